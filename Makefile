@@ -1,0 +1,41 @@
+# The two set-up commands of the README: `make demo` and `make test`.
+# Both install the Debian packages that are missing (as root), configure, build and run.
+
+PACKAGES := cmake g++ make pkg-config libgtest-dev libcminpack-dev libxml2-utils poppler-utils
+JOBS     := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps build release test demo clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "installing:$$missing"; \
+	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing || exit 1; \
+	  else \
+	    echo "missing Debian packages:$$missing"; \
+	    echo "install them as root: apt-get install -y$$missing"; exit 1; \
+	  fi; \
+	fi
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DZORB_SANITIZE=ON
+	cmake --build build -j $(JOBS)
+
+release: deps
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORB_TESTS=OFF
+	cmake --build build-release -j $(JOBS)
+
+test: build
+	cd build && ctest --output-on-failure -j $(JOBS)
+
+demo: release
+	sh data/demo/run_demo.sh build-release
+
+clean:
+	rm -rf build build-release

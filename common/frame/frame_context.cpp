@@ -1,0 +1,3 @@
+#include "common/frame/frame_context.h"
+
+Frame_Context g_frame;

@@ -1,0 +1,257 @@
+#include "common/frame/start_up.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/frame/file_names.h"
+#include "common/frame/mono_pictures.h"
+#include "common/frame/screen_settings.h"
+#include "common/frame/signal_handling.h"
+#include "platform/hvr/hvr.h"
+#include "platform/zorbwin/zorbwin.h"
+
+Stdio_Table g_stdio_table = {
+    18,
+    {reinterpret_cast<void*>(&fopen), reinterpret_cast<void*>(&fclose),
+     reinterpret_cast<void*>(&fread), reinterpret_cast<void*>(&fwrite),
+     reinterpret_cast<void*>(&ferror), reinterpret_cast<void*>(&fscanf),
+     reinterpret_cast<void*>(&fprintf), reinterpret_cast<void*>(&fseek),
+     reinterpret_cast<void*>(&ftell), reinterpret_cast<void*>(&fsetpos),
+     reinterpret_cast<void*>(&fgetpos), reinterpret_cast<void*>(&fgets),
+     reinterpret_cast<void*>(&fgetc), reinterpret_cast<void*>(&fputs),
+     reinterpret_cast<void*>(&fputc), reinterpret_cast<void*>(&ungetc),
+     reinterpret_cast<void*>(&sscanf), reinterpret_cast<void*>(&sprintf)}};
+
+namespace {
+
+// Toolbar buttons 1 to 8: x at creation and the comment shown with them.
+struct Toolbar_Button {
+  int x;
+  const char* comment;
+};
+constexpr Toolbar_Button kToolbar[8] = {
+    {8, "Geometriedaten festlegen"},
+    {53, "Material auswählen"},
+    {98, "Verbindungsmittel festlegen"},
+    {143, "Lastangaben"},
+    {220, "Berechnung durchführen\nErgebnisse einsehen"},
+    {265, "Ergebnisse drucken"},
+    {310, "Hilfe"},
+    {355, "Ende"},
+};
+
+// Copies an environment value into a field; false when it is missing or does not fit.
+bool Copy_Path(char* field, size_t size, const char* value) {
+  if (value == nullptr) return false;
+  size_t length = strlen(value);
+  if (length >= size) return false;  // a cut folder would name another place
+  memcpy(field, value, length + 1);
+  return true;
+}
+
+// A component id must name files inside the component's folder: one to four characters,
+// no folder separators and no "..".
+bool Component_Id_Ok(const char* id) {
+  size_t length = strlen(id);
+  if (length == 0 || length > 4) return false;
+  if (strchr(id, '/') != nullptr || strchr(id, '\\') != nullptr) return false;
+  return strstr(id, "..") == nullptr;
+}
+
+// Reads a leading integer after optional white space, as "%d" would, through a scratch text of
+// 44 characters. An argument that does not fit the scratch text or whose number does not fit
+// an int is unreadable.
+bool Read_Integer_Argument(const char* argument, int* value) {
+  char scratch[44];
+  if (strlen(argument) >= sizeof scratch) return false;
+  strcpy(scratch, argument);
+  const char* p = scratch;
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
+  char* end = nullptr;
+  errno = 0;
+  long number = strtol(p, &end, 10);
+  if (end == p || errno == ERANGE || number < INT_MIN || number > INT_MAX) return false;
+  *value = static_cast<int>(number);
+  return true;
+}
+
+// Formats the five suffixes; false when one does not fit its field.
+bool Format_Suffixes(int process_number) {
+  struct {
+    char* field;
+    const char* format;
+  } const suffixes[5] = {{g_frame.inp_suffix, "_%02d.INP"},
+                         {g_frame.oli_suffix, "_%02d.OLI"},
+                         {g_frame.err_suffix, "_%02d.ERR"},
+                         {g_frame.erg_suffix, "_%02d.ERG"},
+                         {g_frame.txt_suffix, "_%02d.TXT"}};
+  for (const auto& s : suffixes) {
+    int length = snprintf(s.field, sizeof g_frame.inp_suffix, s.format, process_number);
+    if (length < 0 || length >= static_cast<int>(sizeof g_frame.inp_suffix)) return false;
+  }
+  return true;
+}
+
+int (*Find_Driver(int proof_type))(void) {
+  for (const Proof_Type_Row& row : g_proof_type_table)
+    if (row.proof_type == proof_type) return row.driver;
+  return nullptr;
+}
+
+[[noreturn]] void Say_And_End(const char* text) {
+  fputs(text, stdout);
+  End_Program(0);
+}
+
+}  // namespace
+
+void Pass_Stdio_To_Host() { HVRSetStdioFctPtr_(&g_stdio_table); }
+
+int Check_Data_Paths() {
+  bool known = Copy_Path(g_frame.host_data_path, sizeof g_frame.host_data_path, CurOb_Privat_Datapath_()) &&
+               Copy_Path(g_frame.data_folder, sizeof g_frame.data_folder, getenv("DATA")) &&
+               Copy_Path(g_frame.exec_folder, sizeof g_frame.exec_folder, getenv("EXEC")) &&
+               Copy_Path(g_frame.temp_folder, sizeof g_frame.temp_folder, getenv("TEMP"));
+  if (known) return 0;
+  Init_Message_();
+  Fill_Message_("ABBRUCH");
+  Fill_Message_("HVR ist nicht korrekt installiert");
+  Fill_Message_("(DATA, EXEC oder/und TEMP unbekannt)");
+  Draw_Message_();
+  return 1;
+}
+
+int Read_Position_Text(const char* component_id) {
+  char name[16];
+  snprintf(name, sizeof name, "%.4s%s", component_id, g_frame.txt_suffix);
+  FILE* file = fopen(name, "r");
+  if (file == nullptr) return 1;
+  char line[99];
+  bool have_line = fgets(line, sizeof line, file) != nullptr;
+  fclose(file);
+  memset(g_frame.position_text, 0, sizeof g_frame.position_text);
+  if (!have_line) return 0;
+
+  // 1. the number up to the first colon, 2. the text up to the line feed, 3. the rest.
+  // Parts longer than their fields are cut; a line without a colon is all text.
+  char* number = g_frame.position_text;
+  char* text = g_frame.position_text + kPositionTextStart;
+  const int max_number = kPositionNumberSize - 1;
+  const int max_text = kPositionTextSize - kPositionTextStart - 1;
+  const char* colon = strchr(line, ':');
+  const char* p = line;
+  if (colon != nullptr) {
+    int n = 0;
+    for (; p < colon; ++p)
+      if (n < max_number) number[n++] = *p;
+    ++p;
+  }
+  int n = 0;
+  for (; *p != '\0' && *p != '\n'; ++p)
+    if (n < max_text) text[n++] = *p;
+  if (n > 0 && text[n - 1] == '\r') text[--n] = '\0';
+  return 0;
+}
+
+void Set_Help_Mask_Pictures() {
+  _HELP_MASK_PICTURE[1] = &kHelpMaskSmall[0];
+  _HELP_MASK_PICTURE[2] = &kHelpMaskSmall[1];
+  _HELP_MASK_PICTURE[3] = &kHelpMaskWide;
+  _HELP_MASK_PICTURE[4] = &kHelpMaskSmall[2];
+  for (int i = 8; i <= 14; ++i) _HELP_MASK_PICTURE[i] = &kHelpMaskLarge[i - 8];
+  for (int i = 15; i <= 25; ++i) _HELP_MASK_PICTURE[i] = &kHelpMaskLarge[7];
+}
+
+int Confirm_Close_Request(void*) {
+  Init_Message_();
+  Fill_Message_("Aktuelle Bearbeitung abbrechen?");
+  if (Answer_is_Yes_(1) == 0) return 0;
+  g_frame.exit_code = 0;
+  End_Program(0);
+}
+
+void Abort_Program() { End_Program(g_frame.exit_code); }
+
+void End_Program(int code) {
+  Exit_Prop_Sheets_();
+  Exit_Grafik_Mode_();
+  fflush(stdout);
+  exit(code);
+}
+
+void Start_Module_Program(int argument_count, char* arguments[]) {
+  // 1.-3. host, graphics mode, mouse, fonts, sheets
+  Pass_Stdio_To_Host();
+  if (Init_Grafik_Mode_() != 0) exit(0);
+  const int W = _NPIXEL_X, H = _NPIXEL_Y;
+  Init_Mouse_Move_Restriction_(0, 0, W, H);
+  Init_Mouse_Position_(W / 2, H / 2);
+  Init_RFont_();
+  Init_Prop_Sheets_();
+
+  // 4.-7. signals, screen settings, installation folders, trace switch
+  Install_Signal_Handlers(Abort_Program);
+  Init_Screen_Settings();
+  if (Check_Data_Paths() != 0) End_Program(g_frame.exit_code);
+  g_frame.trace = getenv("ZORB_TEST") != nullptr ? 1 : 0;
+
+  // 8.-12. arguments and file-name suffixes
+  if (argument_count < 4) {
+    printf("usage: %s Bauteilkennung Nachweistyp ProcNr\n", argument_count > 0 ? arguments[0] : "");
+    End_Program(0);
+  }
+  if (!Component_Id_Ok(arguments[1])) Say_And_End("Bauteilkennung nicht lesbar\n");
+  snprintf(g_frame.component_id, sizeof g_frame.component_id, "%s", arguments[1]);
+  int proof_type = 0;
+  if (!Read_Integer_Argument(arguments[2], &proof_type)) Say_And_End("Nachweistyp nicht lesbar\n");
+  int process_number = 0;
+  if (!Read_Integer_Argument(arguments[3], &process_number) || !Format_Suffixes(process_number))
+    Say_And_End("ProzessNr nicht lesbar\n");
+
+  // 13. help files of the host data path, attached whether they exist or not
+  char help[300];
+  Init_Helpview_(g_frame.host_data_path, "TRAMO.HLP");
+  Set_Help_Mask_Pictures();
+  snprintf(help, sizeof help, "%s/TRMO_XXX.HLP", g_frame.host_data_path);
+  Append_Helpfile_(help);
+  snprintf(help, sizeof help, "%s/TRMO_%03d.HLP", g_frame.host_data_path, proof_type);
+  Append_Helpfile_(help);
+
+  // 14.-16. position text, close request, window title
+  Read_Position_Text(g_frame.component_id);
+  HVRSetCloseFct_(Confirm_Close_Request);
+  char title[80];
+  snprintf(title, sizeof title, " Position %s:%s", Position_Number(), Position_Text_Part());
+  HVRSetFrameTitle_(title);
+
+  // 17.-24. the full-screen window with its eight-button toolbar
+  pxBgc_(_MENUE_CI);
+  pxCls_();
+  Define_Prop_Sheet_(0, 0, W - 1, H - 1, 0, 0, nullptr, 20, -2);
+  pxDrawTransparentDIB_("trmobuts.bmp", 7, 3, 425, 43, 201, -1, 192, 192, 192);
+  for (int i = 0; i < 8; ++i)
+    g_frame.toolbar_buttons[i] = Add_Single_Button_to_PS_(kToolbar[i].x, 4, 1, i + 1, nullptr, &kToolbarPictures[i], 0);
+  for (int i = 0; i < 8; ++i) Set_Toolbar_Button_Comment(g_frame.toolbar_buttons[i], 1, kToolbar[i].comment);
+  pxFgc_(_MENUE_CI);
+  pxRect_(265, 3, W - 7, 40);
+  Change_Position_PS_(g_frame.toolbar_buttons[5], W - 138, 4);
+  Change_Position_PS_(g_frame.toolbar_buttons[6], W - 93, 4);
+  Change_Position_PS_(g_frame.toolbar_buttons[7], W - 48, 4);
+  Draw_Funny_Area_to_PS_(4, 5, 40, W - 6, H - 6, 1);
+
+  // 25. the driver of the proof type; a type without a driver shows the window, says so and
+  // ends with 0.
+  int (*driver)(void) = Find_Driver(proof_type);
+  if (driver == nullptr) {
+    Activate_Prop_Sheet_();
+    printf("Nachweistyp %d nicht verfügbar\n", proof_type);
+    End_Program(0);
+  }
+  g_frame.exit_code = driver();
+
+  // 26.
+  End_Program(g_frame.exit_code);
+}

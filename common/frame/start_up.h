@@ -1,0 +1,50 @@
+// Program start-up: from the host's arguments to the driver of the component's proof type.
+#pragma once
+
+#include "common/frame/frame_context.h"
+
+// A one-bit picture: rows of bits, top row first, most significant bit the leftmost pixel.
+struct Mono_Picture {
+  int width;
+  int height;
+  int bytes_per_row;  // width / 8 rounded up
+  const unsigned char* rows;
+};
+
+// The standard-I/O functions handed to the host: the count 18, then fopen, fclose, fread,
+// fwrite, ferror, fscanf, fprintf, fseek, ftell, fsetpos, fgetpos, fgets, fgetc, fputs, fputc,
+// ungetc, sscanf, sprintf.
+struct Stdio_Table {
+  int count;
+  void* functions[18];
+};
+extern Stdio_Table g_stdio_table;
+
+// One row of the proof-type dispatch: the driver returns 1 when the user saved, else 0. A row
+// without a driver is a proof type this program does not (yet) serve.
+struct Proof_Type_Row {
+  int proof_type;
+  int (*driver)(void);
+};
+// The program's dispatch table (defined by the program), kProofTypeCount rows.
+constexpr int kProofTypeCount = 20;
+extern const Proof_Type_Row g_proof_type_table[kProofTypeCount];
+
+// The program's main routine; never returns. Exit code 1 when the driver reports that the data
+// were saved, 0 in every other orderly case.
+[[noreturn]] void Start_Module_Program(int argument_count, char* arguments[]);
+
+void Pass_Stdio_To_Host();
+// 0 when the host data path, DATA, EXEC and TEMP are all known (each at most 259 characters),
+// else 1 after the message box "ABBRUCH".
+int Check_Data_Paths();
+// Reads the position number and text from the first line of <id><TXT suffix>; 0 when the
+// file was opened, 1 when not (the position text stays empty).
+int Read_Position_Text(const char* component_id);
+void Set_Help_Mask_Pictures();
+// The close function registered with the host: 0 refuses; does not return when the user agrees.
+int Confirm_Close_Request(void* argument);
+// The abort callback of the signal dialog; does not return.
+[[noreturn]] void Abort_Program();
+// Leaves property sheets and graphics mode and ends the process with `code`.
+[[noreturn]] void End_Program(int code);

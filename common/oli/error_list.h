@@ -1,0 +1,37 @@
+// The error file of a design check, the trace file, the error table and the three message
+// boxes of input-file trouble.
+//
+// Status codes: 0 success, 101 read error, 102 write error, 103 data error.
+#pragma once
+
+#include <stdio.h>
+
+constexpr int kStatusReadError = 101;
+constexpr int kStatusWriteError = 102;
+constexpr int kStatusDataError = 103;
+
+// Creates the component's error file (prefix + suffix, "w+") and writes its table head
+// "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n". Null when it cannot be created.
+FILE* Create_ERR_File(const char* suffix);
+// Creates the trace file ("w+") with the head "0 0 0\n0 0 -1 -1\n". Null when it cannot.
+FILE* Create_ERG_File(const char* suffix);
+
+// Writes " %s\n" with the message into the error file (nothing without a file) and returns
+// `code`, so that a check can report and return in one statement. No text is ever used as a
+// format here.
+int Write_ERR_Line(FILE* error_file, int code, const char* text);
+// The same with printf-style formatting (at most 999 characters; longer messages are cut). An
+// empty message writes nothing.
+int Write_ERR_Line_Fmt(FILE* error_file, int code, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// Ends the file with "#END_OF_TEXT", shows it as the table "Fehlermeldungen" and leaves it open.
+void Show_ERR_List(FILE* error_file);
+// Lightens the first two table colours, once per process.
+void Set_ERR_Table_Colours();
+
+// The message boxes "Lesefehler !!!", "Schreibfehler !!!", "Datenfehler !!!"; they return
+// 101, 102 and 103.
+int Show_Read_Error();
+int Show_Write_Error();
+int Show_Data_Error();

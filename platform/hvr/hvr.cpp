@@ -1,0 +1,158 @@
+#include "platform/hvr/hvr.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+void* g_stdio_table = nullptr;
+HVR_Close_Fct g_close = nullptr;
+bool g_asking_close = false;
+char g_datapath[4096];
+
+constexpr int kMaxProcesses = 16;
+struct Process {
+  pid_t pid;
+  bool ended;
+  int status;
+};
+Process g_processes[kMaxProcesses];
+int g_process_count = 0;
+
+// Code page 850 to UTF-8 for the program's console output. Only the characters of German
+// texts and the box glyphs matter here; the window layer has the full table.
+const char* const kCp850Utf8[128] = {
+    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
+    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "ø", "£", "Ø", "×", "ƒ",
+    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "®", "¬", "½", "¼", "¡", "«", "»",
+    "░", "▒", "▓", "│", "┤", "Á", "Â", "À", "©", "╣", "║", "╗", "╝", "¢", "¥", "┐",
+    "└", "┴", "┬", "├", "─", "┼", "ã", "Ã", "╚", "╔", "╩", "╦", "╠", "═", "╬", "¤",
+    "ð", "Ð", "Ê", "Ë", "È", "ı", "Í", "Î", "Ï", "┘", "┌", "█", "▄", "¦", "Ì", "▀",
+    "Ó", "ß", "Ô", "Ò", "õ", "Õ", "µ", "þ", "Þ", "Ú", "Û", "Ù", "ý", "Ý", "¯", "´",
+    "\xC2\xAD", "±", "‗", "¾", "¶", "§", "÷", "¸", "°", "¨", "·", "¹", "³", "²", "■", "\xC2\xA0"};
+
+ssize_t Console_Write(void*, const char* data, size_t size) {
+  std::string out;
+  out.reserve(size);
+  for (size_t i = 0; i < size; ++i) {
+    unsigned char c = static_cast<unsigned char>(data[i]);
+    if (c < 0x80) out += static_cast<char>(c);
+    else out += kCp850Utf8[c - 0x80];
+  }
+  size_t done = 0;
+  while (done < out.size()) {
+    ssize_t n = write(1, out.data() + done, out.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return -1;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(size);
+}
+
+}  // namespace
+
+void HVRSetStdioFctPtr_(void* table) {
+  g_stdio_table = table;
+  // The host serves the program's console: what the program writes to standard output in code
+  // page 850 reaches the terminal as UTF-8.
+  static bool served = false;
+  if (served) return;
+  served = true;
+  cookie_io_functions_t functions = {nullptr, Console_Write, nullptr, nullptr};
+  FILE* console = fopencookie(nullptr, "w", functions);
+  if (console != nullptr) {
+    fflush(stdout);
+    setvbuf(console, nullptr, _IONBF, 0);
+    stdout = console;
+  }
+}
+
+void HVRSetCloseFct_(HVR_Close_Fct fct) { g_close = fct; }
+
+int HVR_Request_Close(void) {
+  if (g_close == nullptr || g_asking_close) return 0;
+  g_asking_close = true;
+  int answer = g_close(nullptr);
+  g_asking_close = false;
+  return answer;
+}
+
+void HVRSetFrameTitle_(const char* title) {
+  if (title == nullptr || getenv("ZORBWIN_QUIET") != nullptr) return;
+  std::string out = "Titel:";
+  for (const char* p = title; *p != '\0'; ++p) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20) continue;
+    if (c < 0x80) out += static_cast<char>(c);
+    else out += kCp850Utf8[c - 0x80];
+  }
+  out += "\n";
+  fflush(stdout);
+  if (write(1, out.data(), out.size()) < 0) {
+  }
+}
+
+const char* CurOb_Privat_Datapath_(void) {
+  const char* path = getenv("HVR_DATAPATH");
+  if (path != nullptr) return path[0] != '\0' ? path : nullptr;
+  if (getcwd(g_datapath, sizeof g_datapath) == nullptr) return nullptr;
+  return g_datapath;
+}
+
+int GetHVRColor_(int code) {
+  // The host's scheme uses the menu slots of the layer's palette.
+  switch (code) {
+    case -1: return 10;   // menu
+    case -2: return 12;   // lit edge
+    case -3: return 13;   // lines
+    case -4: return 11;   // button
+    case -15: return 14;  // shadow
+    default: return -1;
+  }
+}
+
+int HVRSpawnv_(const char* path, char* const argv[]) {
+  if (path == nullptr || argv == nullptr || g_process_count >= kMaxProcesses) return -1;
+  fflush(stdout);
+  pid_t pid;
+  if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) return -1;
+  g_processes[g_process_count] = {pid, false, 0};
+  return ++g_process_count;
+}
+
+int CheckHVRProcess_(int handle) {
+  if (handle < 1 || handle > g_process_count) return 0;
+  Process& p = g_processes[handle - 1];
+  if (p.ended) return 0;
+  int status = 0;
+  pid_t r = waitpid(p.pid, &status, WNOHANG);
+  if (r == 0) return 1;
+  p.ended = true;
+  p.status = r == p.pid ? status : -1;
+  return 0;
+}
+
+int HVRProcessExitCode_(int handle) {
+  if (handle < 1 || handle > g_process_count) return -1;
+  const Process& p = g_processes[handle - 1];
+  if (!p.ended || p.status < 0 || !WIFEXITED(p.status)) return -1;
+  return WEXITSTATUS(p.status);
+}
+
+void ShowHVRProcessWindow_(int) {}
+
+void HVRSleep_(int milliseconds) {
+  if (milliseconds <= 0) return;
+  struct timespec t = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+  while (nanosleep(&t, &t) != 0 && errno == EINTR) {
+  }
+}

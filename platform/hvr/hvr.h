@@ -1,0 +1,41 @@
+// The host that starts the programs: our substitute.
+// It serves the console-stream table, the close request, the window title, the component's
+// private data path, the host colour scheme and the starting and watching of other programs.
+#pragma once
+
+// Keeps the program's standard-I/O function table (count first, then the functions).
+void HVRSetStdioFctPtr_(void* table);
+
+// Registers the function the host calls when the user closes the window. The function
+// returns 0 to refuse the close; the layer calls it for a `close` line and at the end of the
+// event stream.
+typedef int (*HVR_Close_Fct)(void* argument);
+void HVRSetCloseFct_(HVR_Close_Fct fct);
+
+// Prints the window title line.
+void HVRSetFrameTitle_(const char* title);
+
+// The component's private data path: HVR_DATAPATH when set (none when set but empty),
+// otherwise the current folder. None is a null pointer.
+const char* CurOb_Privat_Datapath_(void);
+
+// Palette slot of the host colour scheme entry `code` (-1 menu, -2 lit edge, -3 lines,
+// -4 button, -15 shadow); -1 for an unknown code.
+int GetHVRColor_(int code);
+
+// Starts `path` with the argument vector `argv` (null-terminated; never through a shell).
+// Returns a process handle > 0, or -1 when the program cannot be started.
+int HVRSpawnv_(const char* path, char* const argv[]);
+// 1 while the process of `handle` runs, 0 once it has ended (or for an unknown handle).
+int CheckHVRProcess_(int handle);
+// Exit status of an ended process (-1 when unknown or not ended normally).
+int HVRProcessExitCode_(int handle);
+// Brings the window of a started process to the front (nothing to do here).
+void ShowHVRProcessWindow_(int handle);
+// Sleeps for `milliseconds`.
+void HVRSleep_(int milliseconds);
+
+// --- used by the window library only -------------------------------------------------
+// Asks the registered close function; returns its answer, or 0 when none is registered or
+// a close question is already being asked.
+int HVR_Request_Close(void);

@@ -1,0 +1,297 @@
+// The event stream: one line at a time from one descriptor, never reading ahead, so that a
+// program the layer starts inherits the descriptor and reads the lines that follow.
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/hvr/hvr.h"
+#include "platform/zorbwin/zw_internal.h"
+
+namespace {
+
+constexpr size_t kMaxLine = 4096;  // a longer line is cut; its rest is passed over
+
+bool g_opened = false;
+bool g_ended = false;
+bool g_seekable = false;
+bool g_have_pending = false;  // a peeked line held back (descriptor that cannot seek)
+std::string g_pending;
+
+std::deque<int> g_keys;
+bool g_stream_keys_open = false;
+
+volatile int* g_signal_flag = nullptr;
+void (*g_signal_handler)(void) = nullptr;
+bool g_in_signal_response = false;
+
+void Open_Stream() {
+  if (g_opened) return;
+  g_opened = true;
+  const char* events = getenv("ZORBWIN_EVENTS");
+  if (events != nullptr && events[0] != '\0') {
+    int fd = open(events, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      zw_printf("Ereignisdatei %s nicht lesbar\n", events);
+      g_ended = true;
+      return;
+    }
+    dup2(fd, 0);  // the stream is standard input from now on, for spawned programs too
+    close(fd);
+  }
+  g_seekable = lseek(0, 0, SEEK_CUR) >= 0;
+}
+
+// Reads one raw line from the descriptor, byte by byte. Returns false at the end.
+bool Read_Raw_Line(std::string& line) {
+  Open_Stream();
+  line.clear();
+  if (g_ended) return false;
+  bool any = false;
+  for (;;) {
+    char c;
+    ssize_t n = read(0, &c, 1);
+    if (n < 0 && errno == EINTR) {
+      zw_check_signal();
+      continue;
+    }
+    if (n <= 0) {
+      if (!any) return false;
+      break;
+    }
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kMaxLine) line += c;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+std::string Trimmed(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t");
+  return s.substr(a, b - a + 1);
+}
+
+void Raise_Signal_Line(const std::string& rest) {
+  std::string name, code_text;
+  zw_split_word(rest, name, code_text);
+  for (char& ch : name) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
+  if (name == "INT") {
+    raise(SIGINT);
+  } else if (name == "QUIT" || name == "BREAK") {
+    raise(SIGQUIT);
+  } else if (name == "ABRT") {
+    raise(SIGABRT);
+  } else if (name == "FPE") {
+    union sigval value;
+    value.sival_int = atoi(code_text.c_str());
+    sigqueue(getpid(), SIGFPE, value);
+  } else {
+    zw_printf("Unbekanntes Signal: %s\n", rest.c_str());
+    return;
+  }
+  zw_check_signal();
+}
+
+// Acts on a line that is not an event for the caller. Returns true when it was one.
+bool Handle_Ambient_Line(const std::string& trimmed, bool keep_empty) {
+  if (trimmed.empty()) return !keep_empty;
+  if (trimmed[0] == '#') return true;
+  std::string word, rest;
+  zw_split_word(trimmed, word, rest);
+  if (word == "snapshot") {
+    zw_snapshot();
+    return true;
+  }
+  if (word == "close" && rest.empty()) {
+    HVR_Request_Close();
+    return true;
+  }
+  if (word == "signal") {
+    Raise_Signal_Line(rest);
+    return true;
+  }
+  return false;
+}
+
+ZW_Read At_End() {
+  if (!g_ended) {
+    g_ended = true;
+    HVR_Request_Close();  // the user closed the window; the close function may end the run
+  }
+  return ZW_END;
+}
+
+}  // namespace
+
+bool zw_quiet() {
+  const char* quiet = getenv("ZORBWIN_QUIET");
+  return quiet != nullptr;
+}
+
+void zw_print(const std::string& utf8) {
+  if (zw_quiet()) return;
+  // Straight to the terminal's descriptor, after whatever the program's standard output holds,
+  // so that the screen text and the program's own lines keep their order.
+  fflush(stdout);
+  size_t done = 0;
+  while (done < utf8.size()) {
+    ssize_t n = write(1, utf8.data() + done, utf8.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
+}
+
+void zw_printf(const char* format, ...) {
+  char buffer[2048];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  zw_print(buffer);
+}
+
+void zw_split_word(const std::string& line, std::string& word, std::string& rest) {
+  std::string t = Trimmed(line);
+  size_t blank = t.find_first_of(" \t");
+  if (blank == std::string::npos) {
+    word = t;
+    rest.clear();
+  } else {
+    word = t.substr(0, blank);
+    rest = Trimmed(t.substr(blank));
+  }
+}
+
+ZW_Read zw_read_event(std::string& line, bool keep_empty) {
+  for (;;) {
+    zw_check_signal();
+    std::string raw;
+    if (g_have_pending) {
+      raw = g_pending;
+      g_have_pending = false;
+    } else if (!Read_Raw_Line(raw)) {
+      return At_End();
+    }
+    std::string trimmed = Trimmed(raw);
+    if (Handle_Ambient_Line(trimmed, keep_empty)) continue;
+    line = trimmed;
+    return ZW_LINE;
+  }
+}
+
+ZW_Read zw_peek_event(std::string& line) {
+  for (;;) {
+    zw_check_signal();
+    if (g_have_pending) {
+      line = g_pending;
+      return ZW_LINE;
+    }
+    off_t start = g_seekable ? lseek(0, 0, SEEK_CUR) : -1;
+    std::string raw;
+    if (!Read_Raw_Line(raw)) return At_End();
+    std::string trimmed = Trimmed(raw);
+    if (Handle_Ambient_Line(trimmed, false)) continue;
+    if (start >= 0) {
+      lseek(0, start, SEEK_SET);  // nothing is held back: the line stays in the stream
+    } else {
+      g_pending = trimmed;
+      g_have_pending = true;
+    }
+    line = trimmed;
+    return ZW_LINE;
+  }
+}
+
+void zw_take_peeked() {
+  if (g_have_pending) {
+    g_have_pending = false;
+    return;
+  }
+  std::string raw;
+  Read_Raw_Line(raw);
+}
+
+void zw_end_waiting() {
+  zw_print("Ende der Eingabe.\n");
+  fflush(stdout);
+  exit(0);
+}
+
+void zw_restart_stream(void) {
+  g_opened = false;
+  g_ended = false;
+  g_have_pending = false;
+  g_pending.clear();
+  g_keys.clear();
+  g_stream_keys_open = false;
+}
+
+void zw_open_stream_keys(bool open) { g_stream_keys_open = open; }
+
+void zw_buffer_key(int code) { g_keys.push_back(code); }
+
+int zw_parse_key(const std::string& line, int* code) {
+  std::string word, rest;
+  zw_split_word(line, word, rest);
+  if (word != "key" || rest.empty()) return 0;
+  if (rest == "esc") {
+    *code = 27;
+  } else if (rest == "enter") {
+    *code = 13;
+  } else {
+    char* end = nullptr;
+    long value = strtol(rest.c_str(), &end, 0);
+    if (end == rest.c_str() || *end != '\0' || value <= 0 || value > 0xFFFF) return 0;
+    *code = static_cast<int>(value);
+  }
+  return 1;
+}
+
+int hitkey_(void) {
+  if (!g_keys.empty()) return 1;
+  if (!g_stream_keys_open) return 0;
+  std::string line;
+  if (zw_peek_event(line) == ZW_END) return 1;  // Esc, so that a key loop ends
+  int code = 0;
+  return zw_parse_key(line, &code);
+}
+
+int getkey_(void) {
+  if (!g_keys.empty()) {
+    int code = g_keys.front();
+    g_keys.pop_front();
+    return code;
+  }
+  if (!g_stream_keys_open) return 0;
+  std::string line;
+  if (zw_peek_event(line) == ZW_END) return 27;
+  int code = 0;
+  if (!zw_parse_key(line, &code)) return 0;
+  zw_take_peeked();
+  return code;
+}
+
+void Put_Signal_Response_to_Event_Loop_(volatile int* flag, void (*handler)(void)) {
+  g_signal_flag = flag;
+  g_signal_handler = handler;
+}
+
+void zw_check_signal() {
+  if (g_signal_flag == nullptr || g_signal_handler == nullptr || g_in_signal_response) return;
+  if (*g_signal_flag == 0) return;
+  g_in_signal_response = true;
+  bool keys_were_open = g_stream_keys_open;
+  g_stream_keys_open = false;  // keys typed before the dialog appears are already taken
+  g_signal_handler();
+  g_stream_keys_open = keys_were_open;
+  g_in_signal_response = false;
+}

@@ -1,0 +1,169 @@
+// Message boxes, the yes/no question, the help viewer and the output-list viewer and printer.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/zorbwin/zw_internal.h"
+
+const void* _HELP_MASK_PICTURE[26] = {};
+
+namespace {
+
+constexpr size_t kMaxMessageLines = 32;
+
+std::vector<std::string> g_message;  // code page 850
+std::string g_help_folder;
+std::vector<std::string> g_help_files;
+
+std::vector<std::string> Utf8_Lines(const std::vector<std::string>& cp850_lines) {
+  std::vector<std::string> out;
+  for (const std::string& line : cp850_lines) {
+    std::string text = zw_to_utf8(line);
+    size_t start = 0;
+    for (;;) {
+      size_t nl = text.find('\n', start);
+      out.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+      if (nl == std::string::npos) break;
+      start = nl + 1;
+    }
+  }
+  return out;
+}
+
+size_t Display_Width(const std::string& utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+void Print_Box(const std::vector<std::string>& lines) {
+  size_t width = 0;
+  for (const std::string& line : lines) width = std::max(width, Display_Width(line));
+  std::string rule = "+" + std::string(width + 2, '-') + "+\n";
+  std::string out = rule;
+  for (const std::string& line : lines)
+    out += "| " + line + std::string(width - Display_Width(line), ' ') + " |\n";
+  out += rule;
+  zw_print(out);
+}
+
+}  // namespace
+
+void Init_Message_(void) { g_message.clear(); }
+
+void Fill_Message_(const char* line) {
+  if (line != nullptr && g_message.size() < kMaxMessageLines) g_message.push_back(line);
+}
+
+void Draw_Message_(void) { Print_Box(Utf8_Lines(g_message)); }
+
+void Show_Message_(void) { Draw_Message_(); }
+
+void PrintMessage_(const char* text) {
+  if (text == nullptr) return;
+  Print_Box(Utf8_Lines({text}));
+}
+
+int Answer_is_Yes_(int default_yes) {
+  std::vector<std::string> lines = Utf8_Lines(g_message);
+  lines.push_back(default_yes ? "[J/n]" : "[j/N]");
+  Print_Box(lines);
+  zw_set_message_overlay(lines);
+  zw_snapshot();
+  int answer = default_yes ? 1 : 0;
+  for (;;) {
+    std::string line;
+    if (zw_read_event(line, true) == ZW_END) break;
+    std::string key = zw_match_key(line);
+    if (key.empty()) break;
+    if (key == "j" || key == "ja" || key == "y" || key == "yes") {
+      answer = 1;
+      break;
+    }
+    if (key == "n" || key == "nein" || key == "no") {
+      answer = 0;
+      break;
+    }
+    zw_print("Bitte j oder n.\n");
+  }
+  zw_set_message_overlay({});
+  return answer;
+}
+
+void Init_Helpview_(const char* folder, const char* file) {
+  g_help_folder = folder != nullptr ? folder : "";
+  g_help_files.clear();
+  if (file != nullptr) g_help_files.push_back(g_help_folder + "/" + file);
+}
+
+void Append_Helpfile_(const char* path) {
+  if (path != nullptr) g_help_files.push_back(path);
+}
+
+void Helpview_(const char* topic) {
+  std::string out = "Hilfe zum Thema " + zw_to_utf8(topic != nullptr ? topic : "") + "\n";
+  for (const std::string& file : g_help_files) out += "  Hilfedatei " + zw_to_utf8(file) + "\n";
+  zw_print(out);
+}
+
+namespace {
+
+bool Read_Lines(const char* path, std::vector<std::string>& lines) {
+  FILE* file = path != nullptr ? fopen(path, "r") : nullptr;
+  if (file == nullptr) return false;
+  char buffer[1024];
+  std::string line;
+  while (fgets(buffer, sizeof buffer, file) != nullptr) {
+    line += buffer;
+    if (!line.empty() && line.back() == '\n') {
+      line.pop_back();
+      lines.push_back(line);
+      line.clear();
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  fclose(file);
+  return true;
+}
+
+}  // namespace
+
+int Quick_OLI_View_(const char* component_id, const char* path) {
+  std::vector<std::string> lines;
+  if (!Read_Lines(path, lines)) {
+    zw_printf("Ausgabeliste %s nicht lesbar\n", path != nullptr ? path : "");
+    return 1;
+  }
+  bool terminal = isatty(1) != 0;
+  std::string out = "--- Ausgabeliste " + zw_to_utf8(path) + " ---\n";
+  for (const std::string& line : zw_render_oli(lines, terminal)) out += line + "\n";
+  out += "--- Ende der Ausgabeliste ---\n";
+  zw_print(out);
+  return 0;
+}
+
+int Quick_OLI_Print_(const char* component_id, const char* path) {
+  std::vector<std::string> lines;
+  if (!Read_Lines(path, lines)) {
+    zw_printf("Ausgabeliste %s nicht lesbar\n", path != nullptr ? path : "");
+    return 1;
+  }
+  std::string target = path;
+  size_t dot = target.find_last_of('.');
+  if (dot != std::string::npos && target.find('/', dot) == std::string::npos) target.resize(dot);
+  target += ".txt";
+  FILE* file = fopen(target.c_str(), "w");
+  if (file == nullptr) {
+    zw_printf("Druckdatei %s nicht schreibbar\n", target.c_str());
+    return 1;
+  }
+  for (const std::string& line : zw_render_oli(lines, false)) fprintf(file, "%s\n", line.c_str());
+  fclose(file);
+  zw_printf("Gedruckt: %s\n", target.c_str());
+  return 0;
+}

@@ -1,0 +1,315 @@
+// The virtual screen: palette, display list of drawing primitives, look-and-feel settings and
+// the SVG snapshots.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/zorbwin/zorbwin_inspect.h"
+#include "platform/zorbwin/zw_internal.h"
+
+int _NPIXEL_X = 1024;
+int _NPIXEL_Y = 768;
+int _BLACK_CI = 0, _WHITE_CI = 15, _DGREY_CI = 8, _RED_CI = 4, _GREEN_CI = 2, _BLUE_CI = 1,
+    _EDIT_BG_CI = 7, _YELLOW_CI = 14;
+int _BUTTON_CI = 7, _MENUE_CI = 7, _MENUE_SHAD_CI = 8, _MENUE_SUN_CI = 15, _MENUE_LIN_CI = 0;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  bool set;
+};
+
+Rgb g_palette[256];
+bool g_palette_ready = false;
+int g_fg = 0;
+int g_bg = 0;
+int g_rpc_colours[7] = {-1, -1, -1, -1, -1, -1, -1};
+bool g_graphics = false;
+int g_snapshot_count = 0;
+std::vector<std::string> g_overlay;
+
+enum Item_Kind { ITEM_RECT, ITEM_LINE, ITEM_TEXT, ITEM_PICTURE };
+struct Item {
+  Item_Kind kind;
+  int x1, y1, x2, y2;
+  int colour;
+  std::string text;  // UTF-8 text, or the picture's file name
+  bool found;        // picture file present
+};
+std::vector<Item> g_items;
+
+void Ready_Palette() {
+  if (g_palette_ready) return;
+  g_palette_ready = true;
+  // The sixteen colours of a plain VGA palette until the program sets its own.
+  static const int kVga[16][3] = {{0, 0, 0},       {0, 0, 170},     {0, 170, 0},    {0, 170, 170},
+                                  {170, 0, 0},     {170, 0, 170},   {170, 85, 0},   {170, 170, 170},
+                                  {85, 85, 85},    {85, 85, 255},   {85, 255, 85},  {85, 255, 255},
+                                  {255, 85, 85},   {255, 85, 255},  {255, 255, 85}, {255, 255, 255}};
+  for (int i = 0; i < 16; ++i) g_palette[i] = {kVga[i][0], kVga[i][1], kVga[i][2], true};
+}
+
+int Clamp_Slot(int slot) { return slot < 0 || slot > 255 ? 0 : slot; }
+
+std::string Escape_Xml(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default:
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void zw_ensure_screen() {
+  Ready_Palette();
+  static bool sized = false;
+  if (sized) return;
+  sized = true;
+  const char* size = getenv("ZORBWIN_SIZE");
+  int w = 0, h = 0;
+  if (size != nullptr && sscanf(size, "%dx%d", &w, &h) == 2 && w >= 320 && h >= 200 && w <= 8192 &&
+      h <= 8192) {
+    _NPIXEL_X = w;
+    _NPIXEL_Y = h;
+  }
+}
+
+std::string zw_colour(int slot) {
+  Ready_Palette();
+  const Rgb& c = g_palette[Clamp_Slot(slot)];
+  char text[8];
+  snprintf(text, sizeof text, "#%02x%02x%02x", c.r & 0xFF, c.g & 0xFF, c.b & 0xFF);
+  return text;
+}
+
+void zw_svg_rect(std::string& svg, int x1, int y1, int x2, int y2, const char* fill,
+                 const char* stroke) {
+  char buffer[256];
+  int x = x1 < x2 ? x1 : x2, y = y1 < y2 ? y1 : y2;
+  int w = abs(x2 - x1) + 1, h = abs(y2 - y1) + 1;
+  snprintf(buffer, sizeof buffer,
+           "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"%s\" stroke=\"%s\"/>\n", x, y,
+           w, h, fill, stroke);
+  svg += buffer;
+}
+
+void zw_svg_text(std::string& svg, int x, int y, const std::string& utf8, const char* fill,
+                 int size, const char* weight) {
+  char buffer[200];
+  snprintf(buffer, sizeof buffer,
+           "<text x=\"%d\" y=\"%d\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"%d\" "
+           "font-weight=\"%s\" fill=\"%s\" xml:space=\"preserve\">",
+           x, y, size, weight, fill);
+  svg += buffer;
+  svg += Escape_Xml(utf8);
+  svg += "</text>\n";
+}
+
+void zw_set_message_overlay(const std::vector<std::string>& lines) { g_overlay = lines; }
+
+std::string zw_picture_path(const char* file) {
+  const char* folder = getenv("ZORBWIN_PICTURES");
+  if (folder == nullptr || folder[0] == '\0' || file == nullptr || strchr(file, '/') != nullptr ||
+      strstr(file, "..") != nullptr)
+    return "";
+  std::string path = std::string(folder) + "/" + file;
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+  return path;
+}
+
+void zw_snapshot() {
+  const char* folder = getenv("ZORBWIN_SNAPSHOT");
+  if (folder == nullptr || folder[0] == '\0') return;
+  zw_ensure_screen();
+  mkdir(folder, 0777);
+  char path[1024];
+  snprintf(path, sizeof path, "%s/screen_%04d.svg", folder, ++g_snapshot_count);
+
+  std::string svg;
+  char head[300];
+  snprintf(head, sizeof head,
+           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+           "viewBox=\"0 0 %d %d\">\n",
+           _NPIXEL_X, _NPIXEL_Y, _NPIXEL_X, _NPIXEL_Y);
+  svg += head;
+  zw_svg_rect(svg, 0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1, zw_colour(g_bg).c_str(), "none");
+  for (const Item& item : g_items) {
+    std::string colour = zw_colour(item.colour);
+    char buffer[300];
+    switch (item.kind) {
+      case ITEM_RECT: zw_svg_rect(svg, item.x1, item.y1, item.x2, item.y2, colour.c_str(), "none"); break;
+      case ITEM_LINE:
+        snprintf(buffer, sizeof buffer,
+                 "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\" stroke=\"%s\"/>\n", item.x1,
+                 item.y1, item.x2, item.y2, colour.c_str());
+        svg += buffer;
+        break;
+      case ITEM_TEXT: zw_svg_text(svg, item.x1, item.y1, item.text, colour.c_str()); break;
+      case ITEM_PICTURE:
+        if (item.found) {
+          std::string href = Escape_Xml(zw_picture_path(item.text.c_str()));
+          snprintf(buffer, sizeof buffer,
+                   "<image x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" href=\"file://",
+                   item.x1, item.y1, item.x2 - item.x1 + 1, item.y2 - item.y1 + 1);
+          svg += buffer;
+          svg += href + "\"/>\n";
+        } else {
+          zw_svg_rect(svg, item.x1, item.y1, item.x2, item.y2, "none", "#808080");
+          zw_svg_text(svg, item.x1 + 4, item.y1 + 14, "[" + item.text + "]", "#606060");
+        }
+        break;
+    }
+  }
+  zw_sheets_svg(svg);
+  if (!g_overlay.empty()) {
+    int h = 24 + 16 * static_cast<int>(g_overlay.size());
+    int x1 = _NPIXEL_X / 2 - 200, y1 = _NPIXEL_Y / 2 - h / 2;
+    zw_svg_rect(svg, x1, y1, x1 + 400, y1 + h, "#f0f0f0", "#000000");
+    for (size_t i = 0; i < g_overlay.size(); ++i)
+      zw_svg_text(svg, x1 + 12, y1 + 20 + 16 * static_cast<int>(i), g_overlay[i], "#000000");
+  }
+  svg += "</svg>\n";
+
+  FILE* file = fopen(path, "w");
+  if (file == nullptr) return;
+  fputs(svg.c_str(), file);
+  fclose(file);
+  zw_printf("[Bildschirm: %s]\n", path);
+}
+
+// --- screen -------------------------------------------------------------------------------
+
+int Init_Grafik_Mode_(void) {
+  zw_ensure_screen();
+  g_graphics = true;
+  return 0;
+}
+
+void Exit_Grafik_Mode_(void) {
+  if (!g_graphics) return;
+  zw_snapshot();
+  g_graphics = false;
+}
+
+void Init_Mouse_Move_Restriction_(int, int, int, int) {}
+void Init_Mouse_Position_(int, int) {}
+void msStCu_(int, int) {}
+void Init_RFont_(void) {}
+void Push_RFont_(int) {}
+void Pop_RFont_(void) {}
+
+// --- drawing ------------------------------------------------------------------------------
+
+void pxSCR_(int slot, int r, int g, int b) {
+  Ready_Palette();
+  if (slot < 0 || slot > 255) return;
+  g_palette[slot] = {r, g, b, true};
+}
+
+int Nearest_Color_Index_(int r, int g, int b) {
+  Ready_Palette();
+  int best = 0;
+  long best_distance = -1;
+  for (int i = 0; i < 256; ++i) {
+    if (!g_palette[i].set) continue;
+    long dr = g_palette[i].r - r, dg = g_palette[i].g - g, db = g_palette[i].b - b;
+    long distance = dr * dr + dg * dg + db * db;
+    if (best_distance < 0 || distance < best_distance) {
+      best = i;
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+void pxFgc_(int slot) { g_fg = Clamp_Slot(slot); }
+void pxBgc_(int slot) { g_bg = Clamp_Slot(slot); }
+void pxCls_(void) { g_items.clear(); }
+void pxRect_(int x1, int y1, int x2, int y2) { g_items.push_back({ITEM_RECT, x1, y1, x2, y2, g_fg, "", false}); }
+void pxLine_(int x1, int y1, int x2, int y2) { g_items.push_back({ITEM_LINE, x1, y1, x2, y2, g_fg, "", false}); }
+void pxText_(int x, int y, const char* text) {
+  if (text == nullptr) return;
+  g_items.push_back({ITEM_TEXT, x, y, x, y, g_fg, zw_to_utf8(text), false});
+}
+
+int pxDrawTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int, int, int, int, int) {
+  if (file == nullptr) return 0;
+  bool found = !zw_picture_path(file).empty();
+  g_items.push_back({ITEM_PICTURE, x1, y1, x2, y2, g_fg, zw_to_utf8(file), found});
+  return 0;
+}
+
+int Draw_RPC_File_(const char* file, int x, int y) {
+  if (file == nullptr) return 0;
+  // Vector pictures are not drawn here; a placeholder of a typical sketch size marks the place.
+  g_items.push_back({ITEM_PICTURE, x, y, x + 300, y + 200, g_rpc_colours[4] >= 0 ? g_rpc_colours[4] : 0,
+                     zw_to_utf8(file), false});
+  return 0;
+}
+
+void Set_RPC_Color_(const int colours[7]) {
+  if (colours == nullptr) return;
+  for (int i = 0; i < 7; ++i) g_rpc_colours[i] = colours[i];
+}
+
+// --- look and feel: kept only as far as the snapshots use them -----------------------------
+
+ZW_Look g_look;
+
+const ZW_Look* zw_look(void) { return &g_look; }
+
+int zw_palette_rgb(int slot, int rgb[3]) {
+  Ready_Palette();
+  if (slot < 0 || slot > 255 || !g_palette[slot].set) return 0;
+  rgb[0] = g_palette[slot].r;
+  rgb[1] = g_palette[slot].g;
+  rgb[2] = g_palette[slot].b;
+  return 1;
+}
+
+void Set_Menue_Colours_(int a, int b, int c, int d, int e, int f) {
+  const int values[6] = {a, b, c, d, e, f};
+  for (int i = 0; i < 6; ++i) g_look.menu_colours[i] = values[i];
+}
+void Set_Menue_Shadow_(int, int, int, int) {}
+void Set_Prop_Sheet_Screen_Base_(int, int, int, int) {}
+void Set_Prop_Sheet_Colours_(const int*) {}
+void Set_Prop_Sheet_Shadow_(int, int, int, int) {}
+void Set_Calculator_Colours_(const int*) {}
+void Set_Calculator_Shadow_(int, int, int, int) {}
+void Set_Calculator_Position_(int, int) {}
+void Set_Calc_Sheet_Screen_Base_(int, int, int, int) {}
+void Set_Calculator_Menue_(const ZW_Menu* menu) { g_look.calculator_menu_entries = menu != nullptr ? menu->count : 0; }
+void Get_Number_from_Storage_(void) {}
+void Set_Busy_Button_Colours_(const int*) {}
+void Activate_Call_Allways_Function_(int on) { g_look.call_always = on; }
+void Set_Menue_Spaces_(int a, int b, int c, int d, int e) {
+  const int values[5] = {a, b, c, d, e};
+  for (int i = 0; i < 5; ++i) g_look.menu_spaces[i] = values[i];
+}
+void Set_Menue_Font_(int font) { g_look.menu_font = font; }
+void Play_Balls_(void) {}
+void Define_Screen_Care_Function_(void (*function)(void), int delay_seconds) {
+  g_look.screen_care = function;
+  g_look.screen_care_delay = delay_seconds;
+}
+void Activate_Screen_Care_Function_(int on) { g_look.screen_care_active = on; }
+void Config_Mouse_Event_(double double_click_seconds, int click_key) {
+  g_look.double_click_seconds = double_click_seconds;
+  g_look.click_key = click_key;
+}
+void Set_Menue_Click_Time_(double seconds) { g_look.menu_click_seconds = seconds; }

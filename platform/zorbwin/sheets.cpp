@@ -1,0 +1,782 @@
+// Property sheets: a stack of sheets with their elements, shown as text on the terminal and
+// edited through the event stream.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/zorbwin/zw_internal.h"
+
+const ZW_Raster _SYMBOLIC_OK_RASTER = {40, 20, 5, nullptr};
+const ZW_Raster _SYMBOLIC_BREAK_RASTER = {40, 20, 5, nullptr};
+const ZW_Raster _SYMBOLIC_YES_RASTER = {40, 20, 5, nullptr};
+const ZW_Raster _SYMBOLIC_NO_RASTER = {40, 20, 5, nullptr};
+const ZW_Raster _SYMBOLIC_MORE_RASTER = {20, 20, 3, nullptr};
+const ZW_Raster _RADIO_BUTTON_LAYOUT = {14, 14, 2, nullptr};
+const ZW_Raster _CHBOX_BUTTON_LAYOUT = {14, 14, 2, nullptr};
+
+namespace {
+
+enum Kind { K_BUTTON, K_FLOAT, K_LIST, K_ALTERNATIVE, K_LOGICAL, K_TEXT, K_HELP };
+
+struct Element {
+  int handle = 0;
+  Kind kind = K_BUTTON;
+  int x = 0, y = 0;
+  int id = 0;        // event id; 0: none
+  int activity = 1;  // 1 editable; 0, -1, -2 not
+  std::string text;       // button text (code page 850)
+  const void* picture = nullptr;
+  std::string comment;    // button comment (code page 850)
+  std::string connected;  // connected label (code page 850)
+  int width = 0;
+  std::string format;
+  double* value = nullptr;
+  bool stepped = false;
+  double min = 0, step = 0, max = 0;
+  int* index = nullptr;
+  std::vector<std::string> entries;
+  int capacity = 0;
+  int* variable = nullptr;
+  int alternative_value = 0;
+  char* text_buffer = nullptr;
+  std::string topic;
+  int colour = -1;
+};
+
+struct Free_Text {
+  int x, y;
+  std::string text;  // code page 850
+};
+
+struct Area {
+  int x1, y1, x2, y2;
+  bool line;
+};
+
+struct Sheet {
+  int handle = 0;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int frame = 0;
+  std::string title;  // code page 850
+  std::vector<Element> elements;
+  std::vector<Free_Text> texts;
+  std::vector<Area> areas;
+  bool active = false;
+  bool shown = false;  // printed since it was last changed by the user
+};
+
+std::vector<Sheet> g_sheets;
+int g_next_handle = 1;
+
+Sheet* Current() { return g_sheets.empty() ? nullptr : &g_sheets.back(); }
+
+Element* Find(int handle) {
+  for (Sheet& sheet : g_sheets)
+    for (Element& e : sheet.elements)
+      if (e.handle == handle) return &e;
+  return nullptr;
+}
+
+Element* Add(Kind kind, int x, int y, int id) {
+  Sheet* sheet = Current();
+  if (sheet == nullptr) return nullptr;
+  Element e;
+  e.handle = g_next_handle++;
+  e.kind = kind;
+  e.x = x;
+  e.y = y;
+  e.id = id;
+  sheet->elements.push_back(e);
+  sheet->shown = false;
+  return &sheet->elements.back();
+}
+
+std::string Show(const std::string& cp850) { return zw_to_utf8(cp850); }
+
+// A text of several lines on one line of the terminal.
+std::string One_Line(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\n') out += " / ";
+    else out += c;
+  }
+  return out;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// A print format is used only when it has exactly one floating-point conversion.
+bool Float_Format_Ok(const std::string& format) {
+  int conversions = 0;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    if (i + 1 < format.size() && format[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < format.size() && strchr("-+ #0123456789.", format[j]) != nullptr) ++j;
+    if (j >= format.size() || strchr("feEgG", format[j]) == nullptr) return false;
+    ++conversions;
+    i = j;
+  }
+  return conversions == 1;
+}
+
+std::string Float_Text(const Element& e) {
+  if (e.value == nullptr) return "";
+  char buffer[64];
+  if (Float_Format_Ok(e.format)) snprintf(buffer, sizeof buffer, e.format.c_str(), *e.value);
+  else snprintf(buffer, sizeof buffer, "%g", *e.value);
+  return Trim(buffer);
+}
+
+const char* Picture_Name(const void* picture) {
+  if (picture == &_SYMBOLIC_OK_RASTER) return "OK";
+  if (picture == &_SYMBOLIC_BREAK_RASTER) return "Abbruch";
+  if (picture == &_SYMBOLIC_YES_RASTER) return "Ja";
+  if (picture == &_SYMBOLIC_NO_RASTER) return "Nein";
+  if (picture == &_SYMBOLIC_MORE_RASTER) return "...";
+  return nullptr;
+}
+
+// The free text nearest to the left of an element on its row, or above it; -1 when none.
+int Label_Text_Index(const Sheet& sheet, const Element& e) {
+  int best = -1, best_distance = 0;
+  for (size_t i = 0; i < sheet.texts.size(); ++i) {
+    const Free_Text& t = sheet.texts[i];
+    int dy = t.y - e.y;
+    if (t.x < e.x && dy >= -6 && dy <= 24) {
+      int distance = e.x - t.x;
+      if (best < 0 || distance < best_distance) {
+        best = static_cast<int>(i);
+        best_distance = distance;
+      }
+    }
+  }
+  if (best >= 0) return best;
+  for (size_t i = 0; i < sheet.texts.size(); ++i) {
+    const Free_Text& t = sheet.texts[i];
+    int dy = e.y - t.y;
+    if (dy >= 0 && dy <= 24 && abs(t.x - e.x) <= 60) {
+      if (best < 0 || dy < best_distance) {
+        best = static_cast<int>(i);
+        best_distance = dy;
+      }
+    }
+  }
+  return best;
+}
+
+// The free text right of a number field on its row (its unit); -1 when none.
+int Unit_Text_Index(const Sheet& sheet, const Element& e) {
+  int best = -1, best_distance = 0;
+  int right = e.x + 8 * e.width;
+  for (size_t i = 0; i < sheet.texts.size(); ++i) {
+    const Free_Text& t = sheet.texts[i];
+    int dy = t.y - e.y;
+    if (t.x > e.x && t.x - right <= 100 && dy >= -6 && dy <= 24) {
+      if (best < 0 || t.x - e.x < best_distance) {
+        best = static_cast<int>(i);
+        best_distance = t.x - e.x;
+      }
+    }
+  }
+  return best;
+}
+
+std::string Label(const Sheet& sheet, const Element& e) {
+  if (!e.connected.empty()) return One_Line(Show(e.connected));
+  if (e.kind == K_BUTTON) {
+    if (!e.text.empty()) return One_Line(Show(e.text));
+    if (!e.comment.empty()) return One_Line(Show(e.comment));
+    const char* name = Picture_Name(e.picture);
+    return name != nullptr ? name : "";
+  }
+  if (e.kind == K_HELP) return "Hilfe";
+  int t = Label_Text_Index(sheet, e);
+  return t >= 0 ? One_Line(Show(sheet.texts[t].text)) : "";
+}
+
+std::string Value_Text(const Element& e) {
+  switch (e.kind) {
+    case K_FLOAT: return Float_Text(e);
+    case K_LIST:
+      if (e.index != nullptr && *e.index >= 0 && *e.index < static_cast<int>(e.entries.size()))
+        return Trim(Show(e.entries[*e.index]));
+      return "(keine Wahl)";
+    case K_ALTERNATIVE:
+      return e.variable != nullptr && *e.variable == e.alternative_value ? "(x)" : "( )";
+    case K_LOGICAL: return e.variable != nullptr && *e.variable != 0 ? "ja" : "nein";
+    case K_TEXT: return "\u00AB" + Show(e.text_buffer != nullptr ? e.text_buffer : "") + "\u00BB";
+    default: return "";
+  }
+}
+
+void Print_Sheet(Sheet& sheet) {
+  sheet.shown = true;
+  if (zw_quiet()) return;
+  std::string out = "=== " + (sheet.title.empty() ? std::string("Bildschirm") : Show(sheet.title)) + " ===\n";
+  std::vector<bool> used(sheet.texts.size(), false);
+  for (const Element& e : sheet.elements) {
+    if (!e.connected.empty() || e.kind == K_BUTTON || e.kind == K_HELP) continue;
+    int t = Label_Text_Index(sheet, e);
+    if (t >= 0) used[t] = true;
+    if (e.kind == K_FLOAT) {
+      int u = Unit_Text_Index(sheet, e);
+      if (u >= 0) used[u] = true;
+    }
+  }
+  for (size_t i = 0; i < sheet.texts.size(); ++i)
+    if (!used[i]) out += "  " + One_Line(Show(sheet.texts[i].text)) + "\n";
+  for (const Element& e : sheet.elements) {
+    char head[64];
+    std::string line;
+    switch (e.kind) {
+      case K_BUTTON:
+        snprintf(head, sizeof head, "  Knopf %d: ", e.id);
+        line = head + Label(sheet, e);
+        break;
+      case K_HELP: line = "  Hilfe: " + Show(e.topic); break;
+      default: {
+        static const char* const kKinds[] = {"", "Zahl", "Liste", "Wahl", "Ja/Nein", "Text", ""};
+        snprintf(head, sizeof head, "  [%d] %-7s ", e.handle, kKinds[e.kind]);
+        line = head + Label(sheet, e) + " = " + Value_Text(e);
+        if (e.kind == K_FLOAT) {
+          int u = Unit_Text_Index(sheet, e);
+          if (u >= 0) line += " " + One_Line(Show(sheet.texts[u].text));
+        }
+        if (e.kind == K_ALTERNATIVE) line += "  Wert " + std::to_string(e.alternative_value);
+        if (e.kind == K_LIST) {
+          line += "   {";
+          for (size_t k = 0; k < e.entries.size(); ++k)
+            line += (k ? ", " : "") + std::to_string(k) + ": " + Trim(Show(e.entries[k]));
+          line += "}";
+        }
+      }
+    }
+    if (e.activity != 1) line += "  (inaktiv)";
+    out += line + "\n";
+  }
+  zw_print(out);
+}
+
+bool Parse_Number(const std::string& text, double* value) {
+  std::string t = text;
+  for (char& c : t)
+    if (c == ',') c = '.';
+  char* end = nullptr;
+  double v = strtod(t.c_str(), &end);
+  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  *value = v;
+  return true;
+}
+
+bool Parse_Yes_No(const std::string& text, int* value) {
+  std::string t = zw_match_key(text);
+  if (t == "j" || t == "ja" || t == "y" || t == "yes" || t == "1") {
+    *value = 1;
+    return true;
+  }
+  if (t == "n" || t == "nein" || t == "no" || t == "0") {
+    *value = 0;
+    return true;
+  }
+  return false;
+}
+
+// Stores a typed value into an element. Returns true when stored.
+bool Store(Sheet& sheet, Element& e, const std::string& text) {
+  switch (e.kind) {
+    case K_FLOAT: {
+      double v;
+      if (!Parse_Number(text, &v)) {
+        zw_printf("Keine Zahl: %s\n", text.c_str());
+        return false;
+      }
+      if (e.stepped && (v < e.min - 1e-9 || v > e.max + 1e-9)) {
+        zw_printf("Wert außerhalb von %g bis %g: %s\n", e.min, e.max, text.c_str());
+        return false;
+      }
+      if (e.value != nullptr) *e.value = v;
+      return true;
+    }
+    case K_LIST: {
+      std::string key = zw_match_key(text);
+      for (size_t k = 0; k < e.entries.size(); ++k) {
+        if (zw_match_key(Show(e.entries[k])) == key) {
+          if (e.index != nullptr) *e.index = static_cast<int>(k);
+          return true;
+        }
+      }
+      char* end = nullptr;
+      long k = strtol(text.c_str(), &end, 10);
+      if (end != text.c_str() && *end == '\0' && k >= 0 && k < static_cast<long>(e.entries.size())) {
+        if (e.index != nullptr) *e.index = static_cast<int>(k);
+        return true;
+      }
+      zw_printf("Kein Eintrag der Liste: %s\n", text.c_str());
+      return false;
+    }
+    case K_ALTERNATIVE: {
+      // The value names one alternative of the group bound to the same variable.
+      char* end = nullptr;
+      long v = text.empty() ? e.alternative_value : strtol(text.c_str(), &end, 10);
+      if (!text.empty() && (end == text.c_str() || *end != '\0')) {
+        zw_printf("Keine Zahl: %s\n", text.c_str());
+        return false;
+      }
+      for (Element& other : sheet.elements) {
+        if (other.kind == K_ALTERNATIVE && other.variable == e.variable && other.alternative_value == v) {
+          if (other.activity != 1) {
+            zw_printf("Nicht aktiv: %s\n", Label(sheet, other).c_str());
+            return false;
+          }
+          if (e.variable != nullptr) *e.variable = static_cast<int>(v);
+          return true;
+        }
+      }
+      zw_printf("Keine Auswahl mit dem Wert %ld\n", v);
+      return false;
+    }
+    case K_LOGICAL: {
+      int v;
+      if (!Parse_Yes_No(text, &v)) {
+        zw_printf("Bitte ja oder nein: %s\n", text.c_str());
+        return false;
+      }
+      if (e.variable != nullptr) *e.variable = v;
+      return true;
+    }
+    case K_TEXT: {
+      std::string cp850 = zw_to_cp850(text);
+      if (static_cast<int>(cp850.size()) > e.width) cp850.resize(static_cast<size_t>(e.width));
+      if (e.text_buffer != nullptr) {
+        memcpy(e.text_buffer, cp850.data(), cp850.size());
+        e.text_buffer[cp850.size()] = '\0';
+      }
+      return true;
+    }
+    default: zw_print("Dieses Element nimmt keinen Wert.\n"); return false;
+  }
+}
+
+// The element a `set` or `<label> = <value>` line names; null (after a message) when none.
+Element* Named_Element(Sheet& sheet, const std::string& name, bool by_handle) {
+  if (by_handle) {
+    char* end = nullptr;
+    long handle = strtol(name.c_str(), &end, 10);
+    if (end != name.c_str() && *end == '\0') {
+      for (Element& e : sheet.elements)
+        if (e.handle == handle) return &e;
+    }
+    zw_printf("Kein Element %s auf dieser Maske\n", name.c_str());
+    return nullptr;
+  }
+  std::string key = zw_match_key(name);
+  Element* found = nullptr;
+  int count = 0;
+  for (Element& e : sheet.elements) {
+    if (e.kind == K_BUTTON || e.kind == K_HELP) continue;
+    if (zw_match_key(Label(sheet, e)) == key) {
+      found = &e;
+      ++count;
+    }
+  }
+  if (count == 1) return found;
+  zw_printf(count == 0 ? "Kein Feld \"%s\" auf dieser Maske\n" : "Mehrdeutig: \"%s\", bitte set <Nummer>\n",
+            name.c_str());
+  return nullptr;
+}
+
+Element* Button_With(Sheet& sheet, int id, const void* picture) {
+  for (Element& e : sheet.elements)
+    if (e.kind == K_BUTTON && (picture != nullptr ? e.picture == picture : e.id == id)) return &e;
+  return nullptr;
+}
+
+// One event line on the current sheet. Returns true with *result when the edit ends.
+bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
+  std::string word, rest;
+  zw_split_word(line, word, rest);
+  int key = 0;
+  if (zw_parse_key(line, &key)) {
+    zw_buffer_key(key);
+    return false;
+  }
+  if (word == "hilfe" || word == "help") {
+    for (Element& e : sheet.elements)
+      if (e.kind == K_HELP) {
+        if (e.activity != 1) break;
+        Helpview_(e.topic.c_str());
+        return false;
+      }
+    zw_print("Diese Maske hat keine Hilfe.\n");
+    return false;
+  }
+  Element* button = nullptr;
+  bool is_press = false;
+  if (word == "ok" && rest.empty()) {
+    button = Button_With(sheet, 0, &_SYMBOLIC_OK_RASTER);
+    is_press = true;
+  } else if (word == "abbruch" && rest.empty()) {
+    button = Button_With(sheet, 0, &_SYMBOLIC_BREAK_RASTER);
+    is_press = true;
+  } else {
+    std::string id_text = word == "press" ? rest : (rest.empty() ? word : "");
+    char* end = nullptr;
+    long id = id_text.empty() ? 0 : strtol(id_text.c_str(), &end, 10);
+    if (!id_text.empty() && end != id_text.c_str() && *end == '\0') {
+      button = Button_With(sheet, static_cast<int>(id), nullptr);
+      is_press = true;
+    } else if (word == "press") {
+      zw_printf("Keine Knopfnummer: %s\n", rest.c_str());
+      return false;
+    }
+  }
+  if (is_press) {
+    if (button == nullptr) {
+      zw_printf("Kein solcher Knopf auf dieser Maske: %s\n", line.c_str());
+      return false;
+    }
+    if (button->activity != 1) {
+      zw_printf("Knopf %d ist inaktiv\n", button->id);
+      return false;
+    }
+    *result = button->id;
+    return true;
+  }
+
+  Element* e = nullptr;
+  std::string value;
+  if (word == "set") {
+    std::string handle;
+    zw_split_word(rest, handle, value);
+    e = Named_Element(sheet, handle, true);
+  } else if (line.find('=') != std::string::npos) {
+    size_t eq = line.find('=');
+    std::string name = line.substr(0, eq);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
+    value = line.substr(eq + 1);
+    size_t a = value.find_first_not_of(" \t");
+    value = a == std::string::npos ? "" : value.substr(a);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+    e = Named_Element(sheet, name, false);
+  } else {
+    zw_printf("Unbekannte Eingabe: %s\n", line.c_str());
+    return false;
+  }
+  if (e == nullptr) return false;
+  if (e->activity != 1) {
+    zw_printf("Nicht aktiv: %s\n", Label(sheet, *e).c_str());
+    return false;
+  }
+  if (!Store(sheet, *e, value)) return false;
+  if (e->id != 0) {
+    *result = e->id;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// --- sheets ---------------------------------------------------------------------------------
+
+void Init_Prop_Sheets_(void) { zw_ensure_screen(); }
+
+void Exit_Prop_Sheets_(void) { g_sheets.clear(); }
+
+int Define_Prop_Sheet_(int x1, int y1, int x2, int y2, int frame, int, const char* title, int, int) {
+  Sheet sheet;
+  sheet.handle = g_next_handle++;
+  sheet.x1 = x1;
+  sheet.y1 = y1;
+  sheet.x2 = x2;
+  sheet.y2 = y2;
+  sheet.frame = frame;
+  sheet.title = title != nullptr ? title : "";
+  g_sheets.push_back(sheet);
+  zw_open_stream_keys(false);
+  return sheet.handle;
+}
+
+int Add_Single_Button_to_PS_(int x, int y, int, int id, const char* text, const void* picture, int) {
+  Element* e = Add(K_BUTTON, x, y, id);
+  if (e == nullptr) return 0;
+  e->text = text != nullptr ? text : "";
+  e->picture = picture;
+  return e->handle;
+}
+
+int Add_Float_to_PS_(int x, int y, int width, const char* format, int, int id, double* value) {
+  Element* e = Add(K_FLOAT, x, y, id);
+  if (e == nullptr) return 0;
+  e->width = width;
+  e->format = format != nullptr ? format : "%g";
+  e->value = value;
+  return e->handle;
+}
+
+int Add_SingleStep_to_Float_(int handle, double min, double step, double max) {
+  Element* e = Find(handle);
+  if (e == nullptr || e->kind != K_FLOAT) return 0;
+  e->stepped = true;
+  e->min = min;
+  e->step = step;
+  e->max = max;
+  return handle;
+}
+
+int Add_Stringlist_to_PS_(int x, int y, int, int id, int width, int, int capacity, int* index) {
+  Element* e = Add(K_LIST, x, y, id);
+  if (e == nullptr) return 0;
+  e->width = width;
+  e->capacity = capacity;
+  e->index = index;
+  return e->handle;
+}
+
+int Fill_Stringlist_of_PS_(int handle, int, const char* text) {
+  Element* e = Find(handle);
+  if (e == nullptr || e->kind != K_LIST) return 0;
+  e->entries.push_back(text != nullptr ? text : "");
+  return static_cast<int>(e->entries.size());
+}
+
+int Truncate_Stringlist_of_PS_(int handle, int count) {
+  Element* e = Find(handle);
+  if (e == nullptr || e->kind != K_LIST) return 0;
+  if (count >= 0 && count < static_cast<int>(e->entries.size())) e->entries.resize(static_cast<size_t>(count));
+  return static_cast<int>(e->entries.size());
+}
+
+int Add_Alternativ_Button_to_PS_(int x, int y, int id, int* variable, int value, const void*) {
+  Element* e = Add(K_ALTERNATIVE, x, y, id);
+  if (e == nullptr) return 0;
+  e->variable = variable;
+  e->alternative_value = value;
+  return e->handle;
+}
+
+int Add_Logical_Button_to_PS_(int x, int y, int id, int* variable, const void*, const void*) {
+  Element* e = Add(K_LOGICAL, x, y, id);
+  if (e == nullptr) return 0;
+  e->variable = variable;
+  return e->handle;
+}
+
+int Add_Text_to_PS_(int x, int y, int width, int id, char* text) {
+  Element* e = Add(K_TEXT, x, y, id);
+  if (e == nullptr) return 0;
+  e->width = width < 0 ? 0 : width;
+  e->text_buffer = text;
+  return e->handle;
+}
+
+int Add_Aligned_Connected_Text_to_Button_of_PS_(int handle, const char* text, int, int) {
+  Element* e = Find(handle);
+  if (e == nullptr || text == nullptr) return 0;
+  e->connected = text;
+  return handle;
+}
+
+int Add_Help_to_PS_(int x, int y, const char* topic) {
+  Element* e = Add(K_HELP, x, y, 0);
+  if (e == nullptr) return 0;
+  e->topic = topic != nullptr ? topic : "";
+  return e->handle;
+}
+
+void Draw_Funny_Text_to_PS_(int x, int y, const char* text, int, int) {
+  Sheet* sheet = Current();
+  if (sheet == nullptr || text == nullptr) return;
+  sheet->texts.push_back({x, y, text});
+  sheet->shown = false;
+}
+
+void Draw_Funny_Area_to_PS_(int, int x1, int y1, int x2, int y2, int) {
+  Sheet* sheet = Current();
+  if (sheet != nullptr) sheet->areas.push_back({x1, y1, x2, y2, false});
+}
+
+void Draw_Funny_Line_to_PS_(int x1, int y1, int x2, int y2, int) {
+  Sheet* sheet = Current();
+  if (sheet != nullptr) sheet->areas.push_back({x1, y1, x2, y2, true});
+}
+
+void Activate_Prop_Sheet_(void) {
+  Sheet* sheet = Current();
+  if (sheet == nullptr) return;
+  sheet->active = true;
+  Print_Sheet(*sheet);
+  zw_open_stream_keys(true);
+}
+
+int Edit_Prop_Sheet_(void) {
+  Sheet* sheet = Current();
+  if (sheet == nullptr) return -1;
+  sheet->active = true;
+  zw_open_stream_keys(true);
+  for (;;) {
+    sheet = Current();
+    if (!sheet->shown) Print_Sheet(*sheet);
+    zw_snapshot();
+    std::string line;
+    if (zw_read_event(line) == ZW_END) zw_end_waiting();
+    sheet = Current();  // a close question or signal dialog may have come and gone
+    int result = 0;
+    bool ends = Handle_Line(*sheet, line, &result);
+    sheet->shown = false;
+    if (ends) return result;
+  }
+}
+
+int Quick_Check_Prop_Sheet_(void) {
+  std::string line;
+  if (zw_peek_event(line) == ZW_END) return -1;
+  std::string word, rest;
+  zw_split_word(line, word, rest);
+  if (word != "poll") return -1;
+  char* end = nullptr;
+  long id = strtol(rest.c_str(), &end, 10);
+  if (end == rest.c_str() || *end != '\0') return -1;
+  zw_take_peeked();
+  return static_cast<int>(id);
+}
+
+void Undefine_Prop_Sheet_(void) {
+  if (!g_sheets.empty()) g_sheets.pop_back();
+}
+
+int Change_Activity_PS_(int handle, int state) {
+  Element* e = Find(handle);
+  if (e == nullptr) return 0;
+  e->activity = state;
+  return handle;
+}
+
+int Change_Position_PS_(int handle, int x, int y) {
+  Element* e = Find(handle);
+  if (e == nullptr) return 0;
+  e->x = x;
+  e->y = y;
+  return handle;
+}
+
+int Change_Action_State_PS_(int handle, int) { return Find(handle) != nullptr ? handle : 0; }
+
+int Set_Comment_to_Button_PS_(int handle, const char* comment) {
+  Element* e = Find(handle);
+  if (e == nullptr) return 0;
+  e->comment = comment != nullptr ? comment : "";
+  return handle;
+}
+
+int Reset_Button_Frame_(int handle) { return Find(handle) != nullptr ? handle : 0; }
+int Snap_Colored_Layout_of_Single_Button_(int handle) { return Find(handle) != nullptr ? handle : 0; }
+
+int Set_Float_Button_Color_(int handle, int colour) {
+  Element* e = Find(handle);
+  if (e == nullptr) return 0;
+  e->colour = colour;
+  return handle;
+}
+
+void Set_Prop_Sheet_Edit_Float_Auto_Mode_(int) {}
+
+void Prop_Sheet_Displacement_(int* dx, int* dy) {
+  if (dx != nullptr) *dx = 0;
+  if (dy != nullptr) *dy = 0;
+}
+
+int Check_Prop_Sheet_Frames_(int* x1, int* y1, int* x2, int* y2) {
+  if (x1 == nullptr || y1 == nullptr || x2 == nullptr || y2 == nullptr) return 0;
+  zw_ensure_screen();
+  int dx = 0, dy = 0;
+  if (*x2 > _NPIXEL_X - 1) dx = _NPIXEL_X - 1 - *x2;
+  if (*x1 + dx < 0) dx = -*x1;
+  if (*y2 > _NPIXEL_Y - 1) dy = _NPIXEL_Y - 1 - *y2;
+  if (*y1 + dy < 0) dy = -*y1;
+  *x1 += dx;
+  *x2 += dx;
+  *y1 += dy;
+  *y2 += dy;
+  return dx != 0 || dy != 0;
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS_(int) {}
+
+// --- drawing the sheets into a snapshot ------------------------------------------------------
+
+void zw_sheets_svg(std::string& svg) {
+  for (const Sheet& sheet : g_sheets) {
+    if (!sheet.active) continue;
+    // Positions inside the sheet's rectangle are screen positions, others relative to it.
+    auto place = [&](int x, int y, int* px, int* py) {
+      bool inside = x >= sheet.x1 && x <= sheet.x2 && y >= sheet.y1 && y <= sheet.y2;
+      *px = inside ? x : sheet.x1 + x;
+      *py = inside ? y : sheet.y1 + y;
+    };
+    std::string menu = zw_colour(_MENUE_CI), line = zw_colour(_MENUE_LIN_CI);
+    if (sheet.frame != 0 || !sheet.title.empty()) {
+      zw_svg_rect(svg, sheet.x1, sheet.y1, sheet.x2, sheet.y2, menu.c_str(), line.c_str());
+      if (!sheet.title.empty())
+        zw_svg_text(svg, sheet.x1 + 8, sheet.y1 + 16, Show(sheet.title), "#000000", 13, "bold");
+    }
+    for (const Area& a : sheet.areas) {
+      int x1, y1, x2, y2;
+      place(a.x1, a.y1, &x1, &y1);
+      place(a.x2, a.y2, &x2, &y2);
+      if (a.line) {
+        char buffer[200];
+        snprintf(buffer, sizeof buffer, "<line x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\" stroke=\"%s\"/>\n",
+                 x1, y1, x2, y2, line.c_str());
+        svg += buffer;
+      } else {
+        zw_svg_rect(svg, x1, y1, x2, y2, "none", line.c_str());
+      }
+    }
+    for (const Free_Text& t : sheet.texts) {
+      int x, y;
+      place(t.x, t.y, &x, &y);
+      zw_svg_text(svg, x, y, One_Line(Show(t.text)), "#000000");
+    }
+    for (const Element& e : sheet.elements) {
+      int x, y;
+      place(e.x, e.y, &x, &y);
+      const char* text_colour = e.activity == 1 ? "#000000" : "#808080";
+      switch (e.kind) {
+        case K_BUTTON:
+        case K_HELP: {
+          std::string label = e.kind == K_HELP ? std::string("?") : Label(sheet, e);
+          if (label.size() > 12 && e.text.empty()) label = label.substr(0, label.find(' '));
+          zw_svg_rect(svg, x, y, x + 40, y + 30, zw_colour(_BUTTON_CI).c_str(), line.c_str());
+          zw_svg_text(svg, x + 3, y + 19, label, text_colour, 10);
+          break;
+        }
+        case K_ALTERNATIVE:
+        case K_LOGICAL: {
+          zw_svg_rect(svg, x, y, x + 14, y + 14, "#ffffff", line.c_str());
+          if (e.variable != nullptr &&
+              (e.kind == K_LOGICAL ? *e.variable != 0 : *e.variable == e.alternative_value))
+            zw_svg_text(svg, x + 2, y + 12, "x", text_colour);
+          if (!e.connected.empty()) zw_svg_text(svg, x + 20, y + 12, One_Line(Show(e.connected)), text_colour);
+          break;
+        }
+        default: {
+          int w = 8 * (e.width > 0 ? e.width : 10) + 8;
+          zw_svg_rect(svg, x, y, x + w, y + 18, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());
+          zw_svg_text(svg, x + 4, y + 14, Value_Text(e), text_colour);
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,65 @@
+// Shared state of the window layer's units (not for the system's code).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/zorbwin/text_codec.h"
+#include "platform/zorbwin/zorbwin.h"
+
+// --- terminal ---
+bool zw_quiet();
+// Writes UTF-8 text to the terminal (unless quiet) and flushes.
+void zw_print(const std::string& utf8);
+void zw_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// --- event stream ---
+enum ZW_Read { ZW_LINE, ZW_END };
+// Reads the next event line. Comment lines, `snapshot`, `close` and `signal ...` are acted on
+// and passed over, and so are empty lines unless keep_empty is set. At the first end of the
+// stream the registered close function is asked (it may end the process).
+ZW_Read zw_read_event(std::string& line, bool keep_empty = false);
+// Looks at the next event line without taking it (same passing-over as zw_read_event).
+ZW_Read zw_peek_event(std::string& line);
+// Takes the line that zw_peek_event showed.
+void zw_take_peeked();
+// The program waits for input after the end of the stream: the run ends with exit code 0.
+[[noreturn]] void zw_end_waiting();
+// Starts reading the stream afresh from standard input (or ZORBWIN_EVENTS), for tests.
+void zw_restart_stream(void);
+// Splits "word rest" (blanks around both trimmed).
+void zw_split_word(const std::string& line, std::string& word, std::string& rest);
+
+// --- keys ---
+// Keystrokes in the stream count as typed after the screen before them was shown: key polls
+// see them only while the stream keys are open (a sheet was activated since the last close).
+void zw_open_stream_keys(bool open);
+void zw_buffer_key(int code);
+// "key esc" / "key enter" / "key <code>": 1 and the code; 0 for other lines.
+int zw_parse_key(const std::string& line, int* code);
+
+// --- signals ---
+// Runs the registered signal response when its flag is set (not while it already runs).
+void zw_check_signal();
+
+// --- screen ---
+void zw_ensure_screen();
+// Writes the screen as the next SVG file of ZORBWIN_SNAPSHOT (when set).
+void zw_snapshot();
+// Appends the SVG of the property-sheet stack (drawn over the screen).
+void zw_sheets_svg(std::string& svg);
+// Colour of a palette slot as "#rrggbb".
+std::string zw_colour(int slot);
+void zw_svg_text(std::string& svg, int x, int y, const std::string& utf8, const char* fill,
+                 int size = 12, const char* weight = "normal");
+void zw_svg_rect(std::string& svg, int x1, int y1, int x2, int y2, const char* fill,
+                 const char* stroke);
+// A message box shown in the snapshots while the layer waits for its answer.
+void zw_set_message_overlay(const std::vector<std::string>& utf8_lines);
+// Folder of the picture files (ZORBWIN_PICTURES), empty when none.
+std::string zw_picture_path(const char* file);
+
+// --- output lists ---
+// Renders an output list (or a table block) as text lines, UTF-8.
+// Renders an output list, or one table block of it, as UTF-8 text lines.
+std::vector<std::string> zw_render_oli(const std::vector<std::string>& cp850_lines, bool terminal);

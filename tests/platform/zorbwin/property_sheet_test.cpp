@@ -1,0 +1,216 @@
+// Property sheets, polls, keys and answers driven through the event stream.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/hvr/hvr.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "tests/support/event_script.h"
+
+namespace {
+
+// A small sheet with one element of every kind, as a dialog would build it.
+struct Small_Sheet {
+  double width = 100.0;
+  double clearance = 1.0;
+  int size = 2;
+  int mode = 1;
+  int preload = 0;
+  char name[9] = "IPE300";
+  int h_width = 0, h_clearance = 0, h_size = 0, h_mode1 = 0, h_mode2 = 0, h_preload = 0, h_name = 0;
+
+  void Build() {
+    Define_Prop_Sheet_(100, 100, 500, 400, 1, 1, "GEOMETRIE", 4, 1);
+    Draw_Funny_Text_to_PS_(10, 43, "b", 0, 2);
+    h_width = Add_Float_to_PS_(60, 30, 4, "%4.0f", 1, 0, &width);
+    Draw_Funny_Text_to_PS_(110, 43, "mm", 0, 2);
+    Draw_Funny_Text_to_PS_(10, 73, "N\xCE\\d\xCE\x72", 0, 2);  // N with subscript d
+    h_clearance = Add_Float_to_PS_(60, 60, 4, "%4.1f", 1, 7, &clearance);
+    Add_SingleStep_to_Float_(h_clearance, 0.0, 0.1, 2.01);
+    Draw_Funny_Text_to_PS_(10, 103, "Schraubengr\x94\xE1" "e", 0, 2);  // code page 850
+    h_size = Add_Stringlist_to_PS_(120, 90, 1, 0, 15, 5, 8, &size);
+    for (const char* s : {"M12", "M16", "M20", "M22"}) Fill_Stringlist_of_PS_(h_size, 0, s);
+    h_mode1 = Add_Alternativ_Button_to_PS_(10, 120, 30, &mode, 1, &_RADIO_BUTTON_LAYOUT);
+    Add_Aligned_Connected_Text_to_Button_of_PS_(h_mode1, "Standard", 0, 2);
+    h_mode2 = Add_Alternativ_Button_to_PS_(10, 140, 31, &mode, 2, &_RADIO_BUTTON_LAYOUT);
+    Add_Aligned_Connected_Text_to_Button_of_PS_(h_mode2, "Benutzerdefiniert", 0, 2);
+    h_preload = Add_Logical_Button_to_PS_(10, 160, 6, &preload, &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+    Add_Aligned_Connected_Text_to_Button_of_PS_(h_preload, "Vorspannung", 0, 2);
+    Draw_Funny_Text_to_PS_(10, 193, "Profil", 0, 2);
+    h_name = Add_Text_to_PS_(60, 180, 8, 0, name);
+    Add_Single_Button_to_PS_(10, 250, 1, 3, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS_(150, 250, "GEOMETRY_001");
+    Add_Single_Button_to_PS_(300, 250, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet_();
+  }
+};
+
+class Property_Sheet : public testing::Test {
+ protected:
+  void TearDown() override { Exit_Prop_Sheets_(); }
+};
+
+TEST_F(Property_Sheet, StoresValuesAndReturnsEventIds) {
+  Small_Sheet s;
+  s.Build();
+  Use_Event_Script(
+      "# values by label and by handle\n"
+      "b = 120\n" +
+      std::string("set ") + std::to_string(s.h_size) + " M22\n" +
+      "N_d = 1,5\n"  // event 7 ends the edit
+      "Benutzerdefiniert = 2\n"
+      "vorspannung = ja\n"
+      "Profil = HEB200\n"
+      "ok\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 7);
+  EXPECT_EQ(s.width, 120.0);
+  EXPECT_EQ(s.size, 3);
+  EXPECT_DOUBLE_EQ(s.clearance, 1.5);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 31);
+  EXPECT_EQ(s.mode, 2);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 6);
+  EXPECT_EQ(s.preload, 1);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);  // the text field has no event; ok ends
+  EXPECT_STREQ(s.name, "HEB200");
+  std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_NE(screen.find("=== GEOMETRIE ==="), std::string::npos);
+  EXPECT_NE(screen.find("Zahl    b = 120 mm"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Schraubengröße = M22"), std::string::npos) << screen;
+}
+
+TEST_F(Property_Sheet, RefusesWhatTheSheetCannotTake) {
+  Small_Sheet s;
+  s.Build();
+  Change_Activity_PS_(s.h_width, -1);
+  Use_Event_Script(
+      "b = 80\n"              // inactive
+      "N_d = 2.5\n"           // outside the stepping range 0 .. 2.01
+      "N_d = abc\n"           // not a number
+      "Profil = ABCDEFGHIJK\n"  // cut to the field's 8 characters
+      "press 99\n"            // no such button
+      "gibt es nicht = 3\n"   // no such field
+      "abbruch\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+  std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(s.width, 100.0);
+  EXPECT_EQ(s.clearance, 1.0);
+  EXPECT_STREQ(s.name, "ABCDEFGH");
+  for (const char* refusal : {"Nicht aktiv: b", "außerhalb", "Keine Zahl: abc", "Kein solcher Knopf",
+                              "Kein Feld \"gibt es nicht\""})
+    EXPECT_NE(screen.find(refusal), std::string::npos) << refusal << "\n" << screen;
+}
+
+TEST_F(Property_Sheet, InactiveButtonIsNotPressed) {
+  Small_Sheet s;
+  s.Build();
+  Use_Event_Script("1\n3\n");
+  int ok = 0;
+  // The OK button is the last element added: find it by pressing after making it inactive.
+  Change_Activity_PS_(s.h_name + 3, -1);
+  testing::internal::CaptureStdout();
+  ok = Edit_Prop_Sheet_();
+  std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ok, 3);
+  EXPECT_NE(screen.find("Knopf 1 ist inaktiv"), std::string::npos) << screen;
+}
+
+TEST_F(Property_Sheet, PollTakesOnlyAPollLineStandingNext) {
+  Small_Sheet s;
+  s.Build();
+  Use_Event_Script("poll 2\npress 3\n");
+  EXPECT_EQ(Quick_Check_Prop_Sheet_(), 2);
+  EXPECT_EQ(Quick_Check_Prop_Sheet_(), -1);  // "press 3" stays for the edit
+  EXPECT_EQ(hitkey_(), 0);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Quick_Check_Prop_Sheet_(), -1);  // end of stream: no button
+  EXPECT_EQ(hitkey_(), 1);                   // ... and Esc
+  EXPECT_EQ(getkey_(), 27);
+}
+
+TEST_F(Property_Sheet, KeysAreTakenFromTheStream) {
+  Use_Event_Script("key enter\nkey 65\nkey esc\n");
+  Small_Sheet s;
+  s.Build();
+  ASSERT_EQ(hitkey_(), 1);
+  EXPECT_EQ(getkey_(), 13);
+  EXPECT_EQ(getkey_(), 65);
+  // A sheet defined but not yet shown sees no keys of the stream.
+  Define_Prop_Sheet_(0, 0, 100, 100, 1, 1, "NEU", 1, 1);
+  EXPECT_EQ(hitkey_(), 0);
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(getkey_(), 27);
+}
+
+TEST_F(Property_Sheet, AnswersTakeTheirDefaultOnAnEmptyLine) {
+  struct Case {
+    const char* line;
+    int default_yes;
+    int answer;
+  } const cases[] = {
+      {"j\n", 0, 1},  {"ja\n", 0, 1},   {"yes\n", 0, 1}, {"n\n", 1, 0},    {"nein\n", 1, 0},
+      {"no\n", 1, 0}, {"\n", 1, 1},     {"\n", 0, 0},    {"vielleicht\nn\n", 1, 0},
+  };
+  testing::internal::CaptureStdout();
+  for (const Case& c : cases) {
+    Use_Event_Script(c.line);
+    Init_Message_();
+    Fill_Message_("Aktuelle Bearbeitung abbrechen?");
+    EXPECT_EQ(Answer_is_Yes_(c.default_yes) != 0, c.answer != 0) << c.line;
+  }
+  std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_NE(screen.find("| Aktuelle Bearbeitung abbrechen? |"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Bitte j oder n."), std::string::npos);
+}
+
+int g_close_calls = 0;
+int Refuse_Close(void*) {
+  ++g_close_calls;
+  return 0;
+}
+
+TEST_F(Property_Sheet, CloseLineAsksTheCloseFunction) {
+  Small_Sheet s;
+  s.Build();
+  g_close_calls = 0;
+  HVRSetCloseFct_(Refuse_Close);
+  Use_Event_Script("close\npress 3\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(g_close_calls, 1);
+  HVRSetCloseFct_(nullptr);
+}
+
+TEST_F(Property_Sheet, EndOfStreamInASheetAsksToCloseAndEndsTheRun) {
+  Small_Sheet s;
+  s.Build();
+  g_close_calls = 0;
+  HVRSetCloseFct_(Refuse_Close);
+  Use_Event_Script("b = 90\n");
+  EXPECT_EXIT(
+      {
+        Edit_Prop_Sheet_();
+        fprintf(stderr, "close calls %d\n", g_close_calls);
+      },
+      testing::ExitedWithCode(0), "");
+  HVRSetCloseFct_(nullptr);
+}
+
+TEST_F(Property_Sheet, HelpButtonShowsTheTopic) {
+  Small_Sheet s;
+  s.Build();
+  Init_Helpview_("/hilfe", "TRAMO.HLP");
+  Append_Helpfile_("/hilfe/TRMO_001.HLP");
+  Use_Event_Script("hilfe\nabbruch\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+  std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_NE(screen.find("Hilfe zum Thema GEOMETRY_001"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("/hilfe/TRMO_001.HLP"), std::string::npos);
+}
+
+}  // namespace

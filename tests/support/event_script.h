@@ -1,0 +1,26 @@
+// Test support: feeds the window layer an event script and captures the screen text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "platform/zorbwin/zw_internal.h"
+
+// Makes `lines` the event stream of the window layer, read from the start.
+inline void Use_Event_Script(const std::string& lines) {
+  static int count = 0;
+  char path[256];
+  snprintf(path, sizeof path, "%s/zorb_events_%d_%d.txt", testing::TempDir().c_str(),
+           static_cast<int>(getpid()), ++count);
+  FILE* file = fopen(path, "w");
+  ASSERT_NE(file, nullptr);
+  fputs(lines.c_str(), file);
+  fclose(file);
+  setenv("ZORBWIN_EVENTS", path, 1);
+  unsetenv("ZORBWIN_QUIET");
+  zw_restart_stream();
+}

@@ -1,0 +1,111 @@
+// Test support: runs a built program in a component folder with an event script and returns
+// what it printed and its exit code. A run that hangs is killed and reported.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+struct Run_Result {
+  int exit_code = -1;  // -1 when the program did not exit normally
+  bool timed_out = false;
+  std::string output;  // standard output and standard error
+};
+
+// A fresh empty folder below the test's temporary folder.
+inline std::string Make_Test_Folder(const std::string& name) {
+  static int count = 0;
+  std::string folder = testing::TempDir() + name + "_" + std::to_string(getpid()) + "_" + std::to_string(++count);
+  std::string command = "rm -rf '" + folder + "'";
+  if (system(command.c_str()) != 0) ADD_FAILURE() << command;
+  mkdir(folder.c_str(), 0777);
+  return folder;
+}
+
+inline void Write_File(const std::string& path, const std::string& content) {
+  FILE* file = fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr) << path;
+  fwrite(content.data(), 1, content.size(), file);
+  fclose(file);
+}
+
+inline std::string Read_File(const std::string& path) {
+  std::string content;
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) return content;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
+  fclose(file);
+  return content;
+}
+
+// Runs `program` with `arguments` (argument 0 included) in `folder`. The environment is the
+// test's own, changed by `environment` (an empty optional value unsets: use "\x01unset").
+inline Run_Result Run_Program(const std::string& folder, const std::string& program,
+                              const std::vector<std::string>& arguments,
+                              const std::map<std::string, std::string>& environment,
+                              const std::string& events, int timeout_seconds = 30) {
+  Run_Result result;
+  std::string events_path = folder + "/.events";
+  std::string output_path = folder + "/.output";
+  Write_File(events_path, events);
+
+  std::map<std::string, std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const char* eq = strchr(*e, '=');
+    if (eq != nullptr) env[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
+  }
+  for (const auto& [name, value] : environment) {
+    if (value == "\x01unset") env.erase(name);
+    else env[name] = value;
+  }
+  std::vector<std::string> env_strings;
+  for (const auto& [name, value] : env) env_strings.push_back(name + "=" + value);
+  std::vector<char*> envp, argv;
+  for (std::string& s : env_strings) envp.push_back(s.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> args = arguments;
+  for (std::string& s : args) argv.push_back(s.data());
+  argv.push_back(nullptr);
+
+  fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    int in = open(events_path.c_str(), O_RDONLY);
+    int out = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (in < 0 || out < 0 || chdir(folder.c_str()) != 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(out, 2);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  int status = 0;
+  for (int waited = 0;; waited += 10) {
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) break;
+    if (waited > timeout_seconds * 1000) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      result.timed_out = true;
+      break;
+    }
+    usleep(10000);
+  }
+  if (!result.timed_out && WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  result.output = Read_File(output_path);
+  return result;
+}
