@@ -1,0 +1,228 @@
+#include "common/steel/bolt_part.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+
+#include "common/oli/error_list.h"
+
+double Last_Bearing_Alpha_L = 0.0;
+
+namespace {
+
+// mm to cm and N/mm² to kN/cm²: the single-precision factor 0.1 the stored values were always
+// converted with.
+constexpr double kTenth = static_cast<double>(0.1f);
+
+// A clearance above this (mm) is a bolt in a clearance hole for bearing; 0.3 mm and less is a
+// fitted bolt (DIN 18800-1). The small margin keeps the stored value 0.3 (a float just above
+// 0.3) a fitted bolt.
+constexpr double kFittedClearanceMm = 0.30001;
+
+// Appends text to a NUL-terminated field of `size` bytes, cutting at the field end.
+void Append_To_Field(char* field, size_t size, const char* text) {
+  const size_t used = strnlen(field, size - 1);
+  snprintf(field + used, size - used, "%s", text);
+}
+
+// The bearing factor of DIN 18800-1 for one bolt (steps shared by both bearing forms).
+// r: distance in the force direction over the hole diameter; edge: true for the end-distance
+// form; r2, r3: distances across over the hole diameter. Returns α_l before cap and raise.
+double Bearing_Alpha(bool edge, double r, double r2, double r3) {
+  double alpha_full;
+  double alpha_red;
+  if (edge) {
+    alpha_full = 1.1 * r - 0.3;
+    alpha_red = 0.73 * r - 0.2;
+  } else {
+    alpha_full = 1.08 * r - 0.77;
+    alpha_red = 0.72 * r - 0.51;
+  }
+  if (r2 > 1.5 && r3 > 3.0) return alpha_full;
+  // Linear between the reduced value at e2 = 1.2 d_h and the full one at 1.5 d_h (1 / 0.3);
+  // below 1.2 d_h the line is extended.
+  return alpha_red + (alpha_full - alpha_red) * (std::fmin(r2, 1.5) - 1.2) * 3.3333333333333335;
+}
+
+// Bearing diameter d_b and hole diameter d_h (cm) of the bolt part.
+void Bearing_Diameters(const Bolt_Part* part, double* d_b, double* d_h) {
+  if (part->clearance > kFittedClearanceMm) {
+    *d_b = part->d * kTenth;
+    *d_h = (static_cast<double>(part->d) + part->clearance) * kTenth;
+  } else {
+    *d_b = part->d_L * kTenth;
+    *d_h = part->d_L * kTenth;
+  }
+}
+
+// Governing-distance code from the ratios: 2 for e2, 3 for e3, then 1 (edge) or 4 (inner) for
+// the distance in the force direction, each overriding the ones before.
+int Bearing_Code(bool edge, double r, double r2, double r3) {
+  int code = 0;
+  if (r2 < 1.2) code = 2;
+  if (r3 < 2.4) code = 3;
+  if (edge) {
+    if (r < 1.2) code = 1;
+  } else {
+    if (r < 2.2) code = 4;
+  }
+  return code;
+}
+
+// The preload raise of α_l (+0.5, at most 3.0) when the steel's design strength reaches the
+// caller's limit.
+double Raise_Alpha(double alpha, double f_y_k, double gamma_M, double limit) {
+  if (f_y_k * 0.999 / gamma_M >= limit) alpha = std::fmin(alpha + 0.5, 3.0);
+  return alpha;
+}
+
+// The resistance stored for a bolt: a value that is zero or less (or not a number) carries
+// nothing, stored as 0 so that every check against it fails.
+double Non_Negative_Resistance(double value) { return value > 0.0 ? value : 0.0; }
+
+}  // namespace
+
+int Check_Bolt_Part(const Bolt_Part* part) {
+  if (part->size < 0 || part->size >= kBoltSizeCount) return 1;
+  if (part->bolt_class < 0 || part->bolt_class >= kBoltClassCount) return 1;
+  if (part->state < kBoltStateNone || part->state > kBoltStateGV) return 1;
+  if (!(part->clearance >= 0.0f)) return 1;  // also refuses a clearance that is not a number
+  return 0;
+}
+
+int Derive_Bolt_Part(Bolt_Part* part) {
+  // 1. check
+  if (Check_Bolt_Part(part) != 0) return 1;
+
+  // 2. values of the tables
+  const Bolt_Size_Row& size = Bolt_Size[part->size];
+  const Bolt_Class_Row& bolt_class = Bolt_Class[part->bolt_class];
+  part->fybk = bolt_class.fybk;
+  part->fubk = bolt_class.fubk;
+  part->d = size.d;
+  part->d_L = size.d_L;
+  part->d_s = static_cast<float>(std::sqrt(4.0 * size.A_s / std::numbers::pi));
+  part->F_v = part->bolt_class == 2 ? static_cast<float>(size.F_v * 0.7) : size.F_v;
+
+  // 3. names
+  snprintf(part->name, sizeof part->name, "%s", size.name);
+  snprintf(part->class_name, sizeof part->class_name, "%s", bolt_class.name);
+
+  // 4. type suffix
+  if (part->state >= 0) {
+    if (part->state == kBoltStateGV && part->bolt_class >= 2) {
+      Append_To_Field(part->class_name, sizeof part->class_name, "GV");
+    } else {
+      Append_To_Field(part->class_name, sizeof part->class_name,
+                      part->state == kBoltStateSLV ? "SLV" : "SL");
+    }
+  }
+
+  // 5. fitted-bolt mark: the clearance as the input shows it, with one decimal
+  char shown[32];
+  snprintf(shown, sizeof shown, "%.1f", part->clearance);
+  float rounded = 0.0f;
+  sscanf(shown, "%f", &rounded);  // a local: the record's fields are packed
+  if (rounded <= 0.30001 && part->state >= 0) {
+    Append_To_Field(part->class_name, sizeof part->class_name, "P");
+  }
+  return 0;
+}
+
+int Write_Bolt_Part(FILE* file, const Bolt_Part* part) {
+  if (fprintf(file, "%d %d %d %.2f\n", part->size, part->bolt_class, part->state,
+              part->clearance) < 0) {
+    return Show_Write_Error();
+  }
+  return 0;
+}
+
+int Read_Bolt_Part(FILE* file, Bolt_Part* part) {
+  // the record is byte-packed: read into locals, then store what was read
+  int size = 0;
+  int bolt_class = 0;
+  int state = 0;
+  float clearance = 0.0f;
+  const int count = fscanf(file, " %d %d %d %f", &size, &bolt_class, &state, &clearance);
+  if (count >= 1) part->size = size;
+  if (count >= 2) part->bolt_class = bolt_class;
+  if (count >= 3) part->state = state;
+  if (count >= 4) part->clearance = clearance;
+  if (count != 4) return Show_Read_Error();
+  if (Derive_Bolt_Part(part) != 0) return Show_Data_Error();
+  return 0;
+}
+
+int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, double* V_a_R_d) {
+  const double alpha_a = part->bolt_class == 3 ? 0.55 : 0.60;
+  const double dia = part->clearance * kTenth > 0.031 ? part->d * kTenth : part->d_L * kTenth;
+  const double value = n * (std::numbers::pi / 4.0) * dia * dia * alpha_a * (part->fubk * kTenth) / gamma_M;
+  *V_a_R_d = Non_Negative_Resistance(value);
+  return *V_a_R_d > 0.0 ? 0 : 1;
+}
+
+int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int kind,
+                                 double t, double e_main, double e_a, double e_b, double limit,
+                                 double* V_l_R_d) {
+  // 1. diameters
+  double d_b;
+  double d_h;
+  Bearing_Diameters(part, &d_b, &d_h);
+
+  // 2. distances across: the smaller is the edge distance e2, the larger the pitch e3
+  const double e2 = std::fmin(e_a, e_b);
+  const double e3 = std::fmax(e_a, e_b);
+  const double r2 = e2 / d_h;
+  const double r3 = e3 / d_h;
+
+  // 3.-5. code and α_l of the edge or the inner bolt
+  const bool edge = kind == 0;
+  const double r = e_main / d_h;
+  const int code = Bearing_Code(edge, r, r2, r3);
+  double alpha = Bearing_Alpha(edge, r, r2, r3);
+
+  // 6. cap, 7. raise for slip-resistant bolts
+  if (alpha > 3.0) alpha = 3.0;
+  if (part->state == kBoltStateGV) alpha = Raise_Alpha(alpha, f_y_k, gamma_M, limit);
+
+  // 8. resistance; α_l of zero or less leaves no bearing capacity
+  const double value = alpha > 0.0 ? t * d_b * alpha * f_y_k / gamma_M : 0.0;
+  *V_l_R_d = Non_Negative_Resistance(value);
+  return code;
+}
+
+int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, double gamma_M,
+                                         int kind, double t, double e, double e1, double e2,
+                                         double e3, double limit, double* V_l_R_d) {
+  double d_b;
+  double d_h;
+  Bearing_Diameters(part, &d_b, &d_h);
+  const double r2 = e2 / d_h;
+  const double r3 = e3 / d_h;
+
+  const bool edge = kind == 1;
+  const double r = (edge ? e1 : e) / d_h;
+  const int code = Bearing_Code(edge, r, r2, r3);
+  double alpha = Bearing_Alpha(edge, r, r2, r3);
+
+  if (alpha > 3.0) alpha = 3.0;
+  if (part->state == kBoltStateSLV || part->state == kBoltStateGV) {
+    alpha = Raise_Alpha(alpha, f_y_k, gamma_M, limit);
+  }
+  if (alpha < 0.0) alpha = 0.001;
+  Last_Bearing_Alpha_L = alpha;
+
+  *V_l_R_d = Non_Negative_Resistance(t * d_b * alpha * f_y_k / gamma_M);
+  return code;
+}
+
+int Calc_Bolt_GV_Resistance(const Bolt_Part* part, double N, double* V_g_R_d) {
+  *V_g_R_d = 0.0;
+  if (part->state != kBoltStateGV) return 0;
+  // μ = 0.5, 1 / 1.15 = 0.8695652173913044, γ_M = 1.0
+  const double F_v = part->F_v;
+  const double value = (1.0 - N / F_v) * F_v * 0.5 * 0.8695652173913044 / 1.0;
+  *V_g_R_d = Non_Negative_Resistance(value);
+  return *V_g_R_d > 0.0 ? 0 : 1;
+}

@@ -1,0 +1,135 @@
+// Bolts after DIN 18800-1: the bolt-size and strength-class tables, the bolt part of every
+// component record with its derivation, check and input-file line, and the resistances of a
+// single bolt (shear, bearing, slip).
+//
+// Units: the bolt part holds diameters and the clearance in mm and strengths in N/mm²; the
+// resistance functions take distances and thicknesses in cm and strengths in kN/cm² and give
+// resistances in kN.
+//
+// Every resistance function stores a resistance of at least 0: where the rule of the code gives
+// zero or less (too small distances, a tension above the preload), the stored value is 0, so
+// that a bolt check against it fails (ratios against a resistance of 0 count as failed, see
+// Calc_Utilisation_Ratio in buckling.h).
+#pragma once
+
+#include <stdio.h>
+
+// Bolt sizes M12 to M36, indexed by the size index 0..7.
+// Invariant: sorted by diameter; d_L = d + 1; A_s is the stress area of the coarse thread
+// (ISO 898-1); F_v is the preload of a bolt of class 10.9. Values single precision.
+struct Bolt_Size_Row {
+  const char* name;
+  float d;    // shank diameter, mm
+  float d_L;  // hole diameter of a fitted bolt, mm
+  float A_s;  // stress area, cm²
+  float F_v;  // preload of class 10.9, kN
+};
+constexpr int kBoltSizeCount = 8;
+inline constexpr Bolt_Size_Row Bolt_Size[kBoltSizeCount] = {
+    {"M12", 12.0f, 13.0f, 0.843f, 50.0f},  {"M16", 16.0f, 17.0f, 1.57f, 100.0f},
+    {"M20", 20.0f, 21.0f, 2.45f, 160.0f},  {"M22", 22.0f, 23.0f, 3.03f, 190.0f},
+    {"M24", 24.0f, 25.0f, 3.53f, 220.0f},  {"M27", 27.0f, 28.0f, 4.59f, 290.0f},
+    {"M30", 30.0f, 31.0f, 5.61f, 350.0f},  {"M36", 36.0f, 37.0f, 8.17f, 510.0f},
+};
+
+// Strength classes 4.6, 5.6, 8.8, 10.9, indexed by the class index 0..3.
+// Invariant: kBoltClassCount rows (the bound of Check_Bolt_Part); f_y,b,k < f_u,b,k.
+struct Bolt_Class_Row {
+  const char* name;
+  float fybk;  // f_y,b,k, N/mm²
+  float fubk;  // f_u,b,k, N/mm²
+};
+constexpr int kBoltClassCount = 4;
+inline constexpr Bolt_Class_Row Bolt_Class[kBoltClassCount] = {
+    {"4.6", 240.0f, 400.0f},
+    {"5.6", 300.0f, 500.0f},
+    {"8.8", 640.0f, 800.0f},
+    {"10.9", 900.0f, 1000.0f},
+};
+
+// Bolt type (Bolt_Part.state).
+constexpr int kBoltStateNone = -1;  // none given (record default or input file)
+constexpr int kBoltStateSL = 0;     // shear-bearing bolt
+constexpr int kBoltStateSLV = 1;    // preloaded shear-bearing bolt
+constexpr int kBoltStateGV = 2;     // preloaded slip-resistant bolt
+
+#pragma pack(push, 1)
+// The bolt part of a component record: the engineer's choice and the values derived from it.
+// Invariant: after a successful Derive_Bolt_Part the derived fields match the tables for size
+// and bolt_class; name and class_name are NUL-terminated within their fields.
+struct Bolt_Part {
+  int size;          // Bolt_Size index 0..7
+  int bolt_class;    // Bolt_Class index 0..3
+  int state;         // kBoltStateNone, SL, SLV or GV
+  float clearance;   // nominal hole clearance, mm; 0.3 or less is a fitted bolt
+  float fybk;        // N/mm² (derived)
+  float fubk;        // N/mm² (derived)
+  float d;           // shank diameter, mm (derived)
+  float d_L;         // fitted-bolt diameter d + 1, mm (derived)
+  float d_s;         // diameter of the circle of area A_s, cm (derived)
+  float F_v;         // preload, kN (derived; 0.7 of the table value for 8.8)
+  char name[4];      // "M12" .. "M36" (derived)
+  char class_name[10];  // e.g. "10.9GVP" (derived)
+};
+#pragma pack(pop)
+static_assert(sizeof(Bolt_Part) == 54, "Bolt_Part is 54 bytes in every component record");
+
+// α_l of the latest Calc_Bolt_Bearing_Resistance_Preload, read by the typified shear
+// connection for its output list.
+extern double Last_Bearing_Alpha_L;
+
+// Checks the engineer's choice. Reads *part. Returns 1 when size is outside 0..7, bolt_class
+// outside 0..3, state outside -1..2 or clearance < 0; else 0.
+int Check_Bolt_Part(const Bolt_Part* part);
+
+// Fills the derived fields from the tables: strengths, diameters, d_s = sqrt(4 A_s / pi) (cm),
+// preload (times 0.7 for 8.8), name and class name with the type suffix ("SL", "SLV", "GV";
+// "SL" for GV bolts of 4.6/5.6) and the fitted-bolt mark "P" (clearance printed with one
+// decimal not above 0.3, state >= 0). Returns 1 when Check_Bolt_Part fails (nothing changed),
+// else 0.
+int Derive_Bolt_Part(Bolt_Part* part);
+
+// Writes the input-file line "%d %d %d %.2f\n" (size, class, state, clearance). Returns 0, or
+// 102 after the "Schreibfehler !!!" box when the line cannot be written.
+int Write_Bolt_Part(FILE* file, const Bolt_Part* part);
+
+// Reads the input-file line (" %d %d %d %f") into *part and derives it. Returns 0; 101 after
+// the "Lesefehler !!!" box when four values cannot be read (what was read stays); 103 after the
+// "Datenfehler !!!" box when the part is invalid (derived fields untouched).
+int Read_Bolt_Part(FILE* file, Bolt_Part* part);
+
+// Shear resistance of one bolt after DIN 18800-1:
+// V_a,R,d = n (pi/4) dia² α_a f_u,b,k / γ_M, α_a = 0.55 for 10.9, else 0.60; dia = d, or d_L
+// for a fitted bolt (clearance up to 0.31 mm). Reads *part (taken as derived), gamma_M,
+// n shear planes; writes *V_a_R_d (kN, at least 0). Returns 0, or 1 when the resistance came
+// out zero or less (n or γ_M not positive; 0 stored).
+int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, double* V_a_R_d);
+
+// Bearing resistance of one bolt after DIN 18800-1:
+// V_l,R,d = t d_b α_l f_y,k / γ_M. kind 0: edge bolt, e_main = end distance e1 in the force
+// direction; any other kind: inner bolt, e_main = pitch e. Of the distances across the force,
+// e_a and e_b, the smaller is e2, the larger e3. α_l is capped at 3.0 and raised by 0.5 for a
+// GV bolt when f_y,k × 0.999 / γ_M >= limit. Lengths in cm, f_y,k in kN/cm². Writes
+// *V_l_R_d (kN); when α_l comes out zero or less, 0 is stored (no bearing capacity).
+// Returns the governing-distance code: 0 all distances sufficient; 1 e1 < 1.2 d_h (edge bolt);
+// 2 e2 < 1.2 d_h; 3 e3 < 2.4 d_h; 4 e < 2.2 d_h (inner bolt). A resistance of 0 always comes
+// with a code above 0.
+int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int kind,
+                                 double t, double e_main, double e_a, double e_b, double limit,
+                                 double* V_l_R_d);
+
+// Bearing resistance of the typified pinned connection: as Calc_Bolt_Bearing_Resistance, but
+// with e (pitch), e1 (end distance), e2 and e3 (across, used in the order given); kind 1 is the
+// edge bolt (e1), any other kind the inner bolt (e); the raise applies to every preloaded bolt
+// (SLV and GV); a negative α_l becomes 0.001. Stores α_l in Last_Bearing_Alpha_L and the
+// resistance (at least 0) in *V_l_R_d. Returns the governing-distance code 0..4.
+int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, double gamma_M,
+                                         int kind, double t, double e, double e1, double e2,
+                                         double e3, double limit, double* V_l_R_d);
+
+// Slip resistance of one preloaded slip-resistant bolt and friction surface after DIN 18800-1
+// with μ = 0.5 and γ_M = 1.0: V_g,R,d = (1 − N / F_v) F_v μ / (1.15 γ_M). Reads *part and
+// the tension N per bolt (kN); writes *V_g_R_d (kN). Bolts that are not GV get 0 (no slip
+// check) and return 0. Returns 1 when a GV bolt has no slip resistance left (N >= F_v; 0
+// stored), else 0.
+int Calc_Bolt_GV_Resistance(const Bolt_Part* part, double N, double* V_g_R_d);
