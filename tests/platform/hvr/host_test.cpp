@@ -1,0 +1,52 @@
+// The host: data path, colour scheme, and starting a program that reads on where the event
+// stream left off.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/hvr/hvr.h"
+#include "tests/support/event_script.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+TEST(Host, DataPathComesFromTheEnvironmentOrTheCurrentFolder) {
+  setenv("HVR_DATAPATH", "/daten/komponente", 1);
+  EXPECT_STREQ(CurOb_Privat_Datapath_(), "/daten/komponente");
+  setenv("HVR_DATAPATH", "", 1);
+  EXPECT_EQ(CurOb_Privat_Datapath_(), nullptr);
+  unsetenv("HVR_DATAPATH");
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  EXPECT_STREQ(CurOb_Privat_Datapath_(), cwd);
+  EXPECT_EQ(GetHVRColor_(-1), 10);
+  EXPECT_EQ(GetHVRColor_(-15), 14);
+  EXPECT_EQ(GetHVRColor_(7), -1);
+}
+
+TEST(Host, StartedProgramReadsTheLinesThatFollow) {
+  std::string folder = Make_Test_Folder("spawn");
+  std::string answer = folder + "/answer";
+  Use_Event_Script("erste\nzweite\ndritte\n");
+  std::string line;
+  ASSERT_EQ(zw_read_event(line), ZW_LINE);
+  EXPECT_EQ(line, "erste");
+  // The argument vector reaches the program as it is: no shell sees the ';' of the last word.
+  std::string script = "read line; printf '%s|%s' \"$line\" \"$1\" > '" + answer + "'";
+  std::vector<std::string> args = {"/bin/sh", "-c", script, "sh", "a; rm -rf x"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int handle = HVRSpawnv_("/bin/sh", argv.data());
+  ASSERT_GT(handle, 0);
+  for (int i = 0; i < 500 && CheckHVRProcess_(handle) == 1; ++i) HVRSleep_(10);
+  EXPECT_EQ(CheckHVRProcess_(handle), 0);
+  EXPECT_EQ(HVRProcessExitCode_(handle), 0);
+  EXPECT_EQ(Read_File(answer), "zweite|a; rm -rf x");
+  ASSERT_EQ(zw_read_event(line), ZW_LINE);
+  EXPECT_EQ(line, "dritte");
+  EXPECT_EQ(HVRSpawnv_("/no/such/program", argv.data()), -1);
+}
+
+}  // namespace
