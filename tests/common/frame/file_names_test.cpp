@@ -5,23 +5,9 @@
 #include <string>
 
 #include "common/frame/file_names.h"
+#include "tests/support/temp_files.h"
 
 namespace {
-
-// A temporary file holding `content`, rewound for reading.
-FILE* File_With(const std::string& content) {
-  FILE* file = tmpfile();
-  fwrite(content.data(), 1, content.size(), file);
-  rewind(file);
-  return file;
-}
-
-std::string Rest_Of(FILE* file) {
-  std::string rest;
-  int c;
-  while ((c = getc(file)) != EOF) rest += static_cast<char>(c);
-  return rest;
-}
 
 TEST(File_Names, PrefixedPathsAreCutAndReportedWhenTooLong) {
   Set_File_Prefix("0001");

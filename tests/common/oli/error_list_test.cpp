@@ -7,16 +7,9 @@
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "tests/support/event_script.h"
+#include "tests/support/temp_files.h"
 
 namespace {
-
-std::string Content(FILE* file) {
-  rewind(file);
-  std::string s;
-  int c;
-  while ((c = getc(file)) != EOF) s += static_cast<char>(c);
-  return s;
-}
 
 class Error_List : public testing::Test {
  protected:
@@ -37,8 +30,8 @@ TEST_F(Error_List, FilesStartWithTheirHeads) {
   ASSERT_NE(err, nullptr);
   FILE* erg = Create_ERG_File("_05.ERG");
   ASSERT_NE(erg, nullptr);
-  EXPECT_EQ(Content(err), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-  EXPECT_EQ(Content(erg), "0 0 0\n0 0 -1 -1\n");
+  EXPECT_EQ(Contents(err), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+  EXPECT_EQ(Contents(erg), "0 0 0\n0 0 -1 -1\n");
   fclose(err);
   fclose(erg);
   Set_File_Prefix("/no/such/folder/0001");
@@ -52,7 +45,7 @@ TEST_F(Error_List, LinesReturnTheirCodeWithOrWithoutAFile) {
   EXPECT_EQ(Write_ERR_Line_Fmt(err, 5, "%s", ""), 5);  // an empty message writes nothing
   EXPECT_EQ(Write_ERR_Line(err, 0, "100% ausgelastet"), 0);  // a text is never a format
   EXPECT_EQ(Write_ERR_Line_Fmt(err, 2, "%s", std::string(1500, 'x').c_str()), 2);
-  std::string content = Content(err);
+  std::string content = Contents(err);
   EXPECT_EQ(content.substr(0, content.size() - 1001),
             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Blechdicke zu klein\n t = 4.0 mm\n 100% ausgelastet\n");
   EXPECT_EQ(content.substr(content.size() - 1001), " " + std::string(999, 'x') + "\n");  // cut at 999
@@ -74,7 +67,7 @@ TEST_F(Error_List, TableShowsEveryMessageAndTheFileStaysOpen) {
   EXPECT_NE(screen.find("=== Fehlermeldungen ===\n erste Meldung\n zweite Meldung\n dritte Meldung\n"),
             std::string::npos)
       << screen;
-  EXPECT_NE(Content(err).find("dritte Meldung\n#END_OF_TEXT\n"), std::string::npos);
+  EXPECT_NE(Contents(err).find("dritte Meldung\n#END_OF_TEXT\n"), std::string::npos);
   fclose(err);
 }
 

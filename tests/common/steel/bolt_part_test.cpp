@@ -10,6 +10,7 @@
 
 #include "common/oli/error_list.h"
 #include "common/steel/buckling.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -34,20 +35,6 @@ Bolt_Part Make_Bolt(int size, int bolt_class, int state, float clearance) {
   part.clearance = clearance;
   EXPECT_EQ(Derive_Bolt_Part(&part), 0);
   return part;
-}
-
-FILE* File_With(const char* text) {
-  FILE* file = tmpfile();
-  fputs(text, file);
-  rewind(file);
-  return file;
-}
-
-std::string Contents(FILE* file) {
-  rewind(file);
-  std::string text;
-  for (int c = fgetc(file); c != EOF; c = fgetc(file)) text += static_cast<char>(c);
-  return text;
 }
 
 // --- tables and derivation ---------------------------------------------------------------

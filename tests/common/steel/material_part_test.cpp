@@ -10,6 +10,7 @@
 #include "common/oli/error_list.h"
 #include "common/steel/bolt_part.h"
 #include "common/steel/steel_grades.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -21,20 +22,6 @@ const bool kQuietLayer = [] {
   setenv("ZORBWIN_EVENTS", "/dev/null", 1);
   return true;
 }();
-
-FILE* File_With(const char* text) {
-  FILE* file = tmpfile();
-  fputs(text, file);
-  rewind(file);
-  return file;
-}
-
-std::string Contents(FILE* file) {
-  rewind(file);
-  std::string text;
-  for (int c = fgetc(file); c != EOF; c = fgetc(file)) text += static_cast<char>(c);
-  return text;
-}
 
 void Expect_Table_Entry(const Material_Entry& entry, int grade, float fy, float fy_thick,
                         const char* name) {

@@ -1,0 +1,29 @@
+// Test support: scratch files with a given content, and the content of an open file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// A temporary file holding `content`, rewound for reading. The caller closes it.
+inline FILE* File_With(const std::string& content) {
+  FILE* file = tmpfile();
+  if (file == nullptr) return nullptr;
+  fwrite(content.data(), 1, content.size(), file);
+  rewind(file);
+  return file;
+}
+
+// The whole content of an open file, from its start.
+inline std::string Contents(FILE* file) {
+  rewind(file);
+  std::string text;
+  for (int c = fgetc(file); c != EOF; c = fgetc(file)) text += static_cast<char>(c);
+  return text;
+}
+
+// What is left of an open file from where it stands.
+inline std::string Rest_Of(FILE* file) {
+  std::string rest;
+  for (int c = fgetc(file); c != EOF; c = fgetc(file)) rest += static_cast<char>(c);
+  return rest;
+}
