@@ -1,0 +1,200 @@
+#include "common/frame/module_drivers.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/frame/screen_settings.h"
+#include "common/oli/error_list.h"
+#include "platform/zorbwin/zorbwin.h"
+
+namespace {
+
+int Resolve_Colour(int colour) {
+  switch (colour) {
+    case MC_BLACK: return _BLACK_CI;
+    case MC_WHITE: return _WHITE_CI;
+    case MC_DGREY: return _DGREY_CI;
+    case MC_RED: return _RED_CI;
+    case MC_BLUE: return g_frame.blue_ci;
+    default: return colour;
+  }
+}
+
+void Draw_Picture(const Module_Driver* module, bool redraw) {
+  if (module->picture == nullptr) return;
+  if (redraw && module->clear_picture != nullptr)
+    Draw_Module_Picture(module->clear_picture, module->picture_x, module->picture_y);
+  Draw_Module_Picture(module->picture(module->record), module->picture_x, module->picture_y);
+}
+
+// The path of a component file: prefix + suffix (the suffixes always fit).
+const char* Component_Path(char* buffer, const char* suffix) {
+  if (Build_Prefixed_Path(buffer, suffix, 260) == nullptr) buffer[0] = '\0';
+  return buffer;
+}
+
+// Writes the output list and hands it on (print or view); a list that could not be written
+// is reported and not handed on, so no stale or missing list is shown.
+void Write_And_Hand_On(const Module_Driver* module, int (*hand_on)(const char*, const char*)) {
+  if (module->make_oli(module->record) != 0) {
+    Show_Write_Error();
+    return;
+  }
+  char path[260];
+  hand_on(g_frame.component_id, Component_Path(path, g_frame.oli_suffix));
+}
+
+}  // namespace
+
+int Save_Input_File(const Module_Driver* module) {
+  char final_path[260], temporary[260], name[20];
+  Component_Path(final_path, g_frame.inp_suffix);
+  snprintf(name, sizeof name, "%s.tmp", g_frame.inp_suffix);
+  if (Build_Prefixed_Path(temporary, name, sizeof temporary) == nullptr) return Show_Write_Error();
+
+  // The record goes into a file beside the input file; only a complete file replaces it.
+  int fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  FILE* file = fd >= 0 ? fdopen(fd, "w") : nullptr;
+  if (file == nullptr) {
+    if (fd >= 0) close(fd);
+    return Show_Write_Error();
+  }
+  int status = module->write_record(file, module->record);
+  bool written = status == 0 && fflush(file) == 0 && ferror(file) == 0 && fsync(fileno(file)) == 0;
+  if (fclose(file) != 0) written = false;
+  if (!written || rename(temporary, final_path) != 0) {
+    unlink(temporary);
+    Show_Write_Error();
+    return status != 0 ? status : kStatusWriteError;
+  }
+  return 0;
+}
+
+int Run_Module_Driver(const Module_Driver* module) {
+  // 1.-3. prefix, proof type, defaults
+  Set_File_Prefix(g_frame.component_id);
+  if (module->sets_proof_type) g_frame.current_proof_type = module->proof_type;
+  memcpy(module->record, module->defaults, module->record_size);
+
+  // 4.-5. the input file, or the defaults when there is none
+  char path[260];
+  struct stat st;
+  if (stat(Component_Path(path, g_frame.inp_suffix), &st) != 0) {
+    if (module->check_record(module->record) != 0) {
+      Show_Data_Error();
+      return 0;
+    }
+  } else {
+    FILE* file = Open_Prefixed_File(g_frame.inp_suffix, "r");
+    if (file == nullptr) {
+      Show_Read_Error();
+      return 0;
+    }
+    int status = module->read_record(file, module->record);
+    fclose(file);
+    if (status != 0) {
+      Show_Read_Error();
+      return 0;
+    }
+  }
+
+  // 6. editing
+  if (Edit_Module(module) == 0) return 0;
+
+  // 7.-9. save: the input file first, and only when it is safely written the output list
+  if (Save_Input_File(module) != 0) return 0;
+  unlink(Component_Path(path, g_frame.oli_suffix));
+  if (module->make_oli(module->record) != 0) Show_Write_Error();
+  return 1;
+}
+
+int Edit_Module(const Module_Driver* module) {
+  int colours[7];
+  for (int i = 0; i < 7; ++i) colours[i] = Resolve_Colour(module->colour_map[i]);
+  Set_RPC_Color_(colours);
+  Draw_Picture(module, false);
+  for (int button = 1; button <= 8; ++button)
+    if ((module->inactive_buttons & (1 << (button - 1))) != 0)
+      Change_Activity_PS_(g_frame.toolbar_buttons[button - 1], -1);
+  Activate_Prop_Sheet_();
+
+  for (;;) {
+    switch (Edit_Prop_Sheet_()) {
+      case 1:
+        if (module->edit_geometry != nullptr) module->edit_geometry(module->record);
+        if (module->redraw_picture) Draw_Picture(module, true);
+        break;
+      case 2:
+        if (module->edit_material != nullptr) module->edit_material(module->record);
+        break;
+      case 3:
+        if (module->edit_fasteners != nullptr) module->edit_fasteners(module->record);
+        break;
+      case 4:
+        if (module->edit_loads != nullptr) module->edit_loads(module->record);
+        break;
+      case 5: View_Module(module); break;
+      case 6: Write_And_Hand_On(module, Quick_OLI_Print_); break;
+      case 7: Helpview_(module->help_topic); break;
+      case 8: {
+        int answer = Dialog_Finish_Editing();
+        if (answer == -1) break;
+        Undefine_Prop_Sheet_();
+        return answer;
+      }
+      default: break;  // other values change nothing
+    }
+  }
+}
+
+void View_Module(const Module_Driver* module) {
+  // 1. error and trace file of this run
+  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
+  FILE* trace_file = Create_ERG_File(g_frame.erg_suffix);
+  if (module->keeps_trace_file) g_frame.running_trace = trace_file;
+
+  // 2.-4. the check; its problems, or the output list (which runs the check once more)
+  if (module->nachweis(module->record, error_file, trace_file) != 0) {
+    Show_ERR_List(error_file);
+  } else {
+    Write_And_Hand_On(module, Quick_OLI_View_);
+  }
+
+  // 5. both files live only for this run
+  char path[260];
+  if (error_file != nullptr) {
+    fclose(error_file);
+    unlink(Component_Path(path, g_frame.err_suffix));
+  }
+  if (trace_file != nullptr) {
+    fclose(trace_file);
+    unlink(Component_Path(path, g_frame.erg_suffix));
+  }
+  g_frame.running_trace = nullptr;
+}
+
+int Dialog_Finish_Editing() {
+  const int cx = _NPIXEL_X / 2, cy = _NPIXEL_Y / 2;
+  int save = 1;
+  Define_Prop_Sheet_(cx - 115, cy - 57, cx + 114, cy + 57, 1, 1, "BEARBEITUNG BEENDEN", 4, 1);
+  Draw_Funny_Text_to_PS_(cx - 82, cy - 7, "Bearbeitungszustand", 0, 2);
+  Draw_Funny_Text_to_PS_(cx - 25, cy + 9, "speichern", 0, 2);
+  Add_Single_Button_to_PS_(cx + 70, cy + 29, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  Add_Help_to_PS_(cx - 11, cy + 30, "FINISH_000");
+  Add_Single_Button_to_PS_(cx - 94, cy + 29, 1, 3, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
+  Add_Logical_Button_to_PS_(cx + 53, cy, 0, &save, &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+  msStCu_(cx + 78, cy + 37);
+  Activate_Prop_Sheet_();
+  int answer;
+  do {
+    answer = Edit_Prop_Sheet_();
+  } while (answer != 1 && answer != 3);
+  Undefine_Prop_Sheet_();
+  return answer == 1 ? save : -1;
+}

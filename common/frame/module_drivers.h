@@ -1,0 +1,80 @@
+// The module drivers: one driver, sheet loop and compute-and-view for every proof type, all
+// built on one pattern and told apart by the proof type's row of operations.
+//
+// A proof type's unit defines its row (a Module_Driver constant) with small adapters that take
+// the record as void* and call the proof type's own functions (Check_Record_N, Read_Record_N,
+// ...). The program's dispatch table (start_up.h) then points at Run_Nachweis_N, which runs
+// Run_Module_Driver with that row.
+#pragma once
+
+#include <stddef.h>
+#include <stdio.h>
+
+// Toolbar buttons a proof type keeps inactive for the whole run (bit k-1 for button k).
+constexpr int kInactiveButton2 = 1 << 1;
+constexpr int kInactiveButton3 = 1 << 2;
+
+// Colours of a proof type's vector picture, resolved when the picture is drawn: the library's
+// named slots, the frame's blue index, or -1 (the picture's own colour).
+enum Module_Colour {
+  MC_NONE = -1,
+  MC_BLACK = 1000,
+  MC_WHITE,
+  MC_DGREY,
+  MC_RED,
+  MC_BLUE,  // the frame's blue index
+};
+
+// Invariant: record and defaults point at records of record_size bytes; every operation the
+// row names takes the row's own record. Operations that are null are not offered (a button
+// without a dialog is accepted and does nothing).
+struct Module_Driver {
+  int proof_type;
+  void* record;          // the working record (process-wide)
+  const void* defaults;  // its built-in default image
+  size_t record_size;
+
+  // 0 when the whole record is valid, else 1.
+  int (*check_record)(void* record);
+  // 0 when read and valid; otherwise the reader has shown its own box and returns 101/103.
+  int (*read_record)(FILE* file, void* record);
+  // 0 when written; otherwise the writer has shown its box and returns 102.
+  int (*write_record)(FILE* file, void* record);
+  // Writes the output list (running the check again); 0 when written.
+  int (*make_oli)(void* record);
+  // The design check with an error and a trace file (either may be null); 0 when it could
+  // be made, otherwise its reasons are lines of the error file.
+  int (*nachweis)(void* record, FILE* error_file, FILE* trace_file);
+  void (*edit_geometry)(void* record);   // toolbar button 1
+  void (*edit_material)(void* record);   // toolbar button 2
+  void (*edit_fasteners)(void* record);  // toolbar button 3 (null: none)
+  void (*edit_loads)(void* record);      // toolbar button 4
+
+  int colour_map[7];  // Module_Colour values, handed to Set_RPC_Color_
+  // The system picture for the record, drawn at (picture_x, picture_y); redrawn after every
+  // return from the geometry dialog when redraw_picture is set.
+  const char* (*picture)(const void* record);
+  int picture_x, picture_y;
+  bool redraw_picture;
+  const char* clear_picture;  // drawn first on every redraw (null: none)
+  int inactive_buttons;       // kInactiveButton2 | kInactiveButton3
+  const char* help_topic;     // "GLOBAL_TRMO_001"
+  bool sets_proof_type;       // the driver sets the current proof type of the frame context
+  bool keeps_trace_file;      // compute-and-view keeps its trace file in the frame context
+};
+
+// The driver: loads the record (input file or defaults), runs the sheet loop and, when the user
+// ends with saving, writes the input file and then the output list. Returns 1 when the data were
+// saved, 0 otherwise (also after any read, data or write failure before saving).
+int Run_Module_Driver(const Module_Driver* module);
+// The sheet loop on the toolbar: 1 save, 0 do not save.
+int Edit_Module(const Module_Driver* module);
+// Compute and view: the check with error and trace files, then the error table or the list.
+void View_Module(const Module_Driver* module);
+// The end dialog "BEARBEITUNG BEENDEN": 1 save, 0 do not save, -1 cancelled.
+int Dialog_Finish_Editing();
+
+// Writes the input file safely: into a temporary file beside it, renamed over the old one only
+// when the whole record was written. Returns 0, or the status of the failure (the old input
+// file is then unchanged).
+int Save_Input_File(const Module_Driver* module);

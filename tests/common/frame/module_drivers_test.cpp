@@ -1,0 +1,173 @@
+// The driver pattern on a small stand-in proof type: loading, the toolbar loop, compute and
+// view, printing, the end dialog and saving.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/frame/frame_context.h"
+#include "common/frame/module_drivers.h"
+#include "common/frame/start_up.h"
+#include "common/oli/error_list.h"
+#include "platform/hvr/hvr.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "tests/support/event_script.h"
+#include "tests/support/run_program.h"
+
+const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {};
+
+namespace {
+
+// A record of one value: valid while the value is not negative; the check fails for 13.
+struct Test_Record {
+  int value;
+};
+Test_Record g_record;
+const Test_Record kDefaults = {7};
+bool g_make_oli_fails = false;
+int g_geometry_calls = 0;
+
+int Check(void* r) { return static_cast<Test_Record*>(r)->value < 0 ? 1 : 0; }
+int Read(FILE* f, void* r) {
+  int v = 0;
+  if (fscanf(f, "%d", &v) != 1) return Show_Read_Error();
+  static_cast<Test_Record*>(r)->value = v;
+  return Check(r) != 0 ? 103 : 0;
+}
+int Write(FILE* f, void* r) { return fprintf(f, "%d\n", static_cast<Test_Record*>(r)->value) < 0 ? 102 : 0; }
+int Nachweis(void* r, FILE* err, FILE*) {
+  if (static_cast<Test_Record*>(r)->value == 13) {
+    if (err != nullptr) fputs(" Wert 13 geht nicht\n", err);
+    return 1;
+  }
+  return 0;
+}
+int Make_Oli(void* r) {
+  if (g_make_oli_fails) return 1;
+  FILE* f = fopen((std::string(g_frame.component_id) + g_frame.oli_suffix).c_str(), "w");
+  if (f == nullptr) return 1;
+  fprintf(f, "#CONTENTS\n POS. : \n Wert %d\n#END_OF_TEXT\n", static_cast<Test_Record*>(r)->value);
+  fclose(f);
+  return 0;
+}
+void Geometry(void* r) {
+  ++g_geometry_calls;
+  static_cast<Test_Record*>(r)->value += 1;
+}
+const char* Picture(const void*) { return "TRMO_TEST"; }
+
+const Module_Driver kTestModule = {
+    99, &g_record, &kDefaults, sizeof g_record, Check, Read, Write, Make_Oli, Nachweis,
+    Geometry, nullptr, nullptr, nullptr,
+    {MC_NONE, MC_DGREY, MC_NONE, MC_BLUE, MC_BLACK, MC_NONE, MC_NONE},
+    Picture, 162, 173, false, nullptr, kInactiveButton3, "GLOBAL_TRMO_099", true, false};
+
+class Module_Drivers : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = Make_Test_Folder("module_drivers");
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+    snprintf(g_frame.component_id, sizeof g_frame.component_id, "0001");
+    snprintf(g_frame.inp_suffix, sizeof g_frame.inp_suffix, "_05.INP");
+    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
+    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
+    snprintf(g_frame.erg_suffix, sizeof g_frame.erg_suffix, "_05.ERG");
+    g_make_oli_fails = false;
+    g_geometry_calls = 0;
+    HVRSetCloseFct_(Confirm_Close_Request);
+  }
+  void TearDown() override {
+    HVRSetCloseFct_(nullptr);
+    Exit_Prop_Sheets_();
+  }
+  // Builds the toolbar as start-up does and runs the driver over the script.
+  int Run(const std::string& script) {
+    Use_Event_Script(script);
+    Define_Prop_Sheet_(0, 0, 1023, 767, 0, 0, nullptr, 20, -2);
+    for (int i = 0; i < 8; ++i)
+      g_frame.toolbar_buttons[i] = Add_Single_Button_to_PS_(8 + 45 * i, 4, 1, i + 1, nullptr, nullptr, 0);
+    testing::internal::CaptureStdout();
+    int result = Run_Module_Driver(&kTestModule);
+    screen_ = testing::internal::GetCapturedStdout();
+    return result;
+  }
+  std::string folder_;
+  std::string screen_;
+};
+
+TEST_F(Module_Drivers, EndingWithoutSavingLeavesNoFiles) {
+  EXPECT_EQ(Run("8\nspeichern = nein\nok\n"), 0);
+  EXPECT_EQ(g_frame.current_proof_type, 99);
+  EXPECT_EQ(g_record.value, 7);  // the defaults
+  struct stat st;
+  EXPECT_NE(stat("0001_05.INP", &st), 0);
+  EXPECT_NE(stat("0001_05.OLI", &st), 0);
+  EXPECT_NE(screen_.find("=== BEARBEITUNG BEENDEN ==="), std::string::npos) << screen_;
+}
+
+TEST_F(Module_Drivers, SavingWritesTheInputFileThenTheListAndReopensIt) {
+  EXPECT_EQ(Run("1\n# cancel the end dialog, go on editing\n8\nabbruch\n1\n8\nok\n"), 1);
+  EXPECT_EQ(g_geometry_calls, 2);
+  EXPECT_EQ(Read_File("0001_05.INP"), "9\n");
+  EXPECT_EQ(Read_File("0001_05.OLI"), "#CONTENTS\n POS. : \n Wert 9\n#END_OF_TEXT\n");
+  struct stat st;
+  EXPECT_NE(stat("0001_05.INP.tmp", &st), 0);
+  EXPECT_EQ(Run("8\nspeichern = nein\nok\n"), 0);
+  EXPECT_EQ(g_record.value, 9);  // read back from the saved input file
+}
+
+TEST_F(Module_Drivers, AFailedSaveKeepsTheOldInputFile) {
+  Write_File("0001_05.INP", "3\n");
+  Write_File("0001_05.OLI", "alte Liste\n");
+  mkdir("0001_05.INP.tmp", 0777);  // the temporary file cannot be created
+  EXPECT_EQ(Run("1\n8\nok\n"), 0);
+  EXPECT_EQ(Read_File("0001_05.INP"), "3\n");
+  EXPECT_EQ(Read_File("0001_05.OLI"), "alte Liste\n");
+  EXPECT_NE(screen_.find("Schreibfehler !!!"), std::string::npos) << screen_;
+}
+
+TEST_F(Module_Drivers, UnreadableOrInvalidInputEndsWithAReadError) {
+  Write_File("0001_05.INP", "-4\n");
+  EXPECT_EQ(Run("8\nok\n"), 0);
+  EXPECT_NE(screen_.find("Lesefehler !!!"), std::string::npos) << screen_;
+  EXPECT_EQ(Read_File("0001_05.INP"), "-4\n");  // never overwritten
+  Write_File("0001_05.INP", "x\n");
+  EXPECT_EQ(Run("8\nok\n"), 0);
+  EXPECT_EQ(Read_File("0001_05.INP"), "x\n");
+}
+
+TEST_F(Module_Drivers, ComputeAndViewShowsTheProblemsOrTheList) {
+  Write_File("0001_05.INP", "12\n");
+  EXPECT_EQ(Run("5\n1\n5\n8\nspeichern = nein\nok\n"), 0);
+  EXPECT_NE(screen_.find("Wert 12"), std::string::npos) << screen_;          // the list, viewed
+  EXPECT_NE(screen_.find("=== Fehlermeldungen ===\n Wert 13 geht nicht"), std::string::npos) << screen_;
+  struct stat st;
+  EXPECT_NE(stat("0001_05.ERR", &st), 0);  // both files lived only for the run
+  EXPECT_NE(stat("0001_05.ERG", &st), 0);
+}
+
+TEST_F(Module_Drivers, AListThatCannotBeWrittenIsNeitherShownNorPrinted) {
+  g_make_oli_fails = true;
+  Write_File("0001_05.OLI", "veraltet\n");
+  EXPECT_EQ(Run("5\n6\n8\nspeichern = nein\nok\n"), 0);
+  EXPECT_EQ(screen_.find("veraltet"), std::string::npos) << screen_;
+  EXPECT_EQ(screen_.find("Gedruckt"), std::string::npos) << screen_;
+  size_t first = screen_.find("Schreibfehler !!!");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(screen_.find("Schreibfehler !!!", first + 1), std::string::npos);  // view and print
+}
+
+TEST_F(Module_Drivers, InactiveButtonsHelpAndOtherIds) {
+  EXPECT_EQ(Run("3\n7\n9\n0\n8\nspeichern = nein\nok\n"), 0);
+  EXPECT_NE(screen_.find("Knopf 3 ist inaktiv"), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("Hilfe zum Thema GLOBAL_TRMO_099"), std::string::npos);
+}
+
+TEST_F(Module_Drivers, CloseRequestAnsweredNoGoesOnEditing) {
+  EXPECT_EQ(Run("close\nn\n1\n8\nok\n"), 1);
+  EXPECT_EQ(Read_File("0001_05.INP"), "8\n");
+  EXPECT_EXIT(Run("1\nclose\nj\n8\nok\n"), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
