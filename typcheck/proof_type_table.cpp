@@ -3,8 +3,25 @@
 #include "common/frame/start_up.h"
 
 const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
-    {1, nullptr},  {2, nullptr},  {3, nullptr},  {4, nullptr},  {5, nullptr},
-    {6, nullptr},  {7, nullptr},  {8, nullptr},  {9, nullptr},  {10, nullptr},
-    {11, nullptr}, {12, nullptr}, {13, nullptr}, {15, nullptr}, {21, nullptr},
-    {22, nullptr}, {23, nullptr}, {24, nullptr}, {25, nullptr}, {26, nullptr},
+    // proof type, driver, its row of operations
+    {1, nullptr, nullptr},
+    {2, nullptr, nullptr},
+    {3, nullptr, nullptr},
+    {4, nullptr, nullptr},
+    {5, nullptr, nullptr},
+    {6, nullptr, nullptr},
+    {7, nullptr, nullptr},
+    {8, nullptr, nullptr},
+    {9, nullptr, nullptr},
+    {10, nullptr, nullptr},
+    {11, nullptr, nullptr},
+    {12, nullptr, nullptr},
+    {13, nullptr, nullptr},
+    {15, nullptr, nullptr},
+    {21, nullptr, nullptr},
+    {22, nullptr, nullptr},
+    {23, nullptr, nullptr},
+    {24, nullptr, nullptr},
+    {25, nullptr, nullptr},
+    {26, nullptr, nullptr},
 };

@@ -20,11 +20,15 @@ struct Stdio_Table {
 };
 extern Stdio_Table g_stdio_table;
 
-// One row of the proof-type dispatch: the driver returns 1 when the user saved, else 0. A row
+struct Module_Driver;
+
+// One row of the proof-type dispatch: the driver returns 1 when the user saved, else 0; the
+// module is the proof type's row of operations that the driver runs (tests use it too). A row
 // without a driver is a proof type this program does not (yet) serve.
 struct Proof_Type_Row {
   int proof_type;
   int (*driver)(void);
+  const Module_Driver* module;
 };
 // The program's dispatch table (defined by the program), kProofTypeCount rows.
 constexpr int kProofTypeCount = 20;
