@@ -81,16 +81,17 @@ const char* Format_Static_Text(const char* format, ...) {
   return g_format;
 }
 
+// A comparison with a value that is no number is never shown as met: LE then gives ">", GE "<".
 const char* Get_Relation_Sign_GE(float a, float b) {
   if (a > b) return ">";
-  if (a < b) return "<";
-  return "\xF2";
+  if (a == b) return "\xF2";
+  return "<";
 }
 
 const char* Get_Relation_Sign_LE(float a, float b) {
   if (a < b) return "<";
-  if (a > b) return ">";
-  return "\xF3";
+  if (a == b) return "\xF3";
+  return ">";
 }
 
 int Pad_String(char* destination, const char* source, int n) {

@@ -1,6 +1,7 @@
 // File prefix, paths, line readers, formatting, relation signs, padding and quoted names.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -70,6 +71,9 @@ TEST(File_Names, FormattingSignsAndPadding) {
   EXPECT_STREQ(Get_Relation_Sign_GE(1.0f, 1.0f), "\xF2");
   EXPECT_STREQ(Get_Relation_Sign_GE(0.5f, 1.0f), "<");
   EXPECT_STREQ(Get_Relation_Sign_GE(2.0f, 1.0f), ">");
+  // a value that is no number never reads as met
+  EXPECT_STREQ(Get_Relation_Sign_LE(std::nanf(""), 1.0f), ">");
+  EXPECT_STREQ(Get_Relation_Sign_GE(std::nanf(""), 1.0f), "<");
   // compared in single precision: values that differ only in double are equal
   EXPECT_STREQ(Get_Relation_Sign_LE(static_cast<float>(1.0 + 1e-12), 1.0f), "\xF3");
 

@@ -1,0 +1,337 @@
+#include "common/oli/report_frame.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/oli/glyphs.h"
+#include "platform/zorbgrft/zorbgrft.h"
+
+namespace {
+
+// A text of the header counts as set when it is given and not empty.
+bool Is_Set(const char* text) { return text != nullptr && text[0] != '\0'; }
+
+const char* Or_Empty(const char* text) { return text != nullptr ? text : ""; }
+
+// Picture line of a graphic block: x offset 0, height in cm, picture behind %FONT%.
+void Write_Picture_Line(FILE* file, double height, const char* picture_file) {
+  fprintf(file, "27 0 %.1f %%FONT%%\\%s\n", height, Or_Empty(picture_file));
+}
+
+// Digit of a beam sketch of type 16: the beam code 0 to 3, 4 for any other.
+int Beam_Digit(int code) { return code >= 0 && code <= 3 ? code : 4; }
+
+// The end-plate projection letter of the sketches of types 13 and 713.
+char Projection_Letter(int projection) {
+  switch (projection) {
+    case 0: return 'u';
+    case 1: return 'o';
+    case 2: return 'b';
+    default: return 'n';
+  }
+}
+
+// Type 16: the beam connection sketches. One picture when only one side is selected, else the
+// right and the left beam beside each other; the offsets depend on the beam digit.
+void Write_Type_16_Pictures(FILE* file, const OLI_Header& h, double height) {
+  const int right = Beam_Digit(h.right_beam_code);
+  const int left = Beam_Digit(h.left_beam_code);
+  if (h.right_selector == 1 && h.left_selector == 0) {
+    if (right <= 2) fprintf(file, "27 1.25 %.1f %%FONT%%\\KVDRQ%d23.OCM\n", height, right);
+    else fprintf(file, "27 1.2 %.1f %%FONT%%\\KVDRQ%d23.OCM\n", height, right);
+    return;
+  }
+  if (h.right_selector == 0 && h.left_selector == 1) {
+    if (left <= 2) fprintf(file, "27 1.25 %.1f %%FONT%%\\KVDLQ%d23.OCM\n", height, left);
+    else fprintf(file, "27 1.2 %.1f %%FONT%%\\KVDLQ%d23.OCM\n", height, left);
+    return;
+  }
+  if (right <= 2) fprintf(file, "27 1.2  %.1f %%FONT%%\\KVDRL%d23.OCM\n", height, right);
+  else fprintf(file, "27 1.2 %.1f %%FONT%%\\KVDRL%d23.OCM\n", height, right);
+  if (left <= 2) fprintf(file, "27 0.2  %.1f %%FONT%%\\KVDLR%d23.OCM\n", height, left);
+  else fprintf(file, "27 0.2 %.1f %%FONT%%\\KVDLR%d23.OCM\n", height, left);
+}
+
+// The fixed sketch of the header page, chosen by the type code (x offset 0 except type 16).
+void Write_Type_Sketch(FILE* file, const OLI_Header& h) {
+  const double height = h.sketch_height;
+  const char* stiffener = h.stiffener_flag == 1 ? "s" : "";
+  char name[48];
+  switch (h.type_code) {
+    case 2:
+      Write_Picture_Line(file, height, h.variant_2 == 1 ? "TRMO_002d.OCM" : "TRMO_002.OCM");
+      return;
+    case 3:
+      Write_Picture_Line(file, height, h.variant_3 == 1 ? "KRVd003a.OCM" : "KRVd003b.OCM");
+      return;
+    case 4:
+      Write_Picture_Line(file, height,
+                         h.variant_4 == 1   ? "KRV_004i.OCM"
+                         : h.variant_4 == 7 ? "KRV_004m.OCM"
+                                            : "KRV_004r.OCM");
+      return;
+    case 10:
+      snprintf(name, sizeof name, "KV_d10%s%s.OCM", h.haunch_flag == 1 ? "v" : "g", stiffener);
+      Write_Picture_Line(file, height, name);
+      return;
+    case 13:
+    case 713:
+      snprintf(name, sizeof name, "KV_d13%c%c%s.OCM", h.type_code == 13 ? 'v' : 'g',
+               Projection_Letter(h.projection), stiffener);
+      Write_Picture_Line(file, height, name);
+      return;
+    case 16:
+      Write_Type_16_Pictures(file, h, height);
+      return;
+    case 17:
+      Write_Picture_Line(file, height, "FAHNBL.OCM");
+      return;
+    case 24:
+    case 124:
+    case 224:
+    case 324: {
+      const char* kind = (h.first_selector_24 == -1 || h.second_selector_24 == 0) ? "RL"
+                         : h.first_selector_24 == 0                               ? "OF"
+                                                                                  : "GE";
+      snprintf(name, sizeof name, "KV%03d_%s.OCM", h.type_code, kind);
+      Write_Picture_Line(file, height, name);
+      return;
+    }
+    case 26:
+      Write_Picture_Line(file, height,
+                         h.variant_26 == 1   ? "TRMO_026.OCM"
+                         : h.variant_26 == 2 ? "TRMO_026b.OCM"
+                                             : "TRMO_026a.OCM");
+      return;
+    case 27:
+      Write_Picture_Line(file, height, "ISCHWEIS.OCM");
+      return;
+    default:
+      snprintf(name, sizeof name, "TRMO_%03d.OCM", h.type_code);
+      Write_Picture_Line(file, height, name);
+      return;
+  }
+}
+
+}  // namespace
+
+FILE* Open_OLI_File(const char* position_number, const char* position_text, int flag_argument) {
+  FILE* file = Open_Prefixed_File(g_frame.oli_suffix, "w");
+  if (file == nullptr) return nullptr;
+  OLI_setFlags_(file, 896, flag_argument);
+  OLI_setLayout_(file, 4115);
+  fputs("#CONTENTS\n", file);
+  fprintf(file, " POS. %s: %s\n", Or_Empty(position_number), Or_Empty(position_text));
+  return file;
+}
+
+int Write_OLI_Header_Page(FILE* file, const OLI_Header* header) {
+  if (file == nullptr || header == nullptr) return 0;
+  const OLI_Header& h = *header;
+  const int type = h.type_code;
+  const bool bolts = Is_Set(h.bolt_name) && Is_Set(h.bolt_class);
+
+  // 1. version text of the program family
+  const char* version = Read_Version_Text("7K-TRAMO");
+
+  // 2. graphic block with the two title lines
+  OLI_storeYPosition_(file, 0);
+  fputs("\n#SHOWGRAFIC\n", file);
+  fputs("1 1 0\n", file);
+  fprintf(file, " Geometrie, Belastung und Materialkennwerte\n %s", Or_Empty(h.title));
+
+  // 3. version and the kind of sketch
+  if (version != nullptr) fprintf(file, "  ╬S(%s)╬r", version);
+  fputs(h.sketch_writer != nullptr ? "╬S (maßstäbliche Skizze)╬r\n" : "╬S (Prinzipskizze)╬r\n",
+        file);
+
+  // 4. number of text lines of the header page
+  int lines = 1;
+  if (bolts) ++lines;
+  if (Is_Set(h.concrete_name)) ++lines;
+  if (h.welds_flag != 0) ++lines;
+  if (type == 27) ++lines;
+  if (type == 4) --lines;
+  fprintf(file, "0 %d 0\n", lines);
+
+  // 5. steel
+  if (type == 27) {
+    fprintf(file, "  Stahlsorte      %s,       %s╬\\M╬r = %.2f\n", Or_Empty(h.grade_name),
+            kGlyphGamma, h.gamma_M);
+    fprintf(file, "  Nähte            %s\n", Or_Empty(h.grade_name));
+  } else {
+    fprintf(file, "  Material-Sicherheitsbeiwert Stahl:    %s╬\\M╬r = %.2f", kGlyphGamma,
+            h.gamma_M);
+  }
+
+  // 6. reference slenderness; -0.0 counts as zero
+  if (h.lambda_a != 0.0f) fprintf(file, ",  %s╬\\a╬r = %.1f\n", kGlyphLambda, h.lambda_a);
+  else fputs("\n", file);
+
+  // 7. fasteners; the clearance is compared in single precision, so 0.3 mm itself is left out
+  if (bolts) {
+    if (type == 6 || type == 106) fprintf(file, "  Anker %s,  FK %s", h.bolt_name, h.bolt_class);
+    else if (type != 4 && type != 5 && type != 27)
+      fprintf(file, "  Schrauben: %s,  FK %s", h.bolt_name, h.bolt_class);
+    if (h.clearance > 0.3f && type != 4 && type != 5 && type != 27)
+      fprintf(file, ",  %sd %.1f mm\n", kGlyphCapitalDelta, h.clearance);
+    else if (type != 4)
+      fputs("\n", file);
+  }
+
+  // 8. concrete
+  if (Is_Set(h.concrete_name)) {
+    if (h.concrete_index <= 7)
+      fprintf(file, "  Betongüte %s,  %s╬\\B╬r = %.2f\n", h.concrete_name, kGlyphGamma, h.gamma_B);
+    else
+      fprintf(file, "  Betongüte %s\n", h.concrete_name);
+  }
+
+  // 9. welds
+  if (h.welds_flag == 1) fputs("  Alle Nähte nicht durchgeschweißt\n", file);
+
+  // 10. frame of the sketch
+  fputs("-1\n", file);
+  fprintf(file, "0 %.1f 0 %.1f\n", static_cast<double>(h.sketch_width) - 0.5,
+          static_cast<double>(h.sketch_height));
+
+  // 11. sketch
+  if (h.sketch_writer != nullptr) h.sketch_writer(file, h.user_data, header);
+  else Write_Type_Sketch(file, h);
+
+  // 12. end of the graphic, text block beside the sketch
+  fputs("-1\n", file);
+  OLI_restoreYPosition_(file, 0);
+  OLI_setYPositionCM_(file, 1, h.y_position);
+  OLI_setMarginsCM_(file, 1, h.sketch_width, 0);
+  fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", file);
+
+  // 13. data page of the proof type
+  if (h.data_page_writer != nullptr) h.data_page_writer(file, h.user_data);
+
+  // 14. back to the full width below the block
+  fputs("#END_OF_TEXT\n", file);
+  OLI_setYPositionCM_(file, 4, 0);
+  OLI_setMarginsCM_(file, 1, 0, 0);
+  if (type == 27) OLI_setYPositionCM_(file, 1, -1.2);
+
+  // 15. head of the result table
+  if (h.table_flag == 0) return 0;
+  fputs("#SHOWTABLE\n 1 0 0\n Nachweise", file);
+  if (Is_Set(h.subtitle)) fprintf(file, " %s", h.subtitle);
+  fputs("\n0 0 -1 -1\n", file);
+  return 1;
+}
+
+int Write_OLI_Utilisation_Line(FILE* file, float* maximum, float a, float b) {
+  if (file == nullptr) return 1;
+  const float u = a / b;
+  fprintf(file, " ╬b==> ╬bAusnutzung = %.3f %s 1╬r\n", u, Get_Relation_Sign_LE(u, 1.0f));
+  if (maximum != nullptr && (u > *maximum || std::isnan(u))) *maximum = u;
+  return 0;
+}
+
+int Write_OLI_Kappa_Line(FILE* file, const char* subscript, char curve_letter, float kappa) {
+  if (file == nullptr) return 1;
+  fprintf(file, " ==> %s╬\\%s╬r(%c)= %5.3f", kGlyphKappa, Or_Empty(subscript), curve_letter,
+          kappa);
+  return 0;
+}
+
+int Write_OLI_Sketch_At(FILE* file, const char* picture_file, double width, double height,
+                        double left, double y, double y_after) {
+  if (file == nullptr) return 1;
+  fputs("#END_OF_TEXT\n", file);
+  OLI_storeYPosition_(file, 0);
+  OLI_setMarginsCM_(file, 1, left, left + width);
+  OLI_setYPositionCM_(file, 1, y);
+  fputs("\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n", file);
+  fprintf(file, "0 %.1f 0 %.1f\n", width, height);
+  Write_Picture_Line(file, height, picture_file);
+  fputs("-1\n", file);
+  OLI_restoreYPosition_(file, 0);
+  OLI_setMarginsCM_(file, 1, 0, 0);
+  OLI_setYPositionCM_(file, 1, y_after);
+  fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", file);
+  return 0;
+}
+
+int Write_OLI_Sketch_With_Text(FILE* file, const char* picture_file, double width,
+                               double height, double y, double y_after,
+                               OLI_Text_Writer text_writer, void* user_data) {
+  if (file == nullptr) return 1;
+  fputs("#END_OF_TEXT\n", file);
+  OLI_setYPositionCM_(file, 1, y);
+  OLI_storeYPosition_(file, 0);
+  fputs("\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n", file);
+  fprintf(file, "0 %.1f 0 %.1f\n", width - 0.5, height);
+  Write_Picture_Line(file, height, picture_file);
+  fputs("-1\n", file);
+  OLI_restoreYPosition_(file, 0);
+  OLI_setMarginsCM_(file, 1, width, 0);
+  fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", file);
+  if (text_writer != nullptr) text_writer(file, user_data);
+  fputs("#END_OF_TEXT\n", file);
+  OLI_setYPositionCM_(file, 4, y_after);
+  OLI_setMarginsCM_(file, 1, 0, 0);
+  fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", file);
+  return 0;
+}
+
+int Write_OLI_Verdict(FILE* file, float maximum_utilisation) {
+  if (file == nullptr) return 1;
+  const float u = maximum_utilisation;
+  fprintf(file, " \n ╬bMaximale Ausnutzung  %.3f  %s  1   %s  Nachweis ", u,
+          Get_Relation_Sign_LE(u, 1.0f), kGlyphArrow);
+  // DIN 18800-1: the check is fulfilled for a utilisation of at most 1. Compared in single
+  // precision; a utilisation that is not a number fails the comparison and is not fulfilled.
+  if (u <= 1.0f) fputs("erfüllt.\n", file);
+  else fputs("╬_nicht erfüllt╬r╬B !\n", file);
+  return 0;
+}
+
+int Write_OLI_Problem_Report(FILE* file, FILE* error_file) {
+  if (file == nullptr) return 1;
+  fputs(" ╬bEs ist folgendes Problem aufgetreten: ╬r\n", file);
+  fputs("#END_OF_TEXT\n", file);
+  Copy_ERR_To_OLI(file, error_file);
+  return 0;
+}
+
+int Copy_ERR_To_OLI(FILE* file, FILE* error_file) {
+  if (file == nullptr || error_file == nullptr) return 1;
+  rewind(error_file);
+  // Copied byte for byte in pieces; the error lines are the check's own messages.
+  char piece[200];
+  size_t count = 0;
+  char last = '\n';
+  while ((count = fread(piece, 1, sizeof piece, error_file)) > 0) {
+    fwrite(piece, 1, count, file);
+    last = piece[count - 1];
+  }
+  // A last message without its line end would swallow the end of the block.
+  if (last != '\n') fputc('\n', file);
+  fputs("#END_OF_TEXT\n", file);
+  return 0;
+}
+
+const char* Read_Version_Text(const char* product_folder) {
+  static char version[256];
+  const char* exec = getenv("EXEC");
+  if (exec == nullptr || exec[0] == '\0') return nullptr;
+  char path[512];
+  const int length = snprintf(path, sizeof path, "%s/%s/VERSION", exec, Or_Empty(product_folder));
+  if (length < 0 || static_cast<size_t>(length) >= sizeof path) return nullptr;
+  FILE* file = fopen(path, "r");
+  if (file == nullptr) return nullptr;
+  // The first line only, at most 255 characters; its line end (LF or CR LF) is not part of it.
+  version[0] = '\0';
+  if (fgets(version, sizeof version, file) == nullptr) version[0] = '\0';
+  fclose(file);
+  size_t n = strlen(version);
+  while (n > 0 && (version[n - 1] == '\n' || version[n - 1] == '\r')) version[--n] = '\0';
+  return version;
+}

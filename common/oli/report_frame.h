@@ -1,0 +1,123 @@
+// The report frame of the output lists: opening the list, the header page with the material,
+// fastener and concrete lines and the sketch, the utilisation and buckling-factor lines, the
+// sketch blocks, the verdict line, the problem report and the version text.
+//
+// An output-list writer works in this order: Open_OLI_File; Create_ERR_File and the design check
+// with that error file and no trace file; fill an OLI_Header; Write_OLI_Header_Page; then either
+// its result blocks ending with Write_OLI_Verdict, or Write_OLI_Problem_Report; then
+// "#END_OF_TEXT\n"; close both files.
+//
+// Everything written is code page 850: lines beginning with "#" are commands, followed by their
+// argument lines; 0xCE starts a markup escape; the symbols are glyph bytes (common/oli/glyphs.h).
+#pragma once
+
+#include <stdio.h>
+
+struct OLI_Header;
+
+// Writes the proof type's data lines on the header page; user data as given in the header.
+// The returned status is not used by the frame.
+using OLI_Data_Page_Writer = int (*)(FILE* file, void* user_data);
+// Writes the picture lines of a scaled drawing in place of the fixed sketch of the type code.
+using OLI_Sketch_Writer = int (*)(FILE* file, void* user_data, const OLI_Header* header);
+// Writes the text beside a sketch (Write_OLI_Sketch_With_Text).
+using OLI_Text_Writer = int (*)(FILE* file, void* user_data);
+
+// What a writer hands the header page. Invariant: lengths in cm unless stated; a text that is
+// null or empty counts as "not set"; zero-initialise the record (OLI_Header header{}) and fill
+// what the proof type needs, every selector left 0 gives the plain sketch of the type code.
+struct OLI_Header {
+  const char* title;             // component title, e.g. "ZUGSTOSS"
+  const char* subtitle;          // appended to the heading " Nachweise"; null: none
+  int welds_flag;                // 1: "  Alle Nähte nicht durchgeschweißt"; non-zero counts a line
+  int type_code;                 // selects the sketch and some lines
+  float sketch_width;            // cm, width of the graphic frame
+  float sketch_height;           // cm, height of the frame and of the sketch picture
+  const char* grade_name;        // steel grade (type 27)
+  const char* bolt_name;         // e.g. "M20"; the fastener line needs name and class
+  const char* bolt_class;        // e.g. "10.9"
+  const char* concrete_name;     // concrete grade; null: no concrete line
+  float clearance;               // mm, hole clearance; printed when above 0.3 mm
+  float gamma_M;                 // material safety factor of steel
+  float gamma_B;                 // material safety factor of concrete
+  float lambda_a;                // reference slenderness; 0 (either sign) leaves it out
+  float y_position;              // cm, vertical position set after the graphic block
+  void* user_data;               // handed to both writers below
+  OLI_Data_Page_Writer data_page_writer;  // null: no data page
+  OLI_Sketch_Writer sketch_writer;        // null: the fixed sketch of the type code
+  int table_flag;                // non-zero: open the result table " Nachweise" at the end
+  int stiffener_flag;            // types 10, 13, 713: 1 adds "s" to the sketch name
+  int haunch_flag;               // type 10: 1 selects the "v" sketch
+  int left_selector;             // type 16
+  int right_selector;            // type 16
+  int left_beam_code;            // type 16: digit of the left-beam sketch
+  int right_beam_code;           // type 16: digit of the right-beam sketch
+  int variant_3;                 // type 3: 1 selects sketch "a"
+  int variant_2;                 // type 2: 1 selects sketch "d"
+  int concrete_index;            // up to 7 the concrete line carries gamma_B
+  int first_selector_24;         // types 24, 124, 224, 324
+  int second_selector_24;        // types 24, 124, 224, 324
+  int projection;                // types 13, 713: end plate 0 below, 1 above, 2 both, other none
+  int variant_26;                // type 26: 1, 2 or other
+  int variant_4;                 // type 4: 1, 7 or other
+};
+
+// Opens the component's output list (file prefix + OLI suffix, "w"), writes the layout calls
+// OLI_setFlags_(896, flag_argument) and OLI_setLayout_(4115), "#CONTENTS" and the position line
+// " POS. %s: %s". flag_argument: 0 for the full lists, 1 for the short ones. Null texts are
+// written empty. Returns the open file, or null when it cannot be created.
+FILE* Open_OLI_File(const char* position_number, const char* position_text, int flag_argument);
+
+// Writes the header page: the graphic block with the two title lines (the version text of
+// EXEC/7K-TRAMO/VERSION in parentheses when there is one), the material, fastener, concrete and
+// weld lines, the sketch (the header's sketch writer or the fixed picture of the type code), then
+// the data page (the header's data-page writer) beside the sketch, and, when the table flag is
+// set, the head of the result table " Nachweise". Returns 1 when the result table was opened,
+// 0 otherwise (also when file or header is null, and then nothing is written).
+int Write_OLI_Header_Page(FILE* file, const OLI_Header* header);
+
+// Writes " ╬b==> ╬bAusnutzung = %.3f %s 1╬r\n" with u = a / b (single precision) and its
+// relation sign to 1, and raises *maximum to u when u exceeds it. A utilisation that is not a
+// number (0 / 0) makes the maximum not a number too, so that the verdict cannot read fulfilled.
+// maximum may be null. Returns 1 without a file (nothing written, maximum unchanged), else 0.
+int Write_OLI_Utilisation_Line(FILE* file, float* maximum, float a, float b);
+
+// Writes " ==> κ╬\<subscript>╬r(<curve>)= %5.3f" with the buckling factor kappa (no line end; the
+// caller continues the line). subscript may be null (empty). Returns 1 without a file, else 0.
+int Write_OLI_Kappa_Line(FILE* file, const char* subscript, char curve_letter, float kappa);
+
+// Ends the current text block, places the picture (file name behind %FONT%\) in a frame of
+// width x height at the left margin `left` and height y, then opens a new text block at
+// y_after. All lengths in cm. Returns 1 without a file, else 0.
+int Write_OLI_Sketch_At(FILE* file, const char* picture_file, double width, double height,
+                        double left, double y, double y_after);
+
+// Ends the current text block, places the picture at height y in a frame of (width - 0.5) x
+// height, lets text_writer(file, user_data) write the text beside it (null: no text), then
+// opens a new text block at y_after below the block. All lengths in cm. Returns 1 without a
+// file, else 0.
+int Write_OLI_Sketch_With_Text(FILE* file, const char* picture_file, double width,
+                               double height, double y, double y_after,
+                               OLI_Text_Writer text_writer, void* user_data);
+
+// Writes the verdict line " \n ╬bMaximale Ausnutzung  %.3f  %s  1   →  Nachweis " followed by
+// "erfüllt.\n" when the maximum utilisation is at most 1 (compared in single precision, 1.000
+// is fulfilled) and "╬_nicht erfüllt╬r╬B !\n" otherwise, a utilisation that is not a number
+// included. Returns 1 without a file, else 0.
+int Write_OLI_Verdict(FILE* file, float maximum_utilisation);
+
+// Writes the heading " ╬bEs ist folgendes Problem aufgetreten: ╬r", ends the text block and
+// copies the error file into the list (Copy_ERR_To_OLI). Returns 1 without an output file,
+// else 0 (also when the error file is missing: then only the heading is written).
+int Write_OLI_Problem_Report(FILE* file, FILE* error_file);
+
+// Copies the whole error file (it begins with its own "#SHOWTABLE" block head) from its start
+// into the list and ends the block with "#END_OF_TEXT\n". Returns 1 when either file is
+// missing (nothing written), else 0.
+int Copy_ERR_To_OLI(FILE* file, FILE* error_file);
+
+// Reads the version text of the product: the first line of $EXEC/<product_folder>/VERSION
+// without its line end (CR and LF stripped, at most 255 characters), kept in a static buffer
+// that the next call overwrites. Returns null when EXEC is not set (or empty), the path does not
+// fit or the file cannot be opened; an empty file gives the empty text.
+const char* Read_Version_Text(const char* product_folder);
