@@ -1,7 +1,7 @@
 # The two set-up commands of the README: `make demo` and `make test`.
 # Both install the Debian packages that are missing (as root), configure, build and run.
 
-PACKAGES := cmake g++ make pkg-config libgtest-dev libcminpack-dev libxml2-utils poppler-utils
+PACKAGES := cmake g++ make pkg-config libgtest-dev libcminpack-dev libxml2-utils poppler-utils libcairo2-dev libpango1.0-dev fonts-dejavu-core
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps build release test demo clean

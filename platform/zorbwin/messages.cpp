@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/zorbwin/oli_layout.h"
 #include "platform/zorbwin/zw_internal.h"
 
 const void* _HELP_MASK_PICTURE[26] = {};
@@ -113,8 +114,10 @@ void Helpview_(const char* topic) {
 
 namespace {
 
+// The lines of an output list, without their line ends; false when it cannot be read (missing,
+// a folder, a read error).
 bool Read_Lines(const char* path, std::vector<std::string>& lines) {
-  FILE* file = path != nullptr ? fopen(path, "r") : nullptr;
+  FILE* file = path != nullptr ? fopen(path, "rb") : nullptr;
   if (file == nullptr) return false;
   char buffer[1024];
   std::string line;
@@ -122,21 +125,35 @@ bool Read_Lines(const char* path, std::vector<std::string>& lines) {
     line += buffer;
     if (!line.empty() && line.back() == '\n') {
       line.pop_back();
+      if (!line.empty() && line.back() == '\r') line.pop_back();
       lines.push_back(line);
       line.clear();
     }
   }
+  bool read = ferror(file) == 0;
   if (!line.empty()) lines.push_back(line);
   fclose(file);
-  return true;
+  return read;
+}
+
+// The printed file beside the list: its ending replaced by ".pdf" (0001_05.OLI -> 0001_05.pdf).
+std::string Print_Path(const std::string& list) {
+  std::string target = list;
+  size_t dot = target.find_last_of('.');
+  size_t slash = target.find_last_of('/');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) target.resize(dot);
+  target += ".pdf";
+  return target == list ? list + ".pdf" : target;  // a list named *.pdf is never printed over
 }
 
 }  // namespace
 
+// Shows the list as text: a heading with its name, the rendered lines, a closing line.
+// Returns 0; 1 when the list cannot be read (with a line saying so).
 int Quick_OLI_View_(const char* component_id, const char* path) {
   std::vector<std::string> lines;
   if (!Read_Lines(path, lines)) {
-    zw_printf("Ausgabeliste %s nicht lesbar\n", path != nullptr ? path : "");
+    zw_printf("Ausgabeliste %s nicht lesbar\n", path != nullptr ? zw_to_utf8(path).c_str() : "");
     return 1;
   }
   bool terminal = isatty(1) != 0;
@@ -147,23 +164,20 @@ int Quick_OLI_View_(const char* component_id, const char* path) {
   return 0;
 }
 
+// Prints the list into an A4 PDF beside it and names the file. Returns 0; 1 when the list
+// cannot be read or the PDF cannot be written (with a line saying which).
 int Quick_OLI_Print_(const char* component_id, const char* path) {
   std::vector<std::string> lines;
   if (!Read_Lines(path, lines)) {
-    zw_printf("Ausgabeliste %s nicht lesbar\n", path != nullptr ? path : "");
+    zw_printf("Ausgabeliste %s nicht lesbar\n", path != nullptr ? zw_to_utf8(path).c_str() : "");
     return 1;
   }
-  std::string target = path;
-  size_t dot = target.find_last_of('.');
-  if (dot != std::string::npos && target.find('/', dot) == std::string::npos) target.resize(dot);
-  target += ".txt";
-  FILE* file = fopen(target.c_str(), "w");
-  if (file == nullptr) {
-    zw_printf("Druckdatei %s nicht schreibbar\n", target.c_str());
+  std::string target = Print_Path(path);
+  std::string error;
+  if (zw_print_oli_pdf(lines, path, target.c_str(), error) != 0) {
+    zw_printf("Druckdatei %s nicht schreibbar: %s\n", zw_to_utf8(target).c_str(), error.c_str());
     return 1;
   }
-  for (const std::string& line : zw_render_oli(lines, false)) fprintf(file, "%s\n", line.c_str());
-  fclose(file);
-  zw_printf("Gedruckt: %s\n", target.c_str());
+  zw_printf("Gedruckt: %s\n", zw_to_utf8(target).c_str());
   return 0;
 }

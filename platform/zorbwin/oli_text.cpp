@@ -1,96 +1,329 @@
-// The output list as text: commands turned into their layout, markup and glyphs decoded.
-#include <cstdio>
+// The output list read into its layout items, and shown as text: commands turned into their
+// layout (headings, text blocks, picture frames as placeholders), markup escapes as terminal
+// emphasis or dropped, glyph bytes as the symbols they stand for.
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/zorbwin/oli_layout.h"
 #include "platform/zorbwin/zw_internal.h"
 
 namespace {
 
+constexpr unsigned char kMarkup = 0xCE;
+constexpr unsigned kWeightBits = ZW_OLI_BOLD | ZW_OLI_LARGE | ZW_OLI_SMALL;
+constexpr unsigned kShiftBits = ZW_OLI_SUB | ZW_OLI_SUP | ZW_OLI_BAR;
+constexpr size_t kMaxRule = 60;    // longest heading underline of the text view
+constexpr size_t kSeparator = 40;  // width of the separator form {-} in the text view
+
+// --- reading the lines --------------------------------------------------------------------
+
+bool Is_Command(const std::string& line) { return !line.empty() && line[0] == '#'; }
+
 bool Starts(const std::string& s, const char* prefix) { return s.compare(0, strlen(prefix), prefix) == 0; }
 
-std::string Trimmed(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+// The numbers of a line of blank-separated decimals ("0 9.4 0 4.5"); false when any word of it
+// is not a finite number or the line is empty.
+bool Read_Numbers(const std::string& line, std::vector<double>& numbers) {
+  numbers.clear();
+  const char* p = line.data();
+  const char* end = p + line.size();
+  for (;;) {
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    if (p >= end) break;
+    double value = 0.0;
+    auto [next, error] = std::from_chars(p, end, value);
+    if (error != std::errc() || (next < end && *next != ' ' && *next != '\t') || !std::isfinite(value))
+      return false;
+    numbers.push_back(value);
+    p = next;
+  }
+  return !numbers.empty();
 }
 
-// Picture line "27 <x> <height> %FONT%\<file>": the file's name.
-std::string Picture_Name(const std::string& line) {
-  size_t slash = line.find_last_of("\\/");
-  return slash == std::string::npos ? Trimmed(line) : line.substr(slash + 1);
+std::string Trimmed(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+// Cursor over the list's lines; an argument line is never a command line.
+struct Line_Cursor {
+  const std::vector<std::string>& lines;
+  size_t next = 0;
+
+  bool Take(std::string& line) {
+    if (next >= lines.size()) return false;
+    line = lines[next++];
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  }
+  bool Take_Argument(std::string& line) {
+    if (next >= lines.size() || Is_Command(lines[next])) return false;
+    return Take(line);
+  }
+  bool At_End_Mark() const { return next < lines.size() && Trimmed(lines[next]) == "-1"; }
+  bool Take_Numbers(std::vector<double>& numbers) {
+    if (next >= lines.size() || Is_Command(lines[next])) return false;
+    std::string line = lines[next];
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!Read_Numbers(line, numbers)) return false;
+    ++next;
+    return true;
+  }
+};
+
+// Picture line "27 <x> <height> %FONT%\<file>"; false for another line.
+bool Read_Picture(const std::string& line, ZW_OLI_Picture& picture) {
+  std::vector<double> numbers;
+  size_t font = line.find('%');
+  if (font == std::string::npos || !Read_Numbers(line.substr(0, font), numbers) || numbers.size() < 3 ||
+      numbers[0] != 27.0)
+    return false;
+  std::string file = Trimmed(line.substr(font));
+  size_t slash = file.find_last_of("\\/");
+  picture.x_cm = numbers[1];
+  picture.height_cm = numbers[2];
+  picture.name = slash == std::string::npos ? file : file.substr(slash + 1);
+  return true;
+}
+
+// "#SHOWGRAFIC": head, titles, count line and header-page lines, "-1", frame size, picture
+// lines, "-1".
+void Read_Graphic(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
+  std::vector<double> numbers;
+  std::string line;
+  // 1. head and titles
+  if (!cursor.Take_Numbers(numbers)) return;
+  int titles = (numbers[0] != 0.0 ? 1 : 0) + (numbers.size() > 1 && numbers[1] != 0.0 ? 1 : 0);
+  for (int k = 0; k < titles && cursor.Take_Argument(line); ++k)
+    items.push_back({k == 0 ? ZW_OLI_TITLE : ZW_OLI_SUBTITLE, line, 0, 0.0, 0.0, {}});
+  // 2. text lines of the header page
+  if (!cursor.Take_Numbers(numbers)) return;
+  // (a wrong count ends at the "-1" that opens the frame)
+  double count = numbers.size() > 1 ? numbers[1] : 0.0;
+  for (size_t k = 0; static_cast<double>(k) < count && !cursor.At_End_Mark() && cursor.Take_Argument(line); ++k)
+    items.push_back({ZW_OLI_TEXT, line, 0, 0.0, 0.0, {}});
+  // 3. up to the "-1" that opens the frame
+  while (cursor.Take_Argument(line))
+    if (Trimmed(line) == "-1") break;
+  // 4. frame size and picture lines up to the closing "-1"; a frame without its size is lost
+  ZW_OLI_Item frame{ZW_OLI_FRAME, "", 0, 0.0, 0.0, {}};
+  bool sized = cursor.Take_Numbers(numbers);
+  if (sized) {
+    frame.a = numbers.size() > 1 ? numbers[1] : 0.0;
+    frame.b = numbers.size() > 3 ? numbers[3] : 0.0;
+  }
+  while (cursor.Take_Argument(line)) {
+    if (Trimmed(line) == "-1") break;
+    ZW_OLI_Picture picture;
+    if (Read_Picture(line, picture)) frame.pictures.push_back(picture);
+  }
+  if (sized) items.push_back(frame);
+}
+
+// "#SHOWTABLE": "0 0 0", or " 1 0 0" and a heading line; then the columns line "0 0 -1 -1".
+void Read_Table_Head(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
+  std::vector<double> numbers;
+  std::string line;
+  if (!cursor.Take_Numbers(numbers)) return;
+  if (numbers[0] != 0.0 && cursor.Take_Argument(line))
+    items.push_back({ZW_OLI_HEADING, line, 0, 0.0, 0.0, {}});
+  cursor.Take_Numbers(numbers);
+}
+
+// Our layout commands: "#OLISTOREY <slot>", "#OLIYPOS <mode> <cm>", "#OLIMARGINS <mode> <l> <r>".
+void Read_Layout_Command(const std::string& line, std::vector<ZW_OLI_Item>& items) {
+  struct Command {
+    const char* name;
+    ZW_OLI_Kind kind;
+    size_t values;
+  };
+  static constexpr Command kCommands[] = {{"#OLISTOREY ", ZW_OLI_STORE_Y, 1},
+                                          {"#OLIRESTOREY ", ZW_OLI_RESTORE_Y, 1},
+                                          {"#OLIYPOS ", ZW_OLI_Y, 2},
+                                          {"#OLIMARGINS ", ZW_OLI_MARGINS, 3}};
+  for (const Command& command : kCommands) {
+    std::vector<double> numbers;
+    if (!Starts(line, command.name) || !Read_Numbers(line.substr(strlen(command.name)), numbers) ||
+        numbers.size() < command.values)
+      continue;
+    int mode = numbers[0] >= -1000.0 && numbers[0] <= 1000.0 ? static_cast<int>(numbers[0]) : -1;
+    ZW_OLI_Item item{command.kind, "", mode, 0.0, 0.0, {}};
+    if (numbers.size() > 1) item.a = numbers[1];
+    if (numbers.size() > 2) item.b = numbers[2];
+    items.push_back(item);
+    return;
+  }
+}
+
+// --- the text view ------------------------------------------------------------------------
+
+// Characters of a UTF-8 text; the combining marks (lead byte 0xCC) take no cell.
+size_t Display_Width(const std::string& utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80 && c != 0xCC) ++n;
+  return n;
+}
+
+// The terminal's select-graphic-rendition codes for a style.
+std::string Terminal_Style(unsigned style) {
+  std::string sgr = "\x1b[0";
+  if ((style & ZW_OLI_BOLD) != 0) sgr += ";1";
+  if ((style & ZW_OLI_SMALL) != 0) sgr += ";2";
+  if ((style & ZW_OLI_UNDERLINE) != 0) sgr += ";4";
+  return sgr + "m";
+}
+
+// A decoded line as text: "_" before a subscript, "^" before a superscript, a combining bar
+// over barred symbols; with `terminal` the emphasis as terminal bold, dim and underline.
+std::string Line_Text(const ZW_OLI_Line& line, bool terminal) {
+  std::string out;
+  unsigned shown = 0;  // terminal style in force
+  unsigned previous = 0;
+  for (const ZW_OLI_Run& run : line.runs) {
+    unsigned visible = run.style & (ZW_OLI_BOLD | ZW_OLI_SMALL | ZW_OLI_UNDERLINE);
+    if (terminal && visible != shown) {
+      out += Terminal_Style(visible);
+      shown = visible;
+    }
+    if ((run.style & ZW_OLI_SUB) != 0 && (previous & ZW_OLI_SUB) == 0) out += '_';
+    if ((run.style & ZW_OLI_SUP) != 0 && (previous & ZW_OLI_SUP) == 0) out += '^';
+    if ((run.style & ZW_OLI_BAR) != 0) {
+      for (size_t k = 0; k < run.utf8.size(); ++k) {
+        out += run.utf8[k];
+        bool last_byte = k + 1 == run.utf8.size() || (static_cast<unsigned char>(run.utf8[k + 1]) & 0xC0) != 0x80;
+        if (last_byte) out += "\xCC\x84";  // U+0304 combining macron
+      }
+    } else {
+      out += run.utf8;
+    }
+    previous = run.style;
+  }
+  if (terminal && shown != 0) out += "\x1b[0m";
+  return out;
 }
 
 }  // namespace
 
+ZW_OLI_Line zw_oli_decode_line(std::string_view cp850, unsigned base_style) {
+  ZW_OLI_Line line;
+  unsigned style = base_style;
+  std::string pending;  // code page 850 of the run in progress
+  auto flush = [&]() {
+    if (pending.empty()) return;
+    std::string utf8 = zw_to_utf8(pending);
+    pending.clear();
+    if (!line.runs.empty() && line.runs.back().style == style) {
+      line.runs.back().utf8 += utf8;
+    } else {
+      line.runs.push_back({utf8, style});
+    }
+  };
+  for (size_t i = 0; i < cp850.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(cp850[i]);
+    if (c != kMarkup) {
+      // control bytes would reach the terminal as its commands: shown as '?'
+      pending += (c < 0x20 && c != '\t') || c == 0x7F ? '?' : static_cast<char>(c);
+      continue;
+    }
+    if (i + 1 >= cp850.size()) break;  // a lone escape at the end
+    char code = cp850[++i];
+    if (code == '{') {  // a form in braces: {-} is a separator, the others are dropped
+      size_t close = cp850.find('}', i + 1);
+      if (cp850.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1) == "-")
+        line.rule_above = true;
+      i = close == std::string_view::npos ? cp850.size() : close;
+      continue;
+    }
+    unsigned next = style;
+    switch (code) {
+      case 'r': next = base_style; break;
+      case 'b':
+      case 'H': next = (style & ~(kWeightBits | kShiftBits)) | ZW_OLI_BOLD; break;
+      case 'B': next = (style & ~(kWeightBits | kShiftBits)) | ZW_OLI_BOLD | ZW_OLI_LARGE; break;
+      case 'S': next = (style & ~(kWeightBits | kShiftBits)) | ZW_OLI_SMALL; break;
+      case '\\': next = (style & ~kShiftBits) | ZW_OLI_SUB; break;
+      case '/': next = (style & ~kShiftBits) | ZW_OLI_SUP; break;
+      case '^': next = (style & ~kShiftBits) | ZW_OLI_BAR; break;
+      case '_': next = style | ZW_OLI_UNDERLINE; break;
+      default: break;  // n (aligned columns) and unknown escapes change nothing
+    }
+    if (next != style) {
+      flush();
+      style = next;
+    }
+  }
+  flush();
+  return line;
+}
+
+std::vector<ZW_OLI_Item> zw_parse_oli(const std::vector<std::string>& lines) {
+  std::vector<ZW_OLI_Item> items;
+  Line_Cursor cursor{lines};
+  std::string line;
+  while (cursor.Take(line)) {
+    if (!Is_Command(line)) {
+      items.push_back({ZW_OLI_TEXT, line, 0, 0.0, 0.0, {}});
+      continue;
+    }
+    std::string command = Trimmed(line);
+    std::string argument;
+    if (command == "#CONTENTS") {
+      if (cursor.Take_Argument(argument)) items.push_back({ZW_OLI_POSITION, argument, 0, 0.0, 0.0, {}});
+    } else if (command == "#SHOWTABLE") {
+      Read_Table_Head(cursor, items);
+    } else if (command == "#SHOWGRAFIC") {
+      Read_Graphic(cursor, items);
+    } else if (command == "#END_OF_TEXT") {
+      items.push_back({ZW_OLI_END_OF_TEXT, "", 0, 0.0, 0.0, {}});
+    } else if (command == "#NEWPAGE") {
+      items.push_back({ZW_OLI_NEW_PAGE, "", 0, 0.0, 0.0, {}});
+    } else if (command == "#LIBMASK" || command == "#SETFLAGS") {
+      // the mask file or the flags, and an empty line
+      if (cursor.Take_Argument(argument) && cursor.next < lines.size() && lines[cursor.next].empty())
+        ++cursor.next;
+    } else if (command == "#SETYPOS" || command == "#SETMARGINS") {
+      cursor.Take_Argument(argument);  // positions of the mask pages: the flowing layout has no use for them
+    } else {
+      Read_Layout_Command(command, items);  // ours; other commands are passed over
+    }
+  }
+  return items;
+}
+
 std::vector<std::string> zw_render_oli(const std::vector<std::string>& lines, bool terminal) {
   std::vector<std::string> out;
-  ZW_Markup markup = terminal ? ZW_MARKUP_TERMINAL : ZW_MARKUP_PLAIN;
-  auto text = [&](const std::string& cp850) { out.push_back(zw_to_utf8(cp850, markup)); };
+  auto text = [&](const std::string& cp850, unsigned base) {
+    ZW_OLI_Line line = zw_oli_decode_line(cp850, base);
+    if (line.rule_above) out.push_back(std::string(kSeparator, '-'));
+    out.push_back(Line_Text(line, terminal));
+  };
   auto heading = [&](const std::string& cp850) {
-    std::string t = Trimmed(zw_to_utf8(cp850));
-    if (t.empty()) return;
-    out.push_back(t);
-    out.push_back(std::string(t.size() > 60 ? 60 : t.size(), '='));
+    ZW_OLI_Line line = zw_oli_decode_line(Trimmed(cp850), ZW_OLI_BOLD);
+    std::string plain = Line_Text(line, false);
+    if (plain.empty()) return;
+    std::string shown = terminal ? Line_Text(line, true) : plain;
+    size_t width = Display_Width(plain);
+    out.push_back(shown);
+    out.push_back(std::string(width > kMaxRule ? kMaxRule : width, '='));
   };
-  size_t i = 0;
-  auto next = [&](std::string& line) {
-    if (i >= lines.size()) return false;
-    line = lines[i++];
-    return true;
-  };
-  std::string line;
-  while (next(line)) {
-    std::string command = Trimmed(line);
-    if (command == "#CONTENTS" || command == "#END_OF_TEXT" || Starts(command, "#OLI")) continue;
-    if (command == "#SHOWTABLE") {
-      std::string kind;
-      if (!next(kind)) break;
-      if (Trimmed(kind) == "1 0 0") {
-        std::string title;
-        if (next(title)) heading(title);
-      }
-      std::string columns;
-      next(columns);  // "0 0 -1 -1"
-      continue;
+  for (const ZW_OLI_Item& item : zw_parse_oli(lines)) {
+    switch (item.kind) {
+      case ZW_OLI_POSITION: text(item.text, ZW_OLI_BOLD); break;
+      case ZW_OLI_TITLE:
+      case ZW_OLI_HEADING: heading(item.text); break;
+      case ZW_OLI_SUBTITLE: text(item.text, ZW_OLI_BOLD); break;
+      case ZW_OLI_TEXT: text(item.text, 0); break;
+      case ZW_OLI_FRAME:
+        for (const ZW_OLI_Picture& picture : item.pictures) out.push_back("[Bild: " + zw_to_utf8(picture.name) + "]");
+        break;
+      case ZW_OLI_NEW_PAGE: out.push_back(""); break;
+      default: break;  // positions and margins have no meaning in flowing text
     }
-    if (command == "#SHOWGRAFIC") {
-      std::string head;
-      if (!next(head)) break;
-      if (Trimmed(head) == "1 1 0") {
-        std::string t1, t2;
-        if (next(t1)) heading(t1);
-        if (next(t2)) text(t2);
-      }
-      std::string count_line;
-      if (!next(count_line)) break;
-      int zero = 0, count = 0, zero2 = 0;
-      if (sscanf(count_line.c_str(), "%d %d %d", &zero, &count, &zero2) == 3 && count > 0) {
-        for (int k = 0; k < count && next(line); ++k) text(line);
-      }
-      // "-1", the frame size, picture lines, "-1"
-      int minus_ones = 0;
-      while (minus_ones < 2 && next(line)) {
-        std::string t = Trimmed(line);
-        if (t == "-1") {
-          ++minus_ones;
-        } else if (Starts(t, "27 ")) {
-          out.push_back("[Bild: " + zw_to_utf8(Picture_Name(t)) + "]");
-        }
-      }
-      continue;
-    }
-    if (command == "#LIBMASK" || command == "#SETFLAGS") {
-      next(line);
-      next(line);
-      continue;
-    }
-    if (command == "#SETYPOS" || command == "#SETMARGINS") {
-      next(line);
-      continue;
-    }
-    text(line);
   }
   return out;
 }

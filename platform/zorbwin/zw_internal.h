@@ -60,6 +60,5 @@ void zw_set_message_overlay(const std::vector<std::string>& utf8_lines);
 std::string zw_picture_path(const char* file);
 
 // --- output lists ---
-// Renders an output list (or a table block) as text lines, UTF-8.
 // Renders an output list, or one table block of it, as UTF-8 text lines.
 std::vector<std::string> zw_render_oli(const std::vector<std::string>& cp850_lines, bool terminal);

@@ -1,0 +1,79 @@
+// An output list read into the items of its layout, shared by the text view and the printer.
+// The list is code page 850; the runs of a decoded line are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Style bits of a run of text, set by the markup escapes (0xCE and one character).
+enum ZW_OLI_Style : unsigned {
+  ZW_OLI_BOLD = 1,       // b, H; B with LARGE
+  ZW_OLI_LARGE = 2,      // B
+  ZW_OLI_SMALL = 4,      // S
+  ZW_OLI_SUB = 8,        // backslash
+  ZW_OLI_SUP = 16,       // slash
+  ZW_OLI_BAR = 32,       // ^: bar over the symbols
+  ZW_OLI_UNDERLINE = 64  // _
+};
+
+// A run of text in one style. Invariant: utf8 is not empty.
+struct ZW_OLI_Run {
+  std::string utf8;
+  unsigned style;
+};
+
+// One text line of the list, decoded. Invariant: neighbouring runs differ in style.
+struct ZW_OLI_Line {
+  std::vector<ZW_OLI_Run> runs;
+  bool rule_above = false;  // the separator form {-} stood in the line
+};
+
+// Decodes a code-page-850 text line: glyph bytes as their symbols, escapes as styles. An escape
+// r returns to `base_style`; b, B, H and S set the weight and end a subscript or superscript;
+// the others add their style to the weight in force. Forms in braces other than {-} are dropped.
+ZW_OLI_Line zw_oli_decode_line(std::string_view cp850, unsigned base_style = 0);
+
+// What an item of the list asks the layout to do.
+enum ZW_OLI_Kind {
+  ZW_OLI_POSITION,    // the position line after "#CONTENTS" (text)
+  ZW_OLI_TITLE,       // first title of a graphic block (text)
+  ZW_OLI_SUBTITLE,    // second title of a graphic block (text)
+  ZW_OLI_HEADING,     // heading of a table block (text)
+  ZW_OLI_TEXT,        // a text line (text)
+  ZW_OLI_FRAME,       // the picture frame of a graphic block (a, b: width, height in cm)
+  ZW_OLI_STORE_Y,     // remember the vertical position in slot `mode`
+  ZW_OLI_RESTORE_Y,   // go back to the position of slot `mode`
+  ZW_OLI_Y,           // vertical position: mode 0 from the top, 1 moved by a cm, 4 below all
+  ZW_OLI_MARGINS,     // mode 1: left edge a cm, right edge b cm from the left edge (0 none)
+  ZW_OLI_NEW_PAGE,    // a page break
+  ZW_OLI_END_OF_TEXT  // end of a text block
+};
+
+// A picture line of a frame: "27 <x> <height> %FONT%\<file>".
+struct ZW_OLI_Picture {
+  double x_cm;
+  double height_cm;
+  std::string name;  // the file name, code page 850, without its folder
+};
+
+// One item of the layout. Invariant: only the fields of its kind are set (see ZW_OLI_Kind).
+struct ZW_OLI_Item {
+  ZW_OLI_Kind kind;
+  std::string text;  // code page 850
+  int mode = 0;
+  double a = 0.0;
+  double b = 0.0;
+  std::vector<ZW_OLI_Picture> pictures;  // of a frame
+};
+
+// Reads the lines of an output list (or of one table block) into layout items. Unknown
+// commands and malformed argument lines are passed over; a command never swallows the lines of
+// the next command, so a damaged list shows what can be read.
+std::vector<ZW_OLI_Item> zw_parse_oli(const std::vector<std::string>& cp850_lines);
+
+// Renders an output list into an A4 PDF file at `pdf_path` (the printer's layout: headings,
+// tables, frames with their pictures or placeholders, page breaks, page header with the page
+// number). Returns 0; 1 when the file cannot be written, with the reason in `error`.
+int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* list_name,
+                     const char* pdf_path, std::string& error);

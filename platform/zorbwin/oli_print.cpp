@@ -1,0 +1,474 @@
+// The printer of output lists: an A4 PDF through cairo's PDF surface, text set with pango.
+//
+// The list flows down the page in a fixed-pitch font, so that the columns the lists align with
+// blanks stay aligned; sub- and superscripts are set smaller, raised or lowered, and keep the
+// pitch. Graphic blocks are framed; a picture of the maker's is drawn when a PNG of its name (or
+// of its stem) lies in ZORBWIN_PICTURES, otherwise its name stands in the frame. Our layout
+// commands place text beside a frame (left margin, stored and restored positions, positions
+// below everything drawn); nothing is ever drawn over what is already on the page.
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/zorbwin/oli_layout.h"
+#include "platform/zorbwin/zw_internal.h"
+
+namespace {
+
+// Page geometry in points (1/72 inch); A4, a wider margin on the binding side.
+constexpr double kPointsPerCm = 72.0 / 2.54;
+constexpr double kPageWidth = 21.0 * kPointsPerCm;
+constexpr double kPageHeight = 29.7 * kPointsPerCm;
+constexpr double kContentLeft = 1.8 * kPointsPerCm;
+constexpr double kContentRight = kPageWidth - 1.0 * kPointsPerCm;
+constexpr double kHeaderTop = 1.0 * kPointsPerCm;      // page header: position and page number
+constexpr double kContentTop = 1.9 * kPointsPerCm;
+constexpr double kContentBottom = kPageHeight - 1.5 * kPointsPerCm;
+constexpr double kMinTextWidth = 3.0 * kPointsPerCm;   // text beside a frame keeps at least this
+constexpr double kFrameGap = 3.0;                      // points around a frame
+
+constexpr const char* kFontFamily = "DejaVu Sans Mono";
+constexpr double kFontSize = 8.5;       // points; about 100 characters across the page
+constexpr double kTitleSize = 11.0;     // first title of a graphic block
+constexpr double kHeadingSize = 10.0;   // heading of a table block
+constexpr double kHeaderSize = 7.5;     // page header
+constexpr double kShiftScale = 0.7;     // size of sub- and superscripts
+constexpr double kLargeScale = 1.2;
+constexpr double kSmallScale = 0.85;
+constexpr int kSlots = 8;               // stored vertical positions
+
+// RAII for the library objects.
+struct Cairo_Surface_Free {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct Cairo_Free {
+  void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+struct GObject_Free {
+  void operator()(void* object) const { g_object_unref(object); }
+};
+using Surface_Ptr = std::unique_ptr<cairo_surface_t, Cairo_Surface_Free>;
+using Cairo_Ptr = std::unique_ptr<cairo_t, Cairo_Free>;
+using Layout_Ptr = std::unique_ptr<PangoLayout, GObject_Free>;
+using Context_Ptr = std::unique_ptr<PangoContext, GObject_Free>;
+
+// A thing placed on a page, in points from the page's top left corner.
+enum Drawn_Kind { DRAWN_TEXT, DRAWN_RULE, DRAWN_FRAME };
+struct Drawn {
+  Drawn_Kind kind;
+  double x, y, width, height;
+  std::shared_ptr<PangoLayout> layout;    // text
+  std::vector<ZW_OLI_Picture> pictures;   // frame
+};
+
+// Rectangle taken on a page. Invariant: x1 <= x2, y1 <= y2.
+struct Box {
+  double x1, y1, x2, y2;
+};
+
+struct Page {
+  std::vector<Drawn> drawn;
+  std::vector<Box> taken;
+};
+
+// A stored vertical position; valid only on its own page.
+struct Slot {
+  int page = -1;
+  double y = 0.0;
+};
+
+// Everything pass 1 knows while it places the list.
+struct Placer {
+  PangoContext* context = nullptr;
+  double advance = 0.0;  // width of one character of the text font, points
+  std::vector<Page> pages;
+  double y = kContentTop;
+  double lowest = kContentTop;  // lowest point drawn on the current page
+  double left = 0.0;            // left margin beside a frame, points from the content's left
+  double right = 0.0;           // right edge from the content's left, 0: the content's right
+  Slot slots[kSlots];
+  std::string position;         // the position line, UTF-8, for the page header
+};
+
+void New_Page(Placer& p) {
+  p.pages.emplace_back();
+  p.y = kContentTop;
+  p.lowest = kContentTop;
+}
+
+Page& Current(Placer& p) {
+  if (p.pages.empty()) New_Page(p);
+  return p.pages.back();
+}
+
+// The first y at or below `y` where [x1, x2) x [y, y + height) meets nothing on the page.
+double Free_Y(const Page& page, double x1, double x2, double y, double height) {
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Box& box : page.taken) {
+      bool across = x1 < box.x2 && box.x1 < x2;
+      bool down = y < box.y2 && box.y1 < y + height;
+      if (across && down) {
+        y = box.y2;
+        moved = true;
+      }
+    }
+  }
+  return y;
+}
+
+// Places a block of `height` points at [x1, x2) below the current position, on a new page when
+// it does not fit (a block taller than a page stands at the top of its own page). Returns y.
+double Place(Placer& p, double x1, double x2, double height, double keep_below = 0.0) {
+  Page* page = &Current(p);
+  double y = Free_Y(*page, x1, x2, p.y, height);
+  if (y + height + keep_below > kContentBottom && !(page->drawn.empty() && y <= kContentTop)) {
+    New_Page(p);
+    page = &Current(p);
+    y = Free_Y(*page, x1, x2, p.y, height);
+  }
+  page->taken.push_back({x1, y, x2, y + height});
+  return y;
+}
+
+// The text attributes of a decoded line at `size` points.
+PangoAttrList* Attributes(const ZW_OLI_Line& line, std::string& utf8, double size, double advance) {
+  PangoAttrList* list = pango_attr_list_new();
+  auto add = [&](PangoAttribute* attribute, size_t start, size_t end) {
+    attribute->start_index = static_cast<guint>(start);
+    attribute->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(list, attribute);
+  };
+  for (const ZW_OLI_Run& run : line.runs) {
+    size_t start = utf8.size();
+    utf8 += run.utf8;
+    size_t end = utf8.size();
+    double scale = (run.style & ZW_OLI_LARGE) != 0 ? kLargeScale : (run.style & ZW_OLI_SMALL) != 0 ? kSmallScale : 1.0;
+    bool shifted = (run.style & (ZW_OLI_SUB | ZW_OLI_SUP)) != 0;
+    if (shifted) scale *= kShiftScale;
+    if ((run.style & ZW_OLI_BOLD) != 0) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD), start, end);
+    if (scale != 1.0) add(pango_attr_size_new(static_cast<int>(size * scale * PANGO_SCALE)), start, end);
+    if (shifted) {
+      double rise = (run.style & ZW_OLI_SUB) != 0 ? -0.25 * size : 0.4 * size;
+      add(pango_attr_rise_new(static_cast<int>(rise * PANGO_SCALE)), start, end);
+      // the smaller characters keep the pitch, so that the columns after them stay aligned
+      double spacing = advance * (1.0 - scale) * (size / kFontSize);
+      add(pango_attr_letter_spacing_new(static_cast<int>(spacing * PANGO_SCALE)), start, end);
+    }
+    if ((run.style & ZW_OLI_UNDERLINE) != 0) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
+    if ((run.style & ZW_OLI_BAR) != 0) add(pango_attr_overline_new(PANGO_OVERLINE_SINGLE), start, end);
+  }
+  return list;
+}
+
+// A pango layout of a decoded line, `width` points wide, wrapped at words.
+std::shared_ptr<PangoLayout> Make_Layout(PangoContext* context, const ZW_OLI_Line& line, double size,
+                                         double width, double advance) {
+  std::shared_ptr<PangoLayout> layout(pango_layout_new(context), GObject_Free());
+  PangoFontDescription* font = pango_font_description_from_string(kFontFamily);
+  pango_font_description_set_size(font, static_cast<int>(size * PANGO_SCALE));
+  pango_layout_set_font_description(layout.get(), font);
+  pango_font_description_free(font);
+  std::string utf8;
+  PangoAttrList* attributes = Attributes(line, utf8, size, advance);
+  pango_layout_set_text(layout.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+  pango_layout_set_attributes(layout.get(), attributes);
+  pango_attr_list_unref(attributes);
+  pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
+  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  return layout;
+}
+
+// The left and right edge of text at the current margins, points.
+void Text_Edges(const Placer& p, double& x1, double& x2) {
+  x1 = kContentLeft + p.left;
+  x2 = p.right > p.left ? kContentLeft + p.right : kContentRight;
+  if (x2 > kContentRight) x2 = kContentRight;
+  if (x2 - x1 < kMinTextWidth) x1 = std::max(kContentLeft, x2 - kMinTextWidth);
+}
+
+// 1. a text line (title, heading or text) at the current margins
+void Place_Text(Placer& p, const std::string& cp850, unsigned base, double size, double space_before) {
+  ZW_OLI_Line line = zw_oli_decode_line(cp850, base);
+  double x1 = 0.0, x2 = 0.0;
+  Text_Edges(p, x1, x2);
+  std::shared_ptr<PangoLayout> layout = Make_Layout(p.context, line, size, x2 - x1, p.advance);
+  int w = 0, h = 0;
+  pango_layout_get_size(layout.get(), &w, &h);
+  double width = static_cast<double>(w) / PANGO_SCALE;
+  double height = static_cast<double>(h) / PANGO_SCALE;
+  double rule = line.rule_above ? 4.0 : 0.0;
+  // a title or heading stays with the two lines after it
+  double keep = space_before > 0.0 ? 2.0 * kFontSize * 1.2 : 0.0;
+  if (!Current(p).drawn.empty() && p.y > kContentTop) p.y += space_before;
+  double y = Place(p, x1, x1 + std::max(width, rule > 0.0 ? x2 - x1 : 0.0), rule + height, keep);
+  Page& page = Current(p);
+  if (rule > 0.0) page.drawn.push_back({DRAWN_RULE, x1, y + 1.5, x2 - x1, 0.0, nullptr, {}});
+  page.drawn.push_back({DRAWN_TEXT, x1, y + rule, width, height, layout, {}});
+  p.y = y + rule + height;
+  p.lowest = std::max(p.lowest, p.y);
+}
+
+// 2. the frame of a graphic block at the left margin
+void Place_Frame(Placer& p, const ZW_OLI_Item& item) {
+  double x1 = kContentLeft + p.left;
+  double width = std::clamp(item.a * kPointsPerCm, 1.0, kContentRight - x1);
+  double height = std::clamp(item.b * kPointsPerCm, 1.0, kContentBottom - kContentTop - 2.0 * kFrameGap);
+  p.y += kFrameGap;
+  double y = Place(p, x1, x1 + width, height + kFrameGap);
+  Current(p).drawn.push_back({DRAWN_FRAME, x1, y, width, height, nullptr, item.pictures});
+  p.y = y + height + kFrameGap;
+  p.lowest = std::max(p.lowest, p.y);
+}
+
+// 3. our layout commands
+void Place_Command(Placer& p, const ZW_OLI_Item& item) {
+  int page = static_cast<int>(p.pages.size()) - 1;
+  switch (item.kind) {
+    case ZW_OLI_STORE_Y:
+      Current(p);
+      if (item.mode >= 0 && item.mode < kSlots) p.slots[item.mode] = {static_cast<int>(p.pages.size()) - 1, p.y};
+      break;
+    case ZW_OLI_RESTORE_Y:
+      if (item.mode >= 0 && item.mode < kSlots && p.slots[item.mode].page == page && page >= 0)
+        p.y = p.slots[item.mode].y;
+      break;
+    case ZW_OLI_Y: {
+      double move = item.a * kPointsPerCm;
+      if (item.mode == 0) p.y = kContentTop + move;
+      else if (item.mode == 1) p.y += move;
+      else if (item.mode == 4) p.y = std::max(p.y, p.lowest) + move;
+      p.y = std::max(p.y, kContentTop);
+      if (p.y > kContentBottom) New_Page(p);
+      break;
+    }
+    case ZW_OLI_MARGINS:
+      if (item.mode == 1) {
+        p.left = std::clamp(item.a * kPointsPerCm, 0.0, kContentRight - kContentLeft - kMinTextWidth);
+        p.right = item.b > 0.0 ? item.b * kPointsPerCm : 0.0;
+      }
+      break;
+    case ZW_OLI_NEW_PAGE:
+      if (!p.pages.empty() && !p.pages.back().drawn.empty()) New_Page(p);
+      break;
+    default: break;
+  }
+}
+
+// --- pass 2: drawing ----------------------------------------------------------------------
+
+// A PNG picture of the maker's: the file itself, or a PNG of the same stem; none when missing.
+Surface_Ptr Load_Picture(const std::string& name) {
+  std::vector<std::string> candidates = {name};
+  size_t dot = name.find_last_of('.');
+  std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+  candidates.push_back(stem + ".png");
+  candidates.push_back(stem + ".PNG");
+  for (const std::string& candidate : candidates) {
+    std::string path = zw_picture_path(candidate.c_str());
+    if (path.empty()) continue;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr) continue;
+    unsigned char magic[8] = {};
+    size_t n = fread(magic, 1, sizeof magic, file);
+    fclose(file);
+    if (n != sizeof magic || memcmp(magic, "\x89PNG\r\n\x1a\n", 8) != 0) continue;
+    Surface_Ptr image(cairo_image_surface_create_from_png(path.c_str()));
+    if (cairo_surface_status(image.get()) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(image.get()) > 0 &&
+        cairo_image_surface_get_height(image.get()) > 0)
+      return image;
+  }
+  return nullptr;
+}
+
+void Draw_Plain_Text(cairo_t* cr, PangoContext* context, const std::string& utf8, double size, bool bold,
+                     double x, double y, bool right_aligned) {
+  Layout_Ptr layout(pango_layout_new(context));
+  PangoFontDescription* font = pango_font_description_from_string(kFontFamily);
+  pango_font_description_set_size(font, static_cast<int>(size * PANGO_SCALE));
+  if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+  pango_layout_set_font_description(layout.get(), font);
+  pango_font_description_free(font);
+  pango_layout_set_text(layout.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+  int w = 0, h = 0;
+  pango_layout_get_size(layout.get(), &w, &h);
+  cairo_move_to(cr, right_aligned ? x - static_cast<double>(w) / PANGO_SCALE : x, y);
+  pango_cairo_show_layout(cr, layout.get());
+}
+
+void Draw_Frame(cairo_t* cr, PangoContext* context, const Drawn& frame) {
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  cairo_set_line_width(cr, 0.7);
+  cairo_rectangle(cr, frame.x, frame.y, frame.width, frame.height);
+  cairo_stroke(cr);
+  int placeholders = 0;
+  for (const ZW_OLI_Picture& picture : frame.pictures) {
+    double x = frame.x + std::clamp(picture.x_cm * kPointsPerCm, 0.0, frame.width - 1.0);
+    double width = frame.x + frame.width - x;
+    double height = std::clamp(picture.height_cm * kPointsPerCm, 1.0, frame.height);
+    Surface_Ptr image = Load_Picture(picture.name);
+    if (image != nullptr) {
+      double iw = cairo_image_surface_get_width(image.get());
+      double ih = cairo_image_surface_get_height(image.get());
+      double scale = std::min((width - 4.0) / iw, (height - 4.0) / ih);
+      if (scale > 0.0) {
+        cairo_save(cr);
+        cairo_translate(cr, x + 2.0, frame.y + 2.0);
+        cairo_scale(cr, scale, scale);
+        cairo_set_source_surface(cr, image.get(), 0.0, 0.0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        continue;
+      }
+    }
+    // 2. the placeholder: the picture's name in the frame
+    cairo_set_source_rgb(cr, 0.4, 0.4, 0.4);
+    double text_y = frame.y + std::min(height, frame.height) / 2.0 - kFontSize + placeholders * kFontSize * 1.4;
+    Draw_Plain_Text(cr, context, "[Bild: " + zw_to_utf8(picture.name) + "]", kFontSize, false, x + 6.0,
+                    std::clamp(text_y, frame.y + 2.0, frame.y + frame.height - kFontSize * 1.4), false);
+    ++placeholders;
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  }
+}
+
+void Draw_Page(cairo_t* cr, PangoContext* context, const Page& page, const std::string& header, int number,
+               int count) {
+  // 1. page header: position of the list, page number, a rule
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  Draw_Plain_Text(cr, context, header, kHeaderSize, true, kContentLeft, kHeaderTop, false);
+  char pages[48];
+  snprintf(pages, sizeof pages, "Seite %d von %d", number, count);
+  Draw_Plain_Text(cr, context, pages, kHeaderSize, false, kContentRight, kHeaderTop, true);
+  cairo_set_line_width(cr, 0.5);
+  cairo_move_to(cr, kContentLeft, kHeaderTop + kHeaderSize * 1.6);
+  cairo_line_to(cr, kContentRight, kHeaderTop + kHeaderSize * 1.6);
+  cairo_stroke(cr);
+  // 2. what pass 1 placed
+  for (const Drawn& drawn : page.drawn) {
+    switch (drawn.kind) {
+      case DRAWN_TEXT:
+        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+        cairo_move_to(cr, drawn.x, drawn.y);
+        pango_cairo_show_layout(cr, drawn.layout.get());
+        break;
+      case DRAWN_RULE:
+        cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+        cairo_set_line_width(cr, 0.5);
+        cairo_move_to(cr, drawn.x, drawn.y);
+        cairo_line_to(cr, drawn.x + drawn.width, drawn.y);
+        cairo_stroke(cr);
+        break;
+      case DRAWN_FRAME: Draw_Frame(cr, context, drawn); break;
+    }
+  }
+}
+
+std::string Trimmed_Utf8(const std::string& s) {
+  size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// The decoded line as plain UTF-8, for the page header.
+std::string Plain(const std::string& cp850) {
+  std::string out;
+  for (const ZW_OLI_Run& run : zw_oli_decode_line(cp850).runs) out += run.utf8;
+  return Trimmed_Utf8(out);
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig loses a few bytes once per process while it parses its configuration files (in the
+// thread pango starts for it). The leak checker of the sanitizer builds is told to pass over
+// blocks that fontconfig itself allocated; leaks of our own pango and cairo objects still count.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
+int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* list_name, const char* pdf_path,
+                     std::string& error) {
+  // 1. the PDF goes to a scratch file beside the target, renamed over it when complete, so that
+  //    a failed print never leaves half a file or destroys the last good one
+  std::string target = pdf_path != nullptr ? pdf_path : "";
+  std::string scratch = target + ".tmp";
+  Surface_Ptr surface(cairo_pdf_surface_create(scratch.c_str(), kPageWidth, kPageHeight));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    error = cairo_status_to_string(cairo_surface_status(surface.get()));
+    return 1;
+  }
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "zorbwin");
+  Cairo_Ptr cr(cairo_create(surface.get()));
+  // a font map of this print only, released with it (the library's shared one lives for ever)
+  std::unique_ptr<PangoFontMap, GObject_Free> fonts(pango_cairo_font_map_new());
+  Context_Ptr context(pango_font_map_create_context(fonts.get()));
+  pango_cairo_update_context(cr.get(), context.get());
+  pango_cairo_context_set_resolution(context.get(), 72.0);  // font sizes in points of the page
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(context.get(), options);
+  cairo_font_options_destroy(options);
+
+  // 2. pass 1: place the list on pages
+  Placer p;
+  p.context = context.get();
+  {
+    std::shared_ptr<PangoLayout> probe = Make_Layout(p.context, zw_oli_decode_line("0000000000"), kFontSize, 1e6, 0.0);
+    int w = 0, h = 0;
+    pango_layout_get_size(probe.get(), &w, &h);
+    p.advance = static_cast<double>(w) / PANGO_SCALE / 10.0;
+  }
+  for (const ZW_OLI_Item& item : zw_parse_oli(cp850_lines)) {
+    switch (item.kind) {
+      case ZW_OLI_POSITION:
+        if (p.position.empty()) p.position = Plain(item.text);
+        break;
+      case ZW_OLI_TITLE: Place_Text(p, item.text, ZW_OLI_BOLD, kTitleSize, kFontSize); break;
+      case ZW_OLI_SUBTITLE: Place_Text(p, item.text, ZW_OLI_BOLD, kFontSize, 0.0); break;
+      case ZW_OLI_HEADING: Place_Text(p, item.text, ZW_OLI_BOLD, kHeadingSize, kFontSize); break;
+      case ZW_OLI_TEXT: Place_Text(p, item.text, 0, kFontSize, 0.0); break;
+      case ZW_OLI_FRAME: Place_Frame(p, item); break;
+      default: Place_Command(p, item); break;
+    }
+  }
+  Current(p);
+  if (p.pages.size() > 1 && p.pages.back().drawn.empty()) p.pages.pop_back();
+
+  // 3. pass 2: draw the pages
+  std::string header = !p.position.empty() ? p.position : zw_to_utf8(list_name != nullptr ? list_name : "");
+  int count = static_cast<int>(p.pages.size());
+  for (int i = 0; i < count; ++i) {
+    Draw_Page(cr.get(), context.get(), p.pages[i], header, i + 1, count);
+    cairo_show_page(cr.get());
+  }
+  p.pages.clear();
+  context.reset();
+  fonts.reset();
+  cairo_status_t status = cairo_status(cr.get());
+  cr.reset();
+  cairo_surface_finish(surface.get());
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
+  surface.reset();
+
+  // 4. the finished file takes the target's place
+  if (status != CAIRO_STATUS_SUCCESS) {
+    error = cairo_status_to_string(status);
+    remove(scratch.c_str());
+    return 1;
+  }
+  if (rename(scratch.c_str(), target.c_str()) != 0) {
+    error = strerror(errno);
+    remove(scratch.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,207 @@
+// The output-list printer: an A4 PDF beside the list, checked with the poppler tools.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/zorbwin/zorbwin.h"
+#include "tests/support/event_script.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+// A short tension splice list (code page 850: 0xCE markup escapes, 0xC0 gamma, 0xF3
+// less-or-equal, 0x94 0xE1 "öß").
+const char kList[] =
+    "#OLIFLAGS 896 0\n"
+    "#OLILAYOUT 4115\n"
+    "#CONTENTS\n"
+    " POS. 12: Zugstab Achse B\n"
+    "#OLISTOREY 0\n"
+    "\n"
+    "#SHOWGRAFIC\n1 1 0\n"
+    " Geometrie, Belastung und Materialkennwerte\n"
+    " ZUGSTOSS\xCES (Prinzipskizze)\xCEr\n"
+    "0 1 0\n"
+    "  Material-Sicherheitsbeiwert Stahl:    \xC0\xCE\\M\xCEr = 1.10\n"
+    "-1\n0 9.4 0 4.5\n27 0 4.5 %FONT%\\TRMO_001.OCM\n-1\n"
+    "#OLIRESTOREY 0\n#OLIYPOS 1 1.30\n#OLIMARGINS 1 9.90 0.00\n"
+    "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+    " \xCE" "bSchnittgr\x94\xE1" "en\n"
+    "   N\xCE\\d\xCEr =    500.0 kN\n"
+    "   f = 235.0 N/mm\xCE/2\xCEr\n"
+    "#END_OF_TEXT\n#OLIYPOS 4 0.00\n#OLIMARGINS 1 0.00 0.00\n"
+    "#SHOWTABLE\n 1 0 0\n Nachweise\n0 0 -1 -1\n"
+    " \xCE" "b==> \xCE" "bAusnutzung = 0.512 \xF3 1\xCEr\n"
+    "#END_OF_TEXT\n#END_OF_TEXT\n";
+
+// Standard output of a shell command line of our own (paths of the test folder only).
+std::string Output_Of(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+int Pages_Of(const std::string& pdf) {
+  std::smatch m;
+  std::string info = Output_Of("pdfinfo '" + pdf + "' 2>&1");
+  return std::regex_search(info, m, std::regex("Pages: +([0-9]+)")) ? std::stoi(m[1]) : 0;
+}
+
+// A word that pdftotext found, with its box in points from the page's top.
+struct Word {
+  std::string text;
+  double x1, y1, x2, y2;
+};
+
+std::vector<Word> Words_Of(const std::string& pdf) {
+  std::vector<Word> words;
+  std::string boxes = Output_Of("pdftotext -bbox '" + pdf + "' - 2>&1");
+  std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  for (std::sregex_iterator m(boxes.begin(), boxes.end(), word), end; m != end; ++m)
+    words.push_back({(*m)[5], std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
+  return words;
+}
+
+// The word `second` set right after `first`; null when there is none.
+const Word* Set_After(const std::vector<Word>& words, const char* first, const char* second) {
+  for (size_t i = 0; i + 1 < words.size(); ++i)
+    if (words[i].text == first && words[i + 1].text == second && words[i + 1].x1 - words[i].x2 < 2.0)
+      return &words[i + 1];
+  return nullptr;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+class Oli_Print : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = Make_Test_Folder("oli_print");
+    list_ = folder_ + "/0001_05.OLI";
+    pdf_ = folder_ + "/0001_05.pdf";
+    Use_Event_Script("");
+    unsetenv("ZORBWIN_PICTURES");
+  }
+  std::string folder_, list_, pdf_;
+};
+
+TEST_F(Oli_Print, WritesAnA4PdfThatHoldsTheListsText) {
+  Write_File(list_, kList);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Gedruckt: " + pdf_ + "\n");
+  EXPECT_EQ(Read_File(pdf_).substr(0, 5), "%PDF-");
+  EXPECT_FALSE(Exists(pdf_ + ".tmp"));
+  std::string info = Output_Of("pdfinfo '" + pdf_ + "' 2>&1");
+  EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+  EXPECT_EQ(Pages_Of(pdf_), 1) << info;
+  std::string text = Output_Of("pdftotext -layout '" + pdf_ + "' - 2>&1");
+  for (const char* shown : {"POS. 12: Zugstab Achse B", "Seite 1 von 1", "Geometrie, Belastung und Materialkennwerte",
+                            "Schnittgrößen", "Ausnutzung = 0.512 ≤ 1", "[Bild: TRMO_001.OCM]"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  EXPECT_TRUE(std::regex_search(text, std::regex("γ ?M = 1\\.10"))) << text;
+  EXPECT_TRUE(std::regex_search(text, std::regex("N ?d = +500\\.0 kN"))) << text;
+  // real sub- and superscripts: smaller, below or above the line of their symbol
+  std::vector<Word> words = Words_Of(pdf_);
+  struct Shift {
+    const char* base;
+    const char* shifted;
+    bool below;
+  } const shifts[] = {{"N", "d", true}, {"γ", "M", true}, {"N/mm", "2", false}};
+  for (const Shift& shift : shifts) {
+    const Word* w = Set_After(words, shift.base, shift.shifted);
+    ASSERT_NE(w, nullptr) << shift.base << shift.shifted;
+    const Word& base = *(w - 1);
+    EXPECT_LT(w->y2 - w->y1, 0.8 * (base.y2 - base.y1)) << shift.shifted;
+    if (shift.below) EXPECT_GT(w->y2, base.y2 + 0.5) << shift.shifted;
+    else EXPECT_LT(w->y1, base.y1 - 0.5) << shift.shifted;
+  }
+  // the data page stands beside the sketch, on the line after the steel line at the latest
+  EXPECT_TRUE(std::regex_search(text, std::regex("Stahl: +γ ?M = 1\\.10[^\n]*\n?[^\n]*Schnittgrößen"))) << text;
+}
+
+TEST_F(Oli_Print, ALongListRunsOverSeveralPages) {
+  std::string list = "#CONTENTS\n POS. 3: lang\n#SHOWTABLE\n 1 0 0\n Nachweise\n0 0 -1 -1\n";
+  for (int i = 1; i <= 250; ++i) list += "   Zeile " + std::to_string(i) + "  N\xCE\\d\xCEr = 1.0 kN\n";
+  list += "#END_OF_TEXT\n";
+  Write_File(list_, list);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  int pages = Pages_Of(pdf_);
+  EXPECT_GE(pages, 3);
+  std::string first = Output_Of("pdftotext -layout -f 1 -l 1 '" + pdf_ + "' - 2>&1");
+  std::string last = Output_Of("pdftotext -layout -f " + std::to_string(pages) + " -l " + std::to_string(pages) + " '" +
+                               pdf_ + "' - 2>&1");
+  EXPECT_NE(first.find("Zeile 1 "), std::string::npos) << first;
+  EXPECT_NE(first.find("Seite 1 von " + std::to_string(pages)), std::string::npos) << first;
+  EXPECT_NE(last.find("Zeile 250 "), std::string::npos) << last;
+  EXPECT_NE(last.find("POS. 3: lang"), std::string::npos) << last;  // every page names the position
+}
+
+TEST_F(Oli_Print, ADamagedListStillPrints) {
+  // sizes and positions out of every range, a restore of a position never stored
+  Write_File(list_,
+             "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1e30 0 -5\n27 -3 1e30 %FONT%\\X.OCM\n-1\n"
+             "#OLIRESTOREY 99\n#OLIMARGINS 1 -3 1e9\n#OLIYPOS 1 1e30\n#OLIYPOS 1 -1e30\n"
+             " erste Zeile\n#OLIMARGINS 1 1e9 0\n zweite Zeile " + std::string(3000, 'x') + "\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  std::string text = Output_Of("pdftotext '" + pdf_ + "' - 2>&1");
+  EXPECT_NE(text.find("erste Zeile"), std::string::npos) << text;
+  EXPECT_NE(text.find("zweite Zeile"), std::string::npos) << text;
+}
+
+TEST_F(Oli_Print, DrawsAPictureFoundInThePictureFolder) {
+  // a small PNG standing in for the maker's sketch, under the sketch's stem
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 20);
+  ASSERT_EQ(cairo_surface_write_to_png(image, (folder_ + "/TRMO_001.png").c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(image);
+  setenv("ZORBWIN_PICTURES", folder_.c_str(), 1);
+  Write_File(list_, kList);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  unsetenv("ZORBWIN_PICTURES");
+  std::string images = Output_Of("pdfimages -list '" + pdf_ + "' 2>&1");
+  EXPECT_NE(images.find("   40    20 "), std::string::npos) << images;
+  EXPECT_EQ(Output_Of("pdftotext '" + pdf_ + "' - 2>&1").find("[Bild:"), std::string::npos);
+}
+
+TEST_F(Oli_Print, FailuresReturnOneAndKeepTheLastPdf) {
+  testing::internal::CaptureStdout();
+  // 1. no list
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 1);
+  EXPECT_FALSE(Exists(pdf_));
+  // 2. a folder standing where the PDF goes
+  Write_File(list_, kList);
+  mkdir(pdf_.c_str(), 0777);
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 1);
+  EXPECT_FALSE(Exists(pdf_ + ".tmp"));
+  rmdir(pdf_.c_str());
+  // 3. the scratch file cannot be made: the PDF printed before stays as it was
+  Write_File(pdf_, "%PDF- vorher");
+  mkdir((pdf_ + ".tmp").c_str(), 0777);
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 1);
+  EXPECT_EQ(Read_File(pdf_), "%PDF- vorher");
+  std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_NE(screen.find("Ausgabeliste " + list_ + " nicht lesbar\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Druckdatei " + pdf_ + " nicht schreibbar: "), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Gedruckt"), std::string::npos) << screen;
+}
+
+}  // namespace
