@@ -121,12 +121,18 @@ int GetHVRColor_(int code) {
 }
 
 int HVRSpawnv_(const char* path, char* const argv[]) {
-  if (path == nullptr || argv == nullptr || g_process_count >= kMaxProcesses) return -1;
+  if (path == nullptr || argv == nullptr) return -1;
+  // A slot whose process has ended and been seen to end is taken again, so a long run can
+  // start any number of programs one after another.
+  int slot = 0;
+  while (slot < g_process_count && !g_processes[slot].ended) ++slot;
+  if (slot == kMaxProcesses) return -1;
   fflush(stdout);
   pid_t pid;
   if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) return -1;
-  g_processes[g_process_count] = {pid, false, 0};
-  return ++g_process_count;
+  g_processes[slot] = {pid, false, 0};
+  if (slot == g_process_count) ++g_process_count;
+  return slot + 1;
 }
 
 int CheckHVRProcess_(int handle) {

@@ -24,7 +24,8 @@ const char* CurOb_Privat_Datapath_(void);
 int GetHVRColor_(int code);
 
 // Starts `path` with the argument vector `argv` (null-terminated; never through a shell).
-// Returns a process handle > 0, or -1 when the program cannot be started.
+// Returns a process handle > 0, or -1 when the program cannot be started (or 16 started
+// programs still run). The handle of a process seen to have ended may be given out again.
 int HVRSpawnv_(const char* path, char* const argv[]);
 // 1 while the process of `handle` runs, 0 once it has ended (or for an unknown handle).
 int CheckHVRProcess_(int handle);

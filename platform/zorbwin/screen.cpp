@@ -246,6 +246,20 @@ void pxText_(int x, int y, const char* text) {
   g_items.push_back({ITEM_TEXT, x, y, x, y, g_fg, zw_to_utf8(text), false});
 }
 
+void pxBuff_(int) {}
+void pxFlsh_(void) {}
+
+int Save_Screen_Rectangle_(int, int, int, int) { return static_cast<int>(g_items.size()) + 1; }
+
+void Restore_Screen_Rectangle_(int handle) {
+  if (handle >= 1 && static_cast<size_t>(handle - 1) <= g_items.size()) g_items.resize(static_cast<size_t>(handle - 1));
+}
+
+int pxDrawPartialTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int mode, int r, int g,
+                                 int b) {
+  return pxDrawTransparentDIB_(file, x1, y1, x2, y2, mode, -1, r, g, b);
+}
+
 int pxDrawTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int, int, int, int, int) {
   if (file == nullptr) return 0;
   bool found = !zw_picture_path(file).empty();

@@ -612,6 +612,8 @@ void Draw_Funny_Line_to_PS_(int x1, int y1, int x2, int y2, int) {
   if (sheet != nullptr) sheet->areas.push_back({x1, y1, x2, y2, true});
 }
 
+void Draw_Prop_Sheet_Box_(int x1, int y1, int x2, int y2) { Draw_Funny_Area_to_PS_(0, x1, y1, x2, y2, 0); }
+
 void Activate_Prop_Sheet_(void) {
   Sheet* sheet = Current();
   if (sheet == nullptr) return;

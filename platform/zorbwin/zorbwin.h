@@ -46,10 +46,19 @@ void pxCls_(void);  // clears the screen in the background colour
 void pxRect_(int x1, int y1, int x2, int y2);  // filled rectangle in the foreground colour
 void pxLine_(int x1, int y1, int x2, int y2);
 void pxText_(int x, int y, const char* text);
+void pxBuff_(int on);  // drawing goes straight to the display list here
+void pxFlsh_(void);
+// Remembers what the screen shows so that Restore_Screen_Rectangle_ takes back everything drawn
+// since (the rectangle only says where). Returns a handle, restorable once.
+int Save_Screen_Rectangle_(int x1, int y1, int x2, int y2);
+void Restore_Screen_Rectangle_(int handle);
 // Draws a BMP picture into the rectangle; a picture not found in ZORBWIN_PICTURES is drawn as
 // a framed placeholder with its name. Returns 0.
 int pxDrawTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int mode, int c1,
                           int c2, int c3, int c4);
+// Draws a BMP picture (the colour r, g, b transparent) scaled into the rectangle.
+int pxDrawPartialTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int mode, int r,
+                                 int g, int b);
 // Draws an RPC vector picture at (x, y) in the seven colours of Set_RPC_Color_; a missing one
 // as a placeholder. Returns 0.
 int Draw_RPC_File_(const char* file, int x, int y);
@@ -99,6 +108,7 @@ int Add_Help_to_PS_(int x, int y, const char* topic);
 void Draw_Funny_Text_to_PS_(int x, int y, const char* text, int font, int style);
 void Draw_Funny_Area_to_PS_(int style, int x1, int y1, int x2, int y2, int flag);
 void Draw_Funny_Line_to_PS_(int x1, int y1, int x2, int y2, int style);
+void Draw_Prop_Sheet_Box_(int x1, int y1, int x2, int y2);  // a framed box in the sheet
 void Activate_Prop_Sheet_(void);
 // Shows the current sheet and reads event lines until one ends the edit; returns its id.
 int Edit_Prop_Sheet_(void);
