@@ -159,10 +159,12 @@ int Dialog_NT04_Bolts(Bolt_Part* part) {
   const int slip_box = Add_Logical_Button_to_PS_(183, 102, 0, &slip, &_SYMBOLIC_YES_RASTER,
                                                  &_SYMBOLIC_NO_RASTER);
 
-  // The Δ before the "d" of the second line is drawn as a bitmap in the original sheet; the
-  // window library offers no mask drawing here, so the line reads "  d in mm".
+  // The Δ before the "d" of the second line is a bitmap of its own.
+  static const unsigned char kDeltaMask[7] = {0x08, 0x14, 0x14, 0x22, 0x22, 0x41, 0x7F};
   Draw_Funny_Text_to_PS_(12, 141, "Nennlochspiel", 0, 2);
   Draw_Funny_Text_to_PS_(12, 151, "  d in mm", 0, 2);
+  pxFgc_(0);
+  pxMask_(_NPIXEL_X / 2 - 220 + 15, _NPIXEL_Y / 2 - 106 + 145, 1, 7, kDeltaMask);
   const int field = Add_Float_to_PS_(147, 132, 4, "%4.1f", 1, 0, &clearance);
   Add_SingleStep_to_Float_(field, kClearanceMin, kClearanceStep, kClearanceMax);
 

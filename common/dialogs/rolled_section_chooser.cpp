@@ -46,12 +46,16 @@ struct Size_List_Row {
   int width;       // characters
   int pad;         // entries padded with blanks to this many characters
   bool angles;     // one of the two angle lists
+  const char* name;  // the list's comment, by which the event stream names it
 };
 constexpr Size_List_Row kSizeLists[LIST_COUNT] = {
-    {kFamilyHEA, 70, 52, 5, 3, false},          {kFamilyIPE, 211, 52, 5, 3, false},
-    {kFamilyIPEA, 211, 80, 5, 3, false},        {kFamilyIPEO, 211, 108, 5, 3, false},
-    {kFamilyIPEV, 211, 136, 5, 3, false},       {kFamilyAngleSmall, 345, 54, 13, 15, true},
-    {kFamilyAngleLarge, 345, 80, 13, 15, true},
+    {kFamilyHEA, 70, 52, 5, 3, false, "Größe HE"},
+    {kFamilyIPE, 211, 52, 5, 3, false, "Größe IPE"},
+    {kFamilyIPEA, 211, 80, 5, 3, false, "Größe IPEa"},
+    {kFamilyIPEO, 211, 108, 5, 3, false, "Größe IPEo"},
+    {kFamilyIPEV, 211, 136, 5, 3, false, "Größe IPEv"},
+    {kFamilyAngleSmall, 345, 54, 13, 15, true, "Größe Winkel gleichschenklig"},
+    {kFamilyAngleLarge, 345, 80, 13, 15, true, "Größe Winkel ungleichschenklig"},
 };
 
 // The family buttons, all of one group bound to the family code.
@@ -61,18 +65,19 @@ struct Family_Button_Row {
   int x, y;
   int family;
   int event;
+  const char* comment;  // names the picture buttons in the event stream
 };
 const Family_Button_Row kFamilyButtons[] = {
-    {"HEA ", nullptr, 12, 51, kFamilyHEA, 11},
-    {"HEAA", nullptr, 12, 79, kFamilyHEAA, 11},
-    {"HEB ", nullptr, 12, 107, kFamilyHEB, 11},
-    {"HEM ", nullptr, 12, 135, kFamilyHEM, 11},
-    {"IPE ", nullptr, 155, 51, kFamilyIPE, 15},
-    {"IPEa", nullptr, 155, 79, kFamilyIPEA, 16},
-    {"IPEo", nullptr, 155, 107, kFamilyIPEO, 17},
-    {"IPEv", nullptr, 155, 135, kFamilyIPEV, 18},
-    {nullptr, &kEqualAnglePicture, 299, 52, kFamilyAngleSmall, 19},
-    {nullptr, &kUnequalAnglePicture, 299, 78, kFamilyAngleLarge, 20},
+    {"HEA ", nullptr, 12, 51, kFamilyHEA, 11, nullptr},
+    {"HEAA", nullptr, 12, 79, kFamilyHEAA, 11, nullptr},
+    {"HEB ", nullptr, 12, 107, kFamilyHEB, 11, nullptr},
+    {"HEM ", nullptr, 12, 135, kFamilyHEM, 11, nullptr},
+    {"IPE ", nullptr, 155, 51, kFamilyIPE, 15, nullptr},
+    {"IPEa", nullptr, 155, 79, kFamilyIPEA, 16, nullptr},
+    {"IPEo", nullptr, 155, 107, kFamilyIPEO, 17, nullptr},
+    {"IPEv", nullptr, 155, 135, kFamilyIPEV, 18, nullptr},
+    {nullptr, &kEqualAnglePicture, 299, 52, kFamilyAngleSmall, 19, "Winkel gleichschenklig"},
+    {nullptr, &kUnequalAnglePicture, 299, 78, kFamilyAngleLarge, 20, "Winkel ungleichschenklig"},
 };
 
 bool Is_Angle_Family(int family) {
@@ -121,6 +126,7 @@ int Choose_Rolled_Profile(char* name, int* family, int* size_index, int angles_o
         Add_Alternativ_Button_to_PS_(row.x, row.y, row.event, &chosen_family, row.family, layout);
     if (row.text != nullptr) Add_Aligned_Connected_Text_to_Button_of_PS_(button, row.text, _BLACK_CI, _DGREY_CI);
     else Reset_Button_Frame_(button);
+    if (row.comment != nullptr) Set_Comment_to_Button_PS_(button, row.comment);
     if (Is_Angle_Family(row.family) != (angles_only == 1)) Change_Activity_PS_(button, -1);
   }
 
@@ -136,6 +142,7 @@ int Choose_Rolled_Profile(char* name, int* family, int* size_index, int angles_o
     chosen_size[k] = -1;
     if (k == passed_list && *size_index >= 0 && *size_index < count) chosen_size[k] = *size_index;
     lists[k] = Add_Stringlist_to_PS_(row.x, row.y, 1, 0, row.width, 10, count, &chosen_size[k]);
+    Set_Comment_to_Button_PS_(lists[k], row.name);
     for (int i = 0; i < count && i < 24; ++i) {
       snprintf(texts.text[k][i], sizeof texts.text[k][i], "%-*s", row.pad,
                Get_Profile_Family_Size(row.family, i));

@@ -246,6 +246,14 @@ void pxText_(int x, int y, const char* text) {
   g_items.push_back({ITEM_TEXT, x, y, x, y, g_fg, zw_to_utf8(text), false});
 }
 
+void pxMask_(int x, int y, int bytes_per_row, int rows, const unsigned char* bits) {
+  if (bits == nullptr || bytes_per_row <= 0 || rows <= 0 || bytes_per_row * rows > 4096) return;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < 8 * bytes_per_row; ++c)
+      if ((bits[r * bytes_per_row + c / 8] & (0x80 >> (c % 8))) != 0)
+        g_items.push_back({ITEM_RECT, x + c, y + r, x + c, y + r, g_fg, "", false});
+}
+
 void pxBuff_(int) {}
 void pxFlsh_(void) {}
 

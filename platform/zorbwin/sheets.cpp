@@ -202,7 +202,8 @@ std::string Label(const Sheet& sheet, const Element& e) {
   }
   if (e.kind == K_HELP) return "Hilfe";
   int t = Label_Text_Index(sheet, e);
-  return t >= 0 ? One_Line(Show(sheet.texts[t].text)) : "";
+  if (t >= 0) return One_Line(Show(sheet.texts[t].text));
+  return One_Line(Show(e.comment));  // an element without a text beside it: its comment
 }
 
 std::string Value_Text(const Element& e) {

@@ -46,6 +46,8 @@ void pxCls_(void);  // clears the screen in the background colour
 void pxRect_(int x1, int y1, int x2, int y2);  // filled rectangle in the foreground colour
 void pxLine_(int x1, int y1, int x2, int y2);
 void pxText_(int x, int y, const char* text);
+// Draws a one-bit mask (rows top first, most significant bit leftmost) in the foreground colour.
+void pxMask_(int x, int y, int bytes_per_row, int rows, const unsigned char* bits);
 void pxBuff_(int on);  // drawing goes straight to the display list here
 void pxFlsh_(void);
 // Remembers what the screen shows so that Restore_Screen_Rectangle_ takes back everything drawn
