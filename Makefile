@@ -4,13 +4,15 @@
 PACKAGES := cmake g++ make pkg-config libgtest-dev libcminpack-dev libxml2-utils poppler-utils libcairo2-dev libpango1.0-dev fonts-dejavu-core
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build release test demo clean
+BENCH_PACKAGES := libbenchmark-dev
+
+.PHONY: all deps build release test demo bench clean
 
 all: build
 
 deps:
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(PACKAGES) $(EXTRA_PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -36,6 +38,13 @@ test: build
 
 demo: release
 	sh data/demo/run_demo.sh build-release
+
+# Benchmarks of the optimised build (not part of `make test`).
+bench: EXTRA_PACKAGES = $(BENCH_PACKAGES)
+bench: deps
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORB_TESTS=OFF -DZORB_BENCH=ON
+	cmake --build build-release -j $(JOBS) --target tension_splice_bench
+	build-release/bench/tension_splice_bench
 
 clean:
 	rm -rf build build-release

@@ -1,10 +1,11 @@
 // The proof types of typcheck and their drivers. A row without a driver is a proof type whose
 // component is not built yet; start-up then reports it as not available.
 #include "common/frame/start_up.h"
+#include "typcheck/splices/tension_splice.h"
 
 const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     // proof type, driver, its row of operations
-    {1, nullptr, nullptr},
+    {1, Run_Nachweis_1, &kModule_1},
     {2, nullptr, nullptr},
     {3, nullptr, nullptr},
     {4, nullptr, nullptr},

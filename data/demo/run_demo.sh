@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs typcheck on the example component 0001 (process 5) with the build tree's installation
-# folders and shows what the program showed, its exit code and its screen snapshot.
+# Runs typcheck on the example tension splice 0001 (process 5) with the build tree's installation
+# folders and an event script: edit, compute and view, print, save. Shows the screen text, the
+# exit code, the printed PDF and the screen snapshots.
 set -u
 build=${1:-build-release}
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -8,7 +9,7 @@ build=$(cd "$top/$build" && pwd)
 work="$build/demo"
 rm -rf "$work"
 mkdir -p "$work/0001" "$work/temp" "$work/snap" "$build/data" "$build/exec"
-cp "$top/data/example/0001/0001_05.TXT" "$work/0001/"
+cp "$top/data/example/0001/0001_05.TXT" "$top/data/example/0001/0001_05.INP" "$work/0001/"
 
 cd "$work/0001"
 echo "== typcheck 0001 1 5 in $work/0001"
@@ -16,8 +17,9 @@ DATA="$build/data" EXEC="$build/exec" TEMP="$work/temp" HVR_DATAPATH="$work/0001
 ZORBWIN_SNAPSHOT="$work/snap" ZORBWIN_EVENTS="$top/data/example/0001/demo_events.txt" \
   "$build/typcheck/typcheck" 0001 1 5
 code=$?
-echo "== exit code: $code"
-for svg in "$work"/snap/*.svg; do
-  [ -e "$svg" ] && echo "== screen snapshot: $svg"
-done
+echo "== exit code: $code (1: the data were saved)"
+echo "== files of the component: $(cd "$work/0001" && ls)"
+[ -e "$work/0001/0001_05.pdf" ] && echo "== printed output list: $work/0001/0001_05.pdf"
+count=$(ls "$work"/snap/*.svg 2>/dev/null | wc -l)
+[ "$count" -gt 0 ] && echo "== $count screen snapshots in $work/snap"
 exit 0

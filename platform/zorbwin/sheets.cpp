@@ -221,9 +221,29 @@ std::string Value_Text(const Element& e) {
   }
 }
 
+// A screen of buttons only (the toolbar) is shown on a few lines: "1 Geometrie..., 2 ...".
+bool Print_Button_Screen(const Sheet& sheet) {
+  if (!sheet.title.empty() || sheet.elements.empty()) return false;
+  for (const Element& e : sheet.elements)
+    if (e.kind != K_BUTTON) return false;
+  std::string out = "=== Bildschirm ===\n", line = "  Knöpfe:";
+  for (size_t i = 0; i < sheet.elements.size(); ++i) {
+    const Element& e = sheet.elements[i];
+    std::string item = " " + std::to_string(e.id) + " " + Label(sheet, e) + (e.activity != 1 ? " (inaktiv)" : "") +
+                       (i + 1 < sheet.elements.size() ? "," : "");
+    if (line.size() + item.size() > 100) {
+      out += line + "\n";
+      line = "         ";
+    }
+    line += item;
+  }
+  zw_print(out + line + "\n");
+  return true;
+}
+
 void Print_Sheet(Sheet& sheet) {
   sheet.shown = true;
-  if (zw_quiet()) return;
+  if (zw_quiet() || Print_Button_Screen(sheet)) return;
   std::string out = "=== " + (sheet.title.empty() ? std::string("Bildschirm") : Show(sheet.title)) + " ===\n";
   std::vector<bool> used(sheet.texts.size(), false);
   for (const Element& e : sheet.elements) {
@@ -625,7 +645,10 @@ void Activate_Prop_Sheet_(void) {
 
 int Edit_Prop_Sheet_(void) {
   Sheet* sheet = Current();
-  if (sheet == nullptr) return -1;
+  if (sheet == nullptr) {  // nothing on screen can take input: the run cannot go on
+    zw_print("Keine Maske auf dem Bildschirm.\n");
+    zw_end_waiting();
+  }
   sheet->active = true;
   zw_open_stream_keys(true);
   for (;;) {

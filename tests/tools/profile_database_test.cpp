@@ -220,7 +220,12 @@ TEST_F(Builder, BuildsTheDatabaseFromTheTablesQuickly) {
   Run_Result r = Run_Builder(kSections, folder_ + "/PROFIL");
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(r.status, 0) << r.output;
+  // Under a second as built for use; the sanitizers of the test build slow it about tenfold.
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(seconds, 8.0);
+#else
   EXPECT_LT(seconds, 1.0);
+#endif
   // The lists the programs offer hold names the tables lack: they are warned about.
   EXPECT_NE(r.output.find("U270"), std::string::npos);
   EXPECT_NE(r.output.find("L90x9 (lower case; the database holds L90X9)"), std::string::npos);

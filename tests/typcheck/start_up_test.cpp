@@ -47,7 +47,7 @@ TEST_P(Start_Up, EndsAsExpected) {
 
 const std::string kUsage = "usage: typcheck Bauteilkennung Nachweistyp ProcNr\n";
 const std::string kAbbruch = "| HVR ist nicht korrekt installiert    |";
-const std::string kToolbar = "Knopf 1: Geometriedaten festlegen";
+const std::string kToolbar = "  Knöpfe: 1 Geometriedaten festlegen, 2 Material auswählen,";
 
 const Start_Case kCases[] = {
     {"NoArguments", {}, {}, nullptr, {kUsage}, {kToolbar}},

@@ -1,0 +1,250 @@
+// Output list of the tension splice: one reviewed list compared byte for byte, the optional
+// blocks of the results, the data page, the problem report and a list that cannot be written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "tests/support/temp_files.h"
+#include "typcheck/splices/tension_splice.h"
+
+namespace {
+
+std::string Read_Whole(const std::string& path) {
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) return "";
+  std::string text = Contents(file);
+  fclose(file);
+  return text;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string Fixture(const char* name) {
+  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/tension_splice/" + name;
+}
+
+// Each test works in a fresh component folder: component 0001, process number 5.
+class Tension_Splice_Output : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ZORBWIN_QUIET", "1", 1);
+    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
+    unsetenv("EXEC");  // no version text in the header
+    static int count = 0;
+    folder_ = testing::TempDir() + "tension_splice_output_" + std::to_string(getpid()) + "_" +
+              std::to_string(++count);
+    mkdir(folder_.c_str(), 0755);
+    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+    Set_File_Prefix("0001");
+    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
+    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
+    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
+    snprintf(g_frame.position_text, kPositionNumberSize, "12");
+    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
+             "Zugstoß Untergurt");
+  }
+  void TearDown() override { ASSERT_EQ(chdir(old_folder_), 0); }
+
+  // The example component of the fixtures, read as the driver reads it.
+  Nachweis_Record_1 Example() {
+    Nachweis_Record_1 r = kDefault_Nachweis_Record_1;
+    FILE* file = fopen(Fixture("example_05.INP").c_str(), "r");
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr) return r;
+    EXPECT_EQ(Read_Record_1(file, &r), 0);
+    fclose(file);
+    return r;
+  }
+
+  // Writes the list of `record` and returns it.
+  std::string List_Of(Nachweis_Record_1* record) {
+    EXPECT_EQ(Write_OLI_1(record), 0);
+    return Read_Whole(folder_ + "/0001_05.OLI");
+  }
+
+  std::string folder_;
+  char old_folder_[4096];
+};
+
+// The results block of a crafted result part (no check run).
+std::string Results_Of(const Nachweis_Record_1& record) {
+  FILE* file = tmpfile();
+  EXPECT_EQ(Write_OLI_Results_1(file, &record), 0);
+  std::string text = Contents(file);
+  fclose(file);
+  return text;
+}
+
+TEST_F(Tension_Splice_Output, ReviewedListOfTheExample) {
+  Nachweis_Record_1 r = Example();
+  const std::string list = List_Of(&r);
+  const std::string golden = Read_Whole(Fixture("example_05.OLI"));
+  EXPECT_FALSE(golden.empty());
+  if (list != golden) {
+    const std::string actual = testing::TempDir() + "example_05.OLI.actual";
+    FILE* file = fopen(actual.c_str(), "wb");
+    if (file != nullptr) {
+      fwrite(list.data(), 1, list.size(), file);
+      fclose(file);
+    }
+    ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
+  }
+  // The check wrote the designed plate into the record; the list's error file stays.
+  EXPECT_FLOAT_EQ(r.geometry.t_z, 15.0f);
+  EXPECT_TRUE(Exists(folder_ + "/0001_05.ERR"));
+}
+
+TEST_F(Tension_Splice_Output, BoltGroupLinesFollowTheBoltCount) {
+  const std::string g1 = "    1 (Rand Zugband)      ";
+  const std::string g2 = "    2 (Mittelschraube)    ";
+  const std::string g3 = "    3 (Rand Lasche)       ";
+  struct Case {
+    int bolt_count;
+    bool group2, group3;
+  } const cases[] = {{2, false, false}, {4, false, true}, {6, true, true}, {12, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bolt_count);
+    Nachweis_Record_1 r = kDefault_Nachweis_Record_1;
+    r.results.bolt_count = c.bolt_count;
+    r.results.bolt_rows = c.bolt_count / 2;
+    r.results.g1_shear = 314.16f;
+    r.results.g1_bearing_bar = 185.46f;
+    r.results.g1_bearing_plates = 189.82f;
+    r.results.g1_governing = 185.46f;
+    const std::string text = Results_Of(r);
+    EXPECT_NE(text.find(g1 + "   314.2 kN       185.5 kN       189.8 kN       185.5 kN\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(g2) != std::string::npos, c.group2) << text;
+    EXPECT_EQ(text.find(g3) != std::string::npos, c.group3) << text;
+    char rows[64];
+    snprintf(rows, sizeof rows, "   Schraubenanzahl %2d x 2 Schrauben", c.bolt_count / 2);
+    EXPECT_NE(text.find(rows), std::string::npos) << text;
+  }
+}
+
+TEST_F(Tension_Splice_Output, SlipLinesReplaceTheBoltLineOfGVBolts) {
+  Nachweis_Record_1 r = kDefault_Nachweis_Record_1;
+  r.results.bolt_count = 6;
+  r.results.N_d = 800.0f;
+  r.results.bolt_resistance = 1520.73f;
+  r.results.bolt_utilisation = 0.526f;
+  r.results.slip_force = 66.667f;
+  r.results.slip_resistance = 69.565f;
+  r.results.slip_utilisation = 0.958f;
+  r.results.max_utilisation = 0.958f;
+  const std::string bolt_line =
+      "  \n  \xCE" "bZugkraft  N\xCE\\d\xCE" "r\xCE" "b = 800.00 kN < \xB2S\xCE\\R,d\xCE" "r\xCE"
+      "b = 1520.73 kN   =>  \xCE" "bAusnutzung N\xCE\\d\xCE" "r\xCE" "b/\xB2S\xCE\\R,d\xCE" "r\xCE"
+      "b = 0.526 < 1\xCE" "r\n";
+  const std::string slip_lines =
+      "\n  \xCE" "bNachweis der Gebrauchstauglichkeit (GV- und GVP-Verbindungen, DIN 18800, T1, "
+      "8.2.2)\n"
+      "  \xCE" "bScherkraft  V\xCE\\g,d\xCE" "r\xCE" "b =  66.67 kN  <  V\xCE\\g,R,d\xCE" "r\xCE"
+      "b =  69.57 kN   =>  \xCE" "bAusnutzung V\xCE\\g,d\xCE" "r\xCE" "b/V\xCE\\g,R,d\xCE" "r\xCE"
+      "b = 0.958 < 1\xCE" "r\n";
+
+  r.results.bolt_state = 0;
+  std::string text = Results_Of(r);
+  EXPECT_NE(text.find(bolt_line), std::string::npos) << text;
+  EXPECT_EQ(text.find("Gebrauchstauglichkeit"), std::string::npos);
+
+  r.results.bolt_state = 2;
+  text = Results_Of(r);
+  EXPECT_NE(text.find(slip_lines), std::string::npos) << text;
+  EXPECT_EQ(text.find("Zugkraft"), std::string::npos);
+}
+
+TEST_F(Tension_Splice_Output, SpacingWarningTakesThePlaceOfTheVerdict) {
+  Nachweis_Record_1 r = kDefault_Nachweis_Record_1;
+  r.results.bolt_count = 2;
+  r.results.max_utilisation = 0.5f;
+  std::string text = Results_Of(r);
+  const std::string verdict = " \n \xCE" "bMaximale Ausnutzung  0.500  <  1   \x88  Nachweis erfüllt.\n";
+  EXPECT_EQ(text.substr(text.size() - verdict.size()), verdict);
+
+  r.results.spacing_warning = 1;
+  text = Results_Of(r);
+  const std::string warning =
+      " \n \xCE" "bAchtung, es traten unzulässige Rand- bzw. Schraubenabstände auf!\n";
+  EXPECT_EQ(text.substr(text.size() - warning.size()), warning);
+  EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
+}
+
+TEST_F(Tension_Splice_Output, DataPageNotesThickPlatesAndSpecialMaterial) {
+  const std::string note =
+      " \n   Bei Blechdicken > 40 mm gilt eine \n   verminderte Streckgrenze!\n";
+  struct Case {
+    float t_b, t_z;
+    bool note;
+  } const cases[] = {{40, 40, false}, {41, 10, true}, {25, 41, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.t_b << " " << c.t_z);
+    Nachweis_Record_1 r = Example();
+    r.geometry.t_b = c.t_b;
+    r.geometry.t_z = c.t_z;
+    FILE* file = tmpfile();
+    EXPECT_EQ(Write_OLI_Data_Page_1(file, &r), 0);
+    const std::string text = Contents(file);
+    fclose(file);
+    EXPECT_EQ(text.find(note) != std::string::npos, c.note) << text;
+  }
+
+  // A special material (grade 14) for the bar: the list names it so.
+  Nachweis_Record_1 r = Example();
+  r.material.entry1.grade = 14;
+  const std::string list = List_Of(&r);
+  EXPECT_NE(list.find(" \xCE" "bMaterialdaten Zugband Sondermaterial\n"), std::string::npos) << list;
+  EXPECT_NE(list.find(" \xCE" "bMaterialdaten Lasche  S235 (St37)\n"), std::string::npos) << list;
+}
+
+TEST_F(Tension_Splice_Output, ProblemReportWhenTheCheckStops) {
+  // The built-in defaults hold no yield strengths: the list carries the check's reasons.
+  Nachweis_Record_1 r = kDefault_Nachweis_Record_1;
+  ASSERT_EQ(Check_Record_1(&r), 0);
+  const std::string list = List_Of(&r);
+  const std::string tail =
+      "#SHOWTABLE\n 1 0 0\n Nachweise\n0 0 -1 -1\n"
+      " \xCE" "bEs ist folgendes Problem aufgetreten: \xCE" "r\n"
+      "#END_OF_TEXT\n"
+      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+      " Streckgrenze Zugband <= 0; Stahlsorte wählen!\n"
+      " Streckgrenze Laschen <= 0; Stahlsorte wählen!\n"
+      "#END_OF_TEXT\n"
+      "#END_OF_TEXT\n";
+  ASSERT_GE(list.size(), tail.size());
+  EXPECT_EQ(list.substr(list.size() - tail.size()), tail) << list;
+  EXPECT_EQ(list.find("Schraubenkräfte"), std::string::npos);
+  // the error file of the list stays in the folder
+  EXPECT_NE(Read_Whole(folder_ + "/0001_05.ERR").find("Streckgrenze Zugband"), std::string::npos);
+}
+
+TEST_F(Tension_Splice_Output, ListThatCannotBeOpenedIsReported) {
+  // A folder standing where the list goes.
+  ASSERT_EQ(mkdir((folder_ + "/0001_05.OLI").c_str(), 0755), 0);
+  Nachweis_Record_1 r = Example();
+  EXPECT_EQ(Write_OLI_1(&r), 1);
+  EXPECT_EQ(Make_OLI_1(&r, "ignored"), 1);
+  EXPECT_FALSE(Exists(folder_ + "/0001_05.ERR"));  // nothing else happened
+  EXPECT_FLOAT_EQ(r.geometry.t_z, 0.0f);
+}
+
+TEST_F(Tension_Splice_Output, ListThatCannotBeWrittenIsReported) {
+  // A full device takes the file but not its contents.
+  if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_05.OLI").c_str()), 0);
+  Nachweis_Record_1 r = Example();
+  EXPECT_EQ(Write_OLI_1(&r), 1);
+}
+
+}  // namespace

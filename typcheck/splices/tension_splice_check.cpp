@@ -1,0 +1,358 @@
+// Tension splice: the design check after DIN 18800-1.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/steel/buckling.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/splices/tension_splice.h"
+
+namespace {
+
+// mm to cm and N/mm² to kN/cm², and back.
+constexpr double kToCm = 0.1;
+constexpr double kToMm = 10.0;
+
+// Thickness above which the reduced yield strength applies (DIN 18800-1 Table 1), cm.
+constexpr double kThickPlateCm = 4.0;
+// Gross-to-net ratio above which the net section governs (El. 742): 1.2 for S235, else 1.1.
+constexpr double kNetRatioS235 = 1.2;
+constexpr double kNetRatioOther = 1.1;
+constexpr int kGradeS235 = 5;
+// Cover plates: the first thickness is 0.6 t_b in whole millimetres, raised by 1 mm steps up to
+// 80 mm.
+constexpr double kPlateStartFactor = 6.0;
+constexpr double kPlateMaxMm = 80.0;
+// Distances left at zero, in multiples of the fitted-bolt diameter d_L.
+constexpr double kEndFactor = 3.0;           // e_1
+constexpr double kEdgeFactor = 1.5;          // e_2
+constexpr double kPitchFactor = 3.5;         // e
+constexpr double kPlateEndFactor = 1.2;      // e_r, plus 1 mm
+constexpr double kPlateEndExtraCm = 0.1;
+constexpr double kBoltCountRounding = 0.99;  // first bolt count from the shear resistance
+constexpr double kWidthToleranceCm = 0.01;
+// Bearing calls pass the limit 0, so a GV bolt always gets the raised bearing factor.
+constexpr double kBearingLimit = 0.0;
+
+constexpr char kNoForce[] = "Normalkraft <= 0";
+constexpr char kNoWidth[] = "Blechbreite <= 0";
+constexpr char kNoThickness[] = "Blechdicke <= 0";
+constexpr char kBarOverstressed[] = "Spannung im Blech > zul sigma";
+constexpr char kBoltLinesTooWide[] = "2*e2 + e3 > b";
+constexpr char kTooManyBolts[] = "Anzahl der Schrauben >16;FK oder Durchmesser von M ändern!";
+// Lines of the checks that stop before anything is computed.
+constexpr char kNoGamma[] = "Teilsicherheitsbeiwert gammaM <= 0";
+constexpr char kNoBarStrength[] = "Streckgrenze Zugband <= 0; Stahlsorte wählen!";
+constexpr char kNoPlateStrength[] = "Streckgrenze Laschen <= 0; Stahlsorte wählen!";
+constexpr char kNoBolts[] = "Schraubendaten ungültig; Schrauben wählen!";
+constexpr char kNotANumber[] = "Eingabewert ist keine Zahl";
+constexpr char kNegativeForce[] = "Normalkraft < 0: nur Zugkräfte erlaubt";
+constexpr char kNoNetWidth[] = "Blechbreite <= 2 Lochdurchmesser";
+constexpr char kNegativePlate[] = "Laschendicke < 0";
+constexpr char kNoBoltCount[] =
+    "Keine ausreichende Schraubenanzahl gefunden; Abstände und Blechdicken prüfen!";
+
+// Warnings of the bearing checks, by governing-distance code 1..4.
+constexpr const char* kSpacingWarnings[5] = {
+    nullptr,
+    "Randabstand in Kraftrichtung zu gering!",
+    "Randabstand quer zur Kraftrichtung zu gering!",
+    "Schraubenabstand quer zur Kraftrichtung zu gering!",
+    "Schraubenabstand in Kraftrichtung zu gering!",
+};
+
+// The spacing warnings of one check run: each is shown once (the bolt design repeats the same
+// bearing checks for every bolt count it tries) and any of them marks the results.
+struct Spacing_Warnings {
+  bool shown[5] = {};
+  int flag = 0;
+
+  void Show(int code) {
+    if (code < 1 || code > 4) return;
+    flag = 1;
+    if (shown[code]) return;
+    shown[code] = true;
+    PrintMessage_(kSpacingWarnings[code]);
+  }
+};
+
+// Utilisation of an action against a resistance; a resistance of practically zero or less is a
+// failed check (kFailedUtilisation), as in the rest of the steel library.
+double Utilisation(double action, double resistance) {
+  return resistance > 0.0001 ? action / resistance : kFailedUtilisation;
+}
+
+// One section in tension (DIN 18800-1 El. 742): gross area A = b t, net area t (b - 2 d_h); the
+// net section governs when A / A_net exceeds the limit ratio. Lengths in cm, N in kN, f_d in
+// kN/cm². b, t and the net width are positive here.
+struct Tension_Section {
+  double gross = 0.0;
+  double net = 0.0;
+  double used = 0.0;
+  int net_flag = 0;
+  double stress = 0.0;  // kN/cm²
+  double utilisation = 0.0;
+};
+
+Tension_Section Check_Tension(double b, double t, double d_h, double ratio, double N, double f_d) {
+  Tension_Section s;
+  s.gross = b * t;
+  s.net = t * (b - 2.0 * d_h);
+  s.net_flag = s.gross / s.net > ratio ? 1 : 0;
+  s.used = s.net_flag != 0 ? s.net : s.gross;
+  s.stress = N / s.used;
+  s.utilisation = s.stress / f_d;
+  return s;
+}
+
+// The bearing and shear values of one bolt group.
+struct Bolt_Group {
+  double shear = 0.0;
+  double bar = 0.0;
+  double plates = 0.0;
+  double governing = 0.0;
+};
+
+}  // namespace
+
+int Nachweis_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace_file) {
+  Geometry_Part_1& g = record->geometry;
+  const Material_Part& material = record->material;
+  const Bolt_Part& bolts = record->bolts;
+  Results_Part_1& out = record->results;
+
+  g_frame.trace = 0;
+  out = Results_Part_1{};
+  out.N_d = record->loads.N_d;
+  out.bolt_state = bolts.state;
+
+  // 1. inputs, in cm, kN and kN/cm²
+  const double b = g.b * kToCm;
+  const double t_b = g.t_b * kToCm;
+  double t_z = g.t_z * kToCm;
+  const double gamma_M = record->loads.gamma_M;
+  const double N_d = record->loads.N_d;
+  const double d_L = bolts.d_L * kToCm;
+  const double d_h = (static_cast<double>(bolts.d) + bolts.clearance) * kToCm;
+  const double f_yb = (t_b > kThickPlateCm ? material.entry1.fy_thick : material.entry1.fy) * kToCm;
+  const Material_Entry& plate = material.entry2;
+
+  // Nothing is computed with a strength, γ_M or bolt value of zero or less (the defaults hold
+  // no yield strengths until a steel grade is chosen), nor with a value that is not a number.
+  int status = 0;
+  if (Check_Geometry_1(&g) != 0 || Check_Loads_1(&record->loads) != 0) {
+    status = Write_ERR_Line(error_file, 1, kNotANumber);
+  }
+  if (!(gamma_M > 0.0)) status = Write_ERR_Line(error_file, 1, kNoGamma);
+  if (!(f_yb > 0.0)) status = Write_ERR_Line(error_file, 1, kNoBarStrength);
+  // The plate design may pass 40 mm: both strengths of the plates are needed.
+  if (!(plate.fy > 0.0f) || !(plate.fy_thick > 0.0f)) {
+    status = Write_ERR_Line(error_file, 1, kNoPlateStrength);
+  }
+  if (Check_Bolt_Part(&bolts) != 0 || !(bolts.fubk > 0.0f) || !(bolts.d > 0.0f) ||
+      !(bolts.d_L > 0.0f) || (bolts.state == kBoltStateGV && !(bolts.F_v > 0.0f))) {
+    status = Write_ERR_Line(error_file, 1, kNoBolts);
+  }
+  if (status != 0) return status;
+
+  // 2. bar in tension (El. 742); only a bar of positive width, thickness and net width has one
+  const double ratio = material.entry1.grade == kGradeS235 ? kNetRatioS235 : kNetRatioOther;
+  const double f_bd = f_yb / gamma_M;
+  const bool bar_usable = b > 0.0 && t_b > 0.0 && b - 2.0 * d_h > 0.0;
+  Tension_Section bar;
+  if (bar_usable) {
+    bar = Check_Tension(b, t_b, d_h, ratio, N_d, f_bd);
+    out.bar_gross_area = static_cast<float>(bar.gross);
+    out.bar_net_area = static_cast<float>(bar.net);
+    out.bar_area_used = static_cast<float>(bar.used);
+    out.bar_net_flag = bar.net_flag;
+    out.bar_stress = static_cast<float>(bar.stress * kToMm);
+    out.bar_utilisation = static_cast<float>(bar.utilisation);
+  }
+  out.bar_design_strength_kn = static_cast<float>(f_bd);
+  out.bar_design_strength = static_cast<float>(f_bd * kToMm);
+
+  // 3. input lines; they do not stop the check by themselves
+  if (N_d <= 0.0) Write_ERR_Line(error_file, 1, kNoForce);
+  if (b <= 0.0) Write_ERR_Line(error_file, 1, kNoWidth);
+  if (t_b <= 0.0) Write_ERR_Line(error_file, 1, kNoThickness);
+  if (bar_usable && bar.utilisation > 1.0) Write_ERR_Line(error_file, 1, kBarOverstressed);
+  // ... but a bar without a net section, a compressive force or a negative plate thickness leaves
+  // nothing to design
+  if (b > 0.0 && t_b > 0.0 && !bar_usable) status = Write_ERR_Line(error_file, 1, kNoNetWidth);
+  if (N_d < 0.0) status = Write_ERR_Line(error_file, 1, kNegativeForce);
+  if (t_z < 0.0) status = Write_ERR_Line(error_file, 1, kNegativePlate);
+  if (!bar_usable || status != 0) return 1;
+
+  // 4. cover plates, each carrying N_d / 2: the first whole millimetre thickness that suffices
+  double t_z_mm = g.t_z;
+  if (t_z_mm == 0.0) {
+    t_z_mm = std::floor(kPlateStartFactor * t_b);
+    if (t_z_mm < 1.0) t_z_mm = 1.0;  // a thin bar still gets a plate
+  }
+  double f_yz = 0.0;
+  double f_zd = 0.0;
+  Tension_Section plates;
+  for (;;) {
+    t_z = t_z_mm * kToCm;
+    f_yz = (t_z > kThickPlateCm ? plate.fy_thick : plate.fy) * kToCm;
+    f_zd = f_yz / gamma_M;
+    plates = Check_Tension(b, t_z, d_h, ratio, N_d / 2.0, f_zd);
+    if (plates.utilisation <= 1.0) break;
+    if (t_z_mm + 1.0 > kPlateMaxMm + 1e-6) break;  // stays at the last thickness evaluated
+    t_z_mm += 1.0;
+  }
+
+  // 5. shear, two shear planes per bolt
+  double V_a = 0.0;
+  Calc_Bolt_Shear_Resistance(&bolts, gamma_M, 1, &V_a);
+  const double shear = 2.0 * V_a;
+
+  // 6. distances left at zero
+  double e_1 = g.e_1 * kToCm;
+  double e_2 = g.e_2 * kToCm;
+  double e_3 = g.e_3 * kToCm;
+  double e = g.e * kToCm;
+  double e_r = g.e_r * kToCm;
+  if (g.e_1 == 0.0f) e_1 = kEndFactor * d_L;
+  if (g.e_2 == 0.0f) e_2 = kEdgeFactor * d_L;
+  if (g.e_3 == 0.0f) e_3 = b - 2.0 * e_2;
+  if (g.e == 0.0f) e = kPitchFactor * d_L;
+  if (g.e_r == 0.0f) e_r = kPlateEndFactor * d_L + kPlateEndExtraCm;
+
+  // 7. first bolt count: two bolt lines, so even; at least one row (a small or zero force would
+  // give none). The quotient is bounded before it is made an integer.
+  const double first = std::min(N_d / shear + kBoltCountRounding, static_cast<double>(kBoltCountCap_1));
+  int n = static_cast<int>(first);
+  if (n % 2 != 0) ++n;
+  if (n < 2) n = 2;
+
+  // 8. width test, once
+  if (2.0 * e_2 + e_3 > b + kWidthToleranceCm) status = Write_ERR_Line(error_file, 1, kBoltLinesTooWide);
+
+  // 9. bolt design: more rows until the bolts carry the force (and, for GV bolts, do not slip).
+  // Past 16 bolts a count that no longer lowers the utilisation never will; the cap ends the
+  // search where the resistance grows too slowly to matter.
+  Spacing_Warnings warnings;
+  const double t_plates = 2.0 * t_z;
+  Bolt_Group g1, g2, g3;
+  double sum_V = 0.0;
+  double u_v = 0.0;
+  double u_g = 0.0;
+  double V_gd = 0.0;
+  double V_gRd = 0.0;
+  double previous = HUGE_VAL;
+  for (;;) {
+    // 9.1 too many bolts
+    if (n > kMaxBoltCount_1) status = Write_ERR_Line(error_file, 1, kTooManyBolts);
+
+    // 9.2 group 1, the row at the bar end: plates as inner bolt (the row across the joint at
+    // 2 e_1) and as end bolt (e_r)
+    g1.shear = shear;
+    const int code = Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, 0, t_b, e_1, e_2, e_3,
+                                                  kBearingLimit, &g1.bar);
+    double inner = 0.0;
+    double end = 0.0;
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, 1, t_plates, 2.0 * e_1, e_2, e_3,
+                                 kBearingLimit, &inner);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, 0, t_plates, e_r, e_2, e_3,
+                                 kBearingLimit, &end);
+    g1.plates = std::min(inner, end);
+    g1.governing = std::min({g1.shear, g1.bar, g1.plates});
+    warnings.Show(code);
+
+    // 9.3 group 2, the middle bolts
+    g2 = Bolt_Group{};
+    if (n > 4) {
+      g2.shear = shear;
+      Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, 1, t_b, e, e_2, e_3, kBearingLimit,
+                                   &g2.bar);
+      Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, 1, t_plates, e, e_2, e_3,
+                                   kBearingLimit, &g2.plates);
+      g2.governing = std::min({g2.shear, g2.bar, g2.plates});
+    }
+
+    // 9.4 group 3, the row at the plate ends
+    g3 = Bolt_Group{};
+    if (n > 2) {
+      g3.shear = shear;
+      const int bar_code = Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, 1, t_b, e, e_2,
+                                                        e_3, kBearingLimit, &g3.bar);
+      if (bar_code == 4) warnings.Show(4);
+      const int plate_code = Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, 0, t_plates, e_r,
+                                                          e_2, e_3, kBearingLimit, &g3.plates);
+      if (plate_code == 1) warnings.Show(1);
+      g3.governing = std::min({g3.shear, g3.bar, g3.plates});
+    }
+
+    // 9.5 bolt resistance of one side of the joint
+    sum_V = 2.0 * g1.governing + 2.0 * g3.governing;
+    if (n > 4) sum_V += (n - 4) * g2.governing;
+    u_v = Utilisation(N_d, sum_V);
+
+    // 9.6 slip of GV bolts, per bolt and friction surface
+    V_gd = N_d / (2.0 * n);
+    V_gRd = 0.0;
+    u_g = 0.0;
+    if (bolts.state == kBoltStateGV) {
+      Calc_Bolt_GV_Resistance(&bolts, 0.0, &V_gRd);
+      u_g = Utilisation(V_gd, V_gRd);
+    }
+
+    if (u_v <= 1.0 && u_g <= 1.0) break;
+    const double measure = std::max(u_v, u_g);
+    if (n > kMaxBoltCount_1 && (measure >= previous || n >= kBoltCountCap_1)) {
+      status = Write_ERR_Line(error_file, 1, kNoBoltCount);
+      break;
+    }
+    previous = measure;
+    n += 2;
+  }
+
+  // 10. results; the geometry receives the values used
+  out.bolt_count = n;
+  out.bolt_rows = n / 2;
+  out.bolt_utilisation = static_cast<float>(u_v);
+  out.g1_shear = static_cast<float>(g1.shear);
+  out.g1_bearing_bar = static_cast<float>(g1.bar);
+  out.g1_bearing_plates = static_cast<float>(g1.plates);
+  out.g1_governing = static_cast<float>(g1.governing);
+  out.g2_shear = static_cast<float>(g2.shear);
+  out.g2_bearing_bar = static_cast<float>(g2.bar);
+  out.g2_bearing_plates = static_cast<float>(g2.plates);
+  out.g2_governing = static_cast<float>(g2.governing);
+  out.g3_shear = static_cast<float>(g3.shear);
+  out.g3_bearing_bar = static_cast<float>(g3.bar);
+  out.g3_bearing_plates = static_cast<float>(g3.plates);
+  out.g3_governing = static_cast<float>(g3.governing);
+  out.bolt_resistance = static_cast<float>(sum_V);
+  out.bolt_resistance_copy = static_cast<float>(sum_V);
+  out.e_1_used = static_cast<float>(e_1 * kToMm);
+  out.e_used = static_cast<float>(e * kToMm);
+  out.e_2_used = static_cast<float>(e_2 * kToMm);
+  out.e_3_used = static_cast<float>(e_3 * kToMm);
+  out.e_r_used = static_cast<float>(e_r * kToMm);
+  out.plate_gross_area = static_cast<float>(plates.gross);
+  out.plate_net_area = static_cast<float>(plates.net);
+  out.plate_area_used = static_cast<float>(plates.used);
+  out.plate_net_flag = plates.net_flag;
+  out.plate_stress = static_cast<float>(plates.stress * kToMm);
+  out.plate_utilisation = static_cast<float>(plates.utilisation);
+  out.plate_design_strength = static_cast<float>(f_zd * kToMm);
+  out.spacing_warning = warnings.flag;
+  out.slip_utilisation = static_cast<float>(u_g);
+  out.slip_force = static_cast<float>(V_gd);
+  out.slip_resistance = static_cast<float>(V_gRd);
+  out.max_utilisation =
+      static_cast<float>(std::max({u_v, bar.utilisation, plates.utilisation, u_g}));
+
+  g.t_z = static_cast<float>(t_z_mm);
+  g.e_1 = out.e_1_used;
+  g.e = out.e_used;
+  g.e_r = out.e_r_used;
+  g.e_2 = out.e_2_used;
+  g.e_3 = out.e_3_used;
+  return status;
+}
