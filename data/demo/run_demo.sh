@@ -18,7 +18,7 @@ ZORBWIN_SNAPSHOT="$work/snap" ZORBWIN_EVENTS="$top/data/example/0001/demo_events
   "$build/typcheck/typcheck" 0001 1 5
 code=$?
 echo "== exit code: $code (1: the data were saved)"
-echo "== files of the component: $(cd "$work/0001" && ls)"
+echo "== files of the component: $(cd "$work/0001" && ls | tr "\n" " ")"
 [ -e "$work/0001/0001_05.pdf" ] && echo "== printed output list: $work/0001/0001_05.pdf"
 count=$(ls "$work"/snap/*.svg 2>/dev/null | wc -l)
 [ "$count" -gt 0 ] && echo "== $count screen snapshots in $work/snap"

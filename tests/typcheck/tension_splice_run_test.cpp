@@ -1,0 +1,99 @@
+// typcheck on a tension splice from the command line: editing, computing, printing, the end of
+// a run with and without saving, the close request, reopening and a save that fails.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+#include "tests/support/run_program.h"
+
+namespace {
+
+const char* const kUnset = "\x01unset";
+
+class Tension_Splice_Run : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = Make_Test_Folder("tension_splice_run");
+    env_ = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
+            {"TEMP", folder_}, {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", kUnset},
+            {"ZORBWIN_QUIET", kUnset}, {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORB_TEST", kUnset}};
+    Write_File(folder_ + "/0001_05.TXT", "12:Halle 3\n");
+  }
+  Run_Result Run(const std::string& events) {
+    return Run_Program(folder_, TYPCHECK_PROGRAM, {"typcheck", "0001", "1", "5"}, env_, events);
+  }
+  std::string File(const char* name) { return Read_File(folder_ + "/" + name); }
+  bool Exists(const char* name) {
+    struct stat st;
+    return stat((folder_ + "/" + name).c_str(), &st) == 0;
+  }
+  std::string folder_;
+  std::map<std::string, std::string> env_;
+};
+
+const std::string kExample = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/tension_splice/example_05.INP";
+
+TEST_F(Tension_Splice_Run, SavingWritesInputAndListAndEndsWithOne) {
+  Write_File(folder_ + "/0001_05.INP", Read_File(kExample));
+  Run_Result run = Run("4\nZugkraft N_d = 900\nok\n5\n6\n8\nok\n");
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("Maximale Ausnutzung"), std::string::npos) << run.output;  // viewed
+  EXPECT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos);
+  EXPECT_EQ(File("0001_05.pdf").substr(0, 5), "%PDF-");
+  EXPECT_NE(File("0001_05.INP").find("900.00"), std::string::npos) << File("0001_05.INP");
+  EXPECT_NE(File("0001_05.OLI").find("#END_OF_TEXT"), std::string::npos);
+  EXPECT_FALSE(Exists("0001_05.ERG"));  // the trace file lives only for a compute-and-view
+  EXPECT_FALSE(Exists("0001_05.INP.tmp"));
+
+  // Reopening reads the saved record back: saving again unchanged gives the same file.
+  std::string saved = File("0001_05.INP");
+  run = Run("8\nok\n");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(File("0001_05.INP"), saved);
+}
+
+TEST_F(Tension_Splice_Run, EndingWithoutSavingOrClosingEndsWithZero) {
+  Run_Result run = Run("1\nb = 250\nok\n8\nspeichern = nein\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_FALSE(Exists("0001_05.INP"));
+  EXPECT_NE(run.output.find("=== GEOMETRIE ==="), std::string::npos);
+
+  run = Run("close\nj\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos);
+  EXPECT_FALSE(Exists("0001_05.INP"));
+
+  // No goes back to editing; cancel in the end dialog too.
+  run = Run("close\nn\n8\nabbruch\n8\nok\n");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_TRUE(Exists("0001_05.INP"));
+}
+
+TEST_F(Tension_Splice_Run, DefaultsCannotBeComputedUntilAGradeIsChosen) {
+  Run_Result run = Run("5\n8\nspeichern = nein\nok\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.output.find("=== Fehlermeldungen ==="), std::string::npos) << run.output;
+  EXPECT_FALSE(Exists("0001_05.ERR"));  // deleted after the compute-and-view
+}
+
+TEST_F(Tension_Splice_Run, AFailedSaveKeepsTheOldInputFile) {
+  std::string old = Read_File(kExample);
+  Write_File(folder_ + "/0001_05.INP", old);
+  mkdir((folder_ + "/0001_05.INP.tmp").c_str(), 0777);
+  Run_Result run = Run("4\nZugkraft N_d = 500\nok\n8\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Schreibfehler !!!"), std::string::npos);
+  EXPECT_EQ(File("0001_05.INP"), old);
+}
+
+TEST_F(Tension_Splice_Run, AnUnreadableInputFileIsReportedAndKept) {
+  Write_File(folder_ + "/0001_05.INP", "kein Zugstoss\n");
+  Run_Result run = Run("");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.output.find("Lesefehler !!!"), std::string::npos) << run.output;
+  EXPECT_EQ(File("0001_05.INP"), "kein Zugstoss\n");
+}
+
+}  // namespace
