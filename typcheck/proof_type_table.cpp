@@ -2,6 +2,7 @@
 // component is not built yet; start-up then reports it as not available.
 #include "common/frame/start_up.h"
 #include "typcheck/splices/tension_splice.h"
+#include "typcheck/splices/unstiffened_beam_connection.h"
 
 const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     // proof type, driver, its row of operations
@@ -20,7 +21,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {13, nullptr, nullptr},
     {15, nullptr, nullptr},
     {21, nullptr, nullptr},
-    {22, nullptr, nullptr},
+    {22, Run_Nachweis_22, &kModule_22},
     {23, nullptr, nullptr},
     {24, nullptr, nullptr},
     {25, nullptr, nullptr},

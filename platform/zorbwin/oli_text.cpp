@@ -131,7 +131,10 @@ void Read_Table_Head(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
   if (!cursor.Take_Numbers(numbers)) return;
   if (numbers[0] != 0.0 && cursor.Take_Argument(line))
     items.push_back({ZW_OLI_HEADING, line, 0, 0.0, 0.0, {}});
-  cursor.Take_Numbers(numbers);
+  // Some lists end the heading with an empty line before the columns line.
+  if (!cursor.Take_Numbers(numbers) && cursor.next < cursor.lines.size() && Trimmed(cursor.lines[cursor.next]).empty() &&
+      cursor.next + 1 < cursor.lines.size() && Trimmed(cursor.lines[cursor.next + 1]) == "0 0 -1 -1")
+    cursor.next += 2;
 }
 
 // Our layout commands: "#OLISTOREY <slot>", "#OLIYPOS <mode> <cm>", "#OLIMARGINS <mode> <l> <r>".

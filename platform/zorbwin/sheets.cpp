@@ -247,8 +247,8 @@ void Print_Sheet(Sheet& sheet) {
   std::string out = "=== " + (sheet.title.empty() ? std::string("Bildschirm") : Show(sheet.title)) + " ===\n";
   std::vector<bool> used(sheet.texts.size(), false);
   for (const Element& e : sheet.elements) {
-    if (!e.connected.empty() || e.kind == K_BUTTON || e.kind == K_HELP) continue;
-    int t = Label_Text_Index(sheet, e);
+    if (e.kind == K_BUTTON || e.kind == K_HELP) continue;
+    int t = e.connected.empty() ? Label_Text_Index(sheet, e) : -1;
     if (t >= 0) used[t] = true;
     if (e.kind == K_FLOAT) {
       int u = Unit_Text_Index(sheet, e);
