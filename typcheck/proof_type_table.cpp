@@ -1,6 +1,7 @@
 // The proof types of typcheck and their drivers. A row without a driver is a proof type whose
 // component is not built yet; start-up then reports it as not available.
 #include "common/frame/start_up.h"
+#include "typcheck/splices/purlin_splice.h"
 #include "typcheck/splices/tension_splice.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
 
@@ -20,7 +21,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {12, nullptr, nullptr},
     {13, nullptr, nullptr},
     {15, nullptr, nullptr},
-    {21, nullptr, nullptr},
+    {21, Run_Nachweis_21, &kModule_21},
     {22, Run_Nachweis_22, &kModule_22},
     {23, nullptr, nullptr},
     {24, nullptr, nullptr},

@@ -1,0 +1,178 @@
+// The driver row of the purlin splice: the toolbar loop on its record, from the first start on
+// the defaults through the dialogs, compute and view, to saving, and reopening the saved
+// component.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "tests/support/event_script.h"
+#include "tests/support/temp_files.h"
+#include "typcheck/splices/purlin_splice.h"
+
+namespace {
+
+std::string Read_Whole(const std::string& path) {
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) return "";
+  std::string text = Contents(file);
+  fclose(file);
+  return text;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string Fixture(const char* name) {
+  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/purlin_splice/" + name;
+}
+
+// A fresh component folder for component 0001, process number 7, with the toolbar the start-up
+// would have shown and the position text of the reviewed list.
+class Purlin_Splice_Driver : public testing::Test {
+ protected:
+  void SetUp() override {
+    alarm(60);  // a run that waits for ever ends the test
+    unsetenv("EXEC");
+    setenv("DATA", ZORB_BUILD_DIR "/data", 1);
+    static int count = 0;
+    folder_ = testing::TempDir() + "purlin_splice_driver_" + std::to_string(getpid()) + "_" +
+              std::to_string(++count);
+    mkdir(folder_.c_str(), 0755);
+    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+    snprintf(g_frame.component_id, sizeof g_frame.component_id, "0001");
+    snprintf(g_frame.inp_suffix, sizeof g_frame.inp_suffix, "_07.INP");
+    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_07.OLI");
+    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_07.ERR");
+    snprintf(g_frame.erg_suffix, sizeof g_frame.erg_suffix, "_07.ERG");
+    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
+    snprintf(g_frame.position_text, kPositionNumberSize, "4.2");
+    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
+             "Pfettenstoß Achse C");
+    g_frame.current_proof_type = 0;
+  }
+  void TearDown() override {
+    alarm(0);
+    Exit_Prop_Sheets_();
+    ASSERT_EQ(chdir(old_folder_), 0);
+  }
+
+  // The toolbar as the start-up shows it; the driver removes it when the user ends.
+  void Define_Toolbar() {
+    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
+    for (int id = 1; id <= 8; ++id) {
+      g_frame.toolbar_buttons[id - 1] =
+          Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
+    }
+  }
+
+  // Runs the driver on the script and returns its result; the screen text goes to *screen.
+  int Run(const std::string& script, std::string* screen = nullptr) {
+    Define_Toolbar();
+    Use_Event_Script(script);
+    testing::internal::CaptureStdout();
+    const int result = Run_Nachweis_21();
+    const std::string text = testing::internal::GetCapturedStdout();
+    if (getenv("TS_DEBUG") != nullptr) fputs(text.c_str(), stderr);
+    if (screen != nullptr) *screen = text;
+    return result;
+  }
+
+  std::string folder_;
+  char old_folder_[4096];
+};
+
+TEST_F(Purlin_Splice_Driver, RowNamesTheProofTypesOperations) {
+  EXPECT_EQ(kModule_21.proof_type, 21);
+  EXPECT_EQ(kModule_21.record, &g_nachweis_record_21);
+  EXPECT_EQ(kModule_21.defaults, &kDefault_Nachweis_Record_21);
+  EXPECT_EQ(kModule_21.record_size, sizeof(Nachweis_Record_21));
+  EXPECT_STREQ(kModule_21.picture(kModule_21.record), "TRMO_021");
+  EXPECT_EQ(kModule_21.picture_x, 75);
+  EXPECT_EQ(kModule_21.picture_y, 108);
+  EXPECT_FALSE(kModule_21.redraw_picture);
+  EXPECT_EQ(kModule_21.inactive_buttons, 0);
+  EXPECT_STREQ(kModule_21.help_topic, "GLOBAL_TRMO_021");
+  EXPECT_FALSE(kModule_21.sets_proof_type);
+  EXPECT_TRUE(kModule_21.keeps_trace_file);
+  const int colours[7] = {MC_NONE, MC_WHITE, MC_DGREY, MC_BLUE, MC_BLACK, MC_RED, MC_WHITE};
+  EXPECT_EQ(memcmp(kModule_21.colour_map, colours, sizeof colours), 0);
+}
+
+TEST_F(Purlin_Splice_Driver, NewComponentComputesOnlyAfterTheLayoutIsChosen) {
+  // A first start: the check tells what is missing; ending without saving leaves no file.
+  std::string screen;
+  EXPECT_EQ(Run("5\n8\nspeichern = nein\nok\n", &screen), 0);
+  EXPECT_NE(screen.find("Fehlermeldungen"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Streckgrenze <= 0; Stahlsorte w\xC3\xA4hlen!"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Ausf\xC3\xBChrungstyp nicht gew\xC3\xA4hlt; Typ A oder B w\xC3\xA4hlen!"),
+            std::string::npos)
+      << screen;
+  EXPECT_FALSE(Exists(folder_ + "/0001_07.INP"));
+  EXPECT_FALSE(Exists(folder_ + "/0001_07.OLI"));  // no list of a check that stopped
+  EXPECT_FALSE(Exists(folder_ + "/0001_07.ERR"));
+  EXPECT_FALSE(Exists(folder_ + "/0001_07.ERG"));
+  EXPECT_EQ(g_frame.current_proof_type, 0);
+  EXPECT_EQ(g_frame.running_trace, nullptr);
+}
+
+TEST_F(Purlin_Splice_Driver, FirstStartEditComputeAndSave) {
+  // Steel S235, bolts M20 10.9 with 2 mm clearance, the moment splice of layout B on an IPE240
+  // with channels and the detailed list, M_d = 30 kNm; compute and view; end with saving.
+  std::string screen;
+  const int saved = Run(
+      "2\n"
+      "ok\n"
+      "3\n"
+      "Schraubengr\xC3\xB6\xC3\x9F" "e = M20\n"
+      "Werkstoff = 10.9\n"
+      "Nennlochspiel \xCE\x94" "d = 2\n"
+      "ok\n"
+      "1\n"
+      "Sto\xC3\x9F" "art = biegesteif\n"
+      "Typ B =\n"
+      "Profil = IPE240\n"
+      "Sto\xC3\x9Fteil = mit U-Profil\n"
+      "Druckausgabe = ausf. Ausdruck\n"
+      "ok\n"
+      "4\n"
+      "Moment M_d = 30\n"
+      "ok\n"
+      "5\n"
+      "8\n"
+      "ok\n",
+      &screen);
+  EXPECT_EQ(saved, 1) << screen;
+  // compute and view showed the list
+  EXPECT_NE(screen.find("PMUBH20E24"), std::string::npos) << screen;
+  EXPECT_EQ(g_frame.current_proof_type, 0);
+
+  // The input file is the example's, the list the reviewed one.
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_07.INP"), Read_Whole(Fixture("example_07.INP")));
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_07.OLI"), Read_Whole(Fixture("example_07.OLI")));
+  EXPECT_FALSE(Exists(folder_ + "/0001_07.ERG"));  // compute-and-view leaves no trace file
+  EXPECT_EQ(g_frame.running_trace, nullptr);
+
+  // Reopening reads the saved file back to the same input; print writes the list again.
+  const Nachweis_Record_21 first = g_nachweis_record_21;
+  EXPECT_EQ(Run("6\n8\nspeichern = nein\nok\n", &screen), 0);
+  const Nachweis_Record_21& again = g_nachweis_record_21;
+  EXPECT_EQ(memcmp(&first.geometry, &again.geometry, sizeof first.geometry), 0);
+  EXPECT_EQ(memcmp(&first.bolts, &again.bolts, sizeof first.bolts), 0);
+  EXPECT_EQ(memcmp(&first.loads, &again.loads, sizeof first.loads), 0);
+  EXPECT_EQ(+again.material.entry1.grade, 5);
+  EXPECT_FLOAT_EQ(again.material.entry1.fy, 240.0f);
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_07.OLI"), Read_Whole(Fixture("example_07.OLI")));
+  EXPECT_TRUE(Exists(folder_ + "/0001_07.pdf")) << screen;
+}
+
+}  // namespace
