@@ -1,30 +1,35 @@
 // The proof types of typcheck and their drivers. A row without a driver is a proof type whose
 // component is not built yet; start-up then reports it as not available.
 #include "common/frame/start_up.h"
+#include "typcheck/framecorners/strap_frame_corner.h"
+#include "typcheck/splices/angle_cleat_connection.h"
+#include "typcheck/splices/bending_splice.h"
+#include "typcheck/splices/end_plate_splice.h"
 #include "typcheck/splices/purlin_splice.h"
 #include "typcheck/splices/tension_splice.h"
+#include "typcheck/splices/typified_shear_connection.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
 
 const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     // proof type, driver, its row of operations
     {1, Run_Nachweis_1, &kModule_1},
-    {2, nullptr, nullptr},
-    {3, nullptr, nullptr},
+    {2, Run_Nachweis_2, &kModule_2},
+    {3, Run_Nachweis_3, &kModule_3},
     {4, nullptr, nullptr},
     {5, nullptr, nullptr},
     {6, nullptr, nullptr},
     {7, nullptr, nullptr},
     {8, nullptr, nullptr},
     {9, nullptr, nullptr},
-    {10, nullptr, nullptr},
+    {10, Run_Nachweis_10, &kModule_10},
     {11, nullptr, nullptr},
     {12, nullptr, nullptr},
     {13, nullptr, nullptr},
     {15, nullptr, nullptr},
     {21, Run_Nachweis_21, &kModule_21},
     {22, Run_Nachweis_22, &kModule_22},
-    {23, nullptr, nullptr},
-    {24, nullptr, nullptr},
+    {23, Run_Nachweis_23, &kModule_23},
+    {24, Run_Nachweis_24, &kModule_24},
     {25, nullptr, nullptr},
     {26, nullptr, nullptr},
 };

@@ -115,6 +115,7 @@ int GetHVRColor_(int code) {
     case -2: return 12;   // lit edge
     case -3: return 13;   // lines
     case -4: return 11;   // button
+    case -8: return 9;    // background of edit fields and pictures
     case -15: return 14;  // shadow
     default: return -1;
   }

@@ -1,0 +1,428 @@
+// Design check of the angle-cleat beam connection on the profile database of the build: the
+// reference cases (values worked out by hand from DIN 18800-1 and the sections' table values),
+// the lines that stop the check, and the inputs it cannot compute with.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "common/steel/buckling.h"
+#include "common/steel/profile_file.h"
+#include "common/steel/steel_grades.h"
+#include "tests/support/temp_files.h"
+#include "typcheck/splices/angle_cleat_connection.h"
+
+namespace {
+
+constexpr int kS235 = 5;
+constexpr int kS355 = 7;
+constexpr int kM12 = 0, kM16 = 1, kM20 = 2, kM24 = 4;
+constexpr int k4_6 = 0, k8_8 = 2, k10_9 = 3;
+
+// A scratch error file holds only the reasons (" %s\n" each).
+const std::string kNoReasons;
+
+void Set_Entry(Material_Entry* entry, int grade) {
+  const Steel_Grade& row = Get_Steel_Grade(grade);
+  entry->grade = grade;
+  entry->fy = static_cast<float>(row.fy);
+  entry->fy_thick = static_cast<float>(row.fy_thick);
+  entry->E = static_cast<float>(row.E);
+  entry->G = static_cast<float>(row.G);
+}
+
+// A record of the given sections, grades, bolts and load; every length the check may choose
+// left at 0.
+Nachweis_Record_2 Make(const char* ht, const char* qt, const char* angle, float e_A, float e_W,
+                       int grade_H, int grade_Q, int grade_W, int size, int bolt_class,
+                       float clearance, float V_d) {
+  Nachweis_Record_2 r = kDefault_Nachweis_Record_2;
+  Set_Geometry_2(&r, ht, qt, angle, e_A, e_W, 0, 0, 0, 0);
+  r.geometry.channel_flag = qt[0] == 'U' ? 1 : 0;
+  r.material.mode = 3;
+  Set_Entry(&r.material.entry1, grade_H);
+  Set_Entry(&r.material.entry2, grade_Q);
+  Set_Entry(&r.material.entry3, grade_W);
+  r.bolts.size = size;
+  r.bolts.bolt_class = bolt_class;
+  r.bolts.state = kBoltStateSL;
+  r.bolts.clearance = clearance;
+  EXPECT_EQ(Check_Record_2(&r), 0);
+  Set_Loads_2(&r.loads, 1.1f, V_d);
+  return r;
+}
+
+// The standard example: an IPE400 notched 40 mm deep under an IPE500, cleats L100X10, S235,
+// M24 4.6 with 1 mm clearance, 200 kN.
+Nachweis_Record_2 Example() {
+  return Make("IPE500", "IPE400", "L100X10", 40, 5, kS235, kS235, kS235, kM24, k4_6, 1.0f, 200);
+}
+
+void Expect_Close(double actual, double expected, const char* what) {
+  EXPECT_NEAR(actual, expected, 2e-4 * std::max(1.0, std::fabs(expected))) << what;
+}
+
+// The check with an error file; returns its status and the error lines in *lines.
+int Run_Check(Nachweis_Record_2* record, std::string* lines) {
+  FILE* error_file = tmpfile();
+  const int status = Nachweis_2(record, error_file, nullptr);
+  rewind(error_file);
+  *lines = Contents(error_file);
+  fclose(error_file);
+  return status;
+}
+
+class Angle_Cleat_Check : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ZORBWIN_QUIET", "1", 1);
+    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
+    setenv("DATA", ZORB_BUILD_DIR "/data", 1);
+  }
+};
+
+struct Reference_Case {
+  const char* title;
+  Nachweis_Record_2 record;
+  // beam end and secondary-beam leg
+  double V_R;
+  int n_x, n_z;
+  double M, F, R;
+  int qt_code;
+  double u_Q, e_x, e_1, e, L_a;
+  int height_flag;
+  // main-beam legs
+  int n_H;
+  double R_H;
+  int ht_code;
+  double beta, u_H, A_c, e_H, e_1h;
+  double max_utilisation, L_cm;
+};
+
+TEST_F(Angle_Cleat_Check, ReferenceCases) {
+  const Reference_Case cases[] = {
+      {"notched IPE400 under IPE500, M24 4.6", Example(),
+       285.690064, 1, 4, 1220.0, 67.0845, 70.701379, 1, 0.948843, 0.0, 37.5, 81.833334, 320.5, 0,
+       2, 70.690906, 2, 0.01427, 0.739545, 1.109526, 245.5, 37.5, 0.948843, 32},
+      {"not notched, no gap: the straight web between the fillets",
+       Make("IPE500", "IPE400", "L100X10", 0, 0, kS235, kS235, kS235, kM24, k4_6, 1.0f, 200),
+       418.702811, 1, 5, 1220.0, 55.258624, 60.79418, 1, 0.908946, 0.0, 37.5, 64.0, 331.0, 0,
+       2, 70.690906, 2, 0.01333, 0.737326, 1.065812, 256.0, 37.5, 0.908946, 33},
+      {"two bolt columns in the long leg of L150X100X10, M16",
+       Make("IPE500", "IPE400", "L150X100X10", 40, 5, kS235, kS235, kS235, kM16, k4_6, 1.0f, 150),
+       285.690064, 2, 3, 1617.0, 41.395659, 50.242394, 1, 0.823919, 43.6, 25.5, 134.75, 320.5, 0,
+       2, 43.868058, 0, 0.01333, 0.891086, 0.771266, 269.5, 25.5, 0.891086, 32},
+      {"channel U260 with a gap below the top fillet under HE300B, M20",
+       Make("HE300B", "U260", "L100X10", 0, 10, kS235, kS235, kS235, kM20, k4_6, 1.0f, 100),
+       309.879629, 1, 2, 610.0, 68.324874, 81.76623, 1, 0.835612, 0.0, 31.5, 131.0, 194.0, 0,
+       1, 68.543841, 0, 0.04646, 0.861723, 1.441217, 0.0, 97.0, 0.861723, 19},
+      {"IPE400 into IPE300: angles cut to the main beam's web, 6 rows do not suffice",
+       Make("IPE300", "IPE400", "L120X12", 0, 0, kS235, kS355, kS355, kM12, k10_9, 1.0f, 300),
+       628.054216, 2, 8, 2661.0, 42.603918, 45.595635, 1, 0.934386, 31.4, 19.5, 29.942857, 248.6, 1,
+       6, 25.095271, 1, 0.03031, 1.122988, 3.136018, 41.92, 19.5, 1.122988, 24},
+      {"S355, M20 8.8 with 2 mm clearance: one row in each main-beam leg",
+       Make("IPE500", "IPE400", "L100X10", 40, 5, kS355, kS355, kS355, kM20, k8_8, 2.0f, 250),
+       428.535096, 1, 4, 1525.0, 82.55069, 90.065452, 1, 0.916563, 0.0, 33.0, 84.833334, 320.5, 0,
+       1, 137.087683, 0, 0.02075, 0.975669, 1.454088, 0.0, 160.25, 0.975669, 32},
+  };
+  for (const Reference_Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Nachweis_Record_2 r = c.record;
+    std::string lines;
+    ASSERT_EQ(Run_Check(&r, &lines), 0) << lines;
+    EXPECT_EQ(lines, kNoReasons);
+    const Results_Part_2& out = r.results;
+    Expect_Close(out.V, std::fabs(c.record.loads.V_d), "V");
+    Expect_Close(out.V_R, c.V_R, "V_R");
+    EXPECT_EQ(+out.columns, c.n_x);
+    EXPECT_EQ(+out.rows, c.n_z);
+    EXPECT_EQ(+out.bolts, c.n_x * c.n_z);
+    Expect_Close(out.moment, c.M, "M");
+    Expect_Close(out.qt_force, c.F, "F");
+    Expect_Close(out.qt_resistance, c.R, "R");
+    Expect_Close(out.qt_resistance_copy, c.R, "R copy");
+    EXPECT_EQ(+out.qt_code, c.qt_code);
+    Expect_Close(out.qt_utilisation, c.u_Q, "u_Q");
+    Expect_Close(out.e_x, c.e_x, "e_x");
+    Expect_Close(out.e_1, c.e_1, "e_1");
+    Expect_Close(out.e, c.e, "e");
+    Expect_Close(out.angle_length, c.L_a, "L_a");
+    EXPECT_EQ(+out.height_flag, c.height_flag);
+    EXPECT_EQ(+out.main_rows, c.n_H);
+    EXPECT_EQ(+out.main_bolts, 2 * c.n_H);
+    Expect_Close(out.ht_resistance, c.R_H, "R_H");
+    Expect_Close(out.ht_resistance_two, 2 * c.R_H, "2 R_H");
+    EXPECT_EQ(+out.ht_code, c.ht_code);
+    EXPECT_NEAR(out.beta, c.beta, 1e-7);  // a grid point of the search
+    Expect_Close(out.ht_utilisation, c.u_H, "u_H");
+    Expect_Close(out.ht_force, c.R_H * c.u_H, "R_H u_H");
+    Expect_Close(out.contact_area, c.A_c, "A_c");
+    Expect_Close(out.main_pitch, c.e_H, "e_H");
+    Expect_Close(out.max_utilisation, c.max_utilisation, "maximum");
+    EXPECT_FLOAT_EQ(out.angle_length_cm, static_cast<float>(c.L_cm));
+    // the layout found goes back into the geometry
+    Expect_Close(r.geometry.e_1q, c.e_1, "e_1q");
+    Expect_Close(r.geometry.e_q, c.e, "e_q");
+    Expect_Close(r.geometry.e_1h, c.e_1h, "e_1h");
+    EXPECT_FLOAT_EQ(r.geometry.L_w, static_cast<float>(10 * c.L_cm));
+  }
+}
+
+TEST_F(Angle_Cleat_Check, SectionValuesAreKeptForTheList) {
+  Nachweis_Record_2 r = Example();
+  std::string lines;
+  ASSERT_EQ(Run_Check(&r, &lines), 0);
+  const Section_Values_2 H = r.results.ht_values;  // IPE500, cm
+  const Section_Values_2 Q = r.results.qt_values;  // IPE400
+  EXPECT_FLOAT_EQ(H.h, 50.0f);
+  EXPECT_FLOAT_EQ(H.b, 20.0f);
+  EXPECT_FLOAT_EQ(H.t, 1.6f);
+  EXPECT_FLOAT_EQ(H.s, 1.02f);
+  EXPECT_FLOAT_EQ(H.r, 2.1f);
+  EXPECT_FLOAT_EQ(Q.h, 40.0f);
+  EXPECT_FLOAT_EQ(Q.b, 18.0f);
+  EXPECT_FLOAT_EQ(Q.t, 1.35f);
+  EXPECT_FLOAT_EQ(Q.s, 0.86f);
+  EXPECT_FLOAT_EQ(Q.r, 2.1f);
+}
+
+TEST_F(Angle_Cleat_Check, LaterRunsOnTheWrittenBackLayoutAgree) {
+  // The output list runs the check again on the geometry the first run wrote back: the angle
+  // length cut to whole centimetres, the first rows and the row pitch (which the bearing check
+  // of the secondary-beam leg then takes as its distance across instead of 2.2 d_h). From the
+  // second run on the layout stays as it is.
+  for (Nachweis_Record_2 r :
+       {Example(),
+        Make("IPE500", "IPE400", "L150X100X10", 40, 5, kS235, kS235, kS235, kM16, k4_6, 1.0f, 150),
+        Make("HE300B", "U260", "L100X10", 0, 10, kS235, kS235, kS235, kM20, k4_6, 1.0f, 100)}) {
+    std::string lines;
+    ASSERT_EQ(Run_Check(&r, &lines), 0);
+    const Results_Part_2 first = r.results;
+    ASSERT_EQ(Run_Check(&r, &lines), 0) << lines;
+    EXPECT_FLOAT_EQ(r.results.angle_length, 10.0f * first.angle_length_cm);  // the cut length
+    EXPECT_FLOAT_EQ(r.geometry.L_w, 10.0f * first.angle_length_cm);
+    const Results_Part_2 second = r.results;
+    const Geometry_Part_2 layout = r.geometry;
+    ASSERT_EQ(Run_Check(&r, &lines), 0) << lines;
+    EXPECT_EQ(memcmp(&r.results, &second, sizeof second), 0);
+    EXPECT_EQ(memcmp(&r.geometry, &layout, sizeof layout), 0);
+  }
+}
+
+TEST_F(Angle_Cleat_Check, NegativeShearForceIsCheckedByItsAmount) {
+  Nachweis_Record_2 up = Example();
+  Nachweis_Record_2 down = Example();
+  down.loads.V_d = -200.0f;
+  std::string lines;
+  ASSERT_EQ(Run_Check(&up, &lines), 0);
+  ASSERT_EQ(Run_Check(&down, &lines), 0);
+  EXPECT_EQ(memcmp(&up.results, &down.results, sizeof up.results), 0);
+}
+
+TEST_F(Angle_Cleat_Check, MainBeamBoltsWithoutResistanceFailTheCheck) {
+  // A first main-beam row 10 mm below the top of the angles leaves no bearing resistance from
+  // the second row on (α_l < 0 for 0.26 d_h < e_1 < 0.61 d_h): the legs find no resistance up
+  // to 6 rows. That is a failed check, never a utilisation that passes.
+  Nachweis_Record_2 r = Example();
+  r.geometry.e_1h = 10.0f;
+  std::string lines;
+  ASSERT_EQ(Run_Check(&r, &lines), 0) << lines;
+  EXPECT_EQ(+r.results.main_rows, kMaxMainRows_2);
+  EXPECT_FLOAT_EQ(r.results.ht_resistance, 0.0f);
+  EXPECT_FLOAT_EQ(r.results.ht_utilisation, kFailedUtilisation);
+  EXPECT_FLOAT_EQ(r.results.max_utilisation, kFailedUtilisation);
+  EXPECT_TRUE(std::isfinite(r.results.contact_area));
+}
+
+// One case that stops the check: how the example is changed, and the lines it must write.
+struct Stop_Case {
+  const char* title;
+  std::function<void(Nachweis_Record_2*)> change;
+  std::vector<std::string> lines;
+};
+
+TEST_F(Angle_Cleat_Check, LinesThatStopTheCheck) {
+  const Stop_Case cases[] = {
+      {"the defaults: no steel grade chosen",
+       [](Nachweis_Record_2* r) { *r = kDefault_Nachweis_Record_2; Check_Record_2(r); },
+       {"Streckgrenze Hauptträger <= 0; Stahlsorte wählen!",
+        "Streckgrenze Querträger <= 0; Stahlsorte wählen!",
+        "Streckgrenze Winkel <= 0; Stahlsorte wählen!"}},
+      {"gamma_M zero", [](Nachweis_Record_2* r) { r->loads.gamma_M = 0.0f; },
+       {"Teilsicherheitsbeiwert gammaM <= 0"}},
+      {"bolt part never derived",
+       [](Nachweis_Record_2* r) { r->bolts = kDefault_Nachweis_Record_2.bolts; },
+       {"Schraubendaten ungültig; Schrauben wählen!"}},
+      {"negative gap", [](Nachweis_Record_2* r) { r->geometry.e_W = -5.0f; },
+       {"Abstände eA, eW, e1 und eq dürfen nicht negativ sein"}},
+      {"a length that is not a number", [](Nachweis_Record_2* r) { r->geometry.e_1h = NAN; },
+       {"Eingabewert ist keine Zahl"}},
+      {"the default notch of 30 mm: shallower than flange and fillet of both beams",
+       [](Nachweis_Record_2* r) { r->geometry.e_A = 30.0f; },
+       {"Die Ausklinkungstiefe eA ist zu gering!\n eA sollte größer als Flanschdicke + "
+        "Ausrundung der Querträgers sein.\n",
+        "Die Ausklinkungstiefe eA ist zu gering!\n eA muß größer als Flanschdicke + Ausrundung "
+        "des Hauptträgers sein.\n"}},
+      {"a notched beam higher than the main beam's clear web",
+       [](Nachweis_Record_2* r) { Set_Geometry_2(r, "HE200A", "IPE400", "L100X10", 40, 5, 0, 0, 0, 0); },
+       {"Die Querträgerhöhe ist zu groß für den Hauptträger.\n!"}},
+      {"given angle length too long below the notch",
+       [](Nachweis_Record_2* r) { r->geometry.L_w = 330.0f; },
+       {"Die vorgegeben Winkellänge zu groß"}},
+      {"sections not in the database",
+       [](Nachweis_Record_2* r) { Set_Geometry_2(r, "IPE510", "IPE410", "L99X9", 40, 5, 0, 0, 0, 0); },
+       {"Profil des Haupträgers nicht bekannt", "Profil des Querträgers nicht bekannt",
+        "Profil des Winkels nicht bekannt", "Wurzelmaß im Winkel nicht bekannt",
+        "mögliche Winkellänge < 0"}},
+      {"only the angle not in the database",
+       [](Nachweis_Record_2* r) { Set_Geometry_2(r, "IPE500", "IPE400", "L99X9", 40, 5, 0, 0, 0, 0); },
+       {"Profil des Winkels nicht bekannt", "Wurzelmaß im Winkel nicht bekannt"}},
+      {"a channel as angle: no gauge line",
+       [](Nachweis_Record_2* r) { Set_Geometry_2(r, "IPE500", "IPE400", "U100", 40, 5, 0, 0, 0, 0); },
+       {"Wurzelmaß im Winkel nicht bekannt"}},
+      {"no shear force", [](Nachweis_Record_2* r) { r->loads.V_d = 0.0f; }, {"Querkraft = 0"}},
+      {"notch and gap leave no web",
+       [](Nachweis_Record_2* r) { r->geometry.e_W = 340.0f; }, {"mögliche Winkellänge < 0"}},
+      {"beam end overloaded", [](Nachweis_Record_2* r) { r->loads.V_d = 400.0f; },
+       {"Querkraft im ausgeklinkten Träger > als zul Q-QT"}},
+      {"one column: angle shorter than 5.2 d_h",
+       [](Nachweis_Record_2* r) { r->geometry.L_w = 120.0f; }, {"Qt-W: Winkellänge < 5.2*dl\n"}},
+      {"two columns: angle shorter than 3 d_h",
+       [](Nachweis_Record_2* r) {
+         *r = Make("IPE500", "IPE400", "L150X100X10", 40, 5, kS235, kS235, kS235, kM16, k4_6, 1.0f, 150);
+         r->geometry.L_w = 50.0f;
+       },
+       {"Querträger: Winkellänge ist zu klein (< 3.0*dl)\n"}},
+      {"one column: the rows no longer fit",
+       [](Nachweis_Record_2* r) {
+         *r = Make("IPE500", "IPE300", "L100X10", 0, 0, kS235, kS235, kS235, kM16, k4_6, 1.0f, 150);
+       },
+       {"Winkel Querträger: Der Winkel ist für die gewählte Schraubenanordnung zu kurz!\n"}},
+      {"two columns: a third is never used",
+       [](Nachweis_Record_2* r) {
+         *r = Make("IPE500", "IPE300", "L150X100X10", 0, 0, kS235, kS235, kS235, kM16, k4_6, 1.0f, 200);
+       },
+       {" Winkel Querträger: \n  Der Winkelschenkel ist für die erforderliche \n  Schraubenzahl "
+        "(nx = 3 nz = 1) zu kurz! "}},
+      {"main-beam legs: a second row does not fit",
+       [](Nachweis_Record_2* r) {
+         *r = Make("IPE300", "IPE300", "L100X10", 0, 0, kS235, kS355, kS355, kM20, k4_6, 1.0f, 140);
+         r->geometry.e_1h = 110.0f;
+       },
+       {"W-HT: Mehr als eine Schraubenreihe im Winkel nicht möglich\n"}},
+  };
+  for (const Stop_Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Nachweis_Record_2 r = Example();
+    c.change(&r);
+    std::string lines;
+    EXPECT_EQ(Run_Check(&r, &lines), 1);
+    std::string expected = kNoReasons;
+    for (const std::string& line : c.lines) expected += " " + line + "\n";
+    EXPECT_EQ(lines, expected);
+  }
+}
+
+TEST_F(Angle_Cleat_Check, NoErrorFileIsNeeded) {
+  Nachweis_Record_2 r = Example();
+  r.loads.V_d = 400.0f;
+  EXPECT_EQ(Nachweis_2(&r, nullptr, nullptr), 1);
+}
+
+TEST_F(Angle_Cleat_Check, AnEarlyStopLeavesNoResultOfAnEarlierRun) {
+  // The data page of a failed list shows the height warning only for the geometry checked.
+  Nachweis_Record_2 r =
+      Make("IPE300", "IPE400", "L120X12", 0, 0, kS235, kS355, kS355, kM12, k10_9, 1.0f, 300);
+  std::string lines;
+  ASSERT_EQ(Run_Check(&r, &lines), 0);
+  ASSERT_EQ(+r.results.height_flag, 1);
+  Set_Geometry_2(&r, "IPE500", "IPE400", "L100X10", 40, 5, 0, 0, 0, 330);
+  ASSERT_EQ(Run_Check(&r, &lines), 1);
+  EXPECT_EQ(+r.results.height_flag, 0);
+  EXPECT_EQ(+r.results.rows, 0);
+  EXPECT_FLOAT_EQ(r.results.max_utilisation, 0.0f);
+  EXPECT_FLOAT_EQ(+r.results.ht_values.h, 50.0f);  // the sections are always looked up
+}
+
+// A database of our own, in a DATA folder of the test: sections whose values the check cannot
+// compute with, beside three real ones.
+class Angle_Cleat_Check_Own_Database : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ZORBWIN_QUIET", "1", 1);
+    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
+    folder_ = testing::TempDir() + "angle_cleat_database_" + std::to_string(getpid());
+    mkdir(folder_.c_str(), 0755);
+    Profile_Record ipe400 = Real("IPE400");
+    Profile_Record bad_web = ipe400;
+    bad_web.values[kPvWebThickness] = 0.0f;
+    Profile_Record flat = ipe400;  // no fillet, 15 mm flanges
+    flat.values[kPvRootRadius] = 0.0f;
+    flat.values[kPvFlangeThickness] = 1.5f;
+    Profile_Record no_w3 = Real("L150X100X10");
+    no_w3.values[kPvGauge3] = 0.0f;
+    const std::vector<std::pair<const char*, Profile_Record>> records = {
+        {"BADWEB", bad_web},       {"FLATR", flat},          {"IPE400", ipe400},
+        {"IPE500", Real("IPE500")}, {"L100X10", Real("L100X10")}, {"LNOW3", no_w3}};
+    FILE* file = fopen((folder_ + "/PROFIL").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    for (const auto& [name, record] : records) {
+      Profile_Record stored = record;
+      memset(stored.name, ' ', sizeof stored.name);
+      memcpy(stored.name, name, strlen(name));
+      fwrite(&stored, sizeof stored, 1, file);
+    }
+    fclose(file);
+    setenv("DATA", folder_.c_str(), 1);
+  }
+  void TearDown() override { setenv("DATA", ZORB_BUILD_DIR "/data", 1); }
+
+  // The record of `name` in the build's database.
+  static Profile_Record Real(const char* name) {
+    Profile_Record record{};
+    setenv("DATA", ZORB_BUILD_DIR "/data", 1);
+    char copy[17];
+    snprintf(copy, sizeof copy, "%s", name);
+    char code[5];
+    Read_Profile_Values(copy, record.values, code);
+    EXPECT_NE(code[0], 'E') << name;
+    memcpy(record.code, code, 4);
+    return record;
+  }
+
+  std::string folder_;
+};
+
+TEST_F(Angle_Cleat_Check_Own_Database, SectionValuesTheCheckCannotUse) {
+  struct Case {
+    const char* qt;
+    const char* angle;
+    float e_A, e_W;
+    const char* line;
+  } const cases[] = {
+      // a web of thickness 0 would give a beam end without resistance
+      {"BADWEB", "L100X10", 40, 5, "Querschnittswerte des Querträgers unbrauchbar (<= 0)"},
+      // the second leg of an unequal angle without its gauge line
+      {"IPE400", "LNOW3", 40, 5, "Wurzelmaß im Winkel nicht bekannt"},
+      // no fillet: a notch down to the bottom flange leaves an angle length of exactly 0 and no
+      // web below the notch
+      {"FLATR", "L100X10", 385, 0, "Die Ausklinkungstiefe eA ist zu groß für den Querträger."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.qt);
+    Nachweis_Record_2 r =
+        Make("IPE500", c.qt, c.angle, c.e_A, c.e_W, kS235, kS235, kS235, kM24, k4_6, 1.0f, 200);
+    std::string lines;
+    EXPECT_EQ(Run_Check(&r, &lines), 1);
+    EXPECT_EQ(lines, kNoReasons + " " + c.line + "\n");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// Output list of the bending splice: one reviewed list compared byte for byte, the blocks that
+// depend on the plate layout and the bolt groups, the maximum raised by the list, the data page,
+// the problem report and a list that cannot be written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "tests/support/temp_files.h"
+#include "typcheck/splices/bending_splice.h"
+
+namespace {
+
+std::string Read_Whole(const std::string& path) {
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) return "";
+  std::string text = Contents(file);
+  fclose(file);
+  return text;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string Fixture(const char* name) {
+  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/bending_splice/" + name;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Each test works in a fresh component folder: component 0001, process number 5.
+class Bending_Splice_Output : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ZORBWIN_QUIET", "1", 1);
+    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
+    unsetenv("EXEC");  // no version text in the header
+    static int count = 0;
+    folder_ = testing::TempDir() + "bending_splice_output_" + std::to_string(getpid()) + "_" +
+              std::to_string(++count);
+    mkdir(folder_.c_str(), 0755);
+    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+    Set_File_Prefix("0001");
+    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
+    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
+    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
+    snprintf(g_frame.position_text, kPositionNumberSize, "7");
+    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
+             "Biegestoß Hauptträger");
+  }
+  void TearDown() override { ASSERT_EQ(chdir(old_folder_), 0); }
+
+  // The example component of the fixtures, read as the driver reads it.
+  Nachweis_Record_3 Example() {
+    Nachweis_Record_3 r = kDefault_Nachweis_Record_3;
+    FILE* file = fopen(Fixture("example_05.INP").c_str(), "r");
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr) return r;
+    EXPECT_EQ(Read_Record_3(file, &r), 0);
+    fclose(file);
+    return r;
+  }
+
+  // Writes the list of `record` and returns it.
+  std::string List_Of(Nachweis_Record_3* record) {
+    EXPECT_EQ(Write_OLI_3(record), 0);
+    return Read_Whole(folder_ + "/0001_05.OLI");
+  }
+
+  std::string folder_;
+  char old_folder_[4096];
+};
+
+// The results block of a record (no check run).
+std::string Results_Of(Nachweis_Record_3* record) {
+  FILE* file = tmpfile();
+  EXPECT_EQ(Write_OLI_Results_3(file, record), 0);
+  std::string text = Contents(file);
+  fclose(file);
+  return text;
+}
+
+TEST_F(Bending_Splice_Output, ReviewedListOfTheExample) {
+  Nachweis_Record_3 r = Example();
+  const std::string list = List_Of(&r);
+  const std::string golden = Read_Whole(Fixture("example_05.OLI"));
+  EXPECT_FALSE(golden.empty());
+  if (list != golden) {
+    const std::string actual = testing::TempDir() + "bending_example_05.OLI.actual";
+    FILE* file = fopen(actual.c_str(), "wb");
+    if (file != nullptr) {
+      fwrite(list.data(), 1, list.size(), file);
+      fclose(file);
+    }
+    ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
+  }
+  // the flange bolts govern the verdict; the list's error file stays
+  EXPECT_NEAR(r.results.max_utilisation, 0.91764f, 1e-4);
+  EXPECT_TRUE(Exists(folder_ + "/0001_05.ERR"));
+}
+
+TEST_F(Bending_Splice_Output, WebBoltDistancesFollowTheLayout) {
+  const std::string e_x = "    e\xCE\\x\xCE" "r =  75 mm";
+  const std::string e_z = "    e\xCE\\z\xCE" "r =  75 mm\n";
+  const std::string e_o_only = "    e\xCE\\o\xCE" "r =  50 mm\n";
+  struct Case {
+    int n_c, n_r;
+    bool e_x, e_z;
+  } const cases[] = {{1, 4, false, true}, {2, 1, true, false}, {3, 3, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n_c << " x " << c.n_r);
+    Nachweis_Record_3 r = kDefault_Nachweis_Record_3;
+    r.results.n_c = c.n_c;
+    r.results.n_r = c.n_r;
+    r.results.e_r_used = 50;
+    r.results.e_x_used = 75;
+    r.results.e_o_used = 50;
+    r.results.e_z_used = 75;
+    const std::string text = Results_Of(&r);
+    char count[96];
+    snprintf(count, sizeof count, "   Schrauben je Stoßseite: %d x %d Schrauben (Längs- x ",
+             c.n_c, c.n_r);
+    EXPECT_TRUE(Contains(text, count)) << text;
+    EXPECT_TRUE(Contains(text, "   mit e\xCE\\r\xCE" "r =  50 mm")) << text;
+    EXPECT_EQ(Contains(text, e_x), c.e_x) << text;
+    EXPECT_EQ(Contains(text, e_z), c.e_z) << text;
+    EXPECT_EQ(Contains(text, e_o_only), !c.e_z) << text;
+  }
+}
+
+TEST_F(Bending_Splice_Output, FlangeBlocksOnlyForFlangeAndWebPlates) {
+  // Layout 2 lists the flange bolts and the stresses of web, web plates, flanges and flange
+  // plates; any other layout (also 0, which the check treats as 2) the web stresses only.
+  struct Case {
+    int layout;
+    bool flanges;
+  } const cases[] = {{2, true}, {1, false}, {0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    Nachweis_Record_3 r = Example();
+    r.geometry.plate_layout = c.layout;
+    const std::string list = List_Of(&r);
+    EXPECT_EQ(Contains(list, "bSchrauben (Gurtlaschen)\n"), c.flanges);
+    EXPECT_EQ(Contains(list, " \xCE{-} \xCE" "bGurte\n"), c.flanges);
+    EXPECT_EQ(Contains(list, " \xCE{-} \xCE" "bGurtlaschen\n"), c.flanges);
+    EXPECT_EQ(Contains(list, " \xCE{-} \xCE" "bSteglaschen\n"), c.flanges);
+    EXPECT_EQ(Contains(list, " \xCE{-}\n \xCE" "bSpannungen Steglaschen\n"), !c.flanges);
+    EXPECT_EQ(Contains(list, "bAußenlaschen"), c.flanges);  // data page
+    EXPECT_TRUE(Contains(list, "bSchrauben (Steglaschen)\n"));
+    EXPECT_TRUE(Contains(list, "Maximale Ausnutzung"));
+    if (c.layout == 1) {
+      // the web takes everything: the check's maximum, no flange raises it
+      EXPECT_TRUE(Contains(list, "   A\xCE\\ges\xCE" "r  =      45.8 cm")) << list;
+    }
+  }
+}
+
+TEST_F(Bending_Splice_Output, FlangeBoltLinesFollowTheCount) {
+  Nachweis_Record_3 r = Example();
+  r.results.F_max = 970.73f;
+  r.results.R_G = 1057.85f;
+  r.results.e_3 = 170;
+  r.results.n_f_line = 1;
+  std::string text = Results_Of(&r);
+  EXPECT_TRUE(Contains(text, "   Schrauben je Stoßseite: 1 x 2 Schrauben (Längs- x Querrichtung Gurt))\n"
+                             "   mit e\xCE\\1\xCE" "r =  60 mm     e\xCE\\2\xCE" "r =  50 mm     e\xCE\\3\xCE"
+                             "r = 170 mm\n"))
+      << text;
+  EXPECT_TRUE(Contains(text, "   \xCE" "bGurtkraft N =   970.7 kN  <  \xB2S\xCE\\R,d\xCE" "r\xCE"
+                             "b =  1057.8 kN\xCE" "r       ==>  \xCE" "bAusnutzung N/\xB2S\xCE\\R,d\xCE"
+                             "r\xCE" "b = 0.918 < 1\xCE" "r\n"))
+      << text;
+  r.results.n_f_line = 2;
+  text = Results_Of(&r);
+  EXPECT_TRUE(Contains(text, "   mit e\xCE\\1\xCE" "r =  60 mm     e =  75 mm     e\xCE\\2\xCE"
+                             "r =  50 mm     e\xCE\\3\xCE" "r = 170 mm\n"))
+      << text;
+  r.results.n_f_line = 0;
+  text = Results_Of(&r);
+  EXPECT_TRUE(Contains(text, " \xCE{-}\n \xCE" "bGurtlaschen sind statisch nicht erforderlich\n"));
+  EXPECT_FALSE(Contains(text, "Gurtkraft"));
+}
+
+TEST_F(Bending_Splice_Output, FlangeStressesRaiseTheMaximumOfTheList) {
+  // The check leaves the flange-plate utilisation to the list: a stress above the design
+  // strength fails the verdict although the check's maximum was below 1.
+  // An S355 beam spliced with S235 plates (12 mm web plates) under 540 kNm.
+  Nachweis_Record_3 r = Example();
+  std::swap(r.material.entry1, r.material.entry2);
+  r.geometry.t_S = 12;
+  r.loads.M = 540;
+  ASSERT_EQ(Nachweis_3(&r, nullptr, nullptr), 0);
+  const float check_maximum = r.results.max_utilisation;
+  ASSERT_LT(check_maximum, 1.0f);
+  const float u_L = r.results.sigma_L / r.results.plate_design_strength;
+  ASSERT_GT(u_L, 1.0f);
+  const std::string list = List_Of(&r);
+  EXPECT_NEAR(r.results.max_utilisation, u_L, 1e-5);
+  EXPECT_TRUE(Contains(list, "\xCE_nicht erfüllt\xCE" "r\xCE" "B !\n")) << list;
+  char line[64];
+  snprintf(line, sizeof line, "Maximale Ausnutzung  %.3f  >  1", u_L);
+  EXPECT_TRUE(Contains(list, line)) << list;
+}
+
+TEST_F(Bending_Splice_Output, DataPageNotesThickPlatesAndListsTheLoads) {
+  Nachweis_Record_3 r = Example();
+  const std::string note =
+      "\n   Achtung, für Blechstärken > 40mm, gilt\n   eine verminderte Streckgrenze!\n\n";
+  struct Case {
+    int beam_thick, plate_thick;
+    bool note;
+  } const cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}};
+  for (const Case& c : cases) {
+    r.results.beam_thick = c.beam_thick;
+    r.results.plate_thick = c.plate_thick;
+    FILE* file = tmpfile();
+    EXPECT_EQ(Write_OLI_Data_Page_3(file, &r), 0);
+    const std::string text = Contents(file);
+    fclose(file);
+    EXPECT_EQ(Contains(text, note), c.note) << text;
+    EXPECT_TRUE(Contains(text, "      M\xCE\\d\xCE" "r =    400.0 kNm\n")) << text;
+  }
+  // A special material (grade 14) for the beam is named so; the plates keep their grade.
+  r.material.entry1.grade = 14;
+  const std::string list = List_Of(&r);
+  EXPECT_TRUE(Contains(list, " \xCE" "bTräger:   Sondermaterial \n")) << list;
+  EXPECT_TRUE(Contains(list, " \xCE" "bLaschen:  S355 (St52) \n")) << list;
+}
+
+TEST_F(Bending_Splice_Output, ProblemReportWhenTheCheckStops) {
+  // The built-in defaults hold no yield strengths: the list carries the check's reasons and no
+  // result pages.
+  Nachweis_Record_3 r = kDefault_Nachweis_Record_3;
+  ASSERT_EQ(Check_Record_3(&r), 0);
+  const std::string list = List_Of(&r);
+  const std::string tail =
+      "#SHOWTABLE\n 1 0 0\n Nachweise\n0 0 -1 -1\n"
+      " \xCE" "bEs ist folgendes Problem aufgetreten: \xCE" "r\n"
+      "#END_OF_TEXT\n"
+      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+      " Streckgrenze Träger <= 0; Stahlsorte wählen!\n"
+      " Streckgrenze Laschen <= 0; Stahlsorte wählen!\n"
+      "#END_OF_TEXT\n"
+      "#END_OF_TEXT\n";
+  ASSERT_GE(list.size(), tail.size());
+  EXPECT_EQ(list.substr(list.size() - tail.size()), tail) << list;
+  EXPECT_FALSE(Contains(list, "Materialdaten"));
+  EXPECT_FALSE(Contains(list, "Maximale Ausnutzung"));
+  EXPECT_TRUE(Contains(Read_Whole(folder_ + "/0001_05.ERR"), "Streckgrenze Träger"));
+}
+
+TEST_F(Bending_Splice_Output, ListThatCannotBeOpenedOrWrittenIsReported) {
+  // A folder standing where the list goes: nothing else happens.
+  ASSERT_EQ(mkdir((folder_ + "/0001_05.OLI").c_str(), 0755), 0);
+  Nachweis_Record_3 r = Example();
+  r.geometry.t_S = 0;
+  EXPECT_EQ(Write_OLI_3(&r), 1);
+  EXPECT_EQ(Make_OLI_3(&r), 1);
+  EXPECT_FALSE(Exists(folder_ + "/0001_05.ERR"));
+  EXPECT_FLOAT_EQ(r.geometry.t_S, 0.0f);  // the check did not run
+  ASSERT_EQ(rmdir((folder_ + "/0001_05.OLI").c_str()), 0);
+  // A full device takes the file but not its contents.
+  if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_05.OLI").c_str()), 0);
+  EXPECT_EQ(Write_OLI_3(&r), 1);
+  EXPECT_EQ(Write_OLI_Results_3(nullptr, &r), 1);
+}
+
+}  // namespace

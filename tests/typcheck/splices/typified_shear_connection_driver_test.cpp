@@ -1,0 +1,202 @@
+// The driver row of the typified shear connection: the whole use through the event stream, from
+// the first start on the defaults through the dialogs, compute-and-view and printing to saving,
+// and reopening the saved component.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "tests/support/event_script.h"
+#include "tests/support/temp_files.h"
+#include "typcheck/splices/typified_shear_connection.h"
+
+namespace {
+
+std::string Read_Whole(const std::string& path) {
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) return "";
+  std::string text = Contents(file);
+  fclose(file);
+  return text;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string Fixture(const char* name) {
+  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/typified_shear_connection/" + name;
+}
+
+// A fresh component folder for component 0001, process number 5, with the toolbar the start-up
+// would have shown.
+class Typified_Shear_Connection_Driver : public testing::Test {
+ protected:
+  void SetUp() override {
+    alarm(60);  // a run that waits for ever ends the test
+    unsetenv("EXEC");
+    setenv("DATA", ZORB_BUILD_DIR "/data", 1);
+    g_frame.data_folder[0] = '\0';
+    static int count = 0;
+    folder_ = testing::TempDir() + "typified_shear_driver_" + std::to_string(getpid()) + "_" +
+              std::to_string(++count);
+    mkdir(folder_.c_str(), 0755);
+    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+    snprintf(g_frame.component_id, sizeof g_frame.component_id, "0001");
+    snprintf(g_frame.inp_suffix, sizeof g_frame.inp_suffix, "_05.INP");
+    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
+    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
+    snprintf(g_frame.erg_suffix, sizeof g_frame.erg_suffix, "_05.ERG");
+    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
+    snprintf(g_frame.position_text, kPositionNumberSize, "7");
+    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
+             "Nebenträger an HT");
+    g_frame.current_proof_type = 0;
+  }
+  void TearDown() override {
+    alarm(0);
+    Exit_Prop_Sheets_();
+    ASSERT_EQ(chdir(old_folder_), 0);
+  }
+
+  void Define_Toolbar() {
+    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
+    for (int id = 1; id <= 8; ++id) {
+      g_frame.toolbar_buttons[id - 1] =
+          Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
+    }
+  }
+
+  // Runs the driver on the script; screen_ receives what the screen showed.
+  int Run(const std::string& script) {
+    Define_Toolbar();
+    Use_Event_Script(script);
+    testing::internal::CaptureStdout();
+    const int saved = Run_Nachweis_23();
+    screen_ = testing::internal::GetCapturedStdout();
+    if (getenv("TSC_DEBUG") != nullptr) fputs(screen_.c_str(), stderr);
+    return saved;
+  }
+
+  std::string folder_;
+  std::string screen_;
+  char old_folder_[4096];
+};
+
+TEST_F(Typified_Shear_Connection_Driver, RowNamesTheProofTypesOperations) {
+  EXPECT_EQ(kModule_23.proof_type, 23);
+  EXPECT_EQ(kModule_23.record, &g_nachweis_record_23);
+  EXPECT_EQ(kModule_23.defaults, &kDefault_Nachweis_Record_23);
+  EXPECT_EQ(kModule_23.record_size, sizeof(Nachweis_Record_23));
+  Nachweis_Record_23 r = kDefault_Nachweis_Record_23;
+  EXPECT_STREQ(kModule_23.picture(&r), "KRV_023W");
+  r.geometry.connection_kind = kConnectionEndPlate_23;
+  EXPECT_STREQ(kModule_23.picture(&r), "KRV_023S");
+  EXPECT_EQ(kModule_23.picture_x, 80);
+  EXPECT_EQ(kModule_23.picture_y, 118);
+  EXPECT_FALSE(kModule_23.redraw_picture);  // chosen once; the geometry dialog draws it again
+  EXPECT_EQ(kModule_23.inactive_buttons, 0);
+  EXPECT_STREQ(kModule_23.help_topic, "GLOBAL_TRMO_023");
+  EXPECT_TRUE(kModule_23.sets_proof_type);
+  EXPECT_TRUE(kModule_23.keeps_trace_file);
+  const int colours[7] = {MC_NONE, MC_WHITE, MC_DGREY, MC_BLUE, MC_BLACK, MC_RED, MC_WHITE};
+  EXPECT_EQ(memcmp(kModule_23.colour_map, colours, sizeof colours), 0);
+}
+
+TEST_F(Typified_Shear_Connection_Driver, FirstStartEditComputePrintAndSave) {
+  // Without an input file the defaults open. Material S235 for all three parts, M20 bolts with
+  // 2 mm clearance, the notch IK1 and the full list, 150 kN; compute and view, print, save.
+  const int saved = Run(
+      "2\n"
+      "ok\n"
+      "3\n"
+      "Schraubengr\xC3\xB6\xC3\x9F" "e = M20\n"
+      "Nennlochspiel \xCE\x94" "d = 2\n"
+      "ok\n"
+      "1\n"
+      "Tr\xC3\xA4gerausklinkung = IK1\n"
+      "Druckgestaltung = ausf. Ausdruck\n"
+      "ok\n"
+      "4\n"
+      "Querkraft V_d = 150\n"
+      "ok\n"
+      "5\n"
+      "6\n"
+      "7\n"
+      "8\n"
+      "ok\n");
+  EXPECT_EQ(saved, 1) << screen_;
+  EXPECT_EQ(g_frame.current_proof_type, 23);
+  // the material dialog labelled the slots of the angle connection
+  EXPECT_NE(screen_.find("Winkel"), std::string::npos);
+  // compute-and-view showed the list, print wrote the PDF, help showed the topic
+  EXPECT_NE(screen_.find("IW 20 14"), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("Nachweis erf\xC3\xBCllt."), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("GLOBAL_TRMO_023"), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("Gedruckt: "), std::string::npos) << screen_;
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.pdf").substr(0, 5), "%PDF-");
+  // no error or trace file of the compute-and-view is left; the saved files are those of the
+  // reviewed example
+  EXPECT_FALSE(Exists(folder_ + "/0001_05.ERG"));
+  const std::string input = Read_Whole(folder_ + "/0001_05.INP");
+  EXPECT_EQ(input, Read_Whole(Fixture("angles_05.INP")));
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.OLI"), Read_Whole(Fixture("angles_05.OLI")));
+
+  // Reopening reads the saved file back to the same input part.
+  const Nachweis_Record_23 first = g_nachweis_record_23;
+  EXPECT_EQ(Run("8\nspeichern = nein\nok\n"), 0);
+  EXPECT_EQ(memcmp(&first.geometry, &g_nachweis_record_23.geometry, sizeof first.geometry), 0);
+  // (the material part's grade 0 of the first start is read back as today's number 5)
+  EXPECT_EQ(+g_nachweis_record_23.material.mode, 3);
+  const Material_Entry* before[3] = {&first.material.entry1, &first.material.entry2,
+                                     &first.material.entry3};
+  const Material_Part& now = g_nachweis_record_23.material;
+  const Material_Entry* after[3] = {&now.entry1, &now.entry2, &now.entry3};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(+after[k]->grade, +before[k]->grade);
+    EXPECT_FLOAT_EQ(after[k]->fy, before[k]->fy);
+    EXPECT_FLOAT_EQ(after[k]->fy_thick, before[k]->fy_thick);
+    EXPECT_FLOAT_EQ(after[k]->E, before[k]->E);
+    EXPECT_FLOAT_EQ(after[k]->G, before[k]->G);
+  }
+  EXPECT_EQ(memcmp(&first.bolts, &g_nachweis_record_23.bolts, sizeof first.bolts), 0);
+  EXPECT_EQ(memcmp(&first.loads, &g_nachweis_record_23.loads, sizeof first.loads), 0);
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.INP"), input);
+}
+
+TEST_F(Typified_Shear_Connection_Driver, EndPlateExampleOpensComputesAndPrints) {
+  const std::string example = Read_Whole(Fixture("end_plate_05.INP"));
+  FILE* file = fopen((folder_ + "/0001_05.INP").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  fputs(example.c_str(), file);
+  fclose(file);
+  // The material dialog labels the third slot as the end plate; compute and view, print, and
+  // end without saving: the input file stays as it was.
+  EXPECT_EQ(Run("2\nabbruch\n5\n6\n8\nspeichern = nein\nok\n"), 0);
+  EXPECT_NE(screen_.find("Stirnplatte"), std::string::npos);
+  EXPECT_NE(screen_.find("IS 20 4"), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("Alle Nachweise wurden erfolgreich gef\xC3\xBChrt!"), std::string::npos)
+      << screen_;
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.OLI"), Read_Whole(Fixture("end_plate_05.OLI")));
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.INP"), example);
+}
+
+TEST_F(Typified_Shear_Connection_Driver, DefaultsComputeToTheErrorTable) {
+  // The defaults hold no material values: compute-and-view shows the reasons, nothing is saved.
+  EXPECT_EQ(Run("5\n8\nspeichern = nein\nok\n"), 0);
+  EXPECT_NE(screen_.find("Materialdaten Haupttr\xC3\xA4ger ung\xC3\xBCltig"), std::string::npos)
+      << screen_;
+  EXPECT_FALSE(Exists(folder_ + "/0001_05.INP"));
+  EXPECT_FALSE(Exists(folder_ + "/0001_05.ERR"));
+  EXPECT_FALSE(Exists(folder_ + "/0001_05.OLI"));
+}
+
+}  // namespace

@@ -1,0 +1,869 @@
+// Strap frame corner: the design check after DIN 18800-1 and DIN 18800-3, from the inputs
+// through the shear panel and the strap to the end-plate splice, the welds and the ribs.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/steel/buckling.h"
+#include "common/steel/fillet_weld.h"
+#include "common/steel/profile_file.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/framecorners/panel_buckling.h"
+#include "typcheck/framecorners/strap_frame_corner.h"
+
+Strap_Corner_Flags_10 g_strap_corner_flags_10;
+
+namespace {
+
+// Unit factors: degrees to radians, kNm to kNcm, and cm back to mm. Lengths (mm) and stresses
+// (N/mm²) of the record become cm and kN/cm² by the single-precision factor 0.1 applied to the
+// single-precision value (Cm, below), so that 40 mm is exactly 4.0 cm.
+constexpr float kToCm = 0.1f;
+constexpr double kToRadians = 0.0174532253560458;
+constexpr double kToKNcm = 100.0;
+constexpr double kToMm = 10.0;
+
+// Plates thicker than this take the reduced yield strength (DIN 18800-1 Table 1), cm.
+constexpr double kThickPlateCm = 4.0;
+// Fillet of a typified welded section, cm.
+constexpr double kWeldedFilletCm = 1.0;
+// Weld factor α_w of DIN 18800-1 Table 21: 0.95 up to S235 (f_y,k <= 24.1 kN/cm²), else 0.8.
+constexpr double kWeldFactorLimit = 24.1;
+constexpr double kWeldFactorS235 = 0.95;
+constexpr double kWeldFactorOther = 0.8;
+// Tolerance for telling materials apart, kN/cm².
+constexpr double kMaterialTolerance = 0.01;
+// Gross-to-net ratio from which the net area governs a member in tension (El. 742).
+constexpr double kNetRatio = 1.2;
+// First fillet weld tried, cm, and the weld step.
+constexpr double kFirstWeld = 0.3;
+constexpr double kTenth = 0.1;
+// Utilisation limit b/t of a stiffener: 12.9 sqrt(240 / f_y,k) with f_y,k in N/mm².
+constexpr double kStiffenerBt = 12.9;
+constexpr double kStiffenerBtStrength = 24.0;  // kN/cm²
+// Washer diameters and the least end-plate thicknesses by bolt size M12 .. M36, mm.
+constexpr double kWasherDiameterMm[kBoltSizeCount] = {24, 30, 37, 39, 44, 50, 56, 66};
+constexpr double kEndPlateMinMm[kBoltSizeCount] = {16, 16, 20, 24, 24, 27, 30, 36};
+// Limits of the end-plate design: interaction from r_V > 0.25 or r_Z < 0.01; the bolt field is
+// shortened by 1 cm.
+constexpr double kInteractionShear = 0.25;
+constexpr double kInteractionTension = 0.01;
+constexpr double kFieldReduction = 1.0;
+// Bearing calls pass the limit 0, so a GV bolt always gets the raised bearing factor.
+constexpr double kBearingLimit = 0.0;
+
+// Messages of the check (code page 850).
+constexpr char kNotANumber[] = "Eingabewert ist keine Zahl";
+constexpr char kBadSectionKind[] = "Querschnittstyp ungültig (1 Walzprofil, 2 typisiert)";
+constexpr char kNoLoad[] = "Belastung = 0";
+constexpr char kNoGamma[] = "Materialsicherheitsbeiwert gaM Stahl <= 0";
+constexpr const char* kColumnPlates[4] = {"Stütze Breite b1 <= 0", "Stütze Dicke  t1 <= 0",
+                                          "Stütze Breite b3 <= 0", "Stütze Dicke  t3 <= 0"};
+constexpr const char* kRafterPlates[4] = {"Riegel  Breite b1 <= 0", "Riegel  Dicke  t1 <= 0",
+                                          "Riegel  Breite b3 <= 0", "Riegel  Dicke  t3 <= 0"};
+constexpr char kHaunchWithoutLength[] = "Länge der Voute <= 0 und Höhe der Voute > 0";
+constexpr char kNegativeHaunch[] = "Länge oder Höhe der Voute < 0";
+constexpr char kNegativePlate[] = "Dicke von Zuglasche oder Rippen < 0";
+constexpr char kNoRafterStrength[] = "Streckgrenze Riegel <= 0; Stahlsorte wählen!";
+constexpr char kNoColumnStrength[] = "Streckgrenze Stütze <= 0; Stahlsorte wählen!";
+constexpr char kNoStrapStrength[] = "Streckgrenze Zuglasche <= 0; Stahlsorte wählen!";
+constexpr char kBadRafterModuli[] = "E-Modul oder Schubmodul Riegel ungültig; Stahlsorte wählen!";
+constexpr char kBadColumnModuli[] = "E-Modul oder Schubmodul Stütze ungültig; Stahlsorte wählen!";
+constexpr char kNoBolts[] = "Schraubendaten ungültig; Schrauben wählen!";
+constexpr char kColumnUnknown[] = "Stützenprofil nicht bekannt";
+constexpr char kRafterUnknown[] = "Riegelprofil nicht bekannt";
+constexpr char kColumnRefused[] = "Stützenprofil nicht zugelassen";
+constexpr char kRafterRefused[] = "Riegelprofil nicht zugelassen";
+constexpr char kColumnFlangeNarrow[] = "Stützenflansch zu schmal für die Rippen: (b1 - t3)/2 <= r";
+constexpr char kRafterFlangeNarrow[] = "Riegelflansch zu schmal für die Rippen: (b1 - t3)/2 <= r";
+constexpr char kShear[] = "Schub >1";
+constexpr char kStiffenerWeld[] = "Beulsteife: Maximal zul. Schweißnahtdicke überschritten!";
+constexpr char kStrapNotDesigned[] = "Zuglasche: keine ausreichende Dicke gefunden!";
+constexpr char kStrapWeldBox[] =
+    "  Schweißnaht Zuglasche/Stützensteg: erf_aw = %4.2f mm > zul_aw = %4.2f mm";
+constexpr char kBoltTooLarge[] = "Schraubengroesse zu gross fuer Zuglasche";
+constexpr char kFlangeTooNarrow[] =
+    "  Achtung, der Riegelflansch ist zu schmal\n   für die gewählten Schrauben!\n";
+constexpr char kTooManyRows[] =
+    "Bei der Berechnung des Stirnplattenstosses wurde die maximal\n mögliche Schraubenanzahl "
+    "erreicht. \n Das Biegemoment maxM kann nicht aufgenommen werden!";
+constexpr char kWebWeld[] = "Riegelsteg: Maximal zul. Schweißnahtdicke überschritten!";
+constexpr char kFlangeWeld[] = "Riegelflansch: Maximal zul. Schweißnahtdicke überschritten!";
+constexpr char kFlangeWeldBox[] =
+    "Achtung, erf.aw = %4.1f mm %s max. zul. Schweißnahtdicke von %4.1f mm wird überschritten!";
+constexpr char kThinColumnFlange[] =
+    " Achtung, die Stützenflanschdicke ist zu gering.\n  Die Stützenflanschdicke muß >= "
+    "0.5*Stirnplattendicke sein!";
+constexpr char kHaunchWeldNotDesigned[] = "Voutennaht: keine ausreichende Nahtdicke gefunden!";
+constexpr char kArrow[] = "\x88";
+
+// The status of a run: the worst code of the lines written. A note with code 0 never lowers
+// it, so a failed check is never reported as one that ran through.
+struct Run_Status {
+  FILE* error_file = nullptr;
+  int code = 0;
+
+  void Line(int line_code, const char* text) {
+    code = std::max(code, Write_ERR_Line(error_file, line_code, text));
+  }
+};
+
+// A length in mm (or a stress in N/mm²) of the record in cm (kN/cm²).
+double Cm(float value) { return static_cast<double>(value * kToCm); }
+
+// Utilisation of an action against a resistance; a resistance of practically zero or less, or a
+// ratio that is not a number, is a failed check.
+double Ratio(double action, double resistance) {
+  if (!(resistance > 0.0001)) return kFailedUtilisation;
+  const double r = std::fabs(action) / resistance;
+  return std::isfinite(r) ? r : kFailedUtilisation;
+}
+
+void Raise(double value, float* maximum) { Update_Maximum(value, maximum); }
+
+float F(double value) { return static_cast<float>(value); }
+
+// A member of the corner. Lengths in cm.
+struct Member {
+  double b1 = 0.0, t1 = 0.0, b3 = 0.0, t3 = 0.0;
+  double lever = 0.0;  // distance of the flange centres
+  double r = 0.0;      // fillet
+  double w = 0.0;      // gauge across the flange (0: none given)
+};
+
+constexpr int kMemberFound = 0;
+constexpr int kMemberUnknown = 1;
+constexpr int kMemberRefused = 2;
+
+// Section values of a rolled member from the profile file: h, b, s, t, r and w of the record.
+// Only I and H sections are allowed; one whose plates are not all positive is refused too.
+int Rolled_Member(const char* record_name, Member* m) {
+  char name[kProfileNameLength + 1];
+  Pad_Name_16(name, record_name);
+  float v[kProfileValueCount] = {};
+  char code[5] = "";
+  Read_Profile_Values(name, v, code);
+  if (code[0] == 'E') return kMemberUnknown;
+  const char first = record_name[0];
+  if (first != 'I' && first != 'i' && first != 'H' && first != 'h') return kMemberRefused;
+  const double h = v[kPvHeight];
+  m->b1 = v[kPvWidth];
+  m->t1 = v[kPvFlangeThickness];
+  m->t3 = v[kPvWebThickness];
+  m->b3 = h - 2.0 * m->t1;
+  m->lever = h - m->t1;
+  m->r = v[kPvRootRadius];
+  m->w = v[kPvGauge1];
+  const bool usable = m->b1 > 0.0 && m->t1 > 0.0 && m->t3 > 0.0 && m->b3 > 0.0 && m->r >= 0.0;
+  return usable ? kMemberFound : kMemberRefused;
+}
+
+// Section values of a typified welded member from its plates (mm): lever arm b3 + t1, fillet
+// 1 cm, no gauge.
+Member Welded_Member(float b1, float t1, float b3, float t3) {
+  Member m;
+  m.b1 = Cm(b1);
+  m.t1 = Cm(t1);
+  m.b3 = Cm(b3);
+  m.t3 = Cm(t3);
+  m.lever = m.b3 + m.t1;
+  m.r = kWeldedFilletCm;
+  return m;
+}
+
+// Number of distinct values among a (rafter), b (column) and c (strap).
+int Distinct_Count(double a, double b, double c) {
+  const bool ab = std::fabs(a - b) < kMaterialTolerance;
+  const bool ac = std::fabs(a - c) < kMaterialTolerance;
+  const bool bc = std::fabs(b - c) < kMaterialTolerance;
+  if (ab && ac) return 1;
+  if (!ab && !ac && !bc) return 3;
+  return 2;
+}
+
+// The moduli of a material the check computes with: both positive and a Poisson's ratio
+// E / (2 G) - 1 below 1 (the panel's plate stiffness divides by 1 - ν²).
+bool Moduli_Usable(const Material_Entry& entry) {
+  return entry.E > 0.0f && entry.G > 0.0f && entry.E / (2.0 * entry.G) - 1.0 < 1.0;
+}
+
+bool Strengths_Usable(const Material_Entry& entry) {
+  return entry.fy > 0.0f && entry.fy_thick > 0.0f;
+}
+
+// Yield strength of a plate of thickness t (cm), kN/cm².
+double Yield_Strength(const Material_Entry& entry, double t) {
+  return Cm(t > kThickPlateCm ? entry.fy_thick : entry.fy);
+}
+
+// Shear panel of the column web with the web thickness t (cm), DIN 18800-3: the shear buckling
+// coefficient k_τ of a panel a x b supported on all edges, the Euler stress σ_e, the slenderness
+// λ_P,τ and κ_τ = 0.84 / λ, and the utilisation τ / τ_P,R,d.
+struct Panel {
+  double k_tau = 0.0, sigma_e = 0.0, tau_pi = 0.0, lambda = 0.0, kappa = 0.0, tau_prd = 0.0;
+  double tau = 0.0, u = 0.0;
+};
+
+Panel Evaluate_Panel(double t, double tau, double a, double b, double E, double nu, double f_y,
+                     double tau_Rd) {
+  const double pi = 4.0 * std::atan(1.0);
+  Panel p;
+  const double alpha = a / b;
+  p.k_tau = alpha >= 1.0 ? 5.34 + 4.0 / (alpha * alpha) : 4.0 + 5.34 / (alpha * alpha);
+  p.sigma_e = pi * pi * E * t * t / (12.0 * (1.0 - nu * nu) * b * b);
+  p.tau_pi = p.k_tau * p.sigma_e;
+  p.lambda = std::sqrt(f_y / (std::sqrt(3.0) * p.tau_pi));
+  p.kappa = std::min(1.0, 0.84 / p.lambda);
+  p.tau_prd = p.kappa * tau_Rd;
+  p.tau = tau;
+  p.u = Ratio(tau, p.tau_prd);
+  return p;
+}
+
+// The strap (or a rafter flange) in tension, El. 742: the net area governs when the gross area
+// exceeds it by the factor 1.2 or more.
+struct Tension_Area {
+  double gross = 0.0, net = 0.0, sigma = 0.0;
+};
+
+Tension_Area Tension(double b, double t, double d_L, double force) {
+  Tension_Area a;
+  a.gross = t * b;
+  a.net = a.gross - 2.0 * t * d_L;
+  if (!(a.net > 0.0)) {
+    a.sigma = HUGE_VAL;  // no area: nothing carried (the designs make the plate thicker)
+    return a;
+  }
+  a.sigma = a.gross / a.net >= kNetRatio ? force / a.net : force / a.gross;
+  return a;
+}
+
+}  // namespace
+
+int Nachweis_10(Nachweis_Record_10* record, FILE* error_file, FILE* trace_file) {
+  Geometry_Part_10& g = record->geometry;
+  const Material_Part& material = record->material;
+  const Material_Entry& m_rafter = material.entry1;
+  const Material_Entry& m_column = material.entry2;
+  const Material_Entry& m_strap = material.entry3;
+  const Bolt_Part& bolts = record->bolts;
+  const Loads_Part_10& loads = record->loads;
+  Results_Part_10& out = record->results;
+
+  g_frame.trace = 0;
+  out = Results_Part_10{};
+  g_strap_corner_flags_10 = Strap_Corner_Flags_10{};
+  Run_Status status{error_file, 0};
+
+  // 2. input checks. Values that are not numbers or a section kind out of range stop at once;
+  // the others are all written before the check stops.
+  if (Check_Geometry_10(&g) != 0 || Check_Loads_10(&loads) != 0) {
+    const bool kinds = (g.column_type == kSectionRolled_10 || g.column_type == kSectionTypified_10) &&
+                       (g.rafter_type == kSectionRolled_10 || g.rafter_type == kSectionTypified_10);
+    status.Line(1, kinds ? kNotANumber : kBadSectionKind);
+    return status.code;
+  }
+  const double gamma_M = loads.gamma_M;
+  {
+    const float min_M[6] = {loads.N_column.min_M, loads.V_column.min_M, loads.M_column.min_M,
+                            loads.N_rafter.min_M, loads.V_rafter.min_M, loads.M_rafter.min_M};
+    bool any = false;
+    for (float v : min_M) any = any || v != 0.0f;
+    if (!any) status.Line(1, kNoLoad);
+  }
+  if (!(gamma_M > 0.0)) status.Line(1, kNoGamma);
+  if (g.column_type == kSectionTypified_10) {
+    const float plates[4] = {g.column_b1, g.column_t1, g.column_b3, g.column_t3};
+    for (int k = 0; k < 4; ++k)
+      if (plates[k] <= 0.0f) status.Line(1, kColumnPlates[k]);
+  }
+  if (g.rafter_type == kSectionTypified_10) {
+    const float plates[4] = {g.rafter_b1, g.rafter_t1, g.rafter_b3, g.rafter_t3};
+    for (int k = 0; k < 4; ++k)
+      if (plates[k] <= 0.0f) status.Line(1, kRafterPlates[k]);
+  }
+  if (g.haunch_height > 0.0f && g.haunch_length <= 0.0f) status.Line(1, kHaunchWithoutLength);
+  // A negative haunch would shorten the corner's depth; a negative plate has no area.
+  if (g.haunch_length < 0.0f || g.haunch_height < 0.0f) status.Line(1, kNegativeHaunch);
+  if (g.strap_thickness < 0.0f || g.rafter_rib_thickness < 0.0f || g.column_rib_thickness < 0.0f)
+    status.Line(1, kNegativePlate);
+  // Nothing is computed with a yield strength or a modulus of zero or less (the defaults hold a
+  // material part that was never filled), nor with bolts that were never derived.
+  if (!Strengths_Usable(m_rafter)) status.Line(1, kNoRafterStrength);
+  else if (!Moduli_Usable(m_rafter)) status.Line(1, kBadRafterModuli);
+  if (!Strengths_Usable(m_column)) status.Line(1, kNoColumnStrength);
+  else if (!Moduli_Usable(m_column)) status.Line(1, kBadColumnModuli);
+  if (!Strengths_Usable(m_strap)) status.Line(1, kNoStrapStrength);
+  if (Check_Bolt_Part(&bolts) != 0 || !(bolts.d > 0.0f) || !(bolts.d_L > 0.0f) ||
+      !(bolts.d_s > 0.0f) || !(bolts.fybk > 0.0f) || !(bolts.fubk > 0.0f)) {
+    status.Line(1, kNoBolts);
+  }
+  if (status.code != 0) return status.code;
+
+  // 3. section values; the rafter of a welded section has no gauge
+  Member column, rafter;
+  if (g.column_type == kSectionRolled_10) {
+    const int found = Rolled_Member(g.column_name, &column);
+    if (found == kMemberUnknown) status.Line(1, kColumnUnknown);
+    if (found == kMemberRefused) status.Line(1, kColumnRefused);
+    if (found != kMemberFound) return status.code;
+  } else {
+    column = Welded_Member(g.column_b1, g.column_t1, g.column_b3, g.column_t3);
+  }
+  if (g.rafter_type == kSectionRolled_10) {
+    const int found = Rolled_Member(g.rafter_name, &rafter);
+    if (found == kMemberUnknown) status.Line(1, kRafterUnknown);
+    if (found == kMemberRefused) status.Line(1, kRafterRefused);
+    if (found != kMemberFound) return status.code;
+  } else {
+    rafter = Welded_Member(g.rafter_b1, g.rafter_t1, g.rafter_b3, g.rafter_t3);
+  }
+  // The ribs sit on the flange outstands beside the fillets; without room there is no rib.
+  if ((column.b1 - column.t3) / 2.0 - column.r <= 0.0) status.Line(1, kColumnFlangeNarrow);
+  if ((rafter.b1 - rafter.t3) / 2.0 - rafter.r <= 0.0) status.Line(1, kRafterFlangeNarrow);
+  if (status.code != 0) return status.code;
+
+  const double h_c = column.lever;
+  const double l_V = Cm(g.haunch_length);
+  const double h_V = Cm(g.haunch_height);
+  const double h_R1 = rafter.lever + h_V;  // h_R', depth of the corner
+  const bool haunch = l_V > 0.0 && h_V > 0.0;
+
+  // 1. inputs: strap and rib thicknesses, the loads of "min. M" (moments in kNcm)
+  double t_Zl = Cm(g.strap_thickness);
+  const double t_1R = rafter.t1;
+  const double t_RR = Cm(g.rafter_rib_thickness) > 0.01 ? Cm(g.rafter_rib_thickness) : t_1R;
+  const double t_SR = Cm(g.column_rib_thickness) > 0.01 ? Cm(g.column_rib_thickness) : t_1R;
+  const double phi = g.rafter_slope * kToRadians;
+  const double V_S = loads.V_column.min_M;
+  const double N_R = loads.N_rafter.min_M;
+  const double V_R = loads.V_rafter.min_M;
+  const double M_R = loads.M_rafter.min_M * kToKNcm;
+
+  // 4. materials: entry1 rafter, entry2 column, entry3 strap
+  const double f_yR = Yield_Strength(m_rafter, std::max(rafter.t1, rafter.t3));
+  const double f_yS = Yield_Strength(m_column, std::max(column.t1, column.t3));
+  const double f_yZ_input = Yield_Strength(m_strap, t_Zl);
+  int thick = std::max({column.t1, rafter.t1, column.t3, rafter.t3, t_Zl}) > kThickPlateCm ? 1 : 0;
+  const double f_ydR = f_yR / gamma_M;
+  const double f_ydS = f_yS / gamma_M;
+  const double tau_Rd = f_ydS / std::sqrt(3.0);
+  const double f_ymin = std::min({f_yR, f_yS, f_yZ_input});
+  const double sigma_wRd =
+      (f_ymin <= kWeldFactorLimit ? kWeldFactorS235 : kWeldFactorOther) * f_ymin / gamma_M;
+  const double E_S = Cm(m_column.E);
+  const double nu_S = m_column.E / (2.0 * m_column.G) - 1.0;
+  out.material_count = std::max(
+      {Distinct_Count(Cm(m_rafter.E), Cm(m_column.E), Cm(m_strap.E)),
+       Distinct_Count(f_yR, f_yS, f_yZ_input),
+       Distinct_Count(Cm(m_rafter.fy_thick), Cm(m_column.fy_thick), Cm(m_strap.fy_thick)),
+       Distinct_Count(Cm(m_rafter.G), Cm(m_column.G), Cm(m_strap.G))});
+
+  // 5. corner forces of "min. M": F1 in the outer rafter flange (negative in tension), F2 in the
+  // inner one, T the shear of the panel
+  const double M_star = M_R + V_R * h_c / 2.0;
+  const double axial = N_R * std::cos(phi) / 2.0 + V_R * std::sin(phi) / 2.0;
+  const double F1 = M_star / h_R1 - axial;
+  const double F2 = M_star / h_R1 + axial - V_S;
+  const double T = (F1 + F2) / 2.0;
+
+  // 6. shear panel: the column web between the flanges of column and rafter, a = h_c, b = h_R'
+  const double t3_S = column.t3;
+  double t_req = t3_S;
+  if (std::fabs(T) / (t3_S * h_c) > tau_Rd) t_req = Ceil_To_Tenth(std::fabs(T) / (tau_Rd * h_c));
+  Panel panel = Evaluate_Panel(t_req, std::fabs(T) / (t3_S * h_c), h_c, h_R1, E_S, nu_S, f_yS, tau_Rd);
+  double u = panel.u;
+
+  // The panel's dimensions are shown in every case (the list takes the inner lever arm from
+  // them); the rest of its fields where the outcome below says so.
+  out.panel_a = F(h_c * kToMm);
+  out.panel_b = F(h_R1 * kToMm);
+  auto store_panel = [&]() {
+    out.panel_t = F(t3_S * kToMm);
+    out.panel_t_req = F(t_req * kToMm);
+    out.panel_k_tau = F(panel.k_tau);
+    out.panel_tau_pi = F(panel.tau_pi);
+    out.panel_tau = F(panel.tau);
+    out.panel_tau_prd = F(panel.tau_prd);
+    out.panel_util = F(u);
+    out.panel_sigma_e = F(panel.sigma_e);
+    out.panel_lambda = F(panel.lambda);
+    out.panel_kappa = F(panel.kappa);
+  };
+
+  // 9. web doubler weld for the part of T the doubler carries; one weld, or one each side
+  auto doubler_weld = [&]() {
+    const double P = (t_req - t3_S) * std::fabs(T) / t_req;
+    double a_w = 0.0, sigma_w = 0.0;
+    if (Design_Fillet_Weld(h_c, kFirstWeld, 0.0, P, sigma_wRd, 0.7 * t3_S, 1, &a_w, &sigma_w,
+                           trace_file) == kWeldDesigned) {
+      out.pweld_aw[0] = F(a_w * kToMm);
+      out.pweld_sw[0] = F(sigma_w);
+    } else {
+      Design_Fillet_Weld(h_c, kFirstWeld, 0.0, P / 2.0, sigma_wRd, 0.7 * t3_S, 1, &a_w, &sigma_w,
+                         trace_file);
+      out.pweld_aw[0] = out.pweld_aw[1] = F(a_w * kToMm);
+      out.pweld_sw[0] = out.pweld_sw[1] = F(sigma_w);
+    }
+    out.doubler_force = F(P);
+    store_panel();
+    out.util_max = F(u);
+  };
+
+  // 7. outcome of the panel
+  if (u <= 1.0 && g.buckling_stiffener == 0) {
+    doubler_weld();
+  } else {
+    out.panel_util_first = F(u);
+    if (u < 1.0) {
+      // sufficient without strengthening (the stiffener is allowed but not needed)
+      store_panel();
+      out.util_max = F(u);
+    } else if (g.buckling_stiffener == 1) {
+      // 8. diagonal stiffener
+      out.stiffener_used = 1;
+      double t_s = Ceil_To_Tenth(t3_S);
+      const double L_d = std::hypot(h_c, h_R1);
+      double D = (std::fabs(F1) - tau_Rd * h_c * t3_S) * L_d / h_c;
+      if (D < 0.0) {
+        // The web carries the strap force without a stiffener: the panel stands unstiffened,
+        // and its utilisation counts as it is.
+        D = 0.01;
+        out.stiffener_used = 0;
+        store_panel();
+        Raise(u, &out.util_max);
+      }
+      const double limit = kStiffenerBt * std::sqrt(kStiffenerBtStrength / f_yS);
+      double b = limit * t_s;
+      if (D / (t_s * b) > f_ydS) b = b * (D / (t_s * b)) / f_ydS;
+      if (b > column.b1 - t3_S) {
+        b = column.b1 - t3_S;
+        // at least 1 mm: a small force would round to no plate at all
+        t_s = std::max(kTenth, Ceil_To_Tenth(D / (b * f_ydS)));
+      }
+      if (b / t_s > limit) {
+        b = Ceil_To_Tenth(b);
+        t_s = Ceil_To_Tenth(t_s * (b / t_s) / limit);
+      }
+      out.stiffener_bt = F(b / t_s);
+      out.stiffener_sigma = F(D / (t_s * b));
+      double aw[3], sw[3], x[3];
+      const int welds = Design_Fillet_Welds_Section(b, L_d, t_s, 2.0 * 1.4142 * t_1R, D, sigma_wRd,
+                                                    0, &aw[0], &aw[1], &aw[2], &sw[0], &sw[1],
+                                                    &sw[2], &x[0], &x[1], &x[2], trace_file);
+      // The routine reports a failed weld with all results 0; that must not read as a weld
+      // that holds.
+      if (welds != 0) status.Line(1, kStiffenerWeld);
+      for (int k = 0; k < 3; ++k) {
+        out.pweld_aw[k] = F(aw[k] * kToMm);
+        out.pweld_sw[k] = F(sw[k]);
+        out.sweld_x[k] = F(x[k]);
+      }
+      out.stiffener_D = F(D);
+      out.stiffener_bt_limit = F(limit);
+      out.stiffener_fyd = F(f_ydS);
+      out.stiffener_t = F(t_s * kToMm);
+      out.stiffener_b = F(b * kToMm);
+    } else {
+      // thicken the web (doubler plate) in 1 mm steps
+      auto evaluate = [&]() {
+        panel = Evaluate_Panel(t_req, std::fabs(T) / (t_req * h_c), h_c, h_R1, E_S, nu_S, f_yS, tau_Rd);
+        u = panel.u;
+      };
+      evaluate();
+      for (int step = 0; u > 1.0 && step < kWebSteps_10; ++step) {
+        t_req += kTenth;
+        evaluate();
+      }
+      if (u <= 1.0) {
+        doubler_weld();
+      } else {
+        // The steps ran out: the panel with the thickest web tried is what the list shows, and
+        // its utilisation counts, so that the verdict cannot read fulfilled.
+        store_panel();
+        Raise(u, &out.util_max);
+      }
+    }
+  }
+  // 10. a panel that is still over-utilised (no stiffener allowed, thickening ran out)
+  if (g.buckling_stiffener != 1 && u > 1.0) status.Line(1, kShear);
+
+  // 11. the strap, as wide as the rafter flange, for |F1|; a strap thicker than 40 mm takes the
+  // reduced yield strength
+  const double d_L = Cm(bolts.d_L);
+  const double b_1R = rafter.b1;
+  const double force = std::fabs(F1);
+  if (b_1R - 2.0 * d_L <= 0.0) {
+    // Two holes take the whole flange: neither flange nor strap has a net section.
+    status.Line(1, kBoltTooLarge);
+    return status.code;
+  }
+  if (F1 < 0.0) {
+    const Tension_Area flange = Tension(b_1R, t_1R, d_L, force);
+    out.flange_Ab = F(flange.gross);
+    out.flange_An = F(flange.net);
+    out.rafter_flange_sigma = F(flange.sigma);
+    out.rafter_flange_util = F(Ratio(flange.sigma, f_ydR));
+    Raise(out.rafter_flange_util, &out.util_max);
+  }
+  if (t_Zl == 0.0) t_Zl = Ceil_To_Tenth(t_1R);
+  double f_yZ = 0.0;
+  double f_ydZ = 0.0;
+  auto strap_strength = [&]() {
+    if (t_Zl > kThickPlateCm) thick = 1;
+    f_yZ = Yield_Strength(m_strap, t_Zl);
+    f_ydZ = f_yZ / gamma_M;
+  };
+  strap_strength();
+  Tension_Area strap = Tension(b_1R, t_Zl, d_L, force);
+  if (strap.sigma > f_ydZ) {
+    t_Zl = Ceil_To_Tenth(force / (b_1R * f_ydZ));
+    strap_strength();
+    strap = Tension(b_1R, t_Zl, d_L, force);
+    int steps = 0;
+    for (; strap.sigma >= f_ydZ && steps < kStrapSteps_10; ++steps) {
+      t_Zl += kTenth;
+      strap_strength();
+      strap = Tension(b_1R, t_Zl, d_L, force);
+    }
+    if (strap.sigma >= f_ydZ) status.Line(1, kStrapNotDesigned);
+  }
+  Raise(Ratio(strap.sigma, f_ydZ), &out.util_max);
+
+  // 12. strap weld to the column web, a double fillet weld over the web depth
+  {
+    double a_w = 0.0, sigma_w = 0.0;
+    Design_Fillet_Weld(column.b3, kFirstWeld, 0.0, F1, sigma_wRd, 999.0, 2, &a_w, &sigma_w,
+                       trace_file);
+    out.strap_weld_aw = F(a_w * kToMm);
+    out.strap_weld_sigma = F(sigma_w);
+    if (a_w > 0.7 * t3_S) {
+      char text[160];
+      snprintf(text, sizeof text, kStrapWeldBox, a_w * kToMm, 0.7 * t3_S * kToMm);
+      PrintMessage_(text);
+      g_strap_corner_flags_10.weld_over_limit = 1;
+      g_strap_corner_flags_10.strap_weld_over_limit = 1;
+    }
+  }
+
+  // 13. strap bolts, two rows along the rafter flange
+  const double t_min = std::min(t_1R, t_Zl);
+  const double e1 = Ceil_To_Tenth(3.0 * d_L);
+  const double e = Ceil_To_Tenth(3.5 * d_L);
+  double e2 = 0.0, e3 = 0.0;
+  if (rafter.w != 0.0) {
+    e3 = rafter.w;
+    e2 = (b_1R - rafter.w) / 2.0;
+  } else {
+    e2 = Ceil_To_Tenth(3.0 * d_L);
+    e3 = b_1R - 2.0 * e2;
+  }
+  if (e3 < 0.0) {
+    e2 = Ceil_To_Tenth(1.5 * d_L);
+    e3 = b_1R - 2.0 * e2;
+  }
+  if (e3 < 0.0) {
+    status.Line(1, kBoltTooLarge);
+    return status.code;
+  }
+  double V_a = 0.0, V_l_rafter = 0.0, V_l_strap = 0.0;
+  Calc_Bolt_Shear_Resistance(&bolts, gamma_M, 1, &V_a);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, 0, t_1R, e1, e2, e3, kBearingLimit, &V_l_rafter);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yZ, gamma_M, 1, t_Zl, e, e2, e3, kBearingLimit, &V_l_strap);
+  if (V_l_rafter < 0.001 || V_l_strap < 0.001) status.Line(1, kFlangeTooNarrow);
+  const double S_Rd = std::min({V_a, V_l_rafter, V_l_strap});
+  int n_bolts = 2;
+  if (S_Rd > 0.001) {
+    // bounded before it becomes an integer
+    const double count = std::min(force / S_Rd + 0.99, static_cast<double>(kMaxStrapBolts_10));
+    n_bolts = std::max(2, static_cast<int>(count));
+  }
+  if (n_bolts % 2 != 0) ++n_bolts;
+  out.strap_bolts_per_row = n_bolts / 2;
+  out.bolt_group_Rd = F(n_bolts * S_Rd);
+  // The count rounds |F1| / S_R,d up only from 0.01 on, and is capped; the group must still
+  // carry the force for the verdict to read fulfilled.
+  Raise(Ratio(force, n_bolts * S_Rd), &out.util_max);
+
+  // 14. stored for the output list
+  out.strap_force = F(force);
+  out.lower_force = F(std::fabs(F2));
+  out.panel_shear = F(std::fabs(T));
+  out.strap_t_used = F(t_Zl * kToMm);
+  out.strap_b = F(b_1R * kToMm);
+  out.strap_Ab = F(strap.gross);
+  out.strap_An = F(strap.net);
+  out.strap_sigma = F(strap.sigma);
+  out.strap_fyd = F(f_ydZ);
+  out.rafter_fyd = F(f_ydR);
+  out.weld_strength = F(sigma_wRd);
+  out.weld_strength_2 = F(sigma_wRd);
+  out.bolt_t_min = F(t_min * kToMm);
+  out.bolt_e = F(e * kToMm);
+  out.bolt_e1 = F(e1 * kToMm);
+  out.bolt_e2 = F(e2 * kToMm);
+  out.bolt_e3 = F(e3 * kToMm);
+  out.bolt_VaRd = F(V_a);
+  out.bolt_VlRd_rafter = F(V_l_rafter);
+  out.bolt_VlRd_strap = F(V_l_strap);
+  out.bolt_SRd = F(S_Rd);
+
+  // --- end plate, welds and ribs: the sagging moment of "max. M" ---
+
+  const double N_R1 = loads.N_rafter.min_M;
+  const double V_R1 = loads.V_rafter.min_M;
+  const double M_R1 = loads.M_rafter.min_M * kToKNcm;
+  const double N_R2 = loads.N_rafter.max_M;
+  const double V_R2 = loads.V_rafter.max_M;
+  const double M_R2 = loads.M_rafter.max_M * kToKNcm;
+  const double d = bolts.d;  // mm
+  const double d_s = bolts.d_s;
+  const double t1_S = column.t1;
+  const double arm = column.b3 / 2.0 + t1_S;
+
+  // 1. design values
+  const double M_pos = std::max(0.0, V_R2 * arm + M_R2);
+  const double V_max = std::max(std::fabs(V_R1), std::fabs(V_R2));
+
+  // 2. bolt field between the washers, 3. spacing warning (DIN 18800-1 Table 7), 4. edge rows
+  const double D_w = Cm(static_cast<float>(kWasherDiameterMm[bolts.size]));
+  const double h_b = (h_R1 - t_1R) - 2.0 * D_w - kFieldReduction;
+  if (std::min(10.0 * d_L, 20.0 * t1_S) < h_b) g_strap_corner_flags_10.spacing_warning = 1;
+  const double e_r = (h_R1 + t_1R - h_b) / 2.0;
+
+  // 5. tension resistance per bolt: the smaller of A_shank f_y,b,k / 1.1 and A_s f_u,b,k / 1.25
+  // (d in mm, d_s in cm, the strengths in N/mm²)
+  const double pi = 4.0 * std::atan(1.0);
+  const double N_Rd = std::min(pi * d * d * bolts.fybk / (4400.0 * gamma_M),
+                               0.02 * pi * d_s * d_s * bolts.fubk / gamma_M);
+
+  // 6. rows: n + 1 rows of two bolts, more rows until the bolts carry tension and shear
+  int n = 1;
+  double e_z = 0.0, Z_d = 0.0, r = 0.0, r_l = 0.0, V_l_plate = 0.0;
+  const double axial_R1 = N_R1 * std::cos(phi);
+  for (;;) {
+    e_z = h_b / n;
+    if (e_z < 2.0 * d_L || n > kMaxEndPlateRows_10) {
+      status.Line(1, kTooManyRows);
+      return status.code;
+    }
+    double sum = 0.0;
+    const double z0 = h_b + 2.0 * d_L;
+    for (int i = 0; i <= n; ++i) {
+      const double z = z0 - i * e_z;
+      sum += z * z;
+    }
+    Z_d = M_pos * z0 / sum;
+    if (axial_R1 > 0.0) Z_d += axial_R1 / 2.0;
+    const double r_Z = Ratio(Z_d, 2.0 * N_Rd);
+    const double r_V = Ratio(V_max, 2.0 * (n + 1) * V_a);
+    r = r_V > kInteractionShear || r_Z < kInteractionTension ? std::hypot(r_Z, r_V)
+                                                             : std::max(r_Z, r_V);
+    // bearing of the end plate, its thickness taken as the hole diameter
+    double edge = 0.0, inner = 0.0;
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, 0, d_L, e_r, e2, e3, kBearingLimit, &edge);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, 1, d_L, e_z, e2, e3, kBearingLimit, &inner);
+    V_l_plate = std::max(edge, inner);
+    r_l = Ratio(V_max, 2.0 * (n + 1) * V_l_plate);
+    if (r < 1.0) break;
+    ++n;
+  }
+
+  // 7. results of the rows
+  if (Z_d < 0.0) Z_d = 0.0;
+  Raise(r, &out.util_max);
+  Raise(r_l, &out.util_max);
+  out.ep_bolt_util = F(r);
+  out.ep_bearing_util = F(r_l);
+  out.ep_M = F(M_pos);
+  out.ep_V = F(V_max);
+  out.ep_er = F(e_r * kToMm);
+  out.ep_ez = F(e_z * kToMm);
+  out.ep_Zd = F(Z_d / 2.0);
+  out.ep_NRd = F(N_Rd);
+  out.end_plate_rows = n + 1;
+  out.ep_VlRd = F(V_l_plate);
+
+  // 8. bearing of the column flange
+  {
+    double V_l = 0.0;
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yS, gamma_M, 1, t1_S, e_z, e2, e3, kBearingLimit, &V_l);
+    out.cf_VlRd = F(V_l);
+    Raise(Ratio(V_max, 2.0 * (n + 1) * V_l), &out.util_max);
+  }
+
+  // 9. flange forces at the end plate and, with a haunch, their vertical parts
+  const double Fe_1 = N_R1 / 2.0 + (V_R1 * arm + M_R1) / h_R1;
+  const double Fe_2 = N_R2 / 2.0 + (V_R2 * arm + M_R2) / h_R1;
+  double F_v1 = haunch ? Fe_1 * h_V / l_V : 0.0;
+  const double F_v2 = haunch ? Fe_2 * h_V / l_V : 0.0;
+
+  // 10. web weld of rafter (and haunch) to the end plate
+  {
+    const double l = h_R1 - 2.0 * t_1R;
+    double a_w = 0.0, sigma_w = 0.0;
+    if (Design_Fillet_Weld(l, kFirstWeld, 0.0, V_max, sigma_wRd, rafter.t3, 2, &a_w, &sigma_w,
+                           trace_file) == kWeldOverLimit) {
+      status.Line(1, kWebWeld);
+    }
+    out.web_weld_l = F(l * kToMm);
+    out.web_weld_aw = F(a_w * kToMm);
+    out.web_weld_sigma = F(sigma_w);
+  }
+
+  // 11. the rafter flange at the end plate
+  const double flange_max = std::max(std::fabs(Fe_1), std::fabs(Fe_2));
+  out.flange_force_max = F(flange_max);
+  out.flange_sigma = F(flange_max / (b_1R * t_1R));
+  out.flange_util = F(Ratio(flange_max / (b_1R * t_1R), f_ydR));
+  Raise(out.flange_util, &out.util_max);
+
+  // 12. flange welds to the end plate for both load cases; the thicker one governs
+  {
+    const double l = 0.95 * b_1R;
+    double a1 = 0.0, s1 = 0.0, a2 = 0.0, s2 = 0.0;
+    if (Design_Fillet_Weld(l, kFirstWeld, Fe_1, F_v1, sigma_wRd, t_1R, 1, &a1, &s1, trace_file) > 0) {
+      g_strap_corner_flags_10.weld_over_limit = 1;
+      g_strap_corner_flags_10.flange_weld_over_limit = 1;
+    }
+    if (Design_Fillet_Weld(l, kFirstWeld, Fe_2, F_v2, sigma_wRd, t_1R, 1, &a2, &s2, trace_file) ==
+        kWeldOverLimit) {
+      status.Line(1, kFlangeWeld);
+    }
+    if (a2 > t_1R) {
+      // a notice only; the line above has already failed the check
+      char text[200];
+      snprintf(text, sizeof text, kFlangeWeldBox, a2 * kToMm, kArrow, t_1R * kToMm);
+      PrintMessage_(text);
+    }
+    const bool second = a2 > a1;
+    out.flange_force = F(second ? Fe_2 : Fe_1);
+    F_v1 = second ? F_v2 : F_v1;
+    out.flange_weld_aw = F((second ? a2 : a1) * kToMm);
+    out.flange_weld_sigma = F(second ? s2 : s1);
+    out.flange_weld_l = F(l * kToMm);
+  }
+
+  // 13. column ribs opposite the rafter flange, one each side of the column web
+  {
+    const double c = (column.b1 - t3_S) / 2.0;
+    const double r_S = column.r;
+    double aw[3], sw[3], f[3];
+    Design_Fillet_Welds_Corner(c, column.b3, (c - r_S) / 2.0, c - r_S, column.b3 - 2.0 * r_S, t_SR,
+                               0.0, std::fabs(Fe_1), std::fabs(Fe_2), sigma_wRd, 0, &aw[0], &aw[1],
+                               &aw[2], &sw[0], &sw[1], &sw[2], &f[0], &f[1], &f[2], trace_file);
+    for (int k = 0; k < 3; ++k) {
+      out.crib_aw[k] = F(aw[k] * kToMm);
+      out.crib_sw[k] = F(sw[k]);
+      out.crib_F[k] = F(std::fabs(f[k]));
+    }
+    const double F_2 = Fe_2 < 0.0 ? 0.1 * Fe_2 : Fe_2;
+    const double F_red = (column.b1 - t3_S - 2.0 * r_S) / column.b1 * F_2;
+    if (std::fabs(F_red) > 0.01) {
+      const double area = (c - r_S) * t_SR;
+      double util = 0.0;
+      Calc_Beulfeld_Panel(column.b3 * kToMm, c * kToMm, t_SR * kToMm, m_column.E, m_column.G,
+                          f_yS * kToMm, f_yS * kToMm, gamma_M, F_red / 2.0 / area * kToMm,
+                          F_red / 2.0 / area * kToMm, out.crib_F[0] / area * kToMm, &util);
+      out.crib_util = F(util);
+      Raise(util, &out.util_max);
+    }
+    out.crib_l[0] = F((c - r_S) * kToMm);
+    out.crib_l[1] = F((column.b3 - 2.0 * r_S) * kToMm);
+    out.crib_l[2] = 0.0f;
+    out.crib_t = F(t_SR * kToMm);
+    out.crib_force = F(std::fabs(F_red));
+  }
+
+  // 14. rafter ribs at the haunch end
+  {
+    const double c_R = (b_1R - rafter.t3) / 2.0;
+    const double r_R = rafter.r;
+    const double F_h = std::max(std::fabs(F_v1), std::fabs(F_v2));
+    if (F_h > 0.1) {
+      double aw[3], sw[3], f[3];
+      Design_Fillet_Welds_Corner(c_R, rafter.b3, (c_R - r_R) / 2.0, c_R - r_R, rafter.b3 - 2.0 * r_R,
+                                 t_RR, 0.0, std::fabs(F_v1), std::fabs(F_v2), sigma_wRd, 0, &aw[0],
+                                 &aw[1], &aw[2], &sw[0], &sw[1], &sw[2], &f[0], &f[1], &f[2],
+                                 trace_file);
+      for (int k = 0; k < 3; ++k) {
+        out.rrib_aw[k] = F(aw[k] * kToMm);
+        out.rrib_sw[k] = F(sw[k]);
+        out.rrib_F[k] = F(std::fabs(f[k]));
+      }
+    }
+    const double F_red = F_h * (b_1R - 2.0 * r_R - rafter.t3) / b_1R;
+    if (std::fabs(F_h) > 0.01) {
+      const double area = (c_R - r_R) * t_RR;
+      double util = 0.0;
+      Calc_Beulfeld_Panel(rafter.b3 * kToMm, c_R * kToMm, t_RR * kToMm, m_rafter.E, m_rafter.G,
+                          f_yR * kToMm, f_yR * kToMm, gamma_M, F_red / 2.0 / area * kToMm,
+                          F_red / 2.0 / area * kToMm, out.rrib_F[0] / area * kToMm, &util);
+      out.rrib_util = F(util);
+      Raise(util, &out.util_max);
+    }
+    out.rrib_l[0] = F((c_R - r_R) * kToMm);
+    out.rrib_l[1] = F((rafter.b3 - 2.0 * r_R) * kToMm);
+    out.rrib_l[2] = 0.0f;
+    out.rrib_t = F(t_RR * kToMm);
+    out.rrib_force = F(std::fabs(F_red));
+    out.weld_case_a = 2.0f * out.crib_F[1];
+    out.weld_case_b = 2.0f * out.rrib_F[1];
+    out.weld_case_shear = F(F_v1);
+  }
+
+  // 15. the plates used go back into the geometry (mm)
+  g.column_b1 = F(column.b1 * kToMm);
+  g.column_t1 = F(column.t1 * kToMm);
+  g.column_b3 = F(column.b3 * kToMm);
+  g.column_t3 = F(column.t3 * kToMm);
+  g.rafter_b1 = F(rafter.b1 * kToMm);
+  g.rafter_t1 = F(rafter.t1 * kToMm);
+  g.rafter_b3 = F(rafter.b3 * kToMm);
+  g.rafter_t3 = F(rafter.t3 * kToMm);
+  g.strap_thickness = F(t_Zl * kToMm);
+  g.rafter_rib_thickness = F(t_RR * kToMm);
+  g.column_rib_thickness = F(t_SR * kToMm);
+
+  // 16. column flange against half the hole diameter: a note
+  if (0.5 * d_L > t1_S) status.Line(0, kThinColumnFlange);
+
+  // 17. end plate thickness; shims where the column flange is thinner than the end plate
+  const double t_K_min = kEndPlateMinMm[bolts.size];
+  out.end_plate_t = F(std::max(d_L * kToMm, t_K_min));
+  out.shim_needed = t1_S < Cm(static_cast<float>(t_K_min)) && Z_d > 0.0 ? 1 : 0;
+  out.thick_flag = thick;
+
+  // 18. haunch weld for the vertical force of the governing case and its moment
+  if (haunch) {
+    const double F_h = h_V * std::fabs(Fe_2) > (2.0 / 3.0) * h_V * std::fabs(Fe_1) ? std::fabs(Fe_2)
+                                                                                   : std::fabs(Fe_1);
+    const double M_w = (2.0 / 3.0) * h_V * F_h;
+    double a_w = kFirstWeld;
+    double tau = 0.0, sigma = 0.0, sigma_v = 0.0;
+    for (int step = 0;; ++step) {
+      tau = F_h / (2.0 * a_w * l_V);
+      sigma = M_w / (2.0 * a_w * l_V * l_V * l_V / 12.0) * l_V / 2.0;
+      sigma_v = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+      if (sigma_v <= sigma_wRd) break;
+      a_w += kTenth;
+      if (a_w >= 0.7 * t_1R) break;
+      if (step >= kHaunchWeldSteps_10) {
+        status.Line(1, kHaunchWeldNotDesigned);
+        break;
+      }
+    }
+    out.haunch_weld_aw = F(a_w * kToMm);
+    out.haunch_weld_l = F(l_V);
+    out.haunch_weld_sigma = F(sigma);
+    out.haunch_weld_tau = F(tau);
+    out.haunch_weld_sv = F(sigma_v);
+  }
+
+  // 19.
+  return status.code;
+}

@@ -1,0 +1,170 @@
+// Angle-cleat beam connection: the component record, its built-in defaults and its part of the
+// input file.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/frame/file_names.h"
+#include "common/oli/error_list.h"
+#include "typcheck/splices/angle_cleat_connection.h"
+
+namespace {
+
+// The closing guillemet of a name in the input file (code page 850).
+constexpr char kClosingGuillemet = '\xAF';
+
+// Built-in defaults: an IPE400 notched 30 mm deep under an IPE500, cleats L100X10, M24 4.6 bolts
+// with 1 mm clearance, γ_M = 1.1 and 200 kN; the bolt rows and the angle length are left to the
+// check. The material part holds no values (mode 0, grade 0), so the check refuses to run until
+// the steel grades are chosen in the material dialog.
+constexpr Nachweis_Record_2 Make_Default_Record_2() {
+  Nachweis_Record_2 record{};
+  Geometry_Part_2& g = record.geometry;
+  const char ht[] = "IPE500";
+  const char qt[] = "IPE400";
+  const char angle[] = "L100X10";
+  for (size_t i = 0; i < sizeof ht; ++i) g.ht_name[i] = ht[i];
+  for (size_t i = 0; i < sizeof qt; ++i) g.qt_name[i] = qt[i];
+  for (size_t i = 0; i < sizeof angle; ++i) g.angle_name[i] = angle[i];
+  g.e_A = 30.0f;
+  g.e_W = 5.0f;
+  record.bolts.size = 4;        // M24
+  record.bolts.bolt_class = 0;  // 4.6
+  record.bolts.state = kBoltStateSL;
+  record.bolts.clearance = 1.0f;
+  record.loads = {1.1f, 200.0f};
+  return record;
+}
+
+bool Finite(float value) { return std::isfinite(value); }
+
+// A name that holds the closing guillemet would end early when read back.
+bool Quotable(const char* name, size_t size) {
+  return memchr(name, kClosingGuillemet, strnlen(name, size)) == nullptr;
+}
+
+// Writes with fprintf and tells whether the stream is still sound.
+bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
+
+int Channel_Flag_Of(const char* name) { return name[0] == 'U' || name[0] == 'u' ? 1 : 0; }
+
+}  // namespace
+
+Nachweis_Record_2 g_nachweis_record_2 = Make_Default_Record_2();
+const Nachweis_Record_2 kDefault_Nachweis_Record_2 = Make_Default_Record_2();
+
+int Set_Geometry_2(Nachweis_Record_2* record, const char* ht_name, const char* qt_name,
+                   const char* angle_name, float e_A, float e_W, float e_1q, float e_q, float e_1h,
+                   float L_w) {
+  Geometry_Part_2& g = record->geometry;
+  // Pad_Name_16 takes at most 16 characters and terminates after them.
+  Pad_Name_16(g.ht_name, ht_name);
+  Pad_Name_16(g.qt_name, qt_name);
+  Pad_Name_16(g.angle_name, angle_name);
+  g.e_A = e_A;
+  g.e_W = e_W;
+  g.e_1q = e_1q;
+  g.e_q = e_q;
+  g.e_1h = e_1h;
+  g.L_w = L_w;
+  return Check_Geometry_2(&g);
+}
+
+int Check_Geometry_2(const Geometry_Part_2* geometry) {
+  // A number that is not finite can only come from a damaged input file; the check would carry
+  // it into every result.
+  const Geometry_Part_2& g = *geometry;
+  const bool finite = Finite(g.e_A) && Finite(g.e_W) && Finite(g.e_1q) && Finite(g.e_q) &&
+                      Finite(g.e_1h) && Finite(g.L_w);
+  const bool quotable = Quotable(g.ht_name, sizeof g.ht_name) &&
+                        Quotable(g.qt_name, sizeof g.qt_name) &&
+                        Quotable(g.angle_name, sizeof g.angle_name);
+  return finite && quotable ? 0 : 1;
+}
+
+int Write_Geometry_2(FILE* file, const Nachweis_Record_2* record) {
+  const Geometry_Part_2& g = record->geometry;
+  if (Write_Quoted_Name(file, g.ht_name) != 0 || Write_Quoted_Name(file, g.qt_name) != 0 ||
+      Write_Quoted_Name(file, g.angle_name) != 0) {
+    return Show_Write_Error();
+  }
+  const int printed =
+      fprintf(file, " %f %f\n %f %f %f %f\n", g.e_A, g.e_W, g.e_1q, g.e_q, g.e_1h, g.L_w);
+  return Written(file, printed) ? 0 : Show_Write_Error();
+}
+
+int Read_Geometry_2(FILE* file, Nachweis_Record_2* record) {
+  Geometry_Part_2& g = record->geometry;
+  if (Read_Quoted_Name(file, g.ht_name) != 0) return Show_Read_Error();
+  if (Read_Quoted_Name(file, g.qt_name) != 0) return Show_Read_Error();
+  g.channel_flag = Channel_Flag_Of(g.qt_name);
+  if (Read_Quoted_Name(file, g.angle_name) != 0) return Show_Read_Error();
+
+  // The record is byte-packed: read into locals, then store what was read (the six lengths
+  // stand in the order of the file).
+  float v[6] = {};
+  const int count = fscanf(file, " %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+  if (count >= 1) g.e_A = v[0];
+  if (count >= 2) g.e_W = v[1];
+  if (count >= 3) g.e_1q = v[2];
+  if (count >= 4) g.e_q = v[3];
+  if (count >= 5) g.e_1h = v[4];
+  if (count >= 6) g.L_w = v[5];
+  if (count != 6) return Show_Read_Error();
+  if (Check_Geometry_2(&g) != 0) return Show_Data_Error();
+  return 0;
+}
+
+int Set_Loads_2(Loads_Part_2* loads, float gamma_M, float V_d) {
+  loads->gamma_M = gamma_M;
+  loads->V_d = V_d;
+  return Check_Loads_2(loads);
+}
+
+int Check_Loads_2(const Loads_Part_2* loads) {
+  return Finite(loads->gamma_M) && Finite(loads->V_d) ? 0 : 1;
+}
+
+int Write_Loads_2(FILE* file, const Loads_Part_2* loads) {
+  const int printed = fprintf(file, "%.2f %.2f\n", loads->gamma_M, loads->V_d);
+  return Written(file, printed) ? 0 : Show_Write_Error();
+}
+
+int Read_Loads_2(FILE* file, Loads_Part_2* loads) {
+  float gamma_M = 0.0f;
+  float V_d = 0.0f;
+  const int count = fscanf(file, " %f %f", &gamma_M, &V_d);
+  if (count >= 1) loads->gamma_M = gamma_M;
+  if (count >= 2) loads->V_d = V_d;
+  if (count != 2) return Show_Read_Error();
+  if (Check_Loads_2(loads) != 0) return Show_Data_Error();
+  return 0;
+}
+
+int Check_Record_2(Nachweis_Record_2* record) {
+  if (Check_Geometry_2(&record->geometry) != 0) return 1;
+  if (Fill_Material_Part(&record->material) != 0) return 1;
+  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
+  if (Check_Loads_2(&record->loads) != 0) return 1;
+  return 0;
+}
+
+int Write_Record_2(FILE* file, const Nachweis_Record_2* record) {
+  // Each part shows its own "Schreibfehler !!!" box; the driver adds its own.
+  if (Write_Geometry_2(file, record) != 0) return kStatusWriteError;
+  if (Write_Material_Part(file, &record->material) != 0) return kStatusWriteError;
+  if (Write_Bolt_Part(file, &record->bolts) != 0) return kStatusWriteError;
+  if (Write_Loads_2(file, &record->loads) != 0) return kStatusWriteError;
+  return 0;
+}
+
+int Read_Record_2(FILE* file, Nachweis_Record_2* record) {
+  // Each part shows its own box (read or data error); every part failure is a read error of
+  // the record, which the driver reports with a box of its own.
+  if (Read_Geometry_2(file, record) != 0) return kStatusReadError;
+  if (Read_Material_Part(file, &record->material) != 0) return kStatusReadError;
+  if (Read_Bolt_Part(file, &record->bolts) != 0) return kStatusReadError;
+  if (Read_Loads_2(file, &record->loads) != 0) return kStatusReadError;
+  if (Check_Record_2(record) != 0) return Show_Data_Error();
+  return 0;
+}

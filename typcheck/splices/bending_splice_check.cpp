@@ -1,0 +1,640 @@
+// Bending splice: the design check after DIN 18800-1.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/steel/fillet_weld.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/splices/bending_splice.h"
+
+namespace {
+
+// Record lengths in mm become cm with the single-precision constant 0.1, the moment in kNm
+// becomes kNcm, strengths in N/mm² become kN/cm² with the same constant; back to mm with 10.
+const double kToCm = static_cast<double>(0.1f);
+constexpr double kKnmToKncm = 100.0;
+constexpr double kToMm = 10.0;
+constexpr double kToNmm2 = 10.0;  // kN/cm² to N/mm²
+constexpr double kToKncm2 = 0.1;  // N/mm² to kN/cm² in the utilisations of the web stresses
+
+// Thickness above which the reduced yield strength applies (DIN 18800-1 Table 1), cm.
+constexpr double kThickPlateCm = 4.0;
+// Plate sizes left at zero, as parts of the section.
+constexpr double kWebPlateThickness = 0.7;    // t_S of s
+constexpr double kWebPlateHeight = 0.85;      // h_S of h
+constexpr double kInnerPlateWidth = 0.33;     // b_iG of b_G
+constexpr double kFlangePlateThickness = 0.75;  // t_iG and t_aG of t_G
+constexpr double kOuterPlateWidth = 0.9;      // b_aG of b_G
+// Bolt distances left at zero, in bolt diameters d.
+constexpr double kWebEdgeFactor = 2.0;     // e_o, e_r
+constexpr double kWebPitchFactor = 3.0;    // e_x, chosen e_z
+constexpr double kMinPitchFactor = 2.4;    // smallest row pitch e_z
+constexpr double kFlangeEndFactor = 2.2;   // e_1
+constexpr double kFlangePitchFactor = 3.0; // e
+constexpr double kFlangeEdgeFactor = 2.0;  // e_2
+// Record pitch at or below which the check chooses it, cm.
+constexpr double kChosenPitchCm = 0.01;
+// Row pitch standing for "no second row" in the bearing checks, cm.
+constexpr double kNoRowPitchCm = 1000.0;
+// Rounding of the bolt counts from a quotient.
+constexpr double kCountRounding = 1.01;
+// Polar sums below this count as none (a single bolt or a single line of bolts), cm².
+constexpr double kNoPolarSum = 0.001;
+// Flange area below which there is no flange (layout 1), cm².
+constexpr double kNoFlangeArea = 0.001;
+// Gross-to-net ratio of a flange in tension below which the holes are not deducted (DIN 18800-1
+// El. 742): 1.2 for S235, 1.1 for the stronger grades.
+constexpr double kNetRatioS235 = 1.2;
+constexpr double kNetRatioOther = 1.1;
+constexpr double kS235YieldStrength = 240.0;  // N/mm²
+// Shear stress of the web and web plates: 1.5 V / A (rectangular section).
+constexpr double kShearStressFactor = 1.5;
+// Bearing calls pass the limit 0, so a GV bolt always gets the raised bearing factor.
+constexpr double kBearingLimit = 0.0;
+// Bound of a count formed from a quotient before it becomes an int.
+constexpr double kCountBound = 100000.0;
+
+constexpr char kNoFlangeWidth[] = "Gurtbreite <= 0";
+constexpr char kNoFlangeThickness[] = "Gurtdicke <= 0";
+constexpr char kNoWebThickness[] = "Stegdicke <= 0";
+constexpr char kNoWebHeight[] = "Steghöhe <= 0";
+constexpr char kNoLoad[] = "Belastung = 0";
+constexpr char kNoGamma[] = "gam = 0";
+constexpr char kFlangePlatesTooWide[] = "2*e2 + e3 > bG (Gurtbreite zu gering)";
+constexpr char kTooManyFlangeBolts[] = "Anzahl der Schrauben >16, FK oder Durchmesser von M ändern!";
+constexpr char kWebPlatesTooSmall[] = "Fläche Steglaschen < Stegfläche";
+constexpr char kFlangePlatesNetTooSmall[] = "Nettofläche Gurtlaschen < Nettogurtfläche";
+constexpr char kFlangePlatesTooSmall[] = "Fläche Gurtlaschen < Gurtfläche";
+constexpr char kTooManyWebBolts[] =
+    "Achtung,für die Steglasche sind zu viele Schrauben erforderlich. \n Die Konstruktion ist "
+    "unwirtschaftlich.";
+// Lines of the checks that stop before anything is computed, and of what cannot be computed.
+constexpr char kNegativeGamma[] = "gam < 0";
+constexpr char kNoBeamStrength[] = "Streckgrenze Träger <= 0; Stahlsorte wählen!";
+constexpr char kNoPlateStrength[] = "Streckgrenze Laschen <= 0; Stahlsorte wählen!";
+constexpr char kNoBolts[] = "Schraubendaten ungültig; Schrauben wählen!";
+constexpr char kNotANumber[] = "Eingabewert ist keine Zahl";
+constexpr char kNegativePlate[] = "Laschenabmessung < 0";
+constexpr char kNegativeDistance[] = "Schraubenabstand < 0";
+constexpr char kWebBoltsNotEvaluated[] =
+    "Anzahl der Stegschrauben > 50, Steglaschenhöhe oder Durchmesser von M ändern!";
+constexpr char kNoNetFlange[] = "Nettogurtfläche <= 0 (Gurtbreite zu gering)";
+constexpr char kNoNetWebPlates[] = "Nettoquerschnitt Steglaschen <= 0";
+constexpr char kNoNetWeb[] = "Nettoquerschnitt Steg <= 0";
+
+// Utilisation of an action against a resistance. Nothing to carry is 0; an action against a
+// resistance of zero or less fails (kFailedUtilisation_3).
+double Utilisation(double action, double resistance) {
+  if (resistance > 0.0) return action / resistance;
+  return action == 0.0 ? 0.0 : kFailedUtilisation_3;
+}
+
+// trunc(x) of a non-negative count formed from a quotient, bounded so that it fits an int; a
+// negative or not-a-number quotient gives 0.
+int Bounded_Count(double x) {
+  if (!(x >= 0.0)) return 0;
+  return static_cast<int>(std::min(x, kCountBound));
+}
+
+// A record length in cm; 0 in the record gives `derived` (already in cm).
+double Length_Or(float field_mm, double derived) {
+  return field_mm == 0.0f ? derived : field_mm * kToCm;
+}
+
+// The stresses of a web (the beam web, or both web plates together) with its bolt holes, in
+// N/mm², and their utilisations.
+struct Web_Stresses {
+  double A = 0.0;    // gross area, cm²
+  double A_n = 0.0;  // net area, cm²
+  double W = 0.0;    // section modulus, cm³
+  double W_n = 0.0;  // net section modulus, cm³
+  double sigma = 0.0, tau = 0.0, sigma_v = 0.0;
+  double u_sigma = 0.0, u_tau = 0.0, u_v = 0.0;
+};
+
+// Stresses of a rectangular web of gross area A, section modulus W and height `height` (cm)
+// with n_r bolt rows at the pitch e_z (cm), each row taking the hole area `row_holes` (cm², all
+// plates of the part together), under N_S, M_S (kNcm) and V; f_y in kN/cm². The holes of the rows
+// in the tension zone (the stress at the row, from σ_m ± σ_b, above zero) are deducted from the
+// moment of inertia: W_n = W - 2 ΔI / height. Returns false when the net area or the net section
+// modulus is zero or less (nothing computed but the sections).
+bool Compute_Web_Stresses(double A, double W, double height, double row_holes, int n_r,
+                          double e_z, double N_S, double M_S, double V, double gamma_M,
+                          double f_y, Web_Stresses* out) {
+  Web_Stresses& w = *out;
+  w.A = A;
+  w.W = W;
+  w.A_n = A - n_r * row_holes;
+  if (!(w.A_n > 0.0) || !(W > 0.0) || !(height > 0.0)) return false;
+
+  // 1. stresses at the edges without the holes in the moment
+  const double sigma_top = (M_S / W + N_S / w.A_n) * kToNmm2;
+  const double sigma_bottom = (N_S / w.A_n - M_S / W) * kToNmm2;
+  const double sigma_m = (sigma_top + sigma_bottom) / 2.0;
+  const double sigma_b = std::fabs(M_S / W) * kToNmm2;
+
+  // 2. holes of the rows in the tension zone, above and below the axis
+  const double z_start = n_r % 2 == 0 ? e_z / 2.0 : e_z;
+  const int rows_per_half = n_r / 2;
+  double delta_I = 0.0;
+  for (int side = 0; side < 2; ++side) {
+    const double direction = side == 0 ? 1.0 : -1.0;
+    double z = direction * z_start;
+    for (int i = 0; i < rows_per_half; ++i) {
+      if (sigma_b * z / (height / 2.0) + sigma_m > 0.0) delta_I += row_holes * z * z;
+      z += direction * e_z;
+    }
+  }
+  w.W_n = W - 2.0 * delta_I / height;
+  if (!(w.W_n > 0.0)) return false;
+
+  // 3. stresses of the net section and their utilisations
+  w.sigma = std::max(std::fabs((N_S / w.A_n - M_S / w.W_n) * kToNmm2),
+                     std::fabs((N_S / w.A_n + M_S / w.W_n) * kToNmm2));
+  w.u_sigma = w.sigma * gamma_M / f_y * kToKncm2;
+  w.tau = std::fabs(kShearStressFactor * V / w.A_n * kToNmm2);
+  w.u_tau = w.tau * gamma_M / f_y * std::sqrt(3.0) * kToKncm2;
+  w.sigma_v = std::sqrt(w.sigma * w.sigma + 3.0 * w.tau * w.tau);
+  w.u_v = w.sigma_v * gamma_M / f_y * kToKncm2;
+  return true;
+}
+
+float F(double value) { return static_cast<float>(value); }
+
+}  // namespace
+
+int Nachweis_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace_file) {
+  (void)trace_file;
+  Geometry_Part_3& g = record->geometry;
+  const Material_Part& material = record->material;
+  const Bolt_Part& bolts = record->bolts;
+  const Loads_Part_3& loads = record->loads;
+  Results_Part_3& out = record->results;
+
+  // 1. start: no trace lines, no maximum yet
+  int status = 0;
+  g_frame.trace = 0;
+  out.max_utilisation = 0.0f;
+  double max_utilisation = 0.0;
+  const int layout = g.plate_layout;
+  const bool web_plates_only = layout == kLayoutWebPlates;
+
+  // 2. section, in cm
+  const double b_G = g.b_G * kToCm;
+  const double t_G = g.t_G * kToCm;
+  const double h = g.h * kToCm;
+  const double s = g.s * kToCm;
+  const int beam_thick = t_G > kThickPlateCm || s > kThickPlateCm ? 1 : 0;
+
+  // 3. plate sizes left at zero, rounded up to whole millimetres
+  const double t_S = Length_Or(g.t_S, Ceil_To_Tenth(kWebPlateThickness * s));
+  const double h_S = Length_Or(g.h_S, Ceil_To_Tenth(kWebPlateHeight * h));
+  const double b_iG = Length_Or(g.b_iG, Ceil_To_Tenth(kInnerPlateWidth * b_G));
+  const double t_iG = Length_Or(g.t_iG, Ceil_To_Tenth(kFlangePlateThickness * t_G));
+  const double b_aG = Length_Or(g.b_aG, Ceil_To_Tenth(kOuterPlateWidth * b_G));
+  const double t_aG = Length_Or(g.t_aG, Ceil_To_Tenth(kFlangePlateThickness * t_G));
+
+  // 4. thick plates
+  const int plate_thick =
+      t_S > kThickPlateCm || t_iG > kThickPlateCm || t_aG > kThickPlateCm ? 1 : 0;
+
+  // 5. strengths, loads and bolts
+  const Material_Entry& beam = material.entry1;
+  const Material_Entry& plates = material.entry2;
+  const double f_y_beam = (beam_thick != 0 ? beam.fy_thick : beam.fy) * kToCm;
+  const double f_y_plates = (plate_thick != 0 ? plates.fy_thick : plates.fy) * kToCm;
+  const double gamma_M = loads.gamma_M;
+  const double N = loads.N;
+  const double V = loads.V;
+  const double M = loads.M * kKnmToKncm;
+  const double d = bolts.d * kToCm;
+  const double clearance = bolts.clearance * kToCm;
+
+  // 6. input errors; each is written, then the check stops
+  if (b_G <= 0.0) status = Write_ERR_Line(error_file, 1, kNoFlangeWidth);
+  if (t_G <= 0.0) status = Write_ERR_Line(error_file, 1, kNoFlangeThickness);
+  if (s <= 0.0) status = Write_ERR_Line(error_file, 1, kNoWebThickness);
+  if (h <= 0.0) status = Write_ERR_Line(error_file, 1, kNoWebHeight);
+  if (N == 0.0 && V == 0.0 && M == 0.0) status = Write_ERR_Line(error_file, 1, kNoLoad);
+  if (gamma_M == 0.0) status = Write_ERR_Line(error_file, 1, kNoGamma);
+  // Nothing is computed with a negative γ_M, a yield strength of zero or less (the defaults
+  // hold none until a steel grade is chosen), bolts without values, negative plate sizes or
+  // distances (only e_z has a meaning at or below zero: the pitch is chosen), or a value that
+  // is not a number.
+  if (Check_Geometry_3(&g) != 0 || Check_Loads_3(&loads) != 0) {
+    status = Write_ERR_Line(error_file, 1, kNotANumber);
+  }
+  if (gamma_M < 0.0) status = Write_ERR_Line(error_file, 1, kNegativeGamma);
+  if (!(f_y_beam > 0.0)) status = Write_ERR_Line(error_file, 1, kNoBeamStrength);
+  if (!(f_y_plates > 0.0)) status = Write_ERR_Line(error_file, 1, kNoPlateStrength);
+  if (Check_Bolt_Part(&bolts) != 0 || !(bolts.fubk > 0.0f) || !(bolts.d > 0.0f) ||
+      !(bolts.d_L > 0.0f)) {
+    status = Write_ERR_Line(error_file, 1, kNoBolts);
+  }
+  if (g.b_aG < 0.0f || g.t_aG < 0.0f || g.b_iG < 0.0f || g.t_iG < 0.0f || g.h_S < 0.0f ||
+      g.t_S < 0.0f) {
+    status = Write_ERR_Line(error_file, 1, kNegativePlate);
+  }
+  if (g.e_r < 0.0f || g.e_x < 0.0f || g.e_o < 0.0f || g.e_1 < 0.0f || g.e < 0.0f ||
+      g.e_2 < 0.0f) {
+    status = Write_ERR_Line(error_file, 1, kNegativeDistance);
+  }
+  if (status != 0) return 1;
+
+  // --- section values and load split -----------------------------------------------------------
+
+  // 1.-2. one flange (none with web plates only) and the web
+  const double A_G = web_plates_only ? 0.0 : b_G * t_G;
+  const double I_G = web_plates_only
+                         ? 0.0
+                         : b_G * t_G * t_G * t_G / 12.0 + (A_G / 4.0) * (h + t_G) * (h + t_G);
+  const double A_S = s * h;
+  const double I_S = s * h * h * h / 12.0;
+  const double A = 2.0 * A_G + A_S;
+  const double I = 2.0 * I_G + I_S;
+  // 3. the web's share (by the ratio, so that a web alone takes exactly all); it takes the whole
+  // shear force
+  const double N_S = N * (A_S / A);
+  const double M_S = M * (I_S / I);
+  // 4. one bolt in double shear
+  double V_a = 0.0;
+  Calc_Bolt_Shear_Resistance(&bolts, gamma_M, 2, &V_a);
+  // 5. stored
+  out.A_S = F(A_S);
+  out.A_G = F(A_G);
+  out.A = F(A);
+  out.I_S = F(I_S);
+  out.I_G = F(I_G);
+  out.I = F(I);
+  out.M_S = F(M_S);
+  out.N_S = F(N_S);
+  out.V = F(V);
+  out.web_V_a = F(V_a);
+
+  // --- web bolt group (one side of the joint, n_c columns along the beam, n_r rows) -----------
+
+  // 1. distances; a record pitch of 0.1 mm or less is chosen by the check
+  const double e_o = Length_Or(g.e_o, kWebEdgeFactor * d);
+  const double e_x = Length_Or(g.e_x, kWebPitchFactor * d);
+  const double e_r = Length_Or(g.e_r, kWebEdgeFactor * d);
+  const bool chosen_pitch = g.e_z * kToCm <= kChosenPitchCm;
+  double e_z = chosen_pitch ? kWebPitchFactor * d : std::max(g.e_z * kToCm, kMinPitchFactor * d);
+
+  // 2. rows that fit the plate
+  int n_r = Bounded_Count((h_S - 2.0 * e_o) / e_z + kCountRounding);
+  int n_c = 1;
+  if (n_r <= 1) {
+    n_r = 1;
+    n_c = 2;
+  }
+  // 3. a given pitch centres the rows in the plate
+  const double e_o_used = chosen_pitch ? e_o : (h_S - (n_r - 1) * e_z) / 2.0;
+
+  // 4.-5. passes until the most loaded bolt is below one bolt's resistance
+  const double H = h_S - 2.0 * e_o;
+  const double min_pitch = kMinPitchFactor * d;
+  double V_R = V_a;  // not reset between passes
+  double bearing_beam = 0.0, bearing_plates = 0.0;
+  double R = 0.0, u_b = 0.0, I_p = 0.0, M_v = 0.0;
+  for (int pass = 1;; ++pass) {
+    // 5.1 layout of this pass
+    if (!chosen_pitch) {
+      if (pass > 1) ++n_c;
+    } else {
+      if (n_r > 1) {
+        e_z = H / (n_r - 1);
+      } else {
+        e_z = 0.0;
+        ++n_c;
+      }
+      if (e_z < min_pitch) {
+        n_r = 2;
+        e_z = H;
+        ++n_c;
+        if (H <= 0.0) {
+          n_r = 1;
+          e_z = 0.0;
+        }
+      }
+    }
+
+    // 5.2 too many bolts: uneconomic; the layout of this pass stands with the forces of the
+    // previous one. In the first pass there is none, so the bolts are not verified at all.
+    const int n = n_r * n_c;
+    if (n > kMaxWebBolts_3 || n_c > kMaxWebColumns_3) {
+      PrintMessage_(kTooManyWebBolts);
+      if (pass == 1) status = Write_ERR_Line(error_file, 1, kWebBoltsNotEvaluated);
+      break;
+    }
+
+    // 5.3 bearing of edge and inner bolts in the beam web and in both web plates
+    const double e_b = e_z <= kChosenPitchCm ? kNoRowPitchCm : e_z;
+    struct Bearing_Case {
+      double f_y;
+      int kind;
+      double t, e_main, e_a, e_b;
+    };
+    const Bearing_Case cases[8] = {
+        {f_y_beam, 0, s, e_o_used, e_r, e_b},         {f_y_plates, 0, 2.0 * t_S, e_o_used, e_r, e_b},
+        {f_y_beam, 1, s, h_S, e_r, e_b},              {f_y_plates, 1, 2.0 * t_S, e_o_used, e_r, e_b},
+        {f_y_beam, 0, s, e_r, e_o_used, e_x},         {f_y_plates, 0, 2.0 * t_S, e_r, e_o_used, e_x},
+        {f_y_beam, 1, s, h_S, e_r, e_x},              {f_y_plates, 1, 2.0 * t_S, e_r, e_o_used, e_x},
+    };
+    double bearing[8] = {};
+    for (int i = 0; i < 8; ++i) {
+      const Bearing_Case& c = cases[i];
+      Calc_Bolt_Bearing_Resistance(&bolts, c.f_y, gamma_M, c.kind, c.t, c.e_main, c.e_a, c.e_b,
+                                   kBearingLimit, &bearing[i]);
+      V_R = std::min(V_R, bearing[i]);
+    }
+    bearing_beam = bearing[6];
+    bearing_plates = bearing[7];
+
+    // 5.4 bolt forces: V, N_S and the moment M_S plus the offset moment of the group
+    const double e_v = e_r + 0.5 * (n_c - 1) * e_x;
+    M_v = V * e_v;
+    const double M_tot = std::fabs(M_S) + std::fabs(M_v);
+    I_p = n * ((n_c * n_c - 1.0) * e_x * e_x + (n_r * n_r - 1.0) * e_z * e_z) / 12.0;
+    double F_z = 0.0, F_x = 0.0;
+    if (I_p < kNoPolarSum) {
+      F_z = V / n;
+      F_x = N_S / n;
+      I_p = 0.0;
+    } else {
+      F_z = std::fabs(V) / n + (M_tot / I_p) * 0.5 * (n_c - 1) * e_x;
+      F_x = std::fabs(N_S) / n + (M_tot / I_p) * 0.5 * (n_r - 1) * e_z;
+    }
+    R = std::sqrt(F_z * F_z + F_x * F_x);
+    u_b = Utilisation(R, V_R);
+
+    // 5.5 done, or one more row (chosen pitch) or column (given pitch, next pass)
+    if (R < V_R) break;
+    if (chosen_pitch && n_r >= 1) ++n_r;
+  }
+
+  // 6. stored
+  out.n_c = n_c;
+  out.n_r = n_r;
+  out.web_bearing_beam = F(bearing_beam);
+  out.web_bearing_plates = F(bearing_plates);
+  out.web_V_R = F(V_R);
+  out.web_R = F(R);
+  out.web_utilisation = F(u_b);
+  out.I_p = F(I_p);
+  out.M_v = F(M_v);
+  out.e_x_used = F(e_x * kToMm);
+  out.e_z_used = F(e_z * kToMm);
+  out.e_o_used = F(e_o_used * kToMm);
+  out.e_r_used = F(e_r * kToMm);
+  max_utilisation = u_b;
+
+  // --- flange bolts (one flange, one side of the joint, two bolt lines) -----------------------
+
+  // 1. distances
+  const double e = Length_Or(g.e, kFlangePitchFactor * d);
+  const double e_1 = Length_Or(g.e_1, kFlangeEndFactor * d);
+  const double e_2 = Length_Or(g.e_2, kFlangeEdgeFactor * d);
+  const double e_3 = b_aG - 2.0 * e_2;
+
+  // 2. flange forces from the normal force and the moment the web does not take
+  const double N_G = N * A_G / A;
+  const double F_M = (M - M_S) / (h + t_G);
+  const double F1 = N_G - F_M;
+  const double F2 = N_G + F_M;
+  const double F_max = std::max(std::fabs(F1), std::fabs(F2));
+
+  // 3. first count, even (two lines)
+  int n_f = Bounded_Count(F_max / V_a + kCountRounding);
+  if (n_f % 2 != 0) ++n_f;
+
+  // 4. stored
+  out.flange_V_a = F(V_a);
+  out.e_3 = F(e_3 * kToMm);
+
+  // 5. the plates must fit on the flange (e_3 + 2 e_2 is b_aG)
+  if (b_aG > b_G && layout == kLayoutFlangeAndWebPlates) {
+    status = Write_ERR_Line(error_file, 1, kFlangePlatesTooWide);
+  }
+
+  // 6. passes until the bolts carry the larger flange force; past 16 bolts the design ends with
+  // its error line (more bolts would only repeat it, and without positive bolt values the count
+  // would grow for ever)
+  const double t_p = t_iG + t_aG;
+  double u_f = 0.0;
+  for (;;) {
+    // 6.1 too many bolts
+    const bool too_many = n_f > kMaxFlangeBolts_3;
+    if (too_many) status = Write_ERR_Line(error_file, 1, kTooManyFlangeBolts);
+
+    // 6.2 the two bolts next to the joint
+    double first_beam = 0.0, first_edge = 0.0, first_inner = 0.0;
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, 0, t_G, e_1, e_2, e_3, kBearingLimit,
+                                 &first_beam);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 0, t_p, e_1, e_2, e_3,
+                                 kBearingLimit, &first_edge);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 1, t_p, 2.0 * e_1, e_2, e_3,
+                                 kBearingLimit, &first_inner);
+    const double first_plates = std::min(first_edge, first_inner);
+    const double V_first = std::min({V_a, first_beam, first_plates});
+    out.first_bearing_beam = F(first_beam);
+    out.first_bearing_plates = F(first_plates);
+    out.first_V = F(V_first);
+
+    // 6.3 the middle bolts (n_f - 4); the beam value of an inner bolt also stands for the first
+    double V_mid = 0.0;
+    out.mid_V_a = out.mid_bearing_beam = out.mid_bearing_plates = 0.0f;
+    if (n_f > 4) {
+      double mid_beam = 0.0, mid_plates = 0.0;
+      Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, 1, t_G, e, e_2, e_3, kBearingLimit,
+                                   &mid_beam);
+      Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 1, t_p, e, e_2, e_3,
+                                   kBearingLimit, &mid_plates);
+      V_mid = std::min({V_a, mid_beam, mid_plates});
+      out.first_bearing_beam = F(mid_beam);
+      out.mid_V_a = F(V_a);
+      out.mid_bearing_beam = F(mid_beam);
+      out.mid_bearing_plates = F(mid_plates);
+      out.mid_V = F(V_mid);
+    }
+
+    // 6.4 the two bolts farthest from the joint
+    double V_last = 0.0;
+    out.last_V_a = out.last_bearing_beam = out.last_bearing_plates = out.last_V = 0.0f;
+    if (n_f > 2) {
+      double last_beam = 0.0, last_plates = 0.0;
+      Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, 1, t_G, e, e_2, e_3, kBearingLimit,
+                                   &last_beam);
+      Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 1, t_p, e, e_2, e_3,
+                                   kBearingLimit, &last_plates);
+      V_last = std::min({V_a, last_beam, last_plates});
+      out.last_V_a = F(V_a);
+      out.last_bearing_beam = F(last_beam);
+      out.last_bearing_plates = F(last_plates);
+      out.last_V = F(V_last);
+    }
+
+    // 6.5 resistance of the flange bolts
+    double R_G = 2.0 * V_first + 2.0 * V_last;
+    if (n_f > 4) R_G += (n_f - 4) * V_mid;
+    out.R_G = F(R_G);
+    u_f = Utilisation(F_max, R_G);
+
+    // 6.6 done, or two more bolts
+    if (u_f <= 1.0 || too_many) break;
+    n_f += 2;
+  }
+
+  // 7. stored
+  max_utilisation = std::max(max_utilisation, u_f);
+  out.F_max = F(F_max);
+  out.n_f_line = n_f / 2;
+  out.flange_utilisation = F(u_f);
+
+  // --- area checks ------------------------------------------------------------------------------
+
+  // 1. web plates against the web
+  const double web_plates_area = 2.0 * h_S * t_S;
+  if (web_plates_area <= A_S) status = Write_ERR_Line(error_file, 1, kWebPlatesTooSmall);
+  // 2. flanges with two holes of the bolt diameter, flange plates
+  const double A_net_G = A_G - 2.0 * d * t_G;
+  const double A_L = b_aG * t_aG + 2.0 * b_iG * t_iG;
+  const double A_L_net = A_L - 2.0 * d * (t_iG + t_aG);
+  // 3. net areas in tension, gross areas in compression
+  for (const double force : {F1, F2}) {
+    if (force >= 0.0) {
+      if (A_L_net <= A_net_G) status = Write_ERR_Line(error_file, 1, kFlangePlatesNetTooSmall);
+    } else {
+      if (A_L <= A_G) status = Write_ERR_Line(error_file, 1, kFlangePlatesTooSmall);
+    }
+  }
+
+  // --- flange stress (DIN 18800-1 El. 742) ------------------------------------------------------
+
+  // 1.-2. the holes are deducted where the gross area exceeds the net area by the grade's ratio;
+  // a flange narrower than its two holes has no net section
+  double sigma_G = 0.0;
+  if (A_G > kNoFlangeArea) {
+    if (A_net_G <= 0.0) {
+      status = Write_ERR_Line(error_file, 1, kNoNetFlange);
+    } else {
+      const double ratio = beam.fy <= kS235YieldStrength ? kNetRatioS235 : kNetRatioOther;
+      const double A_tension = A_G / A_net_G < ratio ? A_G : A_net_G;
+      for (const double force : {F1, F2}) {
+        const double sigma = force >= 0.0 ? force / A_tension : std::fabs(force) / A_G;
+        sigma_G = std::max(sigma_G, sigma);
+      }
+    }
+  }
+  // 3. utilisation
+  const double u_G = sigma_G * gamma_M / f_y_beam;
+
+  // --- web plates (both together) and beam web -------------------------------------------------
+
+  const double hole = d + clearance;
+  Web_Stresses plates_web;
+  if (!Compute_Web_Stresses(web_plates_area, 2.0 * t_S * h_S * h_S / 6.0, h_S, 2.0 * hole * t_S,
+                            n_r, e_z, N_S, M_S, V, gamma_M, f_y_plates, &plates_web)) {
+    status = Write_ERR_Line(error_file, 1, kNoNetWebPlates);
+  }
+  Web_Stresses web;
+  if (!Compute_Web_Stresses(A_S, s * h * h / 6.0, h, s * hole, n_r, e_z, N_S, M_S, V, gamma_M,
+                            f_y_beam, &web)) {
+    status = Write_ERR_Line(error_file, 1, kNoNetWeb);
+  }
+  out.wp_sigma_v = F(plates_web.sigma_v);
+  out.wp_sigma_v_utilisation = F(plates_web.u_v);
+  out.web_sigma_v = F(web.sigma_v);
+  out.web_sigma_v_utilisation = F(web.u_v);
+  max_utilisation = std::max({max_utilisation, plates_web.u_sigma, plates_web.u_tau, plates_web.u_v,
+                              web.u_sigma, web.u_tau, web.u_v});
+
+  // An error line ends the check here: the record keeps the geometry as typed.
+  out.max_utilisation = F(max_utilisation);
+  if (status != 0) return 1;
+
+  // --- flange plates ----------------------------------------------------------------------------
+
+  // 1.-2. net area in tension, gross area in compression; nothing to carry, no stress
+  double sigma_L = 0.0;
+  double area_used = 0.0;
+  for (int i = 0; i < 2; ++i) {
+    const double force = i == 0 ? F1 : F2;
+    double area = 0.0;
+    if (force >= 0.0) {
+      area = A_L_net;
+      if (i == 0) out.flange_plates_net_1 = F(area);
+      else out.flange_plates_net_2 = F(area);
+    } else {
+      area = A_L;
+      if (i == 0) out.flange_plates_gross_1 = F(area);
+      else out.flange_plates_gross_2 = F(area);
+    }
+    area_used = area;
+    // The area checks above leave a positive area wherever a flange force is not zero.
+    const double sigma = force == 0.0 || !(area > 0.0) ? 0.0 : std::fabs(force) / area;
+    sigma_L = std::max(sigma_L, sigma);
+  }
+  out.A_L_used = F(area_used);
+  // 3. its utilisation is formed by the output list
+  out.sigma_L = F(sigma_L);
+
+  // --- results and write-back -------------------------------------------------------------------
+
+  // 1. stored
+  out.F1 = F(F1);
+  out.F2 = F(F2);
+  out.web_plates_area = F(web_plates_area);
+  out.A_net_G = F(A_net_G);
+  out.A_net_G_copy = F(A_net_G);
+  out.sigma_G = F(sigma_G);
+  out.sigma_G_copy = F(sigma_G);
+  out.sigma_G_utilisation = F(u_G);
+  out.A_S = F(A_S);
+  out.wp_A = F(plates_web.A);
+  out.wp_A_n = F(plates_web.A_n);
+  out.wp_W = F(plates_web.W);
+  out.wp_W_n = F(plates_web.W_n);
+  out.wp_sigma = F(plates_web.sigma);
+  out.wp_tau = F(plates_web.tau);
+  out.wp_sigma_utilisation = F(plates_web.u_sigma);
+  out.wp_tau_utilisation = F(plates_web.u_tau);
+  out.web_A_n = F(web.A_n);
+  out.web_W = F(web.W);
+  out.web_W_n = F(web.W_n);
+  out.web_sigma = F(web.sigma);
+  out.web_tau = F(web.tau);
+  out.web_sigma_utilisation = F(web.u_sigma);
+  out.web_tau_utilisation = F(web.u_tau);
+  out.beam_design_strength = F(f_y_beam / gamma_M);
+  out.beam_design_strength_copy = F(f_y_beam / gamma_M);
+  out.plate_design_strength = F(f_y_plates / gamma_M);
+
+  // 2. the flange stress joins the maximum; a maximum that is not a sound number fails
+  max_utilisation = std::max(max_utilisation, u_G);
+  if (!(max_utilisation >= 0.0)) max_utilisation = kFailedMaximum_3;
+  out.max_utilisation = F(max_utilisation);
+
+  // 3. the values used go back into the geometry, in mm
+  g.e_2 = F(e_2 * kToMm);
+  g.e_1 = F(e_1 * kToMm);
+  g.e = F(e * kToMm);
+  g.e_o = F(e_o * kToMm);
+  g.e_x = F(e_x * kToMm);
+  g.e_r = F(e_r * kToMm);
+  if (chosen_pitch) g.e_z = F(e_z * kToMm);
+  g.h_S = F(h_S * kToMm);
+  g.t_S = F(t_S * kToMm);
+  g.b_iG = F(b_iG * kToMm);
+  g.t_iG = F(t_iG * kToMm);
+  g.b_aG = F(b_aG * kToMm);
+  g.t_aG = F(t_aG * kToMm);
+  out.beam_thick = beam_thick;
+  out.plate_thick = plate_thick;
+  out.n_f = n_f;
+  out.web_plate_height_required = F((2.0 * e_o + (n_r - 1) * e_z) * kToMm);
+
+  // 4. done
+  return 0;
+}

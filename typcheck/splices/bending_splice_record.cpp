@@ -1,0 +1,225 @@
+// Bending splice: the component record, its built-in defaults and its part of the input file.
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/oli/error_list.h"
+#include "typcheck/splices/bending_splice.h"
+
+namespace {
+
+// Built-in defaults: a 300 x 21 mm flange and a 398 x 11.5 mm web with 270 x 15 outer and
+// 100 x 15 inner flange plates and 325 x 8 web plates, M24 4.6 bolts with 1 mm clearance, the
+// loads N = 300 kN, V = 120 kN, M = 400 kNm and γ_M = 1.1. The plate layout 0 selects neither
+// layout in the dialog. The material part holds no values (mode 0, all zero), so the check
+// refuses to run until the steel grades are chosen in the material dialog.
+constexpr Nachweis_Record_3 Make_Default_Record_3() {
+  Nachweis_Record_3 record{};
+  Geometry_Part_3& g = record.geometry;
+  g.b_G = 300.0f;
+  g.t_G = 21.0f;
+  g.h = 398.0f;
+  g.s = 11.5f;
+  g.b_aG = 270.0f;
+  g.t_aG = 15.0f;
+  g.b_iG = 100.0f;
+  g.t_iG = 15.0f;
+  g.h_S = 325.0f;
+  g.t_S = 8.0f;
+  g.e_r = 50.0f;
+  g.e_x = 75.0f;
+  g.e_o = 50.0f;
+  g.e_z = 75.0f;
+  g.e_1 = 60.0f;
+  g.e = 75.0f;
+  g.e_2 = 50.0f;
+  g.plate_layout = 0;
+  record.bolts.size = 4;        // M24
+  record.bolts.bolt_class = 0;  // 4.6
+  record.bolts.state = kBoltStateSL;
+  record.bolts.clearance = 1.0f;
+  record.loads = {1.1f, 300.0f, 120.0f, 400.0f};
+  return record;
+}
+
+bool Finite(float value) { return std::isfinite(value); }
+
+// Writes with fprintf and tells whether the stream is still sound.
+bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
+
+// Characters of the rest of the first geometry line that may hold the plate layout.
+constexpr int kLayoutFieldWidth = 20;
+
+// Reads the rest of the current line (the line end consumed, at most its first
+// kLayoutFieldWidth characters kept in text[kLayoutFieldWidth + 1]).
+void Read_Rest_Of_Line(FILE* file, char* text) {
+  int length = 0;
+  for (int c = fgetc(file); c != EOF && c != '\n'; c = fgetc(file)) {
+    if (length < kLayoutFieldWidth) text[length++] = static_cast<char>(c);
+  }
+  text[length] = '\0';
+}
+
+// The plate layout in the rest of the first geometry line: 2 when the line holds no number (the
+// file of the older layout). Returns false when the number does not fit an int.
+bool Parse_Plate_Layout(const char* text, int* layout) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = strtol(text, &end, 10);
+  if (end == text) {
+    *layout = kLayoutFlangeAndWebPlates;
+    return true;
+  }
+  if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
+  *layout = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace
+
+Nachweis_Record_3 g_nachweis_record_3 = Make_Default_Record_3();
+const Nachweis_Record_3 kDefault_Nachweis_Record_3 = Make_Default_Record_3();
+
+int Set_Geometry_3(Nachweis_Record_3* record, float e_z, float t_G, float e_1, float e_2, float e,
+                   float e_o, float e_x, float e_r, float t_S, float h_S, float t_iG, float b_iG,
+                   float t_aG, float b_aG, float s, float h, float b_G, int plate_layout) {
+  Geometry_Part_3& g = record->geometry;
+  g.e_z = e_z;
+  g.t_G = t_G;
+  g.e_1 = e_1;
+  g.e_2 = e_2;
+  g.e = e;
+  g.e_o = e_o;
+  g.e_x = e_x;
+  g.e_r = e_r;
+  g.t_S = t_S;
+  g.h_S = h_S;
+  g.t_iG = t_iG;
+  g.b_iG = b_iG;
+  g.t_aG = t_aG;
+  g.b_aG = b_aG;
+  g.s = s;
+  g.h = h;
+  g.b_G = b_G;
+  g.plate_layout = plate_layout;
+  return Check_Geometry_3(&record->geometry);
+}
+
+int Check_Geometry_3(const Geometry_Part_3* geometry) {
+  const Geometry_Part_3& g = *geometry;
+  const float lengths[] = {g.b_G, g.t_G,  g.h,   g.s,   g.b_aG, g.t_aG, g.b_iG, g.t_iG, g.h_S,
+                           g.t_S, g.e_r,  g.e_x, g.e_o, g.e_z,  g.e_1,  g.e,    g.e_2};
+  for (float length : lengths) {
+    if (!Finite(length)) return 1;
+  }
+  return 0;
+}
+
+int Write_Geometry_3(FILE* file, const Nachweis_Record_3* record) {
+  const Geometry_Part_3& g = record->geometry;
+  const int printed =
+      fprintf(file, " %f %f %f %f %f %d\n %f %f %f %f %f %f\n %f %f %f %f %f %f\n", g.e_z, g.t_G,
+              g.e_1, g.e_2, g.e, g.plate_layout, g.e_o, g.e_x, g.e_r, g.t_S, g.h_S, g.t_iG,
+              g.b_iG, g.t_aG, g.b_aG, g.s, g.h, g.b_G);
+  return Written(file, printed) ? 0 : Show_Write_Error();
+}
+
+int Read_Geometry_3(FILE* file, Nachweis_Record_3* record) {
+  // The record is byte-packed: read into locals, then store what was read field by field.
+  Geometry_Part_3& g = record->geometry;
+  float first[5] = {};
+  const int count = fscanf(file, " %f %f %f %f %f", &first[0], &first[1], &first[2], &first[3],
+                           &first[4]);
+  if (count >= 1) g.e_z = first[0];
+  if (count >= 2) g.t_G = first[1];
+  if (count >= 3) g.e_1 = first[2];
+  if (count >= 4) g.e_2 = first[3];
+  if (count >= 5) g.e = first[4];
+  if (count != 5) return Show_Read_Error();
+
+  // 1. the plate layout closes the first line; an over-long rest is dropped with the line
+  char rest[kLayoutFieldWidth + 1];
+  Read_Rest_Of_Line(file, rest);
+  int layout = 0;
+  if (!Parse_Plate_Layout(rest, &layout)) return Show_Read_Error();
+  g.plate_layout = layout;
+
+  // 2. the two lines of six
+  float v[12] = {};
+  const int more = fscanf(file, " %f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2],
+                          &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
+  if (more >= 1) g.e_o = v[0];
+  if (more >= 2) g.e_x = v[1];
+  if (more >= 3) g.e_r = v[2];
+  if (more >= 4) g.t_S = v[3];
+  if (more >= 5) g.h_S = v[4];
+  if (more >= 6) g.t_iG = v[5];
+  if (more >= 7) g.b_iG = v[6];
+  if (more >= 8) g.t_aG = v[7];
+  if (more >= 9) g.b_aG = v[8];
+  if (more >= 10) g.s = v[9];
+  if (more >= 11) g.h = v[10];
+  if (more >= 12) g.b_G = v[11];
+  if (more != 12) return Show_Read_Error();
+  return 0;
+}
+
+int Set_Loads_3(Loads_Part_3* loads, float gamma_M, float N, float V, float M) {
+  loads->gamma_M = gamma_M;
+  loads->N = N;
+  loads->V = V;
+  loads->M = M;
+  return Check_Loads_3(loads);
+}
+
+int Check_Loads_3(const Loads_Part_3* loads) {
+  return Finite(loads->gamma_M) && Finite(loads->N) && Finite(loads->V) && Finite(loads->M) ? 0
+                                                                                            : 1;
+}
+
+int Write_Loads_3(FILE* file, const Loads_Part_3* loads) {
+  const int printed =
+      fprintf(file, "%.2f %.2f %.2f %.2f\n", loads->gamma_M, loads->N, loads->V, loads->M);
+  return Written(file, printed) ? 0 : Show_Write_Error();
+}
+
+int Read_Loads_3(FILE* file, Loads_Part_3* loads) {
+  float v[4] = {};
+  const int count = fscanf(file, " %f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
+  if (count >= 1) loads->gamma_M = v[0];
+  if (count >= 2) loads->N = v[1];
+  if (count >= 3) loads->V = v[2];
+  if (count >= 4) loads->M = v[3];
+  if (count != 4) return Show_Read_Error();
+  return 0;
+}
+
+int Check_Record_3(Nachweis_Record_3* record) {
+  if (Check_Geometry_3(&record->geometry) != 0) return 1;
+  if (Fill_Material_Part(&record->material) != 0) return 1;
+  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
+  if (Check_Loads_3(&record->loads) != 0) return 1;
+  return 0;
+}
+
+int Write_Record_3(FILE* file, const Nachweis_Record_3* record) {
+  // Each part shows its own "Schreibfehler !!!" box; the record shows it once more.
+  if (Write_Geometry_3(file, record) != 0 || Write_Material_Part(file, &record->material) != 0 ||
+      Write_Bolt_Part(file, &record->bolts) != 0 || Write_Loads_3(file, &record->loads) != 0) {
+    return Show_Write_Error();
+  }
+  return 0;
+}
+
+int Read_Record_3(FILE* file, Nachweis_Record_3* record) {
+  // Each part shows its own box (read or data error); the record shows the read error once more.
+  if (Read_Geometry_3(file, record) != 0 || Read_Material_Part(file, &record->material) != 0 ||
+      Read_Bolt_Part(file, &record->bolts) != 0 || Read_Loads_3(file, &record->loads) != 0) {
+    return Show_Read_Error();
+  }
+  if (Check_Record_3(record) != 0) return Show_Data_Error();
+  return 0;
+}

@@ -1,0 +1,621 @@
+// End-plate splice: the design check after DIN 18800-1 and the typified end-plate connections
+// IH1 to IH4 (DASt-Ringbuch).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/steel/buckling.h"
+#include "common/steel/fillet_weld.h"
+#include "common/steel/profile_file.h"
+#include "common/steel/profile_names.h"
+#include "common/steel/tables.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/splices/end_plate_capacities.h"
+#include "typcheck/splices/end_plate_splice.h"
+
+End_Plate_Splice_Flags_24 g_end_plate_splice_flags;
+
+namespace {
+
+// mm to cm, kNm to kNcm, and back.
+constexpr double kToCm = 0.1;
+constexpr double kToMm = 10.0;
+constexpr double kToKNcm = 100.0;
+constexpr double kToKNm = 0.01;
+
+// Plates thicker than this get the reduced yield strength (DIN 18800-1 Table 1), cm.
+constexpr double kThickPlateCm = 4.0;
+// Weld factor α_w of the design weld strength: 0.95, or 0.8 above this design strength.
+constexpr double kWeldFactorLimit = 30.0;  // kN/cm²
+constexpr double kWeldFactorLow = 0.95;
+constexpr double kWeldFactorHigh = 0.8;
+// A clearance above this (mm) is a bolt in a clearance hole; 0.3 mm and less is a fitted bolt
+// (DIN 18800-1), whose shank has the diameter d_L = d + 1 mm. The small margin keeps the stored
+// value 0.3 (a float just above 0.3) a fitted bolt, as the bolt part does.
+constexpr double kFittedClearanceMm = 0.30001;
+// Section I-I or the lever of a T-stub must have a length.
+constexpr double kNoLever = 0.0;
+// Thicknesses compared with the tables: a value typed in mm and stored single precision counts
+// as equal to a table value within this, cm.
+constexpr double kThicknessTolerance = 1e-4;
+// The end plate is at least 10 mm thick.
+constexpr double kMinPlateCm = 1.0;
+// The fitting of the projection to the rounded plate height moves it in steps of 0.5 mm within
+// 0 .. 35 mm; the count bounds the fitting also where the rounding would let it swing.
+constexpr double kOverhangStep = 0.05;
+constexpr double kOverhangMax = 3.5;
+constexpr int kMaxOverhangSteps = 100;
+// Passes of the flange weld and the T-stubs (the weld is sized with the previous pass's force).
+constexpr int kPasses = 3;
+// Welds are at least 3 mm.
+constexpr double kMinWeldCm = 0.3;
+// The rib grows by 1 mm each time its welds ask for a thicker rib.
+constexpr double kRibStepCm = 0.1;
+
+constexpr int kTypeIH3 = 2;
+
+// Values of the bolt sizes M12, M16, M20, M22, M24, M27, M30, M36 (cm).
+// Invariant: one column per Bolt_Size index.
+constexpr double kWasher[kBoltSizeCount] = {2.4, 3.0, 3.7, 3.9, 4.4, 5.0, 5.6, 6.6};
+constexpr double kA1[kBoltSizeCount] = {3, 3, 4, 5, 5, 6, 6, 7};
+constexpr double kA1HeavyIH4[kBoltSizeCount] = {3, 3, 4.5, 5.5, 5.5, 6, 6, 7};
+constexpr double kE[kBoltSizeCount] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
+constexpr double kW1[kBoltSizeCount] = {7, 7, 9, 11, 11, 13, 13, 15};
+constexpr double kW2[kBoltSizeCount] = {4, 4, 4.5, 5.5, 5.5, 6.5, 7, 9};
+constexpr double kE2Min[kBoltSizeCount] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
+constexpr double kPlateWidthOneColumn[kBoltSizeCount] = {12, 12, 15, 18, 18, 21, 22, 26};
+constexpr double kPlateWidthTwoColumns[kBoltSizeCount] = {20, 20, 24, 29, 29, 34, 36, 44};
+// Minimum column flange thicknesses (cm) by type IH1..IH4 and bolt size: without ribs (min t_1)
+// and with ribs (min t_2; below it filler plates are needed too).
+constexpr double kMinT1[kIHTypeCount][kBoltSizeCount] = {
+    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
+    {1.56, 2.08, 2.6, 2.86, 3.12, 3.51, 3.9, 4.68},
+    {1.32, 1.76, 2.2, 2.42, 2.64, 2.97, 3.3, 3.96},
+    {1.68, 2.24, 2.8, 3.08, 3.36, 3.78, 4.2, 5.04},
+};
+constexpr double kMinT2[kIHTypeCount][kBoltSizeCount] = {
+    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
+    {1.5, 2.0, 2.5, 2.75, 3.0, 3.38, 3.75, 4.5},
+    {0.96, 1.28, 1.6, 1.76, 1.92, 2.16, 2.4, 2.88},
+    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
+};
+// Factor on d_L - 1 mm of the end-plate thickness that is derived without a table value.
+constexpr double kPlateFactor[kIHTypeCount] = {1.5, 1.7, 1.0, 1.25};
+// The typified table is asked with larger bolts up to this size index (M30).
+constexpr int kLargestRetrySize = 6;
+// Main material number that is never typified.
+constexpr int kUntypifiedGrade = 4;
+
+constexpr char kNotTypified[] = "nicht typisiert";
+constexpr char kMaxNegative[] = "Achtung, max M muß >= 0 sein!";
+constexpr char kMinPositive[] = "Achtung, min M muß <= 0 sein!";
+constexpr char kNoLoad[] = "Achtung, es wurde keine Belastung eingegeben!";
+constexpr char kBadGamma[] = "Achtung, Materialsicherheitsbeiwert hat unzulässigen Wert!";
+constexpr char kUnknownSection[] = "Profil nicht bekannt";
+constexpr char kSectionNotAllowed[] = "Profil nicht zugelassen";
+constexpr char kE3TooSmall[] = "Achtung, e3 ist zu klein!";
+constexpr char kE3Rule[] = "e3 muß größer als 2.2 * Lochdurchmesser sein!";
+constexpr char kThinColumnFlange[] = "Stützenflanschdicke < 0.5*dp";
+constexpr char kMaxMOverElastic[] =
+    "Achtung, Biegemoment max.Md kann vom Träger nicht aufgenommen werden!";
+constexpr char kMinMOverElastic[] =
+    "Achtung, Biegemoment min.Md kann vom Träger nicht aufgenommen werden!";
+constexpr char kMinMOver[] = "Achtung, min.Md > aufnehmbares Moment!";
+constexpr char kMaxMOver[] = "Achtung, max.Md > aufnehmbares Moment!";
+constexpr char kShearOver[] = "Achtung, Querkraft > aufnehmbare Querkraft!";
+// Lines of the checks that stop before anything is computed, and of rib welds that cannot be
+// designed.
+constexpr char kNotANumber[] = "Eingabewert ist keine Zahl";
+constexpr char kNoBeamStrength[] = "Streckgrenze Profil <= 0; Stahlsorte wählen!";
+constexpr char kNoPlateStrength[] = "Streckgrenze Stirnplatte <= 0; Stahlsorte wählen!";
+constexpr char kNoBolts[] = "Schraubendaten ungültig; Schrauben wählen!";
+constexpr char kBadSection[] = "Querschnittswerte des Profils unbrauchbar";
+constexpr char kRibNotDesignable[] =
+    "Achtung, die Kehlnähte der Rippen sind auch bei tR = %.0f mm nicht bemessbar!";
+
+// A section value of the profile database as the catalogue gives it: the database holds single
+// precision, and 19 mm stored as 1.8999999 cm would fall below a tenth in the roundings of the
+// plate layout (u + t + 0.5 = 6.1 cm must round up to 6.5, not to 6.0).
+double Catalogue_Value(float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; }
+
+bool Is_I_Or_H(char c) { return c == 'I' || c == 'i' || c == 'H' || c == 'h'; }
+
+// The T-stub of the side without projection (section I-I in the tension flange, II-II at the
+// inner bolt row). Lengths cm, forces kN, moments kNcm.
+struct Flush_Side {
+  double c1, c3, eta, Z_T, Z_pl_d, Z_pl_q, Z_R_d, M_I_pl, M_II_0, M_II_1, M_II_2, M_II, M_y_r;
+  int state;
+};
+
+// The T-stub of the projecting side (IH3, IH4).
+struct Projecting_Side {
+  double c1, e, Z_T, Z_0, Z_pl_q, Z_R_d, M_I_pl, M_II_0, M_II_1, M_II_2, M_II, M_y_r;
+  int state;
+};
+
+float Mm(double cm) { return static_cast<float>(cm * kToMm); }
+float F(double value) { return static_cast<float>(value); }
+
+void Store(TStub_Results_24* out, const Flush_Side& s) {
+  *out = {Mm(s.c1),     Mm(s.c3),     F(s.eta),    F(s.Z_T),    F(s.Z_pl_d),
+          F(s.Z_pl_q),  F(s.Z_R_d),   F(s.M_I_pl), F(s.M_II_0), F(s.M_II_1),
+          F(s.M_II_2),  F(s.M_II),    F(s.M_y_r)};
+}
+
+void Store(TStub_Results_24* out, const Projecting_Side& s) {
+  *out = {Mm(s.c1),    Mm(s.e),      0.0f,        F(s.Z_T),    F(s.Z_0),
+          F(s.Z_pl_q), F(s.Z_R_d),   F(s.M_I_pl), F(s.M_II_0), F(s.M_II_1),
+          F(s.M_II_2), F(s.M_II),    F(s.M_y_r)};
+}
+
+// (n B - M / c1) / (1 / c1 + 1 / c3): the moment at the bolt row that prying leaves; 0 without
+// a lever.
+double Prying_Moment(double nB, double M, double c1, double c3) {
+  if (!(c1 > kNoLever) || !(c3 > kNoLever)) return 0.0;
+  return (nB - M / c1) / (1.0 / c1 + 1.0 / c3);
+}
+
+}  // namespace
+
+int Serviceability_Applied_24(const Nachweis_Record_24* record) {
+  return record->geometry.serviceability == 1 && record->bolts.state != kBoltStateSL ? 1 : 0;
+}
+
+int Nachweis_24(Nachweis_Record_24* record, FILE* error_file, FILE* trace_file) {
+  Geometry_Part_24& g = record->geometry;
+  const Material_Part& material = record->material;
+  const Bolt_Part& bolts = record->bolts;
+  const Loads_Part_24& loads = record->loads;
+  Results_Part_24& out = record->results;
+
+  // 1. start: no trace lines, the flags of the output list cleared, not typified
+  out.max_utilisation = 0.0f;
+  g_frame.trace = 0;
+  g_end_plate_splice_flags = End_Plate_Splice_Flags_24{};
+  snprintf(out.designation, sizeof out.designation, "%s", kNotTypified);
+  int status = 0;
+
+  // 2. inputs; every line is written, then a status of 1 ends the check
+  if (Check_Geometry_24(&g) != 0 || Check_Loads_24(&loads) != 0)
+    return Write_ERR_Line(error_file, 1, kNotANumber);
+  // The header sketch of the list depends on the inputs only; a list of a check that stops
+  // early shows it too.
+  out.sketch_code = (g.h_Pr != 0.0f ? 24 : 424) + 100 * g.type;
+  const double gamma_M = loads.gamma_M;
+  const double max_M = loads.max_M_d * kToKNcm;
+  const double min_M = loads.min_M_d * kToKNcm;
+  if (loads.max_M_d < 0.0f) status = Write_ERR_Line(error_file, 1, kMaxNegative);
+  if (loads.min_M_d > 0.0f) status = Write_ERR_Line(error_file, 1, kMinPositive);
+  if (loads.V_d == 0.0f && loads.max_M_d == 0.0f && loads.min_M_d == 0.0f)
+    status = Write_ERR_Line(error_file, 1, kNoLoad);
+  if (!(gamma_M > 0.0)) status = Write_ERR_Line(error_file, 1, kBadGamma);
+  // Nothing is computed with a yield strength or a bolt value of zero or less (the defaults
+  // hold no material values until the steel grades are chosen). The end plate may come out
+  // thicker than 40 mm: both of its strengths are needed.
+  if (!(material.entry1.fy > 0.0f)) status = Write_ERR_Line(error_file, 1, kNoBeamStrength);
+  if (!(material.entry2.fy > 0.0f) || !(material.entry2.fy_thick > 0.0f))
+    status = Write_ERR_Line(error_file, 1, kNoPlateStrength);
+  if (Check_Bolt_Part(&bolts) != 0 || !(bolts.fybk > 0.0f) || !(bolts.fubk > 0.0f) ||
+      !(bolts.d > 0.0f) || !(bolts.d_L > 0.0f) || !(bolts.d_s > 0.0f))
+    status = Write_ERR_Line(error_file, 1, kNoBolts);
+  if (status != 0) return status;
+
+  const int type = g.type;
+  const int size = bolts.size;
+  const int n = kIHBoltsPerRow[type];
+  const bool projecting = type >= kTypeIH3;
+  const bool two_columns = type == kIH2 || type == kIH4;
+
+  // 3. material values; the end plate's yield strength follows the thickness typed in here
+  //    and the thickness finally used in step 6
+  const double f_y_k_1 = material.entry1.fy * kToCm;
+  const double f_y_d = f_y_k_1 / gamma_M;
+  const double tau_R_d = f_y_d / std::sqrt(3.0);
+  const double d_p_typed = g.d_p * kToCm;
+  auto Plate_Strength = [&](double thickness) {
+    const float fy = thickness > kThickPlateCm ? material.entry2.fy_thick : material.entry2.fy;
+    return fy * kToCm / gamma_M;
+  };
+  double f_y_d_p = Plate_Strength(d_p_typed);
+  double tau_p = f_y_d_p / std::sqrt(3.0);
+  const double sigma_w_R_d =
+      (f_y_d > kWeldFactorLimit ? kWeldFactorHigh : kWeldFactorLow) * f_y_d;
+
+  // 4. the section from the profile database (the record keeps the padded name)
+  char name[17];
+  Pad_Name_16(name, g.profile_name);
+  memcpy(g.profile_name, name, sizeof g.profile_name);
+  char lookup[17];
+  memcpy(lookup, name, sizeof lookup);
+  float values[kProfileValueCount];
+  char code[5];
+  Read_Profile_Values(lookup, values, code);
+  if (code[0] == 'E') return Write_ERR_Line(error_file, 1, kUnknownSection);
+  if (!Is_I_Or_H(name[0])) return Write_ERR_Line(error_file, 1, kSectionNotAllowed);
+  const double h = Catalogue_Value(values[kPvHeight]);
+  const double b = Catalogue_Value(values[kPvWidth]);
+  const double s = Catalogue_Value(values[kPvWebThickness]);
+  const double t = Catalogue_Value(values[kPvFlangeThickness]);
+  const double A = Catalogue_Value(values[kPvArea]);
+  const double I_y = Catalogue_Value(values[kPvIy]);
+  const double W_el_y = Catalogue_Value(values[kPvW1Lower]);
+  const double W_pl = Catalogue_Value(values[kPvWplY]);
+  const double r = Catalogue_Value(values[kPvRootRadius]);
+  // The web weld runs between the root radii; every value below divides by one of these.
+  if (!(h > 0.0 && b > s && s > 0.0 && t > 0.0 && A > 0.0 && I_y > 0.0 && W_el_y > 0.0 &&
+        r >= 0.0 && h - 2.0 * t - 2.0 * r > 0.0))
+    return Write_ERR_Line(error_file, 1, kBadSection);
+  const bool heavy_hem = h > 37.0 && (name[5] == 'M' || name[5] == 'm');
+  int nominal = 0;
+  Get_Number_From_Name(name, &nominal);
+
+  // 5. section values
+  const double M_d = std::max(std::fabs(max_M), std::fabs(min_M));
+  const double M_el_d = 1.1 * W_el_y * f_y_d;
+  const double h_t = h - t;
+  const double I_flange = 0.5 * b * t * h_t * h_t;
+  const double I_web = I_y - I_flange;
+  const double N_pl_d = A * f_y_d;
+  const double M_pl_d = W_pl * f_y_d;
+  const double V_pl_d = 0.9 * h_t * s * tau_R_d;
+  const double M_flange_d = M_el_d * I_flange / I_y;
+  const double M_web_d = M_el_d * I_web / I_y;
+
+  // 6. typified values: the bolt row distance w and the end-plate thickness d_p, or their
+  //    fallbacks; only preloaded 10.9 bolts with the table's plate give a typified connection
+  const double u = kWasher[size];
+  const double d_L = bolts.d_L * kToCm;
+  double w = -1.0;
+  double d_p = -1.0;
+  Lookup_Typified_Connection_Table(name, size, type, &w, &d_p);
+  bool typified = bolts.bolt_class == 3 && bolts.state != kBoltStateSL &&
+                  material.main.grade != kUntypifiedGrade;
+  if (d_p < 0.0) {
+    typified = false;
+    for (int larger = size + 1; larger <= kLargestRetrySize && d_p < 0.0; ++larger) {
+      double w_larger = -1.0;
+      double d_p_larger = -1.0;
+      Lookup_Typified_Connection_Table(name, larger, type, &w_larger, &d_p_larger);
+      d_p = d_p_larger;
+    }
+  }
+  if (w < 0.0) Ceil_To_Half_Min(u + t + 0.5, &w);
+  if (d_p < 0.0) Ceil_To_Half_Min((d_L - 0.1) * kPlateFactor[type], &d_p);
+  if (d_p_typed > 0.0 && std::fabs(d_p_typed - d_p) > 0.01) {
+    d_p = d_p_typed;
+    typified = false;
+  }
+  f_y_d_p = Plate_Strength(d_p);
+  tau_p = f_y_d_p / std::sqrt(3.0);
+
+  // 7. warnings for the present loads
+  if (g.mode == 0) {
+    if (max_M > M_el_d) PrintMessage_(kMaxMOverElastic);
+    if (std::fabs(min_M) > M_el_d) PrintMessage_(kMinMOverElastic);
+  }
+
+  // 8. tension resistance of one bolt: shank A_Sch f_y,b,k / (1.1 γ_M) (the shank of a fitted
+  //    bolt is d_L thick) and stress area A_Sp f_u,b,k / (1.25 γ_M), DIN 18800-1
+  const double pi = 4.0 * std::atan(1.0);
+  const double d_sh = bolts.clearance > kFittedClearanceMm ? bolts.d : bolts.d_L;  // mm
+  const double N_R_d =
+      std::min(pi / 4.0 * d_sh * d_sh * bolts.fybk / (1100.0 * gamma_M),
+               pi * bolts.d_s * bolts.d_s * bolts.fubk * 0.02 / gamma_M);
+
+  // 9. projection of the plate beyond the flange
+  double overhang = h <= 20.0 ? 1.0 : h < 40.0 ? 2.0 : 3.0;
+
+  // 10. bolt distances
+  const double a_1 = heavy_hem && type == kIH4 ? kA1HeavyIH4[size] : kA1[size];
+  const double e = kE[size];
+  double w_1 = kW1[size] + (s > 1.0 ? 1.0 : 0.0);
+  const double w_2 = kW2[size];
+  const double e2_min = kE2Min[size];
+
+  // 11. the two inner bolt rows need room between them; the check goes on
+  const double e_3 = h - 2.0 * w;
+  if (2.2 * (static_cast<double>(bolts.d) + bolts.clearance) > kToMm * e_3) {
+    Write_ERR_Line(error_file, 1, kE3TooSmall);
+    status = Write_ERR_Line(error_file, 1, kE3Rule);
+  }
+
+  // 12. plate width; what the plate gains beyond whole centimetres widens the gauge w_1
+  double b_p = std::min(b, two_columns ? kPlateWidthTwoColumns[size] : kPlateWidthOneColumn[size]);
+  const double fraction = b_p - std::floor(b_p);
+  if (fraction > 1e-6 && fraction < 1.0 - 1e-6) w_1 += fraction;
+  double edge = two_columns ? (b_p - w_1 - 2.0 * w_2) / 2.0 : (b_p - w_1) / 2.0;
+  if (edge < e2_min) {
+    b_p += 2.0 * (e2_min - edge);
+    edge = e2_min;
+  }
+  double b_p_rounded;
+  Ceil_To_Half_Min(b_p, &b_p_rounded);
+  w_1 += b_p_rounded - b_p;
+  b_p = b_p_rounded;
+  if (two_columns) b_p = std::max(b_p, w_1 + 2.0 * (w_2 + edge));
+
+  // 13. plate height, and the projection fitted to the rounded height
+  auto Height = [&](double ue) { return projecting ? h + ue + a_1 + e : h + 2.0 * ue; };
+  double h_p;
+  Ceil_To_Half_Min(Height(overhang), &h_p);
+  const int target = static_cast<int>(kToMm * h_p + 0.001);
+  for (int step = 0; step < kMaxOverhangSteps; ++step) {
+    const int now = static_cast<int>(kToMm * Height(overhang) + 0.001);
+    if (now == target) break;
+    overhang += now > target ? -kOverhangStep : kOverhangStep;
+    if (overhang > kOverhangMax || overhang < 0.0) break;
+  }
+  const double e_4 = w + overhang;
+
+  // --- tension zones, shear, welds ---
+
+  // 1. values fixed before the passes
+  const double Z_pl_d = f_y_d * b * t;
+  const double M_pl_f = 1.1 * f_y_d * b * t * t / 4.0;
+  const double M_pl_p = 1.1 * f_y_d_p * b_p * d_p * d_p / 4.0;
+  double F_w = M_el_d / h_t;
+
+  // 2. three passes: flange weld, end plate of at least 10 mm, the two T-stubs
+  out.state_flag = 1;
+  const double nB = n * N_R_d;
+  double a_F = 0.0;
+  double M_y_A1 = 0.0;
+  double M_y_A2 = 0.0;
+  double Z_T = 0.0;
+  Flush_Side fs{};
+  Projecting_Side ps{};
+  for (int pass = 0; pass < kPasses; ++pass) {
+    // 2.1 flange weld, capped by the flange thickness
+    a_F = Ceil_To_Tenth(F_w / (2.0 * b * sigma_w_R_d));
+    a_F = std::min(a_F, Ceil_To_Tenth((f_y_d <= kWeldFactorLimit ? 0.5 : 0.7) * t));
+    // 2.2
+    if (d_p < kMinPlateCm) {
+      d_p = kMinPlateCm;
+      g_end_plate_splice_flags.plate_raised = 1;
+    }
+    // 2.3 side without projection
+    fs.c3 = 0.5 * u + d_p;
+    fs.c1 = (w - t) - (0.5 * d_p + 0.25 * u);
+    const double N = 2.0 * (fs.c1 + fs.c3) / (1.1 * t);
+    const double Z_R_d_0 =
+        f_y_d * b * t *
+        (std::sqrt(N * N + 4.0 * n * N_R_d * fs.c3 / (1.1 * f_y_d * b * t * t) + 1.0) - N);
+    fs.Z_pl_d = Z_pl_d;
+    fs.Z_pl_q = tau_p * b_p * d_p;
+    const double least = std::min({Z_R_d_0, Z_pl_d, fs.Z_pl_q});
+    fs.eta = std::max(0.0, 1.0 - (least / Z_pl_d) * (least / Z_pl_d));
+    fs.M_I_pl = std::min(fs.eta * M_pl_f, nB * fs.c1);
+    fs.M_II_0 = Prying_Moment(nB, std::min(M_pl_p, fs.M_I_pl), fs.c1, fs.c3);
+    fs.M_II_1 = (b_p - n * d_L) * 1.1 * f_y_d_p * d_p * d_p / 4.0;
+    fs.M_II_2 = tau_p * b_p * d_p * fs.c3;
+    fs.M_II = std::min({fs.M_II_0, fs.M_II_1, fs.M_II_2});
+    // 2.4
+    Calc_TStub_Flush(M_pl_f, fs.M_II_1, fs.c1, fs.c3, N_R_d, Z_pl_d, n, &fs.state, &Z_T);
+    fs.Z_T = Z_T;
+    fs.Z_R_d = std::min(Z_T, fs.Z_pl_q);
+    fs.M_y_r = fs.Z_R_d * h_t;
+    M_y_A2 = std::min(fs.M_y_r, M_el_d);
+    // 2.5 projecting side; a T-stub without a state leaves Z_T of the side without projection
+    if (projecting) {
+      ps.e = e;
+      ps.c1 = a_1 - std::sqrt(2.0) * a_F / 3.0 - (u + d_p) / 4.0;
+      ps.M_I_pl = std::min(M_pl_p, nB * ps.c1);
+      ps.M_II_2 = e * tau_p * b_p * d_p;
+      ps.M_II_0 = Prying_Moment(nB, ps.M_I_pl, ps.c1, e);
+      ps.M_II_1 = (b_p - n * d_L) * 1.1 * f_y_d_p * d_p * d_p / 4.0;
+      ps.M_II = std::min({ps.M_II_0, ps.M_II_1, ps.M_II_2});
+      ps.Z_0 = ps.c1 > kNoLever ? 2.0 * (ps.M_I_pl + ps.M_II) / ps.c1 : 0.0;
+      ps.Z_pl_q = 2.0 * tau_p * b_p * d_p;
+      Calc_TStub_Projecting(M_pl_p, ps.M_II_1, ps.c1, e, N_R_d, n, &ps.state, &Z_T);
+      ps.Z_T = Z_T;
+      ps.Z_R_d = std::min(Z_T, ps.Z_pl_q);
+      ps.M_y_r = ps.Z_R_d * h_t;
+      M_y_A1 = ps.M_y_r;
+    } else {
+      M_y_A1 = M_y_A2;
+    }
+    // 2.6 the next pass sizes the flange weld for the tension resistance
+    M_y_A1 = std::min(M_y_A1, M_el_d);
+    F_w = std::max(F_w, projecting ? ps.Z_R_d : fs.Z_R_d);
+  }
+  out.state_flush = fs.state;
+  Store(&out.flush, fs);
+  if (projecting) {
+    out.state_projecting = ps.state;
+    Store(&out.projecting, ps);
+  }
+
+  // 3. shear of the joint: the bolts of one row in shear and in bearing on the end plate
+  //    (edge bolt, end distance e_4; DIN 18800-1), at most 0.9 V_pl,z,d
+  double V_a_R_d = 0.0;
+  double V_l_R_d = 0.0;
+  Calc_Bolt_Shear_Resistance(&bolts, gamma_M, 1, &V_a_R_d);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_y_k_1, gamma_M, 0, d_p, e_4, edge, w_1, 0.0, &V_l_R_d);
+  const double V_b = std::min(V_a_R_d, V_l_R_d);
+  const double V_z_A = std::min(n * V_b, V_pl_d);
+  const double V_w = std::min(n * V_b, V_pl_d / 0.9);
+
+  // 4. web weld, and the clear spacing of the bolts across the web
+  const double a_S =
+      std::max(Ceil_To_Tenth(V_w / (2.0 * (h - 2.0 * t - 2.0 * r) * sigma_w_R_d)), kMinWeldCm);
+  const double clear_spacing = std::max(w_1 - u, s + 2.0 * r);
+
+  // 5. flange force that the column takes
+  const double F_column =
+      g.mode == 0 ? M_d / h_t : std::max(std::fabs(M_y_A2), std::fabs(M_y_A1)) / h_t;
+
+  // 6. column flange and stiffening ribs
+  const double h_Pr = g.h_Pr * kToCm;
+  const double t_Pr_typed = g.t_Pr * kToCm;
+  const double h_R_typed = g.h_R * kToCm;
+  if (h_Pr != 0.0) {
+    // 6.1 rib as first sized
+    double b_R;
+    Ceil_To_Half_Min((b - s) / 2.0, &b_R);
+    double t_R = Ceil_To_Tenth(std::max(F_column / (2.0 * f_y_d * b_R), t));
+    bool open = h_R_typed + 0.01 < h_Pr;
+    double h_R = h_R_typed < 0.01 ? b_R : h_R_typed;
+    const double F_R = (b_R - r) * F_column / b_R;
+    // 6.2 the column flange carries the bolts of the end plate: at least half its thickness
+    if (t_Pr_typed != 0.0 && 0.5 * d_p > t_Pr_typed) {
+      Write_ERR_Line(error_file, 0, kThinColumnFlange);
+      g_end_plate_splice_flags.column_flange = 1;
+    }
+    // 6.3 the e_3 error ends the check before any result is stored
+    if (status > 0) return status;
+    // 6.4, 6.5 minimum flange thicknesses; ribs, and filler plates below min t_2
+    const double min_t_1 = kMinT1[type][size];
+    const double min_t_2 = kMinT2[type][size];
+    const double t_Pr = t_Pr_typed == 0.0 ? min_t_1 : t_Pr_typed;
+    const int rib_case = t_Pr + kThicknessTolerance >= min_t_1   ? 0
+                         : t_Pr + kThicknessTolerance >= min_t_2 ? 1
+                                                                 : 2;
+    double aw[3] = {}, sigma[3] = {}, force[3] = {};
+    double b_F = 0.0, h_F = 0.0;
+    if (rib_case > 0) {
+      // The welds ask for a thicker rib while they exceed 0.7 t_R (result 1); with filler
+      // plates also while they cannot be designed at all (2), which a thicker rib never
+      // mends: the thickening is bounded, and welds that are still not designed stop the check.
+      long tenths = std::lround(t_R / kRibStepCm);
+      int result = 0;
+      for (int thickenings = 0;; ++thickenings) {
+        result = Design_Fillet_Welds_Section(b_R, h_R, t_R, r, F_R, sigma_w_R_d, open ? 1 : 0,
+                                             &aw[0], &aw[1], &aw[2], &sigma[0], &sigma[1],
+                                             &sigma[2], &force[0], &force[1], &force[2],
+                                             trace_file);
+        const bool again = rib_case == 1 ? result > 0 && result != kWeldNotDesignable : result > 0;
+        if (!again || thickenings == kMaxRibThickenings_24) break;
+        t_R = static_cast<double>(++tenths) * kRibStepCm;
+        if (t_R > t_Pr + kThicknessTolerance) {
+          open = false;
+          h_R = h_Pr;
+        }
+      }
+      if (result != kWeldDesigned)
+        return Write_ERR_Line_Fmt(error_file, 1, kRibNotDesignable, t_R * kToMm);
+      if (rib_case == 2) {
+        b_F = std::max((b - s) / 2.0 - aw[1] - 0.5, u);
+        h_F = std::max(2.0 * (w - t_R - aw[0] - 0.5), u);
+      }
+    }
+    // 6.6
+    out.rib_case = rib_case;
+    out.open_rib = open ? 1 : 0;
+    out.rib_flag = h_R_typed <= 0.01 ? -1 : open ? 0 : 1;
+    out.min_t_1 = Mm(min_t_1);
+    out.min_t_2 = Mm(min_t_2);
+    out.a_w1 = Mm(aw[0]);
+    out.sigma_w1 = F(sigma[0]);
+    out.F_1 = F(force[0]);
+    out.a_w2 = Mm(aw[1]);
+    out.sigma_w2 = F(sigma[1]);
+    out.F_2 = F(force[1]);
+    out.a_w3 = Mm(aw[2]);
+    out.sigma_w3 = F(sigma[2]);
+    out.F_3 = F(force[2]);
+    out.h_R = Mm(h_R);
+    out.b_R = Mm(b_R);
+    out.t_R = Mm(t_R);
+    out.r_R = Mm(r);
+    out.b_F = Mm(b_F);
+    out.h_F = Mm(h_F);
+  } else {
+    out.rib_case = 0;
+    out.open_rib = 0;
+    out.rib_flag = 0;
+    out.min_t_1 = out.min_t_2 = 0.0f;
+    out.a_w1 = out.sigma_w1 = out.F_1 = 0.0f;
+    out.a_w2 = out.sigma_w2 = out.F_2 = 0.0f;
+    out.a_w3 = out.sigma_w3 = out.F_3 = 0.0f;
+    out.h_R = out.b_R = out.t_R = out.r_R = 0.0f;
+    out.b_F = out.h_F = 0.0f;
+  }
+
+  // 7. designation of a typified connection; the plate thickness used goes back to the input
+  if (typified) {
+    int index = 0;
+    int family = 0;
+    const char* suffix = Parse_Rolled_Profile_Name(&index, &family, name);
+    // The designation is cut to its field (a real one, "IH 4AA 100 36", is far shorter).
+    char designation[64];
+    snprintf(designation, sizeof designation, "IH %d%s %d %d", type + 1, suffix, nominal / 10,
+             static_cast<int>(bolts.d + 0.1));
+    snprintf(out.designation, sizeof out.designation, "%.19s", designation);
+  }
+  g.d_p = Mm(d_p);
+
+  // 8. serviceability: the moments at which the preload of the bolts is used up
+  double M_g_flush = 0.0;
+  double M_g_proj = 0.0;
+  Calc_IH_Moment_Capacities_24(type, h, w, t, bolts.F_v, &M_g_flush, &M_g_proj);
+  out.M_yA2_g = F(M_g_flush * kToKNm);
+  out.M_yA1_g = F(M_g_proj * kToKNm);
+  if (Serviceability_Applied_24(record) != 0) {
+    M_y_A2 = std::min(M_y_A2, M_g_flush);
+    M_y_A1 = std::min(M_y_A1, M_g_proj);
+  }
+
+  // 9. results
+  out.sketch_code = (h_Pr != 0.0 ? 24 : 424) + 100 * type;
+  out.M_y_A1 = F(M_y_A1 * kToKNm);
+  out.M_y_A2 = F(M_y_A2 * kToKNm);
+  out.V_z_A = F(V_z_A);
+  out.h_p = Mm(h_p);
+  out.b_p = Mm(b_p);
+  out.clear_spacing = Mm(clear_spacing);
+  out.d_p = Mm(d_p);
+  out.overhang = Mm(overhang);
+  out.a_F = Mm(std::max(a_F, kMinWeldCm));
+  out.a_S = Mm(a_S);
+  out.a_1 = Mm(a_1);
+  out.a_2 = Mm(w);
+  out.e_1 = Mm(e);
+  out.e_2 = Mm(a_1 + w);
+  out.e_3 = Mm(e_3);
+  out.e_4 = Mm(e_4);
+  out.w_1 = Mm(w_1);
+  out.w_2 = Mm(w_2);
+  out.w_3 = Mm(edge);
+  out.N_R_d = F(N_R_d);
+  out.h = Mm(h);
+  out.b = Mm(b);
+  out.t = Mm(t);
+  out.s = Mm(s);
+  out.h_t = Mm(h_t);
+  out.r = Mm(r);
+  out.A = F(A);
+  out.I_y = F(I_y);
+  out.W_el_y = F(W_el_y);
+  out.W_pl = F(W_pl);
+  out.N_pl_d = F(N_pl_d);
+  out.M_pl_d = F(M_pl_d);
+  out.M_el_d = F(M_el_d);
+  out.V_pl_d = F(V_pl_d);
+  out.I_flange = F(I_flange);
+  out.I_web = F(I_web);
+  out.M_flange_d = F(M_flange_d);
+  out.M_web_d = F(M_web_d);
+  out.V_a_R_d = F(V_a_R_d);
+  out.V_l_R_d = F(V_l_R_d);
+
+  // 10. utilisations for the present loads; a capacity of zero or less fails its check
+  if (g.mode != 0) return status;
+  // (The record is byte-packed: the ratios go through locals.)
+  float util_min_M = 0.0f, util_max_M = 0.0f, util_V = 0.0f;
+  float maximum = 0.0f, unused = 0.0f;
+  Calc_Utilisation_Ratio(loads.min_M_d, &util_min_M, out.M_y_A1, &maximum, &unused);
+  Calc_Utilisation_Ratio(loads.max_M_d, &util_max_M, out.M_y_A2, &maximum, &unused);
+  Calc_Utilisation_Ratio(loads.V_d, &util_V, out.V_z_A, &maximum, &unused);
+  out.util_min_M = util_min_M;
+  out.util_max_M = util_max_M;
+  out.util_V = util_V;
+  out.max_utilisation = maximum;
+  if (util_min_M > 1.0f) PrintMessage_(kMinMOver);
+  if (util_max_M > 1.0f) PrintMessage_(kMaxMOver);
+  if (util_V > 1.0f) PrintMessage_(kShearOver);
+  return status;
+}

@@ -1,0 +1,183 @@
+// End-plate splice: the component record, its built-in defaults and its part of the input file.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/frame/file_names.h"
+#include "common/oli/error_list.h"
+#include "typcheck/splices/end_plate_splice.h"
+
+namespace {
+
+// Built-in defaults: an HE400A beam on a column of 300 mm height with a 24 mm flange, IH1 with
+// a 35 mm end plate, M20 10.9 bolts with 1 mm clearance, resistible moments, full list. The
+// material part holds no values (mode 0, all zero), so the check refuses to run until the
+// steel grades are chosen in the material dialog.
+constexpr Nachweis_Record_24 Make_Default_Record_24() {
+  Nachweis_Record_24 record{};
+  const char name[] = "HE400A";
+  for (unsigned i = 0; i < sizeof name; ++i) record.geometry.profile_name[i] = name[i];
+  record.geometry.d_p = 35.0f;
+  record.geometry.h_Pr = 300.0f;
+  record.geometry.t_Pr = 24.0f;
+  record.geometry.h_R = 0.0f;
+  record.geometry.spare_flag = 1;
+  record.geometry.type = 0;
+  record.geometry.mode = 1;
+  record.geometry.print_extent = 1;
+  record.geometry.serviceability = 100;
+  record.bolts.size = 2;        // M20
+  record.bolts.bolt_class = 3;  // 10.9
+  record.bolts.state = kBoltStateSL;
+  record.bolts.clearance = 1.0f;
+  record.loads = {1.1f, 53.1f, 102.2f, -197.0f};
+  return record;
+}
+
+bool Finite(float value) { return std::isfinite(value); }
+
+// Writes with fprintf and tells whether the stream is still sound.
+bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
+
+constexpr int kCloseGuillemet = 0xAF;  // » in code page 850
+
+// Longest rest of the geometry line that is looked at for the rib height.
+constexpr int kRestOfLine = 20;
+
+}  // namespace
+
+Nachweis_Record_24 g_nachweis_record_24 = Make_Default_Record_24();
+const Nachweis_Record_24 kDefault_Nachweis_Record_24 = Make_Default_Record_24();
+
+int Set_Geometry_24(Nachweis_Record_24* record, const char* name, float d_p, float h_Pr,
+                    float t_Pr, int spare_flag, int type, int mode, int print_extent,
+                    int serviceability, float h_R) {
+  Geometry_Part_24& g = record->geometry;
+  char padded[17];
+  Pad_Name_16(padded, name != nullptr ? name : "");
+  memcpy(g.profile_name, padded, sizeof g.profile_name);
+  g.d_p = d_p;
+  g.h_Pr = h_Pr;
+  g.t_Pr = t_Pr;
+  g.spare_flag = spare_flag;
+  g.type = type;
+  g.mode = mode;
+  g.print_extent = print_extent;
+  g.serviceability = serviceability;
+  g.h_R = h_R;
+  return Check_Geometry_24(&g);
+}
+
+int Check_Geometry_24(const Geometry_Part_24* geometry) {
+  const Geometry_Part_24& g = *geometry;
+  if (!Finite(g.d_p) || !Finite(g.h_Pr) || !Finite(g.t_Pr) || !Finite(g.h_R)) return 1;
+  // The type selects the rows of the bolt-distance and thickness tables.
+  if (g.type < 0 || g.type > 3) return 1;
+  if (g.mode != 0 && g.mode != 1) return 1;
+  if (g.print_extent != 0 && g.print_extent != 1) return 1;
+  return 0;
+}
+
+int Write_Geometry_24(FILE* file, const Nachweis_Record_24* record) {
+  const Geometry_Part_24& g = record->geometry;
+  if (Write_Quoted_Name(file, g.profile_name) != 0) return Show_Write_Error();
+  const int printed = fprintf(file, " %f %f %f %d %d %d %d %d %f\n", g.d_p, g.h_Pr, g.t_Pr,
+                              g.spare_flag, g.type, g.mode, g.print_extent, g.serviceability,
+                              g.h_R);
+  return Written(file, printed) ? 0 : Show_Write_Error();
+}
+
+int Read_Geometry_24(FILE* file, Nachweis_Record_24* record) {
+  Geometry_Part_24& g = record->geometry;
+  // The name between guillemets, at most 16 characters; a longer one (no closing guillemet
+  // after the 16th) fails the read.
+  char name[17] = {};
+  const int named = fscanf(file, " «%16[^»]", name);
+  if (named != 1 || fgetc(file) != kCloseGuillemet) return Show_Read_Error();
+  memcpy(g.profile_name, name, sizeof g.profile_name);
+
+  // The record is byte-packed: read into locals, then store what was read, in file order.
+  float d_p = 0.0f, h_Pr = 0.0f, t_Pr = 0.0f;
+  int flags[5] = {};
+  const int count = fscanf(file, " %f %f %f %d %d %d %d %d", &d_p, &h_Pr, &t_Pr, &flags[0],
+                           &flags[1], &flags[2], &flags[3], &flags[4]);
+  if (count >= 1) g.d_p = d_p;
+  if (count >= 2) g.h_Pr = h_Pr;
+  if (count >= 3) g.t_Pr = t_Pr;
+  if (count >= 4) g.spare_flag = flags[0];
+  if (count >= 5) g.type = flags[1];
+  if (count >= 6) g.mode = flags[2];
+  if (count >= 7) g.print_extent = flags[3];
+  if (count >= 8) g.serviceability = flags[4];
+  if (count != 8) return Show_Read_Error();
+
+  // The rib height stands behind, on the same line; files of the older layout end the line
+  // there, and their rib (if any) is a closed one. The whole line is consumed, so that the
+  // material part starts on its own line; only its first characters are looked at.
+  char rest[kRestOfLine + 1] = {};
+  int length = 0;
+  for (int c = fgetc(file); c != EOF && c != '\n'; c = fgetc(file))
+    if (length < kRestOfLine) rest[length++] = static_cast<char>(c);
+  float h_R = 0.0f;
+  g.h_R = sscanf(rest, "%f", &h_R) == 1 ? h_R : g.h_Pr;
+  return 0;
+}
+
+int Set_Loads_24(Loads_Part_24* loads, float gamma_M, float V_d, float max_M_d, float min_M_d) {
+  loads->gamma_M = gamma_M;
+  loads->V_d = V_d;
+  loads->max_M_d = max_M_d;
+  loads->min_M_d = min_M_d;
+  return Check_Loads_24(loads);
+}
+
+int Check_Loads_24(const Loads_Part_24* loads) {
+  // A number that is not finite can only come from a damaged input file.
+  const Loads_Part_24& l = *loads;
+  return Finite(l.gamma_M) && Finite(l.V_d) && Finite(l.max_M_d) && Finite(l.min_M_d) ? 0 : 1;
+}
+
+int Write_Loads_24(FILE* file, const Loads_Part_24* loads) {
+  const int printed = fprintf(file, " %f\n %f %f %f\n", loads->gamma_M, loads->V_d,
+                              loads->max_M_d, loads->min_M_d);
+  return Written(file, printed) ? 0 : Show_Write_Error();
+}
+
+int Read_Loads_24(FILE* file, Loads_Part_24* loads) {
+  float gamma_M = 0.0f;
+  if (fscanf(file, " %f", &gamma_M) != 1) return Show_Read_Error();
+  loads->gamma_M = gamma_M;
+  float v[3] = {};
+  const int count = fscanf(file, " %f %f %f", &v[0], &v[1], &v[2]);
+  if (count >= 1) loads->V_d = v[0];
+  if (count >= 2) loads->max_M_d = v[1];
+  if (count >= 3) loads->min_M_d = v[2];
+  if (count != 3) return Show_Read_Error();
+  return 0;
+}
+
+int Check_Record_24(Nachweis_Record_24* record) {
+  if (Check_Geometry_24(&record->geometry) != 0) return 1;
+  if (Fill_Material_Part(&record->material) != 0) return 1;
+  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
+  if (Check_Loads_24(&record->loads) != 0) return 1;
+  return 0;
+}
+
+int Write_Record_24(FILE* file, const Nachweis_Record_24* record) {
+  // The failing part has shown its "Schreibfehler !!!" box; the record shows a second one.
+  if (Write_Geometry_24(file, record) != 0 || Write_Material_Part(file, &record->material) != 0 ||
+      Write_Bolt_Part(file, &record->bolts) != 0 || Write_Loads_24(file, &record->loads) != 0)
+    return Show_Write_Error();
+  return 0;
+}
+
+int Read_Record_24(FILE* file, Nachweis_Record_24* record) {
+  // The failing part has shown its own box (read or data error); the record adds the
+  // "Lesefehler !!!" box. Nothing read before the failure is rolled back.
+  if (Read_Geometry_24(file, record) != 0 || Read_Material_Part(file, &record->material) != 0 ||
+      Read_Bolt_Part(file, &record->bolts) != 0 || Read_Loads_24(file, &record->loads) != 0)
+    return Show_Read_Error();
+  if (Check_Record_24(record) != 0) return Show_Data_Error();
+  return 0;
+}

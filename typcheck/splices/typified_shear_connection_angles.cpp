@@ -1,0 +1,416 @@
+// Typified shear connection with angle cleats (series IW and IWH): the bolt group in the legs
+// on the secondary beam (two shear planes, eccentric by the marking dimension) and the bolt
+// lines in the legs on the main beam (one shear plane each), after DIN 18800-1.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/oli/error_list.h"
+#include "common/steel/buckling.h"
+#include "typcheck/splices/bolt_distance_search.h"
+#include "typcheck/splices/typified_bolt_tables.h"
+#include "typcheck/splices/typified_shear_connection.h"
+#include "typcheck/splices/typified_shear_connection_work.h"
+
+namespace {
+
+constexpr double kToMm = 10.0;
+constexpr int kMaxBolts = 10;              // bolts per line
+constexpr double kNoEdge = 100.0;          // a distance without an edge, cm
+constexpr double kFitTolerance = 0.001;    // cm
+constexpr double kHeightTolerance = 0.1;   // cm
+constexpr double kEqualLegs = 0.01;        // cm
+constexpr double kWebEdgeAllowance = 1.0;  // the bolt line stands w - 1 cm from the web's end
+constexpr double kBeyondCapacity = 0.999;  // force taken when no bolt count suffices
+constexpr double kNoResistanceYet = 10000.0;
+constexpr double kBearingLimit = 0.0;      // the raise of preloaded bolts always applies
+
+constexpr char kTooLittleHeight[] =
+    "Achtung, die am Querträger verfügbare Anschlußhöhe ist zu gering!\n Vorhandene "
+    "Anschlußhöhe h1 = %4.1f cm \n";
+constexpr char kHeightForOneBolt[] = "erf. Anschlußhöhe für 1 Schraube M%2.0f : %4.1f cm.";
+constexpr char kHeightForBolts[] =
+    "erf. Anschlußhöhe für %d Schrauben M%2.0f übereinander: %4.1f cm.\n Ungleichschenkl. "
+    "Winkel wählen!";
+constexpr char kNotCarriedShear[] =
+    " Vorh. Querkraft kann nicht angeschlossen werden (Nachweis Abscheren)!\n Vorh. Q = %5.2f kN "
+    "> zul. Q = %5.2f kN";
+constexpr char kNotCarriedWeb[] =
+    " Vorh. Querkraft kann nicht angeschlossen werden! \n  (Nachweis Lochleibungsspannungen im "
+    "Steg des Querträgers)\n  Vorh. Q = %5.2f kN > zul. Q = %5.2f kN";
+constexpr char kNotCarriedAngles[] =
+    " Vorh. Querkraft kann nicht angeschlossen werden! \n  (Nachweis Lochleibungsspannungen in "
+    "den Winkeln)\n  Vorh. Q = %5.2f kN > zul. Q = %5.2f kN";
+constexpr char kMainBeamTooLow[] =
+    "Die Querträgerhöhe %5.1f cm ist größer als die verfügbare Anschlußhöhe von %5.1f cm \n";
+constexpr char kNoLineDistance[] =
+    "Wurzelmaß w2 im Winkel ungültig: kein Abstand der beiden Schraubenreihen";
+
+// Distances of the bearing cases of the secondary beam's web.
+enum Distance { kEdgeless, kPitch, kWebEdge, kEdgeOrNotch, kVerticalEdge, kLineDistance };
+// When a bearing case is computed and when it may govern.
+enum Taken { kAlways, kSeveralBolts, kOnlyWithSeveralBolts };
+
+// The bearing cases of a bolt in the secondary beam's web (Calc_Bolt_Bearing_Resistance_Preload:
+// kind 1 edge bolt with e1, kind 0 inner bolt with e).
+// Invariant: case k stands at index k - 1; cases 1..3 belong to one bolt line, 4..7 to two.
+struct Bearing_Case {
+  int lines;
+  const char* label;
+  int kind;
+  Distance e, e1, e2, e3;
+  Taken taken;
+};
+constexpr Bearing_Case kBearingCases[7] = {
+    {1, "vertikaler Rand", 1, kEdgeless, kWebEdge, kEdgeOrNotch, kPitch, kAlways},
+    {1, "horizontaler Rand", 1, kPitch, kEdgeOrNotch, kWebEdge, kEdgeless, kAlways},
+    {1, "vertik. Schraubenabstand", 0, kPitch, kVerticalEdge, kWebEdge, kEdgeless, kAlways},
+    {2, "vertikaler Rand", 1, kLineDistance, kWebEdge, kEdgeOrNotch, kPitch, kSeveralBolts},
+    {2, "horiz. Schraubenabstand", 0, kLineDistance, kWebEdge, kEdgeOrNotch, kPitch, kSeveralBolts},
+    {2, "horizontaler Rand", 1, kPitch, kVerticalEdge, kWebEdge, kLineDistance, kAlways},
+    {2, "vertik. Schraubenabstand", 0, kPitch, kVerticalEdge, kWebEdge, kLineDistance,
+     kOnlyWithSeveralBolts},
+};
+
+// Layout of the leg on the secondary beam (cm).
+struct Angle_Layout {
+  double e1, p, w, w2, g;
+  int lines;
+  double a_r;
+  int n_start;
+  double e_w, e_h, e_v;
+  bool notched;
+};
+
+// One bolt count of the leg on the secondary beam.
+struct Bolt_Count {
+  double R_min = 0.0;
+  double V_l_QT_web = 0.0;
+  double V_l_angles = 0.0;
+  int m = 0;  // bolts in the leg
+  double I_p = 0.0, x = 0.0, z = 0.0, e_vg = 0.0;
+  double V_R = 0.0;
+};
+
+double Distance_Of(Distance which, const Angle_Layout& L) {
+  switch (which) {
+    case kPitch: return L.p;
+    case kWebEdge: return L.e_h;
+    case kEdgeOrNotch: return L.notched ? L.e_v : kNoEdge;
+    case kVerticalEdge: return L.e_v;
+    case kLineDistance: return L.a_r;
+    default: return kNoEdge;
+  }
+}
+
+// Steps 1-5 for n bolts per line: bearing in the web and in the angles, shear, and the
+// resistance V_R(n) of the eccentric group. Sets the governing bolt check, the bearing case and
+// its label and the α_l of every case computed.
+Bolt_Count One_Bolt_Count(const Nachweis_Record_23& record, const Shear_Connection_Work_23& w,
+                          const Angle_Layout& L, int n, double V_a2, int* bearing_case) {
+  Shear_Connection_Flags_23& flags = g_shear_connection_flags_23;
+  const Bolt_Part& bolts = record.bolts;
+  Bolt_Count c;
+
+  // 1.
+  c.R_min = kNoResistanceYet;
+  *bearing_case = 0;
+  for (double& alpha : flags.bearing_alpha) alpha = 0.0;
+
+  // 2. bearing in the secondary beam's web; of equal values the earlier case stays governing
+  for (int k = 0; k < 7; ++k) {
+    const Bearing_Case& bc = kBearingCases[k];
+    if (bc.lines != L.lines) continue;
+    if (bc.taken == kOnlyWithSeveralBolts && n <= 1) continue;
+    double V_l = 0.0;
+    Calc_Bolt_Bearing_Resistance_Preload(&bolts, w.fyk_QT, w.gamma_M, bc.kind, w.s_QT,
+                                         Distance_Of(bc.e, L), Distance_Of(bc.e1, L),
+                                         Distance_Of(bc.e2, L), Distance_Of(bc.e3, L),
+                                         kBearingLimit, &V_l);
+    flags.bearing_alpha[k + 1] = Last_Bearing_Alpha_L;
+    if (bc.taken != kAlways && n <= 1) continue;
+    if (V_l < c.R_min) {
+      c.R_min = V_l;
+      flags.governing_bolt_check = 2;
+      *bearing_case = k + 1;
+      flags.bearing_label = bc.label;
+    }
+  }
+  c.V_l_QT_web = c.R_min;
+
+  // 3. bearing in the two angle legs on the secondary beam (thickness 2 t_W)
+  const double t = 2.0 * w.t_W;
+  auto angle_bearing = [&](int kind, double e_main, double e_a, double e_b) {
+    double V_l = 0.0;
+    Calc_Bolt_Bearing_Resistance(&bolts, w.fyk_3, w.gamma_M, kind, t, e_main, e_a, e_b,
+                                 kBearingLimit, &V_l);
+    return V_l;
+  };
+  double angles;
+  if (L.lines == 1) {
+    angles = std::min({angle_bearing(0, L.e1, L.w, L.e_w), angle_bearing(1, L.p, L.w, L.e_w),
+                       angle_bearing(0, L.w, L.e1, L.p)});
+  } else {
+    angles = angle_bearing(0, L.e1, L.w, L.a_r);
+    if (n > 1) angles = std::min(angles, angle_bearing(0, L.p, L.w, L.a_r));
+    angles = std::min(angles, angle_bearing(0, L.w, L.e1, L.p));
+  }
+  c.V_l_angles = angles;
+  if (angles < c.R_min) {
+    c.R_min = angles;
+    flags.governing_bolt_check = 3;
+  }
+
+  // 4. shear, two shear planes
+  if (V_a2 < c.R_min) {
+    c.R_min = V_a2;
+    flags.governing_bolt_check = 1;
+  }
+
+  // 5. the bolt group, loaded at the lever e_v,g from the main beam's web
+  c.m = L.lines * n;
+  c.I_p = c.m * ((L.lines * L.lines - 1) * L.a_r * L.a_r + (n * n - 1) * L.p * L.p) / 12.0;
+  c.x = 0.5 * (L.lines - 1) * L.a_r;
+  c.z = 0.5 * (n - 1) * L.p;
+  c.e_vg = L.w + c.x;
+  if (c.I_p > 0.0) {
+    const double vertical = 1.0 / c.m + c.e_vg * c.x / c.I_p;
+    const double horizontal = c.e_vg * c.z / c.I_p;
+    c.V_R = c.R_min / std::sqrt(vertical * vertical + horizontal * horizontal);
+  }
+  return c;
+}
+
+}  // namespace
+
+int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* w) {
+  Results_Part_23& out = record->results;
+  Shear_Connection_Flags_23& flags = g_shear_connection_flags_23;
+  const Bolt_Part& bolts = record->bolts;
+  const bool basis_1 = w->design_basis == kBasisMaximumForce_23;
+  FILE* error_file = w->error_file;
+
+  // 1. shear of one bolt in two shear planes
+  flags.governing_bolt_check = 0;
+  double V_a2 = 0.0;
+  Calc_Bolt_Shear_Resistance(&bolts, w->gamma_M, 2, &V_a2);
+
+  // 2. series by strength class, the designation with the bolt diameter from its fourth place
+  Typified_Angle_Values table{};
+  Get_Typified_Angle_Values(w->size, w->bolt_class, &table);
+  char designation[kDesignationSize_23];
+  snprintf(designation, sizeof designation, "%s", w->bolt_class < 2 ? "IW 16 12" : "IWH16 12");
+  const int diameter = static_cast<int>(bolts.d + 0.1);
+  snprintf(designation + 3, sizeof designation - 3, "%d", diameter);
+
+  // 3. layout; an angle outside the series keeps its own gauge lines
+  Angle_Layout L{};
+  L.e1 = table.e1;
+  L.p = table.p;
+  L.w = table.w;
+  L.w2 = table.w2;
+  L.g = 2.0 * table.w_HT + w->s_QT;
+  if (w->not_typified != 0) {
+    L.w = w->w1;
+    if (w->w2 != 0.0) L.w2 = w->w2 - w->w1;
+  }
+  if (std::fabs(w->L1 - w->L2) < kEqualLegs) {
+    L.lines = 1;
+    L.a_r = 0.0;
+    L.n_start = 2;
+  } else {
+    L.lines = 2;
+    L.a_r = L.w2;
+    L.n_start = 1;
+    // two bolt lines at no distance form no bolt group
+    if (!(L.a_r > 0.0)) return Write_ERR_Line(error_file, 1, kNoLineDistance);
+  }
+  L.notched = w->notch_type > 0;
+  L.e_w = w->L1 - L.w;
+  L.e_h = L.w - kWebEdgeAllowance;
+  L.e_v = w->notch_type == 2 || w->notch_type == 4
+              ? 0.5 * (w->h_eff - (L.n_start - 1) * L.p) + w->u
+              : L.e1;
+
+  // 4. the smallest layout must fit the height of the connection
+  const double h_req = (L.n_start - 1) * L.p + 2.0 * L.e1;
+  if (h_req > w->h_eff + kFitTolerance) {
+    Write_ERR_Line_Fmt(error_file, 1, kTooLittleHeight, w->h_eff);
+    if (L.n_start == 1) {
+      return Write_ERR_Line_Fmt(error_file, 1, kHeightForOneBolt, static_cast<double>(bolts.d),
+                                h_req);
+    }
+    return Write_ERR_Line_Fmt(error_file, 1, kHeightForBolts, L.n_start,
+                              static_cast<double>(bolts.d), h_req);
+  }
+
+  // Search (phase 0): V_R(n) for every bolt count that fits.
+  double V_R[kMaxBolts + 1] = {};
+  int n_last = L.n_start;
+  int bearing_case = 0;
+  for (int n = L.n_start; n <= kMaxBolts && (n - 1) * L.p + 2.0 * L.e1 <= w->h_eff + kFitTolerance;
+       ++n) {
+    V_R[n] = One_Bolt_Count(*record, *w, L, n, V_a2, &bearing_case).V_R;
+    n_last = n;
+  }
+
+  // Selection: the first count that carries the force (basis 0) or the beam's zul Q (basis 1);
+  // none: the largest count that fits, with just under its capacity.
+  const double target = basis_1 ? w->zul_Q_c : w->V;
+  int n = 0;
+  for (int k = L.n_start; k <= n_last; ++k) {
+    if (V_R[k] > target) {
+      n = k;
+      break;
+    }
+  }
+  double V_use = target;
+  if (n == 0) {
+    n = n_last;
+    V_use = kBeyondCapacity * V_R[n_last];
+  }
+
+  // Phase 1: the chosen count once more.
+  const Bolt_Count c = One_Bolt_Count(*record, *w, L, n, V_a2, &bearing_case);
+
+  // 6. a force that no count carries is reported; the check goes on with the largest count
+  if (!basis_1 && Utilisation_23(w->V, c.V_R) > 1.0) {
+    switch (flags.governing_bolt_check) {
+      case 1: Write_ERR_Line_Fmt(error_file, 1, kNotCarriedShear, w->V, c.V_R); break;
+      case 2: Write_ERR_Line_Fmt(error_file, 1, kNotCarriedWeb, w->V, c.V_R); break;
+      case 3: Write_ERR_Line_Fmt(error_file, 1, kNotCarriedAngles, w->V, c.V_R); break;
+      default: break;
+    }
+  }
+
+  // 7. bolt forces of the group
+  const double V_force = basis_1 ? V_use : w->V;
+  const double M_b = std::fabs(V_force * c.e_vg);
+  const double S_V = V_force / c.m;
+  const double S_Mv = c.I_p > 0.0 ? M_b * c.x / c.I_p : 0.0;
+  const double S_Mh = c.I_p > 0.0 ? M_b * c.z / c.I_p : 0.0;
+  const double S_max = std::sqrt((S_V + S_Mv) * (S_V + S_Mv) + S_Mh * S_Mh);
+  const double bolt_utilisation = Utilisation_23(S_max, c.R_min);
+
+  // 8. designation: bolt lines at the seventh place, bolts per line from the eighth
+  designation[5] = ' ';
+  snprintf(designation + 6, sizeof designation - 6, "%d", L.lines);
+  snprintf(designation + 7, sizeof designation - 7, "%d", n);
+  snprintf(out.iw_designation, sizeof out.iw_designation, "%s", designation);
+
+  // After phase 1: 1. the admissible force of basis 1, 2. the bolt utilisation, 3. results
+  if (basis_1) {
+    const double value = std::min(w->zul_Q_c, c.V_R);
+    out.V_used = To_Record(value);
+    out.beam_utilisation = To_Record(Utilisation_23(value, w->zul_Q_c));
+    Raise_Eta_Max(&out, out.beam_utilisation);
+  }
+  Raise_Eta_Max(&out, bolt_utilisation);
+  out.e1 = To_Record(L.e1 * kToMm);
+  out.p = To_Record(L.p * kToMm);
+  out.p_angle = To_Record(L.p * kToMm);
+  out.w = To_Record(L.w * kToMm);
+  out.a_r = To_Record(L.a_r * kToMm);
+  out.g = To_Record(L.g * kToMm);
+  out.h_wi = To_Record(((n - 1) * L.p + 2.0 * L.e1) * kToMm);
+  out.M_b = To_Record(M_b);
+  out.R_min = To_Record(c.R_min);
+  out.V_a_double = To_Record(V_a2);
+  out.V_l_QT_web = To_Record(c.V_l_QT_web);
+  out.V_l_angles = To_Record(c.V_l_angles);
+  out.S_max = To_Record(S_max);
+  out.bolt_lines = L.lines;
+  out.n = n;
+  out.V_R = To_Record(c.V_R);
+  out.I_p = To_Record(c.I_p);
+  out.S_V = To_Record(S_V);
+  out.S_Mv = To_Record(S_Mv);
+  out.S_Mh = To_Record(S_Mh);
+  out.bearing_case = bearing_case;
+
+  // 4. the secondary beam must fit the clear web of the main beam
+  if (w->hw_HT + kHeightTolerance < w->h_1) {
+    return Write_ERR_Line_Fmt(error_file, 1, kMainBeamTooLow, w->h_1, w->hw_HT);
+  }
+
+  // 5. the legs on the main beam: n bolts in each, one shear plane; bearing at the gauge g
+  double V_lH = 0.0;
+  if (n == 1) {
+    Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_HT, w->gamma_M, 0, w->s_HT, 0.5 * w->h_HT, L.w,
+                                 L.g, kBearingLimit, &V_lH);
+  } else {
+    Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_HT, w->gamma_M, 1, w->s_HT, L.p, L.w, L.g,
+                                 kBearingLimit, &V_lH);
+  }
+  double V_lW = 0.0;
+  Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, 0, w->t_W, L.e1, L.w, L.g,
+                               kBearingLimit, &V_lW);
+  if (n > 1) {
+    double inner = 0.0;
+    Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, 1, w->t_W, L.p, L.w, L.g,
+                                 kBearingLimit, &inner);
+    V_lW = std::min(V_lW, inner);
+  }
+  double R_HT = 0.5 * V_a2;
+  flags.governing_main_beam_check = 1;
+  if (V_lH < R_HT) {
+    R_HT = V_lH;
+    flags.governing_main_beam_check = 2;
+  }
+  if (V_lW < R_HT) {
+    R_HT = V_lW;
+    flags.governing_main_beam_check = 3;
+  }
+  // rotation pole of the bolt line, the load at the lever w from the first bolt
+  double heights[kMaxBolts];
+  heights[0] = L.w;
+  for (int j = 1; j < n; ++j) heights[j] = heights[j - 1] + L.p;
+  double x = 0.0;
+  Minimize_Bolt_Distance_Sum(n, L.w, heights, &x);
+  double N_V = 0.0;
+  double N_H = 0.0;
+  for (int j = 0; j < n; ++j) {
+    const double lever = 1.0 - L.w * x;
+    const double d_j = std::sqrt(x * x * heights[j] * heights[j] + lever * lever);
+    N_V += 2.0 * R_HT * lever / d_j;
+    N_H += R_HT * x * heights[j] / d_j;
+  }
+  // The force counts by its magnitude whatever its sign; legs without resistance never pass.
+  const double action = basis_1 ? c.V_R : std::fabs(static_cast<double>(record->loads.V_d));
+  Raise_Eta_Max(&out, Utilisation_23(action, N_V));
+  out.x = To_Record(x);
+  out.V_lH = To_Record(V_lH);
+  out.V_l_angle_HT = To_Record(V_lW);
+  out.R_HT = To_Record(R_HT);
+  out.V_a_single = To_Record(0.5 * V_a2);
+  out.N_V = To_Record(N_V);
+  out.N_V_copy = To_Record(N_V);
+  out.N_H = To_Record(N_H);
+  out.V_R = To_Record(c.V_R);
+
+  // 6. design basis 1: the notched section under the force the connection carries
+  if (basis_1) {
+    out.M_s = To_Record(std::min(c.V_R, w->zul_Q_c) * w->e_M);
+    if (c.V_R <= w->zul_Q_c) {
+      if (w->notch_type == 0) {
+        out.tau_max = out.sigma_o = out.sigma_1 = out.tau_1 = out.sigma_v = 0.0f;
+      } else {
+        const double V = c.V_R;
+        const double I = out.I;
+        const double z_o = out.z_o;
+        const double z_u = out.z_u;
+        const bool t_section = w->notch_type == 1 || w->notch_type == 3;
+        const double sigma_o = V * w->e_M * z_o / I;
+        const double tau_max = V * z_o * z_o / (2.0 * I);
+        const double tau_1 = t_section ? V * out.S_y1 / (I * w->s_QT) : 0.0;
+        const double sigma_1 = V * w->e_M * (z_u - w->t_QT) / I;
+        out.sigma_o = To_Record(sigma_o);
+        out.tau_max = To_Record(tau_max);
+        out.tau_1 = To_Record(tau_1);
+        out.sigma_1 = To_Record(sigma_1);
+        out.sigma_v = To_Record(std::sqrt(sigma_1 * sigma_1 + 3.0 * tau_1 * tau_1));
+      }
+    }
+  }
+  return 0;
+}
