@@ -13,6 +13,7 @@
 #include "common/frame/frame_context.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -41,26 +42,10 @@ std::string Fixture(const char* name) {
 }
 
 // Each test works in a fresh component folder: component 0001, process number 5.
-class Strap_Frame_Corner_Output : public testing::Test {
+class Strap_Frame_Corner_Output : public Component_Folder_Test {
  protected:
   void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-    unsetenv("EXEC");  // no version text in the header
-    snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
-    static int count = 0;
-    folder_ = testing::TempDir() + "strap_frame_corner_output_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    Set_File_Prefix("0001");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "7");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Rahmenecke Achse B");
+    Enter_Component_Folder("strap_frame_corner_output", 5, "7", "Rahmenecke Achse B");
   }
   void TearDown() override {
     g_frame.data_folder[0] = '\0';
@@ -83,9 +68,6 @@ class Strap_Frame_Corner_Output : public testing::Test {
     EXPECT_EQ(Write_OLI_10(record, nullptr), 0);
     return Read_Whole(folder_ + "/0001_05.OLI");
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 // The result blocks of a record as the check left it.

@@ -14,6 +14,7 @@
 #include "common/steel/buckling.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/angle_cleat_connection.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -39,28 +40,11 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 // Each test works in a fresh component folder: component 0001, process number 5.
-class Angle_Cleat_Output : public testing::Test {
+class Angle_Cleat_Output : public Component_Folder_Test {
  protected:
   void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-    setenv("DATA", ZORB_BUILD_DIR "/data", 1);
-    unsetenv("EXEC");  // no version text in the header
-    static int count = 0;
-    folder_ = testing::TempDir() + "angle_cleat_output_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    Set_File_Prefix("0001");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "7");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Querträger Achse B");
+    Enter_Component_Folder("angle_cleat_output", 5, "7", "Querträger Achse B");
   }
-  void TearDown() override { ASSERT_EQ(chdir(old_folder_), 0); }
 
   // The example component of the fixtures, read as the driver reads it.
   Nachweis_Record_2 Example() {
@@ -78,9 +62,6 @@ class Angle_Cleat_Output : public testing::Test {
     EXPECT_EQ(Write_OLI_2(record), 0);
     return Read_Whole(folder_ + "/0001_05.OLI");
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 // The results block of a record whose result part a test has set (no check run).

@@ -15,6 +15,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/end_plate_capacities.h"
 #include "typcheck/splices/end_plate_splice.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -44,28 +45,11 @@ const char kColumnFlangeLines[] =
     "\n \xCE" "b   Der St\x81tzenflansch muss mindestens halb so dick sein wie die Stirnplatte!\n";
 
 // Each test works in a fresh component folder: component 0001, process number 5.
-class End_Plate_Splice_Output : public testing::Test {
+class End_Plate_Splice_Output : public Component_Folder_Test {
  protected:
   void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-    unsetenv("EXEC");  // no version text in the header
-    snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
-    static int count = 0;
-    folder_ = testing::TempDir() + "end_plate_splice_output_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    Set_File_Prefix("0001");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "24");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Trägerstoß Achse 3");
+    Enter_Component_Folder("end_plate_splice_output", 5, "24", "Trägerstoß Achse 3");
   }
-  void TearDown() override { ASSERT_EQ(chdir(old_folder_), 0); }
 
   Nachweis_Record_24 Example(const char* name) {
     Nachweis_Record_24 r = kDefault_Nachweis_Record_24;
@@ -97,9 +81,6 @@ class End_Plate_Splice_Output : public testing::Test {
       ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
     }
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 // The text a writer gives for a record.

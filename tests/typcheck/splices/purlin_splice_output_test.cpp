@@ -13,6 +13,7 @@
 #include "common/frame/frame_context.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/purlin_splice.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -38,28 +39,11 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 // Each test works in a fresh component folder: component 0001, process number 7.
-class Purlin_Splice_Output : public testing::Test {
+class Purlin_Splice_Output : public Component_Folder_Test {
  protected:
   void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-    setenv("DATA", ZORB_BUILD_DIR "/data", 1);
-    unsetenv("EXEC");  // no version text in the header
-    static int count = 0;
-    folder_ = testing::TempDir() + "purlin_splice_output_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    Set_File_Prefix("0001");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_07.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_07.ERR");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "4.2");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Pfettenstoß Achse C");
+    Enter_Component_Folder("purlin_splice_output", 7, "4.2", "Pfettenstoß Achse C");
   }
-  void TearDown() override { ASSERT_EQ(chdir(old_folder_), 0); }
 
   // The example component of the fixtures, read as the driver reads it: PMUBH20E24, IPE240
   // with two channels, layout B, M20 10.9, S235, M_d = 30 kNm, the detailed list.
@@ -78,9 +62,6 @@ class Purlin_Splice_Output : public testing::Test {
     EXPECT_EQ(Write_OLI_21(record), 0);
     return Read_Whole(folder_ + "/0001_07.OLI");
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 // What the data page writes for `record` after the check.

@@ -12,6 +12,7 @@
 #include "common/frame/frame_context.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/tension_splice.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -33,27 +34,11 @@ std::string Fixture(const char* name) {
 }
 
 // Each test works in a fresh component folder: component 0001, process number 5.
-class Tension_Splice_Output : public testing::Test {
+class Tension_Splice_Output : public Component_Folder_Test {
  protected:
   void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-    unsetenv("EXEC");  // no version text in the header
-    static int count = 0;
-    folder_ = testing::TempDir() + "tension_splice_output_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    Set_File_Prefix("0001");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "12");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Zugstoß Untergurt");
+    Enter_Component_Folder("tension_splice_output", 5, "12", "Zugstoß Untergurt");
   }
-  void TearDown() override { ASSERT_EQ(chdir(old_folder_), 0); }
 
   // The example component of the fixtures, read as the driver reads it.
   Nachweis_Record_1 Example() {
@@ -71,9 +56,6 @@ class Tension_Splice_Output : public testing::Test {
     EXPECT_EQ(Write_OLI_1(record), 0);
     return Read_Whole(folder_ + "/0001_05.OLI");
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 // The results block of a crafted result part (no check run).

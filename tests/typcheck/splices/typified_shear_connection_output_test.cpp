@@ -14,6 +14,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/typified_end_plate_writer.h"
 #include "typcheck/splices/typified_shear_connection.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -39,29 +40,11 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 // Each test works in a fresh component folder: component 0001, process number 5.
-class Typified_Shear_Connection_Output : public testing::Test {
+class Typified_Shear_Connection_Output : public Component_Folder_Test {
  protected:
   void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-    setenv("DATA", ZORB_BUILD_DIR "/data", 1);
-    unsetenv("EXEC");  // no version text in the header
-    g_frame.data_folder[0] = '\0';
-    static int count = 0;
-    folder_ = testing::TempDir() + "typified_shear_output_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    Set_File_Prefix("0001");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "7");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Nebenträger an HT");
+    Enter_Component_Folder("typified_shear_output", 5, "7", "Nebenträger an HT");
   }
-  void TearDown() override { ASSERT_EQ(chdir(old_folder_), 0); }
 
   Nachweis_Record_23 Example(const char* name) {
     Nachweis_Record_23 r = kDefault_Nachweis_Record_23;
@@ -95,9 +78,6 @@ class Typified_Shear_Connection_Output : public testing::Test {
       ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
     }
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 TEST_F(Typified_Shear_Connection_Output, ReviewedListWithAngleCleats) {

@@ -13,6 +13,7 @@
 #include "common/frame/frame_context.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -40,29 +41,11 @@ size_t Count(const std::string& text, const std::string& needle) {
 }
 
 // Each test works in a fresh component folder: component 0001, process number 5.
-class Unstiffened_Beam_Connection_Output : public testing::Test {
+class Unstiffened_Beam_Connection_Output : public Component_Folder_Test {
  protected:
   void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-    setenv("DATA", ZORB_BUILD_DIR "/data", 1);
-    unsetenv("EXEC");  // no version text in the header
-    g_frame.data_folder[0] = '\0';
-    static int count = 0;
-    folder_ = testing::TempDir() + "ubc_output_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    Set_File_Prefix("0001");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "7");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Auflager Unterzug");
+    Enter_Component_Folder("ubc_output", 5, "7", "Auflager Unterzug");
   }
-  void TearDown() override { ASSERT_EQ(chdir(old_folder_), 0); }
 
   // The example component of the fixtures (an IPE500 on a support), read as the driver reads it.
   Nachweis_Record_22 Example() {
@@ -80,9 +63,6 @@ class Unstiffened_Beam_Connection_Output : public testing::Test {
     EXPECT_EQ(Write_OLI_22(record), 0);
     return Read_Whole(folder_ + "/0001_05.OLI");
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 // The data page of a record as it stands (no check run), in the given form.
