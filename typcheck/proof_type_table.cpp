@@ -1,6 +1,7 @@
 // The proof types of typcheck and their drivers. A row without a driver is a proof type whose
 // component is not built yet; start-up then reports it as not available.
 #include "common/frame/start_up.h"
+#include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 #include "typcheck/splices/angle_cleat_connection.h"
 #include "typcheck/splices/bending_splice.h"
@@ -24,7 +25,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {10, Run_Nachweis_10, &kModule_10},
     {11, nullptr, nullptr},
     {12, nullptr, nullptr},
-    {13, nullptr, nullptr},
+    {13, Run_Nachweis_13, &kModule_13},
     {15, nullptr, nullptr},
     {21, Run_Nachweis_21, &kModule_21},
     {22, Run_Nachweis_22, &kModule_22},

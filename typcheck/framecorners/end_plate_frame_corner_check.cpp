@@ -1,0 +1,833 @@
+// End-plate frame corner: the design check after DIN 18800-1 and DIN 18800-3, from the inputs
+// through the corner forces, the column web panel (shear, plate buckling, doubler plate or
+// diagonal stiffener) and the end-plate design to the welds at the rafter end and the ribs.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/steel/buckling.h"
+#include "common/steel/fillet_weld.h"
+#include "common/steel/profile_file.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/framecorners/end_plate_frame_corner.h"
+#include "typcheck/framecorners/end_plate_frame_corner_designs.h"
+#include "typcheck/framecorners/end_plate_frame_corner_state.h"
+#include "typcheck/framecorners/panel_buckling.h"
+
+namespace {
+
+// Unit factors: record lengths (mm) and strengths (N/mm²) to cm and kN/cm², kNm to kNcm,
+// degrees to radians (the check's own constant), cm back to mm.
+constexpr double kToCm = 0.1;
+constexpr double kToKNcm = 100.0;
+constexpr double kDegreesPerRadian = 57.296;
+constexpr double kToMm = 10.0;
+
+// A plate thicker than this (cm) takes f_y,k for thick plates (DIN 18800-1 Table 1); the
+// entered plates are compared with a small margin.
+constexpr double kThickEntered = 4.01;
+constexpr double kThickPlate = 4.0;
+// Bolt class indices below this are 4.6 and 5.6: only high-strength bolts are admitted.
+constexpr int kFirstHighStrengthClass = 2;
+// Weld factor α_w of DIN 18800-1 Table 21: 0.95 up to S235 (f_y,k <= 24.1 kN/cm²), else 0.8.
+constexpr double kWeldFactorLimit = 24.1;
+constexpr double kWeldFactorS235 = 0.95;
+constexpr double kWeldFactorOther = 0.8;
+// Fillet radius of a welded member, cm.
+constexpr double kWeldedFillet = 1.0;
+// Web panel: at most 50 raises of the web thickness by 1 mm; a doubler plate at least 5 mm.
+constexpr int kWebRaises = 50;
+constexpr double kTenth = 0.1;
+constexpr double kLeastDoubler = 0.5;
+constexpr double kFirstWeld = 0.3;
+// Stiffener width-to-thickness limit 12.9 sqrt(240 / f_y,k) (f_y,k in kN/cm² against 24).
+constexpr double kStiffenerBt = 12.9;
+constexpr double kStiffenerBtStrength = 24.0;
+// Haunch deviation forces up to these (kN) need no rafter-rib welds / no rib buckling check.
+constexpr double kNoRibWeldForce = 0.1;
+constexpr double kNoRibForce = 0.01;
+
+// Glyph bytes of the output font: gamma, arrow, sigma.
+constexpr char kGammaGlyph[] = "\xC0";
+constexpr char kArrowGlyph[] = "\x88";
+constexpr char kSigmaGlyph[] = "\xCC";
+
+constexpr char kOnlyHvBolts[] = "Es sind nur HV-Schrauben zugelassen !";
+constexpr char kBadGamma[] = "Der Materialsicherheitsbeiwert %sM = %.2f ist unzulässig !";
+constexpr const char* kColumnPlates[4] = {
+    "Stütze: Breite b1 = %.2f mm unzulässig !", "Stütze: Dicke  t1 = %.2f mm unzulässig !",
+    "Stütze: Breite b3 = %.2f mm unzulässig !", "Stütze: Dicke  t3 = %.2f mm unzulässig !"};
+constexpr const char* kRafterPlates[4] = {
+    "Riegel: Breite b1 = %.2f mm unzulässig !", "Riegel: Dicke  t1 = %.2f mm unzulässig !",
+    "Riegel: Breite b3 = %.2f mm unzulässig !", "Riegel: Dicke  t3 = %.2f mm unzulässig !"};
+constexpr char kBadHaunch[] = "Voute: Länge/Höhe = %.2f mm/%.2f mm unzulässig !";
+constexpr char kColumnUnknown[] = "Das Stützenprofil \"%s\" ist nicht bekannt !";
+constexpr char kRafterUnknown[] = "Das Riegelprofil \"%s\" ist nicht bekannt !";
+constexpr char kColumnRefused[] = "Das Stützenprofil \"%s\" ist nicht zugelassen !";
+constexpr char kRafterRefused[] = "Das Riegelprofil \"%s\" ist nicht zugelassen !";
+// Guards of this check: nothing is computed with a strength or modulus of zero or less, and no
+// dimension that a formula divides by may vanish.
+constexpr char kLoadNotANumber[] = "Belastung: Eingabewert ist keine Zahl !";
+constexpr char kNoRafterStrength[] = "Streckgrenze Riegel <= 0; Stahlsorte wählen!";
+constexpr char kNoColumnStrength[] = "Streckgrenze Stütze <= 0; Stahlsorte wählen!";
+constexpr char kNoPlateStrength[] = "Streckgrenze Stirnplatte <= 0; Stahlsorte wählen!";
+constexpr char kBadRafterModuli[] = "E-Modul oder Schubmodul Riegel ungültig; Stahlsorte wählen!";
+constexpr char kBadColumnModuli[] = "E-Modul oder Schubmodul Stütze ungültig; Stahlsorte wählen!";
+constexpr char kNegativeHaunch[] = "Voute: Länge/Höhe = %.2f mm/%.2f mm unzulässig !";
+constexpr char kColumnFlangeNarrow[] =
+    "Stützenflansch zu schmal für die Rippen: (b1 - t3)/2 <= r";
+constexpr char kRafterFlangeNarrow[] =
+    "Riegelflansch zu schmal für die Rippen: (b1 - t3)/2 <= r";
+constexpr char kShearBox[] = "Die Ausnutzung aus Schubspannungen = %.2f > 1 !";
+constexpr char kTopFlangeBox[] =
+    "Die Kraft im oberen Riegelflansch ist zu groß %s Flanschverstärkung erforderlich!\n Fz = "
+    "%5.1f kN %s %sF = %.2f kN/cm2 > fy,d = %.2f kN/cm2 !";
+constexpr char kBottomFlangeBox[] =
+    "Die Kraft im unteren Riegelflansch ist zu groß %s Flanschverstärkung erforderlich!\n Fz = "
+    "%5.1f kN %s %sF = %.2f kN/cm2 > fy,d = %.2f kN/cm2 !";
+constexpr char kThinFlangeBox[] =
+    "Achtung, Stützenflansch ist zu dünn (Konstruktionsrichtlinie gemäß DASt-Ringbuch wird "
+    "verletzt)!\nDie Flanschdicke (t1s = %.1f mm) sollte größer als die halbe "
+    "Stirnplattendicke sein (tK = %.1f mm)!";
+
+float F32(double value) { return static_cast<float>(value); }
+double Cm(float value) { return static_cast<double>(value) * kToCm; }
+
+// Utilisation of an action against a resistance; a resistance of zero or less, or a ratio that
+// is not a number, is a failed check.
+double Ratio(double action, double resistance) {
+  if (!(resistance > 0.0)) return kFailedUtilisation;
+  const double r = std::fabs(action) / resistance;
+  return std::isfinite(r) ? r : kFailedUtilisation;
+}
+
+// Raises the corner's maximum utilisation to value (a value that is not a number counts as a
+// failed check). Works on a copy: the record is byte-packed.
+void Raise(double value, Corner_Results_13* out) {
+  float maximum = out->max_ratio;
+  Update_Maximum(std::isnan(value) ? kFailedUtilisation : value, &maximum);
+  out->max_ratio = maximum;
+}
+
+// A message box with formatted text (bounded).
+template <typename... Args>
+void Box(const char* format, Args... args) {
+  char text[512];
+  snprintf(text, sizeof text, format, args...);
+  PrintMessage_(text);
+}
+
+// One member of the corner, cm. shape: 1 for an admitted rolled I/H section, else the type.
+struct Member {
+  double b1 = 0.0, t1 = 0.0, b3 = 0.0, t3 = 0.0;
+  double lever = 0.0;  // distance of the flange centre lines
+  double r = kWeldedFillet;
+  double A = 0.0, I_y = 0.0, W_el = 0.0;
+  int shape = 0;
+  bool thick = false;
+};
+
+constexpr int kMemberFound = 0;
+constexpr int kMemberUnknown = 1;
+constexpr int kMemberRefused = 2;
+
+// Section values of a rolled member by name. Only I and H sections (first letter I, i, H, h)
+// are admitted; one whose plates or area are not all positive is refused too, since the check
+// divides by them. padded receives the name padded to 16 characters.
+int Rolled_Member(const char* record_name, Member* m, char padded[kProfileNameLength + 1]) {
+  Pad_Name_16(padded, record_name);
+  char name[kProfileNameLength + 1];
+  std::memcpy(name, padded, sizeof name);
+  float v[kProfileValueCount] = {};
+  char code[5] = "";
+  Read_Profile_Values(name, v, code);
+  if (code[0] == 'E') return kMemberUnknown;
+  const char first = record_name[0];
+  if (first != 'I' && first != 'i' && first != 'H' && first != 'h') return kMemberRefused;
+  const double h = v[kPvHeight];
+  m->t1 = v[kPvFlangeThickness];
+  m->b1 = v[kPvWidth];
+  m->t3 = v[kPvWebThickness];
+  m->b3 = h - 2.0 * m->t1;
+  m->lever = h - m->t1;
+  m->r = v[kPvRootRadius];
+  m->A = v[kPvArea];
+  m->I_y = v[kPvI1];
+  m->W_el = v[kPvW1Lower];
+  m->shape = 1;
+  if (m->t1 > kThickPlate || m->t3 > kThickPlate) m->thick = true;
+  const bool usable = m->b1 > 0.0 && m->t1 > 0.0 && m->t3 > 0.0 && m->b3 > 0.0 && m->r >= 0.0 &&
+                      m->A > 0.0;
+  return usable ? kMemberFound : kMemberRefused;
+}
+
+// One pass of the panel check for the web thickness t (cm) and the shear stress tau, DIN
+// 18800-3: k_τ of a panel bm x hm, σ_e, τ_PI = k_τ σ_e, λ_P = sqrt(f_y,k / (√3 τ_PI)),
+// κ_τ = 0.84 / λ_P (at most 1), τ_R = κ_τ τ_R,d (τ_R,d,40 above 4 cm), ratio τ / τ_R.
+struct Panel_Pass {
+  double k_tau = 0.0, sigma_e = 0.0, tau_PI = 0.0, lambda_P = 0.0, kappa = 0.0;
+  double tau = 0.0, tau_R = 0.0, ratio = 0.0;
+};
+
+struct Panel_Input {
+  double bm, hm, E, nu, f_yk, tau_Rd, tau_Rd40;
+};
+
+Panel_Pass Buckling_Pass(const Panel_Input& in, double t, double tau) {
+  const double pi = 4.0 * std::atan(1.0);
+  Panel_Pass p;
+  const double alpha = in.bm / in.hm;
+  p.k_tau = alpha >= 1.0 ? 5.34 + 4.0 / (alpha * alpha) : 4.0 + 5.34 / (alpha * alpha);
+  p.sigma_e = pi * pi * in.E / (12.0 * (1.0 - in.nu * in.nu)) * (t / in.hm) * (t / in.hm);
+  p.tau_PI = p.k_tau * p.sigma_e;
+  p.lambda_P = std::sqrt(in.f_yk / (std::sqrt(3.0) * p.tau_PI));
+  p.kappa = std::min(1.0, 0.84 / p.lambda_P);
+  p.tau_R = p.kappa * (t > kThickPlate ? in.tau_Rd40 : in.tau_Rd);
+  p.tau = tau;
+  p.ratio = Ratio(tau, p.tau_R);
+  return p;
+}
+
+// A yield strength of the entry for thick plates or for t <= 40 mm, kN/cm².
+double Yield(const Material_Entry& e, bool thick) { return Cm(thick ? e.fy_thick : e.fy); }
+
+bool Strengths_Usable(const Material_Entry& e) { return e.fy > 0.0f && e.fy_thick > 0.0f; }
+// Both moduli positive and a Poisson's ratio E / (2 G) - 1 within (-1, 1): the plate
+// stiffness divides by 1 - ν².
+bool Moduli_Usable(const Material_Entry& e) {
+  if (!(e.E > 0.0f) || !(e.G > 0.0f)) return false;
+  const double nu = e.E / (2.0 * static_cast<double>(e.G)) - 1.0;
+  return std::fabs(nu) < 1.0;
+}
+
+double Weld_Strength(double f, double gamma_M) {
+  return (f <= kWeldFactorLimit ? kWeldFactorS235 : kWeldFactorOther) * f / gamma_M;
+}
+
+}  // namespace
+
+// Nachweis_13: design check of the frame corner with end plate (DIN 18800-1, DIN 18800-3 for
+// the web panel and the ribs).
+//   record      in/out  the corner; reads the input parts, writes the corner results, the
+//                       eight plate fields, the rib and end-plate thicknesses (mm); sets
+//                       rafter_slope to 0 for a typified connection and elastic_limit_factor to
+//                       1.0 when it is below 0.01
+//   error_file  in      error list: one line (code 1) per reason the check cannot be made
+//   trace_file  in      trace file or null; the check's trace lines go there when given
+// Process-wide: switches the trace on; clears and fills NT13_Warnings, NT13_Weld_Problems and
+// NT13_Forces; warnings are message boxes.
+// Returns 0 when the check ran to its end; 1 after input errors (bolts other than HV, γ_M or
+// a strength or modulus unusable, a plate or the haunch unusable, an unknown or not admitted
+// section, ribs without room on the flange); or the value above 0 an end-plate design returned.
+int Nachweis_13(Nachweis_Record_13* record, FILE* error_file, FILE* trace_file) {
+  Geometry_Part_13& g = record->geometry;
+  const Loads_Part_13& loads = record->loads;
+  const Material_Entry& m_rafter = record->material.entry1;
+  const Material_Entry& m_column = record->material.entry2;
+  const Material_Entry& m_plate = record->material.entry3;
+  Corner_Results_13& out = record->results.corner;
+  FILE* trace = trace_file;
+
+  // 1. start
+  g_frame.trace = 1;
+  NT13_Warnings = NT13_Warnings_Record{};
+  std::fill(std::begin(NT13_Weld_Problems), std::end(NT13_Weld_Problems), 0);
+  out.max_ratio = 0.0f;
+
+  // 2. only high-strength bolts
+  if (record->bolts.bolt_class < kFirstHighStrengthClass) {
+    out.plate_thick = out.rafter_thick = out.column_thick = 0;
+    return Write_ERR_Line(error_file, 1, kOnlyHvBolts);
+  }
+  // 3. factor on the elastic limit moment
+  if (!(g.elastic_limit_factor >= 0.01f)) g.elastic_limit_factor = 1.0f;
+
+  // 4. input values, cm
+  Member column, rafter;
+  column.b1 = Cm(g.column_b1);
+  column.t1 = Cm(g.column_t1);
+  column.b3 = Cm(g.column_b3);
+  column.t3 = Cm(g.column_t3);
+  rafter.b1 = Cm(g.rafter_b1);
+  rafter.t1 = Cm(g.rafter_t1);
+  rafter.b3 = Cm(g.rafter_b3);
+  rafter.t3 = Cm(g.rafter_t3);
+  column.thick = column.t1 > kThickEntered || column.t3 > kThickEntered;
+  rafter.thick = rafter.t1 > kThickEntered || rafter.t3 > kThickEntered;
+  column.lever = column.b3 + column.t1;
+  rafter.lever = rafter.b3 + rafter.t1;
+  column.shape = g.column_type;
+  rafter.shape = g.rafter_type;
+  const double tRR_entered = Cm(g.rafter_rib_thickness);
+  const double tSR_entered = Cm(g.column_rib_thickness);
+  double aV = g.rafter_slope / kDegreesPerRadian;
+  const double lV = Cm(g.haunch_length);
+  const double hV = Cm(g.haunch_height);
+  const bool haunch = hV > 0.01 && lV > 0.01;
+  const double tK_entered = Cm(g.end_plate_thickness);
+  double tK = tK_entered;
+  const bool plate_thick_entered = tK_entered > kThickEntered;
+  if (g.connection_kind == kConnectionTypified_13) {
+    aV = 0.0;
+    g.rafter_slope = 0.0f;
+  }
+  const double gamma_M = loads.gamma_M;
+  const double Nsd = loads.column_N[0], Qsd = loads.column_V[0];
+  const double Msd = kToKNcm * loads.column_M[0];
+  const double Nrd = loads.rafter_N[0], Qrd = loads.rafter_V[0];
+  const double Mrd = kToKNcm * loads.rafter_M[0];
+  const double Qsd2 = loads.column_V[1];
+  const double Nrd2 = loads.rafter_N[1], Qrd2 = loads.rafter_V[1];
+  const double Mrd2 = kToKNcm * loads.rafter_M[1];
+
+  auto store_flags = [&](bool plate_thick) {
+    out.plate_thick = plate_thick ? 1 : 0;
+    out.rafter_thick = rafter.thick ? 1 : 0;
+    out.column_thick = column.thick ? 1 : 0;
+  };
+
+  // 5. input checks: every failing check writes its line, then the check stops
+  int code = 0;
+  if (!(gamma_M > 0.0)) code = Write_ERR_Line_Fmt(error_file, 1, kBadGamma, kGammaGlyph, gamma_M);
+  if (g.column_type == kSectionWelded_13) {
+    const float plates[4] = {g.column_b1, g.column_t1, g.column_b3, g.column_t3};
+    for (int k = 0; k < 4; ++k)
+      if (!(plates[k] > 0.0f)) code = Write_ERR_Line_Fmt(error_file, 1, kColumnPlates[k], plates[k]);
+  }
+  if (g.rafter_type == kSectionWelded_13) {
+    const float plates[4] = {g.rafter_b1, g.rafter_t1, g.rafter_b3, g.rafter_t3};
+    for (int k = 0; k < 4; ++k)
+      if (!(plates[k] > 0.0f)) code = Write_ERR_Line_Fmt(error_file, 1, kRafterPlates[k], plates[k]);
+  }
+  if (hV > 0.0 && !(lV > 0.0)) {
+    code = Write_ERR_Line_Fmt(error_file, 1, kBadHaunch, g.haunch_length, g.haunch_height);
+  } else if (hV < 0.0 || lV < 0.0) {
+    // A negative haunch would shorten the corner's depth hm below the rafter's.
+    code = Write_ERR_Line_Fmt(error_file, 1, kNegativeHaunch, g.haunch_length, g.haunch_height);
+  }
+  // Loads that are not numbers (the reader accepts "nan") would run through every formula.
+  {
+    const float values[12] = {loads.column_N[0], loads.column_N[1], loads.column_V[0],
+                              loads.column_V[1], loads.column_M[0], loads.column_M[1],
+                              loads.rafter_N[0], loads.rafter_N[1], loads.rafter_V[0],
+                              loads.rafter_V[1], loads.rafter_M[0], loads.rafter_M[1]};
+    bool finite = std::isfinite(loads.gamma_M);
+    for (float v : values) finite = finite && std::isfinite(v);
+    if (!finite) code = Write_ERR_Line(error_file, 1, kLoadNotANumber);
+  }
+  // The strengths and moduli the formulas divide by (a material part never filled is zero).
+  if (!Strengths_Usable(m_rafter)) code = Write_ERR_Line(error_file, 1, kNoRafterStrength);
+  else if (!Moduli_Usable(m_rafter)) code = Write_ERR_Line(error_file, 1, kBadRafterModuli);
+  if (!Strengths_Usable(m_column)) code = Write_ERR_Line(error_file, 1, kNoColumnStrength);
+  else if (!Moduli_Usable(m_column)) code = Write_ERR_Line(error_file, 1, kBadColumnModuli);
+  if (!Strengths_Usable(m_plate)) code = Write_ERR_Line(error_file, 1, kNoPlateStrength);
+  if (code != 0) {
+    store_flags(false);
+    return 1;
+  }
+
+  // 6. rolled sections, the column first
+  if (g.column_type == kSectionRolled_13) {
+    char padded[kProfileNameLength + 1];
+    const int found = Rolled_Member(g.column_name, &column, padded);
+    if (found != kMemberFound) {
+      Write_ERR_Line_Fmt(error_file, 1, found == kMemberUnknown ? kColumnUnknown : kColumnRefused,
+                         padded);
+      store_flags(false);
+      return 1;
+    }
+  } else {
+    column.r = kWeldedFillet;
+  }
+  if (g.rafter_type == kSectionRolled_13) {
+    char padded[kProfileNameLength + 1];
+    const int found = Rolled_Member(g.rafter_name, &rafter, padded);
+    if (found != kMemberFound) {
+      Write_ERR_Line_Fmt(error_file, 1, found == kMemberUnknown ? kRafterUnknown : kRafterRefused,
+                         padded);
+      store_flags(false);
+      return 1;
+    }
+  } else {
+    rafter.r = kWeldedFillet;
+  }
+  const double b1s = column.b1, t1s = column.t1, b3s = column.b3, t3s = column.t3;
+  const double b1r = rafter.b1, t1r = rafter.t1, b3r = rafter.b3, t3r = rafter.t3;
+  const double r_s = column.r, r_r = rafter.r;
+  const double hFs = column.lever, hFr = rafter.lever;
+  const double tRR = tRR_entered > 0.01 ? tRR_entered : t1r;
+  const double tSR = tSR_entered > 0.01 ? tSR_entered : t1r;
+  // The column ribs (always) and the rafter ribs (with any haunch) sit on the flange outstands
+  // beside the fillets; the rib stresses divide by the outstand's clear width.
+  if ((b1s - t3s) / 2.0 - r_s <= 0.0) code = Write_ERR_Line(error_file, 1, kColumnFlangeNarrow);
+  if (hV > 0.0 && lV > 0.0 && (b1r - t3r) / 2.0 - r_r <= 0.0)
+    code = Write_ERR_Line(error_file, 1, kRafterFlangeNarrow);
+  if (code != 0) {
+    store_flags(false);
+    return 1;
+  }
+
+  // 7. flange share of the rafter
+  const double Af_A = b1r * t1r / (2.0 * b1r * t1r + b3r * t3r + t3r * hV);
+
+  // 8. trace block 1
+  if (trace != nullptr) {
+    fprintf(trace, " Stiel: Qtyp = %d (%d)\n ===============\n", column.shape, g.column_type);
+    fprintf(trace, "   b1s = %.2f, t1s = %.2f, b3s = %.2f, t3s = %.2f ==> hFs = %.2f\n", b1s,
+            t1s, b3s, t3s, hFs);
+    fprintf(trace, " Riegel: Qtyp = %d (%d)\n ===============\n", rafter.shape, g.rafter_type);
+    fprintf(trace, "   b1r = %.2f, t1r = %.2f, b3r = %.2f, t3r = %.2f ==> hFr = %.2f\n", b1r,
+            t1r, b3r, t3r, hFr);
+    fprintf(trace, " Rippen:\n =======\n");
+    fprintf(trace, "   tRR = %.2f, tSR = %.2f, steife = %d\n", tRR_entered, tSR_entered,
+            g.buckling_stiffener);
+    fprintf(trace, " Kopfplatte, Voute:\n ==================\n");
+    fprintf(trace, "   tK = %.2f, lV = %.2f, hV = %.2f, aV = %.2f\n \n", tK, lV, hV,
+            static_cast<double>(g.rafter_slope));
+    fprintf(trace, " Schnittgroessen (LF min Mr):\n ============================\n");
+    fprintf(trace, "   Nsd = %.2f, Qsd = %.2f, Msd = %.2f\n", Nsd, Qsd, Msd);
+    fprintf(trace, "   Nrd = %.2f, Qrd = %.2f, Mrd = %.2f\n \n", Nrd, Qrd, Mrd);
+  }
+
+  // 9. materials: entry 1 rafter, entry 2 column, entry 3 end plate
+  const double E_s = Cm(m_column.E), G_s = Cm(m_column.G);
+  const double nu = m_column.E / (2.0 * static_cast<double>(m_column.G)) - 1.0;
+  const double f_yks = Yield(m_column, column.thick);
+  const double f_yds = f_yks / gamma_M;
+  const double tau_Rd = f_yds / std::sqrt(3.0);
+  const double tau_Rd40 = Cm(m_column.fy_thick) / gamma_M / std::sqrt(3.0);
+  const double E_r = Cm(m_rafter.E), G_r = Cm(m_rafter.G);
+  const double f_ykr = Yield(m_rafter, rafter.thick);
+  const double f_ydr = f_ykr / gamma_M;
+  const double f_wk = std::min(Cm(m_rafter.fy), Cm(m_plate.fy));
+  const int weld_material = Cm(m_plate.fy) < Cm(m_rafter.fy) ? 2 : 1;
+  const double sigma_w_column = Weld_Strength(f_yks, gamma_M);
+  const double sigma_w_rafter = Weld_Strength(f_wk, gamma_M);
+
+  // 10. forces at the corner
+  const double bm = hFs;
+  const double hm = hFr + hV;
+  struct Corner_Case {
+    double Mr, Vh, Vv, Nh, Nv, Nro, Nru, Nrm;
+  };
+  auto corner_case = [&](double N, double Q, double M, double Q_column) {
+    Corner_Case c;
+    c.Mr = M + Q * bm / 2.0;
+    c.Vh = Q * std::sin(aV);
+    c.Vv = Q * std::cos(aV);
+    c.Nh = N * std::cos(aV);
+    c.Nv = N * std::sin(aV);
+    c.Nro = c.Mr / hm - (c.Nh + c.Vh) / 2.0;
+    c.Nru = c.Mr / hm + (c.Nh + c.Vh) / 2.0 - Q_column;
+    c.Nrm = (c.Nro + c.Nru) / 2.0;
+    return c;
+  };
+  const Corner_Case min_case = corner_case(Nrd, Qrd, Mrd, Qsd);
+  const Corner_Case max_case = corner_case(Nrd2, Qrd2, Mrd2, Qsd2);
+  const Corner_Case& governing =
+      std::fabs(max_case.Nrm) > std::fabs(min_case.Nrm) ? max_case : min_case;
+  const double Nro = governing.Nro, Nru = governing.Nru, Nrm = governing.Nrm;
+  const double Ms = Msd - Qsd * hm / 2.0;
+  const double Nsa = Ms / bm + (min_case.Nv - Nsd) / 2.0;
+  const double Nsi = Ms / bm + (Nsd - min_case.Nv) / 2.0 + min_case.Vv;
+  const double Nsm = (Nsa + Nsi) / 2.0;
+  const double tau = std::fabs(Nrm) / (t3s * bm);
+
+  // 11. trace block 2
+  if (trace != nullptr) {
+    fprintf(trace, " Transformation der Schnittgroessen:\n ===================================\n");
+    fprintf(trace, "   Riegelkraefte: aV = %.2f ==> Vh = %.2f, Vv = %.2f, Nh = %.2f, Nv = %.2f\n",
+            aV, min_case.Vh, min_case.Vv, min_case.Nh, min_case.Nv);
+    fprintf(trace, "   Riegelmoment:  bm = %.2f ==> Mr = Mrd + Qrd * bm / 2 %.2f\n", bm,
+            min_case.Mr);
+    fprintf(trace, "   Stielmoment:   hm = %.2f ==> Ms = Msd - Qsd * hm / 2 %.2f\n", hm, Ms);
+    fprintf(trace, "   Normalkraefte: Nro = Mr / hm - (Nh + Vh) / 2 = %.2f\n", Nro);
+    fprintf(trace, "                  Nru = Mr / hm + (Nh + Vh) / 2 - Qsd = %.2f\n", Nru);
+    fprintf(trace, "                  Nrm = (Nro + Nru) / 2 = %.2f\n", Nrm);
+    fprintf(trace, "                  Nsa = Ms / bm + (Nv - Nsd) / 2 = %.2f\n", Nsa);
+    fprintf(trace, "                  Nsi = Ms / bm + (Nsd - Nv) / 2 = %.2f\n", Nsi);
+    fprintf(trace, "                  Nsm = (Nsa + Nsi) / 2 = %.2f\n", Nsm);
+    fprintf(trace, "   Schubspannung: dm = t3s = %.2f ==> tau = abs(Nrm / (dm * bm)) = %.2f\n \n",
+            t3s, tau);
+  }
+
+  // 12. web shear: the web thickness that carries the panel shear
+  double t_w = t3s;
+  if (tau > tau_Rd) {
+    t_w = Ceil_To_Tenth(std::fabs(Nrm) / tau_Rd / bm);
+    if (t_w > kThickPlate) t_w = Ceil_To_Tenth(std::fabs(Nrm) / tau_Rd40 / bm);
+    out.web_thickened = -1;
+  } else {
+    out.web_thickened = 0;
+  }
+
+  // 13. panel buckling with the entered web
+  const Panel_Input panel_in{bm, hm, E_s, nu, f_yks, tau_Rd, tau_Rd40};
+  Panel_Pass pass = Buckling_Pass(panel_in, t3s, tau);
+  double ratio = pass.ratio;
+  out.sigma_e = F32(pass.sigma_e);
+  out.panel_ratio = out.max_ratio = out.panel_ratio_first = F32(ratio);
+  out.panel_overloaded = ratio > 1.0 ? 1 : 0;
+  for (int k = 0; k < 3; ++k) out.panel_weld_a[k] = 0.0f;
+  out.stiffener_needed = 0;
+
+  if (g.buckling_stiffener == 0) {
+    // 14. unstiffened web: raise the web in 1 mm steps until the panel holds
+    pass = Buckling_Pass(panel_in, t_w, std::fabs(Nrm) / (t_w * bm));
+    ratio = pass.ratio;
+    for (int raises = 0; ratio > 1.0 && raises < kWebRaises; ++raises) {
+      t_w += kTenth;
+      pass = Buckling_Pass(panel_in, t_w, std::fabs(Nrm) / (t_w * bm));
+      ratio = pass.ratio;
+    }
+    if (ratio <= 1.0) {
+      // doubler plate for the part of the panel force beyond the web
+      double dt = std::fabs(t_w - t3s);
+      double F_d = 0.0, a_1 = 0.0, a_2 = 0.0, s_1 = 0.0, s_2 = 0.0;
+      if (dt > 0.01) {
+        F_d = std::fabs(Nrm) * dt / t_w;
+        dt = std::max(dt, kLeastDoubler);
+        const double a_lim = 0.7 * std::min(dt, t1s);
+        const int first = Note_Weld_Result_13(
+            1, Design_Fillet_Weld(bm, kFirstWeld, 0.0, F_d, sigma_w_column, a_lim, 1, &a_1, &s_1,
+                                  trace));
+        if (first == kWeldOverLimit) {
+          // over the limit with one weld: a weld on each side, each for half the force
+          Note_Weld_Result_13(2, Design_Fillet_Weld(bm, kFirstWeld, 0.0, F_d / 2.0,
+                                                    sigma_w_column, a_lim, 1, &a_1, &s_1, trace));
+          Note_Weld_Result_13(3, Design_Fillet_Weld(bm, kFirstWeld, 0.0, F_d / 2.0,
+                                                    sigma_w_column, a_lim, 1, &a_2, &s_2, trace));
+        }
+      }
+      out.panel_weld_a[0] = F32(kToMm * a_1);
+      out.panel_weld_a[1] = F32(kToMm * a_2);
+      out.panel_weld_a[2] = 0.0f;
+      out.panel_weld_stress[0] = F32(s_1);
+      out.doubler_force = F32(F_d);
+      out.doubler_thickness = F32(dt);
+      out.panel_width = F32(kToMm * bm);
+      out.panel_height = F32(kToMm * hm);
+      out.web_thickness = F32(kToMm * t3s);
+      out.web_thickness_used = F32(kToMm * t_w);
+      out.k_tau = F32(pass.k_tau);
+      out.tau_PI = F32(pass.tau_PI);
+      out.tau_panel = F32(pass.tau);
+      out.tau_resistance = F32(pass.tau_R);
+      out.panel_ratio = out.max_ratio = F32(ratio);
+    }
+    // After the last raise without success nothing more is stored: the first pass's
+    // utilisation above 1 stays the corner's maximum, so the check cannot read fulfilled.
+  } else {
+    // 15. diagonal stiffener
+    out.stiffener_needed = 1;
+    double c = Ceil_To_Tenth(t3s);
+    const double V_wR = tau_Rd * bm * t3s;
+    const double d = std::sqrt(bm * bm + hm * hm);
+    double D = (std::fabs(Nrm) - V_wR) * d / bm;
+    if (D < 0.0) {
+      D = 0.0;
+      out.stiffener_force = 0.0f;
+      out.stiffener_needed = 0;
+      ratio = Ratio(Nrm, V_wR);
+    } else {
+      ratio = 1.0;
+    }
+    const bool needed = out.stiffener_needed == 1;
+    const double bt_limit = kStiffenerBt * std::sqrt(kStiffenerBtStrength / f_yks);
+    double b = bt_limit * c;
+    double sigma = needed ? D / c / b : 0.0;
+    if (sigma > f_yds) b = b * sigma / f_yds;
+    if (needed) {
+      if (b > b1s - t3s) {
+        b = b1s - t3s;
+        // at least 1 mm: a small force would round to no plate at all
+        c = std::max(kTenth, Ceil_To_Tenth(D / b / f_yds));
+      }
+      double bt = b / c;
+      sigma = D / (c * b);
+      if (bt > bt_limit) {
+        c = std::sqrt(b * c / bt_limit);
+        b = bt_limit * c;
+        c = Ceil_To_Tenth(c);
+        b = Ceil_To_Tenth(b);
+        bt = b / c;
+      }
+      double aw[3] = {}, sw[3] = {}, x[3] = {};
+      Note_Weld_Result_13(11, Design_Fillet_Welds_Section(b, d, c, 2.0 * 1.4142 * t1r, D,
+                                                          sigma_w_column, 0, &aw[0], &aw[1],
+                                                          &aw[2], &sw[0], &sw[1], &sw[2], &x[0],
+                                                          &x[1], &x[2], trace));
+      for (int k = 0; k < 3; ++k) {
+        out.panel_weld_a[k] = F32(kToMm * aw[k]);
+        out.panel_weld_stress[k] = F32(sw[k]);
+        out.stiffener_weld_values[k] = F32(x[k]);
+      }
+      out.stiffener_force = F32(D);
+      out.stiffener_b_t_limit = F32(bt_limit);
+      out.stiffener_b_t = F32(bt);
+      out.stiffener_stress = F32(sigma);
+      out.stiffener_thickness = F32(kToMm * c);
+      out.stiffener_width = F32(kToMm * b);
+    } else {
+      out.stiffener_force = out.stiffener_b_t_limit = out.stiffener_b_t = 0.0f;
+      out.stiffener_stress = out.stiffener_thickness = out.stiffener_width = 0.0f;
+      for (int k = 0; k < 3; ++k) {
+        out.panel_weld_a[k] = out.panel_weld_stress[k] = out.stiffener_weld_values[k] = 0.0f;
+      }
+    }
+    out.stiffener_fyd = F32(f_yds);
+    out.panel_width = F32(kToMm * bm);
+    out.panel_height = F32(kToMm * hm);
+    out.web_thickness = F32(kToMm * t3s);
+    out.web_thickness_used = F32(kToMm * t_w);
+    out.tau_panel = F32(tau);
+    out.panel_ratio = out.max_ratio = F32(ratio);
+  }
+
+  // 16. a panel that still does not hold
+  if (ratio > 1.0) Box(kShearBox, ratio);
+
+  // 17. forces of the end-plate connection at the face of the column flange
+  out.flange_force_top = F32(std::fabs(Nro));
+  out.panel_force = F32(std::fabs(Nrm));
+  out.weld_limit_column = F32(sigma_w_column);
+  out.weld_limit_rafter = F32(sigma_w_rafter);
+  out.weld_material = weld_material;
+  const double M_min = std::min(Mrd, 0.0);
+  const double M_max = std::max(Mrd2, 0.0);
+  const double Mrd1 = M_min + Qrd * (b3s / 2.0 + t1s);
+  const double Mrd2f = M_max + Qrd2 * (b3s / 2.0 + t1s);
+  double* F = NT13_Forces;
+  F[0] = Mrd1;
+  F[1] = std::fabs(Qrd);
+  F[2] = Mrd1 / hm + Nrd / 2.0;
+  F[3] = Nrd / 2.0 - Mrd1 / hm;
+  F[4] = Mrd2f;
+  F[5] = std::fabs(Qrd2);
+  F[6] = Mrd2f / hm + Nrd2 / 2.0;
+  F[7] = Nrd2 / 2.0 - Mrd2f / hm;
+  F[8] = Nrd * Af_A;
+  F[9] = Nrd2 * Af_A;
+  out.min_case_tension = F[2] > 0.0 && F[3] > 0.0 ? 1 : 0;
+  out.max_case_tension = F[6] > 0.0 && F[7] > 0.0 ? 1 : 0;
+  const double U1 = hV > 0.0 && lV > 0.0 ? F[2] * hV / lV : 0.0;
+  const double U2 = hV > 0.0 && lV > 0.0 ? F[6] * hV / lV : 0.0;
+  const double F_o = Mrd1 / hm - Nrd / 2.0;
+  const double F_u = Mrd2f / hm - Nrd2 / 2.0;
+  if (trace != nullptr) {
+    fprintf(trace, " Stirnplattenstoss: Schnittgroessen:\n ===================================\n");
+    fprintf(trace, "   Lastfall min M im Riegel:\n");
+    fprintf(trace, "     Mrd1 = Mrd + Qrd * (b3s / s + t1s) = %.2f\n", F[0]);
+    fprintf(trace, "     Qrd1 = abs(Qrd) = %.2f\n", F[1]);
+    fprintf(trace, "     Fd1 = Mrd1 / hm + Nrd / 2 = %.2f\n", F[2]);
+    fprintf(trace, "   Lastfall max M im Riegel:\n");
+    fprintf(trace, "     Mrd2 = Mrd + Qrd * (b3s / s + t1s) = %.2f\n", F[4]);
+    fprintf(trace, "     Qrd2 = abs(Qrd) = %.2f\n", F[5]);
+    fprintf(trace, "     Fd2 = Mrd2 / hm + Nrd / 2 = %.2f\n", F[6]);
+    fprintf(trace, "   Index 7: -Mrd2 / hm + Nrd / 2 = %.2f\n", F[7]);
+    fprintf(trace, "   Index 8: LF min: max(Nrd / 2, 0.0) = %.2f\n", F[8]);
+    fprintf(trace, "   Index 9: LF max: max(Nrd / 2, 0.0) = %.2f\n", F[9]);
+  }
+
+  // 18. the end plate
+  int design = 0;
+  if (g.connection_kind == kConnectionTypified_13) {
+    design = Design_End_Plate_Typified_13(record, &tK, t1s, b1s, t3s, b3s, F, error_file, trace,
+                                          g.rafter_type, g.column_type);
+  } else {
+    float v[kProfileValueCount] = {};
+    const double h = hm + t1r;
+    double A = 0.0, I_y = 0.0, W_el = 0.0, r = kWeldedFillet;
+    if (g.rafter_type == kSectionRolled_13 && !haunch) {
+      A = rafter.A;
+      I_y = rafter.I_y;
+      W_el = rafter.W_el;
+      r = r_r;
+    } else if (g.rafter_type != kSectionRolled_13) {
+      A = hm * t3r + 2.0 * b1r * t1r;
+      I_y = 2.0 * b1r * t1r * t1r * t1r / 12.0 + t3r * std::pow(hm - t1r, 3) / 12.0 +
+            b1r * t1r * hm * hm / 2.0;
+      W_el = I_y / (h / 2.0);
+    } else {
+      // rolled rafter with a haunch welded below it
+      const double h_r = hFr + t1r;
+      const double h_v = hV - t1r;
+      A = rafter.A;
+      double S = rafter.A * h_r / 2.0;
+      if (h_v > 0.0) {
+        A += b1r * t1r + h_v * t3r;
+        S += h_v * t3r * (h_r + h_v / 2.0) + b1r * t1r * (h - t1r / 2.0);
+      }
+      const double z = S / A;
+      I_y = b1r * t1r * std::pow(h - z - t1r / 2.0, 2) + rafter.A * std::pow(z - h_r / 2.0, 2) +
+            rafter.I_y + t3r * h_v * std::pow(h - z - t1r - h_v / 2.0, 2) +
+            t3r * std::pow(h_v, 3) / 12.0;
+      W_el = I_y / (h - z);
+      r = r_r;
+    }
+    v[kPvHeight] = F32(h);
+    v[kPvWidth] = F32(b1r);
+    v[kPvWebThickness] = F32(t3r);
+    v[kPvFlangeThickness] = F32(t1r);
+    v[kPvArea] = F32(A);
+    v[kPvI1] = F32(I_y);
+    v[kPvW1Lower] = F32(W_el);
+    v[kPvWplY] = F32(W_el);
+    v[kPvRootRadius] = F32(r);
+    design = Design_End_Plate_General_13(record, v, &tK, t1s, b1s, t3s, b3s, r_s, F, error_file,
+                                         trace, g.rafter_type, g.column_type);
+  }
+  if (design > 0) {
+    store_flags(tK > kThickEntered && plate_thick_entered);
+    return design;
+  }
+
+  // 19. welds at the rafter end: web, then the flanges
+  out.rafter_V_min = F32(Qrd);
+  const bool rolled_rafter = g.rafter_type == kSectionRolled_13;
+  {
+    const double l_w = hm - t1r - (rolled_rafter ? 2.0 * r_r : 0.0);
+    double a = 0.0, s = 0.0;
+    Note_Weld_Result_13(4, Design_Fillet_Weld(l_w, kFirstWeld, 0.0, Qrd, sigma_w_rafter, t3r, 2,
+                                              &a, &s, trace));
+    out.web_weld_a = F32(kToMm * a);
+    out.web_weld_stress = F32(s);
+  }
+  const double l_F = 2.0 * b1r - t3r - (rolled_rafter ? 2.0 * r_r : 0.0);
+  const double A_F = b1r * t1r;
+  const double a_lim_F = 0.7 * t1r;
+  const double sigma_o = std::fabs(F_o) / A_F;
+  if (sigma_o > f_ydr) {
+    Box(kTopFlangeBox, kArrowGlyph, std::fabs(F_o), kArrowGlyph, kSigmaGlyph, sigma_o, f_ydr);
+    NT13_Warnings.top_flange_overloaded = 1;
+  }
+  const double sigma_u = std::fabs(F_u) / A_F;
+  if (sigma_u > f_ydr) {
+    Box(kBottomFlangeBox, kArrowGlyph, std::fabs(F_u), kArrowGlyph, kSigmaGlyph, sigma_u, f_ydr);
+    NT13_Warnings.bottom_flange_overloaded = 1;
+  }
+  const double F_top = std::fabs(F_o) > std::fabs(F_u) ? std::fabs(F_o) : std::fabs(F_u);
+  out.flange_force_top_signed = F32(std::fabs(F_o) > std::fabs(F_u) ? F_o : F_u);
+  double a_5 = 0.0, s_5 = 0.0, a_6 = 0.0, s_6 = 0.0, a_7 = 0.0, s_7 = 0.0;
+  Note_Weld_Result_13(5, Design_Fillet_Weld(l_F, 0.0, F_top, 0.0, sigma_w_rafter, a_lim_F, 1,
+                                            &a_5, &s_5, trace));
+  Note_Weld_Result_13(6, Design_Fillet_Weld(l_F, 0.0, std::fabs(F[2]), std::fabs(U1),
+                                            sigma_w_rafter, a_lim_F, 1, &a_6, &s_6, trace));
+  Note_Weld_Result_13(7, Design_Fillet_Weld(l_F, 0.0, std::fabs(F[6]), std::fabs(U2),
+                                            sigma_w_rafter, a_lim_F, 1, &a_7, &s_7, trace));
+  const bool min_governs = a_6 >= a_7;
+  const double F_bottom = min_governs ? F[2] : F[6];
+  const double U_bottom = min_governs ? U1 : U2;
+  const double a_bottom = min_governs ? a_6 : a_7;
+  out.flange_force_bottom = F32(F_bottom);
+  {
+    double a = 0.0, s = 0.0;
+    if (a_5 > a_bottom) {
+      Note_Weld_Result_13(8, Design_Fillet_Weld(l_F, kFirstWeld, F_top, 0.0, sigma_w_rafter,
+                                                a_lim_F, 1, &a, &s, trace));
+    } else {
+      Note_Weld_Result_13(9, Design_Fillet_Weld(l_F, kFirstWeld, std::fabs(F_bottom),
+                                                std::fabs(U_bottom), sigma_w_rafter, a_lim_F, 1,
+                                                &a, &s, trace));
+    }
+    out.flange_weld_a = F32(kToMm * a);
+    out.flange_weld_stress = F32(s);
+  }
+
+  // 20. column ribs opposite the rafter flanges
+  {
+    const double c_s = (b1s - t3s) / 2.0;
+    const double F_col = std::fabs(F[2]) >= std::fabs(F_o)
+                             ? std::max(std::fabs(F[2]), std::fabs(F[6]))
+                             : std::max(std::fabs(F_o), std::fabs(F_u));
+    const double F_cs = 2.0 * (c_s - r_s) / b1s * F_col;
+    out.column_rib_force = F32(F_cs);
+    double aw[3] = {}, sw[3] = {}, T_a = 0.0, F_b = 0.0, T_c = 0.0;
+    Note_Weld_Result_13(16, Design_Fillet_Welds_Corner(c_s, b3s, (c_s - r_s) / 2.0, c_s - r_s,
+                                                       b3s - 2.0 * r_s, tSR, 0.0, F_cs, F_cs,
+                                                       sigma_w_column, 0, &aw[0], &aw[1], &aw[2],
+                                                       &sw[0], &sw[1], &sw[2], &T_a, &F_b, &T_c,
+                                                       trace));
+    const double forces[3] = {T_a, F_b, T_c};
+    for (int k = 0; k < 3; ++k) {
+      out.column_rib_weld_a[k] = F32(kToMm * aw[k]);
+      out.column_rib_weld_stress[k] = F32(sw[k]);
+      out.column_rib_weld_force[k] = F32(std::fabs(forces[k]));
+    }
+    const double area = (c_s - r_s) * tSR;
+    const double sigma = kToMm * (F_cs / 2.0) / area;
+    double r = 0.0;
+    Calc_Beulfeld_Panel(kToMm * b3s, kToMm * c_s, kToMm * tSR, kToMm * E_s, kToMm * G_s,
+                        kToMm * f_yks, kToMm * Cm(m_column.fy_thick), gamma_M, sigma, sigma,
+                        kToMm * T_a / area, &r);
+    out.column_rib_ratio = F32(r);
+    Raise(r, &out);
+    out.column_rib_thickness_used = F32(kToMm * tSR);
+  }
+
+  // 21. rafter ribs in the haunch, for the deviation force of the haunch flange
+  {
+    const double U_max = std::max(std::fabs(U1), std::fabs(U2));
+    out.haunch_force_min = F32(U1);
+    out.haunch_force_max = F32(U_max);
+    const double c_r = (b1r - t3r) / 2.0;
+    const double F_cr = U_max * (b1r - 2.0 * r_r - t3r) / b1r;
+    out.rafter_rib_force = F32(F_cr);
+    double aw[3] = {}, sw[3] = {}, T_a = 0.0, F_b = 0.0, T_c = 0.0;
+    if (U_max > kNoRibWeldForce) {
+      Note_Weld_Result_13(17, Design_Fillet_Welds_Corner(c_r, b3r, (c_r - r_r) / 2.0, c_r - r_r,
+                                                         b3r - 2.0 * r_r, tRR, 0.0, F_cr, F_cr,
+                                                         sigma_w_rafter, 0, &aw[0], &aw[1],
+                                                         &aw[2], &sw[0], &sw[1], &sw[2], &T_a,
+                                                         &F_b, &T_c, trace));
+    }
+    const double forces[3] = {T_a, F_b, T_c};
+    for (int k = 0; k < 3; ++k) {
+      out.rafter_rib_weld_a[k] = F32(kToMm * aw[k]);
+      out.rafter_rib_weld_stress[k] = F32(sw[k]);
+      out.rafter_rib_weld_force[k] = F32(std::fabs(forces[k]));
+    }
+    double r = 0.0;
+    if (U_max > kNoRibForce) {
+      // only with a haunch, where the rib outstand was checked to be positive
+      const double area = (c_r - r_r) * tRR;
+      const double sigma = kToMm * (F_cr / 2.0) / area;
+      Calc_Beulfeld_Panel(kToMm * b3r, kToMm * c_r, kToMm * tRR, kToMm * E_r, kToMm * G_r,
+                          kToMm * f_ykr, kToMm * f_ykr, gamma_M, sigma, sigma, kToMm * T_a / area,
+                          &r);
+    }
+    out.rafter_rib_ratio = F32(r);
+    Raise(r, &out);
+    out.rafter_rib_thickness_used = F32(kToMm * tRR);
+  }
+
+  // 22. final stores
+  out.lambda_P = F32(pass.lambda_P);
+  out.kappa_tau = F32(pass.kappa);
+  g.end_plate_thickness = F32(kToMm * tK);
+  g.rafter_rib_thickness = F32(kToMm * tRR);
+  g.column_rib_thickness = F32(kToMm * tSR);
+  g.column_b1 = F32(kToMm * b1s);
+  g.column_t1 = F32(kToMm * t1s);
+  g.column_b3 = F32(kToMm * b3s);
+  g.column_t3 = F32(kToMm * t3s);
+  g.rafter_b1 = F32(kToMm * b1r);
+  g.rafter_t1 = F32(kToMm * t1r);
+  g.rafter_b3 = F32(kToMm * b3r);
+  g.rafter_t3 = F32(kToMm * t3r);
+
+  // 23. column flange at least half the end plate (DASt-Richtlinie)
+  if (tK / 2.0 > t1s) {
+    if (NT13_Warnings.flange_too_thin != 1) Box(kThinFlangeBox, kToMm * t1s, kToMm * tK);
+    NT13_Warnings.flange_too_thin = 1;
+  }
+
+  // 24. end
+  store_flags(tK > kThickEntered && plate_thick_entered);
+  return 0;
+}

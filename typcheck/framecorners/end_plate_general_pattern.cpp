@@ -1,0 +1,769 @@
+// End-plate frame corner with a general bolt pattern: layout of the bolt rows and of the plate,
+// the resistances of one plate thickness, and the thickness loop around them.
+#include "typcheck/framecorners/end_plate_general_pattern.h"
+
+#include <stdarg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/steel/buckling.h"
+#include "common/steel/fillet_weld.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/framecorners/end_plate_frame_corner.h"
+#include "typcheck/framecorners/end_plate_frame_corner_designs.h"
+#include "typcheck/framecorners/end_plate_frame_corner_state.h"
+#include "typcheck/splices/end_plate_capacities.h"
+
+namespace {
+
+// Tables by bolt size, index 0..7 = M12, M16, M20, M22, M24, M27, M30, M36, cm.
+// Invariant: eight entries each, all positive.
+constexpr int kBoltSizes = 8;
+constexpr double kWasherDiameter[kBoltSizes] = {2.4, 3.0, 3.7, 3.9, 4.4, 5.0, 5.6, 6.6};
+constexpr double kProjectingRowMin[kBoltSizes] = {3, 3, 4, 5, 5, 6, 6, 7};   // a_min
+constexpr double kInnerGauge[kBoltSizes] = {7, 7, 9, 11, 11, 13, 13, 15};    // w
+constexpr double kOuterGauge[kBoltSizes] = {4, 4, 4.5, 5.5, 5.5, 6.5, 7, 9};  // w2
+constexpr double kSideDistance[kBoltSizes] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
+constexpr double kPlateWidth2[kBoltSizes] = {12, 12, 15, 18, 18, 21, 22, 26};
+constexpr double kPlateWidth4[kBoltSizes] = {20, 20, 24, 29, 29, 34, 36, 44};
+
+// Column flange thicknesses of the DASt rules by connection type and bolt size, cm: min t1
+// needs no rib, below min t2 fill plates are needed as well.
+// Invariant: min t2 <= min t1 for every entry.
+constexpr double kMinT1[kIHTypeCount][kBoltSizes] = {
+    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
+    {1.56, 2.08, 2.6, 2.86, 3.12, 3.51, 3.9, 4.68},
+    {1.32, 1.76, 2.2, 2.42, 2.64, 2.97, 3.3, 3.96},
+    {1.68, 2.24, 2.8, 3.08, 3.36, 3.78, 4.2, 5.04}};
+constexpr double kMinT2[kIHTypeCount][kBoltSizes] = {
+    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
+    {1.5, 2.0, 2.5, 2.75, 3.0, 3.38, 3.75, 4.5},
+    {0.96, 1.28, 1.6, 1.76, 1.92, 2.16, 2.4, 2.88},
+    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6}};
+
+constexpr double kLargestPlate = 6.0;    // cm, the thickness loop stops above it
+constexpr double kPlateStep = 0.1;       // cm
+constexpr int kMaxEvaluations = 100;     // more than (6.0 - 0) / 0.1 + 1 evaluations
+constexpr int kMaxRuns = 2;              // the run of the record and one after a correction
+constexpr char kGammaGlyph[] = "\xC0";   // output font: gamma
+
+// A message box with bounded formatting.
+__attribute__((format(printf, 1, 2))) void Box(const char* format, ...) {
+  char text[600];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  PrintMessage_(text);
+}
+
+// |a / b|, or the failed-check value when the resistance b is not positive (or the ratio is
+// not a number): a connection without resistance never passes.
+float Ratio_13(double a, double b) {
+  if (!(b > 0.0001)) return kFailedUtilisation;
+  const double r = std::fabs(a / b);
+  if (!(r == r)) return kFailedUtilisation;
+  return static_cast<float>(r);
+}
+
+}  // namespace
+
+// Evaluate_General_Pattern_13: see the header. Numbered steps follow the order of the method.
+int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Pattern_Values* v,
+                                FILE* error_file, FILE* trace_file,
+                                General_Pattern_Shear* shear) {
+  End_Plate_Results& p = record->results.general_plate;
+  Corner_Results_13& corner = record->results.corner;
+  const Bolt_Part& bolts = record->bolts;
+  const int n_b = v->n_b;
+  const double t_K = v->t_K;
+  const double gamma = v->gamma;
+  const double pi = std::numbers::pi;
+
+  // 1. Bolt tension resistance (DIN 18800-1), shank and thread: d_L in mm, d_s in cm.
+  const double d_L_mm = bolts.d_L;
+  const double N_R_d = std::min(pi * (d_L_mm - 1.0) * (d_L_mm - 1.0) * bolts.fybk / 4400.0 / gamma,
+                                pi * bolts.d_s * bolts.d_s * bolts.fubk * 0.02 / gamma);
+  if (!(N_R_d > 0.0)) {
+    return Write_ERR_Line_Fmt(error_file, 1, "Zugtragfähigkeit der Schrauben NR,d = %.2f kN unzulässig !",
+                              N_R_d);
+  }
+
+  // 2. Plate and flange values.
+  const double Q_p = v->tau_p * v->b_p * t_K;
+  const double M_p = 1.1 * v->f_yd_p * v->b_p * t_K * t_K / 4.0;
+  const double M_p_net = 1.1 * v->f_yd_p * (v->b_p - n_b * v->d_L) * t_K * t_K / 4.0;
+  const double M_f = 1.1 * v->f_yd_r * v->b * v->t * v->t / 4.0;
+  const double N_f = v->f_yd_r * v->b * v->t;
+
+  // 3. Three passes. F_w is the flange force for the flange weld.
+  double F_w = v->M_el_d / v->h_m;
+  double a_F = 0.3;
+  // The projecting T-stub leaves Z_t alone in state 0, so that the end keeps the Z_t of the
+  // end evaluated before it. It starts at 0 on every call: the first end at position 2 has no
+  // earlier value (its result is rewritten by the later passes).
+  double Z_t = 0.0;
+  double Z_R_d_last = 0.0;
+  double M_yA1r = 0.0;
+  double M_yA2r = 0.0;
+  double M_u = 0.0;
+
+  // 4. Projecting end.
+  auto projecting_end = [&](bool top) {
+    const double c1 = top ? v->c1o : v->c1u;
+    const double e = top ? v->e1o : v->e1u;
+    double m = c1 - a_F * std::sqrt(2.0) / 3.0 - (v->D + t_K) / 4.0;
+    if (m <= 0.0) {
+      m = 0.01;
+      NT13_Warnings.c1_too_small = 1;
+    }
+    const double M1 = std::min(M_p, n_b * N_R_d * m);
+    const double inv_e = (e == 0.0) ? 100.0 : 1.0 / e;
+    const double M_b = (n_b * N_R_d - M1 / m) / (1.0 / m + inv_e);
+    const double M_v = Q_p * e;
+    const double M2 = std::min({M_b, M_p_net, M_v});
+    const double Z_pl_d = 2.0 * (M1 + M2) / m;
+    int state = kTStubNoState;
+    Calc_TStub_Projecting(M_p, M_p_net, m, e, N_R_d, n_b, &state, &Z_t);
+    const double Z_R_d = std::min(Z_t, 2.0 * Q_p);
+    const double M_yr = (Z_R_d - v->F[8]) * v->h_m;
+    End_Plate_End_13& end = top ? p.top : p.bottom;
+    end.c1 = static_cast<float>(10.0 * m);
+    end.c3 = static_cast<float>(10.0 * e);
+    end.Z_t = static_cast<float>(Z_t);
+    end.Z_pl_d = static_cast<float>(Z_pl_d);
+    end.Z_pl_q = static_cast<float>(2.0 * Q_p);
+    end.Z_R_d = static_cast<float>(Z_R_d);
+    end.M1_pl_d = static_cast<float>(M_p);
+    end.M_b = static_cast<float>(M_b);
+    end.M2_pl_d = static_cast<float>(M_p_net);
+    end.M_v = static_cast<float>(M_v);
+    end.M2 = static_cast<float>(M2);
+    end.M_yr = static_cast<float>(M_yr);
+    if (top) {
+      corner.failure_state_top = state;
+      M_yA1r = M_yr;
+    } else {
+      corner.failure_state_bottom = state;
+      M_yA2r = M_yr;
+    }
+    p.N_d_projecting = static_cast<float>(v->F[8]);
+    Z_R_d_last = Z_R_d;
+  };
+
+  // 5. Flush end.
+  auto flush_end = [&](bool top) {
+    const double c1 = top ? v->c1o : v->c1u;
+    double m = c1 - v->D / 4.0 - t_K / 2.0;
+    if (m <= 0.0) {
+      m = 0.01;
+      NT13_Warnings.c1_too_small = 1;
+    }
+    const double c3 = v->D / 2.0 + t_K;
+    int state = kTStubNoResistance;
+    Calc_TStub_Flush(M_f, M_p_net, m, c3, N_R_d, N_f, n_b, &state, &Z_t);
+    const double Z_R_d = std::min(Z_t, Q_p);
+    const double N_d = (v->k < 2) ? std::max(v->F[8], v->F[9]) : v->F[9];
+    const double M_yr = (Z_R_d - N_d) * v->h_m;
+    End_Plate_End_13& end = top ? p.top : p.bottom;
+    end.c1 = static_cast<float>(10.0 * m);
+    end.c3 = static_cast<float>(10.0 * c3);
+    end.Z_t = static_cast<float>(Z_t);
+    end.Z_pl_d = static_cast<float>(N_f);
+    end.Z_pl_q = static_cast<float>(Q_p);
+    end.Z_R_d = static_cast<float>(Z_R_d);
+    end.M1_pl_d = static_cast<float>(M_f);
+    end.M2_pl_d = static_cast<float>(M_p_net);
+    end.M_b = 0.0f;
+    end.M_v = 0.0f;
+    end.M2 = 0.0f;
+    if (!top) end.reduction = 0.0f;
+    end.M_yr = static_cast<float>(M_yr);
+    if (top) {
+      corner.failure_state_top = state;
+      M_yA1r = M_yr;
+    } else {
+      corner.failure_state_bottom = state;
+      M_yA2r = M_yr;
+    }
+    p.N_d_flush = static_cast<float>(N_d);
+    p.N_d_projecting = static_cast<float>(N_d);
+    F_w = Z_R_d;
+    Z_R_d_last = Z_R_d;
+  };
+
+  for (int pass = 0; pass < 3; ++pass) {
+    // 3.1 Flange weld, limited by the flange thickness.
+    a_F = std::max(Ceil_To_Tenth(F_w / (2.0 * v->b * v->sigma_w)), 0.3);
+    if (v->f_y_r < 30.0) {
+      if (a_F > 0.5 * v->t) a_F = Ceil_To_Tenth(0.5 * v->t);
+    } else if (a_F > 0.7 * v->t) {
+      a_F = Ceil_To_Tenth(0.7 * v->t);
+    }
+    // 3.2 The two ends in the order of the overhang position.
+    switch (v->position) {
+      case kOverhangBottom_13:
+        flush_end(true);
+        projecting_end(false);
+        break;
+      case kOverhangTop_13:
+        flush_end(false);
+        projecting_end(true);
+        break;
+      case kOverhangBoth_13:
+        projecting_end(true);
+        projecting_end(false);
+        break;
+      default:
+        flush_end(true);
+        flush_end(false);
+        break;
+    }
+    // 3.3
+    M_u = std::min(M_yA2r, v->M_el_d);
+    F_w = std::max(F_w, Z_R_d_last);
+  }
+
+  // 6. Shear transfer by the bolts.
+  if (shear != nullptr) shear->reached = 1;
+  double V_a_R_d = 0.0;
+  Calc_Bolt_Shear_Resistance(&bolts, gamma, 1, &V_a_R_d);
+  if (n_b * V_a_R_d < v->V || !(V_a_R_d > 0.0)) {
+    if (shear != nullptr) shear->value = V_a_R_d;
+    return Write_ERR_Line_Fmt(error_file, 1,
+                              "Nachweis Abscheren kann nicht geführt werden!\n vorh. Vd = %6.2f kN  >  zul. Vd = %6.2f kN",
+                              v->V, n_b * V_a_R_d);
+  }
+  // 6.2 Bearing: the thinner of plate and column flange governs.
+  double V_l_R_d = 0.0;
+  if (t_K < v->t1s) {
+    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_p, gamma, 0, t_K, v->e4o, v->e2, v->w, 0.0,
+                                 &V_l_R_d);
+  } else {
+    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_c, gamma, 0, v->t1s, v->e4o, v->e2, v->w, 0.0,
+                                 &V_l_R_d);
+  }
+  const double V_R_d = std::min(V_a_R_d, V_l_R_d);
+  if (n_b * V_R_d < v->V || !(V_R_d > 0.0)) {
+    if (shear != nullptr) shear->value = V_R_d;
+    return Write_ERR_Line_Fmt(error_file, 1,
+                              "Nachweis der Lochleibungsspannungen kann nicht geführt werden!\n vorh. Vd = %6.2f kN  >  zul. Vd = %6.2f kN",
+                              v->V, n_b * V_R_d);
+  }
+  // 6.3 Web weld force and shear capacity.
+  const double V_w = std::min(n_b * V_R_d, v->V_pl_d / 0.9);
+  const double V_zA = std::min(n_b * V_R_d, v->V_pl_d);
+  if (shear != nullptr) shear->value = V_zA;
+  if (V_zA < v->V || !(V_zA > 0.0)) {
+    return Write_ERR_Line_Fmt(error_file, 1,
+                              "Vorhandene Querkraft kann nicht übertragen werden!\n vorh. Vd = %6.2f kN  >  Vpl = %6.2f kN",
+                              v->V, v->V_pl_d);
+  }
+
+  // 7. Web weld and the clear dimension at the column side.
+  const double web_length = v->h - 2.0 * v->t - 2.0 * v->r;
+  double a_w = kLargestWeldThickness;  // a web without length takes the largest weld
+  if (web_length > 0.0) a_w = std::max(Ceil_To_Tenth(V_w / (2.0 * web_length * v->sigma_w)), 0.3);
+  const double w_c = std::max(v->w - v->D, v->s + 2.0 * v->r);
+
+  // 8. Column flange (DASt rules): rib, fill plates.
+  double rib[9] = {};  // a_w1, a_w2, a_w3, σ1, σ2, σ3, T_a, F_b, T_c
+  double fill_width = 0.0;
+  double fill_height = 0.0;
+  const double rib_width = 0.45 * v->b;
+  const double F_s = 0.5 * M_u / v->h_m;
+  double t_s = Ceil_To_Tenth(F_s / (v->f_y_r * rib_width));
+  // 8.2
+  if (v->t1s != 0.0 && t_K / 2.0 > v->t1s) {
+    if (NT13_Warnings.flange_too_thin != 1) {
+      Box("Achtung, Stützenflansch ist zu dünn (Konstruktionsrichtlinie gemäß DASt-Ringbuch wird verletzt)!\n"
+          "Die Flanschdicke (t1s = %.1f mm) sollte größer als die halbe Stirnplattendicke sein (tK = %.1f mm)!",
+          10.0 * v->t1s, 10.0 * t_K);
+    }
+    NT13_Warnings.flange_too_thin = 1;
+  }
+  // 8.3, 8.4
+  const double min_t1 = kMinT1[v->k][v->size];
+  const double min_t2 = kMinT2[v->k][v->size];
+  const double t1s = (v->t1s == 0.0) ? min_t1 : v->t1s;
+  int flange_case = 2;
+  if (std::fabs(t1s - t_K) < 0.21) {
+    flange_case = 3;
+  } else if (t1s >= min_t1) {
+    flange_case = 0;
+  } else if (t1s >= min_t2) {
+    flange_case = 1;
+  }
+  // 8.5 Rib welds.
+  if (flange_case == 1 || flange_case == 2) {
+    const int result = Design_Fillet_Welds_Section(rib_width, v->b3s, t_s, 3.0, F_s, v->sigma_w_c, 0,
+                                                   &rib[0], &rib[1], &rib[2], &rib[3], &rib[4],
+                                                   &rib[5], &rib[6], &rib[7], &rib[8], trace_file);
+    Note_Weld_Result_13(flange_case == 1 ? 14 : 15, result);
+    if (rib[3] < 0.01) t_s = 1.0;
+  }
+  // 8.6 Fill plates, in whole millimetres.
+  if (flange_case == 2) {
+    const double col_root = (v->column_type == kSectionRolled_13) ? v->r_s : rib[1];
+    const double c_c_raw = 10.0 * ((v->b1s - v->t3s) / 2.0 - col_root + 0.05);
+    const double c_c = (c_c_raw < 0.0) ? 0.0 : std::trunc(c_c_raw);
+    const double raf_root = (v->rafter_type == kSectionRolled_13) ? v->r : std::max(a_F, a_w);
+    const double c_r_raw = 10.0 * ((v->b - v->s) / 2.0 - raf_root + 0.05);
+    const double c_r = (c_r_raw < 0.0) ? 0.0 : 5.0 * std::trunc(c_r_raw / 5.0);
+    fill_width = std::max(std::min(c_c, c_r) / 10.0, v->D);
+    fill_height = 2.0 * (v->a2o - t_s - rib[0] - 0.5);
+    if (fill_height < 0.0) fill_height = 0.0;
+    fill_height = std::max(fill_height, v->D);
+  }
+
+  // 9. Moment capacities, serviceability of preloaded bolts, elastic limit.
+  double M_top = M_yA1r;
+  double M_bot = M_yA2r;
+  p.typified_moment_top = static_cast<float>(M_top / 100.0);
+  p.typified_moment_bottom = static_cast<float>(M_bot / 100.0);
+  if (record->geometry.serviceability_check == 1 && bolts.state != 0) {
+    double M_A = 0.0;
+    double M_B = 0.0;
+    Calc_IH_Moment_Capacities_13(v->position, v->k, v->h, v->a2o, v->a2u, v->t, v->F_v, &M_A,
+                                 &M_B);
+    M_top = std::min(M_top, M_A);
+    M_bot = std::min(M_bot, M_B);
+    p.typified_moment_top = static_cast<float>(M_A / 100.0);
+    p.typified_moment_bottom = static_cast<float>(M_B / 100.0);
+  }
+  M_top = std::min(M_top, v->M_el_d);
+  M_bot = std::min(M_bot, v->M_el_d);
+  p.M_yA1 = static_cast<float>(M_top / 100.0);
+  p.M_yA2 = static_cast<float>(M_bot / 100.0);
+  p.V_zA = static_cast<float>(V_zA);
+  p.ratio_VzA = Ratio_13(v->V, V_zA);
+  p.ratio_MyA2 = Ratio_13(v->F[4], M_bot);
+  p.ratio_MyA1 = Ratio_13(v->F[0], M_top);
+  if (p.ratio_VzA > 1.0f) {
+    Box("Querkraft = %.2f > aufnehmbare Querkraft VRd = %.2f !", v->V, V_zA);
+  }
+
+  // 10. Further results.
+  p.a_F = static_cast<float>(10.0 * a_F);
+  p.a_w = static_cast<float>(10.0 * a_w);
+  p.w_c = static_cast<float>(10.0 * w_c);
+  p.rafter_h = static_cast<float>(10.0 * v->h);
+  p.rafter_b = static_cast<float>(10.0 * v->b);
+  p.rafter_tf = static_cast<float>(10.0 * v->t);
+  p.rafter_tw = static_cast<float>(10.0 * v->s);
+  p.rafter_r = static_cast<float>(10.0 * v->r);
+  p.rafter_hs = static_cast<float>(10.0 * v->h_m);
+  p.rafter_A = static_cast<float>(v->A);
+  p.rafter_Iy = static_cast<float>(v->I_y);
+  p.rafter_Wel = static_cast<float>(v->W_el);
+  p.rafter_Wpl = static_cast<float>(v->W_pl);
+  p.N_pl_d = static_cast<float>(v->N_pl_d);
+  p.M_pl_d = static_cast<float>(v->M_pl_d);
+  p.M_el_d = static_cast<float>(v->M_el_d);
+  p.V_pl_d = static_cast<float>(v->V_pl_d);
+  p.I_f = static_cast<float>(v->I_f);
+  p.I_w = static_cast<float>(v->I_w);
+  p.M_el_f = static_cast<float>(v->M_el_f);
+  p.M_el_w = static_cast<float>(v->M_el_w);
+  p.N_R_d = static_cast<float>(N_R_d);
+  p.column_flange_case = flange_case;
+  p.column_flange_spare = 0;
+  p.min_t1 = static_cast<float>(10.0 * min_t1);
+  p.min_t2 = static_cast<float>(10.0 * min_t2);
+  const double rib_values[9] = {10.0 * rib[0], rib[3], rib[6], 10.0 * rib[1], rib[4],
+                                rib[7],        10.0 * rib[2], rib[5], rib[8]};
+  for (int i = 0; i < 9; ++i) p.rib_weld_values[i] = static_cast<float>(rib_values[i]);
+  p.rib_height = static_cast<float>(10.0 * v->b3s);
+  p.rib_width = static_cast<float>(10.0 * rib_width);
+  p.rib_thickness = static_cast<float>(10.0 * t_s);
+  p.rib_fixed = 30.0f;
+  p.fill_width = static_cast<float>(10.0 * fill_width);
+  p.fill_height = static_cast<float>(10.0 * fill_height);
+  for (int i = 0; i < 8; ++i) p.forces[i] = static_cast<float>(v->F[i]);
+  return 0;
+}
+
+namespace {
+
+// What one call of the general design keeps across its runs and evaluations.
+// Invariant: retries is 0 or 1; the flags say whether the exit may write the values.
+struct General_Call_13 {
+  int retries;           // corrections made (one is allowed per call)
+  int overhang_known;    // 1 once the minimum overhang was derived
+  double u_min;          // cm
+  int washer_known;      // 1 once the bolt size was read
+  double D;              // cm
+  double V;              // kN
+  General_Pattern_Shear shear;
+};
+
+constexpr int kRunDone = 0;
+constexpr int kRunRestart = -1;
+
+// A projection shorter than c1 + e1: the first time the box, the corrected overhang and c1 are
+// stored and the run starts again; the second time the error line ends the design.
+int Correct_Projection_13(General_Call_13* call, FILE* error_file, Geometry_Part_13* g, double u,
+                          double a1, double e1, bool top) {
+  if (call->retries == 0) {
+    if (top) {
+      Box("üo = %.2f mm < c1o + e1 = %.2f mm !\nüo und c1o werden korrigiert !", 10.0 * u,
+          10.0 * (a1 + e1));
+    } else {
+      Box("üu = %.2f mm < c1u + e1 = %.2f mm !\nüu und c1u werden korrigiert !", 10.0 * u,
+          10.0 * (a1 + e1));
+    }
+    call->retries = 1;
+    if (top) {
+      g->overhang_top = static_cast<float>(10.0 * (a1 + e1));
+      g->c1o = static_cast<float>(10.0 * a1);
+    } else {
+      g->overhang_bottom = static_cast<float>(10.0 * (a1 + e1));
+      g->c1u = static_cast<float>(10.0 * a1);
+    }
+    return kRunRestart;
+  }
+  if (top) {
+    return Write_ERR_Line_Fmt(error_file, 1, "üo = %.2f mm < c1o+e1 = %.2f mm !", 10.0 * u,
+                              10.0 * (a1 + e1));
+  }
+  return Write_ERR_Line_Fmt(error_file, 1, "üu = %.2f mm < c1u+e1 = %.2f mm !", 10.0 * u,
+                            10.0 * (a1 + e1));
+}
+
+// One run of the general design: reads the record's bolt pattern, then evaluates with growing
+// plate thickness. Returns kRunDone, kRunRestart after a correction, or the error line's code.
+int Run_General_13(Nachweis_Record_13* record, const float rv[kProfileValueCount], double* t_K_io,
+                   double t1s, double b1s, double t3s, double b3s, double r_s, const double F[10],
+                   FILE* error_file, FILE* trace_file, int rafter_type, int column_type,
+                   General_Call_13* call) {
+  Geometry_Part_13& g = record->geometry;
+  End_Plate_Results& p = record->results.general_plate;
+  const Bolt_Part& bolts = record->bolts;
+  General_Pattern_Values v{};
+
+  // 2. The bolt pattern of the record, the projection flags.
+  NT13_Height_Warning = 0;
+  double uo = 0.1 * g.overhang_top;
+  double uu = 0.1 * g.overhang_bottom;
+  double c1o = 0.1 * g.c1o;
+  double c1u = 0.1 * g.c1u;
+  const int position = g.overhang_position;
+  if (position < kOverhangBottom_13 || position > kOverhangNone_13) {
+    return Write_ERR_Line_Fmt(error_file, 1, "Überstandsposition %d ist unzulässig !", position);
+  }
+  const int P_o = (uo >= 0.01 && position != kOverhangBottom_13 && position != kOverhangNone_13);
+  const int P_u = (uu >= 0.01 && position != kOverhangTop_13 && position != kOverhangNone_13);
+
+  // 3. Connection type.
+  int k = g.ih_type;
+  if (g.four_bolts_per_row == 0) {
+    k = (P_o || P_u) ? kIH3 : kIH1;
+  } else if (g.four_bolts_per_row == 1) {
+    k = (P_o || P_u) ? kIH4 : kIH2;
+  }
+  if (k < 0 || k >= kIHTypeCount) {
+    return Write_ERR_Line_Fmt(error_file, 1, "IH = %d ist kein zul. Anschlusstyp !", k);
+  }
+  const int n_b = kIHBoltsPerRow[k];
+
+  // 4. Plate, forces, bolts, safety factor.
+  double t_K = (*t_K_io > 0.0) ? *t_K_io : 0.5;
+  const double V = std::max(F[1], F[5]);
+  call->V = V;
+  const double gamma = record->loads.gamma_M;
+  const int size = bolts.size;
+  if (size < 0 || size >= kBoltSizes) {
+    return Write_ERR_Line_Fmt(error_file, 1, "Schraubengröße %d ist unzulässig !", size);
+  }
+  const double d_L = 0.1 * bolts.d_L;
+  const double D = kWasherDiameter[size];
+  call->washer_known = 1;
+  call->D = D;
+  if (!(gamma > 0.0)) {
+    return Write_ERR_Line_Fmt(error_file, 1, "Der Materialsicherheitsbeiwert %sM = %.2f ist unzulässig !",
+                              kGammaGlyph, gamma);
+  }
+
+  // 5. Run values.
+  const double h = rv[kPvHeight];
+  const double b = rv[kPvWidth];
+  const double s = rv[kPvWebThickness];
+  const double t = rv[kPvFlangeThickness];
+  const double r = rv[kPvRootRadius];
+  const Material_Part& mat = record->material;
+  const double f_y_r = 0.1 * ((t > 4.0 || s > 4.0) ? mat.entry1.fy_thick : mat.entry1.fy);
+  const double f_y_c = 0.1 * ((t1s > 4.0) ? mat.entry2.fy_thick : mat.entry2.fy);
+  const double f_y_p = 0.1 * ((*t_K_io > 4.0) ? mat.entry3.fy_thick : mat.entry3.fy);
+  const double f_min = 0.1 * std::min<double>(mat.entry1.fy, mat.entry3.fy);
+  if (!(f_y_r > 0.0) || !(f_y_c > 0.0) || !(f_y_p > 0.0) || !(f_min > 0.0) || !(d_L > 0.0) ||
+      !(h > 2.0 * t) || !(b > 0.0) || !(t > 0.0) || !(s > 0.0)) {
+    // No strength, no bolt or no section: nothing could be designed or would pass.
+    return Write_ERR_Line(error_file, 1, "Stirnplatte: Werkstoff-, Schrauben- oder Querschnittswerte unzulässig !");
+  }
+  v.k = k;
+  v.n_b = n_b;
+  v.position = position;
+  v.gamma = gamma;
+  v.f_y_r = f_y_r;
+  v.f_yd_r = f_y_r / gamma;
+  v.f_y_c = f_y_c;
+  v.f_y_p = f_y_p;
+  v.f_yd_p = f_y_p / gamma;
+  v.tau_p = v.f_yd_p / std::sqrt(3.0);
+  v.sigma_w_c = ((f_y_c <= 24.1) ? 0.95 : 0.8) * f_y_c / gamma;
+  v.sigma_w = ((f_min <= 24.1) ? 0.95 : 0.8) * f_min / gamma;
+  const double tau_r = v.f_yd_r / std::sqrt(3.0);
+  v.h = h;
+  v.b = b;
+  v.s = s;
+  v.t = t;
+  v.r = r;
+  v.A = rv[kPvArea];
+  v.I_y = rv[kPvI1];
+  v.W_el = rv[kPvW1Lower];
+  v.W_pl = rv[kPvWplY];
+  v.h_m = h - t;
+  v.N_pl_d = v.A * v.f_yd_r;
+  v.M_pl_d = v.W_pl * v.f_yd_r;
+  v.M_el_d = 1.1 * v.W_el * v.f_yd_r;
+  if (g.elastic_limit_factor > 0.5) v.M_el_d *= g.elastic_limit_factor;
+  v.V_pl_d = 0.9 * v.h_m * s * tau_r;
+  v.I_f = b * t * v.h_m * v.h_m / 2.0;
+  v.I_w = v.I_y - v.I_f;
+  v.M_el_f = (v.I_y > 0.0) ? v.M_el_d * v.I_f / v.I_y : 0.0;
+  v.M_el_w = (v.I_y > 0.0) ? v.M_el_d * v.I_w / v.I_y : 0.0;
+  v.D = D;
+  v.d_L = d_L;
+  v.F_v = bolts.F_v;
+  v.size = size;
+  v.V = V;
+  for (int i = 0; i < 10; ++i) v.F[i] = F[i];
+  v.t1s = t1s;
+  v.b1s = b1s;
+  v.t3s = t3s;
+  v.b3s = b3s;
+  v.r_s = r_s;
+  v.rafter_type = rafter_type;
+  v.column_type = column_type;
+
+  const double a_min = kProjectingRowMin[size];
+  for (int evaluation = 0;; ++evaluation) {
+    if (evaluation >= kMaxEvaluations) {
+      return Write_ERR_Line(error_file, 1, "Stirnplattendicke: Bemessung bricht ohne Ergebnis ab !");
+    }
+    // 6. Minimum overhang and distances.
+    const double u_min = (h <= 20.0) ? 1.0 : (h < 40.0 ? 2.0 : 3.0);
+    call->overhang_known = 1;
+    call->u_min = u_min;
+    const double c1min = D / 2.0 + 0.3;
+    const double e1min = 1.2 * d_L;
+
+    // 7. Vertical layout.
+    // 7.1, 7.2 End distances of the outer rows, whole millimetres.
+    double e1o = uo - c1o;
+    if (e1o < e1min) {
+      e1o = std::trunc(10.0 * e1min) / 10.0;
+      if (P_o) {
+        c1o = uo - e1o;
+        g.c1o = static_cast<float>(10.0 * c1o);
+      }
+    }
+    double e1u = uu - c1u;
+    if (e1u < e1min) {
+      e1u = std::trunc(10.0 * e1min) / 10.0;
+      if (P_u) {
+        c1u = uu - e1u;
+        g.c1u = static_cast<float>(10.0 * c1u);
+      }
+    }
+    // 7.3
+    if (c1u < c1min) {
+      c1u = c1min;
+      g.c1u = static_cast<float>(10.0 * c1u);
+      Box("Schraubenabstand c1u wird auf \n Mindestabstand c1u = %5.1f mm gesetzt!", 10.0 * c1min);
+    }
+    // 7.4 Defaults of both ends.
+    double a1u = uu - e1u;
+    double a2u = c1u + t;
+    double e2u = a1u + a2u;
+    double e4u = u_min + a2u;
+    double a1o = a_min;
+    double a2o = D + t;
+    double e2o = a_min + D + t;
+    double e4o = D + t + u_min;
+    double e3 = h - (D + t) - (c1u + t);
+    if (!P_o) {
+      // 7.5 Flush top.
+      if (c1o < c1min) {
+        c1o = c1min;
+        Box("Schraubenabstand c1o wird auf \n Mindestabstand c1o = %5.1f mm gesetzt!",
+            10.0 * c1min);
+      }
+      g.c1o = static_cast<float>(10.0 * c1o);
+      a2o = c1o + t;
+      e3 = h - a2o - (c1u + t);
+      e4o = a2o + u_min;
+      if (e3 < 2.2 * d_L) {
+        NT13_Height_Warning = 1;
+        Box("Die Trägerhöhe ist zu klein für den gewählten Schraubenrandabstand.\n Bitte c1o bzw. c1u um insgesamt %d mm verkleinern.",
+            static_cast<int>(std::trunc(10.0 * (2.2 * d_L - e3 + 0.099))));
+      }
+    } else {
+      // 7.6 Projecting top.
+      const double a1 = std::max(c1o, a_min);
+      const double a2 = std::max(a1 + t, D + t);
+      if (a1 + e1o > uo + 0.01) {
+        return Correct_Projection_13(call, error_file, &g, uo, a1, e1o, true);
+      }
+      a1o = a1;
+      a2o = a2;
+      e2o = a1 + a2;
+      e3 = h - a2 - (c1u + t);
+      uo = std::max(uo, u_min);
+    }
+    if (position == kOverhangBottom_13) {
+      // 7.7 Projecting bottom.
+      const double a1 = std::max(c1u, a1u);
+      const double a2 = std::max(a1 + t, a2u);
+      if (a1 + e1u > uu + 0.01) {
+        return Correct_Projection_13(call, error_file, &g, uu, a1, e1u, false);
+      }
+      a1u = a1;
+      a2u = a2;
+      e1u = uu - a1;
+      e2u = a1 + a2;
+      e4u = a2o + u_min;
+      e3 = h - a2o - a2;
+      uu = std::max(uu, u_min);
+    }
+
+    // 9. Horizontal layout.
+    const bool two_bolts = (k == kIH1 || k == kIH3);
+    double w = kInnerGauge[size] + ((s > 1.0) ? 1.0 : 0.0);
+    double e2min = kSideDistance[size];
+    double B = two_bolts ? kPlateWidth2[size] : kPlateWidth4[size];
+    const double w2 = kOuterGauge[size];
+    if (two_bolts && (size == 0 || size == 3 || size == 7)) {
+      B = std::min(B, s + D + 0.6 + 3.0 * d_L);
+      const double w_least = (size == 0) ? 6.0 : (size == 3 ? 9.0 : 12.0);
+      w = std::max(s + D + 0.6, w_least);
+      e2min = 1.2 * d_L;
+    }
+    double b_p = std::max(b, B);
+    const double whole_cm = std::trunc(b_p);
+    if (std::trunc(10.0 * b_p) - 10.0 * whole_cm != 0.0) w += b_p - whole_cm;
+    double e2 = two_bolts ? (b_p - w) / 2.0 : (b_p - w - 2.0 * w2) / 2.0;
+    if (e2 < e2min) {
+      const double span = b_p - 2.0 * e2;
+      Ceil_To_Half_Min(e2min, &e2);
+      b_p = span + 2.0 * e2;
+    }
+    if (!two_bolts && w + 2.0 * (w2 + e2) > b_p) b_p = w + 2.0 * (w2 + e2);
+
+    // 10. Plate height.
+    double h_p = h + 2.0 * u_min;
+    if (position == kOverhangBottom_13) h_p = h + uu + u_min;
+    if (position == kOverhangTop_13) h_p = h + uo + u_min;
+    if (position == kOverhangBoth_13) h_p = h + uu + uo;
+
+    // 11. Resistances of this thickness.
+    v.t_K = t_K;
+    v.c1o = c1o;
+    v.c1u = c1u;
+    v.e1o = e1o;
+    v.e1u = e1u;
+    v.a2o = a2o;
+    v.a2u = a2u;
+    v.e4o = e4o;
+    v.w = w;
+    v.e2 = e2;
+    v.b_p = b_p;
+    const int status = Evaluate_General_Pattern_13(record, &v, error_file, trace_file, &call->shear);
+    if (status != 0) return status;
+
+    // 12. Results of the layout.
+    p.min_overhang = static_cast<float>(10.0 * u_min);
+    p.a1_top = static_cast<float>(10.0 * a1o);
+    p.a1_bottom = static_cast<float>(10.0 * a1u);
+    p.a2_top = static_cast<float>(10.0 * a2o);
+    p.a2_bottom = static_cast<float>(10.0 * a2u);
+    p.e1_top = static_cast<float>(10.0 * e1o);
+    p.e1_bottom = static_cast<float>(10.0 * e1u);
+    p.e2_top = static_cast<float>(10.0 * e2o);
+    p.e2_bottom = static_cast<float>(10.0 * e2u);
+    p.e3 = static_cast<float>(10.0 * e3);
+    p.e4_top = static_cast<float>(10.0 * e4o);
+    p.e4_bottom = static_cast<float>(10.0 * e4u);
+    p.w1 = static_cast<float>(10.0 * w);
+    p.w2 = static_cast<float>(10.0 * w2);
+    p.w3 = static_cast<float>(10.0 * e2);
+    p.plate_width = static_cast<float>(10.0 * b_p);
+    p.plate_height = static_cast<float>(10.0 * h_p);
+    p.plate_thickness = static_cast<float>(10.0 * t_K);
+    p.sketch_code = 24 + 100 * k;
+    g.ih_type = k;
+    record->results.corner.overhang_position_used = position;
+    record->results.corner.plate_thickness_cm = t_K;
+    *t_K_io = t_K;
+
+    // 13., 14. A plate to be designed grows by 1 mm while a moment capacity is short.
+    bool again = false;
+    if (p.ratio_MyA1 > 1.0f && NT13_Plate_To_Design == 1) {
+      t_K += kPlateStep;
+      if (t_K <= kLargestPlate) {
+        again = true;
+      } else {
+        NT13_Warnings.plate_at_maximum = 1;
+      }
+    }
+    if (!again && p.ratio_MyA2 > 1.0f && NT13_Plate_To_Design == 1) {
+      t_K += kPlateStep;
+      if (t_K <= kLargestPlate) {
+        again = true;
+      } else {
+        NT13_Warnings.plate_at_maximum = 1;
+      }
+    }
+    if (!again) return kRunDone;
+  }
+}
+
+}  // namespace
+
+// Design_End_Plate_General_13: see end_plate_frame_corner_designs.h. Runs the layout and the
+// thickness loop; one correction of a too-short projection restarts the layout from the record.
+int Design_End_Plate_General_13(Nachweis_Record_13* record,
+                                const float rafter_values[kProfileValueCount], double* t_K,
+                                double t1s, double b1s, double t3s, double b3s, double r_s,
+                                const double F[kEndPlateForceCount_13], FILE* error_file,
+                                FILE* trace_file, int rafter_type, int column_type) {
+  // 1. The weld designs from here on write no trace lines.
+  g_frame.trace = 0;
+  General_Call_13 call{};
+  int status = 0;
+  for (int run = 0;; ++run) {
+    if (run >= kMaxRuns) {
+      status = Write_ERR_Line(error_file, 1, "Stirnplatte: Schraubenbild kann nicht korrigiert werden !");
+      break;
+    }
+    const int result = Run_General_13(record, rafter_values, t_K, t1s, b1s, t3s, b3s, r_s, F,
+                                      error_file, trace_file, rafter_type, column_type, &call);
+    if (result == kRunRestart) continue;
+    status = result;
+    break;
+  }
+
+  // 15., 16. Exit.
+  End_Plate_Results& p = record->results.general_plate;
+  if (call.overhang_known) NT13_Overhang_mm = 10.0 * call.u_min;
+  if (call.washer_known) p.washer_diameter = 10.0 * call.D;
+  p.bolt_hole_diameter = record->bolts.d + record->bolts.clearance;
+  if (p.ratio_VzA > 1.0f && call.shear.reached) {
+    Box("Querkraft = %.2f > aufnehmbare Querkraft VRd = %.2f !", call.V, call.shear.value);
+  }
+  return status;
+}

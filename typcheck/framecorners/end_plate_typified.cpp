@@ -1,0 +1,543 @@
+// End-plate frame corner: the typified end-plate connection IH1 to IH4 (DASt-Ringbuch tables).
+//
+// The rafter, a rolled I or H section, is bolted with an end plate to the column flange. Plate
+// thickness and first bolt distance come from the typified-connection table; bolt pattern and
+// plate follow fixed rules by bolt size; the moment capacity of each rafter end comes from the
+// T-stub model in three passes, the shear capacity from the bolts; the column flange is checked
+// against the typified minimum thicknesses (rib, fill plates).
+//
+// Units inside: cm, kN, kNcm, kN/cm². Record lengths (mm) and strengths (N/mm²) are scaled by
+// 0.1 on input; results go back to the record in mm.
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/oli/glyphs.h"
+#include "common/steel/bolt_part.h"
+#include "common/steel/buckling.h"
+#include "common/steel/fillet_weld.h"
+#include "common/steel/profile_file.h"
+#include "common/steel/profile_names.h"
+#include "common/steel/tables.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/framecorners/end_plate_frame_corner.h"
+#include "typcheck/framecorners/end_plate_frame_corner_designs.h"
+#include "typcheck/framecorners/end_plate_frame_corner_state.h"
+#include "typcheck/framecorners/end_plate_general_pattern.h"
+#include "typcheck/splices/end_plate_capacities.h"
+
+// Bolt-row distance a2 of the last typified design, mm, for the data page of the output list.
+extern double NT13_Typified_a2_mm;
+double NT13_Typified_a2_mm = 0.0;
+
+namespace {
+
+constexpr double kToCm = 0.1;
+constexpr double kToMm = 10.0;
+constexpr double kSqrt3 = 1.7320508075688772;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kThickLimit = 4.0;  // cm: above it the reduced yield strength of t > 40 mm
+constexpr int kBoltIndexM30 = 6;
+
+// Layout values of the typified connections by bolt size (index 0..7 = M12 .. M36), cm.
+// Invariant: one column per bolt size of Bolt_Part::size.
+constexpr double kWasherDiameter[kBoltSizeCount] = {2.4, 3.0, 3.7, 3.9, 4.4, 5.0, 5.6, 6.6};
+constexpr double kA1[kBoltSizeCount] = {3, 3, 4, 5, 5, 6, 6, 7};
+constexpr double kA1HeavyHEM[kBoltSizeCount] = {3, 3, 4.5, 5.5, 5.5, 6, 6, 7};
+constexpr double kE1[kBoltSizeCount] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
+constexpr double kW1[kBoltSizeCount] = {7, 7, 9, 11, 11, 13, 13, 15};
+constexpr double kW2[kBoltSizeCount] = {4, 4, 4.5, 5.5, 5.5, 6.5, 7, 9};
+constexpr double kW3Min[kBoltSizeCount] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
+constexpr double kBpMinTwo[kBoltSizeCount] = {12, 12, 15, 18, 18, 21, 22, 26};
+constexpr double kBpMinFour[kBoltSizeCount] = {20, 20, 24, 29, 29, 34, 36, 44};
+// Column-flange thickness without rib (min t1) and without fill plates (min t2), by IH type.
+constexpr double kMinT1[kIHTypeCount][kBoltSizeCount] = {
+    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
+    {1.56, 2.08, 2.6, 2.86, 3.12, 3.51, 3.9, 4.68},
+    {1.32, 1.76, 2.2, 2.42, 2.64, 2.97, 3.3, 3.96},
+    {1.68, 2.24, 2.8, 3.08, 3.36, 3.78, 4.2, 5.04}};
+constexpr double kMinT2[kIHTypeCount][kBoltSizeCount] = {
+    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
+    {1.5, 2.0, 2.5, 2.75, 3.0, 3.38, 3.75, 4.5},
+    {0.96, 1.28, 1.6, 1.76, 1.92, 2.16, 2.4, 2.88},
+    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6}};
+// Fallback plate thickness as a multiple of the bolt diameter, by IH type.
+constexpr double kPlateFactor[kIHTypeCount] = {1.5, 1.7, 1.0, 1.25};
+
+// Overhang positions of the record.
+constexpr int kOverhangBottom = 0;
+constexpr int kOverhangTop = 1;
+constexpr int kOverhangBoth = 2;
+constexpr int kOverhangNone = 3;
+
+constexpr char kNotTypified[] = "nicht typisiert";
+constexpr char kGammaInvalid[] = "Der Materialsicherheitsbeiwert %sM = %.2f ist unzulässig !";
+constexpr char kRafterUnknown[] = "Das Riegelprofil \"%s\" ist nicht bekannt !";
+constexpr char kRafterNotAllowed[] = "Das Riegelprofil \"%s\" ist nicht zugelassen !";
+constexpr char kAboveElastic[] = "vorh. M = %.2f > Mel = %.2f (nur el. Rechnung möglich) !";
+constexpr char kBoltRowOverloaded[] = "vorh. N > zul N";
+constexpr char kTypeInvalid[] = "Der Anschlusstyp IH%d ist unzulässig !";
+constexpr char kPositionInvalid[] =
+    "Die Lage des Überstands (%d) ist für den typisierten Anschluss unzulässig !";
+constexpr char kStrengthInvalid[] = "Die Streckgrenze f%s = %.2f kN/cm² ist unzulässig !";
+constexpr char kBoltInvalid[] = "Die Schraubenwerte sind unzulässig !";
+constexpr char kFlangeTooThin[] =
+    "Achtung, Stützenflansch ist zu dünn (Konstruktionsrichtlinie gemäß DASt-Ringbuch "
+    "wird verletzt)!\nDie Flanschdicke (t1s = %.1f mm) sollte größer als die halbe "
+    "Stirnplattendicke sein (tK = %.1f mm)!";
+constexpr char kShearOver[] = "Querkraft = %.2f > aufnehmbare Querkraft %.2f !";
+
+// A utilisation whose resistance is zero or less: it never passes.
+constexpr float kNoResistanceRatio = 999.0f;
+
+double Ratio(double load, double resistance) {
+  if (!(resistance > 0.0)) return kNoResistanceRatio;
+  return fabs(load / resistance);
+}
+
+double Alpha_W(double f) { return f <= 24.1 ? 0.95 : 0.8; }
+
+}  // namespace
+
+// Design_End_Plate_Typified_13 (contract in end_plate_frame_corner_designs.h).
+// Statuses: 0 designed; 1 with an error line for: gamma_M <= 0, a yield strength <= 0, bolt
+// values without diameter, an IH type outside 0..3, an overhang position other than 0, 1 or 3
+// (the typified plate projects at one end or not at all), a rafter not in the profile file or
+// not an I/H section, the rafter moment above the elastic limit moment; and 1 after a complete
+// design whose bolt rows are overloaded ("vorh. N > zul N": the result is kept for the output
+// list, but the check has failed).
+int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double t1s, double b1s,
+                                 double t3s, double b3s, const double F[kForceCount_13],
+                                 FILE* error_file, FILE* trace_file, int /*rafter_type*/,
+                                 int column_type) {
+  Nachweis_Record_13& r = *record;
+  End_Plate_Results& out = r.results.typified_plate;
+  const Bolt_Part& bolts = r.bolts;
+  const int k = r.geometry.ih_type;
+  const int p = r.geometry.overhang_position;
+  const double t_K_in = *t_K;
+  const int size = bolts.size >= 0 && bolts.size < kBoltSizeCount ? bolts.size : 0;
+  const double D = kWasherDiameter[size];
+  double u = -1.0;  // the constructive projection; < 0 until it is known (step 9)
+  int status = 0;
+
+  // Exit values, written on every return.
+  auto finish = [&](int result) {
+    r.results.corner.overhang_position_used = p;
+    if (u >= 0.0) NT13_Overhang_mm = kToMm * u;
+    r.results.corner.plate_thickness_cm = *t_K;
+    out.washer_diameter = kToMm * D;
+    out.bolt_hole_diameter = bolts.d + bolts.clearance;
+    return result;
+  };
+
+  // 1. Entry.
+  g_frame.trace = 0;
+  NT13_Height_Warning = 0;
+  snprintf(r.results.designation, sizeof r.results.designation, "%s", kNotTypified);
+  if (k < 0 || k >= kIHTypeCount)
+    return finish(Write_ERR_Line_Fmt(error_file, 1, kTypeInvalid, k + 1));
+  // Position 2 (projection at both ends) does not exist for the typified plate, and no other
+  // value has end results: such a record cannot be designed here.
+  if (p != kOverhangBottom && p != kOverhangTop && p != kOverhangNone)
+    return finish(Write_ERR_Line_Fmt(error_file, 1, kPositionInvalid, p));
+  const int n_b = kIHBoltsPerRow[k];
+  const double M1 = F[0];
+  const double M2 = F[4];
+  const double V = fmax(F[1], F[5]);
+
+  // 2. Materials.
+  const double gamma = r.loads.gamma_M;
+  if (!(gamma > 0.0))
+    return finish(Write_ERR_Line_Fmt(error_file, 1, kGammaInvalid, kGlyphGamma, gamma));
+  const double f_y_p = kToCm * (t_K_in > kThickLimit ? r.material.entry3.fy_thick
+                                                     : r.material.entry3.fy);
+  const double f_col = kToCm * r.material.entry2.fy;
+  const double f_min = kToCm * fmin(r.material.entry1.fy, r.material.entry3.fy);
+  if (!(f_y_p > 0.0) || !(f_col > 0.0) || !(f_min > 0.0)) {
+    const double f = !(f_y_p > 0.0) ? f_y_p : (!(f_col > 0.0) ? f_col : f_min);
+    return finish(Write_ERR_Line_Fmt(error_file, 1, kStrengthInvalid, "y", f));
+  }
+  const double tau_p = f_y_p / (gamma * kSqrt3);
+  const double sigma_w_c = Alpha_W(f_col) * f_col / gamma;
+  const double sigma_w_rp = Alpha_W(f_min) * f_min / gamma;
+  const double d_L = kToCm * bolts.d_L;
+  if (!(bolts.d_L > 1.0f) || !(bolts.d_s > 0.0f))
+    return finish(Write_ERR_Line(error_file, 1, kBoltInvalid));
+
+  // 3. Column section.
+  double b_c = b1s, t_f_c = t1s, t_w_c = t3s, r_c = 0.0;
+  if (column_type == 1) {
+    char name[17];
+    float values[kProfileValueCount];
+    char code[5];
+    Pad_Name_16(name, r.geometry.column_name);
+    Read_Profile_Values(name, values, code);
+    if (code[0] != 'E') {
+      b_c = values[kPvWidth];
+      t_f_c = values[kPvFlangeThickness];
+      t_w_c = values[kPvWebThickness];
+      r_c = values[kPvRootRadius];
+    }
+  }
+  const bool column_thick = t_f_c > kThickLimit;
+
+  // 4. Rafter section.
+  char rafter[17];
+  Pad_Name_16(rafter, r.geometry.rafter_name);
+  char lookup[17];
+  memcpy(lookup, rafter, sizeof lookup);
+  float pv[kProfileValueCount];
+  char code[5];
+  Read_Profile_Values(lookup, pv, code);
+  if (code[0] == 'E') return finish(Write_ERR_Line_Fmt(error_file, 1, kRafterUnknown, rafter));
+  if (rafter[0] != 'I' && rafter[0] != 'i' && rafter[0] != 'H' && rafter[0] != 'h')
+    return finish(Write_ERR_Line_Fmt(error_file, 1, kRafterNotAllowed, rafter));
+  const double h = pv[kPvHeight], b = pv[kPvWidth], t_f = pv[kPvFlangeThickness];
+  const double t_w = pv[kPvWebThickness], A = pv[kPvArea], I_y = pv[kPvI1];
+  const double W_el = pv[kPvW1Lower], W_pl = pv[kPvWplY], r_r = pv[kPvRootRadius];
+  // A record of the database without the section values of an I section cannot be designed.
+  if (!(h > 2.0 * t_f) || !(b > 0.0) || !(t_f > 0.0) || !(t_w > 0.0) || !(I_y > 0.0))
+    return finish(Write_ERR_Line_Fmt(error_file, 1, kRafterNotAllowed, rafter));
+  const bool rafter_thick = t_f > kThickLimit || t_w > kThickLimit;
+  const bool heavy_HEM = h > 37.0 && (rafter[5] == 'M' || rafter[5] == 'm');
+  int N_r = 0;
+  Get_Number_From_Name(rafter, &N_r);
+
+  // 5. Rafter capacities.
+  const double f_y_r = kToCm * (rafter_thick ? r.material.entry1.fy_thick : r.material.entry1.fy);
+  const double f_y_c = kToCm * (column_thick ? r.material.entry2.fy_thick : r.material.entry2.fy);
+  if (!(f_y_r > 0.0) || !(f_y_c > 0.0))
+    return finish(Write_ERR_Line_Fmt(error_file, 1, kStrengthInvalid, "y",
+                                     !(f_y_r > 0.0) ? f_y_r : f_y_c));
+  const double h_s = h - t_f;
+  const double I_f = 0.5 * b * t_f * h_s * h_s;
+  const double I_w = I_y - I_f;
+  const double N_pl_d = A * f_y_r / gamma;
+  const double M_pl_d = W_pl * f_y_r / gamma;
+  double M_el_d = 1.1 * W_el * f_y_r / gamma;
+  if (r.geometry.elastic_limit_factor > 0.5f) M_el_d *= r.geometry.elastic_limit_factor;
+  const double V_pl_d = 0.9 * h_s * t_w * f_y_r / (gamma * kSqrt3);
+  const double M_el_f = M_el_d * I_f / I_y;
+  const double M_el_w = M_el_d * I_w / I_y;
+
+  // 6. Typified table.
+  bool typified = true;
+  double a2 = -1.0, t_K_tab = -1.0;
+  Lookup_Typified_Connection_Table(rafter, size, k, &a2, &t_K_tab);
+  if (t_K_tab <= 0.0) {
+    // 6.1 the next larger bolt size up to M30 that has a plate thickness
+    typified = false;
+    for (int larger = size + 1; larger <= kBoltIndexM30 && t_K_tab <= 0.0; ++larger) {
+      a2 = -1.0;
+      t_K_tab = -1.0;
+      Lookup_Typified_Connection_Table(rafter, larger, k, &a2, &t_K_tab);
+    }
+  }
+  if (a2 < 0.0) a2 = D + t_f;  // 6.2
+  if (t_K_tab <= 0.0) {        // 6.3
+    Ceil_To_Half((d_L - 0.1) * kPlateFactor[k], &t_K_tab);
+    typified = false;
+  }
+  double tK = t_K_tab;  // 6.4
+  if (t_K_in > 0.0 && fabs(t_K_tab - t_K_in) > 0.01) {
+    tK = t_K_in;
+    typified = false;
+  }
+  *t_K = tK;
+
+  // 7. Elastic limit (the signed moment: a hogging M1 never stops the design).
+  if (M1 > M_el_d) return finish(Write_ERR_Line_Fmt(error_file, 1, kAboveElastic, M1, M_el_d));
+
+  // 8. Bolt tension: shank area with f_y,b,k / 1.1, stress area with f_u,b,k / 1.25.
+  const double d_mm = bolts.d_L - 1.0;
+  const double N_R_d = fmin(kPi * d_mm * d_mm * bolts.fybk / 4400.0 / gamma,
+                            0.02 * kPi * bolts.d_s * bolts.d_s * bolts.fubk / gamma);
+  const double rows[4] = {F[2], F[3], F[6], F[7]};
+  bool rows_overloaded = false;
+  double reserve = 0.0;
+  int overload = 0;
+  Select_IH_Bolt_Row_Force_13(k, -1, N_R_d, rows, &reserve, &overload);
+  if (overload) rows_overloaded = true;
+
+  // 9. Constructive projection.
+  u = h <= 20.0 ? 1.0 : (h < 40.0 ? 2.0 : 3.0);
+
+  // 10. Bolt pattern.
+  const bool four = k == kIH2 || k == kIH4;
+  const double a1 = (k == kIH4 && heavy_HEM) ? kA1HeavyHEM[size] : kA1[size];
+  const double e1 = kE1[size];
+  double w1 = kW1[size];
+  const double w2 = kW2[size];
+  double w3_min = kW3Min[size];
+  double b_p_min = four ? kBpMinFour[size] : kBpMinTwo[size];
+  const bool special = (k == kIH1 || k == kIH3) && (size == 0 || size == 3 || size == 7);
+  if (special) {
+    b_p_min = fmin(b_p_min, t_w + D + 0.6 + 3.0 * d_L);
+    w1 = t_w + D + 0.6;
+    w3_min = 1.2 * d_L;
+    const double w1_least = size == 0 ? 6.0 : (size == 3 ? 9.0 : 12.0);
+    w1 = fmax(w1, w1_least);
+  } else if (t_w > 1.0) {
+    w1 += 1.0;
+  }
+
+  // 11. Plate width; a width with odd millimetres widens the gauge.
+  double b_p = fmax(b, b_p_min);
+  if (static_cast<long>(10.0 * b_p) != 10 * static_cast<long>(b_p)) w1 += b_p - floor(b_p);
+  double w3 = four ? (b_p - w1 - 2.0 * w2) / 2.0 : (b_p - w1) / 2.0;
+  if (w3 < w3_min) {
+    b_p -= 2.0 * w3;
+    Ceil_To_Half_Min(w3_min, &w3);
+    b_p += 2.0 * w3;
+  }
+  if (four) b_p = fmax(b_p, w1 + 2.0 * (w2 + w3));
+
+  // 12. Plate height: the projection absorbs the rounding of the height in 0.5 mm steps.
+  auto height = [&](double uu) { return k < kIH3 ? h + 2.0 * uu : h + uu + a1 + e1; };
+  double h_p = 0.0;
+  Ceil_To_Half(height(u), &h_p);
+  const long N_0 = static_cast<long>(10.0 * h_p + 0.001);
+  double e4 = a2 + u;
+  for (int step = 0; step < 200; ++step) {  // ü leaves 0..3.5 cm within 71 steps
+    e4 = a2 + u;
+    h_p = height(u);
+    const long N = static_cast<long>(10.0 * h_p + 0.001);
+    if (N == N_0) break;
+    u += N > N_0 ? -0.05 : 0.05;
+    if (u > 3.5 || u < 0.0) break;
+  }
+
+  // 13. Values for the passes.
+  double F_w = M_el_d / h_s;
+  const double N_Fl = b * t_f * f_y_r / gamma;
+  const double M_pl_Fl = 0.25 * 1.1 * f_y_r / gamma * b * t_f * t_f;
+  const double c3 = D / 2.0 + tK;
+  const double M_p_net = 0.25 * (b_p - n_b * d_L) * 1.1 * f_y_p / gamma * tK * tK;
+  const double M_p = 0.25 * 1.1 * f_y_p / gamma * b_p * tK * tK;
+  const double Q_p = tau_p * b_p * tK;
+
+  // 14. Three passes, each starting from the flange force of the pass before.
+  double a_F = 0.3, M_u = 0.0, N_d_Fl = 0.0;
+  int state_top = 0, state_bottom = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    // 14.1 flange weld
+    a_F = fmax(Ceil_To_Tenth(F_w / (2.0 * b * sigma_w_rp)), 0.3);
+    if (a_F > t_f / 2.0) a_F = Ceil_To_Tenth(t_f / 2.0);
+    // 14.2 geometry fields of the general pattern
+    r.geometry.overhang_bottom = p == kOverhangBottom ? static_cast<float>(kToMm * (a1 + e1)) : 0.0f;
+    r.geometry.overhang_top = p == kOverhangTop ? static_cast<float>(kToMm * (a1 + e1)) : 0.0f;
+    r.geometry.c1u = r.geometry.c1o = static_cast<float>(kToMm * a1);
+    // 14.3
+    Select_IH_Bolt_Row_Force_13(k, 0, N_R_d, rows, &reserve, &overload);
+    if (overload) rows_overloaded = true;
+    // 14.4 flush end
+    double c1 = e4 - u - t_f - tK / 2.0 - D / 4.0;
+    if (c1 <= 0.0) {
+      c1 = 0.01;
+      NT13_Warnings.c1_too_small = 1;
+    }
+    int state = 0;
+    double Z_t = 0.0;
+    Calc_TStub_Flush(M_pl_Fl, M_p_net, c1, c3, N_R_d, N_Fl, n_b, &state, &Z_t);
+    const double Z_R_d_flush = fmin(Z_t, Q_p);
+    N_d_Fl = (k < kIH3 && F[8] > F[9]) ? F[8] : F[9];
+    const double M_yAr_flush = (Z_R_d_flush - N_d_Fl) * h_s;
+    End_Plate_End_13& flush_end = p == kOverhangTop || p == kOverhangNone ? out.bottom : out.top;
+    auto store = [&](End_Plate_End_13& end, double c1v, double c3v, double Zt, double Zpld,
+                     double Zplq, double ZRd, double M1pl, double M2pl, double MyAr, int st) {
+      end.c1 = static_cast<float>(kToMm * c1v);
+      end.c3 = static_cast<float>(kToMm * c3v);
+      end.Z_t = static_cast<float>(Zt);
+      end.Z_pl_d = static_cast<float>(Zpld);
+      end.Z_pl_q = static_cast<float>(Zplq);
+      end.Z_R_d = static_cast<float>(ZRd);
+      end.M1_pl_d = static_cast<float>(M1pl);
+      end.M2_pl_d = static_cast<float>(M2pl);
+      end.M_yr = static_cast<float>(MyAr);
+      (&end == &out.top ? state_top : state_bottom) = st;
+    };
+    store(flush_end, c1, c3, Z_t, N_Fl, Q_p, Z_R_d_flush, M_pl_Fl, M_p_net, M_yAr_flush, state);
+    if (p == kOverhangNone)
+      store(out.top, c1, c3, Z_t, N_Fl, Q_p, Z_R_d_flush, M_pl_Fl, M_p_net, M_yAr_flush, state);
+    out.N_d_flush = static_cast<float>(N_d_Fl);
+    out.N_d_projecting = static_cast<float>(N_d_Fl);
+    if (p == kOverhangTop || p == kOverhangNone) M_u = fmin(M_yAr_flush, M_el_d);
+    F_w = Z_R_d_flush;
+    // 14.5 projecting end
+    if (p == kOverhangBottom || p == kOverhangTop) {
+      double c1p = a1 - a_F * sqrt(2.0) / 3.0 - (D + tK) / 4.0;
+      if (c1p <= 0.0) {
+        c1p = 0.01;
+        NT13_Warnings.c1_too_small = 1;
+      }
+      const double M1p = fmin(M_p, n_b * N_R_d * c1p);
+      const double M2p =
+          fmin(fmin((n_b * N_R_d - M1p / c1p) / (1.0 / c1p + 1.0 / e1), M_p_net), e1 * Q_p);
+      const double Z_pl_d = 2.0 * (M1p + M2p) / c1p;
+      int state_p = 0;
+      double Z_t_p = Z_t;  // state 0 leaves it: the flush end's value of this pass
+      Calc_TStub_Projecting(M_p, M_p_net, c1p, e1, N_R_d, n_b, &state_p, &Z_t_p);
+      const double Z_R_d_p = fmin(Z_t_p, 2.0 * Q_p);
+      const double M_yAr_p = (Z_R_d_p - F[8]) * h_s;
+      End_Plate_End_13& proj_end = p == kOverhangTop ? out.top : out.bottom;
+      store(proj_end, c1p, e1, Z_t_p, Z_pl_d, Q_p, Z_R_d_p, M_p, M_p_net, M_yAr_p, state_p);
+      out.N_d_projecting = static_cast<float>(F[8]);
+      if (p == kOverhangBottom) M_u = fmin(M_yAr_p, M_el_d);
+      F_w = fmax(Z_R_d_flush, Z_R_d_p);
+    }
+  }
+  r.results.corner.failure_state_top = state_top;
+  r.results.corner.failure_state_bottom = state_bottom;
+
+  // 15. Shear: bolts in shear and bearing in the thinner of plate and column flange.
+  double V_a = 0.0, V_l = 0.0;
+  Calc_Bolt_Shear_Resistance(&bolts, gamma, 1, &V_a);
+  if (tK < t_f_c)
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_p, gamma, 0, tK, e4, w3, w1, 0.0, &V_l);
+  else
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_c, gamma, 0, t_f_c, e4, w3, w1, 0.0, &V_l);
+  const double V_b = fmin(V_a, V_l);
+  const double V_z_A = fmin(n_b * V_b, V_pl_d);
+  const double l_web = 2.0 * (h_s - t_f - 2.0 * r_r);
+  double a_w = 0.3;
+  if (l_web > 0.0) a_w = fmax(Ceil_To_Tenth(fmin(n_b * V_b, V_pl_d / 0.9) / (l_web * sigma_w_rp)), 0.3);
+
+  // 16. Column flange.
+  const double F_s = 0.5 * M_u / h_s;
+  double t_s = Ceil_To_Tenth(F_s / (f_y_c / gamma * 0.45 * b));
+  if (t1s != 0.0 && t_K_in > 0.0 && tK / 2.0 > t1s && !NT13_Warnings.flange_too_thin) {
+    char text[400];
+    snprintf(text, sizeof text, kFlangeTooThin, kToMm * t1s, kToMm * tK);
+    PrintMessage_(text);
+    NT13_Warnings.flange_too_thin = 1;
+  }
+  const double min_t1 = kMinT1[k][size];
+  const double min_t2 = kMinT2[k][size];
+  const double t1 = t1s != 0.0 ? t1s : min_t1;
+  int flange_case;
+  if (fabs(t1 - tK) < 0.21)
+    flange_case = 3;
+  else if (t1 >= min_t1)
+    flange_case = 0;
+  else if (t1 >= min_t2)
+    flange_case = 1;
+  else
+    flange_case = 2;
+  double aw1 = 0, aw2 = 0, aw3 = 0, s1 = 0, s2 = 0, s3 = 0, T_a = 0, F_b = 0, T_c = 0;
+  double fill_width = 0.0, fill_height = 0.0;
+  if (flange_case == 1 || flange_case == 2) {
+    const int weld = Design_Fillet_Welds_Section(0.45 * b, b3s, t_s, 3.0, F_s, sigma_w_c, 0, &aw1,
+                                                 &aw2, &aw3, &s1, &s2, &s3, &T_a, &F_b, &T_c,
+                                                 trace_file);
+    if (weld > 0) {
+      NT13_Weld_Problems[flange_case == 1 ? 12 : 13] = weld;
+      NT13_Weld_Problems[0] = 1;
+    }
+    if (s1 < 0.01) t_s = 1.0;
+    if (flange_case == 2) {
+      const double r_col = column_type == 1 ? r_c : aw2;
+      const double c_c = fmax(0.0, floor(10.0 * ((b_c - t_w_c) / 2.0 - r_col + 0.05)));
+      const double c_r = fmax(0.0, floor(10.0 * ((b - t_w) / 2.0 - r_r + 0.05)));
+      fill_width = fmax(fmin(c_c, c_r) / 10.0, D);
+      fill_height = fmax(fmax(2.0 * (a2 - t_s - aw1 - 0.5), 0.0), D);
+    }
+  }
+
+  // 17. Results.
+  if (typified) {
+    int index = 0, family = 0;
+    const char* family_text = Parse_Rolled_Profile_Name(&index, &family, rafter);
+    char text[64];
+    snprintf(text, sizeof text, "IH %d%s %d %d", k + 1,
+             family_text != nullptr ? family_text : "", N_r / 10,
+             static_cast<int>(bolts.d + 0.1));
+    snprintf(r.results.designation, sizeof r.results.designation, "%.19s", text);
+  }
+  out.sketch_code = 24 + 100 * k;
+  out.plate_height = static_cast<float>(kToMm * h_p);
+  out.plate_width = static_cast<float>(kToMm * b_p);
+  out.plate_thickness = static_cast<float>(kToMm * tK);
+  out.w_c = static_cast<float>(kToMm * fmax(w1 - D, t_w + 2.0 * r_r));
+  out.min_overhang = static_cast<float>(kToMm * u);
+  out.a_F = static_cast<float>(kToMm * a_F);
+  out.a_w = static_cast<float>(kToMm * a_w);
+  out.a1_top = out.a1_bottom = static_cast<float>(kToMm * a1);
+  out.a2_top = out.a2_bottom = static_cast<float>(kToMm * a2);
+  out.e1_top = out.e1_bottom = static_cast<float>(kToMm * e1);
+  out.e2_top = out.e2_bottom = static_cast<float>(kToMm * (a1 + a2));
+  out.e4_top = out.e4_bottom = static_cast<float>(kToMm * e4);
+  out.e3 = static_cast<float>(kToMm * (h - 2.0 * a2));
+  out.w1 = static_cast<float>(kToMm * w1);
+  out.w2 = static_cast<float>(kToMm * w2);
+  out.w3 = static_cast<float>(kToMm * w3);
+  out.rafter_h = static_cast<float>(kToMm * h);
+  out.rafter_b = static_cast<float>(kToMm * b);
+  out.rafter_tf = static_cast<float>(kToMm * t_f);
+  out.rafter_tw = static_cast<float>(kToMm * t_w);
+  out.rafter_hs = static_cast<float>(kToMm * h_s);
+  out.rafter_r = static_cast<float>(kToMm * r_r);
+  out.rafter_A = static_cast<float>(A);
+  out.rafter_Iy = static_cast<float>(I_y);
+  out.rafter_Wel = static_cast<float>(W_el);
+  out.rafter_Wpl = static_cast<float>(W_pl);
+  out.N_pl_d = static_cast<float>(N_pl_d);
+  out.M_pl_d = static_cast<float>(M_pl_d);
+  out.M_el_d = static_cast<float>(M_el_d);
+  out.V_pl_d = static_cast<float>(V_pl_d);
+  out.I_f = static_cast<float>(I_f);
+  out.I_w = static_cast<float>(I_w);
+  out.M_el_f = static_cast<float>(M_el_f);
+  out.M_el_w = static_cast<float>(M_el_w);
+  out.N_R_d = static_cast<float>(N_R_d);
+  out.column_flange_case = flange_case;
+  out.column_flange_spare = 0;
+  out.min_t1 = static_cast<float>(kToMm * min_t1);
+  out.min_t2 = static_cast<float>(kToMm * min_t2);
+  const double rib[9] = {kToMm * aw1, s1, T_a, kToMm * aw2, s2, F_b, kToMm * aw3, s3, T_c};
+  for (int i = 0; i < 9; ++i) out.rib_weld_values[i] = static_cast<float>(rib[i]);
+  out.rib_height = static_cast<float>(kToMm * b3s);
+  out.rib_width = static_cast<float>(kToMm * 0.45 * b);
+  out.rib_thickness = static_cast<float>(kToMm * t_s);
+  out.rib_fixed = 30.0f;
+  out.fill_width = static_cast<float>(kToMm * fill_width);
+  out.fill_height = static_cast<float>(kToMm * fill_height);
+  for (int i = 0; i < 8; ++i) out.forces[i] = static_cast<float>(F[i]);
+  NT13_Typified_a2_mm = kToMm * a2;
+  if (k < kIH3) out.top.M_yr = out.bottom.M_yr;
+
+  // 18. Capacities; with the serviceability check of preloaded bolts the moments at which the
+  // preload is used up limit them.
+  double M_A1 = out.top.M_yr, M_A2 = out.bottom.M_yr;
+  out.typified_moment_top = static_cast<float>(0.01 * M_A1);
+  out.typified_moment_bottom = static_cast<float>(0.01 * M_A2);
+  if (r.geometry.serviceability_check == 1 && bolts.state != kBoltStateSL) {
+    double M_A = 0.0, M_B = 0.0;
+    Calc_IH_Moment_Capacities_13(p, k, h, a2, a2, t_f, bolts.F_v, &M_A, &M_B);
+    M_A1 = fmin(M_A1, M_A);
+    M_A2 = fmin(M_A2, M_B);
+    out.typified_moment_top = static_cast<float>(0.01 * M_A);
+    out.typified_moment_bottom = static_cast<float>(0.01 * M_B);
+  }
+  M_A1 = fmin(M_A1, M_el_d);
+  M_A2 = fmin(M_A2, M_el_d);
+  out.M_yA1 = static_cast<float>(0.01 * M_A1);
+  out.M_yA2 = static_cast<float>(0.01 * M_A2);
+  out.V_zA = static_cast<float>(V_z_A);
+  out.ratio_MyA1 = static_cast<float>(Ratio(M1, M_A1));
+  out.ratio_MyA2 = static_cast<float>(Ratio(M2, M_A2));
+  out.ratio_VzA = static_cast<float>(Ratio(V, V_z_A));
+  if (out.ratio_VzA > 1.0f) {
+    char text[120];
+    snprintf(text, sizeof text, kShearOver, V, V_z_A);
+    PrintMessage_(text);
+  }
+
+  // An overloaded bolt row fails the check: reported once, after the results are complete.
+  if (rows_overloaded) status = Write_ERR_Line(error_file, 1, kBoltRowOverloaded);
+  return finish(status);
+}
