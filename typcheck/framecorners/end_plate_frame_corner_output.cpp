@@ -15,28 +15,12 @@
 #include "common/steel/steel_grades.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
+#include "typcheck/framecorners/end_plate_frame_corner_output.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 #include "typcheck/framecorners/end_plate_general_pattern.h"
 
-// Bolt-row distance a2 of the last typified design, mm (set by the typified design).
-extern double NT13_Typified_a2_mm;
-
-// Closing remarks of the results text, set while the end-plate block is written: 1 when the
-// end plate is wider than the column flange; 1 when the inner bolt rows stand farther apart
-// than 20 t_K, -1 when closer than 2.2 (d + Δd), else 0.
-extern int NT13_Plate_Wider;
-extern int NT13_e3_State;
 int NT13_Plate_Wider = 0;
 int NT13_e3_State = 0;
-
-int Write_OLI_Section_Forces_13(FILE* oli, void* record);
-int Write_OLI_Moment_Top_13(FILE* oli, const Nachweis_Record_13* record);
-int Write_OLI_Moment_Bottom_13(FILE* oli, const Nachweis_Record_13* record);
-int Write_OLI_Typified_Moments_13(float value1, float value2, float value3, int end,
-                                  int count_mode, FILE* oli);
-int Write_OLI_Data_Page_13(FILE* file, void* record);
-int Write_OLI_Results_13(FILE* file, Nachweis_Record_13* record);
-int Make_OLI_13(Nachweis_Record_13* record);
 
 namespace {
 

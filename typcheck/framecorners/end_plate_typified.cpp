@@ -29,9 +29,8 @@
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 #include "typcheck/framecorners/end_plate_general_pattern.h"
 #include "typcheck/splices/end_plate_capacities.h"
+#include "typcheck/framecorners/end_plate_frame_corner_output.h"
 
-// Bolt-row distance a2 of the last typified design, mm, for the data page of the output list.
-extern double NT13_Typified_a2_mm;
 double NT13_Typified_a2_mm = 0.0;
 
 namespace {

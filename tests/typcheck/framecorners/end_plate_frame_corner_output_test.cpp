@@ -15,19 +15,9 @@
 #include "tests/support/component_folder.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
+#include "typcheck/framecorners/end_plate_frame_corner_output.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 #include "typcheck/framecorners/end_plate_general_pattern.h"
-
-int Write_OLI_Section_Forces_13(FILE* oli, void* record);
-int Write_OLI_Moment_Top_13(FILE* oli, const Nachweis_Record_13* record);
-int Write_OLI_Moment_Bottom_13(FILE* oli, const Nachweis_Record_13* record);
-int Write_OLI_Typified_Moments_13(float value1, float value2, float value3, int end,
-                                  int count_mode, FILE* oli);
-int Write_OLI_Data_Page_13(FILE* file, void* record);
-int Write_OLI_Results_13(FILE* file, Nachweis_Record_13* record);
-extern int NT13_Plate_Wider;
-extern int NT13_e3_State;
-extern double NT13_Typified_a2_mm;
 
 namespace {
 

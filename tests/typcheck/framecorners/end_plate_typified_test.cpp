@@ -16,8 +16,8 @@
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 #include "typcheck/framecorners/end_plate_general_pattern.h"
 #include "typcheck/splices/end_plate_capacities.h"
+#include "typcheck/framecorners/end_plate_frame_corner_output.h"
 
-extern double NT13_Typified_a2_mm;
 
 namespace {
 
