@@ -43,8 +43,9 @@ demo: release
 bench: EXTRA_PACKAGES = $(BENCH_PACKAGES)
 bench: deps
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORB_TESTS=OFF -DZORB_BENCH=ON
-	cmake --build build-release -j $(JOBS) --target tension_splice_bench
+	cmake --build build-release -j $(JOBS) --target tension_splice_bench thin_walled_bench
 	build-release/bench/tension_splice_bench
+	build-release/bench/thin_walled_bench
 
 clean:
 	rm -rf build build-release
