@@ -21,6 +21,9 @@ char* Get_Prefixed_Path(const char* name);
 // Opens prefix + name with `mode`; null when the path does not fit or the file cannot be opened.
 FILE* Open_Prefixed_File(const char* name, const char* mode);
 
+// Tells whether an fprintf result and the stream are sound: the record writers' test of a line.
+inline bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
+
 // Read one line (at most 199 characters) and scan n integers ("%i": 010 is octal, 0x1A hex) or
 // doubles. Values not read are 0. Returns 0 when no line could be read (all values 0), else 1,
 // also when fewer than n numbers stood on the line.

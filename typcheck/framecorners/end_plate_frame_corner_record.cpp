@@ -80,8 +80,6 @@ constexpr Nachweis_Record_13 Make_Default_Record_13() {
 
 bool Finite(float value) { return std::isfinite(value); }
 
-// Tells whether an fprintf result and the stream are sound.
-bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
 
 // The load value k of the file's order: the six of the min case (k = 0..5: column N, V, M,
 // rafter N, V, M), then the six of the max case (k = 6..11).

@@ -48,8 +48,6 @@ constexpr Nachweis_Record_10 Make_Default_Record_10() {
 
 bool Finite(float value) { return std::isfinite(value); }
 
-// Writes with fprintf and tells whether the stream is still sound.
-bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
 
 // The load pair of quantity q (0..5: N, V, M of the column, N, V, M of the rafter).
 const Load_Pair_10& Pair(const Loads_Part_10& loads, int q) {

@@ -43,8 +43,6 @@ bool Quotable(const char* name, size_t size) {
   return memchr(name, kClosingGuillemet, strnlen(name, size)) == nullptr;
 }
 
-// Writes with fprintf and tells whether the stream is still sound.
-bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
 
 int Channel_Flag_Of(const char* name) { return name[0] == 'U' || name[0] == 'u' ? 1 : 0; }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/oli/error_list.h"
+#include "common/frame/file_names.h"
 #include "typcheck/splices/bending_splice.h"
 
 namespace {
@@ -47,8 +48,6 @@ constexpr Nachweis_Record_3 Make_Default_Record_3() {
 
 bool Finite(float value) { return std::isfinite(value); }
 
-// Writes with fprintf and tells whether the stream is still sound.
-bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
 
 // Characters of the rest of the first geometry line that may hold the plate layout.
 constexpr int kLayoutFieldWidth = 20;

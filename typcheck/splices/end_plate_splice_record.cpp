@@ -36,8 +36,6 @@ constexpr Nachweis_Record_24 Make_Default_Record_24() {
 
 bool Finite(float value) { return std::isfinite(value); }
 
-// Writes with fprintf and tells whether the stream is still sound.
-bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
 
 constexpr int kCloseGuillemet = 0xAF;  // » in code page 850
 

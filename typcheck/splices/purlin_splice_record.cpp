@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/oli/error_list.h"
+#include "common/frame/file_names.h"
 #include "typcheck/splices/purlin_splice.h"
 
 namespace {
@@ -22,8 +23,6 @@ constexpr Nachweis_Record_21 Make_Default_Record_21() {
   return record;
 }
 
-// Writes with fprintf and tells whether the stream is still sound.
-bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
 
 }  // namespace
 

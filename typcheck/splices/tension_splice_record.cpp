@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/oli/error_list.h"
+#include "common/frame/file_names.h"
 #include "typcheck/splices/tension_splice.h"
 
 namespace {
@@ -27,8 +28,6 @@ constexpr Nachweis_Record_1 Make_Default_Record_1() {
 
 bool Finite(float value) { return std::isfinite(value); }
 
-// Writes with fprintf and tells whether the stream is still sound.
-bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
 
 }  // namespace
 

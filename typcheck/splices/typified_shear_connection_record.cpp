@@ -40,8 +40,6 @@ bool Finite(float value) { return std::isfinite(value); }
 bool Zero_Or_One(int value) { return value == 0 || value == 1; }
 bool Terminated(const char* name) { return memchr(name, '\0', kProfileNameSize_23) != nullptr; }
 
-// Writes with fprintf and tells whether the stream is still sound.
-bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
 
 }  // namespace
 

@@ -35,8 +35,6 @@ bool Terminated(const char (&name)[kProfileNameSize_22]) {
   return memchr(name, '\0', sizeof name) != nullptr;
 }
 
-// Writes with fprintf and tells whether the stream is still sound.
-bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
 
 }  // namespace
 
