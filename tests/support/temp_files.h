@@ -21,6 +21,15 @@ inline std::string Contents(FILE* file) {
   return text;
 }
 
+// The whole content of the file at `path`; empty when it cannot be read.
+inline std::string Read_Whole(const std::string& path) {
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) return "";
+  std::string text = Contents(file);
+  fclose(file);
+  return text;
+}
+
 // What is left of an open file from where it stands.
 inline std::string Rest_Of(FILE* file) {
   std::string rest;

@@ -281,14 +281,6 @@ TEST_F(End_Plate_Frame_Corner_Dialogs, LoadsSheetChecksTheRafterMoments) {
 
 // --- the driver row ------------------------------------------------------------------------------
 
-std::string Read_Whole(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return "";
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
 class End_Plate_Frame_Corner_Driver : public testing::Test {

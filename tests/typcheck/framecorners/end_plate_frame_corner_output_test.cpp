@@ -364,14 +364,6 @@ TEST_F(End_Plate_Frame_Corner_Output, DataPageOfTheTypifiedConnection) {
   EXPECT_TRUE(Has(text, " ╬bKein Gebrauchsfähigkeitsnachweis\n ╬b(Schrauben nicht vorgespannt)\n"));
 }
 
-std::string Read_Whole(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return "";
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
 std::string Fixture(const char* name) {
   return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/end_plate_frame_corner/" + name;
 }

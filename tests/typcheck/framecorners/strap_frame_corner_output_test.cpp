@@ -20,14 +20,6 @@ namespace {
 constexpr Material_Entry kS235 = {5, 240, 0, 215, 210000, 81000, 0, "S235 (St37)"};
 constexpr Material_Entry kS355 = {7, 360, 0, 335, 210000, 81000, 0, "S355 (St52)"};
 
-std::string Read_Whole(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return "";
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
 bool Exists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;

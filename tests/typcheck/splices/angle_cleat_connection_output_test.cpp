@@ -18,14 +18,6 @@
 
 namespace {
 
-std::string Read_Whole(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return "";
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
 bool Exists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;

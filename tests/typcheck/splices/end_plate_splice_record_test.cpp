@@ -12,14 +12,6 @@
 
 namespace {
 
-std::string Read_Whole(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return "";
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
 std::string Fixture(const char* name) {
   return Read_Whole(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/end_plate_splice/" + name);
 }
