@@ -14,6 +14,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -32,34 +33,19 @@ std::string Fixture(const char* name) {
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class Strap_Frame_Corner_Driver : public testing::Test {
+class Strap_Frame_Corner_Driver : public Component_Folder_Test {
  protected:
   void SetUp() override {
     alarm(60);  // a run that waits for ever ends the test
-    unsetenv("EXEC");
-    static int count = 0;
-    folder_ = testing::TempDir() + "strap_frame_corner_driver_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    snprintf(g_frame.component_id, sizeof g_frame.component_id, "0001");
-    snprintf(g_frame.inp_suffix, sizeof g_frame.inp_suffix, "_05.INP");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
-    snprintf(g_frame.erg_suffix, sizeof g_frame.erg_suffix, "_05.ERG");
+    Enter_Component_Folder("strap_frame_corner_driver", 5, "7", "Rahmenecke Achse B");
     snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "7");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Rahmenecke Achse B");
     g_frame.current_proof_type = 0;
   }
   void TearDown() override {
     alarm(0);
     Exit_Prop_Sheets_();
     g_frame.data_folder[0] = '\0';
-    ASSERT_EQ(chdir(old_folder_), 0);
+    Component_Folder_Test::TearDown();
   }
 
   // The toolbar as the start-up shows it; the driver removes it when the user ends.
@@ -81,9 +67,6 @@ class Strap_Frame_Corner_Driver : public testing::Test {
     if (screen != nullptr) *screen = text;
     return saved;
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 TEST_F(Strap_Frame_Corner_Driver, RowNamesTheProofTypesOperations) {

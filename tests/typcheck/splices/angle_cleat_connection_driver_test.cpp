@@ -16,6 +16,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/run_program.h"
 #include "typcheck/splices/angle_cleat_connection.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -30,24 +31,11 @@ bool Exists(const std::string& path) {
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class Angle_Cleat_Driver : public testing::Test {
+class Angle_Cleat_Driver : public Component_Folder_Test {
  protected:
   void SetUp() override {
     alarm(60);  // a run that waits for ever ends the test
-    unsetenv("EXEC");
-    setenv("DATA", ZORB_BUILD_DIR "/data", 1);
-    folder_ = Make_Test_Folder("angle_cleat_driver");
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    snprintf(g_frame.component_id, sizeof g_frame.component_id, "0001");
-    snprintf(g_frame.inp_suffix, sizeof g_frame.inp_suffix, "_05.INP");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
-    snprintf(g_frame.erg_suffix, sizeof g_frame.erg_suffix, "_05.ERG");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "7");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Querträger Achse B");
+    Enter_Component_Folder("angle_cleat_driver", 5, "7", "Querträger Achse B");
     snprintf(g_frame.host_data_path, sizeof g_frame.host_data_path, "%s", folder_.c_str());
     g_frame.current_proof_type = 0;
   }
@@ -55,7 +43,7 @@ class Angle_Cleat_Driver : public testing::Test {
     alarm(0);
     Exit_Prop_Sheets_();
     unsetenv("ZORBWIN_SNAPSHOT");
-    ASSERT_EQ(chdir(old_folder_), 0);
+    Component_Folder_Test::TearDown();
   }
 
   // The toolbar as the start-up shows it; the driver removes it when the user ends.
@@ -73,9 +61,6 @@ class Angle_Cleat_Driver : public testing::Test {
     if (getenv("AC_DEBUG") == nullptr) setenv("ZORBWIN_QUIET", "1", 1);
     return Run_Nachweis_2();
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 TEST_F(Angle_Cleat_Driver, RowNamesTheProofTypesOperations) {

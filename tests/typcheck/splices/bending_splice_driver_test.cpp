@@ -16,6 +16,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/bending_splice.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -48,34 +49,19 @@ std::string Pictures_Drawn(const std::string& folder) {
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class Bending_Splice_Driver : public testing::Test {
+class Bending_Splice_Driver : public Component_Folder_Test {
  protected:
   void SetUp() override {
     alarm(60);  // a run that waits for ever ends the test
-    unsetenv("EXEC");
+    Enter_Component_Folder("bending_splice_driver", 5, "7", "Biegestoß Hauptträger");
     unsetenv("ZORBWIN_SNAPSHOT");
-    static int count = 0;
-    folder_ = testing::TempDir() + "bending_splice_driver_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    snprintf(g_frame.component_id, sizeof g_frame.component_id, "0001");
-    snprintf(g_frame.inp_suffix, sizeof g_frame.inp_suffix, "_05.INP");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
-    snprintf(g_frame.erg_suffix, sizeof g_frame.erg_suffix, "_05.ERG");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "7");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Biegestoß Hauptträger");
     g_frame.current_proof_type = 0;
   }
   void TearDown() override {
     alarm(0);
     unsetenv("ZORBWIN_SNAPSHOT");
     Exit_Prop_Sheets_();
-    ASSERT_EQ(chdir(old_folder_), 0);
+    Component_Folder_Test::TearDown();
   }
 
   // The toolbar as the start-up shows it; the driver removes it when the user ends.
@@ -96,9 +82,6 @@ class Bending_Splice_Driver : public testing::Test {
     if (screen != nullptr) *screen = testing::internal::GetCapturedStdout();
     return saved;
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 TEST_F(Bending_Splice_Driver, RowNamesTheProofTypesOperations) {

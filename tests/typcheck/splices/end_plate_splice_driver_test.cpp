@@ -16,6 +16,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/end_plate_splice.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -30,34 +31,19 @@ bool Exists(const std::string& path) {
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class End_Plate_Splice_Driver : public testing::Test {
+class End_Plate_Splice_Driver : public Component_Folder_Test {
  protected:
   void SetUp() override {
     alarm(120);  // a run that waits for ever ends the test
-    unsetenv("EXEC");
+    Enter_Component_Folder("end_plate_splice_driver", 5, "24", "Trägerstoß Achse 3");
     snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
-    static int count = 0;
-    folder_ = testing::TempDir() + "end_plate_splice_driver_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    snprintf(g_frame.component_id, sizeof g_frame.component_id, "0001");
-    snprintf(g_frame.inp_suffix, sizeof g_frame.inp_suffix, "_05.INP");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
-    snprintf(g_frame.erg_suffix, sizeof g_frame.erg_suffix, "_05.ERG");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "24");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Trägerstoß Achse 3");
     g_frame.current_proof_type = 0;
   }
   void TearDown() override {
     alarm(0);
     unsetenv("ZORBWIN_SNAPSHOT");
     Exit_Prop_Sheets_();
-    ASSERT_EQ(chdir(old_folder_), 0);
+    Component_Folder_Test::TearDown();
   }
 
   // The toolbar as the start-up shows it; the driver removes it when the user ends.
@@ -87,9 +73,6 @@ class End_Plate_Splice_Driver : public testing::Test {
     fputs(text.c_str(), file);
     fclose(file);
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 TEST_F(End_Plate_Splice_Driver, RowNamesTheProofTypesOperations) {

@@ -15,6 +15,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/purlin_splice.h"
+#include "tests/support/component_folder.h"
 
 namespace {
 
@@ -29,33 +30,17 @@ std::string Fixture(const char* name) {
 
 // A fresh component folder for component 0001, process number 7, with the toolbar the start-up
 // would have shown and the position text of the reviewed list.
-class Purlin_Splice_Driver : public testing::Test {
+class Purlin_Splice_Driver : public Component_Folder_Test {
  protected:
   void SetUp() override {
     alarm(60);  // a run that waits for ever ends the test
-    unsetenv("EXEC");
-    setenv("DATA", ZORB_BUILD_DIR "/data", 1);
-    static int count = 0;
-    folder_ = testing::TempDir() + "purlin_splice_driver_" + std::to_string(getpid()) + "_" +
-              std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    snprintf(g_frame.component_id, sizeof g_frame.component_id, "0001");
-    snprintf(g_frame.inp_suffix, sizeof g_frame.inp_suffix, "_07.INP");
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_07.OLI");
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_07.ERR");
-    snprintf(g_frame.erg_suffix, sizeof g_frame.erg_suffix, "_07.ERG");
-    memset(g_frame.position_text, 0, sizeof g_frame.position_text);
-    snprintf(g_frame.position_text, kPositionNumberSize, "4.2");
-    snprintf(g_frame.position_text + kPositionTextStart, kPositionTextSize - kPositionTextStart,
-             "Pfettenstoß Achse C");
+    Enter_Component_Folder("purlin_splice_driver", 7, "4.2", "Pfettenstoß Achse C");
     g_frame.current_proof_type = 0;
   }
   void TearDown() override {
     alarm(0);
     Exit_Prop_Sheets_();
-    ASSERT_EQ(chdir(old_folder_), 0);
+    Component_Folder_Test::TearDown();
   }
 
   // The toolbar as the start-up shows it; the driver removes it when the user ends.
@@ -78,9 +63,6 @@ class Purlin_Splice_Driver : public testing::Test {
     if (screen != nullptr) *screen = text;
     return result;
   }
-
-  std::string folder_;
-  char old_folder_[4096];
 };
 
 TEST_F(Purlin_Splice_Driver, RowNamesTheProofTypesOperations) {
