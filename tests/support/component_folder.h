@@ -13,6 +13,7 @@
 
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
+#include "tests/support/test_folder.h"
 
 class Component_Folder_Test : public testing::Test {
  protected:
@@ -24,9 +25,7 @@ class Component_Folder_Test : public testing::Test {
     setenv("DATA", ZORB_BUILD_DIR "/data", 1);
     snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
     unsetenv("EXEC");  // no version text in the header
-    static int count = 0;
-    folder_ = testing::TempDir() + name + "_" + std::to_string(getpid()) + "_" + std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
+    folder_ = Fresh_Test_Folder(name);
     ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
     ASSERT_EQ(chdir(folder_.c_str()), 0);
     Set_File_Prefix("0001");
@@ -42,7 +41,9 @@ class Component_Folder_Test : public testing::Test {
              position_text);
   }
   void TearDown() override {
-    if (old_folder_[0] != '\0') EXPECT_EQ(chdir(old_folder_), 0);
+    if (old_folder_[0] != '\0') {
+      EXPECT_EQ(chdir(old_folder_), 0);
+    }
   }
   std::string folder_;
   char old_folder_[4096] = "";

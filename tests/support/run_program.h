@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include "tests/support/test_folder.h"
 
 extern char** environ;
 
@@ -26,12 +27,7 @@ struct Run_Result {
 
 // A fresh empty folder below the test's temporary folder.
 inline std::string Make_Test_Folder(const std::string& name) {
-  static int count = 0;
-  std::string folder = testing::TempDir() + name + "_" + std::to_string(getpid()) + "_" + std::to_string(++count);
-  std::string command = "rm -rf '" + folder + "'";
-  if (system(command.c_str()) != 0) ADD_FAILURE() << command;
-  mkdir(folder.c_str(), 0777);
-  return folder;
+  return Fresh_Test_Folder(name);
 }
 
 inline void Write_File(const std::string& path, const std::string& content) {

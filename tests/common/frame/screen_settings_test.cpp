@@ -12,6 +12,7 @@
 #include "common/frame/screen_settings.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zorbwin_inspect.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -91,8 +92,7 @@ TEST_F(Screen_Settings, EnvironmentTunesTheLook) {
 }
 
 TEST_F(Screen_Settings, ModulePictureTakesTheBitmapWhenPresent) {
-  std::string folder = testing::TempDir() + "module_picture_" + std::to_string(getpid());
-  mkdir(folder.c_str(), 0777);
+  std::string folder = Fresh_Test_Folder("module_picture");
   snprintf(g_frame.host_data_path, sizeof g_frame.host_data_path, "%s", folder.c_str());
   std::string snapshots = folder + "/snap";
   setenv("ZORBWIN_SNAPSHOT", snapshots.c_str(), 1);

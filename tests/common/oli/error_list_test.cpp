@@ -8,13 +8,14 @@
 #include "common/oli/error_list.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
 class Error_List : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = testing::TempDir() + "error_list_" + std::to_string(getpid());
+    folder_ = Fresh_Test_Folder("error_list") + "/component";
     Set_File_Prefix((folder_ + "_0001").c_str());
   }
   void TearDown() override {

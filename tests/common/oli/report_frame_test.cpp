@@ -17,6 +17,7 @@
 #include "common/oli/report_frame.h"
 #include "platform/zorbgrft/zorbgrft.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ class Report_Frame : public testing::Test {
     had_exec_ = exec != nullptr;
     if (had_exec_) old_exec_ = exec;
     unsetenv("EXEC");
-    folder_ = testing::TempDir() + "report_frame_" + std::to_string(getpid());
-    mkdir(folder_.c_str(), 0755);
+    folder_ = Fresh_Test_Folder("report_frame");
   }
   void TearDown() override {
     if (had_exec_) setenv("EXEC", old_exec_.c_str(), 1);

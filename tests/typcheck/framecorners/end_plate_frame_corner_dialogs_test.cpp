@@ -14,6 +14,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -288,10 +289,7 @@ class End_Plate_Frame_Corner_Driver : public testing::Test {
   void SetUp() override {
     alarm(120);  // a run that waits for ever ends the test
     unsetenv("EXEC");
-    static int count = 0;
-    folder_ = testing::TempDir() + "end_plate_frame_corner_driver_" + std::to_string(getpid()) +
-              "_" + std::to_string(++count);
-    mkdir(folder_.c_str(), 0755);
+    folder_ = Fresh_Test_Folder("end_plate_frame_corner_driver");
     ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
     ASSERT_EQ(chdir(folder_.c_str()), 0);
     snprintf(g_frame.component_id, sizeof g_frame.component_id, "0001");

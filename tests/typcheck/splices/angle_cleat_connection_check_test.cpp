@@ -18,6 +18,7 @@
 #include "common/steel/steel_grades.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/angle_cleat_connection.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -358,8 +359,7 @@ class Angle_Cleat_Check_Own_Database : public testing::Test {
   void SetUp() override {
     setenv("ZORBWIN_QUIET", "1", 1);
     setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-    folder_ = testing::TempDir() + "angle_cleat_database_" + std::to_string(getpid());
-    mkdir(folder_.c_str(), 0755);
+    folder_ = Fresh_Test_Folder("angle_cleat_database");
     Profile_Record ipe400 = Real("IPE400");
     Profile_Record bad_web = ipe400;
     bad_web.values[kPvWebThickness] = 0.0f;

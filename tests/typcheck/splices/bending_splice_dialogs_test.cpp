@@ -11,6 +11,7 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
 #include "typcheck/splices/bending_splice.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -66,11 +67,7 @@ std::string Latest_Picture(const std::string& folder) {
 
 // A fresh folder for the snapshots of one run.
 std::string Snapshot_Folder() {
-  static int count = 0;
-  const std::string folder = testing::TempDir() + "bending_splice_dialogs_" +
-                             std::to_string(getpid()) + "_" + std::to_string(++count);
-  mkdir(folder.c_str(), 0755);
-  return folder;
+  return Fresh_Test_Folder("bending_splice_dialogs");
 }
 
 // The screen text of the last showing of the sheet.

@@ -11,6 +11,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/end_plate_splice.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ class End_Plate_Splice_Dialogs : public testing::Test {
   }
   // The geometry sheet with snapshots of the screen; returns every snapshot taken, in order.
   std::string Geometry_Snapshots(const std::string& script, int expected_result) {
-    static int count = 0;
-    const std::string folder = testing::TempDir() + "end_plate_splice_snapshots_" +
-                               std::to_string(getpid()) + "_" + std::to_string(++count);
+    const std::string folder = Fresh_Test_Folder("end_plate_splice_snapshots");
     setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
     Geometry(script, expected_result);
     unsetenv("ZORBWIN_SNAPSHOT");

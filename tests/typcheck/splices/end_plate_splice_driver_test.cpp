@@ -17,6 +17,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/end_plate_splice.h"
 #include "tests/support/component_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -187,8 +188,7 @@ TEST_F(End_Plate_Splice_Driver, DefaultsAreRefusedByTheCheckNotByTheDriver) {
 TEST_F(End_Plate_Splice_Driver, PictureIsClearedAndRedrawnAfterTheGeometrySheet) {
   // The default record (column, no rib height) shows "TRMO024_RL"; after choosing a splice in
   // the geometry sheet "Leer" clears the area and "TRMO024_st" is drawn.
-  const std::string snapshots = testing::TempDir() + "end_plate_splice_driver_snapshots_" +
-                                std::to_string(getpid());
+  const std::string snapshots = Fresh_Test_Folder("end_plate_splice_driver_snapshots");
   setenv("ZORBWIN_SNAPSHOT", snapshots.c_str(), 1);
   EXPECT_EQ(Run("1\nSto\xC3\x9F = ja\nok\n8\nspeichern = nein\nok\n"), 0);
   unsetenv("ZORBWIN_SNAPSHOT");

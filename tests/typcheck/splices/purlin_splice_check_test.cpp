@@ -17,6 +17,7 @@
 #include "common/steel/profile_file.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/purlin_splice.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -449,10 +450,7 @@ const Section kIPE160 = {"IPE160", 16, 8.2f, 0.5f, 0.74f, 869.3f, 108.66f, 0.9f}
 class Purlin_Splice_Own_Database : public Purlin_Splice_Check {
  protected:
   void Use(std::vector<Section> sections) {
-    static int count = 0;
-    const std::string folder = testing::TempDir() + "purlin_splice_profiles_" +
-                               std::to_string(getpid()) + "_" + std::to_string(++count);
-    mkdir(folder.c_str(), 0755);
+    const std::string folder = Fresh_Test_Folder("purlin_splice_profiles");
     std::vector<Profile_Record> records;
     for (const Section& s : sections) {
       Profile_Record record{};

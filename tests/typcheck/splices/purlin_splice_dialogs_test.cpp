@@ -12,6 +12,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/purlin_splice.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ class Purlin_Splice_Dialogs : public testing::Test {
  protected:
   void SetUp() override {
     record = kDefault_Nachweis_Record_21;
-    static int count = 0;
-    snapshots_ = testing::TempDir() + "purlin_splice_snapshots_" + std::to_string(getpid()) +
-                 "_" + std::to_string(++count);
+    snapshots_ = Fresh_Test_Folder("purlin_splice_snapshots");
   }
   void TearDown() override {
     unsetenv("ZORBWIN_SNAPSHOT");

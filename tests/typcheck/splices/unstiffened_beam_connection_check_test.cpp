@@ -17,6 +17,7 @@
 #include "common/steel/profile_file.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -319,8 +320,7 @@ class Unstiffened_Beam_Connection_Bad_Sections : public Unstiffened_Beam_Connect
  protected:
   void SetUp() override {
     Unstiffened_Beam_Connection_Check::SetUp();
-    folder_ = testing::TempDir() + "ubc_sections_" + std::to_string(getpid());
-    mkdir(folder_.c_str(), 0755);
+    folder_ = Fresh_Test_Folder("ubc_sections");
     // Sorted by name: each is an IPE500 with one value spoiled.
     struct Spoiled {
       const char* name;
