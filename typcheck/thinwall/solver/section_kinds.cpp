@@ -14,7 +14,7 @@ namespace {
 // Builder of one model: the nodes in number order (1, 2, ...) and the lines in number order,
 // kept in the model and in the flat arrays at once.
 struct Model_Builder {
-  DWQB_Section_Arrays* flat;
+  Imported_Section_Store* flat;
 };
 
 // Adds the next n nodes (numbers counting on from 1) at the given coordinates (cm, already in
@@ -33,8 +33,8 @@ void Add_DWQB_Line_Indexed(Model_Builder& b, int node_a, int node_e, double t) {
   if (b.flat->line_count >= kMax_Flat_Lines) return;
   const int k = b.flat->line_count++;
   Add_DWQB_Line(k + 1, node_a, node_e, t);
-  b.flat->node_a[k] = node_a - 1;
-  b.flat->node_e[k] = node_e - 1;
+  b.flat->start_node[k] = node_a - 1;
+  b.flat->end_node[k] = node_e - 1;
   b.flat->t[k] = static_cast<float>(t);
 }
 
@@ -118,7 +118,7 @@ DWQB_Shape Shape_Of_Section_Name(const char* n) {
 }
 
 int Build_DWQB_From_Profile(const char* name, const float v[kProfileValueCount],
-                            DWQB_Section_Arrays* flat) {
+                            Imported_Section_Store* flat) {
   Reset_DWQB();
   flat->node_count = 0;
   flat->line_count = 0;
@@ -231,7 +231,7 @@ int Build_DWQB_From_Profile(const char* name, const float v[kProfileValueCount],
 
 int Calc_DWQB_Section(char name[kProfileNameLength + 1], int kind,
                       const float parameters[kTypified_Parameters],
-                      DWQB_Stress_Coefficients* coefficients, DWQB_Section_Arrays* flat,
+                      DWQB_Stress_Coefficients* coefficients, Imported_Section_Store* flat,
                       int* thick_flag, FILE* error_file) {
   // 1. the model source by kind
   if (kind < 0 || kind > kSection_Kind_Imported)
@@ -254,13 +254,13 @@ int Calc_DWQB_Section(char name[kProfileNameLength + 1], int kind,
     return Write_ERR_Line(error_file, 1, DWQB_Error_Text(kDWQB_Beyond_Limits));
   } else {
     for (int i = 0; i < flat->line_count; ++i)
-      if (flat->node_a[i] < 0 || flat->node_a[i] >= flat->node_count || flat->node_e[i] < 0 ||
-          flat->node_e[i] >= flat->node_count)
+      if (flat->start_node[i] < 0 || flat->start_node[i] >= flat->node_count || flat->end_node[i] < 0 ||
+          flat->end_node[i] >= flat->node_count)
         return Write_ERR_Line(error_file, 1, DWQB_Error_Text(kDWQB_Missing_Node));
   }
   // 3. solver run and unit stress tables
   const DWQB_Flat_Section section{flat->node_count, flat->y,      flat->z, flat->line_count,
-                                  flat->node_a,     flat->node_e, flat->t};
+                                  flat->start_node,     flat->end_node, flat->t};
   return Calc_DWQB_Flat_Section(section, coefficients, thick_flag, error_file);
 }
 

@@ -17,14 +17,23 @@ constexpr int kMax_Flat_Lines = 50;
 constexpr int kTypified_Parameters = 10;
 constexpr int kSection_Kind_Imported = 99;
 
-// Flat copy of a section model, as the output list prints it. Invariant: 0 <= node_count <=
-// kMax_Flat_Nodes, 0 <= line_count <= kMax_Flat_Lines; node_a/node_e are 0-based positions
-// in y/z; coordinates and t in cm.
-struct DWQB_Section_Arrays {
-  int node_count;
-  float y[kMax_Flat_Nodes], z[kMax_Flat_Nodes];
+// The store of one thin-walled section as nodes and wall lines: the section block of the
+// cross-section exchange and of the input file, the source of an imported section's model,
+// and the flat copy of every generated model that the output list and the section picture
+// draw from. Invariant: 0 <= node_count <= kMax_Flat_Nodes, 0 <= line_count <=
+// kMax_Flat_Lines; start_node/end_node are 0-based positions in the node arrays; coordinates
+// and t in cm; name is terminated.
+constexpr int kImported_Name_Size = 28;  // 27 characters and the terminator
+struct Imported_Section_Store {
+  char name[kImported_Name_Size];
+  int header[3];  // numbers of the cross-section program, passed through unchanged
   int line_count;
-  int node_a[kMax_Flat_Lines], node_e[kMax_Flat_Lines];
+  int node_count;
+  int node_numbers[kMax_Flat_Nodes];
+  int line_numbers[kMax_Flat_Lines];
+  int start_node[kMax_Flat_Lines];
+  int end_node[kMax_Flat_Lines];
+  float y[kMax_Flat_Nodes], z[kMax_Flat_Nodes];
   float t[kMax_Flat_Lines];
 };
 
@@ -52,7 +61,7 @@ DWQB_Shape Shape_Of_Section_Name(const char* name);
 // order, lines in number order with 0-based node positions). A name of no kind builds no model
 // (empty model, counts 0). Returns 0.
 int Build_DWQB_From_Profile(const char* name, const float values[kProfileValueCount],
-                            DWQB_Section_Arrays* flat);
+                            Imported_Section_Store* flat);
 
 // Section analysis of the stress check. kind 0: the rolled section `name` from DATA/PROFIL
 // (not found: "Profil nicht bekannt" into error_file and the model is built from the zero
@@ -64,7 +73,7 @@ int Build_DWQB_From_Profile(const char* name, const float values[kProfileValueCo
 // arrays: the text of model error 1 or 7).
 int Calc_DWQB_Section(char name[kProfileNameLength + 1], int kind,
                       const float parameters[kTypified_Parameters],
-                      DWQB_Stress_Coefficients* coefficients, DWQB_Section_Arrays* flat,
+                      DWQB_Stress_Coefficients* coefficients, Imported_Section_Store* flat,
                       int* thick_flag, FILE* error_file);
 
 }  // namespace thinwall

@@ -15,7 +15,7 @@ using namespace thinwall;
 namespace {
 
 DWQB_Stress_Coefficients g_coefficients;
-DWQB_Section_Arrays g_flat;
+Imported_Section_Store g_flat;
 
 class SectionKinds : public ::testing::Test {
  protected:
@@ -278,14 +278,14 @@ TEST_F(SectionKinds, ImportedArraysAndBadKinds) {
   g_flat.node_count = 2;
   g_flat.y[0] = -5; g_flat.y[1] = 5;
   g_flat.line_count = 1;
-  g_flat.node_a[0] = 0; g_flat.node_e[0] = 1; g_flat.t[0] = 1;
+  g_flat.start_node[0] = 0; g_flat.end_node[0] = 1; g_flat.t[0] = 1;
   snprintf(name_, sizeof name_, "Import");
   const float p[10] = {};
   ASSERT_EQ(Calc_DWQB_Section(name_, 99, p, &g_coefficients, &g_flat, &thick_, error_file_), 0)
       << Errors();
   EXPECT_NEAR(R().A, 10, 1e-6);
 
-  g_flat.node_e[0] = 7;  // no such node
+  g_flat.end_node[0] = 7;  // no such node
   EXPECT_EQ(Calc_DWQB_Section(name_, 99, p, &g_coefficients, &g_flat, &thick_, error_file_), 1);
   g_flat.line_count = -1;
   EXPECT_EQ(Calc_DWQB_Section(name_, 99, p, &g_coefficients, &g_flat, &thick_, error_file_), 1);
