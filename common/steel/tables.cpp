@@ -467,8 +467,9 @@ int Lookup_Trapezoidal_Sheet_Table(const char* type, int position, double t, int
   // 1. the type by its whole name
   int i = type != nullptr ? Find_Sheet_Type(Trapezoidal_Sheet_Table, type) : -1;
   if (i < 0) return 2;
-  // 2. the first thickness row within 0.05 mm
-  int k = Find_Thickness_Row(t, 0.05);
+  // 2. the first thickness row within 0.05 mm (a hair more, so that a thickness typed exactly
+  // 0.05 mm off a row, such as 0.70 for 0.75, is not lost to binary rounding)
+  int k = Find_Thickness_Row(t, 0.05 + 1e-9);
   if (k < 0) return 1;
   // 3. group A for a positive sheet position, else group B
   const double* w = Trapezoidal_Sheet_Table[i].values[position > 0 ? 0 : 1][k];
