@@ -17,6 +17,8 @@ namespace {
 constexpr size_t kMaxMessageLines = 32;
 
 std::vector<std::string> g_message;  // code page 850
+int g_message_symbol = 0;            // symbol of the next box (kept only); 0 none
+bool g_message_shown = false;        // a box of Show_Message_ stands on the screen
 std::string g_help_folder;
 std::vector<std::string> g_help_files;
 
@@ -55,7 +57,12 @@ void Print_Box(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void Init_Message_(void) { g_message.clear(); }
+void Init_Message_(void) {
+  g_message.clear();
+  g_message_symbol = 0;
+}
+
+void Set_Message_Symbol_(int symbol, int, int, int) { g_message_symbol = symbol; }
 
 void Fill_Message_(const char* line) {
   if (line != nullptr && g_message.size() < kMaxMessageLines) g_message.push_back(line);
@@ -63,7 +70,19 @@ void Fill_Message_(const char* line) {
 
 void Draw_Message_(void) { Print_Box(Utf8_Lines(g_message)); }
 
-void Show_Message_(void) { Draw_Message_(); }
+void Show_Message_(void) {
+  std::vector<std::string> lines = Utf8_Lines(g_message);
+  Print_Box(lines);
+  // The box stays in the snapshots until it is taken away.
+  zw_set_message_overlay(lines);
+  g_message_shown = true;
+}
+
+void Quit_Message_(void) {
+  if (!g_message_shown) return;
+  g_message_shown = false;
+  zw_set_message_overlay({});
+}
 
 void PrintMessage_(const char* text) {
   if (text == nullptr) return;

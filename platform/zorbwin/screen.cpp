@@ -1,10 +1,12 @@
 // The virtual screen: palette, display list of drawing primitives, look-and-feel settings and
 // the SVG snapshots.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 #include "platform/zorbwin/zorbwin_inspect.h"
@@ -15,6 +17,8 @@ int _NPIXEL_Y = 768;
 int _BLACK_CI = 0, _WHITE_CI = 15, _DGREY_CI = 8, _RED_CI = 4, _GREEN_CI = 2, _BLUE_CI = 1,
     _EDIT_BG_CI = 7, _YELLOW_CI = 14;
 int _BUTTON_CI = 7, _MENUE_CI = 7, _MENUE_SHAD_CI = 8, _MENUE_SUN_CI = 15, _MENUE_LIN_CI = 0;
+int _MGREY_CI = 7;
+int _N_COLORS = 256;
 
 namespace {
 
@@ -32,15 +36,59 @@ bool g_graphics = false;
 int g_snapshot_count = 0;
 std::vector<std::string> g_overlay;
 
-enum Item_Kind { ITEM_RECT, ITEM_LINE, ITEM_TEXT, ITEM_PICTURE };
+// The viewport: drawing is clipped to it. `whole` while it is the whole screen.
+struct Viewport {
+  int x1, y1, x2, y2;
+  bool whole;
+};
+Viewport g_view = {0, 0, 0, 0, true};
+
+enum Item_Kind { ITEM_RECT, ITEM_LINE, ITEM_TEXT, ITEM_PICTURE, ITEM_POLYGON };
+// One entry of the display list, in screen pixels; `view` is the viewport it was drawn in.
 struct Item {
   Item_Kind kind;
   int x1, y1, x2, y2;
   int colour;
   std::string text;  // UTF-8 text, or the picture's file name
   bool found;        // picture file present
+  std::vector<int> points = {};  // polygon: x0, y0, x1, y1, ...
+  Viewport view = {0, 0, 0, 0, true};
 };
 std::vector<Item> g_items;
+
+// Appends an item to the display list, clipped to the current viewport.
+void Push(Item item) {
+  item.view = g_view;
+  g_items.push_back(std::move(item));
+}
+
+// The text font stack of Push_RFont_ and Pop_RFont_.
+constexpr int kFontDepth = 16;
+int g_fonts[kFontDepth];
+int g_font_depth = 0;
+int g_font = 0;
+
+void Change_Font(int font) {
+  if (font >= 0) {  // keep the current font, select the given one
+    if (g_font_depth < kFontDepth) g_fonts[g_font_depth++] = g_font;
+    g_font = font;
+  } else if (g_font_depth > 0) {  // back to the font kept last
+    g_font = g_fonts[--g_font_depth];
+  }
+}
+
+// The ruler settings of Set_Lineal_*.
+struct Ruler {
+  int type = 0;
+  int background = 15, ticks = 0, frame = 0;
+  int band = 15;
+  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+  int (*h_to_pixel)(double) = nullptr;
+  int (*v_to_pixel)(double) = nullptr;
+  double (*h_from_pixel)(int) = nullptr;
+  double (*v_from_pixel)(int) = nullptr;
+};
+Ruler g_ruler;
 
 void Ready_Palette() {
   if (g_palette_ready) return;
@@ -147,9 +195,31 @@ void zw_snapshot() {
            _NPIXEL_X, _NPIXEL_Y, _NPIXEL_X, _NPIXEL_Y);
   svg += head;
   zw_svg_rect(svg, 0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1, zw_colour(g_bg).c_str(), "none");
+  // Items drawn in one viewport other than the whole screen share a clipped group.
+  int clips = 0;
+  bool in_group = false;
+  const Viewport* group_view = nullptr;
   for (const Item& item : g_items) {
     std::string colour = zw_colour(item.colour);
     char buffer[300];
+    bool same = group_view != nullptr && group_view->x1 == item.view.x1 && group_view->y1 == item.view.y1 &&
+                group_view->x2 == item.view.x2 && group_view->y2 == item.view.y2;
+    if (in_group && (item.view.whole || !same)) {
+      svg += "</g>\n";
+      in_group = false;
+      group_view = nullptr;
+    }
+    if (!item.view.whole && !in_group) {
+      ++clips;
+      snprintf(buffer, sizeof buffer,
+               "<clipPath id=\"view%d\"><rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"/></clipPath>\n"
+               "<g clip-path=\"url(#view%d)\">\n",
+               clips, item.view.x1, item.view.y1, item.view.x2 - item.view.x1 + 1, item.view.y2 - item.view.y1 + 1,
+               clips);
+      svg += buffer;
+      in_group = true;
+      group_view = &item.view;
+    }
     switch (item.kind) {
       case ITEM_RECT: zw_svg_rect(svg, item.x1, item.y1, item.x2, item.y2, colour.c_str(), "none"); break;
       case ITEM_LINE:
@@ -172,8 +242,18 @@ void zw_snapshot() {
           zw_svg_text(svg, item.x1 + 4, item.y1 + 14, "[" + item.text + "]", "#606060");
         }
         break;
+      case ITEM_POLYGON: {
+        svg += "<polygon points=\"";
+        for (size_t i = 0; i + 1 < item.points.size(); i += 2) {
+          snprintf(buffer, sizeof buffer, "%s%d,%d", i == 0 ? "" : " ", item.points[i], item.points[i + 1]);
+          svg += buffer;
+        }
+        svg += "\" fill=\"" + colour + "\" stroke=\"none\"/>\n";
+        break;
+      }
     }
   }
+  if (in_group) svg += "</g>\n";
   zw_sheets_svg(svg);
   if (!g_overlay.empty()) {
     int h = 24 + 16 * static_cast<int>(g_overlay.size());
@@ -209,8 +289,8 @@ void Init_Mouse_Move_Restriction_(int, int, int, int) {}
 void Init_Mouse_Position_(int, int) {}
 void msStCu_(int, int) {}
 void Init_RFont_(void) {}
-void Push_RFont_(int) {}
-void Pop_RFont_(void) {}
+void Push_RFont_(int font) { Change_Font(font); }
+void Pop_RFont_(int font) { Change_Font(font); }
 
 // --- drawing ------------------------------------------------------------------------------
 
@@ -237,13 +317,41 @@ int Nearest_Color_Index_(int r, int g, int b) {
 }
 
 void pxFgc_(int slot) { g_fg = Clamp_Slot(slot); }
+int pxQFgc_(void) { return g_fg; }
 void pxBgc_(int slot) { g_bg = Clamp_Slot(slot); }
 void pxCls_(void) { g_items.clear(); }
-void pxRect_(int x1, int y1, int x2, int y2) { g_items.push_back({ITEM_RECT, x1, y1, x2, y2, g_fg, "", false}); }
-void pxLine_(int x1, int y1, int x2, int y2) { g_items.push_back({ITEM_LINE, x1, y1, x2, y2, g_fg, "", false}); }
+void pxRect_(int x1, int y1, int x2, int y2) { Push({ITEM_RECT, x1, y1, x2, y2, g_fg, "", false}); }
+void pxLine_(int x1, int y1, int x2, int y2) { Push({ITEM_LINE, x1, y1, x2, y2, g_fg, "", false}); }
 void pxText_(int x, int y, const char* text) {
   if (text == nullptr) return;
-  g_items.push_back({ITEM_TEXT, x, y, x, y, g_fg, zw_to_utf8(text), false});
+  Push({ITEM_TEXT, x, y, x, y, g_fg, zw_to_utf8(text), false});
+}
+
+void pxFill_(int n, const int* xs, const int* ys) {
+  if (xs == nullptr || ys == nullptr || n < 3 || n > 4096) return;
+  Item item = {ITEM_POLYGON, xs[0], ys[0], xs[0], ys[0], g_fg, "", false};
+  item.points.reserve(2 * static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    item.points.push_back(xs[i]);
+    item.points.push_back(ys[i]);
+  }
+  Push(std::move(item));
+}
+
+void pxView_(int x1, int y1, int x2, int y2) {
+  zw_ensure_screen();
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  g_view = {x1, y1, x2, y2, x1 <= 0 && y1 <= 0 && x2 >= _NPIXEL_X - 1 && y2 >= _NPIXEL_Y - 1};
+}
+
+void pxQVwp_(int* x1, int* y1, int* x2, int* y2) {
+  zw_ensure_screen();
+  bool whole = g_view.whole;
+  if (x1 != nullptr) *x1 = whole ? 0 : g_view.x1;
+  if (y1 != nullptr) *y1 = whole ? 0 : g_view.y1;
+  if (x2 != nullptr) *x2 = whole ? _NPIXEL_X - 1 : g_view.x2;
+  if (y2 != nullptr) *y2 = whole ? _NPIXEL_Y - 1 : g_view.y2;
 }
 
 void pxMask_(int x, int y, int bytes_per_row, int rows, const unsigned char* bits) {
@@ -251,7 +359,7 @@ void pxMask_(int x, int y, int bytes_per_row, int rows, const unsigned char* bit
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < 8 * bytes_per_row; ++c)
       if ((bits[r * bytes_per_row + c / 8] & (0x80 >> (c % 8))) != 0)
-        g_items.push_back({ITEM_RECT, x + c, y + r, x + c, y + r, g_fg, "", false});
+        Push({ITEM_RECT, x + c, y + r, x + c, y + r, g_fg, "", false});
 }
 
 void pxBuff_(int) {}
@@ -271,21 +379,129 @@ int pxDrawPartialTransparentDIB_(const char* file, int x1, int y1, int x2, int y
 int pxDrawTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int, int, int, int, int) {
   if (file == nullptr) return 0;
   bool found = !zw_picture_path(file).empty();
-  g_items.push_back({ITEM_PICTURE, x1, y1, x2, y2, g_fg, zw_to_utf8(file), found});
+  Push({ITEM_PICTURE, x1, y1, x2, y2, g_fg, zw_to_utf8(file), found});
   return 0;
 }
 
 int Draw_RPC_File_(const char* file, int x, int y) {
   if (file == nullptr) return 0;
   // Vector pictures are not drawn here; a placeholder of a typical sketch size marks the place.
-  g_items.push_back({ITEM_PICTURE, x, y, x + 300, y + 200, g_rpc_colours[4] >= 0 ? g_rpc_colours[4] : 0,
-                     zw_to_utf8(file), false});
+  Push({ITEM_PICTURE, x, y, x + 300, y + 200, g_rpc_colours[4] >= 0 ? g_rpc_colours[4] : 0, zw_to_utf8(file),
+        false});
   return 0;
 }
 
 void Set_RPC_Color_(const int colours[7]) {
   if (colours == nullptr) return;
   for (int i = 0; i < 7; ++i) g_rpc_colours[i] = colours[i];
+}
+
+// --- rulers -------------------------------------------------------------------------------
+
+namespace {
+
+// A round tick step (1, 2 or 5 times a power of ten) not below `raw`.
+double Round_Step(double raw) {
+  double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double factor : {1.0, 2.0, 5.0, 10.0})
+    if (factor * power >= raw * (1.0 - 1e-9)) return factor * power;
+  return 10.0 * power;
+}
+
+// Ticks of one ruler band. The ruler runs along pixels a..b (x for a horizontal ruler, y for a
+// vertical one); `edge` is the band's inner edge and `outward` +1 or -1 the direction from it
+// into the band. Returns the number of ticks drawn.
+int Draw_Ruler_Ticks(bool horizontal, int a, int b, int edge, int outward) {
+  int (*to_pixel)(double) = horizontal ? g_ruler.h_to_pixel : g_ruler.v_to_pixel;
+  double (*from_pixel)(int) = horizontal ? g_ruler.h_from_pixel : g_ruler.v_from_pixel;
+  if (to_pixel == nullptr || from_pixel == nullptr || b <= a) return 0;
+  double v1 = from_pixel(a), v2 = from_pixel(b);
+  if (!std::isfinite(v1) || !std::isfinite(v2) || v1 == v2) return 0;
+  double lo = std::min(v1, v2), hi = std::max(v1, v2);
+  // 1. a round step that keeps ticks at least 6 pixels apart
+  double step = Round_Step((hi - lo) * 6.0 / (b - a));
+  if (!std::isfinite(step) || step <= 0.0) return 0;
+  double first = std::ceil(lo / step), last = std::floor(hi / step);
+  if (last - first > 2000.0) return 0;
+  // 2. a tick at each multiple of the step, longer at each fifth
+  int band = g_ruler.band > 2 ? g_ruler.band : 3;
+  int count = 0;
+  for (double k = first; k <= last; k += 1.0) {
+    int p = to_pixel(k * step);
+    if (p < a || p > b) continue;
+    bool major = std::fmod(std::fabs(k), 5.0) < 0.5;
+    int length = major ? band - 2 : band / 3;
+    int tip = edge + outward * length;
+    if (horizontal) pxLine_(p, edge, p, tip);
+    else pxLine_(edge, p, tip, p);
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+void Set_Lineal_Type_(int type) { g_ruler.type = type; }
+
+void Set_Lineal_Color_(int background, int ticks, int frame, double (*vertical_pixel_to_value)(int)) {
+  g_ruler.background = background;
+  g_ruler.ticks = ticks;
+  g_ruler.frame = frame;
+  g_ruler.v_from_pixel = vertical_pixel_to_value;
+}
+
+void Set_Lineal_Transform_(int (*horizontal_value_to_pixel)(double), int (*vertical_value_to_pixel)(double),
+                           double (*horizontal_pixel_to_value)(int)) {
+  g_ruler.h_to_pixel = horizontal_value_to_pixel;
+  g_ruler.v_to_pixel = vertical_value_to_pixel;
+  g_ruler.h_from_pixel = horizontal_pixel_to_value;
+}
+
+void Set_Lineal_Viewport_(int band, int x1, int y1, int x2, int y2) {
+  g_ruler.band = band;
+  g_ruler.x1 = std::min(x1, x2);
+  g_ruler.y1 = std::min(y1, y2);
+  g_ruler.x2 = std::max(x1, x2);
+  g_ruler.y2 = std::max(y1, y2);
+}
+
+int Draw_Lineal_(void) {
+  const Ruler& r = g_ruler;
+  int b = r.band;
+  if (b <= 0 || r.x2 - r.x1 < 2 * b || r.y2 - r.y1 < 2 * b) return 1;
+  bool top = r.type & 1, bottom = r.type & 2, left = r.type & 4, right = r.type & 8;
+  bool horizontal = r.h_to_pixel != nullptr && r.h_from_pixel != nullptr;
+  bool vertical = r.v_to_pixel != nullptr && r.v_from_pixel != nullptr;
+  if (!((top || bottom) && horizontal) && !((left || right) && vertical)) return 1;
+  int kept = g_fg;
+  // The drawing lies between the bands; the horizontal rulers span its width, the vertical ones
+  // its height.
+  int xa = r.x1 + (left ? b : 0), xb = r.x2 - (right ? b : 0);
+  int ya = r.y1 + (top ? b : 0), yb = r.y2 - (bottom ? b : 0);
+  struct Band {
+    bool on, horizontal;
+    int x1, y1, x2, y2;  // the band
+    int edge, outward;   // its inner edge, and the way into the band
+  };
+  const Band bands[4] = {
+      {top && horizontal, true, xa, r.y1, xb, r.y1 + b - 1, r.y1 + b - 1, -1},
+      {bottom && horizontal, true, xa, r.y2 - b + 1, xb, r.y2, r.y2 - b + 1, +1},
+      {left && vertical, false, r.x1, ya, r.x1 + b - 1, yb, r.x1 + b - 1, -1},
+      {right && vertical, false, r.x2 - b + 1, ya, r.x2, yb, r.x2 - b + 1, +1},
+  };
+  for (const Band& band : bands) {
+    if (!band.on) continue;
+    pxFgc_(r.background);
+    pxRect_(band.x1, band.y1, band.x2, band.y2);
+    pxFgc_(r.frame);
+    if (band.horizontal) pxLine_(band.x1, band.edge, band.x2, band.edge);
+    else pxLine_(band.edge, band.y1, band.edge, band.y2);
+    pxFgc_(r.ticks);
+    if (band.horizontal) Draw_Ruler_Ticks(true, band.x1, band.x2, band.edge, band.outward);
+    else Draw_Ruler_Ticks(false, band.y1, band.y2, band.edge, band.outward);
+  }
+  g_fg = kept;
+  return 0;
 }
 
 // --- look and feel: kept only as far as the snapshots use them -----------------------------

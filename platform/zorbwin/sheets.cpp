@@ -1,5 +1,6 @@
 // Property sheets: a stack of sheets with their elements, shown as text on the terminal and
 // edited through the event stream.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +18,34 @@ const ZW_Raster _SYMBOLIC_MORE_RASTER = {20, 20, 3, nullptr};
 const ZW_Raster _RADIO_BUTTON_LAYOUT = {14, 14, 2, nullptr};
 const ZW_Raster _CHBOX_BUTTON_LAYOUT = {14, 14, 2, nullptr};
 
+int _PROP_SHEET_MENUE = 1;
+
 namespace {
 
-enum Kind { K_BUTTON, K_FLOAT, K_LIST, K_ALTERNATIVE, K_LOGICAL, K_TEXT, K_HELP };
+enum Kind { K_BUTTON, K_FLOAT, K_LIST, K_ALTERNATIVE, K_LOGICAL, K_TEXT, K_HELP, K_SYMBOLS, K_TABLE };
+
+constexpr int kMaxMasksPerPlace = 8;
+constexpr int kMaxMaskBytes = 8192;  // a mask of up to 256 x 256 pixels
+constexpr int kMaxTableRows = 10000;
+constexpr int kMaxTableColumns = 64;
+
+// One place of a symbol list: its masks share the size and the offset in the place; a place
+// without masks is empty (and can still be chosen).
+struct Symbol_Place {
+  int dx = 0, dy = 0, width = 0, height = 0, bytes_per_row = 0;
+  std::vector<int> colours;
+  std::vector<std::vector<unsigned char>> masks;  // copies, bytes_per_row x height each
+};
+
+// A number column of a table: its cells are the caller's array (bound) or the table's own,
+// max_rows long either way.
+struct Table_Column {
+  int width = 0;
+  std::string format;
+  double new_row_value = 0.0;
+  double* bound = nullptr;
+  std::vector<double> own;
+};
 
 struct Element {
   int handle = 0;
@@ -44,6 +70,15 @@ struct Element {
   char* text_buffer = nullptr;
   std::string topic;
   int colour = -1;
+  // symbol list
+  int cell_width = 0, cell_height = 0, columns = 1;
+  std::vector<Symbol_Place> places;
+  // table: at most `capacity` number columns and max_rows rows; row count in *rows_bound or own_rows
+  int max_rows = 0, visible_rows = 0;
+  int* rows_bound = nullptr;
+  int own_rows = 0;
+  int count_width = 0;  // width of the count column; 0 without one
+  std::vector<Table_Column> table_columns;
 };
 
 struct Free_Text {
@@ -80,6 +115,13 @@ Element* Find(int handle) {
   return nullptr;
 }
 
+Sheet* Find_Sheet_Of(int handle) {
+  for (Sheet& sheet : g_sheets)
+    for (Element& e : sheet.elements)
+      if (e.handle == handle) return &sheet;
+  return nullptr;
+}
+
 Element* Add(Kind kind, int x, int y, int id) {
   Sheet* sheet = Current();
   if (sheet == nullptr) return nullptr;
@@ -95,6 +137,39 @@ Element* Add(Kind kind, int x, int y, int id) {
 }
 
 std::string Show(const std::string& cp850) { return zw_to_utf8(cp850); }
+
+// --- tables ---
+
+int Table_Rows(const Element& e) {
+  int rows = e.rows_bound != nullptr ? *e.rows_bound : e.own_rows;
+  return rows < 0 ? 0 : (rows > e.max_rows ? e.max_rows : rows);
+}
+
+void Set_Table_Rows(Element& e, int rows) {
+  e.own_rows = rows;
+  if (e.rows_bound != nullptr) *e.rows_bound = rows;
+}
+
+double* Column_Cells(Table_Column& c) { return c.bound != nullptr ? c.bound : c.own.data(); }
+
+// Adds a row at the end with every column's new-row value. False when the table is full.
+bool Add_Table_Row(Element& e) {
+  int rows = Table_Rows(e);
+  if (rows >= e.max_rows) return false;
+  for (Table_Column& c : e.table_columns) Column_Cells(c)[rows] = c.new_row_value;
+  Set_Table_Rows(e, rows + 1);
+  return true;
+}
+
+// Deletes row `row` (0 first); the rows below move up.
+void Delete_Table_Row(Element& e, int row) {
+  int rows = Table_Rows(e);
+  for (Table_Column& c : e.table_columns) {
+    double* cells = Column_Cells(c);
+    for (int r = row; r + 1 < rows; ++r) cells[r] = cells[r + 1];
+  }
+  Set_Table_Rows(e, rows - 1);
+}
 
 // A text of several lines on one line of the terminal.
 std::string One_Line(const std::string& s) {
@@ -130,12 +205,36 @@ bool Float_Format_Ok(const std::string& format) {
   return conversions == 1;
 }
 
-std::string Float_Text(const Element& e) {
-  if (e.value == nullptr) return "";
+std::string Number_Text(const std::string& format, double value) {
   char buffer[64];
-  if (Float_Format_Ok(e.format)) snprintf(buffer, sizeof buffer, e.format.c_str(), *e.value);
-  else snprintf(buffer, sizeof buffer, "%g", *e.value);
+  if (Float_Format_Ok(format)) snprintf(buffer, sizeof buffer, format.c_str(), value);
+  else snprintf(buffer, sizeof buffer, "%g", value);
   return Trim(buffer);
+}
+
+std::string Float_Text(const Element& e) { return e.value != nullptr ? Number_Text(e.format, *e.value) : ""; }
+
+// The rows of a table as screen lines: a head with the column numbers, then one line a row.
+std::string Table_Lines(Element& e) {
+  auto pad = [](const std::string& text, size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+  };
+  size_t number_width = std::max<size_t>(static_cast<size_t>(std::max(e.count_width, 0)), 2);
+  std::vector<size_t> widths;
+  for (const Table_Column& c : e.table_columns) widths.push_back(std::max<size_t>(static_cast<size_t>(c.width), 3));
+  std::string out = "      " + pad("Nr", number_width) + " |";
+  for (size_t k = 0; k < e.table_columns.size(); ++k) out += " " + pad(std::to_string(k + 1), widths[k]);
+  out += "\n";
+  int rows = Table_Rows(e);
+  for (int r = 0; r < rows; ++r) {
+    out += "      " + pad(std::to_string(r + 1), number_width) + " |";
+    for (size_t k = 0; k < e.table_columns.size(); ++k) {
+      Table_Column& c = e.table_columns[k];
+      out += " " + pad(Number_Text(c.format, Column_Cells(c)[r]), widths[k]);
+    }
+    out += "\n";
+  }
+  return out;
 }
 
 const char* Picture_Name(const void* picture) {
@@ -217,6 +316,11 @@ std::string Value_Text(const Element& e) {
       return e.variable != nullptr && *e.variable == e.alternative_value ? "(x)" : "( )";
     case K_LOGICAL: return e.variable != nullptr && *e.variable != 0 ? "ja" : "nein";
     case K_TEXT: return "\u00AB" + Show(e.text_buffer != nullptr ? e.text_buffer : "") + "\u00BB";
+    case K_SYMBOLS:
+      if (e.index != nullptr && *e.index >= 0 && *e.index < static_cast<int>(e.places.size()))
+        return std::to_string(*e.index) + (e.places[*e.index].masks.empty() ? " (leer)" : "");
+      return "(keine Wahl)";
+    case K_TABLE: return std::to_string(Table_Rows(e)) + " Zeilen (höchstens " + std::to_string(e.max_rows) + ")";
     default: return "";
   }
 }
@@ -257,7 +361,7 @@ void Print_Sheet(Sheet& sheet) {
   }
   for (size_t i = 0; i < sheet.texts.size(); ++i)
     if (!used[i]) out += "  " + One_Line(Show(sheet.texts[i].text)) + "\n";
-  for (const Element& e : sheet.elements) {
+  for (Element& e : sheet.elements) {
     char head[64];
     std::string line;
     switch (e.kind) {
@@ -267,7 +371,7 @@ void Print_Sheet(Sheet& sheet) {
         break;
       case K_HELP: line = "  Hilfe: " + Show(e.topic); break;
       default: {
-        static const char* const kKinds[] = {"", "Zahl", "Liste", "Wahl", "Ja/Nein", "Text", ""};
+        static const char* const kKinds[] = {"", "Zahl", "Liste", "Wahl", "Ja/Nein", "Text", "", "Symbol", "Tabelle"};
         snprintf(head, sizeof head, "  [%d] %-7s ", e.handle, kKinds[e.kind]);
         line = head + Label(sheet, e) + " = " + Value_Text(e);
         if (e.kind == K_FLOAT) {
@@ -281,10 +385,12 @@ void Print_Sheet(Sheet& sheet) {
             line += (k ? ", " : "") + std::to_string(k) + ": " + Trim(Show(e.entries[k]));
           line += "}";
         }
+        if (e.kind == K_SYMBOLS) line += "   {Plätze 0.." + std::to_string(static_cast<int>(e.places.size()) - 1) + "}";
       }
     }
     if (e.activity != 1) line += "  (inaktiv)";
     out += line + "\n";
+    if (e.kind == K_TABLE) out += Table_Lines(e);
   }
   zw_print(out);
 }
@@ -385,8 +491,78 @@ bool Store(Sheet& sheet, Element& e, const std::string& text) {
       }
       return true;
     }
+    case K_SYMBOLS: {
+      char* end = nullptr;
+      long k = strtol(text.c_str(), &end, 10);
+      if (end != text.c_str() && *end == '\0' && k >= 0 && k < static_cast<long>(e.places.size())) {
+        if (e.index != nullptr) *e.index = static_cast<int>(k);
+        return true;
+      }
+      zw_printf("Kein Platz der Symbolliste: %s\n", text.c_str());
+      return false;
+    }
+    case K_TABLE:
+      zw_print("Eine Zelle der Tabelle: <Name>[<Zeile>,<Spalte>] = <Wert>\n");
+      return false;
     default: zw_print("Dieses Element nimmt keinen Wert.\n"); return false;
   }
+}
+
+// Stores a typed value into cell (row, column) of a table, both from 1, or deletes the row when
+// no column is given (column -1) and the text says so. A cell of the row after the last adds
+// that row. Returns true when stored.
+bool Store_Cell(Element& e, long row, long column, const std::string& text) {
+  int rows = Table_Rows(e);
+  if (column < 0) {
+    std::string key = zw_match_key(text);
+    if (key != "löschen" && key != "loeschen" && key != "delete") {
+      zw_printf("Ganze Zeile nur löschen: %s\n", text.c_str());
+      return false;
+    }
+    if (row < 1 || row > rows) {
+      zw_printf("Keine Zeile %ld in der Tabelle\n", row);
+      return false;
+    }
+    Delete_Table_Row(e, static_cast<int>(row - 1));
+    return true;
+  }
+  if (column < 1 || column > static_cast<long>(e.table_columns.size())) {
+    zw_printf("Keine Spalte %ld in der Tabelle\n", column);
+    return false;
+  }
+  if (row < 1 || row > rows + 1) {
+    zw_printf("Keine Zeile %ld in der Tabelle (neue Zeilen nur am Ende)\n", row);
+    return false;
+  }
+  if (row > e.max_rows) {
+    zw_printf("Die Tabelle hat höchstens %d Zeilen\n", e.max_rows);
+    return false;
+  }
+  double v;
+  if (!Parse_Number(text, &v)) {
+    zw_printf("Keine Zahl: %s\n", text.c_str());
+    return false;
+  }
+  if (row == rows + 1) Add_Table_Row(e);
+  Column_Cells(e.table_columns[static_cast<size_t>(column - 1)])[row - 1] = v;
+  return true;
+}
+
+// Parses "<row>,<column>" or "<row>" (column -1). False when it is neither.
+bool Parse_Cell(const std::string& text, long* row, long* column) {
+  const char* p = text.c_str();
+  char* end = nullptr;
+  *row = strtol(p, &end, 10);
+  if (end == p) return false;
+  while (*end == ' ') ++end;
+  *column = -1;
+  if (*end == ',') {
+    p = end + 1;
+    *column = strtol(p, &end, 10);
+    if (end == p || *column < 0) return false;
+    while (*end == ' ') ++end;
+  }
+  return *end == '\0';
 }
 
 // The element a `set` or `<label> = <value>` line names; null (after a message) when none.
@@ -414,6 +590,30 @@ Element* Named_Element(Sheet& sheet, const std::string& name, bool by_handle) {
   if (count == 1) return found;
   zw_printf(count == 0 ? "Kein Feld \"%s\" auf dieser Maske\n" : "Mehrdeutig: \"%s\", bitte set <Nummer>\n",
             name.c_str());
+  return nullptr;
+}
+
+// The table a `<name>[<row>,<column>]` line names: by its label, or by the word "tabelle" on a
+// sheet with one table. Null when none (silently, so that the line can name another element
+// whose label ends in brackets) or when several (after a message; *ambiguous set).
+Element* Named_Table(Sheet& sheet, const std::string& name, bool* ambiguous) {
+  std::string key = zw_match_key(name);
+  Element* found = nullptr;
+  Element* only = nullptr;
+  int count = 0, tables = 0;
+  for (Element& e : sheet.elements) {
+    if (e.kind != K_TABLE) continue;
+    ++tables;
+    only = &e;
+    if (zw_match_key(Label(sheet, e)) == key) {
+      found = &e;
+      ++count;
+    }
+  }
+  *ambiguous = count > 1;
+  if (count == 1) return found;
+  if (count == 0 && tables == 1 && key == "tabelle") return only;
+  if (count > 1) zw_printf("Mehrdeutig: \"%s\", bitte set <Nummer>\n", name.c_str());
   return nullptr;
 }
 
@@ -477,10 +677,26 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
 
   Element* e = nullptr;
   std::string value;
+  bool is_cell = false;
+  long row = 0, column = 0;
   if (word == "set") {
     std::string handle;
     zw_split_word(rest, handle, value);
     e = Named_Element(sheet, handle, true);
+    if (e != nullptr && e->kind == K_TABLE) {  // set <handle> <row> <column> <value> | <row> löschen
+      std::string row_text, column_text, cell_value;
+      zw_split_word(value, row_text, cell_value);
+      zw_split_word(cell_value, column_text, value);
+      if (value.empty()) {  // "<row> löschen"
+        value = column_text;
+        column_text = "";
+      }
+      if (!Parse_Cell(column_text.empty() ? row_text : row_text + "," + column_text, &row, &column)) {
+        zw_print("Eine Zelle der Tabelle: set <Nummer> <Zeile> <Spalte> <Wert>\n");
+        return false;
+      }
+      is_cell = true;
+    }
   } else if (line.find('=') != std::string::npos) {
     size_t eq = line.find('=');
     std::string name = line.substr(0, eq);
@@ -489,7 +705,18 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
     size_t a = value.find_first_not_of(" \t");
     value = a == std::string::npos ? "" : value.substr(a);
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
-    e = Named_Element(sheet, name, false);
+    // <label>[<row>,<column>] = <value>: a cell of a table; any other line names an element
+    size_t open = name.rfind('[');
+    if (!name.empty() && name.back() == ']' && open != std::string::npos && open > 0 &&
+        Parse_Cell(name.substr(open + 1, name.size() - open - 2), &row, &column)) {
+      std::string table = name.substr(0, open);
+      while (!table.empty() && (table.back() == ' ' || table.back() == '\t')) table.pop_back();
+      bool ambiguous = false;
+      e = Named_Table(sheet, table, &ambiguous);
+      if (ambiguous) return false;
+      is_cell = e != nullptr;
+    }
+    if (!is_cell) e = Named_Element(sheet, name, false);
   } else {
     zw_printf("Unbekannte Eingabe: %s\n", line.c_str());
     return false;
@@ -499,7 +726,7 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
     zw_printf("Nicht aktiv: %s\n", Label(sheet, *e).c_str());
     return false;
   }
-  if (!Store(sheet, *e, value)) return false;
+  if (is_cell ? !Store_Cell(*e, row, column, value) : !Store(sheet, *e, value)) return false;
   if (e->id != 0) {
     *result = e->id;
     return true;
@@ -577,6 +804,104 @@ int Truncate_Stringlist_of_PS_(int handle, int count) {
   if (e == nullptr || e->kind != K_LIST) return 0;
   if (count >= 0 && count < static_cast<int>(e->entries.size())) e->entries.resize(static_cast<size_t>(count));
   return static_cast<int>(e->entries.size());
+}
+
+int Add_Symbollist_to_PS_(int x, int y, int, int id, int cell_width, int cell_height, int columns, int,
+                          int places, int* place) {
+  Element* e = Add(K_SYMBOLS, x, y, id);
+  if (e == nullptr) return 0;
+  e->cell_width = cell_width > 0 ? cell_width : 1;
+  e->cell_height = cell_height > 0 ? cell_height : 1;
+  e->columns = columns > 0 ? columns : 1;
+  e->capacity = places > 0 ? places : 0;
+  e->index = place;
+  return e->handle;
+}
+
+int Fill_Symbollist_of_PS_(int handle, int dx, int dy, int width, int height, int bytes_per_row, int colour,
+                           const unsigned char* bits) {
+  Element* e = Find(handle);
+  if (e == nullptr || e->kind != K_SYMBOLS || static_cast<int>(e->places.size()) >= e->capacity) return 0;
+  Symbol_Place place;
+  place.dx = dx;
+  place.dy = dy;
+  // A mask that does not fit its rows (or is too big) is left out; the place stays empty.
+  if (bits != nullptr && width > 0 && height > 0 && bytes_per_row > 0 && 8 * bytes_per_row >= width &&
+      bytes_per_row * height <= kMaxMaskBytes) {
+    place.width = width;
+    place.height = height;
+    place.bytes_per_row = bytes_per_row;
+    place.colours.push_back(colour);
+    place.masks.emplace_back(bits, bits + bytes_per_row * height);
+  }
+  e->places.push_back(std::move(place));
+  Find_Sheet_Of(handle)->shown = false;
+  return static_cast<int>(e->places.size());
+}
+
+int Add_Colored_Mask_to_Symbollist_of_PS_(int handle, int place, int colour, const unsigned char* bits) {
+  Element* e = Find(handle);
+  if (e == nullptr || e->kind != K_SYMBOLS || place < 0 || place >= static_cast<int>(e->places.size()) ||
+      bits == nullptr)
+    return 0;
+  Symbol_Place& p = e->places[static_cast<size_t>(place)];
+  if (p.masks.empty() || static_cast<int>(p.masks.size()) >= kMaxMasksPerPlace) return 0;
+  p.colours.push_back(colour);
+  p.masks.emplace_back(bits, bits + p.bytes_per_row * p.height);
+  return handle;
+}
+
+int Add_Tabel_to_PS_(int x, int y, int columns, int max_rows, int visible_rows, int* rows) {
+  Element* e = Add(K_TABLE, x, y, 0);
+  if (e == nullptr) return 0;
+  e->capacity = std::clamp(columns, 0, kMaxTableColumns);
+  e->max_rows = std::clamp(max_rows, 0, kMaxTableRows);
+  e->visible_rows = visible_rows > 0 ? visible_rows : e->max_rows;
+  e->rows_bound = rows;
+  e->own_rows = 0;
+  return e->handle;
+}
+
+int Add_Count_Column_to_Tabel_(int table, int width) {
+  Element* e = Find(table);
+  if (e == nullptr || e->kind != K_TABLE) return 0;
+  e->count_width = width > 0 ? width : 1;
+  return table;
+}
+
+int Add_Doub_Column_to_Tabel_(int table, int width, const char* format, double new_row_value, double* values) {
+  Element* e = Find(table);
+  if (e == nullptr || e->kind != K_TABLE || static_cast<int>(e->table_columns.size()) >= e->capacity) return 0;
+  Table_Column c;
+  c.width = width > 0 ? width : 1;
+  c.format = format != nullptr ? format : "%g";
+  c.new_row_value = new_row_value;
+  c.bound = values;
+  if (values == nullptr) c.own.assign(static_cast<size_t>(e->max_rows), 0.0);
+  e->table_columns.push_back(std::move(c));
+  return static_cast<int>(e->table_columns.size());
+}
+
+int Fill_Doub_Column_of_Tabel_(int table, int column, int count, const double* values) {
+  Element* e = Find(table);
+  if (e == nullptr || e->kind != K_TABLE || column < 1 || column > static_cast<int>(e->table_columns.size()))
+    return -1;
+  count = std::clamp(count, 0, e->max_rows);
+  double* cells = Column_Cells(e->table_columns[static_cast<size_t>(column - 1)]);
+  if (values != nullptr && values != cells) std::copy(values, values + count, cells);
+  Set_Table_Rows(*e, count);
+  Find_Sheet_Of(table)->shown = false;
+  return count;
+}
+
+int Get_Doub_Column_of_Tabel_(int table, int column, double* values) {
+  Element* e = Find(table);
+  if (e == nullptr || e->kind != K_TABLE || column < 1 || column > static_cast<int>(e->table_columns.size()))
+    return -1;
+  int rows = Table_Rows(*e);
+  const double* cells = Column_Cells(e->table_columns[static_cast<size_t>(column - 1)]);
+  if (values != nullptr && values != cells) std::copy(cells, cells + rows, values);
+  return rows;
 }
 
 int Add_Alternativ_Button_to_PS_(int x, int y, int id, int* variable, int value, const void*) {
@@ -742,8 +1067,70 @@ void Move_Mouse_Cursor_to_Button_of_PS_(int) {}
 
 // --- drawing the sheets into a snapshot ------------------------------------------------------
 
+namespace {
+
+// A one-bit mask as one SVG path: a rectangle for every run of set bits in a row.
+void Mask_Svg(std::string& svg, int x, int y, const Symbol_Place& p, size_t mask) {
+  const std::vector<unsigned char>& bits = p.masks[mask];
+  auto set = [&](int row, int col) {
+    return (bits[static_cast<size_t>(row * p.bytes_per_row + col / 8)] & (0x80 >> (col % 8))) != 0;
+  };
+  std::string d;
+  char buffer[80];
+  for (int r = 0; r < p.height; ++r) {
+    int c = 0;
+    while (c < p.width) {
+      if (!set(r, c)) {
+        ++c;
+        continue;
+      }
+      int start = c;
+      while (c < p.width && set(r, c)) ++c;
+      snprintf(buffer, sizeof buffer, "M%d %dh%dv1h%dz", x + start, y + r, c - start, start - c);
+      d += buffer;
+    }
+  }
+  if (d.empty()) return;
+  svg += "<path d=\"" + d + "\" fill=\"" + zw_colour(p.colours[mask]) + "\"/>\n";
+}
+
+void Symbols_Svg(std::string& svg, const Element& e, int x, int y, const std::string& line) {
+  for (size_t k = 0; k < e.places.size(); ++k) {
+    int px = x + static_cast<int>(k % static_cast<size_t>(e.columns)) * e.cell_width;
+    int py = y + static_cast<int>(k / static_cast<size_t>(e.columns)) * e.cell_height;
+    bool chosen = e.index != nullptr && *e.index == static_cast<int>(k);
+    zw_svg_rect(svg, px, py, px + e.cell_width - 1, py + e.cell_height - 1, zw_colour(_EDIT_BG_CI).c_str(),
+                chosen ? "#ff0000" : line.c_str());
+    const Symbol_Place& p = e.places[k];
+    for (size_t m = 0; m < p.masks.size(); ++m) Mask_Svg(svg, px + p.dx, py + p.dy, p, m);
+  }
+}
+
+void Table_Svg(std::string& svg, Element& e, int x, int y, const std::string& line, const char* text_colour) {
+  constexpr int kRow = 18;
+  int rows = Table_Rows(e);
+  int shown = std::max(std::min(e.visible_rows, e.max_rows), 1);
+  for (int r = 0; r < shown; ++r) {
+    int cx = x, cy = y + r * kRow;
+    if (e.count_width > 0) {
+      int w = 8 * e.count_width + 8;
+      zw_svg_rect(svg, cx, cy, cx + w - 1, cy + kRow - 1, zw_colour(_MENUE_CI).c_str(), line.c_str());
+      if (r < rows) zw_svg_text(svg, cx + 4, cy + 14, std::to_string(r + 1), "#000000", 11);
+      cx += w;
+    }
+    for (Table_Column& c : e.table_columns) {
+      int w = 8 * c.width + 8;
+      zw_svg_rect(svg, cx, cy, cx + w - 1, cy + kRow - 1, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());
+      if (r < rows) zw_svg_text(svg, cx + 4, cy + 14, Number_Text(c.format, Column_Cells(c)[r]), text_colour, 11);
+      cx += w;
+    }
+  }
+}
+
+}  // namespace
+
 void zw_sheets_svg(std::string& svg) {
-  for (const Sheet& sheet : g_sheets) {
+  for (Sheet& sheet : g_sheets) {
     if (!sheet.active) continue;
     // Positions inside the sheet's rectangle are screen positions, others relative to it.
     auto place = [&](int x, int y, int* px, int* py) {
@@ -775,7 +1162,7 @@ void zw_sheets_svg(std::string& svg) {
       place(t.x, t.y, &x, &y);
       zw_svg_text(svg, x, y, One_Line(Show(t.text)), "#000000");
     }
-    for (const Element& e : sheet.elements) {
+    for (Element& e : sheet.elements) {
       int x, y;
       place(e.x, e.y, &x, &y);
       const char* text_colour = e.activity == 1 ? "#000000" : "#808080";
@@ -797,6 +1184,8 @@ void zw_sheets_svg(std::string& svg) {
           if (!e.connected.empty()) zw_svg_text(svg, x + 20, y + 12, One_Line(Show(e.connected)), text_colour);
           break;
         }
+        case K_SYMBOLS: Symbols_Svg(svg, e, x, y, line); break;
+        case K_TABLE: Table_Svg(svg, e, x, y, line, text_colour); break;
         default: {
           int w = 8 * (e.width > 0 ? e.width : 10) + 8;
           zw_svg_rect(svg, x, y, x + w, y + 18, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());

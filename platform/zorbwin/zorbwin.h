@@ -27,6 +27,8 @@ extern int _NPIXEL_Y;  // screen height in pixels (768)
 // Named colour slots of the library; the program assigns them (palette slot numbers).
 extern int _BLACK_CI, _WHITE_CI, _DGREY_CI, _RED_CI, _GREEN_CI, _BLUE_CI, _EDIT_BG_CI, _YELLOW_CI;
 extern int _BUTTON_CI, _MENUE_CI, _MENUE_SHAD_CI, _MENUE_SUN_CI, _MENUE_LIN_CI;
+extern int _MGREY_CI;  // mid grey (palette slot 7 until the program assigns it)
+extern int _N_COLORS;  // number of palette slots the screen offers (256)
 
 int Init_Grafik_Mode_(void);  // 0 when the screen is ready
 void Exit_Grafik_Mode_(void);  // writes a last snapshot
@@ -34,8 +36,12 @@ void Init_Mouse_Move_Restriction_(int x1, int y1, int x2, int y2);
 void Init_Mouse_Position_(int x, int y);
 void msStCu_(int x, int y);  // puts the mouse cursor
 void Init_RFont_(void);
-void Push_RFont_(int font);
-void Pop_RFont_(void);
+// The text font is kept on a small stack (16 deep). A call with a font (0 or more) keeps the
+// current font and selects the given one; a call without one goes back to the font kept last.
+// Both names do both, because the programs call them in either order: Push_RFont_(4096) ...
+// Pop_RFont_() as well as Pop_RFont_(1) ... Push_RFont_(). Texts keep their size here.
+void Push_RFont_(int font = -1);
+void Pop_RFont_(int font = -1);
 
 // --- drawing (screen coordinates, current colours) ----------------------------------------
 void pxSCR_(int slot, int r, int g, int b);  // sets a palette slot (0..255)
@@ -46,6 +52,16 @@ void pxCls_(void);  // clears the screen in the background colour
 void pxRect_(int x1, int y1, int x2, int y2);  // filled rectangle in the foreground colour
 void pxLine_(int x1, int y1, int x2, int y2);
 void pxText_(int x, int y, const char* text);
+// The foreground colour now set (palette slot).
+int pxQFgc_(void);
+// Fills the polygon of the n points (xs[i], ys[i]) in the foreground colour; n below 3 or
+// above 4096, or a missing array, draws nothing.
+void pxFill_(int n, const int* xs, const int* ys);
+// The viewport: every later drawing call is clipped to the rectangle (corners in either
+// order). The whole screen until set.
+void pxView_(int x1, int y1, int x2, int y2);
+// The viewport now set, so that a caller can restore it with pxView_ (any pointer may be null).
+void pxQVwp_(int* x1, int* y1, int* x2, int* y2);
 // Draws a one-bit mask (rows top first, most significant bit leftmost) in the foreground colour.
 void pxMask_(int x, int y, int bytes_per_row, int rows, const unsigned char* bits);
 void pxBuff_(int on);  // drawing goes straight to the display list here
@@ -66,6 +82,28 @@ int pxDrawPartialTransparentDIB_(const char* file, int x1, int y1, int x2, int y
 int Draw_RPC_File_(const char* file, int x, int y);
 void Set_RPC_Color_(const int colours[7]);
 
+// --- rulers (scaled tick lines along the edges of a drawing) ----------------------------------
+// A drawing maps its own units to pixels with the caller's functions; the rulers place ticks at
+// round values of those units. Settings are kept until changed.
+// Which edges carry a ruler, a sum of 1 (top), 2 (bottom), 4 (left) and 8 (right); 5 puts one
+// along the top and one along the left edge.
+void Set_Lineal_Type_(int type);
+// Colours of the ruler band (background), of its ticks and of its frame line, and the map of a
+// vertical pixel to the drawing's vertical value (for the left and right rulers).
+void Set_Lineal_Color_(int background, int ticks, int frame, double (*vertical_pixel_to_value)(int));
+// The maps of the drawing: horizontal value to pixel, vertical value to pixel, horizontal pixel
+// to value (for the top and bottom rulers).
+void Set_Lineal_Transform_(int (*horizontal_value_to_pixel)(double),
+                           int (*vertical_value_to_pixel)(double),
+                           double (*horizontal_pixel_to_value)(int));
+// The rectangle (screen pixels) that holds drawing and rulers; the rulers take a band of
+// `band` pixels inside its edges.
+void Set_Lineal_Viewport_(int band, int x1, int y1, int x2, int y2);
+// Draws the rulers with the current settings: a band per edge with a tick at every round
+// value, longer ticks at every fifth. Nothing is drawn while a map is missing. Returns 0, 1
+// when nothing could be drawn.
+int Draw_Lineal_(void);
+
 // --- property sheets ------------------------------------------------------------------------
 // Pictures of the library's standard buttons; buttons carrying the OK or the cancel picture are
 // pressed by the lines `ok` and `abbruch`.
@@ -73,6 +111,10 @@ extern const struct ZW_Raster _SYMBOLIC_OK_RASTER, _SYMBOLIC_BREAK_RASTER, _SYMB
     _SYMBOLIC_NO_RASTER, _SYMBOLIC_MORE_RASTER;
 // Looks of alternative and logical buttons.
 extern const struct ZW_Raster _RADIO_BUTTON_LAYOUT, _CHBOX_BUTTON_LAYOUT;
+
+// Non-zero while sheets offer the library's own menu; a program sets it to 0 around a sheet
+// of its own and restores it afterwards (kept only).
+extern int _PROP_SHEET_MENUE;
 
 void Init_Prop_Sheets_(void);
 void Exit_Prop_Sheets_(void);
@@ -94,6 +136,42 @@ int Add_Stringlist_to_PS_(int x, int y, int flag, int id, int width, int rows, i
                           int* index);
 int Fill_Stringlist_of_PS_(int handle, int colour, const char* text);  // appends an entry
 int Truncate_Stringlist_of_PS_(int handle, int count);  // keeps the first `count` entries
+// A symbol list: a grid of places, each showing a picture of one-bit masks, bound to the
+// chosen place *place (0 first). Places are `cell_width` x `cell_height` pixels, `columns` to a
+// row; `face` (the size of the closed list) is kept but not used here; at most `places` places.
+// On the stream it is chosen like a string list: `<label> = <place>` or `set <handle> <place>`.
+int Add_Symbollist_to_PS_(int x, int y, int flag, int id, int cell_width, int cell_height,
+                          int columns, int face, int places, int* place);
+// Appends a place whose picture is the mask `bits` (rows top first, bytes_per_row bytes a row,
+// most significant bit leftmost), width x height pixels drawn at (dx, dy) inside the place in
+// `colour`. A null mask makes an empty place that can still be chosen. Returns the number of
+// places now, 0 for an unknown handle or a full list.
+int Fill_Symbollist_of_PS_(int handle, int dx, int dy, int width, int height, int bytes_per_row,
+                           int colour, const unsigned char* bits);
+// Draws a further mask of the same size over place `place` in `colour`. Returns the handle, 0
+// when the handle or the place is unknown (at most 8 masks a place).
+int Add_Colored_Mask_to_Symbollist_of_PS_(int handle, int place, int colour, const unsigned char* bits);
+// A table of number cells: `columns` number columns (beside an optional count column), at most
+// `max_rows` rows, `visible_rows` shown at a time, the row count bound to *rows (read when the
+// sheet is shown, written when the user adds or deletes a row; null: the table keeps its own).
+// On the stream: `<label>[<row>,<column>] = <value>` or `set <handle> <row> <column> <value>`
+// (rows and columns from 1); a cell of the row after the last adds that row; `<label>[<row>] =
+// löschen` deletes a row. Returns the table's handle.
+int Add_Tabel_to_PS_(int x, int y, int columns, int max_rows, int visible_rows, int* rows);
+// A column that shows the row numbers 1, 2, ... in `width` characters. Returns the handle.
+int Add_Count_Column_to_Tabel_(int table, int width);
+// Appends a number column shown with `format` in `width` characters, its cells bound to
+// values[max_rows] (null: the table keeps its own); a new row starts with `new_row_value`.
+// Returns the column's number (1 for the first number column), 0 when the table is unknown or
+// has all its columns.
+int Add_Doub_Column_to_Tabel_(int table, int width, const char* format, double new_row_value,
+                              double* values);
+// Copies `count` values (cut to max_rows) into the column and makes `count` the table's row
+// count. Returns the row count, -1 for an unknown table or column.
+int Fill_Doub_Column_of_Tabel_(int table, int column, int count, const double* values);
+// Copies the column's rows into values (room for max_rows). Returns the row count, -1 for an
+// unknown table or column.
+int Get_Doub_Column_of_Tabel_(int table, int column, double* values);
 // An alternative (radio) button: choosing it stores `value` into *variable.
 int Add_Alternativ_Button_to_PS_(int x, int y, int id, int* variable, int value,
                                  const void* layout);
@@ -167,7 +245,13 @@ void Set_Menue_Click_Time_(double seconds);
 void Init_Message_(void);
 void Fill_Message_(const char* line);
 void Draw_Message_(void);  // prints the framed box; needs no answer
-void Show_Message_(void);  // the same
+// Prints the framed box and returns at once; the box stays on the screen (snapshots) until
+// Quit_Message_.
+void Show_Message_(void);
+void Quit_Message_(void);  // takes the box of Show_Message_ away
+// The symbol of the next box (2 question, 4 waiting ...) with its look (style and offsets,
+// kept only); Init_Message_ resets it to none.
+void Set_Message_Symbol_(int symbol, int style = 0, int dx = 0, int dy = 0);
 // Prints the message as a question and reads one line: j, ja, y, yes / n, nein, no; an empty
 // line (and the end of the stream) takes the default. Returns non-zero for yes.
 int Answer_is_Yes_(int default_yes);

@@ -1,0 +1,143 @@
+// Drawing calls of the section pictures: filled polygons, the clipping viewport, rulers, the
+// foreground colour query and the waiting box, checked in the SVG snapshot.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/zorbwin/zorbwin.h"
+#include "platform/zorbwin/zw_internal.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
+
+namespace {
+
+// Drawing units to pixels as a section picture maps them: 2 pixels a unit, the drawing's
+// origin 15 pixels inside the rectangle's top left corner (10, 20).
+int Unit_To_X(double v) { return static_cast<int>(2.0 * v + 25.0 + 0.0001); }
+int Unit_To_Y(double v) { return static_cast<int>(2.0 * v + 35.0 + 0.0001); }
+double X_To_Unit(int x) { return (x - 25.0) / 2.0; }
+double Y_To_Unit(int y) { return (y - 35.0) / 2.0; }
+
+class Drawing_Calls : public testing::Test {
+ protected:
+  std::string folder;
+
+  void SetUp() override {
+    setenv("ZORBWIN_QUIET", "1", 1);
+    folder = Fresh_Test_Folder("drawing_calls");
+    setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+    Init_Grafik_Mode_();
+    pxCls_();
+  }
+  void TearDown() override {
+    pxView_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
+    Set_Lineal_Type_(0);
+    unsetenv("ZORBWIN_SNAPSHOT");
+    unsetenv("ZORBWIN_QUIET");
+  }
+  // Writes the screen and returns the snapshot's SVG.
+  std::string Snapshot() {
+    zw_snapshot();
+    std::vector<std::string> files;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return "";
+    while (dirent* entry = readdir(dir))
+      if (std::string(entry->d_name).find(".svg") != std::string::npos) files.push_back(entry->d_name);
+    closedir(dir);
+    if (files.empty()) return "";
+    std::sort(files.begin(), files.end());
+    return Read_Whole(folder + "/" + files.back());
+  }
+};
+
+TEST_F(Drawing_Calls, PolygonIsFilledInsideTheViewportThatWasSet) {
+  int x1, y1, x2, y2;
+  pxQVwp_(&x1, &y1, &x2, &y2);  // the whole screen until set
+  EXPECT_EQ(x1, 0);
+  EXPECT_EQ(y1, 0);
+  EXPECT_EQ(x2, _NPIXEL_X - 1);
+  EXPECT_EQ(y2, _NPIXEL_Y - 1);
+
+  pxView_(110, 120, 10, 20);  // corners in either order
+  pxQVwp_(&x1, &y1, &x2, &y2);
+  EXPECT_EQ(x1, 10);
+  EXPECT_EQ(y1, 20);
+  EXPECT_EQ(x2, 110);
+  EXPECT_EQ(y2, 120);
+  pxFgc_(_RED_CI);
+  EXPECT_EQ(pxQFgc_(), _RED_CI);
+  const int xs[4] = {0, 0, 200, 200}, ys[4] = {50, 60, 60, 50};  // a wall wider than the view
+  pxFill_(4, xs, ys);
+  pxFill_(2, xs, ys);  // not a polygon: nothing
+  pxFill_(4, xs, nullptr);
+  pxView_(x1, y1, x2, y2);  // kept and restored by a caller: still one clipped group
+  pxLine_(10, 20, 300, 20);
+  pxView_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
+  pxLine_(0, 700, 300, 700);
+
+  std::string svg = Snapshot();
+  const std::string group =
+      "<clipPath id=\"view1\"><rect x=\"10\" y=\"20\" width=\"101\" height=\"101\"/></clipPath>\n"
+      "<g clip-path=\"url(#view1)\">\n"
+      "<polygon points=\"0,50 0,60 200,60 200,50\" fill=\"#aa0000\" stroke=\"none\"/>\n"
+      "<line x1=\"10\" y1=\"20\" x2=\"300\" y2=\"20\" stroke=\"#aa0000\"/>\n"
+      "</g>\n"
+      "<line x1=\"0\" y1=\"700\" x2=\"300\" y2=\"700\" stroke=\"#aa0000\"/>\n";
+  EXPECT_NE(svg.find(group), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("view2"), std::string::npos) << svg;
+  size_t polygons = 0;
+  for (size_t at = svg.find("<polygon"); at != std::string::npos; at = svg.find("<polygon", at + 1)) ++polygons;
+  EXPECT_EQ(polygons, 1u);
+}
+
+TEST_F(Drawing_Calls, RulersTickRoundValuesAlongTheTopAndLeftEdge) {
+  // Unset maps: nothing to draw.
+  Set_Lineal_Type_(5);
+  Set_Lineal_Color_(_WHITE_CI, _BLACK_CI, _DGREY_CI, nullptr);
+  Set_Lineal_Transform_(nullptr, nullptr, nullptr);
+  Set_Lineal_Viewport_(15, 10, 20, 210, 220);
+  EXPECT_EQ(Draw_Lineal_(), 1);
+  EXPECT_EQ(Snapshot().find("<line"), std::string::npos);
+
+  Set_Lineal_Color_(_WHITE_CI, _BLACK_CI, _DGREY_CI, Y_To_Unit);
+  Set_Lineal_Transform_(Unit_To_X, Unit_To_Y, X_To_Unit);
+  pxFgc_(_RED_CI);
+  EXPECT_EQ(Draw_Lineal_(), 0);
+  EXPECT_EQ(pxQFgc_(), _RED_CI);  // the rulers leave the caller's colour
+  std::string svg = Snapshot();
+  // Top band y 20..34 over x 25..210 (units 0 .. 92.5): a tick every 5 units (10 pixels), from
+  // the band's inner edge y 34 upwards, 13 pixels at every fifth, 5 pixels otherwise.
+  EXPECT_NE(svg.find("<rect x=\"25\" y=\"20\" width=\"186\" height=\"15\" fill=\"#ffffff\""), std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<line x1=\"25\" y1=\"34\" x2=\"25\" y2=\"21\" stroke=\"#000000\"/>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<line x1=\"35\" y1=\"34\" x2=\"35\" y2=\"29\" stroke=\"#000000\"/>"), std::string::npos);
+  EXPECT_NE(svg.find("<line x1=\"75\" y1=\"34\" x2=\"75\" y2=\"21\" stroke=\"#000000\"/>"), std::string::npos);
+  EXPECT_NE(svg.find("<line x1=\"205\" y1=\"34\" x2=\"205\" y2=\"29\""), std::string::npos);
+  EXPECT_EQ(svg.find("<line x1=\"215\" y1=\"34\""), std::string::npos);  // beyond the band
+  // Left band x 10..24 over y 35..220, the frame line on its inner edge x 24.
+  EXPECT_NE(svg.find("<line x1=\"24\" y1=\"35\" x2=\"24\" y2=\"220\" stroke=\"#555555\"/>"), std::string::npos);
+  EXPECT_NE(svg.find("<line x1=\"24\" y1=\"45\" x2=\"19\" y2=\"45\" stroke=\"#000000\"/>"), std::string::npos);
+  EXPECT_NE(svg.find("<line x1=\"24\" y1=\"85\" x2=\"11\" y2=\"85\" stroke=\"#000000\"/>"), std::string::npos);
+}
+
+TEST_F(Drawing_Calls, WaitingBoxStaysOnTheScreenUntilItIsTakenAway) {
+  Init_Message_();
+  Fill_Message_("    Warte auf");
+  Fill_Message_("    Profilmanager");
+  Set_Message_Symbol_(4);
+  Show_Message_();
+  EXPECT_NE(Snapshot().find(">    Profilmanager</text>"), std::string::npos);
+  Quit_Message_();
+  EXPECT_EQ(Snapshot().find("Profilmanager"), std::string::npos);
+  Quit_Message_();  // a second time does nothing
+  Init_Message_();
+  Fill_Message_("Weiter?");
+  Draw_Message_();  // printed only
+  EXPECT_EQ(Snapshot().find("Weiter?"), std::string::npos);
+}
+
+}  // namespace
