@@ -1,5 +1,10 @@
-// The thin-walled section solver: a rolled I section, a two-cell box and the largest model the
-// arrays allow (a ladder of 100 wall lines with 33 cells), each built and analysed per run.
+// The thin-walled section solver: a rolled I section, a two-cell box, and two series up to the
+// largest model the arrays allow (100 wall lines), each model built and analysed per run:
+// - a ladder of rungs between two rails: about a third of its lines close a cell (33 cells at
+//   100 lines), the case of many cells;
+// - a comb of teeth on a spine with one closed cell at its start: the same line counts with a
+//   single cell and many free ends.
+// Both series report their growth over the number of lines (the cost must stay within N^2).
 #include <benchmark/benchmark.h>
 
 #include "typcheck/thinwall/solver/thin_walled_model.h"
@@ -25,6 +30,11 @@ int Build_And_Run(const Node (&nodes)[N], const Wall (&walls)[L]) {
   return Run_DWQB();
 }
 
+// Line counts of both series, up to the pool size of 100 lines.
+void Line_Counts(benchmark::internal::Benchmark* b) {
+  for (int lines : {13, 25, 49, 73, 100}) b->Arg(lines);
+}
+
 // IPE300 on its centre lines (cm).
 void BM_Rolled_I_Section(benchmark::State& state) {
   const Node nodes[] = {{1, -7.5, -14.465}, {2, 0, -14.465}, {3, 7.5, -14.465},
@@ -43,26 +53,70 @@ void BM_Two_Cell_Box(benchmark::State& state) {
 }
 BENCHMARK(BM_Two_Cell_Box);
 
-// A ladder of `rungs` rungs between two rails: 3 rungs - 2 lines, rungs - 1 cells.
+// Ladder of `lines` = 3 rungs - 2 wall lines: rungs first, then the rail segments.
+void Build_Ladder(int lines) {
+  const int rungs = (lines + 2) / 3;
+  Reset_DWQB();
+  for (int i = 0; i < rungs; ++i) {
+    Add_DWQB_Node(2 * i + 1, 10.0 * i, 0);
+    Add_DWQB_Node(2 * i + 2, 10.0 * i, 20);
+  }
+  int n = 0;
+  for (int i = 0; i < rungs; ++i) Add_DWQB_Line(++n, 2 * i + 1, 2 * i + 2, 0.8);
+  for (int i = 0; i + 1 < rungs; ++i) {
+    Add_DWQB_Line(++n, 2 * i + 1, 2 * i + 3, 1.0);
+    Add_DWQB_Line(++n, 2 * i + 2, 2 * i + 4, 1.0);
+  }
+}
+
 void BM_Ladder(benchmark::State& state) {
-  const int rungs = static_cast<int>(state.range(0));
+  const int lines = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    Reset_DWQB();
-    for (int i = 0; i < rungs; ++i) {
-      Add_DWQB_Node(2 * i + 1, 10.0 * i, 0);
-      Add_DWQB_Node(2 * i + 2, 10.0 * i, 20);
-    }
-    int n = 0;
-    for (int i = 0; i < rungs; ++i) Add_DWQB_Line(++n, 2 * i + 1, 2 * i + 2, 0.8);
-    for (int i = 0; i + 1 < rungs; ++i) {
-      Add_DWQB_Line(++n, 2 * i + 1, 2 * i + 3, 1.0);
-      Add_DWQB_Line(++n, 2 * i + 2, 2 * i + 4, 1.0);
-    }
+    Build_Ladder(lines);
     benchmark::DoNotOptimize(Run_DWQB());
   }
-  state.SetComplexityN(3 * rungs - 2);
+  state.SetComplexityN(Count_DWQB_Lines());
+  state.counters["cells"] = g_dwqb.number_of_cells;
 }
-BENCHMARK(BM_Ladder)->Arg(5)->Arg(10)->Arg(17)->Arg(34)->Complexity();
+BENCHMARK(BM_Ladder)->Apply(Line_Counts)->Complexity(benchmark::oAuto);
+
+// Comb of exactly `lines` wall lines: spine nodes 10 cm apart along y, a tooth of 15 cm
+// from every spine node, the first two teeth closed by a bar into one cell; the spine
+// segment and the next tooth alternate until the count is reached.
+void Build_Comb(int lines) {
+  Reset_DWQB();
+  const int spine = lines / 2 + 1;  // enough spine and tip nodes for the count
+  for (int i = 0; i < spine; ++i) {
+    Add_DWQB_Node(2 * i + 1, 10.0 * i, 0);
+    Add_DWQB_Node(2 * i + 2, 10.0 * i, 15);
+  }
+  int n = 0;
+  Add_DWQB_Line(++n, 1, 2, 0.8);  // first tooth
+  Add_DWQB_Line(++n, 1, 3, 1.2);  // spine
+  Add_DWQB_Line(++n, 3, 4, 0.8);  // second tooth
+  Add_DWQB_Line(++n, 2, 4, 1.0);  // bar: the one closed cell
+  for (int i = 2; n < lines; ++i) {
+    Add_DWQB_Line(++n, 2 * i - 1, 2 * i + 1, 1.2);           // spine
+    if (n < lines) Add_DWQB_Line(++n, 2 * i + 1, 2 * i + 2, 0.8);  // tooth
+  }
+  // Nodes the count left without a line are removed, so the model stays connected.
+  for (int i = g_dwqb.first_node; i >= 0;) {
+    const int next = g_dwqb.nodes[i].next;
+    if (g_dwqb.nodes[i].line_count == 0) Free_DWQB_Node(i);
+    i = next;
+  }
+}
+
+void BM_Comb_One_Cell(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    Build_Comb(lines);
+    benchmark::DoNotOptimize(Run_DWQB());
+  }
+  state.SetComplexityN(Count_DWQB_Lines());
+  state.counters["cells"] = g_dwqb.number_of_cells;
+}
+BENCHMARK(BM_Comb_One_Cell)->Apply(Line_Counts)->Complexity(benchmark::oAuto);
 
 }  // namespace
 

@@ -15,6 +15,10 @@
 
 namespace {
 
+// Modes of the confirmation of the list.
+constexpr int kConfirmView = 1;
+constexpr int kConfirmPrint = 2;
+
 int Resolve_Colour(int colour) {
   switch (colour) {
     case MC_BLACK: return _BLACK_CI;
@@ -41,7 +45,11 @@ const char* Component_Path(char* buffer, const char* suffix) {
 
 // Writes the output list and hands it on (print or view); a list that could not be written
 // is reported and not handed on, so no stale or missing list is shown.
-void Write_And_Hand_On(const Module_Driver* module, int (*hand_on)(const char*, const char*)) {
+// A proof type that lets the engineer confirm the list first (mode 1 view, 2 print) writes and
+// hands on nothing unless the answer is 1.
+void Write_And_Hand_On(const Module_Driver* module, int (*hand_on)(const char*, const char*),
+                       int mode) {
+  if (module->confirm_list != nullptr && module->confirm_list(module->record, mode) != 1) return;
   if (module->make_oli(module->record) != 0) {
     Show_Write_Error();
     return;
@@ -123,12 +131,14 @@ int Edit_Module(const Module_Driver* module) {
     if ((module->inactive_buttons & (1 << (button - 1))) != 0)
       Change_Activity_PS_(g_frame.toolbar_buttons[button - 1], -1);
   Activate_Prop_Sheet_();
+  if (module->draw_screen != nullptr) module->draw_screen(module->record, false);
 
   for (;;) {
     switch (Edit_Prop_Sheet_()) {
       case 1:
         if (module->edit_geometry != nullptr) module->edit_geometry(module->record);
         if (module->redraw_picture) Draw_Picture(module, true);
+        if (module->draw_screen != nullptr) module->draw_screen(module->record, true);
         break;
       case 2:
         if (module->edit_material != nullptr) module->edit_material(module->record);
@@ -140,7 +150,7 @@ int Edit_Module(const Module_Driver* module) {
         if (module->edit_loads != nullptr) module->edit_loads(module->record);
         break;
       case 5: View_Module(module); break;
-      case 6: Write_And_Hand_On(module, Quick_OLI_Print_); break;
+      case 6: Write_And_Hand_On(module, Quick_OLI_Print_, kConfirmPrint); break;
       case 7: Helpview_(module->help_topic); break;
       case 8: {
         int answer = Dialog_Finish_Editing();
@@ -163,7 +173,7 @@ void View_Module(const Module_Driver* module) {
   if (module->nachweis(module->record, error_file, trace_file) != 0) {
     Show_ERR_List(error_file);
   } else {
-    Write_And_Hand_On(module, Quick_OLI_View_);
+    Write_And_Hand_On(module, Quick_OLI_View_, kConfirmView);
   }
 
   // 5. both files live only for this run

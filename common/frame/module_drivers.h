@@ -61,6 +61,15 @@ struct Module_Driver {
   const char* help_topic;     // "GLOBAL_TRMO_001"
   bool sets_proof_type;       // the driver sets the current proof type of the frame context
   bool keeps_trace_file;      // compute-and-view keeps its trace file in the frame context
+
+  // A proof type with a screen of its own (null: none). Drawn in place of the picture once the
+  // toolbar is active (redraw false), and again after every return from the geometry dialog
+  // (redraw true: only what the record changes).
+  void (*draw_screen)(void* record, bool redraw) = nullptr;
+  // Asked before compute-and-view writes and shows the list (mode 1) and before the print
+  // button writes and prints it (mode 2); the list is written only when it returns 1 (null:
+  // always written).
+  int (*confirm_list)(void* record, int mode) = nullptr;
 };
 
 // The driver: loads the record (input file or defaults), runs the sheet loop and, when the user
@@ -69,7 +78,8 @@ struct Module_Driver {
 int Run_Module_Driver(const Module_Driver* module);
 // The sheet loop on the toolbar: 1 save, 0 do not save.
 int Edit_Module(const Module_Driver* module);
-// Compute and view: the check with error and trace files, then the error table or the list.
+// Compute and view: the check with error and trace files, then the error table or the list
+// (after the row's confirm_list, when it has one).
 void View_Module(const Module_Driver* module);
 // The end dialog "BEARBEITUNG BEENDEN": 1 save, 0 do not save, -1 cancelled.
 int Dialog_Finish_Editing();

@@ -158,7 +158,8 @@ int Make_OLI_15(Nachweis_Record_15* record);
 
 // --- dialogs and screen ---------------------------------------------------------------------------
 void Edit_Material_Section_15(Nachweis_Record_15* record);
-void Edit_Loads_15(Nachweis_Record_15* record);
+// The internal-forces table: 1 when stored (OK), 0 when broken off.
+int Edit_Loads_15(Load_Case_Table* loads);
 // mode 1: before compute-and-view, 2: before printing. 1 when the list is to be written.
 int Edit_List_Layout_15(Nachweis_Record_15* record, int mode);
 void Draw_Section_Picture_15(Nachweis_Record_15* record, int x0, int y0, int x1, int y1);

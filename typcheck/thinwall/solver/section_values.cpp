@@ -181,14 +181,14 @@ void Calc_DWQB_Open_Shear_Flows() {
     N.mark = N.line_count;
   }
   for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) g_dwqb.lines[l].work = 0;
+  const DWQB_Lines_At_Nodes& at = Lines_At_Nodes();
   // 2.
   for (;;) {
     const int n = Next_Free_End_Node();
     if (n < 0) break;
-    int line = -1;
-    for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
-      const DWQB_Line& L = g_dwqb.lines[l];
-      if (L.work == 0 && (L.node_a == n || L.node_e == n)) { line = l; break; }
+    int line = -1;  // the first unwalked line at n in list order
+    for (int i = at.first[n], end = i + at.count[n]; i < end; ++i) {
+      if (g_dwqb.lines[at.line[i]].work == 0) { line = at.line[i]; break; }
     }
     if (line < 0) { Node(n).mark = 0; continue; }  // counted lines of a duplicate number
     Calc_Line_Static_Moments(line, n);
@@ -235,8 +235,226 @@ void Solve_Cell_System(double* F, double* b1, double* b2, double* b3, int n) {
   }
 }
 
+namespace {
+
+// Work of the cell system, indexed by the lines' pool positions: the flexibility l/t of a wall,
+// the three line integrals whose cell sums are the right sides (the open unit flows qn and qm
+// as integral of q/t ds, and yA zE - yE zA, twice the area the wall sweeps about the origin).
+double g_flexibility[kMax_DWQB_Lines];
+double g_line_rhs[3][kMax_DWQB_Lines];
+
+// Cells through each line, for the solution by the node system: member_cell[member_first[l]
+// .. member_first[l] + member_count[l] - 1] in ascending cell order, with the wall's sign in
+// each; pivot[j] is a line of cell j that no earlier cell holds, pivot_sign[j] its sign there.
+int g_member_first[kMax_DWQB_Lines];
+int g_member_count[kMax_DWQB_Lines];
+int g_member_cell[kMax_DWQB_Cells * kMax_Cell_Edges];
+double g_member_sign[kMax_DWQB_Cells * kMax_Cell_Edges];
+int g_pivot[kMax_DWQB_Cells];
+double g_pivot_sign[kMax_DWQB_Cells];
+
+// +1 when the edge runs along its line from node A to node E, else -1.
+double Sign_Along_Line(const DWQB_Cell_Edge& e) {
+  return e.node_a == g_dwqb.lines[e.line].node_a ? 1.0 : -1.0;
+}
+
+// Root of node n in the union-find forest `up` (pool positions), with path halving.
+int Find_Root(int* up, int n) {
+  while (up[n] != n) {
+    up[n] = up[up[n]];
+    n = up[n];
+  }
+  return n;
+}
+
+// Tests whether the nc cells are a basis of the cycles of the model, so that the cell system
+// F x = b is the same as the network problem of the walls: the model is connected, it has
+// lines - nodes + 1 cells, every edge of a cell has its line, no cell runs over one line twice,
+// and every cell holds a line no earlier cell holds (the line that closed it in the search).
+// Fills the cells through each line and the pivot lines. 1 when so, 0 otherwise (then only
+// the elimination of the full cell matrix gives the numbers of the cell iteration).
+int Cells_Form_A_Cycle_Basis(int nc) {
+  if (nc != g_dwqb.newest_cell + 1 || nc > kMax_DWQB_Cells) return 0;
+  // 1. connected, and cells = lines - nodes + 1
+  static int up[kMax_DWQB_Nodes];
+  int nodes = 0, lines = 0;
+  for (int n = g_dwqb.first_node; n >= 0; n = Node(n).next) { up[n] = n; ++nodes; }
+  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
+    const DWQB_Line& L = g_dwqb.lines[l];
+    if (L.node_a < 0 || L.node_e < 0 || L.node_a == L.node_e) return 0;
+    up[Find_Root(up, L.node_a)] = Find_Root(up, L.node_e);
+    ++lines;
+  }
+  if (nc != lines - nodes + 1) return 0;
+  const int root = Find_Root(up, g_dwqb.first_node);
+  for (int n = g_dwqb.first_node; n >= 0; n = Node(n).next)
+    if (Find_Root(up, n) != root) return 0;
+  // 2. lines of each cell once, a new line in each cell, members counted per line
+  static int seen_in[kMax_DWQB_Lines];  // last cell + 1 that ran over the line
+  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
+    seen_in[l] = 0;
+    g_member_count[l] = 0;
+  }
+  for (int j = 0; j < nc; ++j) {
+    g_pivot[j] = -1;
+    for (int k = 0; k < g_dwqb.cell_edge_count[j]; ++k) {
+      const DWQB_Cell_Edge& e = g_dwqb.cell_edges[j][k];
+      if (e.line < 0 || seen_in[e.line] == j + 1) return 0;
+      if (seen_in[e.line] == 0 && g_pivot[j] < 0) {
+        g_pivot[j] = e.line;
+        g_pivot_sign[j] = Sign_Along_Line(e);
+      }
+      seen_in[e.line] = j + 1;
+      ++g_member_count[e.line];
+    }
+    if (g_pivot[j] < 0) return 0;
+  }
+  // 3. the members in ascending cell order
+  int next = 0;
+  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
+    g_member_first[l] = next;
+    next += g_member_count[l];
+    g_member_count[l] = 0;
+  }
+  for (int j = 0; j < nc; ++j) {
+    for (int k = 0; k < g_dwqb.cell_edge_count[j]; ++k) {
+      const DWQB_Cell_Edge& e = g_dwqb.cell_edges[j][k];
+      const int i = g_member_first[e.line] + g_member_count[e.line]++;
+      g_member_cell[i] = j;
+      g_member_sign[i] = Sign_Along_Line(e);
+    }
+  }
+  return 1;
+}
+
+// Solves the cell system F x = b (F = C^T W C of the cell-line signs C and the wall
+// flexibilities W = l/t, b = C^T g of the line integrals g) for its three right sides without
+// forming F, which is full when the cells of the search nest around its root:
+// 1. the wall flows f = C x are the flows of the wall network that satisfy W f - g = B^T phi
+//    with node potentials phi and balance B f = 0 at every node, that is the node system
+//    (B W^-1 B^T) phi = B W^-1 g, with the first node held at phi = 0. Its matrix is the
+//    conductance matrix of the walls: banded when the nodes are numbered breadth-first, and
+//    positive definite for a connected model, so a Cholesky factor within its envelope
+//    solves it;
+// 2. f = (g - B^T phi) / W on every wall;
+// 3. x from f, last cell first: the pivot line of cell j lies only in cell j and later ones,
+//    so x_j = sign * (f_pivot - the flows of the later cells on it).
+// The numbers equal those of the elimination of F within rounding. Needs
+// Cells_Form_A_Cycle_Basis to have held. Writes x into x[0..2][0..nc-1]. Returns 1, or 0
+// when the node system is not positive definite (then x is untouched).
+int Solve_Cell_Flows_By_Nodes(int nc, double* x[3]) {
+  static int row_of[kMax_DWQB_Nodes];     // row of each node in the node system, -1 = held
+  static int order[kMax_DWQB_Nodes];      // nodes breadth-first from the first node
+  static int first_col[kMax_DWQB_Nodes];  // envelope: first column of each row
+  static int row_start[kMax_DWQB_Nodes + 1];
+  static double A[kMax_DWQB_Nodes * (kMax_DWQB_Nodes + 1) / 2];  // envelope, row by row
+  static double phi[3][kMax_DWQB_Nodes];
+  static double f[3][kMax_DWQB_Lines];
+  // 1a. breadth-first numbering over the lines at each node
+  const DWQB_Lines_At_Nodes& lines_at = Lines_At_Nodes();
+  for (int n = g_dwqb.first_node; n >= 0; n = Node(n).next) row_of[n] = -2;
+  int found = 0;
+  order[found++] = g_dwqb.first_node;
+  row_of[g_dwqb.first_node] = -1;
+  for (int k = 0; k < found; ++k) {
+    const int n = order[k];
+    for (int i = lines_at.first[n], end = i + lines_at.count[n]; i < end; ++i) {
+      const DWQB_Line& L = g_dwqb.lines[lines_at.line[i]];
+      const int o = L.node_a == n ? L.node_e : L.node_a;
+      if (row_of[o] != -2) continue;
+      row_of[o] = found - 1;
+      order[found++] = o;
+    }
+  }
+  const int m = found - 1;  // unknown potentials
+  // 1b. envelope of the conductance matrix and its assembly
+  for (int i = 0; i < m; ++i) first_col[i] = i;
+  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
+    const int a = row_of[g_dwqb.lines[l].node_a], e = row_of[g_dwqb.lines[l].node_e];
+    if (a < 0 || e < 0) continue;
+    const int lo = a < e ? a : e, hi = a < e ? e : a;
+    if (lo < first_col[hi]) first_col[hi] = lo;
+  }
+  row_start[0] = 0;
+  for (int i = 0; i < m; ++i) row_start[i + 1] = row_start[i] + (i - first_col[i] + 1);
+  auto at = [](int i, int j) -> double& { return A[row_start[i] + j - first_col[i]]; };
+  std::memset(A, 0, sizeof(double) * row_start[m]);
+  for (int s = 0; s < 3; ++s) std::memset(phi[s], 0, sizeof(double) * (m > 0 ? m : 1));
+  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
+    const int a = row_of[g_dwqb.lines[l].node_a], e = row_of[g_dwqb.lines[l].node_e];
+    const double c = 1.0 / g_flexibility[l];
+    if (a >= 0) at(a, a) += c;
+    if (e >= 0) at(e, e) += c;
+    if (a >= 0 && e >= 0) {
+      if (a > e) at(a, e) -= c;
+      else at(e, a) -= c;
+    }
+    for (int s = 0; s < 3; ++s) {
+      if (a >= 0) phi[s][a] += c * g_line_rhs[s][l];
+      if (e >= 0) phi[s][e] -= c * g_line_rhs[s][l];
+    }
+  }
+  // 1c. Cholesky factor in place: row i from its first column on
+  for (int i = 0; i < m; ++i) {
+    for (int j = first_col[i]; j <= i; ++j) {
+      double sum = at(i, j);
+      const int k0 = first_col[i] > first_col[j] ? first_col[i] : first_col[j];
+      for (int k = k0; k < j; ++k) sum -= at(i, k) * at(j, k);
+      if (j < i) {
+        at(i, j) = sum / at(j, j);
+      } else {
+        if (!(sum > 0.0)) return 0;  // not positive definite (or not a number)
+        at(i, i) = std::sqrt(sum);
+      }
+    }
+  }
+  // 1d. forward and back substitution for the three right sides
+  for (int s = 0; s < 3; ++s) {
+    double* y = phi[s];
+    for (int i = 0; i < m; ++i) {
+      double sum = y[i];
+      for (int k = first_col[i]; k < i; ++k) sum -= at(i, k) * y[k];
+      y[i] = sum / at(i, i);
+    }
+    for (int i = m - 1; i >= 0; --i) {
+      y[i] /= at(i, i);
+      for (int k = first_col[i]; k < i; ++k) y[k] -= at(i, k) * y[i];
+    }
+  }
+  // 2. wall flows
+  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
+    const int a = row_of[g_dwqb.lines[l].node_a], e = row_of[g_dwqb.lines[l].node_e];
+    for (int s = 0; s < 3; ++s) {
+      const double pa = a >= 0 ? phi[s][a] : 0.0, pe = e >= 0 ? phi[s][e] : 0.0;
+      f[s][l] = (g_line_rhs[s][l] - (pa - pe)) / g_flexibility[l];
+    }
+  }
+  // 3. cell flows from the pivot lines, last cell first
+  for (int j = nc - 1; j >= 0; --j) {
+    const int p = g_pivot[j];
+    for (int s = 0; s < 3; ++s) {
+      double rest = f[s][p];
+      for (int i = g_member_first[p], end = i + g_member_count[p]; i < end; ++i)
+        if (g_member_cell[i] > j) rest -= g_member_sign[i] * x[s][g_member_cell[i]];
+      x[s][j] = g_pivot_sign[j] * rest;
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+// Number of cells up to which the cell system is solved by elimination of the full cell
+// matrix (its cost grows with the cube of the cells, but below this it is the cheaper way).
+constexpr int kFew_Cells = 8;
+
 // Unit shear flows qn, qm of shear forces along n and m, closed over the cells, the cells'
 // unit-torsion flows and the torsion constant It (open walls plus Bredt's cell term).
+// Up to kFew_Cells cells, and for cells that are no basis of the model's cycles (parallel
+// walls between two nodes), the cell system is solved by elimination of the full cell
+// matrix; beyond, through the node system of the walls (Solve_Cell_Flows_By_Nodes), whose
+// cost grows with the lines and not with the cube of the cells. The numbers agree within
+// rounding.
 void Calc_DWQB_Cell_Shear_Flows() {
   DWQB_Results& r = g_dwqb.results;
   // 1.
@@ -257,35 +475,62 @@ void Calc_DWQB_Cell_Shear_Flows() {
   if (nc <= 0) return;
   static double F[kMax_DWQB_Cells * kMax_DWQB_Cells];
   static double b1[kMax_DWQB_Cells], b2[kMax_DWQB_Cells], b3[kMax_DWQB_Cells], c[kMax_DWQB_Cells];
-  std::memset(F, 0, sizeof(double) * nc * nc);
-  // 5.
+  // 5. the line integrals once per line, then the cell sums
+  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
+    const DWQB_Line& L = g_dwqb.lines[l];
+    const DWQB_Node& A = Node(L.node_a);
+    const DWQB_Node& E = Node(L.node_e);
+    g_flexibility[l] = L.l / L.t;
+    g_line_rhs[0][l] = Integrate_Line_Simpson(L, L.qn);
+    g_line_rhs[1][l] = Integrate_Line_Simpson(L, L.qm);
+    g_line_rhs[2][l] = A.y * E.z - E.y * A.z;
+  }
   for (int i = 0; i < nc; ++i) {
     double fii = 0, s1 = 0, s2 = 0, s3 = 0, sign = 0;
     Start_Cell_Iteration(i + 1, 0);
     for (int l = Next_Cell_Line(&sign); l >= 0; l = Next_Cell_Line(&sign)) {
-      const DWQB_Line& L = g_dwqb.lines[l];
-      const DWQB_Node& A = Node(L.node_a);
-      const DWQB_Node& E = Node(L.node_e);
-      fii += L.l / L.t;
-      s1 += sign * Integrate_Line_Simpson(L, L.qn);
-      s2 += sign * Integrate_Line_Simpson(L, L.qm);
-      s3 += sign * (A.y * E.z - E.y * A.z);
+      fii += g_flexibility[l];
+      s1 += sign * g_line_rhs[0][l];
+      s2 += sign * g_line_rhs[1][l];
+      s3 += sign * g_line_rhs[2][l];
     }
     F[i * nc + i] = fii;
     b1[i] = s1;
     b2[i] = s2;
     b3[i] = s3;
     c[i] = s3;
-    for (int j = i + 1; j < nc; ++j) {
-      double fij = 0;
-      Start_Cell_Iteration(i + 1, j + 1);
-      for (int l = Next_Cell_Line(&sign); l >= 0; l = Next_Cell_Line(&sign))
-        fij += sign * g_dwqb.lines[l].l / g_dwqb.lines[l].t;
-      F[i * nc + j] = F[j * nc + i] = fij;
-    }
   }
-  // 6.
-  Solve_Cell_System(F, b1, b2, b3, nc);
+  // 6. up to kFew_Cells cells the full matrix costs less than the node system
+  double* x[3] = {b1, b2, b3};
+  if (nc <= kFew_Cells || !Cells_Form_A_Cycle_Basis(nc) || !Solve_Cell_Flows_By_Nodes(nc, x)) {
+    // the full cell matrix: Fij (i < j) = sum of sign * l/t over the edges of cell i whose
+    // line cell j runs over too, sign +1 when the first such edge of cell j runs the same
+    // way; the terms in the order of the shared-line iteration of cells i and j
+    static double sign_in_j[kMax_DWQB_Lines];  // 0 for a line of no edge of cell j
+    for (int i = 0; i < nc; ++i)
+      for (int j = 0; j < nc; ++j)
+        if (j != i) F[i * nc + j] = 0.0;
+    for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) sign_in_j[l] = 0;
+    for (int j = 1; j < nc && j <= g_dwqb.newest_cell; ++j) {
+      for (int k = g_dwqb.cell_edge_count[j] - 1; k >= 0; --k) {  // the first edge wins
+        const DWQB_Cell_Edge& e = g_dwqb.cell_edges[j][k];
+        if (e.line >= 0) sign_in_j[e.line] = Sign_Along_Line(e);
+      }
+      for (int i = 0; i < j; ++i) {
+        double fij = 0;
+        for (int k = 0; k < g_dwqb.cell_edge_count[i]; ++k) {
+          const DWQB_Cell_Edge& e = g_dwqb.cell_edges[i][k];
+          if (e.line < 0 || sign_in_j[e.line] == 0) continue;
+          const double sign = Sign_Along_Line(e) == sign_in_j[e.line] ? 1.0 : -1.0;
+          fij += sign * g_dwqb.lines[e.line].l / g_dwqb.lines[e.line].t;
+        }
+        F[i * nc + j] = F[j * nc + i] = fij;
+      }
+      for (int k = 0; k < g_dwqb.cell_edge_count[j]; ++k)
+        if (g_dwqb.cell_edges[j][k].line >= 0) sign_in_j[g_dwqb.cell_edges[j][k].line] = 0;
+    }
+    Solve_Cell_System(F, b1, b2, b3, nc);
+  }
   // 7.
   for (int j = 0; j < nc; ++j) {
     g_dwqb.cell_flow[j] = b3[j];
@@ -320,11 +565,12 @@ void Calc_DWQB_Shear_Centre() {
     s2 += Integrate_Line_Simpson(L, L.qm) * dist * L.t;
     // 2.
     for (int k = 0; k < kDWQB_Points; ++k) {
-      for (double q : {L.qn[k], L.qm[k]}) {
-        r.q_max = std::fmax(r.q_max, q);
-        r.q_min = std::fmin(r.q_min, q);
-        r.tau_max = std::fmax(r.tau_max, q / t);
-        r.tau_min = std::fmin(r.tau_min, q / t);
+      for (double q : {L.qn[k], L.qm[k]}) {  // comparisons: a NaN leaves the extremes as fmax would
+        const double tau = q / t;
+        if (q > r.q_max) r.q_max = q;
+        if (q < r.q_min) r.q_min = q;
+        if (tau > r.tau_max) r.tau_max = tau;
+        if (tau < r.tau_min) r.tau_min = tau;
       }
     }
   }
@@ -347,14 +593,42 @@ void Calc_DWQB_Warping() {
   }
   if (g_dwqb.first_node < 0) return;
   Node(g_dwqb.first_node).mark = 1;
-  const int nc = g_dwqb.number_of_cells > 0 ? g_dwqb.number_of_cells : 0;
+  // the cells of every line with the line's sign in each (that of its first edge there), in
+  // ascending cell order: flow[flow_first[l] .. + flow_count[l] - 1] holds their sign * x3
+  static int flow_first[kMax_DWQB_Lines], flow_count[kMax_DWQB_Lines];
+  static int in_cell[kMax_DWQB_Lines];  // last cell + 1 that counted the line, 0 for none
+  static double flow[kMax_DWQB_Cells * kMax_Cell_Edges];
+  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) flow_count[l] = in_cell[l] = 0;
+  int cells = g_dwqb.number_of_cells > 0 ? g_dwqb.number_of_cells : 0;
+  if (cells > g_dwqb.newest_cell + 1) cells = g_dwqb.newest_cell + 1;
+  for (int pass = 0; pass < 2; ++pass) {  // count, then fill
+    for (int i = 0; i < cells; ++i) {
+      for (int k = 0; k < g_dwqb.cell_edge_count[i]; ++k) {
+        const DWQB_Cell_Edge& e = g_dwqb.cell_edges[i][k];
+        if (e.line < 0 || in_cell[e.line] == i + 1 + pass * kMax_DWQB_Cells) continue;
+        in_cell[e.line] = i + 1 + pass * kMax_DWQB_Cells;
+        if (pass == 0) { ++flow_count[e.line]; continue; }
+        const double sign = e.node_a == g_dwqb.lines[e.line].node_a ? 1.0 : -1.0;
+        flow[flow_first[e.line] + flow_count[e.line]++] = sign * g_dwqb.cell_flow[i];
+      }
+    }
+    if (pass == 1) break;
+    int next = 0;
+    for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
+      flow_first[l] = next;
+      next += flow_count[l];
+      flow_count[l] = 0;
+    }
+  }
   // 2. sweep
+  const DWQB_Lines_At_Nodes& at = Lines_At_Nodes();
   for (bool found = true; found;) {
     found = false;
     for (int n = g_dwqb.first_node; n >= 0; n = Node(n).next) {
       if (Node(n).mark != 1) continue;
       found = true;
-      for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
+      for (int i = at.first[n], end = i + at.count[n]; i < end; ++i) {  // its lines in list order
+        const int l = at.line[i];
         DWQB_Line& L = g_dwqb.lines[l];
         if (L.work) continue;
         const DWQB_Node& A = Node(L.node_a);
@@ -362,11 +636,9 @@ void Calc_DWQB_Warping() {
         if (L.node_a == n) {
           L.omega_a = A.omega;
           L.omega_e = L.omega_a + (E.y - A.y) * (r.ez - A.z) - (E.z - A.z) * (r.ey - A.y);
-          for (int i = 0; i < nc; ++i) {
-            double sign;
-            if (!Get_Line_Sign_In_Cell(i, l, &sign)) continue;
-            L.omega_e -= sign * g_dwqb.cell_flow[i] * L.l / L.t;
-            L.psi += sign * g_dwqb.cell_flow[i] / r.It;
+          for (int i = flow_first[l]; i < flow_first[l] + flow_count[l]; ++i) {
+            L.omega_e -= flow[i] * L.l / L.t;
+            L.psi += flow[i] / r.It;
           }
           Node(L.node_e).mark = 1;
           Node(L.node_e).omega = L.omega_e;
@@ -374,11 +646,9 @@ void Calc_DWQB_Warping() {
         } else if (L.node_e == n) {
           L.omega_e = E.omega;
           L.omega_a = L.omega_e + (A.y - E.y) * (r.ez - E.z) - (A.z - E.z) * (r.ey - E.y);
-          for (int i = 0; i < nc; ++i) {
-            double sign;
-            if (!Get_Line_Sign_In_Cell(i, l, &sign)) continue;
-            L.omega_a += sign * g_dwqb.cell_flow[i] * L.l / L.t;
-            L.psi += sign * g_dwqb.cell_flow[i] / r.It;
+          for (int i = flow_first[l]; i < flow_first[l] + flow_count[l]; ++i) {
+            L.omega_a += flow[i] * L.l / L.t;
+            L.psi += flow[i] / r.It;
           }
           Node(L.node_a).mark = 1;
           Node(L.node_a).omega = L.omega_a;

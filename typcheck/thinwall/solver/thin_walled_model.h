@@ -103,6 +103,18 @@ struct DWQB_Model_State {
 
 extern DWQB_Model_State g_dwqb;
 
+// Work table of the solver steps: the lines at each node in line-list order, as compressed
+// rows over the node pool (a line from a node to itself is listed once, a line with an end
+// that names no node only at its other end). Invariant: Lines_At_Nodes() gives it for the
+// model as it stands; every operation that adds or removes a node or line marks it stale,
+// and it is collected again on the next call.
+struct DWQB_Lines_At_Nodes {
+  int first[kMax_DWQB_Nodes];  // lines of node n: line[first[n] .. first[n] + count[n] - 1]
+  int count[kMax_DWQB_Nodes];  // (set for the nodes of the list only)
+  int line[2 * kMax_DWQB_Lines];
+};
+const DWQB_Lines_At_Nodes& Lines_At_Nodes();
+
 // Seven unit stress tables, 33 entries per line: entry 3k+p is point k at position p
 // (0 centre line, 1 and 2 the two faces). Stress per unit N, M_eta, M_zeta, Q_m, Q_n, T, M_omega.
 struct DWQB_Stress_Coefficients {
