@@ -10,6 +10,7 @@
 #include "typcheck/splices/tension_splice.h"
 #include "typcheck/splices/typified_shear_connection.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
+#include "typcheck/thinwall/thin_walled_stress.h"
 
 const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     // proof type, driver, its row of operations
@@ -26,7 +27,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {11, nullptr, nullptr},
     {12, nullptr, nullptr},
     {13, Run_Nachweis_13, &kModule_13},
-    {15, nullptr, nullptr},
+    {15, Run_Nachweis_15, &kModule_15},
     {21, Run_Nachweis_21, &kModule_21},
     {22, Run_Nachweis_22, &kModule_22},
     {23, Run_Nachweis_23, &kModule_23},

@@ -88,7 +88,9 @@ TEST(Input_Robustness, EveryRegisteredReaderSurvivesDamagedFiles) {
       fclose(file);
       EXPECT_TRUE(status == 0 || status == 101 || status == 103)
           << "proof type " << row.proof_type << ", " << what << ": status " << status;
-      if (status == 0) EXPECT_EQ(module->check_record(module->record), 0) << what;
+      if (status == 0) {
+        EXPECT_EQ(module->check_record(module->record), 0) << what;
+      }
     }
   }
   alarm(0);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/frame/module_drivers.h"
 #include "common/frame/start_up.h"
 #include "tests/support/run_program.h"
 
@@ -26,7 +27,10 @@ TEST(Proof_Type_Run, EveryServedTypeComputesPrintsAndSaves) {
         {"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
         {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
         {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORB_TEST", kUnset}};
-    Run_Result run = Run_Program(folder, TYPCHECK_PROGRAM, {"typcheck", "0001", type, "5"}, env, "5\n6\n8\nok\n");
+    // A proof type that asks for the list layout first is answered with its show button (2).
+    const std::string show = row.module->confirm_list != nullptr ? "press 2\n" : "";
+    Run_Result run = Run_Program(folder, TYPCHECK_PROGRAM, {"typcheck", "0001", type, "5"}, env,
+                                 "5\n" + show + "6\n" + show + "8\nok\n");
     EXPECT_FALSE(run.timed_out);
     EXPECT_EQ(run.exit_code, 1) << run.output;
     EXPECT_NE(run.output.find("--- Ausgabeliste 0001_05.OLI ---"), std::string::npos) << run.output;

@@ -157,7 +157,9 @@ TEST_F(Purlin_Splice_Record, DamagedFilesFailAsTheyShould) {
     Nachweis_Record_21 r;
     std::string rest;
     EXPECT_EQ(Read(c.text, &r, &rest), c.status);
-    if (c.rest != nullptr) EXPECT_EQ(rest, c.rest);
+    if (c.rest != nullptr) {
+      EXPECT_EQ(rest, c.rest);
+    }
   }
 
   // A damaged loads line is refused by the loads part itself.

@@ -241,7 +241,7 @@ TEST_F(Thin_Walled_Record, SavedFilesReadAndWriteBackUnchanged) {
     int nodes;
   };
   const Case cases[] = {
-      {"input_files/typcheck_15.INP", "HEB200", 0, 3, 0},
+      {"input_files/typcheck_15.INP", "HE200B", 0, 3, 0},
       {"thin_walled_stress/rolled.INP", "IPE300", 0, 4, 0},
       {"thin_walled_stress/built_up.INP", "Kasten 400x200", kSection_Imported_15, 3, 6},
   };
