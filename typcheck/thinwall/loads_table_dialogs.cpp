@@ -163,7 +163,8 @@ void Define_Loads_Sheet(Loads_Working* w, const Load_Case_Table& loads) {
 int Edit_Loads_15(Load_Case_Table* loads) {
   // 1. the working copy: the count rows of the table, units and gamma_M
   Loads_Working w{};
-  w.rows = loads->count < 0 ? 0 : (loads->count > kMax_Load_Cases_15 ? kMax_Load_Cases_15 : loads->count);
+  const int count = loads->count;  // a copy: the record is packed
+  w.rows = count < 0 ? 0 : (count > kMax_Load_Cases_15 ? kMax_Load_Cases_15 : count);
   for (int i = 0; i < w.rows; ++i) {
     const float row[kColumns] = {loads->N[i],  loads->Q1[i], loads->Q2[i], loads->T[i],
                                  loads->M1[i], loads->M2[i], loads->Mw[i],

@@ -340,6 +340,10 @@ void Edit_Material_Section_15(Nachweis_Record_15* record) {
       entry.fy_thick = static_cast<float>(Get_Steel_Fy(grade, 41.0));
     }
     entry.grade = grade;
+    // The main entry names the component's grade too: the input file starts the material part
+    // with it, and a reader takes a main grade below 4 as a number of the older grade table,
+    // so without it a saved file would read back as another file.
+    material.main.grade = grade;
     material.mode = material.mode < 0 ? -material.mode : material.mode;
 
     section.section_kind = confirmed;

@@ -159,6 +159,7 @@ TEST_F(Material_Section_Sheet, EveryGradeOfTheListStoresItsTableValues) {
     const int grade = 5 + position;
     const Material_Entry& e = record.material.entry1;
     EXPECT_EQ(+e.grade, grade);
+    EXPECT_EQ(+record.material.main.grade, grade);  // so the saved file reads back the same
     EXPECT_EQ(+record.section.grade_choice, position);
     EXPECT_FLOAT_EQ(e.E, static_cast<float>(Get_Steel_E(grade)));
     EXPECT_FLOAT_EQ(e.G, static_cast<float>(Get_Steel_G(grade)));
