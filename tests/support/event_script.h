@@ -24,3 +24,15 @@ inline void Use_Event_Script(const std::string& lines) {
   unsetenv("ZORBWIN_QUIET");
   zw_restart_stream();
 }
+
+// Runs `dialog` (a callable that returns the dialog's result) on the event script `lines`,
+// expects the result `expected_result` and returns the screen text the dialog wrote (UTF-8).
+template <typename Dialog>
+std::string Run_Dialog(const std::string& lines, Dialog dialog, int expected_result) {
+  Use_Event_Script(lines);
+  testing::internal::CaptureStdout();
+  const int result = dialog();
+  std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(result, expected_result) << screen;
+  return screen;
+}

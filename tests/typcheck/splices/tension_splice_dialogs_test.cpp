@@ -18,12 +18,7 @@ class Tension_Splice_Dialogs : public testing::Test {
   // Runs `dialog` on the script and returns the screen text (UTF-8).
   template <typename Dialog>
   std::string Run(const std::string& script, Dialog dialog, int expected_result) {
-    Use_Event_Script(script);
-    testing::internal::CaptureStdout();
-    const int result = dialog();
-    std::string screen = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(result, expected_result) << screen;
-    return screen;
+    return Run_Dialog(script, dialog, expected_result);
   }
   std::string Geometry(const std::string& script, int expected_result) {
     return Run(script, [this] { return Edit_Geometry_1(&record); }, expected_result);

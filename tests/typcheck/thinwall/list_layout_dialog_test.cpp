@@ -52,7 +52,7 @@ TEST_F(List_Layout_Dialog, TitleAndActionButtonFollowTheMode) {
 }
 
 TEST_F(List_Layout_Dialog, EveryChoiceIsNamedAndStoredInItsField) {
-  // each label names its own button; set all 14 to yes, the record's order is the Part's
+  // each label names its own button; set all 14 to yes, the record keeps them in the dialog's order
   const char* const kLabels[kList_Layout_Choices_15] = {
       "Querschnittsbeschreibung", "geometrische Kennwerte", "T(Qm)", "T(Qn)", "T(Mt)",
       "\xCF\x84(Qm)", "\xCF\x84(Qn)", "\xCF\x84(Mt)", "\xCF\x89s", "tabellarische Ergebnisse",

@@ -36,12 +36,7 @@ class Loads_Table_Dialogs : public testing::Test {
   void SetUp() override { loads = kDefault_Nachweis_Record_15.loads; }
   void TearDown() override { Exit_Prop_Sheets_(); }
   std::string Run(const std::string& script, const std::function<int()>& dialog, int expected_result) {
-    Use_Event_Script(script);
-    testing::internal::CaptureStdout();
-    const int result = dialog();
-    std::string screen = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(result, expected_result) << screen;
-    return screen;
+    return Run_Dialog(script, dialog, expected_result);
   }
   std::string Loads(const std::string& script, int expected_result) {
     return Run(script, [this] { return Edit_Loads_15(&loads); }, expected_result);

@@ -58,12 +58,7 @@ class Rolled_Section_Dialogs : public testing::Test {
   // Runs a dialog on the script; returns the screen text (UTF-8).
   template <typename Dialog>
   std::string Run(const std::string& script, Dialog dialog, int expected_result) {
-    Use_Event_Script(script);
-    testing::internal::CaptureStdout();
-    const int result = dialog();
-    std::string screen = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(result, expected_result) << screen;
-    return screen;
+    return Run_Dialog(script, dialog, expected_result);
   }
   std::string Rolled(int row, const std::string& script, int expected_result) {
     return Run(script, [&] {
