@@ -14,6 +14,7 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
 #include "tests/support/run_program.h"
+#include "tests/support/toolbar.h"
 
 const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {};
 
@@ -84,9 +85,7 @@ class Module_Drivers : public testing::Test {
   // Builds the toolbar as start-up does and runs the driver over the script.
   int Run(const std::string& script) {
     Use_Event_Script(script);
-    Define_Prop_Sheet_(0, 0, 1023, 767, 0, 0, nullptr, 20, -2);
-    for (int i = 0; i < 8; ++i)
-      g_frame.toolbar_buttons[i] = Add_Single_Button_to_PS_(8 + 45 * i, 4, 1, i + 1, nullptr, nullptr, 0);
+    Define_Test_Toolbar();
     testing::internal::CaptureStdout();
     int result = Run_Module_Driver(&kTestModule);
     screen_ = testing::internal::GetCapturedStdout();

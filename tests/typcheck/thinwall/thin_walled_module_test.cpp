@@ -12,6 +12,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/toolbar.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 
 namespace {
@@ -51,9 +52,7 @@ class Thin_Walled_Module : public Component_Folder_Test {
   }
   int Run(const std::string& script) {
     Use_Event_Script(script);
-    Define_Prop_Sheet_(0, 0, 1023, 767, 0, 0, nullptr, 20, -2);
-    for (int i = 0; i < 8; ++i)
-      g_frame.toolbar_buttons[i] = Add_Single_Button_to_PS_(8 + 45 * i, 4, 1, i + 1, nullptr, nullptr, 0);
+    Define_Test_Toolbar();
     testing::internal::CaptureStdout();
     const int result = Run_Nachweis_15();
     screen_ = testing::internal::GetCapturedStdout();
