@@ -47,7 +47,9 @@ size_t Display_Width(const std::string& utf8) {
 void Print_Box(const std::vector<std::string>& lines) {
   size_t width = 0;
   for (const std::string& line : lines) width = std::max(width, Display_Width(line));
-  std::string rule = "+" + std::string(width + 2, '-') + "+\n";
+  std::string rule(1, '+');
+  rule.append(width + 2, '-');
+  rule += "+\n";
   std::string out = rule;
   for (const std::string& line : lines)
     out += "| " + line + std::string(width - Display_Width(line), ' ') + " |\n";

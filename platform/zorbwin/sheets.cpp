@@ -222,15 +222,23 @@ std::string Table_Lines(Element& e) {
   size_t number_width = std::max<size_t>(static_cast<size_t>(std::max(e.count_width, 0)), 2);
   std::vector<size_t> widths;
   for (const Table_Column& c : e.table_columns) widths.push_back(std::max<size_t>(static_cast<size_t>(c.width), 3));
-  std::string out = "      " + pad("Nr", number_width) + " |";
-  for (size_t k = 0; k < e.table_columns.size(); ++k) out += " " + pad(std::to_string(k + 1), widths[k]);
+  std::string out = "      ";
+  out += pad("Nr", number_width);
+  out += " |";
+  for (size_t k = 0; k < e.table_columns.size(); ++k) {
+    out += ' ';
+    out += pad(std::to_string(k + 1), widths[k]);
+  }
   out += "\n";
   int rows = Table_Rows(e);
   for (int r = 0; r < rows; ++r) {
-    out += "      " + pad(std::to_string(r + 1), number_width) + " |";
+    out += "      ";
+    out += pad(std::to_string(r + 1), number_width);
+    out += " |";
     for (size_t k = 0; k < e.table_columns.size(); ++k) {
       Table_Column& c = e.table_columns[k];
-      out += " " + pad(Number_Text(c.format, Column_Cells(c)[r]), widths[k]);
+      out += ' ';
+      out += pad(Number_Text(c.format, Column_Cells(c)[r]), widths[k]);
     }
     out += "\n";
   }
