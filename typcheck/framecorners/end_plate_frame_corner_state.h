@@ -24,6 +24,12 @@ struct NT13_Warnings_Record {
 };
 inline NT13_Warnings_Record NT13_Warnings{};
 
+// Warnings of the end-plate layout that the output list reads (set by the general and the
+// typified design). NT13_Height_Warning: 1 when the inner bolt rows of the last layout stand
+// closer than 2.2 d_L; NT13_Overhang_mm: the minimum overhang of the last layout, mm.
+inline int NT13_Height_Warning = 0;
+inline double NT13_Overhang_mm = 0.0;
+
 // Results of the weld designs of one run that are above 0 (1 limit thickness exceeded, 2 not
 // designable), by slot; slot 0 is 1 when any slot is set. Slots of the design check: 1..3
 // doubler plate, 4 rafter web, 5 top rafter flange, 6 and 7 bottom rafter flange (min and max

@@ -10,14 +10,9 @@
 #include <stdio.h>
 
 #include "common/steel/bolt_part.h"
+#include "typcheck/framecorners/end_plate_frame_corner_state.h"
 
 struct Nachweis_Record_13;
-
-// Warnings of the end-plate layout that the output list reads (shared with the typified design).
-// NT13_Height_Warning: 1 when the inner bolt rows of the last layout stand closer than 2.2 d_L;
-// NT13_Overhang_mm: the minimum overhang of the last layout, mm.
-inline int NT13_Height_Warning = 0;
-inline double NT13_Overhang_mm = 0.0;
 
 // Values of one evaluation of the general pattern, set by the layout.
 // Invariant: k is 0..3 and n_b = kIHBoltsPerRow[k]; position is 0..3; gamma > 0; every
