@@ -263,7 +263,7 @@ TEST_F(Material_Section_Sheet, AcceptedDialogStoresItsSectionAndOpensXiForATaper
   EXPECT_FLOAT_EQ(s.start_values[5], 1.5f);
   EXPECT_FLOAT_EQ(s.end_values[0], 80.0f);
   EXPECT_FLOAT_EQ(s.xi, 0.25f);
-  EXPECT_STREQ(s.name, "I600");  // a special section keeps the former name
+  EXPECT_STREQ(s.name, "I600");  // a welded section keeps the former name
 
   // Opened again the tapered section has xi active; the dialog cleared of its taper closes it.
   const std::string again = Run("Xsi = 0.75\nQUERSCHNITT = 8\n4\ngevoutet = nein\nok\nXsi = 0.1\nok\n");

@@ -43,7 +43,7 @@ const Family_Case kFamily[] = {
     {"flat bar", Edit_Flat_Section, "FLACHSTAHLQUERSCHNITT", "#Q_STAHL_11", 11, 2, {"h", "b"}, {0, 1}},
 };
 
-class Special_Section_Dialogs : public testing::Test {
+class Welded_Section_Dialogs : public testing::Test {
  protected:
   void SetUp() override {
     for (int i = 0; i < 10; ++i) {
@@ -69,7 +69,7 @@ class Special_Section_Dialogs : public testing::Test {
   float start[10], end[10];
 };
 
-TEST_F(Special_Section_Dialogs, OkStoresEveryDimensionInItsSlotAndNothingElse) {
+TEST_F(Welded_Section_Dialogs, OkStoresEveryDimensionInItsSlotAndNothingElse) {
   for (const Family_Case& c : kFamily) {
     SCOPED_TRACE(c.what);
     SetUp();
@@ -100,11 +100,11 @@ TEST_F(Special_Section_Dialogs, OkStoresEveryDimensionInItsSlotAndNothingElse) {
     EXPECT_EQ(options[0], 1);
     EXPECT_EQ(options[3], 1);
     for (int k : {1, 2, 4, 5, 6, 7, 8, 9}) EXPECT_EQ(options[k], kUntouchedOption) << "option " << k;
-    EXPECT_STREQ(name, "IPE300");  // a special section keeps the former name
+    EXPECT_STREQ(name, "IPE300");  // a welded section keeps the former name
   }
 }
 
-TEST_F(Special_Section_Dialogs, BreakStoresNothing) {
+TEST_F(Welded_Section_Dialogs, BreakStoresNothing) {
   for (const Family_Case& c : kFamily) {
     SCOPED_TRACE(c.what);
     SetUp();
@@ -117,7 +117,7 @@ TEST_F(Special_Section_Dialogs, BreakStoresNothing) {
   }
 }
 
-TEST_F(Special_Section_Dialogs, EndColumnAndCopyButtonsFollowTheTaperedFlag) {
+TEST_F(Welded_Section_Dialogs, EndColumnAndCopyButtonsFollowTheTaperedFlag) {
   // Not tapered: the end column and the copy buttons are not editable.
   options[3] = 0;
   std::string screen = Run(Edit_Special_Section_10, "h Stabende = 5\n4\nok\n", 1);
@@ -138,7 +138,7 @@ TEST_F(Special_Section_Dialogs, EndColumnAndCopyButtonsFollowTheTaperedFlag) {
   EXPECT_FLOAT_EQ(end[0], 61.0f);
 }
 
-TEST_F(Special_Section_Dialogs, CopyButtonsActOnAllDimensions) {
+TEST_F(Welded_Section_Dialogs, CopyButtonsActOnAllDimensions) {
   options[3] = 1;
   const int slots[5] = {3, 2, 1, 0, 4};  // h, b, s, t, bü of the doubly symmetric section
   for (int i = 0; i < 5; ++i) {
@@ -170,7 +170,7 @@ TEST_F(Special_Section_Dialogs, CopyButtonsActOnAllDimensions) {
   EXPECT_FLOAT_EQ(end[2], 11.0f);
 }
 
-TEST_F(Special_Section_Dialogs, Section13LeavesSlotThreeAlone) {
+TEST_F(Welded_Section_Dialogs, Section13LeavesSlotThreeAlone) {
   start[3] = 3.5f;
   end[3] = 4.5f;
   Run(Edit_Special_Section_13, "h = 60\nbo = 30\nbu = 20\nto = 2\ntu = 1.5\ns = 1\nok\n", 1);
@@ -181,7 +181,7 @@ TEST_F(Special_Section_Dialogs, Section13LeavesSlotThreeAlone) {
   EXPECT_FLOAT_EQ(start[6], 1.0f);  // s
 }
 
-TEST_F(Special_Section_Dialogs, RundstahlTakesADiameterWithinItsRange) {
+TEST_F(Welded_Section_Dialogs, RundstahlTakesADiameterWithinItsRange) {
   options[3] = 1;
   std::string screen = Run(Edit_Rundstahl_Section, "d = 150\nd = 0.5\nd = 2.5\nok\n", 1);
   EXPECT_TRUE(Has(screen, "=== RUNDSTAHL ===")) << screen;

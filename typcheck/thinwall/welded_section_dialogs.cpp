@@ -28,7 +28,7 @@ enum Picture_Colours { kColoursWelded, kColoursMenu };
 // One dialog of the family. Invariant: count 1..8 dimensions; labels stand top to bottom and
 // slots[i] is the slot of the start and end arrays that labels[i] fills; the sheet rectangle
 // is (X - left, Y - top) to (X + right, Y + bottom) around its centre.
-struct Special_Section_Layout {
+struct Welded_Section_Layout {
   const char* title;
   int left, top, right, bottom;
   bool remembered;  // false: always at the screen centre
@@ -42,33 +42,33 @@ struct Special_Section_Layout {
   int slots[kMaxDimensions];
 };
 
-constexpr char kSpecialTitle[] = "STAHLBAU-SONDERPROFIL";
+constexpr char kWeldedTitle[] = "STAHLBAU-SONDERPROFIL";
 
-constexpr Special_Section_Layout kDoublySymmetric = {
-    kSpecialTitle, 190, 141, 190, 141, true, {"DOPPELSYMMETRISCHES PROFIL", nullptr},
+constexpr Welded_Section_Layout kDoublySymmetric = {
+    kWeldedTitle, 190, 141, 190, 141, true, {"DOPPELSYMMETRISCHES PROFIL", nullptr},
     "QTTRMO07.RPC", kColoursWelded, "#Q_STAHL_07", 17, 5,
     {"h", "b", "s", "t", "bü"}, {3, 2, 1, 0, 4}};
-constexpr Special_Section_Layout kSpecial9 = {
-    kSpecialTitle, 193, 159, 192, 159, false, {"Querschnitt ist", "symmetrisch um n"},
+constexpr Welded_Section_Layout kWelded9 = {
+    kWeldedTitle, 193, 159, 192, 159, false, {"Querschnitt ist", "symmetrisch um n"},
     "QTTRMO08.RPC", kColoursWelded, "#Q_STAHL_08", 23, 8,
     {"h", "b", "bu", "s", "to", "tu", "boü", "buü"}, {0, 1, 2, 3, 4, 5, 6, 7}};
-constexpr Special_Section_Layout kSpecial10 = {
-    kSpecialTitle, 193, 148, 193, 148, true, {"n ist", "Symmetrieachse"},
+constexpr Welded_Section_Layout kWelded10 = {
+    kWeldedTitle, 193, 148, 193, 148, true, {"n ist", "Symmetrieachse"},
     "QTTRMO09.RPC", kColoursWelded, "#Q_STAHL_09", 21, 7,
     {"h", "b", "s", "to", "tu", "boü", "tuü"}, {0, 1, 2, 3, 4, 5, 6}};
-constexpr Special_Section_Layout kSpecial13 = {
-    kSpecialTitle, 193, 148, 193, 148, true, {nullptr, nullptr},
+constexpr Welded_Section_Layout kWelded13 = {
+    kWeldedTitle, 193, 148, 193, 148, true, {nullptr, nullptr},
     "QTTRMO13.RPC", kColoursMenu, "#Q_STAHL_13", 19, 6,
     {"h", "bo", "bu", "to", "tu", "s"}, {0, 1, 2, 5, 4, 6}};
-constexpr Special_Section_Layout kFlat = {
+constexpr Welded_Section_Layout kFlat = {
     "FLACHSTAHLQUERSCHNITT", 175, 104, 174, 104, true, {nullptr, nullptr},
     "QTTRMO11.RPC", kColoursWelded, "#Q_STAHL_11", 11, 2,
     {"h", "b"}, {0, 1}};
 
 // Remembered centres, one per dialog, for the whole run.
 Sheet_Place g_place_doubly_symmetric;
-Sheet_Place g_place_special_10;
-Sheet_Place g_place_special_13;
+Sheet_Place g_place_welded_10;
+Sheet_Place g_place_welded_13;
 Sheet_Place g_place_flat;
 Sheet_Place g_place_rundstahl;
 
@@ -105,7 +105,7 @@ void Apply_Tapered(int tapered, const int* end_fields, int count, const int* cop
 // The common sheet of the family. Reads options[3] and the start and end slots of the layout;
 // on OK writes options[0] := 1, options[3] := tapered flag and both columns into their slots.
 // Returns 1 after OK, 0 after break (nothing written).
-int Edit_Special_Section(const Special_Section_Layout& layout, Sheet_Place* place, int* options,
+int Edit_Welded_Section(const Welded_Section_Layout& layout, Sheet_Place* place, int* options,
                          float* start_values, float* end_values) {
   // 1. working copies of the slots of this dialog
   double start[kMaxDimensions] = {}, end[kMaxDimensions] = {};
@@ -207,25 +207,25 @@ int Edit_Special_Section(const Special_Section_Layout& layout, Sheet_Place* plac
 
 int Edit_Doubly_Symmetric_Section(int, char*, int* options, float* start_values,
                                   float* end_values) {
-  return Edit_Special_Section(kDoublySymmetric, &g_place_doubly_symmetric, options, start_values,
+  return Edit_Welded_Section(kDoublySymmetric, &g_place_doubly_symmetric, options, start_values,
                               end_values);
 }
 
 int Edit_Special_Section_9(int, char*, int* options, float* start_values, float* end_values) {
   Sheet_Place centre{};  // a new place each time: the sheet opens at the screen centre
-  return Edit_Special_Section(kSpecial9, &centre, options, start_values, end_values);
+  return Edit_Welded_Section(kWelded9, &centre, options, start_values, end_values);
 }
 
 int Edit_Special_Section_10(int, char*, int* options, float* start_values, float* end_values) {
-  return Edit_Special_Section(kSpecial10, &g_place_special_10, options, start_values, end_values);
+  return Edit_Welded_Section(kWelded10, &g_place_welded_10, options, start_values, end_values);
 }
 
 int Edit_Special_Section_13(int, char*, int* options, float* start_values, float* end_values) {
-  return Edit_Special_Section(kSpecial13, &g_place_special_13, options, start_values, end_values);
+  return Edit_Welded_Section(kWelded13, &g_place_welded_13, options, start_values, end_values);
 }
 
 int Edit_Flat_Section(int, char*, int* options, float* start_values, float* end_values) {
-  return Edit_Special_Section(kFlat, &g_place_flat, options, start_values, end_values);
+  return Edit_Welded_Section(kFlat, &g_place_flat, options, start_values, end_values);
 }
 
 int Edit_Rundstahl_Section(int, char*, int* options, float* start_values, float*) {
