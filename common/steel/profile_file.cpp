@@ -87,19 +87,21 @@ char g_answer[kProfileNameLength + 1];
 constexpr int kWaitFrameCount = 18;
 constexpr int kWaitFrameMs = 60;
 
-bool Is_Word_Space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+// The first word of the answer file, cut to the name field (a longer word is cut to 16).
+bool Read_Answer_File(const char* path) {
+  return Read_Profile_Answer(path, g_answer, sizeof g_answer) > 0;
 }
 
-// Reads the first word of the answer file into g_answer and deletes the file. False when it
-// cannot be opened as a regular file without following a link, or holds no word.
-bool Read_Answer_File(const char* path) {
+}  // namespace
+
+size_t Read_Profile_Answer(const char* path, char* word, size_t size) {
+  if (size > 0) word[0] = '\0';
   int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+  if (fd < 0) return 0;
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
-    return false;
+    return 0;
   }
   char text[256];
   size_t used = 0;
@@ -112,18 +114,20 @@ bool Read_Answer_File(const char* path) {
   close(fd);
   unlink(path);
   text[used] = '\0';
+  auto space = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  };
   const char* p = text;
-  while (*p != '\0' && Is_Word_Space(*p)) ++p;
+  while (*p != '\0' && space(*p)) ++p;
   size_t length = 0;
-  while (p[length] != '\0' && !Is_Word_Space(p[length])) ++length;
-  if (length == 0) return false;
-  if (length > static_cast<size_t>(kProfileNameLength)) length = kProfileNameLength;
-  memcpy(g_answer, p, length);
-  g_answer[length] = '\0';
-  return true;
+  while (p[length] != '\0' && !space(p[length])) ++length;
+  if (size > 0) {
+    const size_t kept = length < size - 1 ? length : size - 1;
+    memcpy(word, p, kept);
+    word[kept] = '\0';
+  }
+  return length;
 }
-
-}  // namespace
 
 void Profile_Transfer_Thread(void) {
   char program[512];

@@ -146,6 +146,13 @@ int Choose_Profile_With_Manager(char name[kProfileNameLength + 1]);
 // call), or null when TEMP is not set, there is no answer file or it holds no word.
 const char* Ask_Profile_Manager(void);
 
+// Reads the first word of the profile manager's answer file `path` into word[size] (cut to
+// size - 1 characters, terminated) and deletes the file. The file is opened without following
+// a symbolic link, must be a regular file, and at most its first 255 characters are read.
+// Returns the full length of the word, so a caller can refuse a word longer than its field;
+// 0 when the file cannot be read that way (it is then left alone) or holds no word.
+size_t Read_Profile_Answer(const char* path, char* word, size_t size);
+
 // Body of the transfer thread: starts EXEC/PROFILE TRANSFER, waits for its end and then clears
 // the busy flag that Ask_Profile_Manager set. Touches nothing else.
 void Profile_Transfer_Thread(void);

@@ -90,44 +90,15 @@ bool Build_Path(char* path, size_t size, size_t longest, const char* folder, con
   return length >= 0 && static_cast<size_t>(length) < size && static_cast<size_t>(length) <= longest;
 }
 
-bool Is_Word_Space(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// Reads the first word of the answer file into g_profile_answer, bounded by its field, and
-// deletes the file. False when the file cannot be opened as a regular file (a link is not
-// followed), holds no word, or its word is longer than the field holds.
+// Reads the first word of the answer file into g_profile_answer and deletes the file. False
+// when the file cannot be opened as a regular file (a link is not followed), holds no word,
+// or its word is longer than the field holds (a longer word is no answer).
 bool Read_Answer_Word(const char* path) {
-  g_profile_answer[0] = '\0';
-  const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  struct stat info;
-  FILE* file = nullptr;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) file = fdopen(fd, "rb");
-  if (file == nullptr) {
-    close(fd);
+  const size_t length = Read_Profile_Answer(path, g_profile_answer, kProfile_Answer_Size);
+  if (length == 0 || length >= static_cast<size_t>(kProfile_Answer_Size)) {
+    g_profile_answer[0] = '\0';
     return false;
   }
-  // 1. skip the blanks before the word
-  int c = fgetc(file);
-  while (c != EOF && Is_Word_Space(c)) c = fgetc(file);
-  // 2. the word, at most kProfile_Answer_Size - 1 characters; one more makes it no answer
-  char word[kProfile_Answer_Size];
-  int length = 0;
-  bool too_long = false;
-  while (c != EOF && !Is_Word_Space(c)) {
-    if (length == kProfile_Answer_Size - 1) {
-      too_long = true;
-      break;
-    }
-    word[length++] = static_cast<char>(c);
-    c = fgetc(file);
-  }
-  fclose(file);
-  unlink(path);
-  if (length == 0 || too_long) return false;
-  memcpy(g_profile_answer, word, static_cast<size_t>(length));
-  g_profile_answer[length] = '\0';
   return true;
 }
 
