@@ -1,6 +1,8 @@
 #include "common/frame/file_names.h"
 
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -155,4 +157,16 @@ int Skip_Blanks(FILE* file) {
     c = getc(file);
   } while (c == ' ' || c == '\t' || c == '\n');
   return c;
+}
+
+const char* Environment_Folder(const char* frame_copy, const char* variable) {
+  if (frame_copy != nullptr && frame_copy[0] != '\0') return frame_copy;
+  const char* value = getenv(variable);
+  return value != nullptr && value[0] != '\0' ? value : nullptr;
+}
+
+bool Join_Path(char* path, size_t size, const char* folder, const char* name) {
+  if (folder == nullptr) return false;
+  const int length = snprintf(path, size, "%s/%s", folder, name);
+  return length >= 0 && static_cast<size_t>(length) < size;
 }

@@ -58,3 +58,10 @@ int Write_Quoted_String(FILE* file, const char* text);
 int Read_Quoted_String(FILE* file, char text[100]);
 // Skips blanks, tabs and line feeds; returns the first other character (or EOF), consumed.
 int Skip_Blanks(FILE* file);
+
+// A folder of the installation: the frame's copy (frame_copy, as start-up read it) when set,
+// else the environment variable itself; null when neither is set.
+const char* Environment_Folder(const char* frame_copy, const char* variable);
+// folder + "/" + name into path[size]; false when there is no folder or the path does not fit
+// (it is never cut).
+bool Join_Path(char* path, size_t size, const char* folder, const char* name);

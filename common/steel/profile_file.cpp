@@ -32,21 +32,6 @@ void Cut_At_First_Blank(char* name) {
   if (blank != nullptr) *blank = '\0';
 }
 
-// A folder of the environment: the frame's copy when set, else the variable itself; null when
-// neither is set.
-const char* Environment_Folder(const char* frame_copy, const char* variable) {
-  if (frame_copy[0] != '\0') return frame_copy;
-  const char* value = getenv(variable);
-  return value != nullptr && value[0] != '\0' ? value : nullptr;
-}
-
-// folder + "/" + name into path; false when it does not fit or there is no folder.
-bool Join_Path(char* path, size_t size, const char* folder, const char* name) {
-  if (folder == nullptr) return false;
-  int length = snprintf(path, size, "%s/%s", folder, name);
-  return length >= 0 && static_cast<size_t>(length) < size;
-}
-
 }  // namespace
 
 int Read_Profile_Values(char* name, float values[kProfileValueCount], char code[5]) {

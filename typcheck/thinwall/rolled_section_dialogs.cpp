@@ -13,6 +13,7 @@
 
 #include "common/dialogs/sheet_place.h"
 #include "common/frame/frame_context.h"
+#include "common/frame/file_names.h"
 #include "common/steel/profile_file.h"
 #include "platform/zorbwin/zorbwin.h"
 
@@ -73,21 +74,6 @@ void Show_Two_Lines(const char* first, const char* second) {
   Fill_Message_(first);
   Fill_Message_(second);
   Show_Message_();
-}
-
-// A folder of the environment: the frame's copy when set, else the variable; null when neither.
-const char* Environment_Folder(const char* frame_copy, const char* variable) {
-  if (frame_copy[0] != '\0') return frame_copy;
-  const char* value = getenv(variable);
-  return value != nullptr && value[0] != '\0' ? value : nullptr;
-}
-
-// folder + "/" + name into path[size]; false when there is no folder or the path is longer
-// than `longest` characters (it is never cut).
-bool Build_Path(char* path, size_t size, size_t longest, const char* folder, const char* name) {
-  if (folder == nullptr) return false;
-  const int length = snprintf(path, size, "%s/%s", folder, name);
-  return length >= 0 && static_cast<size_t>(length) < size && static_cast<size_t>(length) <= longest;
 }
 
 // Reads the first word of the answer file into g_profile_answer and deletes the file. False
@@ -507,8 +493,8 @@ int Edit_Tube_Section(int row, char* name, int* options, float* start_values, fl
 int Run_Profile_Manager_Transfer() {
   g_profile_answer[0] = '\0';
   char answer_path[kAnswerPathMax + 1];
-  if (!Build_Path(answer_path, sizeof answer_path, kAnswerPathMax,
-                  Environment_Folder(g_frame.temp_folder, "TEMP"), kProfileAnswerFileName))
+  if (!Join_Path(answer_path, sizeof answer_path, Environment_Folder(g_frame.temp_folder, "TEMP"),
+                 kProfileAnswerFileName))
     return 0;
   // An answer left over from an earlier choice must not pass for this one.
   unlink(answer_path);
@@ -575,8 +561,8 @@ int Find_Tube_Profile(const char* diameter_text, const char* thickness_text, cha
   // 2. the database
   char path[kDatabasePathMax + 1];
   FILE* file = nullptr;
-  if (Build_Path(path, sizeof path, kDatabasePathMax,
-                 Environment_Folder(g_frame.data_folder, "DATA"), kProfileFileName)) {
+  if (Join_Path(path, sizeof path, Environment_Folder(g_frame.data_folder, "DATA"),
+                kProfileFileName)) {
     // not blocking on a FIFO in place of the file; only a regular file is searched
     const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat info;

@@ -22,13 +22,6 @@ constexpr int kMax_Block_Nodes = thinwall::kMax_Flat_Nodes;
 constexpr int kMax_Block_Lines = thinwall::kMax_Flat_Lines;
 constexpr int kWait_Poll_Ms = 20;
 
-// The installation folder of the maker's programs: the frame's copy, else the environment.
-const char* Exec_Folder() {
-  if (g_frame.exec_folder[0] != '\0') return g_frame.exec_folder;
-  const char* value = getenv("EXEC");
-  return value != nullptr && value[0] != '\0' ? value : nullptr;
-}
-
 // Reads one line into line (at most size - 1 characters); the rest of a longer line is read
 // and dropped, so that the next call starts at a line's beginning. False at the end of the file.
 bool Read_Whole_Line(FILE* file, char* line, int size) {
@@ -52,7 +45,7 @@ int Node_Position(int number, int node_count) {
 bool Cross_Section_Program_Path(char* out, size_t size) {
   if (out == nullptr || size == 0) return false;
   out[0] = '\0';
-  const char* folder = Exec_Folder();
+  const char* folder = Environment_Folder(g_frame.exec_folder, "EXEC");
   if (folder == nullptr) return false;
   const int length = snprintf(out, size, "%s/7K-PRAN/P.EXE", folder);
   if (length < 0 || static_cast<size_t>(length) >= size) {
