@@ -11,6 +11,7 @@
 #include "common/frame/frame_context.h"
 #include "common/frame/screen_settings.h"
 #include "common/oli/error_list.h"
+#include "common/steel/material_part.h"
 #include "platform/zorbwin/zorbwin.h"
 
 namespace {
@@ -89,6 +90,10 @@ int Run_Module_Driver(const Module_Driver* module) {
   Set_File_Prefix(g_frame.component_id);
   if (module->sets_proof_type) g_frame.current_proof_type = module->proof_type;
   memcpy(module->record, module->defaults, module->record_size);
+  if (module->material_offset != kNoMaterialPart) {
+    Material_Part* material = reinterpret_cast<Material_Part*>(static_cast<char*>(module->record) + module->material_offset);
+    material->main.grade = Current_Grade_Number(material->main.grade);
+  }
 
   // 4.-5. the input file, or the defaults when there is none
   char path[260];

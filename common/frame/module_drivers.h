@@ -25,6 +25,8 @@ enum Module_Colour {
   MC_BLUE,  // the frame's blue index
 };
 
+constexpr size_t kNoMaterialPart = static_cast<size_t>(-1);
+
 // Invariant: record and defaults point at records of record_size bytes; every operation the
 // row names takes the row's own record. Operations that are null are not offered (a button
 // without a dialog is accepted and does nothing).
@@ -70,6 +72,10 @@ struct Module_Driver {
   // button writes and prints it (mode 2); the list is written only when it returns 1 (null:
   // always written).
   int (*confirm_list)(void* record, int mode) = nullptr;
+  // Where the record holds its material part (offsetof), kNoMaterialPart when it has none. The
+  // driver renumbers an old main grade of the defaults as the reader of an input file does, so
+  // that a new component's first save is what a reopen reads.
+  size_t material_offset = kNoMaterialPart;
 };
 
 // The driver: loads the record (input file or defaults), runs the sheet loop and, when the user

@@ -127,11 +127,7 @@ int Read_Material_Part(FILE* file, Material_Part* part) {
   if (!grade_read) return Show_Read_Error();
 
   // 4. old grade numbers of stored files: the S235 rows become 5, S355J0 becomes 7
-  if (part->main.grade >= 0 && part->main.grade < 4) {
-    part->main.grade = 5;
-  } else if (part->main.grade == 4) {
-    part->main.grade = 7;
-  }
+  part->main.grade = Current_Grade_Number(part->main.grade);
 
   // 5.
   part->entry1.grade = part->main.grade;

@@ -37,6 +37,14 @@ struct Material_Part {
 static_assert(sizeof(Material_Entry) == 49, "Material_Entry is 49 bytes in every record");
 static_assert(sizeof(Material_Part) == 212, "Material_Part is 212 bytes in every record");
 
+// The grade number a stored grade stands for today: the old numbers 0..3 (the S235 rows) are read
+// as 5 and 4 (S355J0) as 7; every other number is itself. Applied to main.grade wherever a
+// record gets its material part (reading an input file, taking the built-in defaults), so that
+// what is saved is what a reopen reads. Header-only, so the frame can use it on a default image.
+constexpr int Current_Grade_Number(int grade) {
+  return grade >= 0 && grade < 4 ? 5 : grade == 4 ? 7 : grade;
+}
+
 // 1 when main.grade is outside 0..14, else 0. Reads *part.
 int Check_Material_Number(const Material_Part* part);
 

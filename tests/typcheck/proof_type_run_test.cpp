@@ -51,4 +51,27 @@ TEST(Proof_Type_Run, EveryServedTypeComputesPrintsAndSaves) {
   EXPECT_GE(served, 1);
 }
 
+// A new component (no input file): compute, save, reopen and save again. The first save must
+// already be what a reopen reads, so the file does not change the first time it is reopened.
+TEST(Proof_Type_Run, NewComponentsFirstSaveReadsBackUnchanged) {
+  for (const Proof_Type_Row& row : g_proof_type_table) {
+    if (row.driver == nullptr) continue;
+    const std::string type = std::to_string(row.proof_type);
+    SCOPED_TRACE("proof type " + type);
+    std::string folder = Make_Test_Folder("new_component_" + type);
+    std::map<std::string, std::string> env = {
+        {"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
+        {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
+        {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORB_TEST", kUnset}};
+    const std::string show = row.module->confirm_list != nullptr ? "press 2\n" : "";
+    Run_Result run = Run_Program(folder, TYPCHECK_PROGRAM, {"typcheck", "0001", type, "5"}, env, "5\n" + show + "8\nok\n");
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    std::string first_save = Read_File(folder + "/0001_05.INP");
+    ASSERT_FALSE(first_save.empty());
+    run = Run_Program(folder, TYPCHECK_PROGRAM, {"typcheck", "0001", type, "5"}, env, "8\nok\n");
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_EQ(Read_File(folder + "/0001_05.INP"), first_save);
+  }
+}
+
 }  // namespace

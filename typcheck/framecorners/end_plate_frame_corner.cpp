@@ -54,6 +54,7 @@ const Module_Driver kModule_13 = {
     .help_topic = "GLOBAL_TRMO_013",
     .sets_proof_type = true,
     .keeps_trace_file = false,
+    .material_offset = offsetof(Nachweis_Record_13, material),
 };
 
 int Run_Nachweis_13() { return Run_Module_Driver(&kModule_13); }

@@ -63,6 +63,7 @@ const Module_Driver kModule_10 = {
     .help_topic = "GLOBAL_TRMO_010",
     .sets_proof_type = true,
     .keeps_trace_file = false,
+    .material_offset = offsetof(Nachweis_Record_10, material),
 };
 
 int Run_Nachweis_10() { return Run_Module_Driver(&kModule_10); }

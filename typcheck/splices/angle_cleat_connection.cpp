@@ -58,6 +58,7 @@ const Module_Driver kModule_2 = {
     .help_topic = "GLOBAL_TRMO_002",
     .sets_proof_type = true,
     .keeps_trace_file = false,
+    .material_offset = offsetof(Nachweis_Record_2, material),
 };
 
 int Run_Nachweis_2() { return Run_Module_Driver(&kModule_2); }

@@ -56,6 +56,7 @@ const Module_Driver kModule_3 = {
     .help_topic = "GLOBAL_TRMO_003",
     .sets_proof_type = true,
     .keeps_trace_file = false,
+    .material_offset = offsetof(Nachweis_Record_3, material),
 };
 
 int Run_Nachweis_3() { return Run_Module_Driver(&kModule_3); }

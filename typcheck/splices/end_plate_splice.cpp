@@ -64,6 +64,7 @@ const Module_Driver kModule_24 = {
     .help_topic = "GLOBAL_TRMO_024",
     .sets_proof_type = true,
     .keeps_trace_file = true,
+    .material_offset = offsetof(Nachweis_Record_24, material),
 };
 
 int Run_Nachweis_24() { return Run_Module_Driver(&kModule_24); }

@@ -51,6 +51,7 @@ const Module_Driver kModule_21 = {
     .help_topic = "GLOBAL_TRMO_021",
     .sets_proof_type = false,
     .keeps_trace_file = true,
+    .material_offset = offsetof(Nachweis_Record_21, material),
 };
 
 int Run_Nachweis_21() { return Run_Module_Driver(&kModule_21); }

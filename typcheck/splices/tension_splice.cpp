@@ -50,6 +50,7 @@ const Module_Driver kModule_1 = {
     .help_topic = "GLOBAL_TRMO_001",
     .sets_proof_type = true,
     .keeps_trace_file = false,
+    .material_offset = offsetof(Nachweis_Record_1, material),
 };
 
 int Run_Nachweis_1() { return Run_Module_Driver(&kModule_1); }

@@ -58,6 +58,7 @@ const Module_Driver kModule_23 = {
     .help_topic = "GLOBAL_TRMO_023",
     .sets_proof_type = true,
     .keeps_trace_file = true,
+    .material_offset = offsetof(Nachweis_Record_23, material),
 };
 
 int Run_Nachweis_23() { return Run_Module_Driver(&kModule_23); }

@@ -52,6 +52,7 @@ const Module_Driver kModule_22 = {
     .help_topic = "GLOBAL_TRMO_022",
     .sets_proof_type = false,
     .keeps_trace_file = true,
+    .material_offset = offsetof(Nachweis_Record_22, material),
 };
 
 int Run_Nachweis_22() { return Run_Module_Driver(&kModule_22); }

@@ -75,6 +75,7 @@ const Module_Driver kModule_15 = {
     .keeps_trace_file = false,
     .draw_screen = Draw_Screen,
     .confirm_list = Confirm_List,
+    .material_offset = offsetof(Nachweis_Record_15, material),
 };
 
 int Run_Nachweis_15() { return Run_Module_Driver(&kModule_15); }

@@ -370,16 +370,16 @@ TEST_F(End_Plate_Frame_Corner_Driver, FirstStartEditSaveAndReopen) {
   EXPECT_FALSE(Has(second, "!!!")) << second;
   FILE* again = tmpfile();
   ASSERT_EQ(Write_Record_13(again, &g_nachweis_record_13), 0);
-  // Geometry and loads read back as saved (the material part turns the old grade number 0 of
-  // its main entry into 5 when it reads).
+  // The whole record reads back as saved (the main grade was saved as a reopen reads it).
   const std::string written = Contents(again);
   fclose(again);
-  const size_t geometry_end = input.find("\n0 3 0 0 0\n");
+  const size_t geometry_end = input.find("\n5 3 0 0 0\n");
   ASSERT_NE(geometry_end, std::string::npos) << input;
   EXPECT_EQ(written.substr(0, geometry_end), input.substr(0, geometry_end));
   const size_t loads = input.find(" 1.100000\n");
   ASSERT_NE(loads, std::string::npos);
   EXPECT_EQ(written.substr(written.find(" 1.100000\n")), input.substr(loads));
+  EXPECT_EQ(written, input);
   EXPECT_EQ(Read_Whole(folder_ + "/0001_05.INP"), input);
 }
 

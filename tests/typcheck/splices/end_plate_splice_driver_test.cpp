@@ -144,23 +144,20 @@ TEST_F(End_Plate_Splice_Driver, FirstStartEditComputePrintAndSave) {
   EXPECT_EQ(Read_Whole(folder_ + "/0001_05.pdf").substr(0, 5), "%PDF-");
   EXPECT_FALSE(Exists(folder_ + "/0001_05.ERG"));  // the trace file lives only for the view
 
-  // The saved input is the projecting example with the plate thickness the check used (and the
-  // component's own grade number, which the two-material sheet leaves alone); the list written
-  // on saving is the example's reviewed list.
+  // The saved input is the projecting example with the plate thickness the check used; the
+  // component's own grade number (which the two-material sheet leaves alone) is saved as a reopen
+  // reads it. The list written on saving is the example's reviewed list.
   const std::string input = Read_Whole(folder_ + "/0001_05.INP");
   std::string example = Read_Whole(Fixture("projecting.INP"));
   example.replace(example.find(" 0.000000 300"), 9, " 25.000000");
-  example.replace(example.find("5 2 0 0 0"), 9, "0 2 0 0 0");
   EXPECT_EQ(input, example);
   const std::string list = Read_Whole(folder_ + "/0001_05.OLI");
   EXPECT_EQ(list, Read_Whole(Fixture("projecting.OLI")));
 
   // Reopening reads the saved file back to the same input: saving it again unchanged writes
-  // the same file (the grade number 0, an old one, reads back as its new number 5).
+  // the same file.
   EXPECT_EQ(Run("8\nok\n"), 1);
-  std::string again = input;
-  again.replace(again.find("0 2 0 0 0"), 9, "5 2 0 0 0");
-  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.INP"), again);
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.INP"), input);
   EXPECT_STREQ(g_nachweis_record_24.geometry.profile_name, "HE340B");
   EXPECT_FLOAT_EQ(+g_nachweis_record_24.geometry.d_p, 25.0f);
   EXPECT_FLOAT_EQ(+g_nachweis_record_24.loads.min_M_d, -250.0f);

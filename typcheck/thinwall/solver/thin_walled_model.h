@@ -15,7 +15,11 @@
 namespace thinwall {
 
 // Capacities, sized for the largest user (the column base uses coefficient arrays for 100
-// lines). A connected model of at most 100 lines has at most 99 closed cells.
+// lines). A connected model of at most 100 lines has at most 99 closed cells. These are the
+// solver's own limits, and every program that links the solver relies on them: a model may
+// hold up to 128 nodes and 100 lines, more than the 50 nodes and 50 lines that the section
+// block of proof type 15 stores; a node or line beyond them sets model error 7
+// (kDWQB_Beyond_Limits, "Zu viele Knoten oder Linien im Querschnitt") and the run reports it.
 constexpr int kMax_DWQB_Lines = 100;
 constexpr int kMax_DWQB_Nodes = 128;
 constexpr int kMax_DWQB_Cells = 99;
