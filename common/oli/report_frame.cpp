@@ -6,6 +6,7 @@
 
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
 #include "platform/zorbgrft/zorbgrft.h"
 
@@ -126,6 +127,34 @@ FILE* Open_OLI_File(const char* position_number, const char* position_text, int 
   fputs("#CONTENTS\n", file);
   fprintf(file, " POS. %s: %s\n", Or_Empty(position_number), Or_Empty(position_text));
   return file;
+}
+
+void Start_OLI_Header(OLI_Header* header, const OLI_Header_Row* row, void* user_data) {
+  *header = OLI_Header{};
+  header->title = row->title;
+  header->type_code = row->type_code;
+  header->sketch_width = row->sketch_width;
+  header->sketch_height = row->sketch_height;
+  header->y_position = row->y_position;
+  header->data_page_writer = row->data_page_writer;
+  header->user_data = user_data;
+}
+
+int Open_OLI_List_Files(OLI_List_Files* files, int flag_argument) {
+  files->error_file = nullptr;
+  files->list = Open_OLI_File(Position_Number(), Position_Text_Part(), flag_argument);
+  if (files->list == nullptr) return 1;
+  files->error_file = Create_ERR_File(g_frame.err_suffix);
+  return 0;
+}
+
+int Close_OLI_List_Files(OLI_List_Files* files) {
+  if (files->error_file != nullptr) fclose(files->error_file);
+  files->error_file = nullptr;
+  const bool failed = ferror(files->list) != 0;
+  const bool not_closed = fclose(files->list) != 0;
+  files->list = nullptr;
+  return failed || not_closed ? 1 : 0;
 }
 
 int Write_OLI_Header_Page(FILE* file, const OLI_Header* header) {

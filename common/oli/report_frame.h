@@ -62,6 +62,39 @@ struct OLI_Header {
   int variant_4;                 // type 4: 1, 7 or other
 };
 
+// The constant part of a proof type's header page, one row per proof type (or per variant of
+// its list). Invariant: lengths in cm; the title is a constant text.
+struct OLI_Header_Row {
+  const char* title;
+  int type_code;
+  float sketch_width;   // cm
+  float sketch_height;  // cm
+  float y_position;     // cm, 0 leaves the position as the graphic block ends
+  OLI_Data_Page_Writer data_page_writer;  // null: no data page
+};
+
+// Starts the header of a list from the proof type's row: the row's fields and user_data, every
+// other field zero (the writer then sets the steel, fastener and variant fields it needs).
+// header written, row read.
+void Start_OLI_Header(OLI_Header* header, const OLI_Header_Row* row, void* user_data);
+
+// The two files of an output list being written: the list and its own error file, which the
+// design check fills and the problem report copies (null when it could not be created).
+struct OLI_List_Files {
+  FILE* list;
+  FILE* error_file;
+};
+
+// The common opening of a list writer: opens the list (Open_OLI_File with the frame's position
+// number and text and flag_argument), then creates a fresh error file (the frame's error
+// suffix). Returns 0, or 1 when the list cannot be created (then no file is opened and both
+// pointers are null).
+int Open_OLI_List_Files(OLI_List_Files* files, int flag_argument);
+
+// The common end of a list writer: closes the error file (it stays for the user) and the list.
+// Returns 0, or 1 when the list could not be written completely or not closed.
+int Close_OLI_List_Files(OLI_List_Files* files);
+
 // Opens the component's output list (file prefix + OLI suffix, "w"), writes the layout calls
 // OLI_setFlags_(896, flag_argument) and OLI_setLayout_(4115), "#CONTENTS" and the position line
 // " POS. %s: %s". flag_argument: 0 for the full lists, 1 for the short ones. Null texts are

@@ -12,6 +12,7 @@
 #include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
@@ -24,11 +25,8 @@ int NT13_e3_State = 0;
 
 namespace {
 
-constexpr char kTitle[] = "Rahmenecke mit Stirnplatte";
 constexpr char kSubtitleStiffener[] = "              ";  // 14 blanks
 constexpr char kSubtitlePlain[] = "             ";      // 13 blanks
-constexpr char kUserDefinedGrade[] = "benutzerdefiniert";
-constexpr char kSpecialMaterialName[] = "Sondermaterial";
 constexpr char kHeightWarning[] = "Schraubenabstand e3 =  %6.2f mm < min_e3 = %6.2f mm";
 
 // Utilisations in (1.0, 1.005) count as 1.0: the method's tolerance for the rounding of the
@@ -49,12 +47,6 @@ bool Grades_All_Equal(const Material_Part& m) {
 }
 
 bool Has_Haunch(const Geometry_Part_13& g) { return g.haunch_length > 0.0f && g.haunch_height > 0.0f; }
-
-void Name_Entry(Material_Entry* entry) {
-  const char* name = entry->grade >= kSpecialMaterial ? kSpecialMaterialName
-                                                      : Get_Steel_Grade_Name(entry->grade);
-  snprintf(entry->name, sizeof entry->name, "%s", name != nullptr ? name : "");
-}
 
 // The e4/a2 lines of a flush end and the e1/e2/a1/a2 lines of a projecting end.
 constexpr char kTopE4A2_IH1[] = " ╬nAbstände oben   e╬\\4╬r =%4.0f mm   a╬\\2╬r =%4.0f mm\n";
@@ -441,48 +433,36 @@ int Make_OLI_13(Nachweis_Record_13* record) { return Write_OLI_13(record); }
 // Write_OLI_13: runs the design check again with an error file of its own, writes the header
 // page with the data page, then the results text (check status 0) or the problem report.
 // Returns 1 when the output list cannot be opened or written completely, else 0.
+// Header page of the list; without a haunch the sketch is the one of type 713.
+constexpr OLI_Header_Row kHeader_Row = {
+    .title = "Rahmenecke mit Stirnplatte", .type_code = 13, .sketch_width = 10.5f,
+    .sketch_height = 7.5f, .y_position = 1.4f, .data_page_writer = Write_OLI_Data_Page_13};
+
 int Write_OLI_13(Nachweis_Record_13* record) {
   if (record == nullptr) return 1;
   // 1.-3.
-  FILE* file = Open_OLI_File(Position_Number(), Position_Text_Part(), 0);
-  if (file == nullptr) return 1;
-  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
-  const int status = Nachweis_13(record, error_file, nullptr);
+  OLI_List_Files files;
+  if (Open_OLI_List_Files(&files, 0) != 0) return 1;
+  const int status = Nachweis_13(record, files.error_file, nullptr);
   // 4. header
-  Material_Part& material = record->material;
-  Name_Entry(&material.entry1);
-  Name_Entry(&material.entry2);
-  Name_Entry(&material.entry3);
+  Name_OLI_Entry(&record->material.entry1);
+  Name_OLI_Entry(&record->material.entry2);
+  Name_OLI_Entry(&record->material.entry3);
   const Corner_Results_13& c = record->results.corner;
-  OLI_Header header{};
-  header.title = kTitle;
+  OLI_Header header;
+  Start_OLI_Header(&header, &kHeader_Row, record);
+  Set_OLI_Steel_Lines(&header, &record->material, &record->bolts, record->loads.gamma_M);
   header.subtitle = c.stiffener_needed == 1 ? kSubtitleStiffener : kSubtitlePlain;
-  header.welds_flag = 0;
-  header.type_code = record->geometry.haunch_height > 0.0f ? 13 : 713;
-  header.sketch_width = 10.5f;
-  header.sketch_height = 7.5f;
-  header.grade_name = material.main.grade >= kSpecialMaterial
-                          ? kUserDefinedGrade
-                          : Get_Steel_Grade_Name(material.main.grade);
-  header.bolt_name = record->bolts.name;
-  header.bolt_class = record->bolts.class_name;
-  header.concrete_name = nullptr;
-  header.clearance = record->bolts.clearance;
-  header.gamma_M = record->loads.gamma_M;
-  header.y_position = 1.4f;
-  header.user_data = record;
-  header.data_page_writer = Write_OLI_Data_Page_13;
+  if (!(record->geometry.haunch_height > 0.0f)) header.type_code = 713;
   header.table_flag = 1;
   header.stiffener_flag = c.stiffener_needed;
   header.projection = c.overhang_position_used;
-  Write_OLI_Header_Page(file, &header);
+  Write_OLI_Header_Page(files.list, &header);
   // 5., 6.
-  if (status != 0) Write_OLI_Problem_Report(file, error_file);
-  else Write_OLI_Results_13(file, record);
-  fputs("#END_OF_TEXT\n", file);
-  if (error_file != nullptr) fclose(error_file);
-  const bool failed = ferror(file) != 0;
-  return fclose(file) != 0 || failed ? 1 : 0;
+  if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
+  else Write_OLI_Results_13(files.list, record);
+  fputs("#END_OF_TEXT\n", files.list);
+  return Close_OLI_List_Files(&files);
 }
 
 namespace {

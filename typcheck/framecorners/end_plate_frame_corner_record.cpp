@@ -6,6 +6,7 @@
 
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
+#include "common/steel/steel_record_parts.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 
@@ -354,33 +355,25 @@ int Read_Loads_13(FILE* file, Loads_Part_13* loads) {
   return Check_Loads_13(loads);
 }
 
+// The parts in the order of the input file. A part that fails to write or read has shown its
+// box; the record shows "Schreibfehler !!!" or "Lesefehler !!!" once more.
+constexpr Record_Part<Nachweis_Record_13> kRecord_Parts_13[] = {
+    {Check_Geometry_13, Write_Geometry_13, Read_Geometry_13},
+    kMaterial_Part_Of<Nachweis_Record_13>,
+    kBolt_Part_Of<Nachweis_Record_13>,
+    Field_Part<&Nachweis_Record_13::loads, Check_Loads_13, Write_Loads_13, Read_Loads_13>,
+};
+
 int Check_Record_13(Nachweis_Record_13* record) {
-  if (Check_Geometry_13(record) != 0) return 1;
-  if (Fill_Material_Part(&record->material) != 0) return 1;
-  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
-  if (Check_Loads_13(&record->loads) != 0) return 1;
-  return 0;
+  return Check_Record_Parts(record, kRecord_Parts_13);
 }
 
 int Write_Record_13(FILE* file, const Nachweis_Record_13* record) {
-  // The first part that fails ends the record; the part has shown its box, the record adds its
-  // own.
-  if (Write_Geometry_13(file, record) != 0 || Write_Material_Part(file, &record->material) != 0 ||
-      Write_Bolt_Part(file, &record->bolts) != 0 || Write_Loads_13(file, &record->loads) != 0) {
-    return Show_Write_Error();
-  }
-  return 0;
+  return Write_Record_Parts(file, record, kRecord_Parts_13, kRecordBoxToo);
 }
 
 int Read_Record_13(FILE* file, Nachweis_Record_13* record) {
-  // Whatever a part reader gave (read or data error), the record reports a read error with a box
-  // of its own after the part's box.
-  if (Read_Geometry_13(file, record) != 0 || Read_Material_Part(file, &record->material) != 0 ||
-      Read_Bolt_Part(file, &record->bolts) != 0 || Read_Loads_13(file, &record->loads) != 0) {
-    return Show_Read_Error();
-  }
-  if (Check_Record_13(record) != 0) return Show_Data_Error();
-  return 0;
+  return Read_Record_Parts(file, record, kRecord_Parts_13, kRecordBoxToo);
 }
 
 const char* Picture_13(const Nachweis_Record_13* record) {

@@ -8,21 +8,16 @@
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
 #include "common/steel/buckling.h"
+#include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 
 namespace {
 
 // Header page of the list.
-constexpr char kTitle[] = "Rahmenecke mit Zuglasche";
 constexpr char kSubtitleStiffener[] = "              ";  // 14 blanks
 constexpr char kSubtitlePlain[] = "             ";      // 13 blanks
-constexpr int kTypeCode = 10;
-constexpr float kSketchWidth = 11.0f;   // cm
-constexpr float kSketchHeight = 8.1f;   // cm
 constexpr float kConcreteFactor = 1.0f; // γ_B; no concrete line is printed
-constexpr char kUserDefinedGrade[] = "benutzerdefiniert";
-constexpr char kSpecialMaterialName[] = "Sondermaterial";
 // A haunch dimension above this one (mm) counts as given.
 constexpr float kHaunchLimit = 0.001f;
 // Gross-to-net ratio above which the list names the net area.
@@ -36,13 +31,6 @@ const char* Sign(float a, float b) { return Get_Relation_Sign_LE(a, b); }
 // failed check and prints as one.
 float Quotient(float action, float resistance) {
   return resistance > 0.0001f ? action / resistance : kFailedUtilisation;
-}
-
-// The name of a material entry as the list prints it.
-void Name_Entry(Material_Entry* entry) {
-  const char* name = entry->grade >= kSpecialMaterial ? kSpecialMaterialName
-                                                      : Get_Steel_Grade_Name(entry->grade);
-  snprintf(entry->name, sizeof entry->name, "%s", name);
 }
 
 bool Haunch_Both(const Geometry_Part_10& g) {
@@ -128,51 +116,38 @@ int Make_OLI_10(Nachweis_Record_10* record, const char* oli_suffix) {
   return Write_OLI_10(record, oli_suffix);
 }
 
+// Header page of the list.
+constexpr OLI_Header_Row kHeader_Row = {
+    .title = "Rahmenecke mit Zuglasche", .type_code = 10, .sketch_width = 11.0f,
+    .sketch_height = 8.1f, .y_position = 0.0f, .data_page_writer = Write_OLI_Data_Page_10};
+
 int Write_OLI_10(Nachweis_Record_10* record, const char* oli_suffix) {
   // 1. the list, an error file of its own, the check again (it refreshes the results and the
   // plates it fills in)
-  FILE* file = Open_OLI_File(Position_Number(), Position_Text_Part(), 0);
-  if (file == nullptr) return 1;
-  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
-  const int status = Nachweis_10(record, error_file, nullptr);
+  OLI_List_Files files;
+  if (Open_OLI_List_Files(&files, 0) != 0) return 1;
+  const int status = Nachweis_10(record, files.error_file, nullptr);
 
   // 2. header
-  Material_Part& material = record->material;
-  Name_Entry(&material.entry1);
-  Name_Entry(&material.entry2);
-  Name_Entry(&material.entry3);
+  Name_OLI_Entry(&record->material.entry1);
+  Name_OLI_Entry(&record->material.entry2);
+  Name_OLI_Entry(&record->material.entry3);
   const Geometry_Part_10& g = record->geometry;
-  OLI_Header header{};
-  header.title = kTitle;
+  OLI_Header header;
+  Start_OLI_Header(&header, &kHeader_Row, record);
+  Set_OLI_Steel_Lines(&header, &record->material, &record->bolts, record->loads.gamma_M);
   header.subtitle = record->results.stiffener_used == 1 ? kSubtitleStiffener : kSubtitlePlain;
-  header.type_code = kTypeCode;
-  header.sketch_width = kSketchWidth;
-  header.sketch_height = kSketchHeight;
   header.stiffener_flag = record->results.stiffener_used;
   header.haunch_flag = g.haunch_length > kHaunchLimit || g.haunch_height > kHaunchLimit ? 1 : 0;
-  header.grade_name = material.main.grade >= kSpecialMaterial
-                          ? kUserDefinedGrade
-                          : Get_Steel_Grade_Name(material.main.grade);
-  header.bolt_name = record->bolts.name;
-  header.bolt_class = record->bolts.class_name;
-  header.clearance = record->bolts.clearance;
-  header.gamma_M = record->loads.gamma_M;
   header.gamma_B = kConcreteFactor;
-  header.user_data = record;
-  header.data_page_writer = Write_OLI_Data_Page_10;
   header.table_flag = 1;
 
-  // 3. header page, results or the problem report, end
-  Write_OLI_Header_Page(file, &header);
-  if (status != 0) Write_OLI_Problem_Report(file, error_file);
-  else Write_OLI_Results_10(file, record);
-  fputs("#END_OF_TEXT\n", file);
-
-  // The error file stays for the user; a list that could not be written completely is a
-  // failed list.
-  if (error_file != nullptr) fclose(error_file);
-  const bool failed = ferror(file) != 0;
-  return fclose(file) != 0 || failed ? 1 : 0;
+  // 3. header page, results or the problem report, end; the error file stays for the user
+  Write_OLI_Header_Page(files.list, &header);
+  if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
+  else Write_OLI_Results_10(files.list, record);
+  fputs("#END_OF_TEXT\n", files.list);
+  return Close_OLI_List_Files(&files);
 }
 
 int Write_OLI_Data_Page_10(FILE* file, void* user_data) {

@@ -6,6 +6,7 @@
 
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
+#include "common/steel/steel_record_parts.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 
 namespace {
@@ -228,31 +229,24 @@ int Read_Loads_10(FILE* file, Loads_Part_10* loads) {
   return 0;
 }
 
+// The parts in the order of the input file. A part that fails to write or read has shown its
+// box; the record shows "Schreibfehler !!!" or "Lesefehler !!!" once more.
+constexpr Record_Part<Nachweis_Record_10> kRecord_Parts_10[] = {
+    {Check_Field<&Nachweis_Record_10::geometry, Check_Geometry_10>,
+     Write_Geometry_10, Read_Geometry_10},
+    kMaterial_Part_Of<Nachweis_Record_10>,
+    kBolt_Part_Of<Nachweis_Record_10>,
+    Field_Part<&Nachweis_Record_10::loads, Check_Loads_10, Write_Loads_10, Read_Loads_10>,
+};
+
 int Check_Record_10(Nachweis_Record_10* record) {
-  if (Check_Geometry_10(&record->geometry) != 0) return 1;
-  if (Fill_Material_Part(&record->material) != 0) return 1;
-  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
-  if (Check_Loads_10(&record->loads) != 0) return 1;
-  return 0;
+  return Check_Record_Parts(record, kRecord_Parts_10);
 }
 
 int Write_Record_10(FILE* file, const Nachweis_Record_10* record) {
-  // The first part that fails ends the record; the part has shown its box, the record adds its
-  // own.
-  if (Write_Geometry_10(file, record) != 0 || Write_Material_Part(file, &record->material) != 0 ||
-      Write_Bolt_Part(file, &record->bolts) != 0 || Write_Loads_10(file, &record->loads) != 0) {
-    return Show_Write_Error();
-  }
-  return 0;
+  return Write_Record_Parts(file, record, kRecord_Parts_10, kRecordBoxToo);
 }
 
 int Read_Record_10(FILE* file, Nachweis_Record_10* record) {
-  // Whatever a part reader gave (read or data error), the record reports a read error with a box
-  // of its own after the part's box.
-  if (Read_Geometry_10(file, record) != 0 || Read_Material_Part(file, &record->material) != 0 ||
-      Read_Bolt_Part(file, &record->bolts) != 0 || Read_Loads_10(file, &record->loads) != 0) {
-    return Show_Read_Error();
-  }
-  if (Check_Record_10(record) != 0) return Show_Data_Error();
-  return 0;
+  return Read_Record_Parts(file, record, kRecord_Parts_10, kRecordBoxToo);
 }

@@ -6,6 +6,7 @@
 
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
+#include "common/steel/steel_record_parts.h"
 #include "typcheck/splices/angle_cleat_connection.h"
 
 namespace {
@@ -139,30 +140,24 @@ int Read_Loads_2(FILE* file, Loads_Part_2* loads) {
   return 0;
 }
 
+// The parts in the order of the input file. A part that fails to write or read has shown its
+// box; the driver adds the record's own.
+constexpr Record_Part<Nachweis_Record_2> kRecord_Parts_2[] = {
+    {Check_Field<&Nachweis_Record_2::geometry, Check_Geometry_2>,
+     Write_Geometry_2, Read_Geometry_2},
+    kMaterial_Part_Of<Nachweis_Record_2>,
+    kBolt_Part_Of<Nachweis_Record_2>,
+    Field_Part<&Nachweis_Record_2::loads, Check_Loads_2, Write_Loads_2, Read_Loads_2>,
+};
+
 int Check_Record_2(Nachweis_Record_2* record) {
-  if (Check_Geometry_2(&record->geometry) != 0) return 1;
-  if (Fill_Material_Part(&record->material) != 0) return 1;
-  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
-  if (Check_Loads_2(&record->loads) != 0) return 1;
-  return 0;
+  return Check_Record_Parts(record, kRecord_Parts_2);
 }
 
 int Write_Record_2(FILE* file, const Nachweis_Record_2* record) {
-  // Each part shows its own "Schreibfehler !!!" box; the driver adds its own.
-  if (Write_Geometry_2(file, record) != 0) return kStatusWriteError;
-  if (Write_Material_Part(file, &record->material) != 0) return kStatusWriteError;
-  if (Write_Bolt_Part(file, &record->bolts) != 0) return kStatusWriteError;
-  if (Write_Loads_2(file, &record->loads) != 0) return kStatusWriteError;
-  return 0;
+  return Write_Record_Parts(file, record, kRecord_Parts_2, kPartBoxOnly);
 }
 
 int Read_Record_2(FILE* file, Nachweis_Record_2* record) {
-  // Each part shows its own box (read or data error); every part failure is a read error of
-  // the record, which the driver reports with a box of its own.
-  if (Read_Geometry_2(file, record) != 0) return kStatusReadError;
-  if (Read_Material_Part(file, &record->material) != 0) return kStatusReadError;
-  if (Read_Bolt_Part(file, &record->bolts) != 0) return kStatusReadError;
-  if (Read_Loads_2(file, &record->loads) != 0) return kStatusReadError;
-  if (Check_Record_2(record) != 0) return Show_Data_Error();
-  return 0;
+  return Read_Record_Parts(file, record, kRecord_Parts_2, kPartBoxOnly);
 }

@@ -7,28 +7,14 @@
 #include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "typcheck/splices/bending_splice.h"
 
 namespace {
 
-// Header page of the list.
-constexpr char kTitle[] = "BIEGESTOSS";
-constexpr int kTypeCode = 3;
-constexpr float kSketchWidth = 10.5f;  // cm
-constexpr float kSketchHeight = 7.5f;  // cm
-constexpr float kYPosition = 1.4f;     // cm
-constexpr char kUserDefinedGrade[] = "benutzerdefiniert";
-constexpr char kSpecialMaterialName[] = "Sondermaterial";
 // Stresses in kN/cm² print in N/mm².
 constexpr float kToNmm2 = 10.0f;
-
-// The name of a material entry as the list prints it.
-void Name_Entry(Material_Entry* entry) {
-  const char* name = entry->grade >= kSpecialMaterial ? kSpecialMaterialName
-                                                      : Get_Steel_Grade_Name(entry->grade);
-  snprintf(entry->name, sizeof entry->name, "%s", name);
-}
 
 // The two yield-strength lines of a material.
 void Write_Yield_Strengths(FILE* file, const Material_Entry& entry) {
@@ -93,49 +79,35 @@ constexpr char kStressFormatWebOnly[] = "   ╬b%s =  %5.2f N/mm╬/2╬r╬b  %
 
 int Make_OLI_3(Nachweis_Record_3* record) { return Write_OLI_3(record); }
 
+// Header page of the list.
+constexpr OLI_Header_Row kHeader_Row = {
+    .title = "BIEGESTOSS", .type_code = 3, .sketch_width = 10.5f, .sketch_height = 7.5f,
+    .y_position = 1.4f, .data_page_writer = Write_OLI_Data_Page_3};
+
 int Write_OLI_3(Nachweis_Record_3* record) {
   // 1. the list, 2. an error file of its own (may be missing) and the check again: it refreshes
   // the results and the geometry it derives
-  FILE* file = Open_OLI_File(Position_Number(), Position_Text_Part(), 0);
-  if (file == nullptr) return 1;
-  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
-  const int status = Nachweis_3(record, error_file, nullptr);
+  OLI_List_Files files;
+  if (Open_OLI_List_Files(&files, 0) != 0) return 1;
+  const int status = Nachweis_3(record, files.error_file, nullptr);
 
   // 3. material names by their grades
-  Material_Part& material = record->material;
-  Name_Entry(&material.entry1);
-  Name_Entry(&material.entry2);
+  Name_OLI_Entry(&record->material.entry1);
+  Name_OLI_Entry(&record->material.entry2);
 
   // 4. header
-  OLI_Header header{};
-  header.title = kTitle;
-  header.type_code = kTypeCode;
-  header.sketch_width = kSketchWidth;
-  header.sketch_height = kSketchHeight;
-  header.grade_name = material.main.grade >= kSpecialMaterial
-                          ? kUserDefinedGrade
-                          : Get_Steel_Grade_Name(material.main.grade);
-  header.bolt_name = record->bolts.name;
-  header.bolt_class = record->bolts.class_name;
-  header.clearance = record->bolts.clearance;
-  header.gamma_M = record->loads.gamma_M;
-  header.y_position = kYPosition;
-  header.user_data = record;
-  header.data_page_writer = Write_OLI_Data_Page_3;
+  OLI_Header header;
+  Start_OLI_Header(&header, &kHeader_Row, record);
+  Set_OLI_Steel_Lines(&header, &record->material, &record->bolts, record->loads.gamma_M);
   header.table_flag = 1;
   header.variant_3 = record->geometry.plate_layout;
-  Write_OLI_Header_Page(file, &header);
+  Write_OLI_Header_Page(files.list, &header);
 
-  // 5. results or the problem report, 6. end
-  if (status != 0) Write_OLI_Problem_Report(file, error_file);
-  else Write_OLI_Results_3(file, record);
-  fputs("#END_OF_TEXT\n", file);
-
-  // The error file stays for the user; a list that could not be written completely is a
-  // failed list.
-  if (error_file != nullptr) fclose(error_file);
-  const bool failed = ferror(file) != 0;
-  return fclose(file) != 0 || failed ? 1 : 0;
+  // 5. results or the problem report, 6. end; the error file stays for the user
+  if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
+  else Write_OLI_Results_3(files.list, record);
+  fputs("#END_OF_TEXT\n", files.list);
+  return Close_OLI_List_Files(&files);
 }
 
 int Write_OLI_Data_Page_3(FILE* file, void* user_data) {

@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/oli/error_list.h"
 #include "common/frame/file_names.h"
+#include "common/oli/error_list.h"
+#include "common/steel/steel_record_parts.h"
 #include "typcheck/splices/bending_splice.h"
 
 namespace {
@@ -196,29 +197,24 @@ int Read_Loads_3(FILE* file, Loads_Part_3* loads) {
   return 0;
 }
 
+// The parts in the order of the input file. A part that fails to write or read has shown its
+// box; the record shows "Schreibfehler !!!" or "Lesefehler !!!" once more.
+constexpr Record_Part<Nachweis_Record_3> kRecord_Parts_3[] = {
+    {Check_Field<&Nachweis_Record_3::geometry, Check_Geometry_3>,
+     Write_Geometry_3, Read_Geometry_3},
+    kMaterial_Part_Of<Nachweis_Record_3>,
+    kBolt_Part_Of<Nachweis_Record_3>,
+    Field_Part<&Nachweis_Record_3::loads, Check_Loads_3, Write_Loads_3, Read_Loads_3>,
+};
+
 int Check_Record_3(Nachweis_Record_3* record) {
-  if (Check_Geometry_3(&record->geometry) != 0) return 1;
-  if (Fill_Material_Part(&record->material) != 0) return 1;
-  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
-  if (Check_Loads_3(&record->loads) != 0) return 1;
-  return 0;
+  return Check_Record_Parts(record, kRecord_Parts_3);
 }
 
 int Write_Record_3(FILE* file, const Nachweis_Record_3* record) {
-  // Each part shows its own "Schreibfehler !!!" box; the record shows it once more.
-  if (Write_Geometry_3(file, record) != 0 || Write_Material_Part(file, &record->material) != 0 ||
-      Write_Bolt_Part(file, &record->bolts) != 0 || Write_Loads_3(file, &record->loads) != 0) {
-    return Show_Write_Error();
-  }
-  return 0;
+  return Write_Record_Parts(file, record, kRecord_Parts_3, kRecordBoxToo);
 }
 
 int Read_Record_3(FILE* file, Nachweis_Record_3* record) {
-  // Each part shows its own box (read or data error); the record shows the read error once more.
-  if (Read_Geometry_3(file, record) != 0 || Read_Material_Part(file, &record->material) != 0 ||
-      Read_Bolt_Part(file, &record->bolts) != 0 || Read_Loads_3(file, &record->loads) != 0) {
-    return Show_Read_Error();
-  }
-  if (Check_Record_3(record) != 0) return Show_Data_Error();
-  return 0;
+  return Read_Record_Parts(file, record, kRecord_Parts_3, kRecordBoxToo);
 }

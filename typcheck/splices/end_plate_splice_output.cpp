@@ -7,6 +7,7 @@
 #include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "typcheck/splices/end_plate_capacities.h"
 #include "typcheck/splices/end_plate_splice.h"
@@ -14,15 +15,10 @@
 namespace {
 
 // Header page of the list.
-constexpr char kTitle[] = "Stirnplattenstoß";
 constexpr char kSubtitlePresentLoads[] = "für vorhandene Belastung";
 constexpr char kSubtitleResistible[] = "für max. Schnittgrößen";
-constexpr float kSketchWidth = 8.5f;          // cm
 constexpr float kSketchHeightColumn = 6.1f;   // cm, connection to a column
-constexpr float kSketchHeightSplice = 5.8f;   // cm
-constexpr float kYPosition = 0.8f;            // cm
 constexpr float kColumnGivenMm = 0.01f;
-constexpr char kSpecialMaterialName[] = "Sondermaterial";
 
 // Sketches of the results: the rib (open, closed), and the two T-stubs with their texts.
 constexpr char kOpenRibSketch[] = "TRMO_824.OCM";
@@ -55,13 +51,6 @@ constexpr char kClosedRibLine[] =
 constexpr char kThreeRibWelds[] =
     " ╬bKehlnähte╬r  a╬\\w1╬r = %.0f mm   a╬\\w2╬r = %.0f mm   a╬\\w3╬r = %.0f mm\n";
 
-// The name of a material entry as the list prints it.
-void Name_Entry(Material_Entry* entry) {
-  const char* name = entry->grade >= kSpecialMaterial ? kSpecialMaterialName
-                                                      : Get_Steel_Grade_Name(entry->grade);
-  snprintf(entry->name, sizeof entry->name, "%s", name);
-}
-
 bool Column_Given(const Geometry_Part_24& g) { return g.h_Pr > kColumnGivenMm; }
 
 // The flange thickness the check compared with the minimum: a thickness of 0 is taken as
@@ -83,50 +72,42 @@ int Make_OLI_24(Nachweis_Record_24* record, const char* suffix) {
   return Write_OLI_24(record);
 }
 
+// Header page of the list; the check chooses the sketch (24, 124, 224, 324), and a connection
+// to a column has a taller one.
+constexpr OLI_Header_Row kHeader_Row = {
+    .title = "Stirnplattenstoß", .type_code = 24, .sketch_width = 8.5f, .sketch_height = 5.8f,
+    .y_position = 0.8f, .data_page_writer = Write_OLI_Data_Page_24};
+
 int Write_OLI_24(Nachweis_Record_24* record) {
   const Geometry_Part_24& g = record->geometry;
   // 1. the list (the short list with the flag argument 1), 2. an error file of its own
-  FILE* file = Open_OLI_File(Position_Number(), Position_Text_Part(), g.print_extent == 0 ? 1 : 0);
-  if (file == nullptr) return 1;
-  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
-  const int status = Nachweis_24(record, error_file, nullptr);
+  OLI_List_Files files;
+  if (Open_OLI_List_Files(&files, g.print_extent == 0 ? 1 : 0) != 0) return 1;
+  const int status = Nachweis_24(record, files.error_file, nullptr);
 
   // 3. material names, 4. header
   Material_Part& material = record->material;
-  Name_Entry(&material.entry1);
-  Name_Entry(&material.entry2);
+  Name_OLI_Entry(&material.entry1);
+  Name_OLI_Entry(&material.entry2);
   const Results_Part_24& out = record->results;
-  OLI_Header header{};
-  header.title = kTitle;
+  OLI_Header header;
+  Start_OLI_Header(&header, &kHeader_Row, record);
+  Set_OLI_Steel_Lines(&header, &material, &record->bolts, record->loads.gamma_M);
   header.subtitle = g.mode == 0 ? kSubtitlePresentLoads : kSubtitleResistible;
   header.type_code = out.sketch_code;
-  header.sketch_width = kSketchWidth;
-  header.sketch_height = g.h_Pr >= kColumnGivenMm && g.t_Pr >= kColumnGivenMm
-                             ? kSketchHeightColumn
-                             : kSketchHeightSplice;
+  if (g.h_Pr >= kColumnGivenMm && g.t_Pr >= kColumnGivenMm)
+    header.sketch_height = kSketchHeightColumn;
   header.grade_name = material.main.name;
-  header.bolt_name = record->bolts.name;
-  header.bolt_class = record->bolts.class_name;
-  header.clearance = record->bolts.clearance;
-  header.gamma_M = record->loads.gamma_M;
-  header.y_position = kYPosition;
-  header.user_data = record;
-  header.data_page_writer = Write_OLI_Data_Page_24;
   header.table_flag = g.print_extent;
   header.first_selector_24 = out.rib_flag;
   header.second_selector_24 = out.rib_case;
-  Write_OLI_Header_Page(file, &header);
+  Write_OLI_Header_Page(files.list, &header);
 
-  // 5. results or the problem report, 6. end
-  if (status == 0) Write_OLI_Results_24(file, record, 1, g.print_extent);
-  else Write_OLI_Problem_Report(file, error_file);
-  fputs("#END_OF_TEXT\n", file);
-
-  // The error file stays for the user; a list that could not be written completely is a
-  // failed list.
-  if (error_file != nullptr) fclose(error_file);
-  const bool failed = ferror(file) != 0;
-  return fclose(file) != 0 || failed ? 1 : 0;
+  // 5. results or the problem report, 6. end; the error file stays for the user
+  if (status == 0) Write_OLI_Results_24(files.list, record, 1, g.print_extent);
+  else Write_OLI_Problem_Report(files.list, files.error_file);
+  fputs("#END_OF_TEXT\n", files.list);
+  return Close_OLI_List_Files(&files);
 }
 
 int Write_OLI_Data_Page_24(FILE* file, void* user_data) {

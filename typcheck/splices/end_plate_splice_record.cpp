@@ -5,6 +5,7 @@
 
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
+#include "common/steel/steel_record_parts.h"
 #include "typcheck/splices/end_plate_splice.h"
 
 namespace {
@@ -154,28 +155,24 @@ int Read_Loads_24(FILE* file, Loads_Part_24* loads) {
   return 0;
 }
 
+// The parts in the order of the input file. A part that fails to write or read has shown its
+// box; the record shows "Schreibfehler !!!" or "Lesefehler !!!" once more.
+constexpr Record_Part<Nachweis_Record_24> kRecord_Parts_24[] = {
+    {Check_Field<&Nachweis_Record_24::geometry, Check_Geometry_24>,
+     Write_Geometry_24, Read_Geometry_24},
+    kMaterial_Part_Of<Nachweis_Record_24>,
+    kBolt_Part_Of<Nachweis_Record_24>,
+    Field_Part<&Nachweis_Record_24::loads, Check_Loads_24, Write_Loads_24, Read_Loads_24>,
+};
+
 int Check_Record_24(Nachweis_Record_24* record) {
-  if (Check_Geometry_24(&record->geometry) != 0) return 1;
-  if (Fill_Material_Part(&record->material) != 0) return 1;
-  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
-  if (Check_Loads_24(&record->loads) != 0) return 1;
-  return 0;
+  return Check_Record_Parts(record, kRecord_Parts_24);
 }
 
 int Write_Record_24(FILE* file, const Nachweis_Record_24* record) {
-  // The failing part has shown its "Schreibfehler !!!" box; the record shows a second one.
-  if (Write_Geometry_24(file, record) != 0 || Write_Material_Part(file, &record->material) != 0 ||
-      Write_Bolt_Part(file, &record->bolts) != 0 || Write_Loads_24(file, &record->loads) != 0)
-    return Show_Write_Error();
-  return 0;
+  return Write_Record_Parts(file, record, kRecord_Parts_24, kRecordBoxToo);
 }
 
 int Read_Record_24(FILE* file, Nachweis_Record_24* record) {
-  // The failing part has shown its own box (read or data error); the record adds the
-  // "Lesefehler !!!" box. Nothing read before the failure is rolled back.
-  if (Read_Geometry_24(file, record) != 0 || Read_Material_Part(file, &record->material) != 0 ||
-      Read_Bolt_Part(file, &record->bolts) != 0 || Read_Loads_24(file, &record->loads) != 0)
-    return Show_Read_Error();
-  if (Check_Record_24(record) != 0) return Show_Data_Error();
-  return 0;
+  return Read_Record_Parts(file, record, kRecord_Parts_24, kRecordBoxToo);
 }

@@ -6,72 +6,52 @@
 #include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "typcheck/splices/purlin_splice.h"
 
-namespace {
-
-// Header page of the list.
-constexpr char kTitleMoment[] = "PFETTENSTOSS - Momentenbeansprucht -";
-constexpr char kTitleShear[] = "PFETTENSTOSS - Querkraftbeansprucht -";
-constexpr float kSketchWidth = 7.5f;   // cm
-constexpr float kSketchHeight = 3.0f;  // cm
-constexpr float kYPosition = 1.1f;     // cm
-constexpr char kSpecialMaterialName[] = "Sondermaterial";
-
-// The name of the material as the list prints it.
-void Name_Entry(Material_Entry* entry) {
-  const char* name = entry->grade >= kSpecialMaterial ? kSpecialMaterialName
-                                                      : Get_Steel_Grade_Name(entry->grade);
-  snprintf(entry->name, sizeof entry->name, "%s", name);
-}
-
-}  // namespace
-
 int Make_OLI_21(Nachweis_Record_21* record, const char* name) { return Write_OLI_21(record); }
+
+// Header page of the list, one row for a moment joint and one for a shear joint; the check
+// chooses the sketch.
+constexpr OLI_Header_Row kHeader_Row_Moment = {
+    .title = "PFETTENSTOSS - Momentenbeansprucht -", .type_code = 21, .sketch_width = 7.5f,
+    .sketch_height = 3.0f, .y_position = 1.1f, .data_page_writer = Write_OLI_Data_Page_21};
+constexpr OLI_Header_Row kHeader_Row_Shear = {
+    .title = "PFETTENSTOSS - Querkraftbeansprucht -", .type_code = 21, .sketch_width = 7.5f,
+    .sketch_height = 3.0f, .y_position = 1.1f, .data_page_writer = Write_OLI_Data_Page_21};
 
 int Write_OLI_21(Nachweis_Record_21* record) {
   const Geometry_Part_21& g = record->geometry;
 
   // 1. the list (the short list has its own layout flag), 2. an error file of its own
-  FILE* file = Open_OLI_File(Position_Number(), Position_Text_Part(), g.print_extent == 0 ? 1 : 0);
-  if (file == nullptr) return 1;
-  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
+  OLI_List_Files files;
+  if (Open_OLI_List_Files(&files, g.print_extent == 0 ? 1 : 0) != 0) return 1;
 
   // 3. the check again, 4. the material's name
-  const int status = Nachweis_21(record, error_file, nullptr);
+  const int status = Nachweis_21(record, files.error_file, nullptr);
   Material_Entry& steel = record->material.entry1;
-  Name_Entry(&steel);
+  Name_OLI_Entry(&steel);
 
   // 5. header; the data page carries the summary and the utilisation line in place of a verdict
-  OLI_Header header{};
-  header.title = Is_Shear_Joint_21(g.kind) ? kTitleShear : kTitleMoment;
+  OLI_Header header;
+  Start_OLI_Header(&header, Is_Shear_Joint_21(g.kind) ? &kHeader_Row_Shear : &kHeader_Row_Moment,
+                   record);
+  Set_OLI_Steel_Lines(&header, &record->material, &record->bolts, record->loads.gamma_M);
   header.type_code = record->results.sketch_code;
-  header.sketch_width = kSketchWidth;
-  header.sketch_height = kSketchHeight;
   header.grade_name = steel.name;
-  header.bolt_name = record->bolts.name;
-  header.bolt_class = record->bolts.class_name;
-  header.clearance = record->bolts.clearance;
-  header.gamma_M = record->loads.gamma_M;
-  header.y_position = kYPosition;
-  header.user_data = record;
-  header.data_page_writer = Write_OLI_Data_Page_21;
   header.table_flag = g.print_extent != 0 ? 1 : 0;
 
   // 6. the short list ends with the header page; the detailed one adds the results or the
   // problem report
-  if (Write_OLI_Header_Page(file, &header) != 0) {
-    if (status != 0) Write_OLI_Problem_Report(file, error_file);
-    else Write_OLI_Results_21(file, record, 1);
-    fputs("#END_OF_TEXT\n", file);
+  if (Write_OLI_Header_Page(files.list, &header) != 0) {
+    if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
+    else Write_OLI_Results_21(files.list, record, 1);
+    fputs("#END_OF_TEXT\n", files.list);
   }
 
-  // 7. the error file stays for the user; a list that could not be written completely is a
-  // failed list
-  if (error_file != nullptr) fclose(error_file);
-  const bool failed = ferror(file) != 0;
-  return fclose(file) != 0 || failed ? 1 : 0;
+  // 7. the error file stays for the user
+  return Close_OLI_List_Files(&files);
 }
 
 int Write_OLI_Data_Page_21(FILE* file, void* user_data) {

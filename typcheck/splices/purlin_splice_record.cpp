@@ -2,8 +2,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/oli/error_list.h"
 #include "common/frame/file_names.h"
+#include "common/oli/error_list.h"
+#include "common/steel/steel_record_parts.h"
 #include "typcheck/splices/purlin_splice.h"
 
 namespace {
@@ -95,30 +96,24 @@ int Read_Loads_21(FILE* file, Loads_Part_21* loads) {
   return 0;
 }
 
+// The parts in the order of the input file. A part that fails to write or read has shown its
+// box; the driver adds the record's own.
+constexpr Record_Part<Nachweis_Record_21> kRecord_Parts_21[] = {
+    {Check_Field<&Nachweis_Record_21::geometry, Check_Geometry_21>,
+     Write_Geometry_21, Read_Geometry_21},
+    kMaterial_Part_Of<Nachweis_Record_21>,
+    kBolt_Part_Of<Nachweis_Record_21>,
+    Field_Part<&Nachweis_Record_21::loads, Check_Loads_21, Write_Loads_21, Read_Loads_21>,
+};
+
 int Check_Record_21(Nachweis_Record_21* record) {
-  if (Check_Geometry_21(&record->geometry) != 0) return 1;
-  if (Fill_Material_Part(&record->material) != 0) return 1;
-  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
-  if (Check_Loads_21(&record->loads) != 0) return 1;
-  return 0;
+  return Check_Record_Parts(record, kRecord_Parts_21);
 }
 
 int Write_Record_21(FILE* file, const Nachweis_Record_21* record) {
-  // Each part shows its own "Schreibfehler !!!" box; the driver adds its own.
-  if (Write_Geometry_21(file, record) != 0) return kStatusWriteError;
-  if (Write_Material_Part(file, &record->material) != 0) return kStatusWriteError;
-  if (Write_Bolt_Part(file, &record->bolts) != 0) return kStatusWriteError;
-  if (Write_Loads_21(file, &record->loads) != 0) return kStatusWriteError;
-  return 0;
+  return Write_Record_Parts(file, record, kRecord_Parts_21, kPartBoxOnly);
 }
 
 int Read_Record_21(FILE* file, Nachweis_Record_21* record) {
-  // Each part shows its own box (read or data error); every part failure is a read error of
-  // the record, which the driver reports with a box of its own.
-  if (Read_Geometry_21(file, record) != 0) return kStatusReadError;
-  if (Read_Material_Part(file, &record->material) != 0) return kStatusReadError;
-  if (Read_Bolt_Part(file, &record->bolts) != 0) return kStatusReadError;
-  if (Read_Loads_21(file, &record->loads) != 0) return kStatusReadError;
-  if (Check_Record_21(record) != 0) return Show_Data_Error();
-  return 0;
+  return Read_Record_Parts(file, record, kRecord_Parts_21, kPartBoxOnly);
 }

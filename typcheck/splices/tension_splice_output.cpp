@@ -6,28 +6,14 @@
 #include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "typcheck/splices/tension_splice.h"
 
 namespace {
 
-// Header page of the list.
-constexpr char kTitle[] = "ZUGSTOSS";
-constexpr int kTypeCode = 1;
-constexpr float kSketchWidth = 9.9f;   // cm
-constexpr float kSketchHeight = 4.5f;  // cm
-constexpr float kYPosition = 1.3f;     // cm
-constexpr char kUserDefinedGrade[] = "benutzerdefiniert";
-constexpr char kSpecialMaterialName[] = "Sondermaterial";
 // Thickness above which the reduced yield strength applies, mm.
 constexpr float kThickPlateMm = 40.0f;
-
-// The name of a material entry as the list prints it.
-void Name_Entry(Material_Entry* entry) {
-  const char* name = entry->grade >= kSpecialMaterial ? kSpecialMaterialName
-                                                      : Get_Steel_Grade_Name(entry->grade);
-  snprintf(entry->name, sizeof entry->name, "%s", name);
-}
 
 // The three value lines of one material on the data page.
 void Write_Material_Values(FILE* file, const Material_Entry& entry) {
@@ -57,47 +43,33 @@ constexpr char kGroup3Line[] = "    3 (Rand Lasche)       %8.1f kN    %8.1f kN  
 
 int Make_OLI_1(Nachweis_Record_1* record, const char* name) { return Write_OLI_1(record); }
 
+// Header page of the list.
+constexpr OLI_Header_Row kHeader_Row = {
+    .title = "ZUGSTOSS", .type_code = 1, .sketch_width = 9.9f, .sketch_height = 4.5f,
+    .y_position = 1.3f, .data_page_writer = Write_OLI_Data_Page_1};
+
 int Write_OLI_1(Nachweis_Record_1* record) {
   // 1. the list, 2. an error file of its own (may be missing)
-  FILE* file = Open_OLI_File(Position_Number(), Position_Text_Part(), 0);
-  if (file == nullptr) return 1;
-  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
+  OLI_List_Files files;
+  if (Open_OLI_List_Files(&files, 0) != 0) return 1;
 
   // 3. the check again: it refreshes the results and the geometry it fills in
-  const int status = Nachweis_1(record, error_file, nullptr);
+  const int status = Nachweis_1(record, files.error_file, nullptr);
 
   // 4. header
-  Material_Part& material = record->material;
-  Name_Entry(&material.entry1);
-  Name_Entry(&material.entry2);
-  OLI_Header header{};
-  header.title = kTitle;
-  header.type_code = kTypeCode;
-  header.sketch_width = kSketchWidth;
-  header.sketch_height = kSketchHeight;
-  header.grade_name = material.main.grade >= kSpecialMaterial
-                          ? kUserDefinedGrade
-                          : Get_Steel_Grade_Name(material.main.grade);
-  header.bolt_name = record->bolts.name;
-  header.bolt_class = record->bolts.class_name;
-  header.clearance = record->bolts.clearance;
-  header.gamma_M = record->loads.gamma_M;
-  header.y_position = kYPosition;
-  header.user_data = record;
-  header.data_page_writer = Write_OLI_Data_Page_1;
+  Name_OLI_Entry(&record->material.entry1);
+  Name_OLI_Entry(&record->material.entry2);
+  OLI_Header header;
+  Start_OLI_Header(&header, &kHeader_Row, record);
+  Set_OLI_Steel_Lines(&header, &record->material, &record->bolts, record->loads.gamma_M);
   header.table_flag = 1;
 
-  // 5. header page, 6. results or the problem report, 7. end
-  Write_OLI_Header_Page(file, &header);
-  if (status != 0) Write_OLI_Problem_Report(file, error_file);
-  else Write_OLI_Results_1(file, record);
-  fputs("#END_OF_TEXT\n", file);
-
-  // The error file stays for the user; a list that could not be written completely is a
-  // failed list.
-  if (error_file != nullptr) fclose(error_file);
-  const bool failed = ferror(file) != 0;
-  return fclose(file) != 0 || failed ? 1 : 0;
+  // 5. header page, 6. results or the problem report, 7. end; the error file stays for the user
+  Write_OLI_Header_Page(files.list, &header);
+  if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
+  else Write_OLI_Results_1(files.list, record);
+  fputs("#END_OF_TEXT\n", files.list);
+  return Close_OLI_List_Files(&files);
 }
 
 int Write_OLI_Data_Page_1(FILE* file, void* user_data) {

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/oli/error_list.h"
 #include "common/frame/file_names.h"
+#include "common/oli/error_list.h"
+#include "common/steel/steel_record_parts.h"
 #include "typcheck/splices/tension_splice.h"
 
 namespace {
@@ -96,30 +97,24 @@ int Read_Loads_1(FILE* file, Loads_Part_1* loads) {
   return 0;
 }
 
+// The parts in the order of the input file. A part that fails to write or read has shown its
+// box; the driver adds the record's own.
+constexpr Record_Part<Nachweis_Record_1> kRecord_Parts_1[] = {
+    {Check_Field<&Nachweis_Record_1::geometry, Check_Geometry_1>,
+     Write_Geometry_1, Read_Geometry_1},
+    kMaterial_Part_Of<Nachweis_Record_1>,
+    kBolt_Part_Of<Nachweis_Record_1>,
+    Field_Part<&Nachweis_Record_1::loads, Check_Loads_1, Write_Loads_1, Read_Loads_1>,
+};
+
 int Check_Record_1(Nachweis_Record_1* record) {
-  if (Check_Geometry_1(&record->geometry) != 0) return 1;
-  if (Fill_Material_Part(&record->material) != 0) return 1;
-  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
-  if (Check_Loads_1(&record->loads) != 0) return 1;
-  return 0;
+  return Check_Record_Parts(record, kRecord_Parts_1);
 }
 
 int Write_Record_1(FILE* file, const Nachweis_Record_1* record) {
-  // Each part shows its own "Schreibfehler !!!" box; the driver adds its own.
-  if (Write_Geometry_1(file, record) != 0) return kStatusWriteError;
-  if (Write_Material_Part(file, &record->material) != 0) return kStatusWriteError;
-  if (Write_Bolt_Part(file, &record->bolts) != 0) return kStatusWriteError;
-  if (Write_Loads_1(file, &record->loads) != 0) return kStatusWriteError;
-  return 0;
+  return Write_Record_Parts(file, record, kRecord_Parts_1, kPartBoxOnly);
 }
 
 int Read_Record_1(FILE* file, Nachweis_Record_1* record) {
-  // Each part shows its own box (read or data error); every part failure is a read error of
-  // the record, which the driver reports with a box of its own.
-  if (Read_Geometry_1(file, record) != 0) return kStatusReadError;
-  if (Read_Material_Part(file, &record->material) != 0) return kStatusReadError;
-  if (Read_Bolt_Part(file, &record->bolts) != 0) return kStatusReadError;
-  if (Read_Loads_1(file, &record->loads) != 0) return kStatusReadError;
-  if (Check_Record_1(record) != 0) return Show_Data_Error();
-  return 0;
+  return Read_Record_Parts(file, record, kRecord_Parts_1, kPartBoxOnly);
 }

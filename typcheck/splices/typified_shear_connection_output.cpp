@@ -7,6 +7,7 @@
 #include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "typcheck/splices/typified_end_plate_writer.h"
 #include "typcheck/splices/typified_shear_connection.h"
@@ -17,15 +18,8 @@ namespace {
 constexpr double kToMm = 10.0;
 
 // Header page of the list.
-constexpr char kTitleAngles[] = "GELENKIGER TRÄGERANSCHLUSS - mit Winkelprofil -";
-constexpr char kTitleEndPlate[] = "GELENKIGER TRÄGERANSCHLUSS - mit Stirnplatte -";
 constexpr char kSubtitlePresent[] = "für vorhandene Querkraft";
 constexpr char kSubtitleMaximum[] = "für max. zul. Querkraft";
-constexpr float kSketchWidth = 7.1f;   // cm
-constexpr float kSketchHeight = 4.0f;  // cm
-constexpr float kYPosition = 1.4f;     // cm
-constexpr char kUserDefinedGrade[] = "benutzerdefiniert";
-constexpr char kSpecialMaterialName[] = "Sondermaterial";
 // Sketches of the result blocks (cm).
 constexpr double kSketchBlockWidth = 4.0;
 constexpr double kAngleSketchHeight = 3.0;
@@ -38,13 +32,6 @@ bool Angles(const Nachweis_Record_23& r) {
 }
 bool Basis_1(const Nachweis_Record_23& r) {
   return r.geometry.design_basis == kBasisMaximumForce_23;
-}
-
-// The name of a material entry as the list prints it.
-void Name_Entry(Material_Entry* entry) {
-  const char* name = entry->grade >= kSpecialMaterial ? kSpecialMaterialName
-                                                      : Get_Steel_Grade_Name(entry->grade);
-  snprintf(entry->name, sizeof entry->name, "%s", name);
 }
 
 // The strengths of one material after its E and G.
@@ -83,52 +70,48 @@ int End_Plate_Text(FILE* oli, void* record) {
 
 int Make_OLI_23(Nachweis_Record_23* record, const char* oli_name) { return Write_OLI_23(record); }
 
+// Header page of the list, one row for angle cleats and one for an end plate; the check chooses
+// the sketch.
+constexpr OLI_Header_Row kHeader_Row_Angles = {
+    .title = "GELENKIGER TRÄGERANSCHLUSS - mit Winkelprofil -", .type_code = 23,
+    .sketch_width = 7.1f, .sketch_height = 4.0f, .y_position = 1.4f,
+    .data_page_writer = Write_OLI_Data_Page_23};
+constexpr OLI_Header_Row kHeader_Row_End_Plate = {
+    .title = "GELENKIGER TRÄGERANSCHLUSS - mit Stirnplatte -", .type_code = 23,
+    .sketch_width = 7.1f, .sketch_height = 4.0f, .y_position = 1.4f,
+    .data_page_writer = Write_OLI_Data_Page_23};
+
 int Write_OLI_23(Nachweis_Record_23* record) {
   // 1. the list (the short list with the flag argument 1)
   const bool short_list = record->geometry.print_extent == kShortList_23;
-  FILE* oli = Open_OLI_File(Position_Number(), Position_Text_Part(), short_list ? 1 : 0);
-  if (oli == nullptr) return 1;
+  OLI_List_Files files;
+  if (Open_OLI_List_Files(&files, short_list ? 1 : 0) != 0) return 1;
+  FILE* oli = files.list;
 
   // 2. an error file of its own (may be missing) and the check again
-  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
-  const int status = Nachweis_23(record, error_file, nullptr);
+  const int status = Nachweis_23(record, files.error_file, nullptr);
 
   // 3. header
-  Material_Part& material = record->material;
-  Name_Entry(&material.entry1);
-  Name_Entry(&material.entry2);
-  Name_Entry(&material.entry3);
-  OLI_Header header{};
-  header.title = Angles(*record) ? kTitleAngles : kTitleEndPlate;
+  Name_OLI_Entry(&record->material.entry1);
+  Name_OLI_Entry(&record->material.entry2);
+  Name_OLI_Entry(&record->material.entry3);
+  OLI_Header header;
+  Start_OLI_Header(&header, Angles(*record) ? &kHeader_Row_Angles : &kHeader_Row_End_Plate,
+                   record);
+  Set_OLI_Steel_Lines(&header, &record->material, &record->bolts, record->loads.gamma_M);
   header.subtitle = Basis_1(*record) ? kSubtitleMaximum : kSubtitlePresent;
-  header.welds_flag = 0;
   header.type_code = record->results.sketch_code;
-  header.sketch_width = kSketchWidth;
-  header.sketch_height = kSketchHeight;
-  header.grade_name = material.main.grade >= kSpecialMaterial
-                          ? kUserDefinedGrade
-                          : Get_Steel_Grade_Name(material.main.grade);
-  header.bolt_name = record->bolts.name;
-  header.bolt_class = record->bolts.class_name;
-  header.clearance = record->bolts.clearance;
-  header.gamma_M = record->loads.gamma_M;
-  header.y_position = kYPosition;
-  header.user_data = record;
-  header.data_page_writer = Write_OLI_Data_Page_23;
   header.table_flag = record->geometry.print_extent;
 
   // 4. header page; the short list ends with it, 5. the full list goes on
   if (Write_OLI_Header_Page(oli, &header) != 0) {
-    if (status != 0) Write_OLI_Problem_Report(oli, error_file);
+    if (status != 0) Write_OLI_Problem_Report(oli, files.error_file);
     else Write_OLI_Results_23(oli, record, 1);
     fputs("#END_OF_TEXT\n", oli);
   }
 
-  // The error file stays for the user; a list that could not be written completely is a
-  // failed list.
-  if (error_file != nullptr) fclose(error_file);
-  const bool failed = ferror(oli) != 0;
-  return fclose(oli) != 0 || failed ? 1 : 0;
+  // The error file stays for the user.
+  return Close_OLI_List_Files(&files);
 }
 
 int Write_OLI_Data_Page_23(FILE* oli, void* user_data) {

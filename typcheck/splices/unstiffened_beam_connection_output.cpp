@@ -7,24 +7,14 @@
 #include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "platform/zorbgrft/zorbgrft.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
 
 namespace {
 
-// Header page of the list: the title and the sketch (TRMO_022/122/222.OCM) by arrangement.
-constexpr char kTitleSupport[] = "RIPPENLOSE TRÄGERVERBINDUNG - Auflager -";
-constexpr char kTitleCrossing[] = "RIPPENLOSE TRÄGERVERBINDUNG - Kreuzung -";
-constexpr char kTitleLoad[] = "RIPPENLOSE TRÄGERVERBINDUNG - Einzellast -";
-constexpr int kTypeCodeSupport = 22;
-constexpr int kTypeCodeCrossing = 122;
-constexpr int kTypeCodeLoad = 222;
-constexpr float kSketchWidth = 7.5f;   // cm
-constexpr float kSketchHeight = 3.1f;  // cm
-constexpr float kYPosition = 1.1f;     // cm
 constexpr int kShortListFlag = 1;      // argument of Open_OLI_File
-constexpr char kSpecialMaterialName[] = "Sondermaterial";
 
 // A stored length equals a limit of k flange thicknesses when they differ by less than this, mm.
 constexpr float kLimitTolerance = 0.001f;
@@ -178,57 +168,57 @@ int Make_OLI_22(Nachweis_Record_22* record, const char* oli_name) {
   return Write_OLI_22(record);
 }
 
+namespace {
+
+// Header page of the list: the title and the sketch (TRMO_022/122/222.OCM) by arrangement.
+constexpr OLI_Header_Row kHeader_Row_Support = {
+    .title = "RIPPENLOSE TRÄGERVERBINDUNG - Auflager -", .type_code = 22, .sketch_width = 7.5f,
+    .sketch_height = 3.1f, .y_position = 1.1f, .data_page_writer = Write_Data_Page_Of_Header};
+constexpr OLI_Header_Row kHeader_Row_Crossing = {
+    .title = "RIPPENLOSE TRÄGERVERBINDUNG - Kreuzung -", .type_code = 122, .sketch_width = 7.5f,
+    .sketch_height = 3.1f, .y_position = 1.1f, .data_page_writer = Write_Data_Page_Of_Header};
+constexpr OLI_Header_Row kHeader_Row_Load = {
+    .title = "RIPPENLOSE TRÄGERVERBINDUNG - Einzellast -", .type_code = 222, .sketch_width = 7.5f,
+    .sketch_height = 3.1f, .y_position = 1.1f, .data_page_writer = Write_Data_Page_Of_Header};
+
+const OLI_Header_Row* Header_Row_22(int arrangement) {
+  switch (arrangement) {
+    case kArrangementCrossing_22: return &kHeader_Row_Crossing;
+    case kArrangementLoad_22: return &kHeader_Row_Load;
+    default: return &kHeader_Row_Support;
+  }
+}
+
+}  // namespace
+
 int Write_OLI_22(Nachweis_Record_22* record) {
   // 1. the list, 2. an error file of its own (may be missing)
-  FILE* oli = Open_OLI_File(Position_Number(), Position_Text_Part(), kShortListFlag);
-  if (oli == nullptr) return 1;
-  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
+  OLI_List_Files files;
+  if (Open_OLI_List_Files(&files, kShortListFlag) != 0) return 1;
+  FILE* oli = files.list;
 
   // 3. the check again
-  const int status = Nachweis_22(record, error_file, nullptr);
+  const int status = Nachweis_22(record, files.error_file, nullptr);
 
-  // 4. header; the material entry carries the grade name the list prints
+  // 4. header; the material entry carries the grade name the list prints. The check lines and
+  // the verdict stand once, in the table of the data page; after a check that could not be made
+  // the data page keeps to the input and the reasons follow.
   Material_Entry& steel = record->material.entry1;
-  const char* grade = steel.grade >= kSpecialMaterial ? kSpecialMaterialName
-                                                      : Get_Steel_Grade_Name(steel.grade);
-  snprintf(steel.name, sizeof steel.name, "%s", grade);
-  OLI_Header header{};
-  switch (record->geometry.arrangement) {
-    case kArrangementCrossing_22:
-      header.title = kTitleCrossing;
-      header.type_code = kTypeCodeCrossing;
-      break;
-    case kArrangementLoad_22:
-      header.title = kTitleLoad;
-      header.type_code = kTypeCodeLoad;
-      break;
-    default:
-      header.title = kTitleSupport;
-      header.type_code = kTypeCodeSupport;
-      break;
-  }
-  header.sketch_width = kSketchWidth;
-  header.sketch_height = kSketchHeight;
+  Name_OLI_Entry(&steel);
+  Data_Page_Call call = {record, status == 0 ? kDataPageTable_22 : kDataPageInputsOnly_22};
+  OLI_Header header;
+  Start_OLI_Header(&header, Header_Row_22(record->geometry.arrangement), &call);
   header.grade_name = steel.name;
   header.gamma_M = record->loads.gamma_m;
-  header.y_position = kYPosition;
-  // The check lines and the verdict stand once, in the table of the data page; after a check
-  // that could not be made the data page keeps to the input and the reasons follow.
-  Data_Page_Call call = {record, status == 0 ? kDataPageTable_22 : kDataPageInputsOnly_22};
-  header.user_data = &call;
-  header.data_page_writer = Write_Data_Page_Of_Header;
 
   // 5. header page, 6. the end of the results or the problem report, 7. end
   Write_OLI_Header_Page(oli, &header);
-  if (status != 0) Write_OLI_Problem_Report(oli, error_file);
+  if (status != 0) Write_OLI_Problem_Report(oli, files.error_file);
   else Write_OLI_Results_22(oli, record, status);
   fputs("#END_OF_TEXT\n", oli);
 
-  // The error file stays for the user; a list that could not be written completely is a
-  // failed list.
-  if (error_file != nullptr) fclose(error_file);
-  const bool failed = ferror(oli) != 0;
-  return fclose(oli) != 0 || failed ? 1 : 0;
+  // The error file stays for the user.
+  return Close_OLI_List_Files(&files);
 }
 
 int Write_OLI_Data_Page_22(FILE* oli, const Nachweis_Record_22* record, int flag) {

@@ -73,19 +73,16 @@ int Make_OLI_15(Nachweis_Record_15* record) { return Write_OLI_15(record); }
 // be opened or was not written completely, else 0.
 int Write_OLI_15(Nachweis_Record_15* record) {
   // 1.
-  FILE* list = Open_OLI_File(Position_Number(), Position_Text_Part(), 0);
-  if (list == nullptr) return 1;
+  OLI_List_Files files;
+  if (Open_OLI_List_Files(&files, 0) != 0) return 1;
   // 2.
-  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
-  const int status = Nachweis_15(record, error_file, nullptr);
+  const int status = Nachweis_15(record, files.error_file, nullptr);
   // 3.
-  if (status != 0) Write_OLI_Problem_Report(list, error_file);
-  else Write_OLI_Body_15(list, record, 1);
+  if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
+  else Write_OLI_Body_15(files.list, record, 1);
   // 4.
-  fputs("#END_OF_TEXT\n", list);
-  if (error_file != nullptr) fclose(error_file);
-  const bool failed = ferror(list) != 0;
-  return fclose(list) != 0 || failed ? 1 : 0;
+  fputs("#END_OF_TEXT\n", files.list);
+  return Close_OLI_List_Files(&files);
 }
 
 void Write_OLI_Body_15(FILE* list, Nachweis_Record_15* record, int n) {

@@ -6,6 +6,7 @@
 
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
+#include "common/steel/steel_record_parts.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 
 namespace {
@@ -68,15 +69,20 @@ int Check_Loads_15(Load_Case_Table* loads) {
   return 0;
 }
 
+// The parts in the order of the input file. A part that fails to write or read has shown its
+// box; the record shows "Schreibfehler !!!" or "Lesefehler !!!" once more.
+constexpr Record_Part<Nachweis_Record_15> kRecord_Parts_15[] = {
+    {Check_Geometry_15, Write_Geometry_15, Read_Geometry_15},
+    kMaterial_Part_Of<Nachweis_Record_15>,
+    kBolt_Part_Of<Nachweis_Record_15>,
+    Field_Part<&Nachweis_Record_15::loads, Check_Loads_15, Write_Loads_15, Read_Loads_15>,
+};
+
 // Checks the whole record in the order section, material (filled from the grade table when
 // its mode asks for it), bolts (derived), loads. Reads and writes *record. Returns 0 valid, 1 at
 // the first part that fails.
 int Check_Record_15(Nachweis_Record_15* record) {
-  if (Check_Geometry_15(record) != 0) return 1;
-  if (Fill_Material_Part(&record->material) != 0) return 1;
-  if (Derive_Bolt_Part(&record->bolts) != 0) return 1;
-  if (Check_Loads_15(&record->loads) != 0) return 1;
-  return 0;
+  return Check_Record_Parts(record, kRecord_Parts_15);
 }
 
 // Writes the section part: the name in guillemets, " kind count grade", one line
@@ -226,11 +232,7 @@ int Read_Loads_15(FILE* file, Load_Case_Table* loads) {
 // Writes the record's input file: section part, material part, bolt part, load-case table.
 // Returns 0, or 102 after the part's "Schreibfehler !!!" and the record's own.
 int Write_Record_15(FILE* file, const Nachweis_Record_15* record) {
-  if (Write_Geometry_15(file, record) != 0 || Write_Material_Part(file, &record->material) != 0 ||
-      Write_Bolt_Part(file, &record->bolts) != 0 || Write_Loads_15(file, &record->loads) != 0) {
-    return Show_Write_Error();
-  }
-  return 0;
+  return Write_Record_Parts(file, record, kRecord_Parts_15, kRecordBoxToo);
 }
 
 // Reads the record's input file in the order section, material, bolts, loads, then checks the
@@ -238,10 +240,5 @@ int Write_Record_15(FILE* file, const Nachweis_Record_15* record) {
 // !!!" when a part cannot be read (whatever the part reported); 103 after "Datenfehler !!!"
 // when the record read is invalid.
 int Read_Record_15(FILE* file, Nachweis_Record_15* record) {
-  if (Read_Geometry_15(file, record) != 0 || Read_Material_Part(file, &record->material) != 0 ||
-      Read_Bolt_Part(file, &record->bolts) != 0 || Read_Loads_15(file, &record->loads) != 0) {
-    return Show_Read_Error();
-  }
-  if (Check_Record_15(record) != 0) return Show_Data_Error();
-  return 0;
+  return Read_Record_Parts(file, record, kRecord_Parts_15, kRecordBoxToo);
 }
