@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +68,20 @@ FILE* Open_Prefixed_File(const char* name, const char* mode) {
   char path[260];
   if (Build_Prefixed_Path(path, name, sizeof path) == nullptr) return nullptr;
   return fopen(path, mode);
+}
+
+FILE* Open_Regular_File(const char* path) {
+  if (path == nullptr) return nullptr;
+  // Not blocking: opening a named pipe for reading would wait for a writer.
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  FILE* file = nullptr;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
+    file = fdopen(fd, "r");
+  if (file == nullptr) close(fd);
+  return file;
 }
 
 int Read_Ints_From_Line(FILE* file, int values[], int n) {

@@ -20,6 +20,10 @@ char* Build_Prefixed_Path(char* destination, const char* name, unsigned size);
 char* Get_Prefixed_Path(const char* name);
 // Opens prefix + name with `mode`; null when the path does not fit or the file cannot be opened.
 FILE* Open_Prefixed_File(const char* name, const char* mode);
+// Opens `path` for reading only when it is a regular file (a symbolic link to one is followed):
+// a named pipe, a device or a folder in its place is refused without waiting on it. Null when
+// the file cannot be opened or is not a regular file.
+FILE* Open_Regular_File(const char* path);
 
 // Tells whether an fprintf result and the stream are sound: the record writers' test of a line.
 inline bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }

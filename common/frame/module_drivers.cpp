@@ -1,6 +1,8 @@
 #include "common/frame/module_drivers.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -59,24 +61,83 @@ void Write_And_Hand_On(const Module_Driver* module, int (*hand_on)(const char*, 
   hand_on(g_frame.component_id, Component_Path(path, g_frame.oli_suffix));
 }
 
+// True when the text of `file`, read from its start, holds a number token that printf writes
+// for a value that is not finite: "inf", "nan" (any case, with a sign), outside the «...»
+// texts of names. Every writer of an input file prints its numbers with printf, so this one
+// look at the written text covers the records of all proof types.
+bool Holds_Non_Finite_Number(FILE* file) {
+  constexpr int kOpenGuillemet = 0xAE, kCloseGuillemet = 0xAF;  // « and » in code page 850
+  rewind(file);
+  bool in_name = false, token_start = true;
+  int c;
+  while ((c = getc(file)) != EOF) {
+    if (in_name) {
+      in_name = c != kCloseGuillemet;
+      continue;
+    }
+    if (c == kOpenGuillemet) {
+      in_name = true;
+      token_start = false;
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      token_start = true;
+      continue;
+    }
+    if (!token_start) continue;
+    token_start = false;
+    if (c == '-' || c == '+') c = getc(file);
+    const int first = tolower(c);
+    if (first != 'i' && first != 'n') {
+      token_start = isspace(c) != 0;
+      in_name = c == kOpenGuillemet;
+      continue;
+    }
+    const int second = tolower(getc(file)), third = tolower(getc(file));
+    if ((first == 'i' && second == 'n' && third == 'f') || (first == 'n' && second == 'a' && third == 'n'))
+      return true;
+    token_start = isspace(third) != 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 int Save_Input_File(const Module_Driver* module) {
-  char final_path[260], temporary[260], name[20];
+  char final_path[260], temporary[260], name[40];
   Component_Path(final_path, g_frame.inp_suffix);
-  snprintf(name, sizeof name, "%s.tmp", g_frame.inp_suffix);
+  snprintf(name, sizeof name, "%s.XXXXXX", g_frame.inp_suffix);
   if (Build_Prefixed_Path(temporary, name, sizeof temporary) == nullptr) return Show_Write_Error();
 
-  // The record goes into a file beside the input file; only a complete file replaces it.
-  int fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  FILE* file = fd >= 0 ? fdopen(fd, "w") : nullptr;
+  // The record goes into a scratch file of its own beside the input file (created new, so two
+  // programs saving the same component never write into one file); only a complete file
+  // replaces the input file, and the last save wins. The input file gets the mode a newly
+  // created file has (0666 less the umask), not the scratch file's 0600.
+  int fd = mkostemp(temporary, O_CLOEXEC);
+  if (fd < 0) return Show_Write_Error();
+  const mode_t mask = umask(0);
+  umask(mask);
+  FILE* file = fchmod(fd, 0666 & ~mask) == 0 ? fdopen(fd, "w+") : nullptr;
   if (file == nullptr) {
-    if (fd >= 0) close(fd);
+    close(fd);
+    unlink(temporary);
     return Show_Write_Error();
   }
   int status = module->write_record(file, module->record);
-  bool written = status == 0 && fflush(file) == 0 && ferror(file) == 0 && fsync(fileno(file)) == 0;
+  bool written = status == 0 && fflush(file) == 0 && ferror(file) == 0;
+  // A record that holds an infinity or no number (a value the sheets took that overflowed in
+  // a derived value) would be written as "inf" or "nan", which no reader takes back: the old
+  // input file is kept instead.
+  bool valid = true;
+  if (written) {
+    valid = !Holds_Non_Finite_Number(file);
+    written = ferror(file) == 0 && fsync(fileno(file)) == 0;
+  }
   if (fclose(file) != 0) written = false;
+  if (!valid) {
+    unlink(temporary);
+    return Show_Data_Error();
+  }
   if (!written || rename(temporary, final_path) != 0) {
     unlink(temporary);
     Show_Write_Error();
@@ -104,7 +165,7 @@ int Run_Module_Driver(const Module_Driver* module) {
       return 0;
     }
   } else {
-    FILE* file = Open_Prefixed_File(g_frame.inp_suffix, "r");
+    FILE* file = Open_Regular_File(path);
     if (file == nullptr) {
       Show_Read_Error();
       return 0;
@@ -168,27 +229,42 @@ int Edit_Module(const Module_Driver* module) {
   }
 }
 
+namespace {
+
+// The error and trace file of the compute-and-view that runs now (null when none): kept here so
+// that a run ended by closing the window while one of its dialogs waits still deletes them.
+FILE* g_view_error_file = nullptr;
+FILE* g_view_trace_file = nullptr;
+
+}  // namespace
+
 void View_Module(const Module_Driver* module) {
   // 1. error and trace file of this run
-  FILE* error_file = Create_ERR_File(g_frame.err_suffix);
-  FILE* trace_file = Create_ERG_File(g_frame.erg_suffix);
-  if (module->keeps_trace_file) g_frame.running_trace = trace_file;
+  g_view_error_file = Create_ERR_File(g_frame.err_suffix);
+  g_view_trace_file = Create_ERG_File(g_frame.erg_suffix);
+  if (module->keeps_trace_file) g_frame.running_trace = g_view_trace_file;
 
   // 2.-4. the check; its problems, or the output list (which runs the check once more)
-  if (module->nachweis(module->record, error_file, trace_file) != 0) {
-    Show_ERR_List(error_file);
+  if (module->nachweis(module->record, g_view_error_file, g_view_trace_file) != 0) {
+    Show_ERR_List(g_view_error_file);
   } else {
     Write_And_Hand_On(module, Quick_OLI_View_, kConfirmView);
   }
 
   // 5. both files live only for this run
+  End_Running_View();
+}
+
+void End_Running_View() {
   char path[260];
-  if (error_file != nullptr) {
-    fclose(error_file);
+  if (g_view_error_file != nullptr) {
+    fclose(g_view_error_file);
+    g_view_error_file = nullptr;
     unlink(Component_Path(path, g_frame.err_suffix));
   }
-  if (trace_file != nullptr) {
-    fclose(trace_file);
+  if (g_view_trace_file != nullptr) {
+    fclose(g_view_trace_file);
+    g_view_trace_file = nullptr;
     unlink(Component_Path(path, g_frame.erg_suffix));
   }
   g_frame.running_trace = nullptr;

@@ -87,6 +87,10 @@ int Edit_Module(const Module_Driver* module);
 // Compute and view: the check with error and trace files, then the error table or the list
 // (after the row's confirm_list, when it has one).
 void View_Module(const Module_Driver* module);
+// Closes and deletes the error and trace file of the compute-and-view that runs now, if any;
+// the end of the program calls it too, so that closing the window in one of the run's dialogs
+// leaves neither behind.
+void End_Running_View();
 // The end dialog "BEARBEITUNG BEENDEN": 1 save, 0 do not save, -1 cancelled.
 int Dialog_Finish_Editing();
 

@@ -62,6 +62,9 @@ void Install_One(int posix_signal) {
 
 void Install_Signal_Handlers(void (*abort_callback)(void)) {
   for (int s : kPosixSignals) Install_One(s);
+  // A write beyond the file-size limit then fails like a full disk and is reported as a write
+  // error, instead of ending the program in the middle of a save.
+  signal(SIGXFSZ, SIG_IGN);
   feclearexcept(FE_ALL_EXCEPT);
   g_signal_state.flag = 0;
   g_signal_state.abort_callback = abort_callback;

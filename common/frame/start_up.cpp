@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/frame/file_names.h"
+#include "common/frame/module_drivers.h"
 #include "common/frame/mono_pictures.h"
 #include "common/frame/screen_settings.h"
 #include "common/frame/signal_handling.h"
@@ -176,6 +177,7 @@ int Confirm_Close_Request(void*) {
 void Abort_Program() { End_Program(g_frame.exit_code); }
 
 void End_Program(int code) {
+  End_Running_View();
   Exit_Prop_Sheets_();
   Exit_Grafik_Mode_();
   fflush(stdout);

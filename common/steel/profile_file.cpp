@@ -42,13 +42,8 @@ int Read_Profile_Values(char* name, float values[kProfileValueCount], char code[
     Set_Not_Found(values, code);
     return 0;
   }
-  // Not blocking on a FIFO in place of the file; the count below refuses anything but a
-  // regular file.
-  int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  FILE* file = nullptr;
-  if (fd >= 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) file = fdopen(fd, "rb");
+  FILE* file = Open_Regular_File(path);
   if (file == nullptr) {
-    if (fd >= 0) close(fd);
     Set_Not_Found(values, code);
     return 0;
   }
@@ -67,10 +62,20 @@ namespace {
 
 // 1 while the transfer program runs; written by the transfer thread once, after it ended.
 std::atomic<int> g_transfer_busy{0};
+// Set by the waiting thread when the window is closed during the wait: the transfer thread
+// then ends the manager.
+std::atomic<int> g_transfer_cancelled{0};
 char g_answer[kProfileNameLength + 1];
 
 constexpr int kWaitFrameCount = 18;
 constexpr int kWaitFrameMs = 60;
+
+// One frame of the wait box's animation at its place.
+int g_under_frame = 0, g_frame_x = 0, g_frame_y = 0;
+void Show_Wait_Frame(int) {
+  Restore_Screen_Rectangle_(g_under_frame);
+  pxDrawTransparentDIB_("Anima1.bmp", g_frame_x, g_frame_y, g_frame_x + 62, g_frame_y + 62, 201, 0, 0, 0, 0);
+}
 
 // The first word of the answer file, cut to the name field (a longer word is cut to 16).
 bool Read_Answer_File(const char* path) {
@@ -122,10 +127,41 @@ void Profile_Transfer_Thread(void) {
     char* argv[] = {program, transfer, nullptr};
     int handle = HVRSpawnv_(program, argv);
     if (handle > 0) {
-      while (CheckHVRProcess_(handle) != 0) HVRSleep_(20);
+      while (CheckHVRProcess_(handle) != 0) {
+        if (g_transfer_cancelled.load() != 0) {
+          EndHVRProcess_(handle);
+          break;
+        }
+        HVRSleep_(20);
+      }
     }
   }
   g_transfer_busy.store(0);
+}
+
+bool Wait_For_Profile_Transfer(void (*show_frame)(int frame)) {
+  // 1. busy before the thread starts, so that an immediate end cannot be missed
+  g_transfer_busy.store(1);
+  g_transfer_cancelled.store(0);
+  std::thread transfer;
+  try {
+    transfer = std::thread(Profile_Transfer_Thread);
+  } catch (const std::system_error&) {
+    g_transfer_busy.store(0);
+    return false;
+  }
+  // 2. until the manager has ended; a close request the engineer confirms ends the manager
+  bool cancelled = false;
+  for (int frame = 0; g_transfer_busy.load() != 0; frame = (frame + 1) % kWaitFrameCount) {
+    if (!cancelled && Check_Close_Request_() != 0) {
+      cancelled = true;
+      g_transfer_cancelled.store(1);
+    }
+    if (show_frame != nullptr) show_frame(frame);
+    HVRSleep_(kWaitFrameMs);
+  }
+  transfer.join();
+  return !cancelled;
 }
 
 const char* Ask_Profile_Manager(void) {
@@ -136,17 +172,7 @@ const char* Ask_Profile_Manager(void) {
   // An answer left over from an earlier run must not pass for this one.
   if (have_temp) unlink(answer_path);
 
-  // 1. busy before the thread starts, so that an immediate end cannot be missed
-  g_transfer_busy.store(1);
-  std::thread transfer;
-  try {
-    transfer = std::thread(Profile_Transfer_Thread);
-  } catch (const std::system_error&) {
-    g_transfer_busy.store(0);
-    return nullptr;
-  }
-
-  // 2. wait box in the middle of the screen
+  // 1. wait box in the middle of the screen
   const int cx = _NPIXEL_X / 2, cy = _NPIXEL_Y / 2;
   const int x1 = cx - 120, y1 = cy - 45, x2 = cx + 120, y2 = cy + 45;
   const int under_box = Save_Screen_Rectangle_(x1, y1, x2, y2);
@@ -160,17 +186,18 @@ const char* Ask_Profile_Manager(void) {
   pxText_(x1 + 95, y1 + 58, "des Profilmanagers");
   Pop_RFont_();
 
-  // 3. animate until the transfer program has ended
-  const int under_frame = Save_Screen_Rectangle_(x1 + 20, y1 + 15, x1 + 82, y1 + 77);
-  for (int frame = 0; g_transfer_busy.load() != 0; frame = (frame + 1) % kWaitFrameCount) {
-    Restore_Screen_Rectangle_(under_frame);
-    pxDrawTransparentDIB_("Anima1.bmp", x1 + 20, y1 + 15, x1 + 82, y1 + 77, 201, 0, 0, 0, 0);
-    HVRSleep_(kWaitFrameMs);
-  }
-  transfer.join();
+  // 2.-3. the manager, animated until it has ended
+  g_under_frame = Save_Screen_Rectangle_(x1 + 20, y1 + 15, x1 + 82, y1 + 77);
+  g_frame_x = x1 + 20;
+  g_frame_y = y1 + 15;
+  const bool answered = Wait_For_Profile_Transfer(Show_Wait_Frame);
   Restore_Screen_Rectangle_(under_box);
 
   // 4. the chosen name, if any
+  if (!answered) {
+    if (have_temp) unlink(answer_path);  // whatever an ended manager left is no answer
+    return nullptr;
+  }
   if (!have_temp || !Read_Answer_File(answer_path)) return nullptr;
   return g_answer;
 }

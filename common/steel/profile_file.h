@@ -143,7 +143,8 @@ int Choose_Profile_With_Manager(char name[kProfileNameLength + 1]);
 // deleted before the manager starts. The answer file is opened without following a symbolic
 // link, must be a regular file and is read with a bounded read; a word longer than 16
 // characters is cut to 16. Returns the name (a buffer of this module, valid until the next
-// call), or null when TEMP is not set, there is no answer file or it holds no word.
+// call), or null when TEMP is not set, there is no answer file or it holds no word, or when
+// the window was closed during the wait and the manager ended (the close question said yes).
 const char* Ask_Profile_Manager(void);
 
 // Reads the first word of the profile manager's answer file `path` into word[size] (cut to
@@ -153,6 +154,13 @@ const char* Ask_Profile_Manager(void);
 // 0 when the file cannot be read that way (it is then left alone) or holds no word.
 size_t Read_Profile_Answer(const char* path, char* word, size_t size);
 
-// Body of the transfer thread: starts EXEC/PROFILE TRANSFER, waits for its end and then clears
-// the busy flag that Ask_Profile_Manager set. Touches nothing else.
+// Body of the transfer thread: starts EXEC/PROFILE TRANSFER, waits for its end (or ends it when
+// the wait is cancelled) and then clears the busy flag that Wait_For_Profile_Transfer set.
+// Touches nothing else.
 void Profile_Transfer_Thread(void);
+// Runs the transfer thread and waits for it on the calling thread, calling show_frame (null:
+// none) with the frame number 0..17 of the wait animation every 60 ms. While it waits, the
+// window's close request is honoured: the close question is asked, and when the window is to
+// close the manager is ended. Returns true when the manager ended by itself (its answer file
+// may then hold a choice), false when it was ended or could not be waited for.
+bool Wait_For_Profile_Transfer(void (*show_frame)(int frame));

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -56,6 +57,10 @@ ssize_t Console_Write(void*, const char* data, size_t size) {
     done += static_cast<size_t>(n);
   }
   return static_cast<ssize_t>(size);
+}
+
+void End_Started_Processes() {
+  for (int handle = 1; handle <= g_process_count; ++handle) EndHVRProcess_(handle);
 }
 
 }  // namespace
@@ -132,6 +137,10 @@ int HVRSpawnv_(const char* path, char* const argv[]) {
   pid_t pid;
   if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) return -1;
   g_processes[slot] = {pid, false, 0};
+  // A program started for this one does not outlive it (a profile manager that never ends
+  // would otherwise stay behind when the window is closed while waiting on it).
+  static bool registered = false;
+  if (!registered) registered = atexit(End_Started_Processes) == 0;
   if (slot == g_process_count) ++g_process_count;
   return slot + 1;
 }
@@ -153,6 +162,16 @@ int HVRProcessExitCode_(int handle) {
   const Process& p = g_processes[handle - 1];
   if (!p.ended || p.status < 0 || !WIFEXITED(p.status)) return -1;
   return WEXITSTATUS(p.status);
+}
+
+void EndHVRProcess_(int handle) {
+  if (CheckHVRProcess_(handle) == 0) return;
+  Process& p = g_processes[handle - 1];
+  kill(p.pid, SIGTERM);
+  for (int waited = 0; CheckHVRProcess_(handle) != 0; waited += 10) {
+    if (waited == 1000) kill(p.pid, SIGKILL);
+    HVRSleep_(10);
+  }
 }
 
 void ShowHVRProcessWindow_(int) {}

@@ -31,6 +31,10 @@ int HVRSpawnv_(const char* path, char* const argv[]);
 int CheckHVRProcess_(int handle);
 // Exit status of an ended process (-1 when unknown or not ended normally).
 int HVRProcessExitCode_(int handle);
+// Ends a started process that still runs (SIGTERM, then SIGKILL when it has not ended after
+// a second) and waits for it; nothing for an ended or unknown handle. The programs started
+// for a program that still run when it ends are ended the same way.
+void EndHVRProcess_(int handle);
 // Brings the window of a started process to the front (nothing to do here).
 void ShowHVRProcessWindow_(int handle);
 // Sleeps for `milliseconds`.

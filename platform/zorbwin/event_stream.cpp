@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "platform/hvr/hvr.h"
@@ -208,6 +209,57 @@ ZW_Read zw_peek_event(std::string& line) {
     }
     line = trimmed;
     return ZW_LINE;
+  }
+}
+
+int Check_Close_Request_(void) {
+  Open_Stream();
+  zw_check_signal();
+  if (g_ended) return 0;  // the end of the stream was a close request already
+  if (g_have_pending) {
+    if (g_pending != "close") return 0;
+    g_have_pending = false;
+    return HVR_Request_Close();
+  }
+  if (!g_seekable) {
+    // A pipe or terminal that its writer has closed and that holds nothing more has ended.
+    struct pollfd watch = {0, POLLIN, 0};
+    if (poll(&watch, 1, 0) != 1 || (watch.revents & POLLIN) != 0 || (watch.revents & POLLHUP) == 0) return 0;
+    g_ended = true;
+    return HVR_Request_Close();
+  }
+  // Looks at the lines after the stream's position with pread, which leaves the position (shared
+  // with the other program) as it is; blank lines and comments before a close line are passed.
+  off_t position = lseek(0, 0, SEEK_CUR);
+  if (position < 0) return 0;
+  std::string line;
+  char buffer[512];
+  for (off_t at = position;;) {
+    ssize_t n = pread(0, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (Trimmed(line) == "close") {  // a last line without its end
+        lseek(0, at, SEEK_SET);
+        return HVR_Request_Close();
+      }
+      if (!line.empty()) return 0;
+      g_ended = true;
+      return HVR_Request_Close();
+    }
+    for (ssize_t i = 0; i < n; ++i) {
+      if (buffer[i] != '\n') {
+        if (line.size() < kMaxLine) line += buffer[i];
+        continue;
+      }
+      std::string trimmed = Trimmed(line);
+      line.clear();
+      if (!trimmed.empty() && trimmed.back() == '\r') trimmed = Trimmed(trimmed.substr(0, trimmed.size() - 1));
+      if (trimmed.empty() || trimmed[0] == '#') continue;
+      if (trimmed != "close") return 0;
+      lseek(0, at + i + 1, SEEK_SET);  // the close line is taken
+      return HVR_Request_Close();
+    }
+    at += n;
   }
 }
 

@@ -1,6 +1,7 @@
 // Property sheets: a stack of sheets with their elements, shown as text on the terminal and
 // edited through the event stream.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -403,13 +404,24 @@ void Print_Sheet(Sheet& sheet) {
   zw_print(out);
 }
 
+// A typed number for a number field or a table cell (a decimal comma is taken as a point).
+// The program keeps these values in single-precision fields, so a value that is no finite
+// number or lies beyond the single-precision range is refused like a text that is no number:
+// stored, it would become an infinity that no input file can hold. Prints the refusal line.
 bool Parse_Number(const std::string& text, double* value) {
   std::string t = text;
   for (char& c : t)
     if (c == ',') c = '.';
   char* end = nullptr;
   double v = strtod(t.c_str(), &end);
-  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  if (end == t.c_str() || *end != '\0' || std::isnan(v)) {
+    zw_printf("Keine Zahl: %s\n", text.c_str());
+    return false;
+  }
+  if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
+    zw_printf("Zahl außerhalb des Zahlenbereichs: %s\n", text.c_str());
+    return false;
+  }
   *value = v;
   return true;
 }
@@ -432,10 +444,7 @@ bool Store(Sheet& sheet, Element& e, const std::string& text) {
   switch (e.kind) {
     case K_FLOAT: {
       double v;
-      if (!Parse_Number(text, &v)) {
-        zw_printf("Keine Zahl: %s\n", text.c_str());
-        return false;
-      }
+      if (!Parse_Number(text, &v)) return false;
       if (e.stepped && (v < e.min - 1e-9 || v > e.max + 1e-9)) {
         zw_printf("Wert außerhalb von %g bis %g: %s\n", e.min, e.max, text.c_str());
         return false;
@@ -547,10 +556,7 @@ bool Store_Cell(Element& e, long row, long column, const std::string& text) {
     return false;
   }
   double v;
-  if (!Parse_Number(text, &v)) {
-    zw_printf("Keine Zahl: %s\n", text.c_str());
-    return false;
-  }
+  if (!Parse_Number(text, &v)) return false;
   if (row == rows + 1) Add_Table_Row(e);
   Column_Cells(e.table_columns[static_cast<size_t>(column - 1)])[row - 1] = v;
   return true;

@@ -270,5 +270,12 @@ int Quick_OLI_Print_(const char* component_id, const char* path);
 // --- events ---------------------------------------------------------------------------------
 // The event loop calls `handler` whenever it finds *flag non-zero.
 void Put_Signal_Response_to_Event_Loop_(volatile int* flag, void (*handler)(void));
+// For a program that waits on another program it started (which may read the event stream
+// itself): a `close` line standing next in the stream, or the end of the stream, is the
+// window's close request, and the function registered with HVRSetCloseFct_ is asked; its
+// answer is returned (non-zero: the window closes). 0 when no request stands. Takes no other
+// line; a stream that cannot be looked at without taking it (a pipe, a terminal) is only
+// watched for its end.
+int Check_Close_Request_(void);
 int hitkey_(void);  // non-zero when a keystroke waits
 int getkey_(void);  // takes the waiting keystroke (27 Esc, 13 Enter); Esc at end of stream

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,10 +51,13 @@ inline std::string Read_File(const std::string& path) {
 
 // Runs `program` with `arguments` (argument 0 included) in `folder`. The environment is the
 // test's own, changed by `environment` (an empty optional value unsets: use "\x01unset").
+// With a file-size limit (bytes, 0 or more) the program runs with that RLIMIT_FSIZE; its output
+// then comes through a pipe, which the limit does not touch.
 inline Run_Result Run_Program(const std::string& folder, const std::string& program,
                               const std::vector<std::string>& arguments,
                               const std::map<std::string, std::string>& environment,
-                              const std::string& events, int timeout_seconds = 30) {
+                              const std::string& events, int timeout_seconds = 30,
+                              long file_size_limit = -1) {
   Run_Result result;
   std::string events_path = folder + "/.events";
   std::string output_path = folder + "/.output";
@@ -77,20 +81,38 @@ inline Run_Result Run_Program(const std::string& folder, const std::string& prog
   for (std::string& s : args) argv.push_back(s.data());
   argv.push_back(nullptr);
 
+  int output_pipe[2] = {-1, -1};
+  if (file_size_limit >= 0 && pipe(output_pipe) != 0) return result;
   fflush(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
     int in = open(events_path.c_str(), O_RDONLY);
-    int out = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    int out = output_pipe[1] >= 0 ? output_pipe[1] : open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (in < 0 || out < 0 || chdir(folder.c_str()) != 0) _exit(127);
+    if (file_size_limit >= 0) {
+      close(output_pipe[0]);
+      const struct rlimit limit = {static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    }
     dup2(in, 0);
     dup2(out, 1);
     dup2(out, 2);
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  std::string piped;
+  if (output_pipe[0] >= 0) {
+    close(output_pipe[1]);
+    fcntl(output_pipe[0], F_SETFL, O_NONBLOCK);
+  }
+  auto drain = [&] {
+    char buffer[4096];
+    ssize_t n;
+    while (output_pipe[0] >= 0 && (n = read(output_pipe[0], buffer, sizeof buffer)) > 0) piped.append(buffer, static_cast<size_t>(n));
+  };
   int status = 0;
   for (int waited = 0;; waited += 10) {
+    drain();
     pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
     if (waited > timeout_seconds * 1000) {
@@ -102,6 +124,12 @@ inline Run_Result Run_Program(const std::string& folder, const std::string& prog
     usleep(10000);
   }
   if (!result.timed_out && WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
-  result.output = Read_File(output_path);
+  if (output_pipe[0] >= 0) {
+    drain();  // what the program wrote before it ended (a process it left behind is not waited for)
+    close(output_pipe[0]);
+    result.output = piped;
+  } else {
+    result.output = Read_File(output_path);
+  }
   return result;
 }

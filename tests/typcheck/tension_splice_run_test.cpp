@@ -20,8 +20,9 @@ class Tension_Splice_Run : public testing::Test {
             {"ZORBWIN_QUIET", kUnset}, {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORB_TEST", kUnset}};
     Write_File(folder_ + "/0001_05.TXT", "12:Halle 3\n");
   }
-  Run_Result Run(const std::string& events) {
-    return Run_Program(folder_, TYPCHECK_PROGRAM, {"typcheck", "0001", "1", "5"}, env_, events);
+  Run_Result Run(const std::string& events, long file_size_limit = -1) {
+    return Run_Program(folder_, TYPCHECK_PROGRAM, {"typcheck", "0001", "1", "5"}, env_, events, 30,
+                       file_size_limit);
   }
   std::string File(const char* name) { return Read_File(folder_ + "/" + name); }
   bool Exists(const char* name) {
@@ -78,14 +79,59 @@ TEST_F(Tension_Splice_Run, DefaultsCannotBeComputedUntilAGradeIsChosen) {
   EXPECT_FALSE(Exists("0001_05.ERR"));  // deleted after the compute-and-view
 }
 
+// A save beyond the file-size limit of the process fails as on a full disk: the write error,
+// exit code 0, the old input file kept and no scratch file left.
 TEST_F(Tension_Splice_Run, AFailedSaveKeepsTheOldInputFile) {
   std::string old = Read_File(kExample);
   Write_File(folder_ + "/0001_05.INP", old);
-  mkdir((folder_ + "/0001_05.INP.tmp").c_str(), 0777);
-  Run_Result run = Run("4\nZugkraft N_d = 500\nok\n8\nok\n");
+  Run_Result run = Run("4\nZugkraft N_d = 500\nok\n8\nok\n", 20);
+  EXPECT_FALSE(run.timed_out);
   EXPECT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_NE(run.output.find("Schreibfehler !!!"), std::string::npos);
+  EXPECT_NE(run.output.find("Schreibfehler !!!"), std::string::npos) << run.output;
   EXPECT_EQ(File("0001_05.INP"), old);
+  EXPECT_EQ(Folder_Names(folder_), "0001_05.INP 0001_05.TXT ");
+}
+
+// A value that fits its field but overflows a value derived from it would be saved as an
+// infinity: the save is refused with the data error and the old file still reads back.
+TEST_F(Tension_Splice_Run, ASaveOfAnOverflowedRecordIsRefused) {
+  std::string old = Read_File(kExample);
+  Write_File(folder_ + "/0001_05.INP", old);
+  Run_Result run = Run("1\nset 16 3.4e38\nok\n8\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Datenfehler !!!"), std::string::npos) << run.output;
+  EXPECT_EQ(File("0001_05.INP"), old);
+  EXPECT_EQ(Folder_Names(folder_), "0001_05.INP 0001_05.TXT ");
+  run = Run("8\nok\n");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(File("0001_05.INP"), old);
+}
+
+// Only a regular file is an input file (a symbolic link to one is followed): a named pipe or a
+// folder in its place is a read error at once, never a wait, and stays as it was.
+TEST_F(Tension_Splice_Run, AnInputFileThatIsNoRegularFileIsUnreadable) {
+  const std::string input = folder_ + "/0001_05.INP";
+  ASSERT_EQ(mkfifo(input.c_str(), 0666), 0);
+  Run_Result run = Run("8\nok\n");
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Lesefehler !!!"), std::string::npos) << run.output;
+  struct stat st;
+  ASSERT_EQ(lstat(input.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(unlink(input.c_str()), 0);
+
+  ASSERT_EQ(mkdir(input.c_str(), 0777), 0);
+  run = Run("8\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Lesefehler !!!"), std::string::npos) << run.output;
+  ASSERT_EQ(rmdir(input.c_str()), 0);
+
+  Write_File(folder_ + "/example.INP", Read_File(kExample));
+  ASSERT_EQ(symlink("example.INP", input.c_str()), 0);
+  run = Run("8\nspeichern = nein\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("Lesefehler"), std::string::npos) << run.output;
 }
 
 TEST_F(Tension_Splice_Run, AnUnreadableInputFileIsReportedAndKept) {

@@ -507,11 +507,15 @@ int Run_Profile_Manager_Transfer() {
   Set_Message_Symbol_(4);
   Show_Message_();
 
-  // 2. run EXEC/PROFILE TRANSFER and wait for its end
-  Profile_Transfer_Thread();
+  // 2. run EXEC/PROFILE TRANSFER and wait for its end (a closed window ends it: no answer)
+  const bool answered = Wait_For_Profile_Transfer(nullptr);
   Quit_Message_();
 
   // 3. the answer: one word that fits the field
+  if (!answered) {
+    unlink(answer_path);
+    return 0;
+  }
   return Read_Answer_Word(answer_path) ? 1 : 0;
 }
 

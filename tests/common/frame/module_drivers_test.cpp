@@ -36,7 +36,18 @@ int Read(FILE* f, void* r) {
   static_cast<Test_Record*>(r)->value = v;
   return Check(r) != 0 ? 103 : 0;
 }
-int Write(FILE* f, void* r) { return fprintf(f, "%d\n", static_cast<Test_Record*>(r)->value) < 0 ? 102 : 0; }
+// The writer writes the value, or this text when it is set (what a proof type's writer would
+// print), or fails after writing part of its record.
+const char* g_written_text = nullptr;
+bool g_write_fails = false;
+int Write(FILE* f, void* r) {
+  if (g_write_fails) {
+    fputs("1", f);
+    return 102;
+  }
+  if (g_written_text != nullptr) return fputs(g_written_text, f) < 0 ? 102 : 0;
+  return fprintf(f, "%d\n", static_cast<Test_Record*>(r)->value) < 0 ? 102 : 0;
+}
 int Nachweis(void* r, FILE* err, FILE*) {
   if (static_cast<Test_Record*>(r)->value == 13) {
     if (err != nullptr) fputs(" Wert 13 geht nicht\n", err);
@@ -76,6 +87,8 @@ class Module_Drivers : public testing::Test {
     snprintf(g_frame.erg_suffix, sizeof g_frame.erg_suffix, "_05.ERG");
     g_make_oli_fails = false;
     g_geometry_calls = 0;
+    g_written_text = nullptr;
+    g_write_fails = false;
     HVRSetCloseFct_(Confirm_Close_Request);
   }
   void TearDown() override {
@@ -119,11 +132,52 @@ TEST_F(Module_Drivers, SavingWritesTheInputFileThenTheListAndReopensIt) {
 TEST_F(Module_Drivers, AFailedSaveKeepsTheOldInputFile) {
   Write_File("0001_05.INP", "3\n");
   Write_File("0001_05.OLI", "alte Liste\n");
-  mkdir("0001_05.INP.tmp", 0777);  // the temporary file cannot be created
+  g_write_fails = true;  // the record cannot be written completely
   EXPECT_EQ(Run("1\n8\nok\n"), 0);
   EXPECT_EQ(Read_File("0001_05.INP"), "3\n");
   EXPECT_EQ(Read_File("0001_05.OLI"), "alte Liste\n");
   EXPECT_NE(screen_.find("Schreibfehler !!!"), std::string::npos) << screen_;
+  EXPECT_EQ(Folder_Names("."), "0001_05.INP 0001_05.OLI ");  // no scratch file is left
+}
+
+// A record that holds an infinity or no number would be written as a text no reader takes
+// back: the save is refused with the data error and the old input file is kept. Names in
+// «...» may hold any word.
+TEST_F(Module_Drivers, ARecordWithAValueThatIsNoFiniteNumberIsNotSaved) {
+  struct Case {
+    const char* text;
+    bool saved;
+  } const cases[] = {
+      {" 1.000000 inf\n", false},
+      {" -inf 2\n", false},
+      {"\xAEHE300B\xAF\n -nan\n", false},
+      {" 1.0\n NAN 3\n", false},
+      {" +INF\n", false},
+      {"\xAEinf nan\xAF\n 1.500000 -2.0\n", true},
+      {" 340282346638528859811704183484516925440.000000\n", true},
+  };
+  for (const Case& c : cases) {
+    Write_File("0001_05.INP", "3\n");
+    g_written_text = c.text;
+    EXPECT_EQ(Run("8\nok\n"), c.saved ? 1 : 0) << c.text;
+    EXPECT_EQ(Read_File("0001_05.INP"), c.saved ? c.text : "3\n");
+    EXPECT_EQ(screen_.find("Datenfehler !!!") != std::string::npos, !c.saved) << c.text << screen_;
+    EXPECT_EQ(screen_.find("Schreibfehler"), std::string::npos) << screen_;
+    EXPECT_EQ(Folder_Names("."), c.saved ? "0001_05.INP 0001_05.OLI " : "0001_05.INP ") << c.text;
+    unlink("0001_05.OLI");
+  }
+}
+
+// The saved input file gets the mode of a newly created file, whatever the scratch file had.
+TEST_F(Module_Drivers, TheSavedInputFileHasTheModeOfANewFile) {
+  for (mode_t mask : {022, 077, 0}) {
+    const mode_t old_mask = umask(mask);
+    EXPECT_EQ(Run("8\nok\n"), 1);
+    umask(old_mask);
+    struct stat st;
+    ASSERT_EQ(stat("0001_05.INP", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+  }
 }
 
 TEST_F(Module_Drivers, UnreadableOrInvalidInputEndsWithAReadError) {
@@ -144,6 +198,19 @@ TEST_F(Module_Drivers, ComputeAndViewShowsTheProblemsOrTheList) {
   struct stat st;
   EXPECT_NE(stat("0001_05.ERR", &st), 0);  // both files lived only for the run
   EXPECT_NE(stat("0001_05.ERG", &st), 0);
+}
+
+// Closing the window while the run's error table waits ends the program; the error and trace
+// file of the run go as at the end of the run (a close line, or the end of the stream).
+TEST_F(Module_Drivers, ClosingTheWindowDuringComputeAndViewLeavesNoRunFiles) {
+  for (const char* script : {"5\nclose\nj\n", "5\n"}) {
+    Write_File("0001_05.INP", "13\n");
+    EXPECT_EXIT(Run(script), testing::ExitedWithCode(0), "") << script;
+    struct stat st;
+    EXPECT_NE(stat("0001_05.ERR", &st), 0) << script;
+    EXPECT_NE(stat("0001_05.ERG", &st), 0) << script;
+    EXPECT_EQ(Read_File("0001_05.INP"), "13\n");
+  }
 }
 
 TEST_F(Module_Drivers, AListThatCannotBeWrittenIsNeitherShownNorPrinted) {

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/frame/frame_context.h"
+#include "platform/hvr/hvr.h"
+#include "tests/support/event_script.h"
 
 namespace {
 
@@ -75,6 +79,59 @@ TEST_F(ProfileManager, StartsTheProgramWithTransferAndNoShell) {
   ASSERT_NE(fgets(line, sizeof line, f), nullptr);
   fclose(f);
   EXPECT_EQ(std::string(line), "1|TRANSFER|" + exec_ + "/PROFILE\n");
+}
+
+// The close function of these tests: counts its calls and gives the answer set here, once the
+// file g_started_mark (the manager's sign that it runs) exists.
+int g_close_calls = 0;
+int g_close_answer = 0;
+std::string g_started_mark;
+int Count_Close(void*) {
+  ++g_close_calls;
+  struct stat info;
+  for (int waited = 0; !g_started_mark.empty() && stat(g_started_mark.c_str(), &info) != 0 && waited < 5000; waited += 10)
+    usleep(10000);
+  return g_close_answer;
+}
+
+// A manager that never ends: the window's close request (a close line, or the end of the event
+// stream) is asked; yes ends the manager and the wait goes on without an answer, no waits on.
+TEST_F(ProfileManager, ClosingTheWindowEndsAManagerThatNeverEnds) {
+  Stand_In("printf 'IPE200' > \"$TEMP/PROFIL\"\necho $$ > \"$TEMP/pid.new\"\nmv \"$TEMP/pid.new\" \"$TEMP/pid\"\n"
+           "exec sleep 600");
+  HVRSetCloseFct_(Count_Close);
+  g_started_mark = temp_ + "/pid";
+  g_close_answer = 1;
+  for (const char* script : {"# a close line\nclose\nfilter HE\n", ""}) {
+    Use_Event_Script(script);
+    setenv("ZORBWIN_QUIET", "1", 1);
+    g_close_calls = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Ask_Profile_Manager(), nullptr) << script;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(g_close_calls, 1) << script;
+    EXPECT_FALSE(Exists(Answer_Path()));  // what the ended manager wrote is no answer
+    FILE* f = fopen((temp_ + "/pid").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    int pid = 0;
+    EXPECT_EQ(fscanf(f, "%d", &pid), 1);
+    fclose(f);
+    EXPECT_NE(kill(pid, 0), 0) << "the manager still runs";
+    unlink(g_started_mark.c_str());
+  }
+  g_started_mark.clear();
+
+  g_close_answer = 0;
+  Stand_In("sleep 1\nprintf 'IPE200' > \"$TEMP/PROFIL\"");
+  Use_Event_Script("close\n");
+  setenv("ZORBWIN_QUIET", "1", 1);
+  g_close_calls = 0;
+  const char* chosen = Ask_Profile_Manager();
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_STREQ(chosen, "IPE200");
+  EXPECT_GE(g_close_calls, 1);
+  HVRSetCloseFct_(nullptr);
+  setenv("ZORBWIN_EVENTS", "/dev/null", 1);
 }
 
 TEST_F(ProfileManager, NoWordGivesNoName) {

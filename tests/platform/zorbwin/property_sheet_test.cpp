@@ -102,6 +102,43 @@ TEST_F(Property_Sheet, RefusesWhatTheSheetCannotTake) {
     EXPECT_NE(screen.find(refusal), std::string::npos) << refusal << "\n" << screen;
 }
 
+// The program keeps number fields in single precision: what lies beyond its range would be
+// stored as an infinity, so it is refused and the field keeps its value; the largest values
+// that fit are taken.
+TEST_F(Property_Sheet, NumberFieldTakesOnlyValuesOfTheSinglePrecisionRange) {
+  struct Case {
+    const char* value;
+    const char* refusal;  // null: stored
+    double stored;
+  } const cases[] = {
+      {"1e39", "Zahl außerhalb des Zahlenbereichs: 1e39", 0},
+      {"-1e39", "Zahl außerhalb des Zahlenbereichs: -1e39", 0},
+      {"1e308", "Zahl außerhalb des Zahlenbereichs: 1e308", 0},
+      {"-1e308", "Zahl außerhalb des Zahlenbereichs: -1e308", 0},
+      {"1e400", "Zahl außerhalb des Zahlenbereichs: 1e400", 0},
+      {"-inf", "Zahl außerhalb des Zahlenbereichs: -inf", 0},
+      {"nan", "Keine Zahl: nan", 0},
+      {"3.4e38", nullptr, 3.4e38},
+      {"-3,4e38", nullptr, -3.4e38},
+  };
+  for (const Case& c : cases) {
+    Small_Sheet s;
+    s.Build();
+    Use_Event_Script(std::string("b = ") + c.value + "\nok\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    std::string screen = testing::internal::GetCapturedStdout();
+    if (c.refusal != nullptr) {
+      EXPECT_NE(screen.find(c.refusal), std::string::npos) << c.value << "\n" << screen;
+      EXPECT_EQ(s.width, 100.0) << c.value;
+    } else {
+      EXPECT_EQ(screen.find("Zahl au"), std::string::npos) << screen;
+      EXPECT_EQ(s.width, c.stored) << c.value;
+    }
+    Exit_Prop_Sheets_();
+  }
+}
+
 TEST_F(Property_Sheet, InactiveButtonIsNotPressed) {
   Small_Sheet s;
   s.Build();

@@ -94,6 +94,8 @@ TEST_F(Sheet_Table, RefusesCellsOutsideTheTable) {
       {"Lastf\xC3\xA4lle[1,4] = 5", "Keine Spalte 4"},
       {"Lastf\xC3\xA4lle[1,0] = 5", "Keine Spalte 0"},
       {"Lastf\xC3\xA4lle[1,1] = viel", "Keine Zahl: viel"},
+      {"Lastf\xC3\xA4lle[1,1] = -1e39", "Zahl außerhalb des Zahlenbereichs: -1e39"},
+      {"Lastf\xC3\xA4lle[3,1] = 1e308", "Zahl außerhalb des Zahlenbereichs: 1e308"},
       {"Lastf\xC3\xA4lle[1] = 5", "Ganze Zeile nur löschen: 5"},
       {"Lastf\xC3\xA4lle[3] = l\xC3\xB6schen", "Keine Zeile 3"},
       {"Lastf\xC3\xA4lle[a,b] = 5", "Kein Feld \"Lastfälle[a,b]\""},
