@@ -17,11 +17,6 @@ namespace {
 
 const char* const kRefused[] = {"1e39", "-1e39", "1e308", "-1e308"};
 const char kRefusal[] = "Zahl außerhalb des Zahlenbereichs";
-// Known fault, left to the owner of the proof type's record reader: the end-plate splice reads
-// the rib height behind the geometry line from its first 20 characters only, so a rib height
-// of 21 digits or more (3.4e38 prints 39) reopens as a different value. Until the reader takes
-// the whole number, the unchanged-save check is not made for that type (the reopen is).
-constexpr int kRibHeightCutType = 24;
 
 // A place that takes a number: "<handle>" for a field, "<handle> <row> <column>" for a cell.
 struct Sheet_Targets {
@@ -144,9 +139,7 @@ TEST(Field_Range_Run, ValuesBeyondTheRecordFieldsNeverLoseTheSavedComponent) {
     Run_Result reopened = run("8\nok\n");
     EXPECT_EQ(reopened.exit_code, 1) << reopened.output;
     EXPECT_EQ(reopened.output.find("Datenfehler"), std::string::npos) << reopened.output;
-    if (row.proof_type != kRibHeightCutType) {
-      EXPECT_EQ(Read_File(folder + "/0001_05.INP"), saved);
-    }
+    EXPECT_EQ(Read_File(folder + "/0001_05.INP"), saved);
   });
   EXPECT_GE(served, 1);
 }

@@ -40,8 +40,10 @@ bool Finite(float value) { return std::isfinite(value); }
 
 constexpr int kCloseGuillemet = 0xAF;  // » in code page 850
 
-// Longest rest of the geometry line that is looked at for the rib height.
-constexpr int kRestOfLine = 20;
+// Longest rest of the geometry line that is looked at for the rib height. The writer prints it
+// with "%f", which for the largest single-precision value takes 47 characters; a shorter window
+// would read a large height back cut (3.4e38 as 3.4e18).
+constexpr int kRestOfLine = 64;
 
 }  // namespace
 
