@@ -1,5 +1,6 @@
 // The virtual screen: palette, display list of drawing primitives, look-and-feel settings and
 // the SVG snapshots.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/zorbwin/oli_layout.h"
 #include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zw_internal.h"
 
@@ -53,12 +55,16 @@ struct Item {
   bool found;        // picture file present
   std::vector<int> points = {};  // polygon: x0, y0, x1, y1, ...
   Viewport view = {0, 0, 0, 0, true};
+  int sheet = 0;        // the property sheet on top when it was drawn (0: none): drawn onto it
+  bool shown = false;   // that sheet was already shown (the item lies over its elements)
 };
 std::vector<Item> g_items;
 
 // Appends an item to the display list, clipped to the current viewport.
 void Push(Item item) {
   item.view = g_view;
+  item.sheet = zw_top_sheet();
+  item.shown = zw_sheet_shown(item.sheet);
   g_items.push_back(std::move(item));
 }
 
@@ -165,6 +171,119 @@ void zw_svg_text(std::string& svg, int x, int y, const std::string& utf8, const 
   svg += "</text>\n";
 }
 
+namespace {
+
+// Advance widths of DejaVu Sans, the snapshots' font, for the printable ASCII characters
+// (space to tilde), in thousandths of the font size. Other characters count as kWideAdvance.
+constexpr unsigned short kAdvance[95] = {
+    318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361, 318, 337, 636, 636, 636,
+    636, 636, 636, 636, 636, 636, 636, 337, 337, 838, 838, 838, 531, 1000, 684, 686, 698, 770, 632,
+    575, 775, 752, 295, 295, 656, 557, 863, 748, 787, 603, 787, 695, 635, 611, 732, 684, 989, 685,
+    611, 685, 390, 337, 390, 838, 500, 500, 613, 635, 550, 635, 615, 352, 635, 634, 278, 278, 579,
+    278, 974, 634, 612, 635, 635, 411, 521, 392, 634, 592, 818, 592, 592, 525, 636, 337, 636, 838};
+constexpr unsigned short kWideAdvance = 700;
+constexpr double kBoldWidening = 1.1;  // bold glyphs are about a tenth wider
+constexpr double kShiftScale = 0.7;    // size of sub- and superscripts, as in the printed list
+constexpr double kSmallest = 0.75;     // a text is made at most this much smaller to fit
+constexpr double kTightest = 0.85;     // and then set at most this much tighter
+
+// Size factor of a run's style.
+double Style_Scale(unsigned style) {
+  double scale = (style & (ZW_OLI_SUB | ZW_OLI_SUP)) != 0 ? kShiftScale : 1.0;
+  if ((style & ZW_OLI_SMALL) != 0) scale *= 0.85;
+  if ((style & ZW_OLI_LARGE) != 0) scale *= 1.2;
+  return scale;
+}
+
+double Runs_Width(const std::vector<ZW_OLI_Run>& runs, double size, bool bold) {
+  double width = 0.0;
+  for (const ZW_OLI_Run& run : runs)
+    width += zw_svg_text_width(run.utf8, size * Style_Scale(run.style), bold || (run.style & ZW_OLI_BOLD) != 0);
+  return width;
+}
+
+// Drops the last character of a run's UTF-8 text.
+void Drop_Last_Character(std::string& utf8) {
+  while (!utf8.empty() && (static_cast<unsigned char>(utf8.back()) & 0xC0) == 0x80) utf8.pop_back();
+  if (!utf8.empty()) utf8.pop_back();
+}
+
+}  // namespace
+
+double zw_svg_text_width(std::string_view utf8, double size, bool bold) {
+  double units = 0.0;
+  for (unsigned char c : utf8) {
+    if (c >= 0x20 && c < 0x7F) units += kAdvance[c - 0x20];
+    else if (c >= 0xC0) units += kWideAdvance;  // the lead byte of a character beyond ASCII
+  }
+  return units * size / 1000.0 * (bold ? kBoldWidening : 1.0);
+}
+
+int zw_svg_runs(std::string& svg, int x, int y, std::vector<ZW_OLI_Run> runs, const ZW_Svg_Look& look,
+                int max_width) {
+  // 1. fit: a smaller font, then tighter setting, then the text shortened with an ellipsis
+  double size = look.size;
+  double width = Runs_Width(runs, size, look.bold);
+  double length = 0.0;  // textLength, 0: the natural length
+  if (max_width > 0 && width > max_width) {
+    size = std::max(look.size * kSmallest, size * max_width / width);
+    width = Runs_Width(runs, size, look.bold);
+    if (width * kTightest > max_width) {
+      const std::string ellipsis = "\u2026";
+      while (!runs.empty()) {
+        std::vector<ZW_OLI_Run> cut = runs;
+        cut.back().utf8 += ellipsis;
+        if (Runs_Width(cut, size, look.bold) * kTightest <= max_width) break;
+        Drop_Last_Character(runs.back().utf8);
+        if (runs.back().utf8.empty()) runs.pop_back();
+      }
+      if (!runs.empty()) runs.back().utf8 += ellipsis;
+      width = Runs_Width(runs, size, look.bold);
+    }
+    if (width > max_width) {
+      length = max_width;
+      width = max_width;
+    }
+  }
+  // 2. the text element; runs in another style are spans of it
+  char buffer[400];
+  snprintf(buffer, sizeof buffer,
+           "<text x=\"%d\" y=\"%d\"%s%s%s font-family=\"DejaVu Sans, sans-serif\" font-size=\"%.4g\" "
+           "font-weight=\"%s\" fill=\"%s\"",
+           x, y, look.css_class != nullptr ? " class=\"" : "", look.css_class != nullptr ? look.css_class : "",
+           look.css_class != nullptr ? "\"" : "", size, look.bold ? "bold" : "normal", look.fill);
+  svg += buffer;
+  if (length > 0.0) {
+    snprintf(buffer, sizeof buffer, " textLength=\"%.1f\" lengthAdjust=\"spacingAndGlyphs\"", length);
+    svg += buffer;
+  }
+  svg += " xml:space=\"preserve\">";
+  for (const ZW_OLI_Run& run : runs) {
+    if (run.style == 0) {
+      svg += Escape_Xml(run.utf8);
+      continue;
+    }
+    svg += "<tspan";
+    if ((run.style & (ZW_OLI_SUB | ZW_OLI_SUP | ZW_OLI_SMALL | ZW_OLI_LARGE)) != 0) {
+      snprintf(buffer, sizeof buffer, " font-size=\"%.4g\"", size * Style_Scale(run.style));
+      svg += buffer;
+    }
+    if ((run.style & ZW_OLI_SUB) != 0) svg += " baseline-shift=\"sub\"";
+    if ((run.style & ZW_OLI_SUP) != 0) svg += " baseline-shift=\"super\"";
+    if ((run.style & ZW_OLI_BOLD) != 0 && !look.bold) svg += " font-weight=\"bold\"";
+    if ((run.style & ZW_OLI_UNDERLINE) != 0) svg += " text-decoration=\"underline\"";
+    else if ((run.style & ZW_OLI_BAR) != 0) svg += " text-decoration=\"overline\"";
+    svg += ">" + Escape_Xml(run.utf8) + "</tspan>";
+  }
+  svg += "</text>\n";
+  return static_cast<int>(std::ceil(width));
+}
+
+int zw_svg_markup_text(std::string& svg, int x, int y, std::string_view cp850, const ZW_Svg_Look& look,
+                       int max_width) {
+  return zw_svg_runs(svg, x, y, zw_oli_decode_line(cp850).runs, look, max_width);
+}
+
 void zw_set_message_overlay(const std::vector<std::string>& lines) { g_overlay = lines; }
 
 std::string zw_picture_path(const char* file) {
@@ -178,28 +297,19 @@ std::string zw_picture_path(const char* file) {
   return path;
 }
 
-void zw_snapshot() {
-  const char* folder = getenv("ZORBWIN_SNAPSHOT");
-  if (folder == nullptr || folder[0] == '\0') return;
-  zw_ensure_screen();
-  mkdir(folder, 0777);
-  char path[1024];
-  snprintf(path, sizeof path, "%s/screen_%04d.svg", folder, ++g_snapshot_count);
+namespace {
 
-  std::string svg;
-  char head[300];
-  snprintf(head, sizeof head,
-           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
-           "viewBox=\"0 0 %d %d\">\n",
-           _NPIXEL_X, _NPIXEL_Y, _NPIXEL_X, _NPIXEL_Y);
-  svg += head;
-  zw_svg_rect(svg, 0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1, zw_colour(g_bg).c_str(), "none");
+// Appends the display-list items drawn onto the sheet `sheet` before it was shown (`shown`
+// false) or after; sheet 0: the items under every sheet, drawn with none or with one not shown.
+void Items_Svg(std::string& svg, int sheet, bool shown) {
   // Items drawn in one viewport other than the whole screen share a clipped group.
-  int clips = 0;
+  static int clips = 0;
+  if (sheet == 0) clips = 0;
   bool in_group = false;
   const Viewport* group_view = nullptr;
   for (const Item& item : g_items) {
+    bool under = item.sheet == 0 || !zw_sheet_shown(item.sheet);
+    if (sheet == 0 ? !under : item.sheet != sheet || item.shown != shown) continue;
     std::string colour = zw_colour(item.colour);
     char buffer[300];
     bool same = group_view != nullptr && group_view->x1 == item.view.x1 && group_view->y1 == item.view.y1 &&
@@ -239,7 +349,9 @@ void zw_snapshot() {
           svg += href + "\"/>\n";
         } else {
           zw_svg_rect(svg, item.x1, item.y1, item.x2, item.y2, "none", "#808080");
-          zw_svg_text(svg, item.x1 + 4, item.y1 + 14, "[" + item.text + "]", "#606060");
+          // the picture's name, fitted into its frame
+          zw_svg_runs(svg, item.x1 + 4, item.y1 + 14, {{"[" + item.text + "]", 0}}, {"#606060", 12, false, "picture"},
+                      std::max(item.x2 - item.x1 - 7, 8));
         }
         break;
       case ITEM_POLYGON: {
@@ -254,7 +366,30 @@ void zw_snapshot() {
     }
   }
   if (in_group) svg += "</g>\n";
-  zw_sheets_svg(svg);
+}
+
+}  // namespace
+
+void zw_snapshot() {
+  const char* folder = getenv("ZORBWIN_SNAPSHOT");
+  if (folder == nullptr || folder[0] == '\0') return;
+  zw_ensure_screen();
+  mkdir(folder, 0777);
+  char path[1024];
+  snprintf(path, sizeof path, "%s/screen_%04d.svg", folder, ++g_snapshot_count);
+
+  std::string svg;
+  char head[300];
+  snprintf(head, sizeof head,
+           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+           "viewBox=\"0 0 %d %d\">\n",
+           _NPIXEL_X, _NPIXEL_Y, _NPIXEL_X, _NPIXEL_Y);
+  svg += head;
+  zw_svg_rect(svg, 0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1, zw_colour(g_bg).c_str(), "none");
+  // What was drawn while a sheet stood on top (its pictures) lies over that sheet.
+  Items_Svg(svg, 0, false);
+  zw_sheets_svg(svg, Items_Svg);
   if (!g_overlay.empty()) {
     int h = 24 + 16 * static_cast<int>(g_overlay.size());
     int x1 = _NPIXEL_X / 2 - 200, y1 = _NPIXEL_Y / 2 - h / 2;
@@ -385,9 +520,11 @@ int pxDrawTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int,
 
 int Draw_RPC_File_(const char* file, int x, int y) {
   if (file == nullptr) return 0;
-  // Vector pictures are not drawn here; a placeholder of a typical sketch size marks the place.
-  Push({ITEM_PICTURE, x, y, x + 300, y + 200, g_rpc_colours[4] >= 0 ? g_rpc_colours[4] : 0, zw_to_utf8(file),
-        false});
+  // Vector pictures are not drawn here; a placeholder of a typical sketch size marks the place,
+  // kept inside the frame of the sheet it is drawn into.
+  int x2 = x + 300, y2 = y + 200;
+  zw_fit_into_sheet_frame(x, y, &x2, &y2);
+  Push({ITEM_PICTURE, x, y, x2, y2, g_rpc_colours[4] >= 0 ? g_rpc_colours[4] : 0, zw_to_utf8(file), false});
   return 0;
 }
 

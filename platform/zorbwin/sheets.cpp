@@ -58,6 +58,7 @@ struct Element {
   const void* picture = nullptr;
   std::string comment;    // button comment (code page 850)
   std::string connected;  // connected label (code page 850)
+  int connected_colours[2] = {-1, -1};  // its palette slots when active and inactive (-1: black, grey)
   int width = 0;
   std::string format;
   double* value = nullptr;
@@ -941,10 +942,13 @@ int Add_Text_to_PS_(int x, int y, int width, int id, char* text) {
   return e->handle;
 }
 
-int Add_Aligned_Connected_Text_to_Button_of_PS_(int handle, const char* text, int, int) {
+int Add_Aligned_Connected_Text_to_Button_of_PS_(int handle, const char* text, int colour_active,
+                                                int colour_inactive) {
   Element* e = Find(handle);
   if (e == nullptr || text == nullptr) return 0;
   e->connected = text;
+  e->connected_colours[0] = colour_active;
+  e->connected_colours[1] = colour_inactive;
   return handle;
 }
 
@@ -1141,22 +1145,207 @@ void Table_Svg(std::string& svg, Element& e, int x, int y, const std::string& li
   }
 }
 
+// Layout of a sheet in a snapshot. The positions are the caller's; the sizes are ours: a field
+// is as wide as its characters but ends before the next text or element on its row, a button is
+// as big as its picture or its text, and a text ends before whatever follows it on its row and
+// inside its frame and its sheet (a longer one is fitted, see zw_svg_runs).
+constexpr int kTextSize = 12;
+constexpr int kButtonTextSize = 10;
+constexpr int kFieldHeight = 18;
+constexpr int kCharWidth = 8;  // a field's width per character of its value
+constexpr int kGap = 3;        // between a box or a text and what follows on its row
+constexpr int kMinField = 16;
+// Inactive texts are drawn in the palette's dark grey (the program sets it).
+
+struct Box {
+  int x1, y1, x2, y2;
+};
+
+bool Overlap(int a1, int a2, int b1, int b2) { return a1 < b2 && b1 < a2; }
+
+// The line of a text with its baseline at y.
+Box Text_Line(int x, int y) { return {x, y - 11, x, y + 3}; }
+
+// The size of a button's picture when it is one of the library's rasters (0 x 0 otherwise).
+void Picture_Size(const void* picture, int* w, int* h) {
+  *w = *h = 0;
+  if (picture == nullptr) return;
+  const ZW_Raster* raster = static_cast<const ZW_Raster*>(picture);
+  if (raster->width > 0 && raster->width <= 400 && raster->height > 0 && raster->height <= 400) {
+    *w = raster->width;
+    *h = raster->height;
+  }
+}
+
+// What a sheet's snapshot needs of its elements and texts, in screen positions.
+struct Sheet_Layout {
+  std::vector<Box> boxes;   // one per element
+  std::vector<Box> texts;   // one per free text (first line)
+  std::vector<Box> lines;   // vertical lines
+  std::vector<Box> frames;  // framed areas
+  Box sheet;
+};
+
+// The right end a text or box starting at `from` on the row `row` may reach: before the next
+// text, element or vertical line on the row, inside the smallest frame around it and the sheet.
+// `self` is the element (or -1) whose own box does not count.
+int Right_Limit(const Sheet_Layout& l, const Box& from, int self, int self_text) {
+  int limit = l.sheet.x2 - kGap;
+  auto before = [&](int x) {
+    if (x > from.x1 + 1 && x - kGap < limit) limit = x - kGap;
+  };
+  for (size_t k = 0; k < l.boxes.size(); ++k)
+    if (static_cast<int>(k) != self && Overlap(from.y1, from.y2, l.boxes[k].y1, l.boxes[k].y2)) before(l.boxes[k].x1);
+  for (size_t k = 0; k < l.texts.size(); ++k)
+    if (static_cast<int>(k) != self_text && Overlap(from.y1, from.y2, l.texts[k].y1, l.texts[k].y2))
+      before(l.texts[k].x1);
+  for (const Box& line : l.lines)
+    if (Overlap(from.y1, from.y2, line.y1, line.y2)) before(line.x1);
+  const Box* inner = nullptr;
+  for (const Box& f : l.frames)
+    if (from.x1 >= f.x1 && from.x1 < f.x2 && from.y1 >= f.y1 - 4 && from.y2 <= f.y2 + 4 &&
+        (inner == nullptr || (f.x2 - f.x1) * (f.y2 - f.y1) < (inner->x2 - inner->x1) * (inner->y2 - inner->y1)))
+      inner = &f;
+  if (inner != nullptr && inner->x2 - kGap < limit) limit = inner->x2 - kGap;
+  return limit;
+}
+
+// The text of an element's box: a name without its padding, a list's entry.
+std::string Box_Text(const Element& e) {
+  if (e.kind == K_TEXT) return Trim(e.text_buffer != nullptr ? e.text_buffer : "");
+  if (e.kind == K_LIST)
+    return e.index != nullptr && *e.index >= 0 && *e.index < static_cast<int>(e.entries.size())
+               ? Trim(e.entries[static_cast<size_t>(*e.index)])
+               : "";
+  return "";
+}
+
 }  // namespace
 
-void zw_sheets_svg(std::string& svg) {
+int zw_top_sheet() { return g_sheets.empty() ? 0 : g_sheets.back().handle; }
+
+bool zw_sheet_shown(int handle) {
+  for (const Sheet& sheet : g_sheets)
+    if (sheet.handle == handle) return sheet.active;
+  return false;
+}
+
+// Where the caller draws in sheet positions, they are screen positions when inside the sheet's
+// rectangle and relative to its corner otherwise.
+static void Place(const Sheet& sheet, int x, int y, int* px, int* py) {
+  bool inside = x >= sheet.x1 && x <= sheet.x2 && y >= sheet.y1 && y <= sheet.y2;
+  *px = inside ? x : sheet.x1 + x;
+  *py = inside ? y : sheet.y1 + y;
+}
+
+void zw_fit_into_sheet_frame(int x, int y, int* x2, int* y2) {
+  if (g_sheets.empty()) return;
+  const Sheet& sheet = g_sheets.back();
+  Box inner = {sheet.x1, sheet.y1, sheet.x2, sheet.y2};
+  bool found = x >= sheet.x1 && x < sheet.x2 && y >= sheet.y1 && y < sheet.y2;
+  for (const Area& a : sheet.areas) {
+    if (a.line) continue;
+    Box f;
+    Place(sheet, a.x1, a.y1, &f.x1, &f.y1);
+    Place(sheet, a.x2, a.y2, &f.x2, &f.y2);
+    if (f.x1 > f.x2) std::swap(f.x1, f.x2);
+    if (f.y1 > f.y2) std::swap(f.y1, f.y2);
+    if (x >= f.x1 && x < f.x2 && y >= f.y1 && y < f.y2 &&
+        (!found || (f.x2 - f.x1) * (f.y2 - f.y1) <= (inner.x2 - inner.x1) * (inner.y2 - inner.y1))) {
+      inner = f;
+      found = true;
+    }
+  }
+  if (!found) return;
+  // the same margin on the far sides as on the near ones
+  int right = inner.x2 - (x - inner.x1), bottom = inner.y2 - (y - inner.y1);
+  if (right <= x + 8) right = inner.x2 - 1;
+  if (bottom <= y + 8) bottom = inner.y2 - 1;
+  *x2 = std::min(*x2, right);
+  *y2 = std::min(*y2, bottom);
+}
+
+void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, bool shown)) {
   for (Sheet& sheet : g_sheets) {
     if (!sheet.active) continue;
-    // Positions inside the sheet's rectangle are screen positions, others relative to it.
-    auto place = [&](int x, int y, int* px, int* py) {
-      bool inside = x >= sheet.x1 && x <= sheet.x2 && y >= sheet.y1 && y <= sheet.y2;
-      *px = inside ? x : sheet.x1 + x;
-      *py = inside ? y : sheet.y1 + y;
-    };
-    std::string menu = zw_colour(_MENUE_CI), line = zw_colour(_MENUE_LIN_CI);
-    if (sheet.frame != 0 || !sheet.title.empty()) {
+    auto place = [&](int x, int y, int* px, int* py) { Place(sheet, x, y, px, py); };
+    std::string menu = zw_colour(_MENUE_CI), line = zw_colour(_MENUE_LIN_CI), grey = zw_colour(_DGREY_CI);
+    const char* kGrey = grey.c_str();
+    const bool framed = sheet.frame != 0 || !sheet.title.empty();
+
+    // 1. where everything stands: texts, lines, frames and the elements' natural boxes
+    Sheet_Layout l;
+    l.sheet = framed ? Box{sheet.x1, sheet.y1, sheet.x2, sheet.y2} : Box{0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1};
+    for (const Free_Text& t : sheet.texts) {
+      int x, y;
+      place(t.x, t.y, &x, &y);
+      l.texts.push_back(Text_Line(x, y));
+    }
+    for (const Area& a : sheet.areas) {
+      Box b;
+      place(a.x1, a.y1, &b.x1, &b.y1);
+      place(a.x2, a.y2, &b.x2, &b.y2);
+      if (b.x1 > b.x2) std::swap(b.x1, b.x2);
+      if (b.y1 > b.y2) std::swap(b.y1, b.y2);
+      if (!a.line) l.frames.push_back(b);
+      else if (b.x2 - b.x1 <= 2) l.lines.push_back(b);
+    }
+    for (Element& e : sheet.elements) {
+      int x, y;
+      place(e.x, e.y, &x, &y);
+      int w = 8 * (e.width > 0 ? e.width : 10) + 8, h = kFieldHeight;
+      switch (e.kind) {
+        case K_BUTTON:
+          Picture_Size(e.picture, &w, &h);
+          if (w == 0 || !e.text.empty()) {
+            w = std::max(static_cast<int>(zw_svg_text_width(Label(sheet, e), kButtonTextSize)) + 12, 24);
+            h = 22;
+          }
+          break;
+        case K_HELP: w = h = 20; break;
+        case K_ALTERNATIVE:
+        case K_LOGICAL: w = h = 14; break;
+        case K_SYMBOLS:
+          w = e.columns * e.cell_width;
+          h = static_cast<int>((e.places.size() + static_cast<size_t>(e.columns) - 1) / static_cast<size_t>(e.columns)) *
+              e.cell_height;
+          break;
+        case K_TABLE: {
+          w = e.count_width > 0 ? 8 * e.count_width + 8 : 0;
+          for (const Table_Column& c : e.table_columns) w += 8 * c.width + 8;
+          h = 18 * std::max(std::min(e.visible_rows, e.max_rows), 1);
+          break;
+        }
+        default: w = kCharWidth * (e.width > 0 ? e.width : 10) + 8; break;
+      }
+      l.boxes.push_back({x, y, x + w, y + h});
+    }
+    // 2. fields and text buttons end before what follows them
+    for (size_t k = 0; k < sheet.elements.size(); ++k) {
+      const Element& e = sheet.elements[k];
+      bool fitted = e.kind == K_FLOAT || e.kind == K_TEXT || e.kind == K_LIST || (e.kind == K_BUTTON && !e.text.empty());
+      if (!fitted) continue;
+      Box& b = l.boxes[k];
+      b.x2 = std::max(std::min(b.x2, Right_Limit(l, b, static_cast<int>(k), -1)), b.x1 + kMinField);
+    }
+    // 3. which texts name inactive elements only: they are drawn grey
+    std::vector<int> active_users(sheet.texts.size(), 0), inactive_users(sheet.texts.size(), 0);
+    for (const Element& e : sheet.elements) {
+      if (e.kind == K_BUTTON || e.kind == K_HELP) continue;
+      for (int t : {e.connected.empty() ? Label_Text_Index(sheet, e) : -1, e.kind == K_FLOAT ? Unit_Text_Index(sheet, e) : -1})
+        if (t >= 0) ++(e.activity == 1 ? active_users : inactive_users)[static_cast<size_t>(t)];
+    }
+
+    // 4. the sheet, its frames and lines, texts and elements
+    char group[160];
+    snprintf(group, sizeof group, "<g class=\"sheet\" data-box=\"%d %d %d %d\">\n", l.sheet.x1, l.sheet.y1,
+             l.sheet.x2, l.sheet.y2);
+    svg += group;
+    if (framed) {
       zw_svg_rect(svg, sheet.x1, sheet.y1, sheet.x2, sheet.y2, menu.c_str(), line.c_str());
       if (!sheet.title.empty())
-        zw_svg_text(svg, sheet.x1 + 8, sheet.y1 + 16, Show(sheet.title), "#000000", 13, "bold");
+        zw_svg_markup_text(svg, sheet.x1 + 8, sheet.y1 + 16, sheet.title, {"#000000", 13, true, "title"},
+                           sheet.x2 - sheet.x1 - 16);
     }
     for (const Area& a : sheet.areas) {
       int x1, y1, x2, y2;
@@ -1171,22 +1360,42 @@ void zw_sheets_svg(std::string& svg) {
         zw_svg_rect(svg, x1, y1, x2, y2, "none", line.c_str());
       }
     }
-    for (const Free_Text& t : sheet.texts) {
-      int x, y;
-      place(t.x, t.y, &x, &y);
-      zw_svg_text(svg, x, y, One_Line(Show(t.text)), "#000000");
+    if (onto != nullptr) onto(svg, sheet.handle, false);
+    for (size_t i = 0; i < sheet.texts.size(); ++i) {
+      const Box& at = l.texts[i];
+      const char* fill = inactive_users[i] > 0 && active_users[i] == 0 ? kGrey : "#000000";
+      const int limit = Right_Limit(l, at, -1, static_cast<int>(i));
+      // a text of several lines: one below the other
+      const std::string& text = sheet.texts[i].text;
+      size_t start = 0;
+      for (int row = 0; start <= text.size(); ++row) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        zw_svg_markup_text(svg, at.x1, at.y2 - 3 + 14 * row, std::string_view(text).substr(start, end - start),
+                           {fill, kTextSize, false, "label"}, std::max(limit - at.x1, kMinField));
+        start = end + 1;
+      }
     }
-    for (Element& e : sheet.elements) {
-      int x, y;
-      place(e.x, e.y, &x, &y);
-      const char* text_colour = e.activity == 1 ? "#000000" : "#808080";
+    for (size_t k = 0; k < sheet.elements.size(); ++k) {
+      Element& e = sheet.elements[k];
+      const Box& b = l.boxes[k];
+      const int x = b.x1, y = b.y1;
+      const char* text_colour = e.activity == 1 ? "#000000" : kGrey;
+      char field[64];
+      snprintf(field, sizeof field, "<g class=\"element\" data-handle=\"%d\" data-active=\"%d\">\n", e.handle,
+               e.activity == 1 ? 1 : 0);
+      svg += field;
       switch (e.kind) {
         case K_BUTTON:
         case K_HELP: {
-          std::string label = e.kind == K_HELP ? std::string("?") : Label(sheet, e);
-          if (label.size() > 12 && e.text.empty()) label = label.substr(0, label.find(' '));
-          zw_svg_rect(svg, x, y, x + 40, y + 30, zw_colour(_BUTTON_CI).c_str(), line.c_str());
-          zw_svg_text(svg, x + 3, y + 19, label, text_colour, 10);
+          zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_BUTTON_CI).c_str(), line.c_str());
+          // a library picture shows what it is; other pictures their button's comment
+          const char* picture = e.text.empty() ? Picture_Name(e.picture) : nullptr;
+          std::string label = e.kind == K_HELP ? std::string("?") : picture != nullptr ? picture : Label(sheet, e);
+          int w = zw_svg_text_width(label, kButtonTextSize);
+          int tx = std::max(b.x1 + 3, (b.x1 + b.x2 - w) / 2);
+          zw_svg_runs(svg, tx, (b.y1 + b.y2) / 2 + 4, {{label, 0}}, {text_colour, kButtonTextSize, false, "button"},
+                      b.x2 - b.x1 - 6);
           break;
         }
         case K_ALTERNATIVE:
@@ -1195,17 +1404,33 @@ void zw_sheets_svg(std::string& svg) {
           if (e.variable != nullptr &&
               (e.kind == K_LOGICAL ? *e.variable != 0 : *e.variable == e.alternative_value))
             zw_svg_text(svg, x + 2, y + 12, "x", text_colour);
-          if (!e.connected.empty()) zw_svg_text(svg, x + 20, y + 12, One_Line(Show(e.connected)), text_colour);
+          if (!e.connected.empty()) {
+            int slot = e.connected_colours[e.activity == 1 ? 0 : 1];
+            std::string fill = slot >= 0 ? zw_colour(slot) : text_colour;
+            Box at = Text_Line(x + 20, y + 12);
+            zw_svg_markup_text(svg, at.x1, y + 12, e.connected, {fill.c_str(), kTextSize, false, "label"},
+                               std::max(Right_Limit(l, at, static_cast<int>(k), -1) - at.x1, kMinField));
+          }
           break;
         }
         case K_SYMBOLS: Symbols_Svg(svg, e, x, y, line); break;
         case K_TABLE: Table_Svg(svg, e, x, y, line, text_colour); break;
         default: {
-          int w = 8 * (e.width > 0 ? e.width : 10) + 8;
-          zw_svg_rect(svg, x, y, x + w, y + 18, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());
-          zw_svg_text(svg, x + 4, y + 14, Value_Text(e), text_colour);
+          zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());
+          const char* role = e.kind == K_FLOAT ? "number" : (e.kind == K_TEXT ? "name" : "entry");
+          int room = b.x2 - b.x1 - 6;
+          if (e.kind == K_LIST) {  // the list's opener at the right end
+            room -= 10;
+            snprintf(field, sizeof field, "<path d=\"M%d %dh7l-3.5 5z\" fill=\"%s\"/>\n", b.x2 - 10, y + 7, text_colour);
+            svg += field;
+          }
+          if (e.kind == K_FLOAT) zw_svg_runs(svg, x + 3, y + 14, {{Float_Text(e), 0}}, {text_colour, kTextSize, false, role}, room);
+          else zw_svg_markup_text(svg, x + 3, y + 14, Box_Text(e), {text_colour, kTextSize, false, role}, room);
         }
       }
+      svg += "</g>\n";
     }
+    svg += "</g>\n";
+    if (onto != nullptr) onto(svg, sheet.handle, true);
   }
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/zorbwin/oli_layout.h"
 #include "platform/zorbwin/text_codec.h"
 #include "platform/zorbwin/zorbwin.h"
 
@@ -46,14 +48,41 @@ void zw_check_signal();
 void zw_ensure_screen();
 // Writes the screen as the next SVG file of ZORBWIN_SNAPSHOT (when set).
 void zw_snapshot();
-// Appends the SVG of the property-sheet stack (drawn over the screen).
-void zw_sheets_svg(std::string& svg);
+// Appends the SVG of the property-sheet stack (drawn over the screen). For each sheet shown,
+// `onto(svg, handle, false)` appends what was drawn onto it before it was shown (over its
+// background, under its elements) and `onto(svg, handle, true)` what was drawn after (on top).
+void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, bool shown));
+// Handle of the sheet defined last (0 when none) and whether a sheet is shown (activated).
+int zw_top_sheet();
+bool zw_sheet_shown(int sheet);
+// Shrinks the far corner (*x2, *y2) of a picture placed at (x, y) so that the picture stays
+// inside the smallest frame of the top sheet that holds (x, y), with the margin it has there.
+void zw_fit_into_sheet_frame(int x, int y, int* x2, int* y2);
 // Colour of a palette slot as "#rrggbb".
 std::string zw_colour(int slot);
 void zw_svg_text(std::string& svg, int x, int y, const std::string& utf8, const char* fill,
                  int size = 12, const char* weight = "normal");
 void zw_svg_rect(std::string& svg, int x1, int y1, int x2, int y2, const char* fill,
                  const char* stroke);
+// Width in pixels of a UTF-8 text in the snapshots' font (an estimate from its advance widths).
+double zw_svg_text_width(std::string_view utf8, double size, bool bold = false);
+// How a fitted text is drawn: colour, size in pixels, weight, and a class naming its role
+// (null: none).
+struct ZW_Svg_Look {
+  const char* fill;
+  int size;
+  bool bold;
+  const char* css_class;
+};
+// Draws styled runs with the left end of their baseline at (x, y). A text wider than max_width
+// (0: no limit) is set smaller (down to three quarters), then tighter, and when that is not
+// enough shortened with an ellipsis. Sub- and superscripts are spans shifted off the baseline.
+// Returns the width drawn.
+int zw_svg_runs(std::string& svg, int x, int y, std::vector<ZW_OLI_Run> runs, const ZW_Svg_Look& look,
+                int max_width);
+// The same for a code-page-850 text with markup escapes and glyph bytes.
+int zw_svg_markup_text(std::string& svg, int x, int y, std::string_view cp850, const ZW_Svg_Look& look,
+                       int max_width);
 // A message box shown in the snapshots while the layer waits for its answer.
 void zw_set_message_overlay(const std::vector<std::string>& utf8_lines);
 // Folder of the picture files (ZORBWIN_PICTURES), empty when none.

@@ -1,8 +1,12 @@
 // Test support: scratch files with a given content, and the content of an open file.
 #pragma once
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // A temporary file holding `content`, rewound for reading. The caller closes it.
 inline FILE* File_With(const std::string& content) {
@@ -35,4 +39,17 @@ inline std::string Rest_Of(FILE* file) {
   std::string rest;
   for (int c = fgetc(file); c != EOF; c = fgetc(file)) rest += static_cast<char>(c);
   return rest;
+}
+
+// The SVG of the newest snapshot in `folder` (the last by its numbered name); empty when none.
+inline std::string Newest_Snapshot(const std::string& folder) {
+  std::vector<std::string> files;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return "";
+  while (dirent* entry = readdir(dir))
+    if (std::string(entry->d_name).find(".svg") != std::string::npos) files.push_back(entry->d_name);
+  closedir(dir);
+  if (files.empty()) return "";
+  std::sort(files.begin(), files.end());
+  return Read_Whole(folder + "/" + files.back());
 }

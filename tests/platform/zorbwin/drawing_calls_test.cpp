@@ -42,15 +42,7 @@ class Drawing_Calls : public testing::Test {
   // Writes the screen and returns the snapshot's SVG.
   std::string Snapshot() {
     zw_snapshot();
-    std::vector<std::string> files;
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return "";
-    while (dirent* entry = readdir(dir))
-      if (std::string(entry->d_name).find(".svg") != std::string::npos) files.push_back(entry->d_name);
-    closedir(dir);
-    if (files.empty()) return "";
-    std::sort(files.begin(), files.end());
-    return Read_Whole(folder + "/" + files.back());
+    return Newest_Snapshot(folder);
   }
 };
 

@@ -1,0 +1,110 @@
+// A property sheet in the snapshot: markup drawn as sub- and superscripts, texts fitted into
+// the room they have, pictures kept in their frame and drawn over the sheet, inactive
+// connected texts in their inactive colour.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/zorbwin/zorbwin.h"
+#include "platform/zorbwin/zw_internal.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
+
+namespace {
+
+class Sheet_Drawing : public testing::Test {
+ protected:
+  std::string folder;
+
+  void SetUp() override {
+    setenv("ZORBWIN_QUIET", "1", 1);
+    folder = Fresh_Test_Folder("sheet_drawing");
+    setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+    Init_Grafik_Mode_();
+    Init_Prop_Sheets_();
+    pxCls_();
+  }
+  void TearDown() override {
+    Exit_Prop_Sheets_();
+    unsetenv("ZORBWIN_SNAPSHOT");
+    unsetenv("ZORBWIN_QUIET");
+  }
+  std::string Snapshot() {
+    zw_snapshot();
+    return Newest_Snapshot(folder);
+  }
+};
+
+TEST(Svg_Text, MarkupBecomesShiftedSpansAndLongTextsAreFitted) {
+  struct Case {
+    const char* cp850;
+    int max_width;
+    const char* expected;  // a part of the SVG
+  } const cases[] = {
+      {"t\xCE\\b\xCEr", 0, ">t<tspan font-size=\"8.4\" baseline-shift=\"sub\">b</tspan></text>"},
+      {"A\xCE/2\xCEr + 1", 0, "<tspan font-size=\"8.4\" baseline-shift=\"super\">2</tspan> + 1</text>"},
+      {"\xCE" "bAusnutzung\xCEr", 0, "<tspan font-weight=\"bold\">Ausnutzung</tspan>"},
+      {"plain", 0, "font-size=\"12\" font-weight=\"normal\" fill=\"#000000\" xml:space=\"preserve\">plain</text>"},
+      // a little too long: smaller; much too long: shortened with an ellipsis
+      {"Stirnplattendicke", 90, "font-size=\"10."},
+      {"Stirnplattendicke und Rippendicke", 60, "\u2026</text>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cp850);
+    std::string svg;
+    int width = zw_svg_markup_text(svg, 10, 20, c.cp850, {"#000000", 12, false, nullptr}, c.max_width);
+    EXPECT_NE(svg.find(c.expected), std::string::npos) << svg;
+    if (c.max_width > 0) EXPECT_LE(width, c.max_width);
+    EXPECT_EQ(svg.find('_'), std::string::npos);
+  }
+}
+
+TEST_F(Sheet_Drawing, PictureStaysInItsFrameAndLiesOverTheSheet) {
+  Define_Prop_Sheet_(100, 100, 400, 300, 1, 1, "GEOMETRIE", 4, 1);
+  Draw_Funny_Area_to_PS_(4, 110, 130, 250, 270, 1);
+  Activate_Prop_Sheet_();
+  Draw_RPC_File_("SKETCH.RPC", 114, 134);
+  std::string svg = Snapshot();
+  // the placeholder keeps the frame's margin of 4 pixels on every side
+  size_t picture = svg.find("<rect x=\"114\" y=\"134\" width=\"133\" height=\"133\" fill=\"none\"");
+  EXPECT_NE(picture, std::string::npos) << svg;
+  EXPECT_LT(svg.find("<rect x=\"100\" y=\"100\""), picture);  // the sheet is under it
+  EXPECT_NE(svg.find("[SKETCH.RPC]"), std::string::npos);
+}
+
+TEST_F(Sheet_Drawing, FieldEndsBeforeItsUnitAndInactiveTextsAreGrey) {
+  pxSCR_(2, 175, 175, 175);
+  int kept = _DGREY_CI;
+  _DGREY_CI = 2;
+  static char name[17] = "HE300B          ";
+  static double value = 200.0;
+  static int flag = 1;
+  Define_Prop_Sheet_(100, 100, 300, 220, 1, 1, "GEOMETRIE", 4, 1);
+  Draw_Funny_Text_to_PS_(108, 143, "b\xCE\\1\xCEr", 0, 2);
+  int field = Add_Float_to_PS_(140, 130, 4, "%4.0f", 1, 0, &value);
+  Draw_Funny_Text_to_PS_(180, 143, "mm", 0, 2);
+  Add_Text_to_PS_(108, 170, 16, 0, name);
+  int box = Add_Logical_Button_to_PS_(108, 190, 0, &flag, nullptr, nullptr);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(box, "Beulsteife", _BLACK_CI, _DGREY_CI);
+  Change_Activity_PS_(field, -1);
+  Change_Activity_PS_(box, -1);
+  Activate_Prop_Sheet_();
+  std::string svg = Snapshot();
+  _DGREY_CI = kept;
+  // the field's box stops 3 pixels before "mm", which is grey with the field
+  EXPECT_NE(svg.find("<rect x=\"140\" y=\"130\" width=\"38\" height=\"19\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill=\"#afafaf\" xml:space=\"preserve\">mm</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill=\"#afafaf\" xml:space=\"preserve\">b<tspan"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill=\"#afafaf\" xml:space=\"preserve\">Beulsteife</text>"), std::string::npos) << svg;
+  // the name bare, in black while its field is active
+  EXPECT_NE(svg.find("class=\"name\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\" font-weight=\"normal\" "
+                     "fill=\"#000000\" xml:space=\"preserve\">HE300B</text>"),
+            std::string::npos)
+      << svg;
+}
+
+}  // namespace
