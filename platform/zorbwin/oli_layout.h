@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/zorbwin/oli_graphics.h"
+
 // Style bits of a run of text, set by the markup escapes (0xCE and one character).
 enum ZW_OLI_Style : unsigned {
   ZW_OLI_BOLD = 1,       // b, H; B with LARGE
@@ -41,20 +43,14 @@ enum ZW_OLI_Kind {
   ZW_OLI_SUBTITLE,    // second title of a graphic block (text)
   ZW_OLI_HEADING,     // heading of a table block (text)
   ZW_OLI_TEXT,        // a text line (text)
-  ZW_OLI_FRAME,       // the picture frame of a graphic block (a, b: width, height in cm)
+  ZW_OLI_FRAME,       // the frame of a graphic block: its drawing (a, b: width, height in cm)
   ZW_OLI_STORE_Y,     // remember the vertical position in slot `mode`
   ZW_OLI_RESTORE_Y,   // go back to the position of slot `mode`
-  ZW_OLI_Y,           // vertical position: mode 0 from the top, 1 moved by a cm, 4 below all
+  ZW_OLI_Y,           // vertical position, a cm: mode 0 from the top, 1 moved by a, 2 at the top
+                      // of the last frame, 4 below all
   ZW_OLI_MARGINS,     // mode 1: left edge a cm, right edge b cm from the left edge (0 none)
   ZW_OLI_NEW_PAGE,    // a page break
   ZW_OLI_END_OF_TEXT  // end of a text block
-};
-
-// A picture line of a frame: "27 <x> <height> %FONT%\<file>".
-struct ZW_OLI_Picture {
-  double x_cm;
-  double height_cm;
-  std::string name;  // the file name, code page 850, without its folder
 };
 
 // One item of the layout. Invariant: only the fields of its kind are set (see ZW_OLI_Kind).
@@ -64,7 +60,7 @@ struct ZW_OLI_Item {
   int mode = 0;
   double a = 0.0;
   double b = 0.0;
-  std::vector<ZW_OLI_Picture> pictures;  // of a frame
+  ZW_Drawing drawing;  // of a frame: its window, primitives and pictures
 };
 
 // Reads the lines of an output list (or of one table block) into layout items. Unknown

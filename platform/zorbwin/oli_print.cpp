@@ -2,16 +2,20 @@
 //
 // The list flows down the page in a fixed-pitch font, so that the columns the lists align with
 // blanks stay aligned; sub- and superscripts are set smaller, raised or lowered, and keep the
-// pitch. Graphic blocks are framed; a picture of the maker's is drawn when a PNG of its name (or
-// of its stem) lies in ZORBWIN_PICTURES, otherwise its name stands in the frame. Our layout
-// commands place text beside a frame (left margin, stored and restored positions, positions
-// below everything drawn); nothing is ever drawn over what is already on the page.
+// pitch. A line wider than its column is set smaller to fit it, and only a line that would have
+// to shrink too far is wrapped, never between a value and its unit. Graphic blocks are framed;
+// a picture of the maker's is drawn when a PNG of its name (or of its stem) lies in
+// ZORBWIN_PICTURES, otherwise its name stands in the frame; a drawing (oli_graphics.h) is drawn
+// to scale into its frame. Our layout commands and those of the mask pages place text beside a
+// frame (left margin, stored and restored positions, positions below everything drawn); nothing
+// is ever drawn over what is already on the page.
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -43,6 +47,7 @@ constexpr double kHeaderSize = 7.5;     // page header
 constexpr double kShiftScale = 0.7;     // size of sub- and superscripts
 constexpr double kLargeScale = 1.2;
 constexpr double kSmallScale = 0.85;
+constexpr double kMinFit = 0.72;        // a line is set down to this share of its size to fit
 constexpr int kSlots = 8;               // stored vertical positions
 
 // RAII for the library objects.
@@ -66,7 +71,7 @@ struct Drawn {
   Drawn_Kind kind;
   double x, y, width, height;
   std::shared_ptr<PangoLayout> layout;    // text
-  std::vector<ZW_OLI_Picture> pictures;   // frame
+  const ZW_Drawing* drawing;              // frame: lives as long as the list's items
 };
 
 // Rectangle taken on a page. Invariant: x1 <= x2, y1 <= y2.
@@ -95,7 +100,8 @@ struct Placer {
   double left = 0.0;            // left margin beside a frame, points from the content's left
   double right = 0.0;           // right edge from the content's left, 0: the content's right
   Slot slots[kSlots];
-  std::string position;         // the position line, UTF-8, for the page header
+  Slot frame_top;               // top of the last frame
+  std::string position;         // the position lines, UTF-8, for the page header
 };
 
 void New_Page(Placer& p) {
@@ -169,7 +175,8 @@ PangoAttrList* Attributes(const ZW_OLI_Line& line, std::string& utf8, double siz
   return list;
 }
 
-// A pango layout of a decoded line, `width` points wide, wrapped at words.
+// A pango layout of a decoded line, `width` points wide, wrapped at words; not wrapped when
+// `width` is 0.
 std::shared_ptr<PangoLayout> Make_Layout(PangoContext* context, const ZW_OLI_Line& line, double size,
                                          double width, double advance) {
   std::shared_ptr<PangoLayout> layout(pango_layout_new(context), GObject_Free());
@@ -182,9 +189,42 @@ std::shared_ptr<PangoLayout> Make_Layout(PangoContext* context, const ZW_OLI_Lin
   pango_layout_set_text(layout.get(), utf8.c_str(), static_cast<int>(utf8.size()));
   pango_layout_set_attributes(layout.get(), attributes);
   pango_attr_list_unref(attributes);
-  pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
-  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  if (width > 0.0) {
+    pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  }
   return layout;
+}
+
+// Width of a layout in points.
+double Layout_Width(PangoLayout* layout) {
+  int w = 0, h = 0;
+  pango_layout_get_size(layout, &w, &h);
+  return static_cast<double>(w) / PANGO_SCALE;
+}
+
+// The blanks where a wrapped line must not break become no-break spaces: the one between a
+// number and the unit after it ("16.0 mm") and those beside an equals sign, so that
+// "t_A = 16.0 mm" stays together. Runs of blanks, which separate columns, may still break.
+void Keep_Units(ZW_OLI_Line& line) {
+  std::string all;
+  for (const ZW_OLI_Run& run : line.runs) all += run.utf8;
+  std::vector<bool> keep(all.size(), false);
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  auto unit_start = [](char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0x80 || c == '%' || c == '/';
+  };
+  for (size_t i = 1; i + 1 < all.size(); ++i) {
+    if (all[i] != ' ' || all[i - 1] == ' ' || all[i + 1] == ' ') continue;
+    keep[i] = (digit(all[i - 1]) && unit_start(all[i + 1])) || all[i - 1] == '=' || all[i + 1] == '=';
+  }
+  size_t at = 0;
+  for (ZW_OLI_Run& run : line.runs) {
+    std::string kept;
+    for (char c : run.utf8) kept += keep[at++] ? std::string("\u00A0") : std::string(1, c);
+    run.utf8 = kept;
+  }
 }
 
 // The left and right edge of text at the current margins, points.
@@ -200,7 +240,18 @@ void Place_Text(Placer& p, const std::string& cp850, unsigned base, double size,
   ZW_OLI_Line line = zw_oli_decode_line(cp850, base);
   double x1 = 0.0, x2 = 0.0;
   Text_Edges(p, x1, x2);
-  std::shared_ptr<PangoLayout> layout = Make_Layout(p.context, line, size, x2 - x1, p.advance);
+  // a line wider than its column is set smaller; only when that is not enough it is wrapped
+  std::shared_ptr<PangoLayout> layout = Make_Layout(p.context, line, size, 0.0, p.advance);
+  double natural = Layout_Width(layout.get());
+  if (natural > x2 - x1) {
+    double fitted = size * (x2 - x1) / natural * 0.995;
+    if (fitted >= kMinFit * size) {
+      layout = Make_Layout(p.context, line, fitted, 0.0, p.advance);
+    } else {
+      Keep_Units(line);
+      layout = Make_Layout(p.context, line, kMinFit * size, x2 - x1, p.advance);
+    }
+  }
   int w = 0, h = 0;
   pango_layout_get_size(layout.get(), &w, &h);
   double width = static_cast<double>(w) / PANGO_SCALE;
@@ -217,14 +268,21 @@ void Place_Text(Placer& p, const std::string& cp850, unsigned base, double size,
   p.lowest = std::max(p.lowest, p.y);
 }
 
-// 2. the frame of a graphic block at the left margin
+// 2. the frame of a graphic block at the left margin; a drawing keeps its proportions
 void Place_Frame(Placer& p, const ZW_OLI_Item& item) {
   double x1 = kContentLeft + p.left;
-  double width = std::clamp(item.a * kPointsPerCm, 1.0, kContentRight - x1);
-  double height = std::clamp(item.b * kPointsPerCm, 1.0, kContentBottom - kContentTop - 2.0 * kFrameGap);
+  double max_width = kContentRight - x1, max_height = kContentBottom - kContentTop - 2.0 * kFrameGap;
+  double width = std::clamp(item.a * kPointsPerCm, 1.0, max_width);
+  double height = std::clamp(item.b * kPointsPerCm, 1.0, max_height);
+  if (!item.drawing.primitives.empty() && item.a > 0.0 && item.b > 0.0) {
+    double scale = std::min({1.0, max_width / (item.a * kPointsPerCm), max_height / (item.b * kPointsPerCm)});
+    width = item.a * kPointsPerCm * scale;
+    height = item.b * kPointsPerCm * scale;
+  }
   p.y += kFrameGap;
   double y = Place(p, x1, x1 + width, height + kFrameGap);
-  Current(p).drawn.push_back({DRAWN_FRAME, x1, y, width, height, nullptr, item.pictures});
+  Current(p).drawn.push_back({DRAWN_FRAME, x1, y, width, height, nullptr, &item.drawing});
+  p.frame_top = {static_cast<int>(p.pages.size()) - 1, y};
   p.y = y + height + kFrameGap;
   p.lowest = std::max(p.lowest, p.y);
 }
@@ -245,6 +303,7 @@ void Place_Command(Placer& p, const ZW_OLI_Item& item) {
       double move = item.a * kPointsPerCm;
       if (item.mode == 0) p.y = kContentTop + move;
       else if (item.mode == 1) p.y += move;
+      else if (item.mode == 2 && p.frame_top.page == page && page >= 0) p.y = p.frame_top.y + move;
       else if (item.mode == 4) p.y = std::max(p.y, p.lowest) + move;
       p.y = std::max(p.y, kContentTop);
       if (p.y > kContentBottom) New_Page(p);
@@ -304,13 +363,152 @@ void Draw_Plain_Text(cairo_t* cr, PangoContext* context, const std::string& utf8
   pango_cairo_show_layout(cr, layout.get());
 }
 
-void Draw_Frame(cairo_t* cr, PangoContext* context, const Drawn& frame) {
+// The mapping of a drawing's window onto its frame on the page.
+struct Frame_Map {
+  const Drawn& frame;
+  const ZW_Drawing& drawing;
+  double scale;  // points of the page per point asked (below 1 when the frame was made smaller)
+
+  double X(double x) const { return frame.x + (x - drawing.left) / (drawing.right - drawing.left) * frame.width; }
+  double Y(double y) const { return frame.y + (y - drawing.top) / (drawing.bottom - drawing.top) * frame.height; }
+};
+
+void Set_Pen(cairo_t* cr, int pen) {
+  ZW_Draw_Pen colour = zw_draw_pen(pen);
+  cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue);
+}
+
+// A text of the drawing: `size` points, its left end and middle line (or its box) at the page
+// point (x, y) aligned by `align` (oli_graphics.h), on a white ground when the style asks.
+void Draw_Drawing_Text(cairo_t* cr, PangoContext* context, const ZW_Draw_Primitive& p, const std::string& cp850,
+                       double size, double x, double y, int align, double advance) {
+  ZW_Draw_Pen pen = zw_draw_pen(p.style.pen);
+  ZW_OLI_Line line = zw_oli_decode_line(cp850, pen.bold || p.style.bold ? unsigned{ZW_OLI_BOLD} : 0u);
+  std::shared_ptr<PangoLayout> layout = Make_Layout(context, line, size, 0.0, advance);
+  if (p.style.italic) {
+    PangoFontDescription* font = pango_font_description_copy(pango_layout_get_font_description(layout.get()));
+    pango_font_description_set_style(font, PANGO_STYLE_ITALIC);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+  }
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout.get(), &ink, &logical);
+  double width = static_cast<double>(logical.width) / PANGO_SCALE;
+  double baseline = static_cast<double>(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
+  int across = align / 100, down = (align / 10) % 10;
+  double left = across == 2 ? x - width / 2.0 : across == 3 ? x - width : x;
+  // the middle line of the capitals lies about 0.36 of the size above the baseline
+  double top = down == 0 ? y : down == 2 ? y - baseline : y - baseline + 0.36 * size;
+  if (p.style.ground == 1) {
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_rectangle(cr, left + static_cast<double>(ink.x) / PANGO_SCALE - 0.8, top + static_cast<double>(ink.y) / PANGO_SCALE - 0.8,
+                    static_cast<double>(ink.width) / PANGO_SCALE + 1.6, static_cast<double>(ink.height) / PANGO_SCALE + 1.6);
+    cairo_fill(cr);
+  }
+  Set_Pen(cr, p.style.pen);
+  cairo_move_to(cr, left, top);
+  pango_cairo_show_layout(cr, layout.get());
+}
+
+void Draw_Primitive(cairo_t* cr, PangoContext* context, const Frame_Map& map, const ZW_Draw_Primitive& p,
+                    double advance) {
+  const std::vector<double>& v = p.points;
+  const bool cut = p.style.clip && (p.kind == ZW_DRAW_LINE || p.kind == ZW_DRAW_POLYGON);
+  cairo_save(cr);
+  if (cut) {
+    cairo_rectangle(cr, map.frame.x, map.frame.y, map.frame.width, map.frame.height);
+    cairo_clip(cr);
+  }
+  cairo_set_line_width(cr, std::max(0.25, p.style.width_cm * kPointsPerCm * map.scale));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  switch (p.kind) {
+    case ZW_DRAW_LINE:
+      Set_Pen(cr, p.style.pen);
+      cairo_move_to(cr, map.X(v[0]), map.Y(v[1]));
+      cairo_line_to(cr, map.X(v[2]), map.Y(v[3]));
+      cairo_stroke(cr);
+      break;
+    case ZW_DRAW_POLYGON: {
+      cairo_new_path(cr);
+      for (size_t k = 0; k + 1 < v.size(); k += 2) cairo_line_to(cr, map.X(v[k]), map.Y(v[k + 1]));
+      cairo_close_path(cr);
+      double rgb[3];
+      if (zw_draw_fill(p.style.fill, p.style.pen, rgb)) {
+        // a thin edge in the fill's colour closes the seams between neighbouring areas
+        cairo_set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 0.3);
+      } else {
+        Set_Pen(cr, p.style.pen);
+      }
+      cairo_stroke(cr);
+      break;
+    }
+    case ZW_DRAW_TEXT: {
+      ZW_Draw_Pen pen = zw_draw_pen(p.style.pen);
+      double size = kZW_Draw_Text_Points * pen.text_scale * map.scale;
+      double rise = pen.index ? kZW_Draw_Index_Rise * kZW_Draw_Text_Points * map.scale : 0.0;
+      Draw_Drawing_Text(cr, context, p, p.text, size, map.X(v[0]), map.Y(v[1]) - rise, 110, advance);
+      break;
+    }
+    case ZW_DRAW_BOX_TEXT: {
+      double x1 = std::min(map.X(v[0]), map.X(v[2])), x2 = std::max(map.X(v[0]), map.X(v[2]));
+      double y1 = std::min(map.Y(v[1]), map.Y(v[3])), y2 = std::max(map.Y(v[1]), map.Y(v[3]));
+      size_t a = p.text.find_first_not_of(' ');
+      std::string text = a == std::string::npos ? "" : p.text.substr(a, p.text.find_last_not_of(' ') - a + 1);
+      if (text.empty()) break;
+      // fitted to the box's height, and narrower when the box is narrow
+      double size = std::clamp((y2 - y1) / 1.2, 3.0, 14.0);
+      double chars = static_cast<double>(p.text.size());
+      size = std::min(size, std::max(3.0, (x2 - x1) / (0.6 * chars) * 1.4));
+      int across = p.align / 100, down = (p.align / 10) % 10;
+      double x = across == 1 ? x1 : across == 3 ? x2 : 0.5 * (x1 + x2);
+      double y = down == 0 ? y1 : down == 2 ? y2 : 0.5 * (y1 + y2);
+      Draw_Drawing_Text(cr, context, p, text, size, x, y, (across >= 1 && across <= 3 ? across : 2) * 100 +
+                        (down >= 0 && down <= 2 ? down : 1) * 10, advance);
+      break;
+    }
+    case ZW_DRAW_SYMBOL: {
+      ZW_Draw_Symbol symbol = zw_draw_symbol(p.text);
+      double r = (symbol == ZW_SYMBOL_NODE ? 1.8 : 3.4) * map.scale;
+      double x = map.X(v[0]), y = map.Y(v[1]);
+      cairo_new_path(cr);
+      cairo_arc(cr, x, y, r, 0.0, 2.0 * M_PI);
+      cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+      cairo_fill_preserve(cr);
+      Set_Pen(cr, p.style.pen);
+      cairo_set_line_width(cr, 0.6 * map.scale);
+      cairo_stroke(cr);
+      if (symbol != ZW_SYMBOL_NODE) {
+        cairo_move_to(cr, x - 0.6 * r, y);
+        cairo_line_to(cr, x + 0.6 * r, y);
+        if (symbol == ZW_SYMBOL_PLUS) {
+          cairo_move_to(cr, x, y - 0.6 * r);
+          cairo_line_to(cr, x, y + 0.6 * r);
+        }
+        cairo_stroke(cr);
+      }
+      break;
+    }
+  }
+  cairo_restore(cr);
+}
+
+void Draw_Frame(cairo_t* cr, PangoContext* context, const Drawn& frame, double advance) {
+  const ZW_Drawing& drawing = *frame.drawing;
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-  cairo_set_line_width(cr, 0.7);
-  cairo_rectangle(cr, frame.x, frame.y, frame.width, frame.height);
-  cairo_stroke(cr);
+  // 1. a drawing to scale; a frame that is only pictures gets its border
+  if (!drawing.primitives.empty() && drawing.left != drawing.right && drawing.top != drawing.bottom) {
+    Frame_Map map{frame, drawing, drawing.width_cm > 0.0 ? frame.width / (drawing.width_cm * kPointsPerCm) : 1.0};
+    for (const ZW_Draw_Primitive& p : drawing.primitives) Draw_Primitive(cr, context, map, p, advance);
+  } else {
+    cairo_set_line_width(cr, 0.7);
+    cairo_rectangle(cr, frame.x, frame.y, frame.width, frame.height);
+    cairo_stroke(cr);
+  }
   int placeholders = 0;
-  for (const ZW_OLI_Picture& picture : frame.pictures) {
+  for (const ZW_OLI_Picture& picture : drawing.pictures) {
     double x = frame.x + std::clamp(picture.x_cm * kPointsPerCm, 0.0, frame.width - 1.0);
     double width = frame.x + frame.width - x;
     double height = std::clamp(picture.height_cm * kPointsPerCm, 1.0, frame.height);
@@ -340,7 +538,7 @@ void Draw_Frame(cairo_t* cr, PangoContext* context, const Drawn& frame) {
 }
 
 void Draw_Page(cairo_t* cr, PangoContext* context, const Page& page, const std::string& header, int number,
-               int count) {
+               int count, double advance) {
   // 1. page header: position of the list, page number, a rule
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   Draw_Plain_Text(cr, context, header, kHeaderSize, true, kContentLeft, kHeaderTop, false);
@@ -366,7 +564,7 @@ void Draw_Page(cairo_t* cr, PangoContext* context, const Page& page, const std::
         cairo_line_to(cr, drawn.x + drawn.width, drawn.y);
         cairo_stroke(cr);
         break;
-      case DRAWN_FRAME: Draw_Frame(cr, context, drawn); break;
+      case DRAWN_FRAME: Draw_Frame(cr, context, drawn, advance); break;
     }
   }
 }
@@ -412,6 +610,9 @@ int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* li
   Context_Ptr context(pango_font_map_create_context(fonts.get()));
   pango_cairo_update_context(cr.get(), context.get());
   pango_cairo_context_set_resolution(context.get(), 72.0);  // font sizes in points of the page
+  // glyphs at their exact advance: rounded to whole points, a line set smaller to fit its
+  // column would come out wider than measured
+  pango_context_set_round_glyph_positions(context.get(), FALSE);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -427,11 +628,16 @@ int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* li
     pango_layout_get_size(probe.get(), &w, &h);
     p.advance = static_cast<double>(w) / PANGO_SCALE / 10.0;
   }
-  for (const ZW_OLI_Item& item : zw_parse_oli(cp850_lines)) {
+  const std::vector<ZW_OLI_Item> items = zw_parse_oli(cp850_lines);  // the frames point into them
+  for (const ZW_OLI_Item& item : items) {
     switch (item.kind) {
-      case ZW_OLI_POSITION:
-        if (p.position.empty()) p.position = Plain(item.text);
+      case ZW_OLI_POSITION: {
+        // the position, and a second header line such as the section of a section check
+        std::string shown = Plain(item.text);
+        if (shown.empty() || p.position.find(shown) != std::string::npos) break;
+        p.position += p.position.empty() ? shown : "   " + shown;
         break;
+      }
       case ZW_OLI_TITLE: Place_Text(p, item.text, ZW_OLI_BOLD, kTitleSize, kFontSize); break;
       case ZW_OLI_SUBTITLE: Place_Text(p, item.text, ZW_OLI_BOLD, kFontSize, 0.0); break;
       case ZW_OLI_HEADING: Place_Text(p, item.text, ZW_OLI_BOLD, kHeadingSize, kFontSize); break;
@@ -447,7 +653,7 @@ int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* li
   std::string header = !p.position.empty() ? p.position : zw_to_utf8(list_name != nullptr ? list_name : "");
   int count = static_cast<int>(p.pages.size());
   for (int i = 0; i < count; ++i) {
-    Draw_Page(cr.get(), context.get(), p.pages[i], header, i + 1, count);
+    Draw_Page(cr.get(), context.get(), p.pages[i], header, i + 1, count, p.advance);
     cairo_show_page(cr.get());
   }
   p.pages.clear();

@@ -1,7 +1,6 @@
 // The output list read into its layout items, and shown as text: commands turned into their
 // layout (headings, text blocks, picture frames as placeholders), markup escapes as terminal
 // emphasis or dropped, glyph bytes as the symbols they stand for.
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -23,25 +22,6 @@ constexpr size_t kSeparator = 40;  // width of the separator form {-} in the tex
 bool Is_Command(const std::string& line) { return !line.empty() && line[0] == '#'; }
 
 bool Starts(const std::string& s, const char* prefix) { return s.compare(0, strlen(prefix), prefix) == 0; }
-
-// The numbers of a line of blank-separated decimals ("0 9.4 0 4.5"); false when any word of it
-// is not a finite number or the line is empty.
-bool Read_Numbers(const std::string& line, std::vector<double>& numbers) {
-  numbers.clear();
-  const char* p = line.data();
-  const char* end = p + line.size();
-  for (;;) {
-    while (p < end && (*p == ' ' || *p == '\t')) ++p;
-    if (p >= end) break;
-    double value = 0.0;
-    auto [next, error] = std::from_chars(p, end, value);
-    if (error != std::errc() || (next < end && *next != ' ' && *next != '\t') || !std::isfinite(value))
-      return false;
-    numbers.push_back(value);
-    p = next;
-  }
-  return !numbers.empty();
-}
 
 std::string Trimmed(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r");
@@ -69,72 +49,80 @@ struct Line_Cursor {
     if (next >= lines.size() || Is_Command(lines[next])) return false;
     std::string line = lines[next];
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!Read_Numbers(line, numbers)) return false;
+    if (!zw_read_numbers(line, numbers)) return false;
     ++next;
     return true;
   }
 };
 
-// Picture line "27 <x> <height> %FONT%\<file>"; false for another line.
-bool Read_Picture(const std::string& line, ZW_OLI_Picture& picture) {
-  std::vector<double> numbers;
-  size_t font = line.find('%');
-  if (font == std::string::npos || !Read_Numbers(line.substr(0, font), numbers) || numbers.size() < 3 ||
-      numbers[0] != 27.0)
-    return false;
-  std::string file = Trimmed(line.substr(font));
-  size_t slash = file.find_last_of("\\/");
-  picture.x_cm = numbers[1];
-  picture.height_cm = numbers[2];
-  picture.name = slash == std::string::npos ? file : file.substr(slash + 1);
-  return true;
-}
-
-// "#SHOWGRAFIC": head, titles, count line and header-page lines, "-1", frame size, picture
-// lines, "-1".
+// "#SHOWGRAFIC": the head line "a b c" (a: a title follows, b: a second title, c: text lines
+// after them), the count line "0 n m" with n + m text lines of the header page, then the
+// drawing: its window and commands (oli_graphics.h) up to the closing "-1".
 void Read_Graphic(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
   std::vector<double> numbers;
   std::string line;
-  // 1. head and titles
+  auto text_lines = [&](double count) {
+    // (a wrong count ends at the "-1" that opens the frame)
+    for (size_t k = 0; static_cast<double>(k) < count && !cursor.At_End_Mark() && cursor.Take_Argument(line); ++k)
+      items.push_back({ZW_OLI_TEXT, line, 0, 0.0, 0.0, {}});
+  };
+  // 1. head, titles and their text lines
   if (!cursor.Take_Numbers(numbers)) return;
   int titles = (numbers[0] != 0.0 ? 1 : 0) + (numbers.size() > 1 && numbers[1] != 0.0 ? 1 : 0);
   for (int k = 0; k < titles && cursor.Take_Argument(line); ++k)
     items.push_back({k == 0 ? ZW_OLI_TITLE : ZW_OLI_SUBTITLE, line, 0, 0.0, 0.0, {}});
+  if (numbers.size() > 2) text_lines(numbers[2]);
   // 2. text lines of the header page
   if (!cursor.Take_Numbers(numbers)) return;
-  // (a wrong count ends at the "-1" that opens the frame)
-  double count = numbers.size() > 1 ? numbers[1] : 0.0;
-  for (size_t k = 0; static_cast<double>(k) < count && !cursor.At_End_Mark() && cursor.Take_Argument(line); ++k)
-    items.push_back({ZW_OLI_TEXT, line, 0, 0.0, 0.0, {}});
-  // 3. up to the "-1" that opens the frame
-  while (cursor.Take_Argument(line))
-    if (Trimmed(line) == "-1") break;
-  // 4. frame size and picture lines up to the closing "-1"; a frame without its size is lost
+  text_lines((numbers.size() > 1 ? numbers[1] : 0.0) + (numbers.size() > 2 ? numbers[2] : 0.0));
+  // 3. the drawing; a frame without its size is lost
   ZW_OLI_Item frame{ZW_OLI_FRAME, "", 0, 0.0, 0.0, {}};
-  bool sized = cursor.Take_Numbers(numbers);
-  if (sized) {
-    frame.a = numbers.size() > 1 ? numbers[1] : 0.0;
-    frame.b = numbers.size() > 3 ? numbers[3] : 0.0;
-  }
-  while (cursor.Take_Argument(line)) {
-    if (Trimmed(line) == "-1") break;
-    ZW_OLI_Picture picture;
-    if (Read_Picture(line, picture)) frame.pictures.push_back(picture);
-  }
-  if (sized) items.push_back(frame);
+  cursor.next = zw_read_drawing(cursor.lines, cursor.next, frame.drawing);
+  if (!frame.drawing.sized) return;
+  frame.a = frame.drawing.width_cm;
+  frame.b = frame.drawing.height_cm;
+  items.push_back(std::move(frame));
 }
 
-// "#SHOWTABLE": "0 0 0", or " 1 0 0" and a heading line; then the columns line "0 0 -1 -1".
+// "#SHOWTABLE": the head line "a b c" (a: a heading follows, b + c: text lines after it), then
+// the control line of the columns "p q r s [n]" and, when n > 0, the line of the n column
+// positions ("3.8 27.5 50.0 58.50 82.5", " 5.4"). The fixed-pitch lines align their columns
+// with blanks, so the control lines only end the head; they are never shown.
 void Read_Table_Head(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
   std::vector<double> numbers;
   std::string line;
   if (!cursor.Take_Numbers(numbers)) return;
   if (numbers[0] != 0.0 && cursor.Take_Argument(line))
     items.push_back({ZW_OLI_HEADING, line, 0, 0.0, 0.0, {}});
-  // Some lists end the heading with an empty line before the columns line.
-  if (!cursor.Take_Numbers(numbers) && cursor.next < cursor.lines.size() && Trimmed(cursor.lines[cursor.next]).empty() &&
-      cursor.next + 1 < cursor.lines.size() && Trimmed(cursor.lines[cursor.next + 1]) == "0 0 -1 -1")
-    cursor.next += 2;
+  double count = (numbers.size() > 1 ? numbers[1] : 0.0) + (numbers.size() > 2 ? numbers[2] : 0.0);
+  for (size_t k = 0; static_cast<double>(k) < count && cursor.Take_Argument(line); ++k)
+    items.push_back({ZW_OLI_TEXT, line, 0, 0.0, 0.0, {}});
+  // Some lists end the heading with an empty line before the control line.
+  size_t control = cursor.next;
+  if (control < cursor.lines.size() && Trimmed(cursor.lines[control]).empty() && control + 1 < cursor.lines.size() &&
+      Trimmed(cursor.lines[control + 1]) == "0 0 -1 -1")
+    ++control;
+  if (control >= cursor.lines.size() || Is_Command(cursor.lines[control]) ||
+      !zw_read_numbers(Trimmed(cursor.lines[control]), numbers) || numbers.size() < 4 || numbers.size() > 5)
+    return;
+  cursor.next = control + 1;
+  if (numbers.size() == 5 && numbers[4] > 0.0) cursor.Take_Numbers(numbers);
+}
+
+// The page positions of the mask pages: "#SETYPOS" with "<code> <cm>" (code 1024: back to the
+// top of the last frame; 4: below everything drawn; 256 and 768: down by cm) and "#SETMARGINS"
+// with "257 <left cm> <right cm>" (text beside a frame).
+void Read_Mask_Position(Line_Cursor& cursor, bool margins, std::vector<ZW_OLI_Item>& items) {
+  std::vector<double> numbers;
+  if (!cursor.Take_Numbers(numbers) || numbers.size() < 2) return;
+  const double code = numbers[0];
+  if (margins) {
+    if (code == 257.0) items.push_back({ZW_OLI_MARGINS, "", 1, numbers[1], numbers.size() > 2 ? numbers[2] : 0.0, {}});
+    return;
+  }
+  if (code == 1024.0) items.push_back({ZW_OLI_Y, "", 2, 0.0, 0.0, {}});
+  else if (code == 4.0) items.push_back({ZW_OLI_Y, "", 4, numbers[1], 0.0, {}});
+  else if (code == 256.0 || code == 768.0) items.push_back({ZW_OLI_Y, "", 1, numbers[1], 0.0, {}});
 }
 
 // Our layout commands: "#OLISTOREY <slot>", "#OLIYPOS <mode> <cm>", "#OLIMARGINS <mode> <l> <r>".
@@ -150,7 +138,7 @@ void Read_Layout_Command(const std::string& line, std::vector<ZW_OLI_Item>& item
                                           {"#OLIMARGINS ", ZW_OLI_MARGINS, 3}};
   for (const Command& command : kCommands) {
     std::vector<double> numbers;
-    if (!Starts(line, command.name) || !Read_Numbers(line.substr(strlen(command.name)), numbers) ||
+    if (!Starts(line, command.name) || !zw_read_numbers(line.substr(strlen(command.name)), numbers) ||
         numbers.size() < command.values)
       continue;
     int mode = numbers[0] >= -1000.0 && numbers[0] <= 1000.0 ? static_cast<int>(numbers[0]) : -1;
@@ -290,7 +278,7 @@ std::vector<ZW_OLI_Item> zw_parse_oli(const std::vector<std::string>& lines) {
       if (cursor.Take_Argument(argument) && cursor.next < lines.size() && lines[cursor.next].empty())
         ++cursor.next;
     } else if (command == "#SETYPOS" || command == "#SETMARGINS") {
-      cursor.Take_Argument(argument);  // positions of the mask pages: the flowing layout has no use for them
+      Read_Mask_Position(cursor, command == "#SETMARGINS", items);
     } else {
       Read_Layout_Command(command, items);  // ours; other commands are passed over
     }
@@ -322,7 +310,9 @@ std::vector<std::string> zw_render_oli(const std::vector<std::string>& lines, bo
       case ZW_OLI_SUBTITLE: text(item.text, ZW_OLI_BOLD); break;
       case ZW_OLI_TEXT: text(item.text, 0); break;
       case ZW_OLI_FRAME:
-        for (const ZW_OLI_Picture& picture : item.pictures) out.push_back("[Bild: " + zw_to_utf8(picture.name) + "]");
+        for (const ZW_OLI_Picture& picture : item.drawing.pictures)
+          out.push_back("[Bild: " + zw_to_utf8(picture.name) + "]");
+        for (const std::string& drawn : zw_drawing_text_lines(item.drawing)) text(drawn, 0);
         break;
       case ZW_OLI_NEW_PAGE: out.push_back(""); break;
       default: break;  // positions and margins have no meaning in flowing text

@@ -12,10 +12,12 @@ enum ZW_Markup {
 };
 
 // The Unicode code point a byte stands for: the output font's symbol for glyph bytes that are
-// known (0xC0 gamma, 0xF3 less-or-equal ...), the code-page-850 character otherwise.
+// known (0xC0 gamma, 0xF3 less-or-equal, 0xC8 degree ...), the code-page-850 character
+// otherwise. This is the one glyph table of the layer: screens, text view and printer use it.
 unsigned zw_glyph_code_point(unsigned char byte);
-// The code-page-850 byte for a code point: the glyph byte of a known symbol, the code-page-850
-// character, or '?' when there is none.
+// The code-page-850 byte for a code point: the code-page-850 character when that byte shows it
+// (a degree sign is 0xF8), else the glyph byte of a known symbol, else the code-page-850
+// character that a glyph byte hides, or '?' when there is none.
 unsigned char zw_cp850_byte(unsigned code_point);
 
 // Code page 850 (with glyphs and markup) to UTF-8.

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
 #include "tests/support/run_program.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -40,21 +42,9 @@ const char kList[] =
     " \xCE" "b==> \xCE" "bAusnutzung = 0.512 \xF3 1\xCEr\n"
     "#END_OF_TEXT\n#END_OF_TEXT\n";
 
-// Standard output of a shell command line of our own (paths of the test folder only).
-std::string Output_Of(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
-
 int Pages_Of(const std::string& pdf) {
   std::smatch m;
-  std::string info = Output_Of("pdfinfo '" + pdf + "' 2>&1");
+  std::string info = Command_Output("pdfinfo '" + pdf + "' 2>&1");
   return std::regex_search(info, m, std::regex("Pages: +([0-9]+)")) ? std::stoi(m[1]) : 0;
 }
 
@@ -66,7 +56,7 @@ struct Word {
 
 std::vector<Word> Words_Of(const std::string& pdf) {
   std::vector<Word> words;
-  std::string boxes = Output_Of("pdftotext -bbox '" + pdf + "' - 2>&1");
+  std::string boxes = Command_Output("pdftotext -bbox '" + pdf + "' - 2>&1");
   std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
   for (std::sregex_iterator m(boxes.begin(), boxes.end(), word), end; m != end; ++m)
     words.push_back({(*m)[5], std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
@@ -105,10 +95,10 @@ TEST_F(Oli_Print, WritesAnA4PdfThatHoldsTheListsText) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Gedruckt: " + pdf_ + "\n");
   EXPECT_EQ(Read_File(pdf_).substr(0, 5), "%PDF-");
   EXPECT_FALSE(Exists(pdf_ + ".tmp"));
-  std::string info = Output_Of("pdfinfo '" + pdf_ + "' 2>&1");
+  std::string info = Command_Output("pdfinfo '" + pdf_ + "' 2>&1");
   EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
   EXPECT_EQ(Pages_Of(pdf_), 1) << info;
-  std::string text = Output_Of("pdftotext -layout '" + pdf_ + "' - 2>&1");
+  std::string text = Command_Output("pdftotext -layout '" + pdf_ + "' - 2>&1");
   for (const char* shown : {"POS. 12: Zugstab Achse B", "Seite 1 von 1", "Geometrie, Belastung und Materialkennwerte",
                             "Schnittgrößen", "Ausnutzung = 0.512 ≤ 1", "[Bild: TRMO_001.OCM]"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
@@ -143,13 +133,41 @@ TEST_F(Oli_Print, ALongListRunsOverSeveralPages) {
   testing::internal::GetCapturedStdout();
   int pages = Pages_Of(pdf_);
   EXPECT_GE(pages, 3);
-  std::string first = Output_Of("pdftotext -layout -f 1 -l 1 '" + pdf_ + "' - 2>&1");
-  std::string last = Output_Of("pdftotext -layout -f " + std::to_string(pages) + " -l " + std::to_string(pages) + " '" +
+  std::string first = Command_Output("pdftotext -layout -f 1 -l 1 '" + pdf_ + "' - 2>&1");
+  std::string last = Command_Output("pdftotext -layout -f " + std::to_string(pages) + " -l " + std::to_string(pages) + " '" +
                                pdf_ + "' - 2>&1");
   EXPECT_NE(first.find("Zeile 1 "), std::string::npos) << first;
   EXPECT_NE(first.find("Seite 1 von " + std::to_string(pages)), std::string::npos) << first;
   EXPECT_NE(last.find("Zeile 250 "), std::string::npos) << last;
   EXPECT_NE(last.find("POS. 3: lang"), std::string::npos) << last;  // every page names the position
+}
+
+TEST_F(Oli_Print, AValueKeepsItsUnitBesideASketch) {
+  // the data column beside a sketch: one line a little too wide (set smaller), one far too wide
+  // (wrapped, but never between a value and its unit)
+  std::string list =
+      "#CONTENTS\n POS. 7: Auflager\n#OLISTOREY 0\n"
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 9.4 0 4.5\n27 0 4.5 %FONT%\\TRMO_022.OCM\n-1\n"
+      "#OLIRESTOREY 0\n#OLIMARGINS 1 9.90 0.00\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+      "   h\xCE\\A\xCEr = 500.0 mm    b\xCE\\A\xCEr = 200.0 mm   s\xCE\\A\xCEr = 10.2 mm     t\xCE\\A\xCEr = 16.0 mm\n"
+      "  ";
+  for (int i = 1; i <= 12; ++i) list += " l" + std::to_string(i) + " = " + std::to_string(100 + i) + ".5 mm";
+  list += "\n#END_OF_TEXT\n";
+  Write_File(list_, list);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  std::string text = Command_Output("pdftotext -layout '" + pdf_ + "' - 2>&1");
+  // a no-break space may stand between a kept value and its unit
+  const std::string blank = "(?: |\xC2\xA0)+";
+  EXPECT_TRUE(std::regex_search(text, std::regex("A" + blank + "=" + blank + "16\\.0" + blank + "mm"))) << text;
+  for (int i = 1; i <= 12; ++i) {
+    std::string value = std::to_string(100 + i) + "\\.5";
+    EXPECT_TRUE(std::regex_search(text, std::regex("l" + std::to_string(i) + blank + "=" + blank + value + blank + "mm")))
+        << i << "\n" << text;
+  }
+  EXPECT_FALSE(std::regex_search(text, std::regex("(^|\n) *mm"))) << text;
+  EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 4);  // the far too wide line was wrapped
 }
 
 TEST_F(Oli_Print, ADamagedListStillPrints) {
@@ -161,7 +179,7 @@ TEST_F(Oli_Print, ADamagedListStillPrints) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
   testing::internal::GetCapturedStdout();
-  std::string text = Output_Of("pdftotext '" + pdf_ + "' - 2>&1");
+  std::string text = Command_Output("pdftotext '" + pdf_ + "' - 2>&1");
   EXPECT_NE(text.find("erste Zeile"), std::string::npos) << text;
   EXPECT_NE(text.find("zweite Zeile"), std::string::npos) << text;
 }
@@ -177,9 +195,9 @@ TEST_F(Oli_Print, DrawsAPictureFoundInThePictureFolder) {
   EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
   testing::internal::GetCapturedStdout();
   unsetenv("ZORBWIN_PICTURES");
-  std::string images = Output_Of("pdfimages -list '" + pdf_ + "' 2>&1");
+  std::string images = Command_Output("pdfimages -list '" + pdf_ + "' 2>&1");
   EXPECT_NE(images.find("   40    20 "), std::string::npos) << images;
-  EXPECT_EQ(Output_Of("pdftotext '" + pdf_ + "' - 2>&1").find("[Bild:"), std::string::npos);
+  EXPECT_EQ(Command_Output("pdftotext '" + pdf_ + "' - 2>&1").find("[Bild:"), std::string::npos);
 }
 
 TEST_F(Oli_Print, FailuresReturnOneAndKeepTheLastPdf) {

@@ -8,6 +8,7 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
 #include "tests/support/run_program.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -49,17 +50,6 @@ const char kList[] =
     " \xCE" "bMaximale Ausnutzung  0.512  \xF3  1   \x88  Nachweis \xCE_nicht erf\x81llt\xCEr\xCE" "B !\n"
     "#END_OF_TEXT\n"
     "#END_OF_TEXT\n";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
-    lines.push_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string out;
@@ -107,7 +97,7 @@ TEST_F(Oli_View, ShowsHeadingsTablesPicturesAndSymbols) {
 }
 
 TEST_F(Oli_View, EmphasisReachesOnlyATerminal) {
-  std::vector<std::string> lines = Lines(kList);
+  std::vector<std::string> lines = Text_Lines(kList);
   std::string plain = Joined(zw_render_oli(lines, false));
   EXPECT_EQ(plain.find('\x1b'), std::string::npos);
   std::string terminal = Joined(zw_render_oli(lines, true));
@@ -142,9 +132,9 @@ TEST_F(Oli_View, DamagedListsShowWhatCanBeRead) {
       // a lone escape at the end of a line, and a form in braces that never closes
       {" Ende\xCE\n \xCE{U1.0 2.0\n", " Ende\n \n"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Joined(zw_render_oli(Lines(c.list), false)), c.shown) << c.list;
+  for (const Case& c : cases) EXPECT_EQ(Joined(zw_render_oli(Text_Lines(c.list), false)), c.shown) << c.list;
   // every prefix of a whole list renders (the sanitizers watch the reads)
-  std::vector<std::string> lines = Lines(kList);
+  std::vector<std::string> lines = Text_Lines(kList);
   for (size_t n = 0; n <= lines.size(); ++n)
     zw_render_oli(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(n)), true);
 }

@@ -16,6 +16,10 @@ TEST(Text_Codec, ShowsGermanTextGlyphsAndMarkup) {
       {"\xCE" "b==> \xCE" "bAusnutzung\xCEr", "==> Ausnutzung"},  // emphasis dropped
       {"\xC0\xCE\\M\xCEr", "γ_M"},                           // glyph bytes of the output font
       {"\xC5 \xA3" "d \xD5 \xCC \xD6 \xF3 \xF2 \x88 \xB2", "λ Δd κ σ τ ≤ ≥ → Σ"},
+      // the section signs of the splice parts and the degree sign of the geometry sheets
+      {"Sto\xE1profil:  \x91 \x92 U 200", "Stoßprofil:  ⊏ ⊐ U 200"},
+      {"\x93 \x93 200x10", "▯ ▯ 200x10"},
+      {"0 \xF3 \xBA \xF3 7\xC8", "0 ≤ α ≤ 7°"},
       {"\xCE{-} \xCE" "bSteg", " Steg"},                     // a form in braces
       {"offen\xCE", "offen"},                                // a lone escape at the end
   };
@@ -24,6 +28,9 @@ TEST(Text_Codec, ShowsGermanTextGlyphsAndMarkup) {
 
 TEST(Text_Codec, TypedTextBecomesCodePage850) {
   EXPECT_EQ(zw_to_cp850("Größe Δd ≤ 2"), "Gr\x94\xE1" "e \xA3" "d \xF3 2");
+  // a character of code page 850 stays itself although a glyph byte shows the same symbol
+  EXPECT_EQ(zw_to_cp850("7°"), "7\xF8");
+  EXPECT_EQ(zw_to_cp850("⊏ ⊐ ▯"), "\x91 \x92 \x93");
   EXPECT_EQ(zw_to_cp850("漢"), "?");           // no code-page-850 character
   EXPECT_EQ(zw_to_cp850("a\xC3"), "a?");       // a cut sequence
   EXPECT_EQ(zw_to_cp850("\xFF" "b"), "?b");    // not UTF-8

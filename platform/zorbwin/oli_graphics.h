@@ -1,0 +1,146 @@
+// The drawings of the output lists: the command lines of a "#SHOWGRAFIC" block, read into
+// primitives that the printer draws to scale and the text view turns into text.
+//
+// A graphic block opens with its head lines (titles and text lines, read by zw_parse_oli) and
+// then gives its drawing window in one of two forms:
+//
+//   "%d"                   the area of the frame in cm² times 1210, then the window line below;
+//                          the frame takes the window's aspect ratio (the thin-walled section
+//                          pages: drawings in mm, fitted into a box of the page)
+//   "-1"                   the window line below measures the frame itself in cm (the picture
+//                          frames "0 9.4 0 4.5" and the geometric values "0.0 17.5 5.0 0.0")
+//
+//   "L R B T"              the window line: the drawing's coordinate at the left, right, bottom
+//                          and top edge of the frame. The writer chooses the orientation by the
+//                          order: the section pages write "y_max y_min z_max z_min", so y grows
+//                          to the left and z downwards, as in the section picture of the dialog;
+//                          "0.0 17.5 5.0 0.0" has x to the right and y downwards, as a page.
+//
+// Then one command a line up to the closing "-1" (a "#" command line also ends the drawing).
+// Coordinates are in the window's units; sizes (line widths, symbols) in cm of the page.
+//
+//   " 1 x1 y1 x2 y2"               a straight line in the current pen and width
+//   "2 x y «text»"                 a text; (x, y) is the left end of its middle line, the
+//                                  size is the pen's (below), the weight the font's
+//   " 9 x1 y1 x2 y2 a «text»"      a text in the box (x1, y1)-(x2, y2), fitted to the box
+//                                  height; a = 100 h + 10 v: h 1 left, 2 centred, 3 right; v 0
+//                                  top, 1 middle, 2 bottom (the lists write 210)
+//   "18 n" and n points "x y"      a polygon, filled in the fill style; the points follow on
+//                                  the same line ("18 3 x y x y x y") or on the next lines
+//   "20 n"                         fill style of the polygons that follow:
+//                                    0  none: the outline in the current pen
+//                                    10 a tint of the pen's colour, 40 % towards white
+//                                       (arrowheads, diagram areas; the lines drawn over
+//                                       them in the same pen stay visible)
+//                                    11 pale steel blue (the walls of a section)
+//                                    1-9 grey, n tenths dark; any other a light grey
+//   " 6 w"                         line width w in cm of the page (0.01 is a hairline)
+//   " 7 n"                         pen: colour of lines, outlines, texts and symbols, and the
+//                                  size of "2" texts:
+//                                    0, 1, 4 black; 2 dark blue (nodes); 3 dark grey (walls)
+//                                    and the index pen: its "2" texts are exponents, set
+//                                    small and raised by kZW_Draw_Index_Rise of the text
+//                                    size above their point; 5 dark red (centroid, axes);
+//                                    6 dark green; 7 black bold (values); any other black
+//   " 4 n"                         ground of texts: 0 none, 1 white behind the text, so that a
+//                                  number stays readable over the walls
+//   "23 b i"                       font of the texts: b 1 bold, i 1 italic
+//   "21 n"                         switch: 1 lines and areas are cut at the frame, 0 not
+//                                  (texts and symbols are never cut)
+//   " 34 x y Mask_Name"            a symbol of the mask library, drawn as our own: a node
+//                                  circle (Global_Node_Mask and any unknown mask), a circled
+//                                  plus (Circled_Plus_Mask) or a circled minus
+//                                  (Circled_Minus_Mask)
+//   "27 x h %FONT%\file"           a picture of the maker's, x cm from the frame's left edge,
+//                                  h cm high
+//
+// The blanks in front of a command are not significant. A line that is none of these (an
+// unknown command, a command with too few numbers) is passed over, never shown as text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Size of the "2" texts of pen 1 in points (about 0.18 cm a character in the fixed-pitch font);
+// a pen's text_scale is applied to it.
+constexpr double kZW_Draw_Text_Points = 8.5;
+constexpr double kZW_Draw_Text_Pitch_Cm = 0.18;
+constexpr double kZW_Draw_Index_Rise = 0.7;
+
+enum ZW_Draw_Kind {
+  ZW_DRAW_LINE,      // points: x1 y1 x2 y2
+  ZW_DRAW_POLYGON,   // points: x y per corner
+  ZW_DRAW_TEXT,      // points: x y; text
+  ZW_DRAW_BOX_TEXT,  // points: x1 y1 x2 y2; text, align
+  ZW_DRAW_SYMBOL,    // points: x y; text: the mask's name
+};
+
+enum ZW_Draw_Symbol { ZW_SYMBOL_NODE, ZW_SYMBOL_PLUS, ZW_SYMBOL_MINUS };
+
+// The style in force when a primitive was read (the commands 4, 6, 7, 20, 21, 23).
+struct ZW_Draw_Style {
+  int pen = 1;
+  double width_cm = 0.01;
+  int fill = 0;
+  int ground = 0;
+  bool bold = false;
+  bool italic = false;
+  bool clip = false;
+};
+
+// One primitive of a drawing. Invariant: points holds the number of coordinates its kind
+// needs (a polygon at least 3 corners); text is code page 850 without the guillemets.
+struct ZW_Draw_Primitive {
+  ZW_Draw_Kind kind;
+  std::vector<double> points;
+  std::string text;
+  int align = 210;
+  ZW_Draw_Style style;
+};
+
+// A picture line of a frame: "27 <x> <height> %FONT%\<file>".
+struct ZW_OLI_Picture {
+  double x_cm;
+  double height_cm;
+  std::string name;  // the file name, code page 850, without its folder
+};
+
+// A drawing: window, frame size and what is drawn. Invariant: once the window was read
+// (`sized`), left != right and top != bottom, or the frame is an old picture frame with a side
+// of 0 (its size as written; the printer holds it within the page).
+struct ZW_Drawing {
+  bool sized = false;
+  double left = 0.0, right = 1.0, top = 0.0, bottom = 1.0;
+  double width_cm = 0.0, height_cm = 0.0;
+  std::vector<ZW_Draw_Primitive> primitives;
+  std::vector<ZW_OLI_Picture> pictures;
+};
+
+// The colour (0 to 1 each), the size factor of a pen's texts and whether they are exponents.
+struct ZW_Draw_Pen {
+  double red, green, blue;
+  double text_scale;
+  bool bold;
+  bool index;
+};
+ZW_Draw_Pen zw_draw_pen(int pen);
+// The fill colour of a fill style over a pen; false for style 0 (not filled).
+bool zw_draw_fill(int fill, int pen, double rgb[3]);
+ZW_Draw_Symbol zw_draw_symbol(const std::string& mask_name);
+
+// The numbers of a line of blank-separated decimals ("0 9.4 0 4.5"); false when any word of it
+// is not a finite number or the line is empty.
+bool zw_read_numbers(const std::string& line, std::vector<double>& numbers);
+// A picture line "27 <x> <height> %FONT%\<file>"; false for another line.
+bool zw_read_picture(const std::string& line, ZW_OLI_Picture& picture);
+
+// Reads the window and the commands of a drawing from lines[next] on: the area line (or the
+// "-1" that opens a frame measured in cm), the window line, the commands up to and including the
+// closing "-1". Stops before a "#" command line. Returns the index of the first line not read;
+// drawing.sized stays false when no window could be read.
+size_t zw_read_drawing(const std::vector<std::string>& lines, size_t next, ZW_Drawing& drawing);
+
+// The texts of a drawing in reading order, as code-page-850 lines of the text view: rows from
+// top to bottom, in each row the texts from left to right at about their place across the frame;
+// the exponents of the index pen are marked as superscripts.
+std::vector<std::string> zw_drawing_text_lines(const ZW_Drawing& drawing);
