@@ -9,9 +9,11 @@
 # The "before" program is PROGRAM, or typcheck built from the commit REF of this repository
 # (default: the last commit that linked the printer into the program) into BUILD/start_up_before.
 # Each of the three is run N times (default 200) in a loop, timed with /usr/bin/time (a clock
-# around the loop when it is missing); the loops take turns for R rounds (default 3) and the best
-# round counts, so that a busy machine disturbs the comparison less. The script fails when the
-# compute-and-view run after is not at most half as long as before.
+# around the loop when it is missing); the loops take turns for R rounds (default 5). A round
+# compares before and after run one right after the other; on a busy machine the load changes
+# from round to round, so the report gives the fastest loop of each program and the median of
+# the rounds' ratios. The script fails when that median is above one half: the compute-and-view
+# run after must take at most half as long as before.
 set -u
 
 # Loop mode, timed from outside: run PROGRAM N times with the event file on standard input.
@@ -27,7 +29,7 @@ if [ "${1:-}" = "--loop" ]; then
 fi
 
 runs=200
-rounds=3
+rounds=5
 before=""
 before_ref=4b8720070ac679c30aab41b5e5b0897aa5906253
 build=build-release
@@ -92,28 +94,32 @@ timed() {
     echo "$start $end" | awk '{ printf "%.3f - -\n", ($2 - $1) / 1e9 }'
   fi
 }
-best_bare="" best_before="" best_after=""
+best_bare="" best_before="" best_after="" ratios=""
 better() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == "" || a + 0 < b + 0) print a; else print b }'; }
 round=1
 while [ "$round" -le "$rounds" ]; do
   bare=$(timed /bin/true)
   old_run=$(timed "$before" 0001 1 5)
   new_run=$(timed "$after" 0001 1 5)
-  echo "round $round of $runs runs each (elapsed user system, s): bare $bare | before $old_run | after $new_run"
+  ratio=$(awk -v a="${new_run%% *}" -v b="${old_run%% *}" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 1) }')
+  echo "round $round, $runs runs each (elapsed user system, s): bare $bare | before $old_run | after $new_run | after/before $ratio"
   best_bare=$(better "${bare%% *}" "$best_bare")
   best_before=$(better "${old_run%% *}" "$best_before")
   best_after=$(better "${new_run%% *}" "$best_after")
+  ratios="$ratios $ratio"
   round=$((round + 1))
 done
+median=$(echo "$ratios" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{ r[NR] = $1 } END { print NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }')
 
-# 4. the report: milliseconds per run of the best round
-awk -v n="$runs" -v bare="$best_bare" -v before="$best_before" -v after="$best_after" -v clock="$clock" 'BEGIN {
-  printf "start-up cost, %d runs per loop, timed with %s, best of the rounds:\n", n, clock
+# 4. the report: milliseconds per run of the fastest loop, the median ratio of the rounds
+awk -v n="$runs" -v bare="$best_bare" -v before="$best_before" -v after="$best_after" -v clock="$clock" \
+    -v median="$median" 'BEGIN {
+  printf "start-up cost, %d runs per loop, timed with %s, fastest loop of each:\n", n, clock
   printf "  bare process start (/bin/true)   %7.2f ms per run\n", 1000 * bare / n
   printf "  compute and view, before         %7.2f ms per run\n", 1000 * before / n
   printf "  compute and view, after          %7.2f ms per run\n", 1000 * after / n
-  printf "  after / before                   %7.2f (at most 0.50 required)\n", after / before
-  exit !(after <= before / 2)
+  printf "  after / before, median of rounds %7.2f (at most 0.50 required)\n", median
+  exit !(median <= 0.5)
 }'
 status=$?
 [ $status -eq 0 ] && echo "== the compute-and-view run takes at most half as long as before" ||
