@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/zorbwin/oli_layout.h"
+#include "platform/zorbwin/oli_printer_process.h"
 #include "platform/zorbwin/zw_internal.h"
 
 const void* _HELP_MASK_PICTURE[26] = {};
@@ -135,28 +136,6 @@ void Helpview_(const char* topic) {
 
 namespace {
 
-// The lines of an output list, without their line ends; false when it cannot be read (missing,
-// a folder, a read error).
-bool Read_Lines(const char* path, std::vector<std::string>& lines) {
-  FILE* file = path != nullptr ? fopen(path, "rb") : nullptr;
-  if (file == nullptr) return false;
-  char buffer[1024];
-  std::string line;
-  while (fgets(buffer, sizeof buffer, file) != nullptr) {
-    line += buffer;
-    if (!line.empty() && line.back() == '\n') {
-      line.pop_back();
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      line.clear();
-    }
-  }
-  bool read = ferror(file) == 0;
-  if (!line.empty()) lines.push_back(line);
-  fclose(file);
-  return read;
-}
-
 // The printed file beside the list: its ending replaced by ".pdf" (0001_05.OLI -> 0001_05.pdf).
 std::string Print_Path(const std::string& list) {
   std::string target = list;
@@ -173,7 +152,7 @@ std::string Print_Path(const std::string& list) {
 // Returns 0; 1 when the list cannot be read (with a line saying so).
 int Quick_OLI_View_(const char* component_id, const char* path) {
   std::vector<std::string> lines;
-  if (!Read_Lines(path, lines)) {
+  if (!zw_read_oli_lines(path, lines)) {
     zw_printf("Ausgabeliste %s nicht lesbar\n", path != nullptr ? zw_to_utf8(path).c_str() : "");
     return 1;
   }
@@ -185,17 +164,22 @@ int Quick_OLI_View_(const char* component_id, const char* path) {
   return 0;
 }
 
-// Prints the list into an A4 PDF beside it and names the file. Returns 0; 1 when the list
-// cannot be read or the PDF cannot be written (with a line saying which).
+// Prints the list into an A4 PDF beside it and names the file. The printer is a program of its
+// own (see oli_printer_process.h). Returns 0; 1 when the list cannot be read or the PDF cannot
+// be written, the printer missing or failing included (with a line saying which).
 int Quick_OLI_Print_(const char* component_id, const char* path) {
-  std::vector<std::string> lines;
-  if (!Read_Lines(path, lines)) {
-    zw_printf("Ausgabeliste %s nicht lesbar\n", path != nullptr ? zw_to_utf8(path).c_str() : "");
+  if (path == nullptr) {
+    zw_printf("Ausgabeliste  nicht lesbar\n");
     return 1;
   }
   std::string target = Print_Path(path);
   std::string error;
-  if (zw_print_oli_pdf(lines, path, target.c_str(), error) != 0) {
+  int printed = zw_run_oli_printer(path, target.c_str(), error);
+  if (printed == ZW_PRINTER_LIST_UNREADABLE) {
+    zw_printf("Ausgabeliste %s nicht lesbar\n", zw_to_utf8(path).c_str());
+    return 1;
+  }
+  if (printed != ZW_PRINTER_PRINTED) {
     zw_printf("Druckdatei %s nicht schreibbar: %s\n", zw_to_utf8(target).c_str(), error.c_str());
     return 1;
   }

@@ -38,15 +38,30 @@ inline void Write_File(const std::string& path, const std::string& content) {
   fclose(file);
 }
 
-inline std::string Read_File(const std::string& path) {
+// Everything left to read from `stream` (null: nothing).
+inline std::string Read_Stream(FILE* stream) {
   std::string content;
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return content;
+  if (stream == nullptr) return content;
   char buffer[4096];
   size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
-  fclose(file);
+  while ((n = fread(buffer, 1, sizeof buffer, stream)) > 0) content.append(buffer, n);
   return content;
+}
+
+inline std::string Read_File(const std::string& path) {
+  FILE* file = fopen(path.c_str(), "rb");
+  std::string content = Read_Stream(file);
+  if (file != nullptr) fclose(file);
+  return content;
+}
+
+// Standard output of a shell command line of the test's own (tools such as pdftotext or ldd on
+// paths of the build and test folders).
+inline std::string Output_Of(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out = Read_Stream(pipe);
+  if (pipe != nullptr) pclose(pipe);
+  return out;
 }
 
 // Runs `program` with `arguments` (argument 0 included) in `folder`. The environment is the

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/zorbwin/oli_layout.h"
+#include "platform/zorbwin/oli_printer_process.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
 #include "tests/support/run_program.h"
@@ -220,6 +223,82 @@ TEST_F(Oli_Print, FailuresReturnOneAndKeepTheLastPdf) {
   EXPECT_NE(screen.find("Ausgabeliste " + list_ + " nicht lesbar\n"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Druckdatei " + pdf_ + " nicht schreibbar: "), std::string::npos) << screen;
   EXPECT_EQ(screen.find("Gedruckt"), std::string::npos) << screen;
+}
+
+// The printer program writes the PDF that the printer library writes in process: the same
+// pages and the same text, for a short list with sketch and shifted symbols and a long one.
+TEST_F(Oli_Print, TheProgramPrintsWhatTheLibraryPrints) {
+  std::string long_list = "#CONTENTS\n POS. 3: lang\n#SHOWTABLE\n 1 0 0\n Nachweise\n0 0 -1 -1\n";
+  for (int i = 1; i <= 250; ++i) long_list += "   Zeile " + std::to_string(i) + "  N\xCE\\d\xCEr = 1.0 kN\n";
+  long_list += "#END_OF_TEXT\n";
+  for (const std::string& list : {std::string(kList), long_list}) {
+    Write_File(list_, list);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+    testing::internal::GetCapturedStdout();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(zw_read_oli_lines(list_.c_str(), lines));
+    std::string error, in_process = folder_ + "/in_process.pdf";
+    ASSERT_EQ(zw_print_oli_pdf(lines, list_.c_str(), in_process.c_str(), error), 0) << error;
+    EXPECT_EQ(Pages_Of(pdf_), Pages_Of(in_process));
+    EXPECT_GE(Pages_Of(pdf_), 1);
+    EXPECT_EQ(Output_Of("pdftotext -layout '" + pdf_ + "' - 2>&1"), Output_Of("pdftotext -layout '" + in_process + "' - 2>&1"));
+    EXPECT_EQ(Output_Of("pdftotext -bbox '" + pdf_ + "' - 2>&1 | grep '<word'"),
+              Output_Of("pdftotext -bbox '" + in_process + "' - 2>&1 | grep '<word'"));
+  }
+}
+
+// The paths reach the printer as arguments, never through a shell: blanks, quotes and
+// substitutions in the folder's name are only part of the name.
+TEST_F(Oli_Print, PathsReachThePrinterAsTheyAre) {
+  std::string folder = folder_ + "/a b;$(touch gemacht)'\"";
+  ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+  std::string list = folder + "/0001_05.OLI";
+  Write_File(list, kList);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_Print_("0001", list.c_str()), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Gedruckt: " + folder + "/0001_05.pdf\n");
+  EXPECT_EQ(Read_File(folder + "/0001_05.pdf").substr(0, 5), "%PDF-");
+  EXPECT_FALSE(Exists("gemacht"));
+  EXPECT_FALSE(Exists(folder_ + "/gemacht"));
+}
+
+// A printer that is missing, cannot run, fails or crashes is a print failure: status 1, a line
+// naming the PDF, never "Gedruckt", the PDF printed before kept.
+TEST_F(Oli_Print, AMissingOrFailingPrinterIsAPrintFailure) {
+  struct Printer_Case {
+    const char* name;
+    const char* script;  // written as the printer (mode 0755), or null: none there
+    const char* reason;  // expected after "nicht schreibbar: "
+  } const cases[] = {
+      {"missing", nullptr, "nicht startbar: No such file or directory"},
+      {"not_executable", "", "nicht startbar: Permission denied"},
+      {"failing_silently", "#!/bin/sh\nexit 1\n", "meldet einen Fehler"},
+      {"giving_its_reason", "#!/bin/sh\necho 'Platte voll'\nexit 1\n", "Platte voll"},
+      {"unknown_code", "#!/bin/sh\nexit 3\n", "endete mit Code 3"},
+      {"crashing", "#!/bin/sh\nkill -SEGV $$\n", "endete durch Signal 11"},
+  };
+  const char* before = getenv("ZORBWIN_PRINTER");
+  std::string kept = before != nullptr ? before : "";
+  Write_File(list_, kList);
+  Write_File(pdf_, "%PDF- vorher");
+  for (const Printer_Case& c : cases) {
+    std::string printer = folder_ + "/" + c.name;
+    if (c.script != nullptr) {
+      Write_File(printer, c.script);
+      chmod(printer.c_str(), c.script[0] != '\0' ? 0755 : 0644);
+    }
+    setenv("ZORBWIN_PRINTER", printer.c_str(), 1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 1) << c.name;
+    std::string screen = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(screen.rfind("Druckdatei " + pdf_ + " nicht schreibbar: ", 0), 0u) << c.name << ": " << screen;
+    EXPECT_NE(screen.find(std::string(c.reason) + "\n"), std::string::npos) << c.name << ": " << screen;
+    EXPECT_EQ(screen.find("Gedruckt"), std::string::npos) << screen;
+    EXPECT_EQ(Read_File(pdf_), "%PDF- vorher") << c.name;
+  }
+  if (before != nullptr) setenv("ZORBWIN_PRINTER", kept.c_str(), 1);
+  else unsetenv("ZORBWIN_PRINTER");
 }
 
 }  // namespace

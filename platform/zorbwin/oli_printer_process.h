@@ -1,0 +1,29 @@
+// The printer of output lists runs as a program of its own (tools/oli_printer), started for each
+// print, so that a program that only computes and views never loads the PDF and font libraries.
+// This header is shared by the window layer, which starts the printer, and the printer itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Exit codes of the printer program `oli_printer <list> <pdf>`.
+enum ZW_Printer_Exit {
+  ZW_PRINTER_PRINTED = 0,         // the PDF is written
+  ZW_PRINTER_NOT_WRITTEN = 1,     // the PDF cannot be written; the reason is its output (one line)
+  ZW_PRINTER_LIST_UNREADABLE = 2, // the list cannot be read
+  ZW_PRINTER_USAGE = 64           // not two arguments
+};
+
+// Reads the lines of an output list without their line ends (CR LF or LF); a last line without
+// its end counts. Returns false when the list cannot be read (missing, a folder, a read error).
+bool zw_read_oli_lines(const char* path, std::vector<std::string>& lines);
+
+// The printer program: the file named by ZORBWIN_PRINTER when that is set and not empty,
+// otherwise `oli_printer` in the folder of the running program. Empty when neither is known.
+std::string zw_oli_printer_path();
+
+// Prints the list `list_path` into `pdf_path` by running the printer program with the two paths
+// as its arguments (no shell; standard input /dev/null, its output read back) and waiting for it.
+// Returns one of ZW_Printer_Exit's first three codes: ZW_PRINTER_NOT_WRITTEN also when the printer
+// cannot be started or ends otherwise, with the reason in `error`.
+int zw_run_oli_printer(const char* list_path, const char* pdf_path, std::string& error);
