@@ -250,7 +250,16 @@ void Import_External_Section() {
     const int handle = HVRSpawnv_(program, argv);
     if (handle > 0) {
       ran = true;
-      while (CheckHVRProcess_(handle) != 0) HVRSleep_(kWait_Poll_Ms);
+      // A program that never ends must not hold the window for good: a close request that the
+      // engineer confirms ends it, and what it left in the exchange file is no answer.
+      while (CheckHVRProcess_(handle) != 0) {
+        if (Check_Close_Request_() != 0) {
+          EndHVRProcess_(handle);
+          ran = false;
+          break;
+        }
+        HVRSleep_(kWait_Poll_Ms);
+      }
     }
   }
   Quit_Message_();

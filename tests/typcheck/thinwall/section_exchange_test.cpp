@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/frame/frame_context.h"
+#include "platform/hvr/hvr.h"
 #include "tests/support/component_folder.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
@@ -381,6 +383,45 @@ TEST_F(Section_Exchange, NoProgramOrNoAnswerGivesNoSection) {
     EXPECT_STREQ(Store().name, " ?????");
     EXPECT_EQ(Store().header[0], 1);
   }
+}
+
+// The close function of these tests: waits until the stand-in has noted that it runs, then
+// answers yes without ending the process (the frame's own would end it).
+std::string g_started_mark;
+int g_close_calls = 0;
+int Close_Yes(void*) {
+  ++g_close_calls;
+  struct stat info;
+  for (int waited = 0; stat(g_started_mark.c_str(), &info) != 0 && waited < 5000; waited += 10) usleep(10000);
+  return 1;
+}
+
+TEST_F(Section_Exchange, ClosingTheWindowEndsAProgramThatNeverEnds) {
+  // The program answers at once but never ends: a close line, and the end of the stream, end it.
+  Install_Program(Answering_With(kAnswerBlock) +
+                  "\necho $$ > pid.new\nmv pid.new pid\nexec sleep 600");
+  g_started_mark = "pid";
+  HVRSetCloseFct_(Close_Yes);
+  for (const char* script : {"close\n", ""}) {
+    SCOPED_TRACE(script);
+    unlink("pid");
+    g_close_calls = 0;
+    Use_Event_Script(script);
+    testing::internal::CaptureStdout();
+    Import_External_Section();
+    const std::string screen = testing::internal::GetCapturedStdout();
+    setenv("ZORBWIN_QUIET", "1", 1);
+    EXPECT_EQ(g_close_calls, 1);
+    EXPECT_NE(screen.find("Es wurde kein"), std::string::npos) << screen;
+    EXPECT_EQ(Store().node_count, 0);  // the answer of an ended program is not taken
+    FILE* f = fopen("pid", "r");
+    ASSERT_NE(f, nullptr);
+    int pid = 0;
+    EXPECT_EQ(fscanf(f, "%d", &pid), 1);
+    fclose(f);
+    EXPECT_NE(kill(pid, 0), 0) << "the cross-section program still runs";
+  }
+  HVRSetCloseFct_(nullptr);
 }
 
 TEST_F(Section_Exchange, AnIdThatMakesNoFileNameStartsNothing) {
