@@ -10,6 +10,7 @@
 #include "typcheck/splices/tension_splice.h"
 #include "typcheck/splices/typified_shear_connection.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
+#include "typcheck/stability/lateral_buckling_axial.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 
 const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
@@ -20,7 +21,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {4, nullptr, nullptr},
     {5, nullptr, nullptr},
     {6, nullptr, nullptr},
-    {7, nullptr, nullptr},
+    {7, Run_Nachweis_7, &kModule_7},
     {8, nullptr, nullptr},
     {9, nullptr, nullptr},
     {10, Run_Nachweis_10, &kModule_10},

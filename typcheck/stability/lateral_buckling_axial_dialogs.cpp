@@ -1,0 +1,347 @@
+// Lateral-torsional buckling with axial force: the geometry and the loads sheets.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/oli/glyphs.h"
+#include "common/steel/profile_file.h"
+#include "platform/zorbgrft/zorbgrft.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/stability/lateral_buckling_axial.h"
+#include "typcheck/stability/member_section.h"
+#include "typcheck/stability/typified_sections.h"
+
+namespace {
+
+// Events of both sheets.
+constexpr int kEventOk = 1;
+constexpr int kEventCancel = 3;
+constexpr int kEventManager = 4;
+constexpr int kEventName = 5;
+constexpr int kEventTypeFirst = 10;  // + section type 1..7
+
+// Sizes of the sheets (pixels).
+constexpr int kGeometryWidth = 454, kGeometryHeight = 462;
+constexpr int kLoadsWidth = 355, kLoadsHeight = 137;
+constexpr int kRowText = 13;
+
+// Ranges of the factors: the step buttons, and what OK accepts (with a small tolerance, the
+// fields show two decimals).
+constexpr double kBetaMin = 0.5, kBetaMax = 10.0, kBeta0Max = 1.0, kBetaStep = 0.05;
+constexpr double kLowerLimit = 0.499, kBeta0UpperLimit = 1.001, kUnitFactorTolerance = 0.01;
+
+constexpr char kProfileRefused[] = "Profil hier nicht zugelassen!";
+constexpr char kSupportsZ[] = "Zwischenstützungen nz sind nur sinnvoll für Knicklängenbeiwert = 1 !";
+constexpr char kSupportsY[] = "Zwischenstützungen ny sind nur sinnvoll für Knicklängenbeiwert = 1 !";
+
+// The six typified types and the rolled one, in the order of their buttons.
+constexpr int kTypeButtons[7] = {kSectionWeldedI,      kSectionWeldedT,   kSectionWeldedChannel,
+                                 kSectionWeldedAngle,  kSectionRoundTube, kSectionRectangularTube,
+                                 kSectionRolled};
+
+// Plate fields from top to bottom: b1, b2, b3, t1, t2, t3.
+enum { kB1, kB2, kB3, kT1, kT2, kT3, kPlateCount };
+
+// Which plate fields a section type edits (bits in kB1.. order); a rolled profile shows its
+// dimensions in all of them, none editable.
+int Active_Plates(int type) {
+  switch (type) {
+    case kSectionWeldedI: return 0x3F;
+    case kSectionWeldedT:
+    case kSectionWeldedChannel: return 1 << kB1 | 1 << kB3 | 1 << kT1 | 1 << kT3;
+    case kSectionWeldedAngle:
+    case kSectionRoundTube: return 1 << kB1 | 1 << kT1;
+    case kSectionRectangularTube: return 1 << kB1 | 1 << kB2 | 1 << kT1;
+    default: return 0;
+  }
+}
+
+// The section picture of a type; of a rolled profile by its shape.
+const char* Section_Picture(int type, int shape) {
+  switch (type) {
+    case kSectionWeldedI: return "TRMOQ001.RPC";
+    case kSectionWeldedT: return "TRMOQ002.RPC";
+    case kSectionWeldedChannel: return "TRMOQ003.RPC";
+    case kSectionWeldedAngle: return "TRMOQ004.RPC";
+    case kSectionRoundTube: return "TRMOQ006.RPC";
+    case kSectionRectangularTube: return "KRVQ007a.RPC";
+    default: break;
+  }
+  switch (shape) {
+    case kShapeI: return "TRMOQ000.RPC";
+    case kShapeT: return "TRMOQ002.RPC";
+    case kShapeChannel: return "TRMOQ003.RPC";
+    case kShapeAngle: return "TRMOQ004.RPC";
+    case kShapeCircularHollow: return "TRMOQ006.RPC";
+    case kShapeRectangularHollow: return "TRMOQ007.RPC";
+    default: return "TRMOQ005.RPC";
+  }
+}
+
+// What the geometry sheet edits, and the handles whose activity follows the section type.
+struct Geometry_Sheet {
+  int type;
+  char name[kProfileNameLength + 1];
+  double plate[kPlateCount];
+  int plate_field[kPlateCount];
+  int name_field;
+  int manager_button;
+  int picture_x, picture_y;
+};
+
+// The dimensions of the named profile in the plate fields, mm; its shape (0: not allowed).
+int Show_Profile(Geometry_Sheet* sheet) {
+  int shape = kShapeNotAllowed;
+  Get_Profile_Shape(sheet->name, &shape);
+  BDK_Section_Values block;
+  double r = 0.0;
+  int formed_shape = 0;
+  if (shape != kShapeNotAllowed &&
+      Form_Member_Section(kSectionRolled, sheet->name, 0, 0, 0, 0, 0, 0, &block, &formed_shape,
+                          &r) == 0) {
+    const double mm[kPlateCount] = {block.b1, block.b2, block.b3, block.t1, block.t2, block.t3};
+    for (int k = 0; k < kPlateCount; ++k) sheet->plate[k] = 10.0 * mm[k];
+  }
+  return shape;
+}
+
+// Switches the fields and the picture to the sheet's section type.
+void Apply_Type(Geometry_Sheet* sheet) {
+  const bool rolled = sheet->type == kSectionRolled;
+  int shape = sheet->type;
+  if (rolled) shape = Show_Profile(sheet);
+  const int active = Active_Plates(sheet->type);
+  for (int k = 0; k < kPlateCount; ++k) {
+    Change_Activity_PS_(sheet->plate_field[k], (active >> k & 1) != 0 ? 1 : -1);
+  }
+  Change_Activity_PS_(sheet->name_field, rolled ? 1 : -1);
+  Change_Activity_PS_(sheet->manager_button, rolled ? 1 : -1);
+  const int colours[7] = {-1, _WHITE_CI, _DGREY_CI, g_frame.blue_ci, _BLACK_CI, _RED_CI, _RED_CI};
+  Set_RPC_Color_(colours);
+  Draw_RPC_File_(Section_Picture(sheet->type, shape), sheet->picture_x, sheet->picture_y);
+}
+
+// The message of a factor below its lower limit (the range names the lower limit only: larger
+// factors, a cantilever's 2.0 say, are sound).
+void Show_Factor_Refused(const char* axis) {
+  char text[160];
+  snprintf(text, sizeof text, "Unzulässiger Eingabewert für %s%s\n Wertebereich: 0.5 <= %s%s",
+           kGlyphBeta, axis, kGlyphBeta, axis);
+  PrintMessage_(text);
+}
+
+// A field with its label to the left and, when given, the unit to the right.
+int Add_Labelled_Float(int x1, int y, const char* label, int width, const char* format,
+                       double* value, const char* unit, const char* name) {
+  Draw_Special_Text_to_PS_(x1 + 16, y + kRowText, label, 0, 2);
+  const int field = Add_Float_to_PS_(x1 + 190, y, width, format, 1, 0, value);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(field, name, _BLACK_CI, _DGREY_CI);
+  if (unit != nullptr) Draw_Funny_Text_to_PS_(x1 + 190 + 10 * width + 8, y + kRowText, unit, 0, 2);
+  return field;
+}
+
+// The integer part of a support count as the two-digit field holds it (0..99); a value outside
+// cannot be converted to an int and would not read back from the member line.
+int Support_Count(double n) {
+  constexpr double kMaxSupports = 99.0;
+  return static_cast<int>(std::clamp(std::isnan(n) ? 0.0 : n, 0.0, kMaxSupports));
+}
+
+}  // namespace
+
+int Edit_Geometry_7(Nachweis_Record_7* record) {
+  // 1. the fields start with the record
+  const Geometry_Part_7& g = record->geometry;
+  Geometry_Sheet sheet{};
+  sheet.type = g.Section_Type;
+  snprintf(sheet.name, sizeof sheet.name, "%s", g.Profile_Name);
+  const float plates[kPlateCount] = {g.b1, g.b2, g.b3, g.t1, g.t2, g.t3};
+  for (int k = 0; k < kPlateCount; ++k) sheet.plate[k] = plates[k];
+  double L = g.L, beta_y = g.beta_y, beta_z = g.beta_z, beta_0 = g.beta_0;
+  double n_y = g.n_y, n_z = g.n_z;
+
+  // 2. the sheet, centred on the screen
+  const int x1 = _NPIXEL_X / 2 - kGeometryWidth / 2;
+  const int y1 = _NPIXEL_Y / 2 - kGeometryHeight / 2;
+  Define_Prop_Sheet_(x1, y1, x1 + kGeometryWidth - 1, y1 + kGeometryHeight - 1, 1, 1, "GEOMETRIE",
+                     4, 1);
+  Add_Labelled_Float(x1, y1 + 30, "Stablänge L", 8, "%8.1f", &L, "mm", "Stablänge L");
+  char label[48];
+  const struct {
+    const char* glyph;
+    double* value;
+    double max;
+    const char* name;
+  } factors[3] = {{kLabel_beta_y, &beta_y, kBetaMax, "Knicklängenbeiwert y"},
+                  {kLabel_beta_z, &beta_z, kBetaMax, "Knicklängenbeiwert z"},
+                  {kLabel_beta_0, &beta_0, kBeta0Max, "Wölbeinspanngsgrad"}};
+  for (int k = 0; k < 3; ++k) {
+    snprintf(label, sizeof label, k < 2 ? "Knicklängenbeiwert %s" : "Wölbeinspanngsgrad %s",
+             factors[k].glyph);
+    const int field = Add_Labelled_Float(x1, y1 + 58 + 28 * k, label, 5, "%5.2f", factors[k].value,
+                                         nullptr, factors[k].name);
+    Add_SingleStep_to_Float_(field, kBetaMin, kBetaStep, factors[k].max);
+  }
+  Draw_Funny_Text_to_PS_(x1 + 16, y1 + 156 + kRowText, "Zwischenstützungen", 0, 2);
+  Draw_Funny_Text_to_PS_(x1 + 170, y1 + 156 + kRowText, "ny", 0, 2);
+  const int ny_field = Add_Float_to_PS_(x1 + 190, y1 + 156, 2, "%2.0f", 1, 0, &n_y);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(ny_field, "Zwischenstützungen ny", _BLACK_CI, _DGREY_CI);
+  Draw_Funny_Text_to_PS_(x1 + 230, y1 + 156 + kRowText, "nz", 0, 2);
+  const int nz_field = Add_Float_to_PS_(x1 + 250, y1 + 156, 2, "%2.0f", 1, 0, &n_z);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(nz_field, "Zwischenstützungen nz", _BLACK_CI, _DGREY_CI);
+
+  // section types: six typified with pictures and the rolled profile, one group
+  Draw_Funny_Text_to_PS_(x1 + 16, y1 + 200, "TYPISIERTE QUERSCHNITTE", 0, 2);
+  static const char* const kTypeNames[7] = {"I-Querschnitt", "T-Querschnitt", "U-Querschnitt",
+                                            "L-Querschnitt", "Rohr",          "Rechteckrohr",
+                                            "PROFIL"};
+  for (int k = 0; k < 7; ++k) {
+    const int x = k < 6 ? x1 + 16 + 38 * k : x1 + 16;
+    const int y = k < 6 ? y1 + 210 : y1 + 270;
+    const int button = Add_Alternativ_Button_to_PS_(x, y, kEventTypeFirst + kTypeButtons[k],
+                                                    &sheet.type, kTypeButtons[k],
+                                                    &_RADIO_BUTTON_LAYOUT);
+    Add_Aligned_Connected_Text_to_Button_of_PS_(button, kTypeNames[k], _BLACK_CI, _DGREY_CI);
+  }
+  sheet.name_field = Add_Text_to_PS_(x1 + 40, y1 + 290, kProfileNameLength, kEventName, sheet.name);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(sheet.name_field, "Profilname", _BLACK_CI, _DGREY_CI);
+  sheet.manager_button = Add_Single_Button_to_PS_(x1 + 210, y1 + 288, 1, kEventManager, nullptr,
+                                                  &_SYMBOLIC_MORE_RASTER, 0);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(sheet.manager_button, "Profilmanager", _BLACK_CI,
+                                              _DGREY_CI);
+
+  // plates, top to bottom b1, b2, b3, t1, t2, t3
+  static const char* const kPlateLabels[kPlateCount] = {kLabel_b_1, kLabel_b_2, kLabel_b_3,
+                                                        kLabel_t_1, kLabel_t_2, kLabel_t_3};
+  static const char* const kPlateNames[kPlateCount] = {"b1", "b2", "b3", "t1", "t2", "t3"};
+  for (int k = 0; k < kPlateCount; ++k) {
+    const int y = y1 + 200 + 24 * k;
+    Draw_Special_Text_to_PS_(x1 + 300, y + kRowText, kPlateLabels[k], 0, 2);
+    sheet.plate_field[k] = Add_Float_to_PS_(x1 + 330, y, 6, "%6.1f", 1, 0, &sheet.plate[k]);
+    Add_Aligned_Connected_Text_to_Button_of_PS_(sheet.plate_field[k], kPlateNames[k], _BLACK_CI,
+                                                _DGREY_CI);
+    Draw_Funny_Text_to_PS_(x1 + 396, y + kRowText, "mm", 0, 2);
+  }
+  sheet.picture_x = x1 + 300;
+  sheet.picture_y = y1 + 350;
+
+  Add_Single_Button_to_PS_(x1 + 20, y1 + kGeometryHeight - 30, 1, kEventCancel, nullptr,
+                           &_SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS_(x1 + 200, y1 + kGeometryHeight - 28, "GEOMETRY_007");
+  Add_Single_Button_to_PS_(x1 + kGeometryWidth - 60, y1 + kGeometryHeight - 30, 1, kEventOk,
+                           nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  Apply_Type(&sheet);
+  Activate_Prop_Sheet_();
+  Draw_RPC_File_("bdk.bmp", x1 + 330, y1 + 30);
+  Apply_Type(&sheet);
+
+  // 3. events
+  int previous_type = sheet.type;
+  for (;;) {
+    const int event = Edit_Prop_Sheet_();
+    if (event == kEventCancel) {
+      Undefine_Prop_Sheet_();
+      return 1;
+    }
+    if (event == kEventManager) {
+      char chosen[kProfileNameLength + 1] = "";
+      if (Choose_Profile_With_Manager(chosen) != 0 || chosen[0] == '\0' || chosen[0] == ' ') continue;
+      int shape = kShapeNotAllowed;
+      Get_Profile_Shape(chosen, &shape);
+      sheet.type = kSectionRolled;
+      if (shape == kShapeNotAllowed) PrintMessage_(kProfileRefused);  // the old name stays
+      else Pad_Name_16(sheet.name, chosen);
+      previous_type = sheet.type;
+      Apply_Type(&sheet);
+      continue;
+    }
+    if (event == kEventTypeFirst + kSectionRolled || event == kEventName) {
+      int shape = kShapeNotAllowed;
+      Get_Profile_Shape(sheet.name, &shape);
+      if (shape == kShapeNotAllowed) {
+        PrintMessage_(kProfileRefused);
+        sheet.type = previous_type;
+      }
+      previous_type = sheet.type;
+      Apply_Type(&sheet);
+      continue;
+    }
+    if (event > kEventTypeFirst && event <= kEventTypeFirst + kSectionRectangularTube) {
+      previous_type = sheet.type;
+      Apply_Type(&sheet);
+      continue;
+    }
+    if (event != kEventOk) continue;
+
+    // OK: the factors and the intermediate supports, each refusal returns to the sheet
+    if (beta_0 < kLowerLimit || beta_0 > kBeta0UpperLimit) {
+      char text[160];
+      snprintf(text, sizeof text, "Unzulässiger Eingabewert für %s0\n Wertebereich: 0.5 <= %s0 <= 1.0",
+               kGlyphBeta, kGlyphBeta);
+      PrintMessage_(text);
+      continue;
+    }
+    if (beta_y < kLowerLimit) {
+      Show_Factor_Refused("y");
+      continue;
+    }
+    if (beta_z < kLowerLimit) {
+      Show_Factor_Refused("z");
+      continue;
+    }
+    const int supports_y = Support_Count(n_y);
+    const int supports_z = Support_Count(n_z);
+    if (std::fabs(beta_z - 1.0) > kUnitFactorTolerance && supports_z > 0) {
+      PrintMessage_(kSupportsZ);
+      continue;
+    }
+    if (std::fabs(beta_y - 1.0) > kUnitFactorTolerance && supports_y > 0) {
+      PrintMessage_(kSupportsY);
+      continue;
+    }
+    auto f = [](double v) { return static_cast<float>(v); };
+    const double* p = sheet.plate;
+    Set_Geometry_7(record, sheet.name, sheet.type, f(L), f(beta_y), f(beta_z), f(beta_0),
+                   supports_y, supports_z, f(p[kB1]), f(p[kT1]), f(p[kB2]), f(p[kT2]), f(p[kB3]),
+                   f(p[kT3]));
+    Undefine_Prop_Sheet_();
+    return 0;
+  }
+}
+
+int Edit_Loads_7(Loads_Part_7* loads) {
+  double N_d = loads->N_d;
+  double gamma_M = loads->gamma_M;
+
+  const int x1 = _NPIXEL_X / 2 - kLoadsWidth / 2;
+  const int y1 = _NPIXEL_Y / 2 - kLoadsHeight / 2;
+  Define_Prop_Sheet_(x1, y1, x1 + kLoadsWidth - 1, y1 + kLoadsHeight - 1, 1, 1, "BELASTUNG", 4, 1);
+  char label[32];
+  snprintf(label, sizeof label, "Druckkraft %s", kLabel_N_d);
+  const int y = y1 + 30;
+  Draw_Special_Text_to_PS_(x1 + 8, y + kRowText, label, 0, 2);
+  Add_Float_to_PS_(x1 + 100, y, 8, "%8.2f", 1, 0, &N_d);
+  Draw_Funny_Text_to_PS_(x1 + 186, y + kRowText, "kN", 0, 2);
+  Draw_Special_Text_to_PS_(x1 + 230, y + kRowText, kLabel_gamma_M, 0, 2);
+  Add_Float_to_PS_(x1 + 270, y, 5, "%5.2f", 1, 0, &gamma_M);
+  Add_Single_Button_to_PS_(x1 + 8, y1 + 90, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS_(x1 + 160, y1 + 92, "LOADS_007");
+  Add_Single_Button_to_PS_(x1 + 300, y1 + 90, 1, kEventOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet_();
+
+  for (;;) {
+    const int event = Edit_Prop_Sheet_();
+    if (event == kEventOk) {
+      // The sheet has no field for e_N: it keeps the value of the input file.
+      Set_Loads_7(loads, static_cast<float>(gamma_M), static_cast<float>(N_d), loads->e_N);
+      Undefine_Prop_Sheet_();
+      return 0;
+    }
+    if (event == kEventCancel) {
+      Undefine_Prop_Sheet_();
+      return 1;
+    }
+  }
+}

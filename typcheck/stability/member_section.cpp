@@ -1,0 +1,58 @@
+#include "typcheck/stability/member_section.h"
+
+#include <cstdio>
+
+#include "common/dialogs/steel_grade_dialogs.h"
+#include "common/frame/file_names.h"
+#include "common/steel/buckling.h"
+#include "common/steel/profile_file.h"
+#include "typcheck/stability/typified_sections.h"
+
+int Form_Member_Section(int type, const char* name, double b1, double t1, double b2, double t2,
+                        double b3, double t3, BDK_Section_Values* block, int* shape,
+                        double* root_radius) {
+  *block = BDK_Section_Values{};
+  *shape = type;
+  *root_radius = 0.0;
+  float values[kProfileValueCount] = {};
+  if (type == kSectionRolled) {
+    // The lookup takes the blank-padded name and cuts it at its first blank: work on a copy.
+    char sought[kProfileNameLength + 1];
+    Pad_Name_16(sought, name != nullptr ? name : "");
+    char code[5] = "";
+    Read_Profile_Values(sought, values, code);
+    if (code[0] == 'E') return kMemberProfileUnknown;
+    Get_Profile_Shape(sought, shape);
+    if (*shape == kShapeNotAllowed) return kMemberProfileRefused;
+    *root_radius = values[kPvRootRadius];
+  } else {
+    block->b1 = b1;
+    block->b2 = b2;
+    block->b3 = b3;
+    block->t1 = t1;
+    block->t2 = t2;
+    block->t3 = t3;
+  }
+  if (Calc_BDK_Section_Values(type, *shape, values, block) != 0) return kMemberSectionFailed;
+  return 0;
+}
+
+void Get_Section_Buckling_Curves(int type, int shape, const BDK_Section_Values* block,
+                                 int* curve_y, int* curve_z, int* curve_T) {
+  const int welded_or_rolled = type == kSectionRolled ? shape : -shape;
+  Get_Buckling_Curve(welded_or_rolled, block->h_F, block->b1, block->t1, curve_y, curve_z, curve_T);
+}
+
+int Dialog_Steel_Grade_Section(Material_Part* part, int type, const char* name, float b1,
+                               float t1, float b2, float t2, float b3, float t3) {
+  constexpr double kToCm = 0.1;
+  BDK_Section_Values block;
+  int shape = 0;
+  double r = 0.0;
+  int curve_y = kCurveB, curve_z = kCurveC, curve_T = kCurveC;
+  if (Form_Member_Section(type, name, kToCm * b1, kToCm * t1, kToCm * b2, kToCm * t2, kToCm * b3,
+                          kToCm * t3, &block, &shape, &r) == 0) {
+    Get_Section_Buckling_Curves(type, shape, &block, &curve_y, &curve_z, &curve_T);
+  }
+  return Dialog_Steel_Grade_Buckling(part, curve_y, curve_z);
+}

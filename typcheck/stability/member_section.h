@@ -1,0 +1,38 @@
+// The member section of the lateral-torsional-buckling checks as every one of them forms it from
+// its record: the section values of a typified or rolled section, its standard buckling curves,
+// and the steel-grade sheet with those curves.
+#pragma once
+
+#include "common/steel/material_part.h"
+#include "typcheck/stability/section_values.h"
+
+// Status of Form_Member_Section.
+constexpr int kMemberProfileUnknown = 1;  // the rolled profile is not in the profile file
+constexpr int kMemberProfileRefused = 2;  // the rolled profile has a shape no check handles
+constexpr int kMemberSectionFailed = 3;   // the section values cannot be formed
+
+// Form_Member_Section: the section values of a member.
+//   type         in   Section_Type 1..7 (typcheck/stability/typified_sections.h)
+//   name         in   profile name (read for type 5 only; blank-padded or not)
+//   b1 .. t3     in   plates of a typified section, cm
+//   block        out  the 32 section values
+//   shape        out  the profile's shape code for type 5, else the type
+//   root_radius  out  the profile's root radius (cm) for type 5, else 0
+// Returns 0; kMemberProfileUnknown, kMemberProfileRefused or kMemberSectionFailed (block then
+// holds no value of an earlier section).
+int Form_Member_Section(int type, const char* name, double b1, double t1, double b2, double t2,
+                        double b3, double t3, BDK_Section_Values* block, int* shape,
+                        double* root_radius);
+
+// Get_Section_Buckling_Curves: the curves (0..3 = a..d, DIN 18800-2 Table 5) about y, about z
+// and of flexural-torsional buckling of a formed section: Get_Buckling_Curve with the shape
+// (negated for every type but the rolled one: a welded section), h_F, b1 and t1 of the block.
+// Outputs of a shape without a rule keep their values.
+void Get_Section_Buckling_Curves(int type, int shape, const BDK_Section_Values* block,
+                                 int* curve_y, int* curve_z, int* curve_T);
+
+// Dialog_Steel_Grade_Section: the steel-grade sheet with the buckling curves, its standard
+// curves those of the member's section (plates in mm). A section that cannot be formed shows
+// curve b about y and c about z. Returns what Dialog_Steel_Grade_Buckling returns (1 after OK).
+int Dialog_Steel_Grade_Section(Material_Part* part, int type, const char* name, float b1,
+                               float t1, float b2, float t2, float b3, float t3);
