@@ -1087,6 +1087,10 @@ void Move_Mouse_Cursor_to_Button_of_PS_(int) {}
 
 namespace {
 
+struct Box {
+  int x1, y1, x2, y2;
+};
+
 // A one-bit mask as one SVG path: a rectangle for every run of set bits in a row.
 void Mask_Svg(std::string& svg, int x, int y, const Symbol_Place& p, size_t mask) {
   const std::vector<unsigned char>& bits = p.masks[mask];
@@ -1112,16 +1116,13 @@ void Mask_Svg(std::string& svg, int x, int y, const Symbol_Place& p, size_t mask
   svg += "<path d=\"" + d + "\" fill=\"" + zw_colour(p.colours[mask]) + "\"/>\n";
 }
 
-void Symbols_Svg(std::string& svg, const Element& e, int x, int y, const std::string& line) {
-  for (size_t k = 0; k < e.places.size(); ++k) {
-    int px = x + static_cast<int>(k % static_cast<size_t>(e.columns)) * e.cell_width;
-    int py = y + static_cast<int>(k / static_cast<size_t>(e.columns)) * e.cell_height;
-    bool chosen = e.index != nullptr && *e.index == static_cast<int>(k);
-    zw_svg_rect(svg, px, py, px + e.cell_width - 1, py + e.cell_height - 1, zw_colour(_EDIT_BG_CI).c_str(),
-                chosen ? "#ff0000" : line.c_str());
-    const Symbol_Place& p = e.places[k];
-    for (size_t m = 0; m < p.masks.size(); ++m) Mask_Svg(svg, px + p.dx, py + p.dy, p, m);
-  }
+// A closed symbol list: its box of one place, showing the chosen place's masks (an empty box
+// when nothing or an empty place is chosen), as a closed string list shows only its entry.
+void Symbols_Svg(std::string& svg, const Element& e, const Box& b, const std::string& line) {
+  zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());
+  if (e.index == nullptr || *e.index < 0 || *e.index >= static_cast<int>(e.places.size())) return;
+  const Symbol_Place& p = e.places[static_cast<size_t>(*e.index)];
+  for (size_t m = 0; m < p.masks.size(); ++m) Mask_Svg(svg, b.x1 + p.dx, b.y1 + p.dy, p, m);
 }
 
 void Table_Svg(std::string& svg, Element& e, int x, int y, const std::string& line, const char* text_colour) {
@@ -1156,10 +1157,6 @@ constexpr int kCharWidth = 8;  // a field's width per character of its value
 constexpr int kGap = 3;        // between a box or a text and what follows on its row
 constexpr int kMinField = 16;
 // Inactive texts are drawn in the palette's dark grey (the program sets it).
-
-struct Box {
-  int x1, y1, x2, y2;
-};
 
 bool Overlap(int a1, int a2, int b1, int b2) { return a1 < b2 && b1 < a2; }
 
@@ -1305,10 +1302,9 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
         case K_HELP: w = h = 20; break;
         case K_ALTERNATIVE:
         case K_LOGICAL: w = h = 14; break;
-        case K_SYMBOLS:
-          w = e.columns * e.cell_width;
-          h = static_cast<int>((e.places.size() + static_cast<size_t>(e.columns) - 1) / static_cast<size_t>(e.columns)) *
-              e.cell_height;
+        case K_SYMBOLS:  // closed: one place
+          w = e.cell_width - 1;
+          h = e.cell_height - 1;
           break;
         case K_TABLE: {
           w = e.count_width > 0 ? 8 * e.count_width + 8 : 0;
@@ -1382,9 +1378,9 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
       const int x = b.x1, y = b.y1;
       const char* text_colour = e.activity == 1 ? "#000000" : kGrey;
       char field[64];
-      snprintf(field, sizeof field, "<g class=\"element\" data-handle=\"%d\" data-active=\"%d\">\n", e.handle,
-               e.activity == 1 ? 1 : 0);
-      svg += field;
+      snprintf(group, sizeof group, "<g class=\"element\" data-handle=\"%d\" data-active=\"%d\" data-box=\"%d %d %d %d\">\n",
+               e.handle, e.activity == 1 ? 1 : 0, b.x1, b.y1, b.x2, b.y2);
+      svg += group;
       switch (e.kind) {
         case K_BUTTON:
         case K_HELP: {
@@ -1413,7 +1409,7 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
           }
           break;
         }
-        case K_SYMBOLS: Symbols_Svg(svg, e, x, y, line); break;
+        case K_SYMBOLS: Symbols_Svg(svg, e, b, line); break;
         case K_TABLE: Table_Svg(svg, e, x, y, line, text_colour); break;
         default: {
           zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());
@@ -1424,8 +1420,10 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
             snprintf(field, sizeof field, "<path d=\"M%d %dh7l-3.5 5z\" fill=\"%s\"/>\n", b.x2 - 10, y + 7, text_colour);
             svg += field;
           }
-          if (e.kind == K_FLOAT) zw_svg_runs(svg, x + 3, y + 14, {{Float_Text(e), 0}}, {text_colour, kTextSize, false, role}, room);
-          else zw_svg_markup_text(svg, x + 3, y + 14, Box_Text(e), {text_colour, kTextSize, false, role}, room);
+          // the value in the element's own colour when the program set one (an inactive one stays grey)
+          const std::string own = e.colour >= 0 && e.activity == 1 ? zw_colour(e.colour) : text_colour;
+          if (e.kind == K_FLOAT) zw_svg_runs(svg, x + 3, y + 14, {{Float_Text(e), 0}}, {own.c_str(), kTextSize, false, role}, room);
+          else zw_svg_markup_text(svg, x + 3, y + 14, Box_Text(e), {own.c_str(), kTextSize, false, role}, room);
         }
       }
       svg += "</g>\n";

@@ -139,6 +139,7 @@ int Truncate_Stringlist_of_PS_(int handle, int count);  // keeps the first `coun
 // A symbol list: a grid of places, each showing a picture of one-bit masks, bound to the
 // chosen place *place (0 first). Places are `cell_width` x `cell_height` pixels, `columns` to a
 // row; `face` (the size of the closed list) is kept but not used here; at most `places` places.
+// Closed, as a snapshot draws it, the list is one place big and shows the chosen place.
 // On the stream it is chosen like a string list: `<label> = <place>` or `set <handle> <place>`.
 int Add_Symbollist_to_PS_(int x, int y, int flag, int id, int cell_width, int cell_height,
                           int columns, int face, int places, int* place);
@@ -201,7 +202,7 @@ int Change_Action_State_PS_(int handle, int state);
 int Set_Comment_to_Button_PS_(int handle, const char* comment);
 int Reset_Button_Frame_(int handle);
 int Snap_Colored_Layout_of_Single_Button_(int handle);
-int Set_Float_Button_Color_(int handle, int colour);
+int Set_Float_Button_Color_(int handle, int colour);  // the colour of the field's value (palette slot)
 void Set_Prop_Sheet_Edit_Float_Auto_Mode_(int on);
 // How far the user dragged the last closed sheet (never, here).
 void Prop_Sheet_Displacement_(int* dx, int* dy);

@@ -1,8 +1,12 @@
-// The geometry sheet of every served proof type as its snapshot draws it: number fields end
-// before their units, texts and buttons stay inside the sheet and apart, labels with markup
-// have real sub- and superscripts, names are shown bare, and inactive fields' units are grey.
+// The sheets of every served proof type as their snapshots draw them: every element stays inside
+// its sheet on every screen; on the geometry sheet number fields end before their units, texts
+// and buttons stay inside the sheet and apart, labels with markup have real sub- and
+// superscripts, names are shown bare, and inactive fields' units are grey.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -78,7 +82,7 @@ Sheet Top_Sheet(const std::string& svg) {
   for (std::sregex_iterator it(part.begin(), part.end(), text), end; it != end; ++it)
     sheet.texts.push_back(Read_Text(it->str()));
   std::regex element(
-      "<g class=\"element\" data-handle=\"\\d+\" data-active=\"(\\d)\">\n<rect x=\"(-?\\d+)\" y=\"(-?\\d+)\" "
+      "<g class=\"element\" data-handle=\"\\d+\" data-active=\"(\\d)\"[^>]*>\n<rect x=\"(-?\\d+)\" y=\"(-?\\d+)\" "
       "width=\"(\\d+)\" height=\"(\\d+)\"[^\n]*\n(<path[^\n]*\n)?(<text [^>]*class=\"(\\w+)\")?");
   for (std::sregex_iterator it(part.begin(), part.end(), element), end; it != end; ++it) {
     int x = std::stoi((*it)[2]), y = std::stoi((*it)[3]);
@@ -86,6 +90,30 @@ Sheet Top_Sheet(const std::string& svg) {
                               (*it)[1] == "1", (*it)[8]});
   }
   return sheet;
+}
+
+// Every element of every sheet of a snapshot that reaches out of its sheet, as
+// "handle: box in sheet box".
+std::vector<std::string> Elements_Outside_Their_Sheets(const std::string& svg) {
+  std::vector<std::string> outside;
+  const std::string sheet_tag = "<g class=\"sheet\"";
+  for (size_t at = svg.find(sheet_tag); at != std::string::npos;) {
+    size_t next = svg.find(sheet_tag, at + 1);
+    std::string part = svg.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    Rect sheet{0, 0, 0, 0};
+    sscanf(Attribute(part.substr(0, part.find('>')), "data-box").c_str(), "%d %d %d %d", &sheet.x1, &sheet.y1,
+           &sheet.x2, &sheet.y2);
+    std::regex element("<g class=\"element\" data-handle=\"(\\d+)\"[^>]* data-box=\"(-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+)\"");
+    for (std::sregex_iterator it(part.begin(), part.end(), element), end; it != end; ++it) {
+      Rect b{std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])};
+      if (b.x1 < sheet.x1 || b.y1 < sheet.y1 || b.x2 > sheet.x2 || b.y2 > sheet.y2)
+        outside.push_back((*it)[1].str() + ": " + (*it)[2].str() + " " + (*it)[3].str() + " " + (*it)[4].str() + " " +
+                          (*it)[5].str() + " in " + std::to_string(sheet.x1) + " " + std::to_string(sheet.y1) + " " +
+                          std::to_string(sheet.x2) + " " + std::to_string(sheet.y2));
+    }
+    at = next;
+  }
+  return outside;
 }
 
 bool Same_Row(const Text& t, const Rect& r) { return t.y - 11 < r.y2 && r.y1 < t.y + 3; }
@@ -106,6 +134,20 @@ TEST(Sheet_Snapshot, GeometrySheetOfEveryServedTypeReadsCleanly) {
     Run_Result run = Run_Program(folder, TYPCHECK_PROGRAM, {"typcheck", "0001", type, "5"}, env,
                                  "1\nabbruch\n8\nok\n");
     ASSERT_EQ(run.exit_code, 1) << run.output;
+    // every screen of the run (the start sheet, material and section, geometry): each element
+    // stays inside its sheet
+    std::vector<std::string> screens;
+    if (DIR* dir = opendir((folder + "/svg").c_str())) {
+      while (dirent* entry = readdir(dir))
+        if (std::string(entry->d_name).find(".svg") != std::string::npos) screens.push_back(entry->d_name);
+      closedir(dir);
+    }
+    std::sort(screens.begin(), screens.end());
+    EXPECT_GE(screens.size(), 3u);
+    for (const std::string& screen : screens)
+      for (const std::string& element : Elements_Outside_Their_Sheets(Read_File(folder + "/svg/" + screen)))
+        ADD_FAILURE() << screen << ": element " << element;
+
     // the screen while the geometry sheet waits
     const std::string svg = Read_File(folder + "/svg/screen_0002.svg");
     const Sheet sheet = Top_Sheet(svg);

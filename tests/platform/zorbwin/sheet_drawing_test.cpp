@@ -107,4 +107,38 @@ TEST_F(Sheet_Drawing, FieldEndsBeforeItsUnitAndInactiveTextsAreGrey) {
       << svg;
 }
 
+TEST_F(Sheet_Drawing, FieldValueIsDrawnInTheColourTheProgramSetForIt) {
+  pxSCR_(2, 175, 175, 175);
+  pxSCR_(3, 200, 0, 0);
+  int kept = _DGREY_CI;
+  _DGREY_CI = 2;
+  static double values[3] = {12.0, 15.0, 18.0};
+  Define_Prop_Sheet_(100, 100, 400, 220, 1, 1, "GEOMETRIE", 4, 1);
+  const int plain = Add_Float_to_PS_(110, 130, 4, "%4.0f", 1, 0, &values[0]);
+  const int coloured = Add_Float_to_PS_(110, 160, 4, "%4.0f", 1, 0, &values[1]);
+  const int inactive = Add_Float_to_PS_(110, 190, 4, "%4.0f", 1, 0, &values[2]);
+  EXPECT_EQ(Set_Float_Button_Color_(coloured, 3), coloured);
+  EXPECT_EQ(Set_Float_Button_Color_(inactive, 3), inactive);
+  EXPECT_EQ(Set_Float_Button_Color_(inactive + 100, 3), 0);
+  Change_Activity_PS_(inactive, -1);
+  Activate_Prop_Sheet_();
+  std::string svg = Snapshot();
+  _DGREY_CI = kept;
+  // the value of each field with its colour: black, the set colour, grey while inactive
+  struct Case {
+    int handle;
+    const char* value;
+    const char* fill;
+  } const cases[] = {{plain, "12", "#000000"}, {coloured, "15", "#c80000"}, {inactive, "18", "#afafaf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    size_t at = svg.find("data-handle=\"" + std::to_string(c.handle) + "\"");
+    ASSERT_NE(at, std::string::npos) << svg;
+    std::string element = svg.substr(at, svg.find("</g>", at) - at);
+    EXPECT_NE(element.find(std::string("fill=\"") + c.fill + "\" xml:space=\"preserve\">" + c.value + "</text>"),
+              std::string::npos)
+        << element;
+  }
+}
+
 }  // namespace

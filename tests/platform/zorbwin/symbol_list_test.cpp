@@ -114,32 +114,49 @@ TEST_F(Symbol_List, KeepsToItsPlacesAndMasks) {
   for (int k = 1; k < 8; ++k) EXPECT_EQ(Add_Colored_Mask_to_Symbollist_of_PS_(list, 0, k, masks.bar), k < 7 ? list : 0);
 }
 
-TEST_F(Symbol_List, SnapshotDrawsEveryPlaceWithItsMasksAndMarksTheChoice) {
-  std::string folder = Fresh_Test_Folder("symbol_list_snapshot");
-  setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
-  Use_Event_Script("ok\n");
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
-  testing::internal::GetCapturedStdout();
-  std::vector<std::string> files;
-  DIR* dir = opendir(folder.c_str());
-  ASSERT_NE(dir, nullptr);
-  while (dirent* entry = readdir(dir))
-    if (std::string(entry->d_name).find(".svg") != std::string::npos) files.push_back(entry->d_name);
-  closedir(dir);
-  ASSERT_EQ(files.size(), 1u);
-  std::string svg = Read_Whole(folder + "/" + files[0]);
-  // Sheet at (100, 100), list at (110, 40) within it: places of 26 x 26, two to a row.
-  EXPECT_NE(svg.find("<rect x=\"236\" y=\"140\" width=\"26\" height=\"26\" fill=\"#aaaaaa\" stroke=\"#ff0000\"/>"),
-            std::string::npos)
-      << svg;  // place 1, the choice
-  EXPECT_NE(svg.find("<rect x=\"236\" y=\"166\" width=\"26\" height=\"26\""), std::string::npos);  // place 3
-  // Place 0: the frame's top row from (215, 145), 16 pixels, in black; the bar in yellow.
-  EXPECT_NE(svg.find("<path d=\"M215 145h16v1h-16zM215 146h1v1h-1z"), std::string::npos) << svg;
-  EXPECT_NE(svg.find("<path d=\"M215 152h16v1h-16zM215 153h16v1h-16z\" fill=\"#ffff55\"/>"), std::string::npos)
-      << svg;
-  // Place 1: the cross starts in its top corners.
-  EXPECT_NE(svg.find("<path d=\"M241 145h1v1h-1zM256 145h1v1h-1z"), std::string::npos) << svg;
+TEST_F(Symbol_List, ClosedListInTheSnapshotShowsOnlyTheChosenPlaceInItsBox) {
+  // Sheet at (100, 100), list at (110, 40) within it: the closed list is one place of 26 x 26
+  // at (210, 140); its masks at (5, 5) in the place. Place 0: frame and bar; place 1: frame and
+  // cross; place 3: empty.
+  const std::string box = "<rect x=\"210\" y=\"140\" width=\"26\" height=\"26\" fill=\"#aaaaaa\"";
+  const std::string frame = "<path d=\"M215 145h16v1h-16zM215 146h1v1h-1z";
+  const std::string bar = "<path d=\"M215 152h16v1h-16zM215 153h16v1h-16z\" fill=\"#ffff55\"/>";
+  const std::string cross = "<path d=\"M215 145h1v1h-1zM230 145h1v1h-1z";
+  struct Case {
+    int chosen;
+    bool frame, bar, cross;
+  } const cases[] = {{0, true, true, false}, {1, true, false, true}, {3, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("place " + std::to_string(c.chosen));
+    std::string folder = Fresh_Test_Folder("symbol_list_snapshot_" + std::to_string(c.chosen));
+    setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+    kind = c.chosen;
+    Use_Event_Script("ok\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    testing::internal::GetCapturedStdout();
+    std::vector<std::string> files;
+    DIR* dir = opendir(folder.c_str());
+    ASSERT_NE(dir, nullptr);
+    while (dirent* entry = readdir(dir))
+      if (std::string(entry->d_name).find(".svg") != std::string::npos) files.push_back(entry->d_name);
+    closedir(dir);
+    ASSERT_EQ(files.size(), 1u);
+    std::string svg = Read_Whole(folder + "/" + files[0]);
+    const std::string list_group = "data-handle=\"" + std::to_string(list) + "\"";
+    ASSERT_NE(svg.find(list_group), std::string::npos) << svg;
+    std::string element = svg.substr(svg.find(list_group));
+    element = element.substr(0, element.find("</g>"));
+    EXPECT_NE(element.find(box), std::string::npos) << element;
+    EXPECT_NE(element.find("data-box=\"210 140 235 165\""), std::string::npos) << element;
+    EXPECT_EQ(element.find("<rect", element.find(box) + 1), std::string::npos) << element;  // no other places
+    EXPECT_EQ(element.find(frame) != std::string::npos, c.frame) << element;
+    EXPECT_EQ(element.find(bar) != std::string::npos, c.bar) << element;
+    EXPECT_EQ(element.find(cross) != std::string::npos, c.cross) << element;
+    if (!c.frame) {
+      EXPECT_EQ(element.find("<path"), std::string::npos) << element;
+    }
+  }
 }
 
 }  // namespace

@@ -302,14 +302,17 @@ int Count(const std::string& text, const std::string& what) {
 }
 
 TEST_F(Material_Section_Sheet, SnapshotShowsTheImportSymbolOnlyWithTheProgram) {
-  // Three masks for each of the eleven offered rows; the import symbol adds its three only
-  // when the cross-section program is installed.
+  // The closed list shows the chosen place: three masks for a row of the table; for an
+  // imported section the import symbol's three only when the cross-section program is
+  // installed, an empty place otherwise.
+  const std::string table_row = First_Snapshot("ok\n");
+  EXPECT_TRUE(Has(table_row, "MATERIAL UND QUERSCHNITT"));
+  record.section.section_kind = kSection_Imported_15;
   const std::string without = First_Snapshot("ok\n");
-  EXPECT_TRUE(Has(without, "MATERIAL UND QUERSCHNITT"));
   Install_Cross_Section_Program();
   const std::string with = First_Snapshot("ok\n");
   EXPECT_EQ(Count(with, "<path") - Count(without, "<path"), 3);
-  EXPECT_GE(Count(without, "<path"), 3 * kSection_Symbols_Shown);
+  EXPECT_EQ(Count(table_row, "<path") - Count(without, "<path"), 3);
 }
 
 TEST_F(Material_Section_Sheet, KindBeyondTheListKeepsItsSection) {
