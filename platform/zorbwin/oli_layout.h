@@ -42,7 +42,8 @@ enum ZW_OLI_Kind {
   ZW_OLI_TITLE,       // first title of a graphic block (text)
   ZW_OLI_SUBTITLE,    // second title of a graphic block (text)
   ZW_OLI_HEADING,     // heading of a table block (text)
-  ZW_OLI_TEXT,        // a text line (text)
+  ZW_OLI_TEXT,        // a text line (text); mode 1: a line of a graphic block's head, running
+                      // text that is wrapped at its words rather than set smaller
   ZW_OLI_FRAME,       // the frame of a graphic block: its drawing (a, b: width, height in cm)
   ZW_OLI_STORE_Y,     // remember the vertical position in slot `mode`
   ZW_OLI_RESTORE_Y,   // go back to the position of slot `mode`

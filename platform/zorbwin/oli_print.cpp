@@ -3,7 +3,9 @@
 // The list flows down the page in a fixed-pitch font, so that the columns the lists align with
 // blanks stay aligned; sub- and superscripts are set smaller, raised or lowered, and keep the
 // pitch. A line wider than its column is set smaller to fit it, and only a line that would have
-// to shrink too far is wrapped, never between a value and its unit. Graphic blocks are framed;
+// to shrink too far is wrapped, never between a value and its unit; the running text above a
+// drawing keeps the list's size and is wrapped at its words. A block's title and head stay on
+// the page of its frame, and a table's heading with its first lines. Graphic blocks are framed;
 // a picture of the maker's is drawn when a PNG of its name (or of its stem) lies in
 // ZORBWIN_PICTURES, otherwise its name stands in the frame; a drawing (oli_graphics.h) is drawn
 // to scale into its frame. Our layout commands and those of the mask pages place text beside a
@@ -49,6 +51,7 @@ constexpr double kLargeScale = 1.2;
 constexpr double kSmallScale = 0.85;
 constexpr double kMinFit = 0.72;        // a line is set down to this share of its size to fit
 constexpr int kSlots = 8;               // stored vertical positions
+constexpr double kMinFrameShare = 0.6;  // a frame below its head is set down to this share
 
 // RAII for the library objects.
 struct Cairo_Surface_Free {
@@ -101,6 +104,7 @@ struct Placer {
   double right = 0.0;           // right edge from the content's left, 0: the content's right
   Slot slots[kSlots];
   Slot frame_top;               // top of the last frame
+  int head_page = -1;           // page of the graphic block's head being placed, -1 none
   std::string position;         // the position lines, UTF-8, for the page header
 };
 
@@ -235,56 +239,159 @@ void Text_Edges(const Placer& p, double& x1, double& x2) {
   if (x2 - x1 < kMinTextWidth) x1 = std::max(kContentLeft, x2 - kMinTextWidth);
 }
 
-// 1. a text line (title, heading or text) at the current margins
-void Place_Text(Placer& p, const std::string& cp850, unsigned base, double size, double space_before) {
+// A text line set for the current margins: its layout and the height it takes.
+struct Set_Line {
+  std::shared_ptr<PangoLayout> layout;
+  double x1, x2;        // the column, points
+  double width, height;
+  double rule;          // space of the separator above, points
+};
+
+// Sets a text line (title, heading or text) for the current margins. A line of a table wider
+// than its column is set smaller, and only when that is not enough it is wrapped; running text
+// (`prose`) keeps its size and is wrapped at its words, its following lines indented as far as
+// the first one, so that all lines of a block's explanation stand in one size within the column.
+Set_Line Set_Text(const Placer& p, const std::string& cp850, unsigned base, double size, bool prose) {
   ZW_OLI_Line line = zw_oli_decode_line(cp850, base);
-  double x1 = 0.0, x2 = 0.0;
-  Text_Edges(p, x1, x2);
-  // a line wider than its column is set smaller; only when that is not enough it is wrapped
+  Set_Line set{};
+  Text_Edges(p, set.x1, set.x2);
+  const double column = set.x2 - set.x1;
   std::shared_ptr<PangoLayout> layout = Make_Layout(p.context, line, size, 0.0, p.advance);
   double natural = Layout_Width(layout.get());
-  if (natural > x2 - x1) {
-    double fitted = size * (x2 - x1) / natural * 0.995;
+  if (natural > column && prose) {
+    size_t indent = 0;
+    for (const ZW_OLI_Run& run : line.runs) {
+      size_t blanks = run.utf8.find_first_not_of(' ');
+      indent += blanks == std::string::npos ? run.utf8.size() : blanks;
+      if (blanks != std::string::npos) break;
+    }
+    Keep_Units(line);
+    layout = Make_Layout(p.context, line, size, column, p.advance);
+    double hanging = std::min(static_cast<double>(indent) * p.advance * size / kFontSize, column / 4.0);
+    pango_layout_set_indent(layout.get(), static_cast<int>(-hanging * PANGO_SCALE));
+  } else if (natural > column) {
+    double fitted = size * column / natural * 0.995;
     if (fitted >= kMinFit * size) {
       layout = Make_Layout(p.context, line, fitted, 0.0, p.advance);
     } else {
       Keep_Units(line);
-      layout = Make_Layout(p.context, line, kMinFit * size, x2 - x1, p.advance);
+      layout = Make_Layout(p.context, line, kMinFit * size, column, p.advance);
     }
   }
   int w = 0, h = 0;
   pango_layout_get_size(layout.get(), &w, &h);
-  double width = static_cast<double>(w) / PANGO_SCALE;
-  double height = static_cast<double>(h) / PANGO_SCALE;
-  double rule = line.rule_above ? 4.0 : 0.0;
-  // a title or heading stays with the two lines after it
-  double keep = space_before > 0.0 ? 2.0 * kFontSize * 1.2 : 0.0;
+  set.layout = layout;
+  set.width = std::min(static_cast<double>(w) / PANGO_SCALE, column);
+  set.height = static_cast<double>(h) / PANGO_SCALE;
+  set.rule = line.rule_above ? 4.0 : 0.0;
+  return set;
+}
+
+// 1. a text line at the current margins; `keep` points below it must fit on its page as well
+void Place_Text(Placer& p, const Set_Line& set, double space_before, double keep) {
   if (!Current(p).drawn.empty() && p.y > kContentTop) p.y += space_before;
-  double y = Place(p, x1, x1 + std::max(width, rule > 0.0 ? x2 - x1 : 0.0), rule + height, keep);
+  double x2 = set.x1 + std::max(set.width, set.rule > 0.0 ? set.x2 - set.x1 : 0.0);
+  double y = Place(p, set.x1, x2, set.rule + set.height, keep);
   Page& page = Current(p);
-  if (rule > 0.0) page.drawn.push_back({DRAWN_RULE, x1, y + 1.5, x2 - x1, 0.0, nullptr, {}});
-  page.drawn.push_back({DRAWN_TEXT, x1, y + rule, width, height, layout, {}});
-  p.y = y + rule + height;
+  if (set.rule > 0.0) page.drawn.push_back({DRAWN_RULE, set.x1, y + 1.5, set.x2 - set.x1, 0.0, nullptr, {}});
+  page.drawn.push_back({DRAWN_TEXT, set.x1, y + set.rule, set.width, set.height, set.layout, {}});
+  p.y = y + set.rule + set.height;
   p.lowest = std::max(p.lowest, p.y);
 }
 
-// 2. the frame of a graphic block at the left margin; a drawing keeps its proportions
-void Place_Frame(Placer& p, const ZW_OLI_Item& item) {
+// The size of a frame at the left margin in points: as asked, held within the page; a drawing
+// keeps its proportions.
+void Frame_Size(const Placer& p, const ZW_OLI_Item& item, double& width, double& height) {
   double x1 = kContentLeft + p.left;
   double max_width = kContentRight - x1, max_height = kContentBottom - kContentTop - 2.0 * kFrameGap;
-  double width = std::clamp(item.a * kPointsPerCm, 1.0, max_width);
-  double height = std::clamp(item.b * kPointsPerCm, 1.0, max_height);
+  width = std::clamp(item.a * kPointsPerCm, 1.0, max_width);
+  height = std::clamp(item.b * kPointsPerCm, 1.0, max_height);
   if (!item.drawing.primitives.empty() && item.a > 0.0 && item.b > 0.0) {
     double scale = std::min({1.0, max_width / (item.a * kPointsPerCm), max_height / (item.b * kPointsPerCm)});
     width = item.a * kPointsPerCm * scale;
     height = item.b * kPointsPerCm * scale;
   }
+}
+
+// 2. the frame of a graphic block at the left margin. A block whose head and frame together are
+//    taller than a page has its head at the top of a page: its frame is made smaller to stand
+//    below the head (down to kMinFrameShare of its size) rather than leave the head alone.
+void Place_Frame(Placer& p, const ZW_OLI_Item& item) {
+  double x1 = kContentLeft + p.left;
+  double width = 0.0, height = 0.0;
+  Frame_Size(p, item, width, height);
   p.y += kFrameGap;
+  const bool head_here = p.head_page == static_cast<int>(p.pages.size()) - 1;
+  double room = kContentBottom - Free_Y(Current(p), x1, x1 + width, p.y, height) - kFrameGap;
+  if (head_here && room < height && room >= kMinFrameShare * height && item.a > 0.0 && item.b > 0.0) {
+    width *= room / height;
+    height = room;
+  }
   double y = Place(p, x1, x1 + width, height + kFrameGap);
   Current(p).drawn.push_back({DRAWN_FRAME, x1, y, width, height, nullptr, &item.drawing});
   p.frame_top = {static_cast<int>(p.pages.size()) - 1, y};
   p.y = y + height + kFrameGap;
   p.lowest = std::max(p.lowest, p.y);
+}
+
+// The head of a graphic block: its titles and text lines, which stand above its frame.
+bool In_Head(const ZW_OLI_Item& item) {
+  return item.kind == ZW_OLI_TITLE || item.kind == ZW_OLI_SUBTITLE || (item.kind == ZW_OLI_TEXT && item.mode == 1);
+}
+
+// Whether items[at] is the first line of a graphic block's head: a title, or a text line of a
+// head after anything else.
+bool Opens_Head(const std::vector<ZW_OLI_Item>& items, size_t at) {
+  return items[at].kind == ZW_OLI_TITLE || (In_Head(items[at]) && (at == 0 || !In_Head(items[at - 1])));
+}
+
+// The running text of a graphic block's head as the writer broke it, at a width wider than
+// the page's: a line too wide for the page that does not end a sentence goes on in the next
+// text line of the head, so the two are joined and wrapped as one paragraph. Lines that fit
+// (values, columns) are never joined.
+void Join_Running_Text(const Placer& p, std::vector<ZW_OLI_Item>& items) {
+  const double page_width = kContentRight - kContentLeft;
+  for (size_t at = 0; at + 1 < items.size();) {
+    ZW_OLI_Item& item = items[at];
+    const ZW_OLI_Item& next = items[at + 1];
+    size_t end = item.text.find_last_not_of(' ');
+    bool joined = false;
+    if (item.kind == ZW_OLI_TEXT && item.mode == 1 && next.kind == ZW_OLI_TEXT && next.mode == 1 &&
+        end != std::string::npos && std::strchr(".:;!?", item.text[end]) == nullptr &&
+        next.text.find_first_not_of(' ') != std::string::npos) {
+      std::shared_ptr<PangoLayout> layout = Make_Layout(p.context, zw_oli_decode_line(item.text), kFontSize, 0.0, p.advance);
+      if (Layout_Width(layout.get()) > page_width) {
+        // the next line starts in the plain style, as it did on its own
+        item.text = item.text.substr(0, end + 1) + "\xCEr " + next.text.substr(next.text.find_first_not_of(' '));
+        items.erase(items.begin() + static_cast<long>(at) + 1);
+        joined = true;
+      }
+    }
+    if (!joined) ++at;
+  }
+}
+
+// What must stand on the page below the line items[at] for a title to stay with what it names:
+// the rest of a graphic block's head and its frame when the line opens a block's head; the next
+// two lines below a title or heading otherwise; nothing below a plain line.
+double Keep_Below(const Placer& p, const std::vector<ZW_OLI_Item>& items, size_t at) {
+  const ZW_OLI_Item& item = items[at];
+  const bool opens_head = Opens_Head(items, at);
+  const bool titled = item.kind == ZW_OLI_TITLE || item.kind == ZW_OLI_HEADING;
+  const double two_lines = titled ? 2.0 * kFontSize * 1.2 : 0.0;
+  if (!opens_head) return two_lines;
+  double below = 0.0;
+  for (size_t k = at + 1; k < items.size(); ++k) {
+    const ZW_OLI_Item& next = items[k];
+    if (next.kind == ZW_OLI_FRAME) {
+      double width = 0.0, height = 0.0;
+      Frame_Size(p, next, width, height);
+      return below + height + 2.0 * kFrameGap;
+    }
+    if (!In_Head(next) || next.kind == ZW_OLI_TITLE) break;
+    below += Set_Text(p, next.text, next.kind == ZW_OLI_SUBTITLE ? unsigned{ZW_OLI_BOLD} : 0u, kFontSize, true).height;
+  }
+  return two_lines;  // a head without its frame
 }
 
 // 3. our layout commands
@@ -628,8 +735,11 @@ int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* li
     pango_layout_get_size(probe.get(), &w, &h);
     p.advance = static_cast<double>(w) / PANGO_SCALE / 10.0;
   }
-  const std::vector<ZW_OLI_Item> items = zw_parse_oli(cp850_lines);  // the frames point into them
-  for (const ZW_OLI_Item& item : items) {
+  std::vector<ZW_OLI_Item> items = zw_parse_oli(cp850_lines);  // the frames point into them
+  Join_Running_Text(p, items);
+  for (size_t at = 0; at < items.size(); ++at) {
+    const ZW_OLI_Item& item = items[at];
+    if (Opens_Head(items, at)) p.head_page = -1;
     switch (item.kind) {
       case ZW_OLI_POSITION: {
         // the position, and a second header line such as the section of a section check
@@ -638,13 +748,22 @@ int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* li
         p.position += p.position.empty() ? shown : "   " + shown;
         break;
       }
-      case ZW_OLI_TITLE: Place_Text(p, item.text, ZW_OLI_BOLD, kTitleSize, kFontSize); break;
-      case ZW_OLI_SUBTITLE: Place_Text(p, item.text, ZW_OLI_BOLD, kFontSize, 0.0); break;
-      case ZW_OLI_HEADING: Place_Text(p, item.text, ZW_OLI_BOLD, kHeadingSize, kFontSize); break;
-      case ZW_OLI_TEXT: Place_Text(p, item.text, 0, kFontSize, 0.0); break;
+      case ZW_OLI_TITLE:
+      case ZW_OLI_SUBTITLE:
+      case ZW_OLI_HEADING:
+      case ZW_OLI_TEXT: {
+        const bool title = item.kind == ZW_OLI_TITLE, heading = item.kind == ZW_OLI_HEADING;
+        const double size = title ? kTitleSize : heading ? kHeadingSize : kFontSize;
+        const unsigned base = item.kind == ZW_OLI_TEXT ? 0u : unsigned{ZW_OLI_BOLD};
+        Set_Line set = Set_Text(p, item.text, base, size, In_Head(item));
+        Place_Text(p, set, title || heading ? kFontSize : 0.0, Keep_Below(p, items, at));
+        if (In_Head(item) && p.head_page < 0) p.head_page = static_cast<int>(p.pages.size()) - 1;
+        break;
+      }
       case ZW_OLI_FRAME: Place_Frame(p, item); break;
       default: Place_Command(p, item); break;
     }
+    if (!In_Head(item)) p.head_page = -1;
   }
   Current(p);
   if (p.pages.size() > 1 && p.pages.back().drawn.empty()) p.pages.pop_back();

@@ -64,7 +64,7 @@ void Read_Graphic(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
   auto text_lines = [&](double count) {
     // (a wrong count ends at the "-1" that opens the frame)
     for (size_t k = 0; static_cast<double>(k) < count && !cursor.At_End_Mark() && cursor.Take_Argument(line); ++k)
-      items.push_back({ZW_OLI_TEXT, line, 0, 0.0, 0.0, {}});
+      items.push_back({ZW_OLI_TEXT, line, 1, 0.0, 0.0, {}});
   };
   // 1. head, titles and their text lines
   if (!cursor.Take_Numbers(numbers)) return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "tests/support/event_script.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/run_program.h"
 #include "tests/support/text_lines.h"
 
@@ -164,6 +166,63 @@ TEST_F(Oli_Graphics_List, TheSectionChecksListsShowNoCommandLines) {
     std::string words = Command_Output("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>&1");
     EXPECT_NE(words.find(">ζ</word>"), std::string::npos) << name;
     EXPECT_NE(words.find(">η</word>"), std::string::npos) << name;
+  }
+}
+
+// The printed pages of the section check: a block's title never stands alone at the foot of a
+// page, its drawing on the next; the explanation of the geometric values stands in one size
+// within the text width; no word runs past the right margin or below the foot of the page.
+TEST_F(Oli_Graphics_List, TitlesStayWithTheirDrawingsAndTextStaysWithinThePage) {
+  const double right_margin = (21.0 - 1.0) * 72.0 / 2.54, foot = (29.7 - 1.5) * 72.0 / 2.54;
+  for (const char* name : {"rolled_15.OLI", "built_up_15.OLI"}) {
+    std::string fixture = Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/thin_walled_stress/" + name);
+    std::string list = folder_ + "/0001_05.OLI", pdf = folder_ + "/0001_05.pdf";
+    Write_File(list, fixture);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Quick_OLI_Print_("0001", list.c_str()), 0);
+    testing::internal::GetCapturedStdout();
+    std::vector<Pdf_Word> words = Pdf_Words_Of(pdf);
+    ASSERT_FALSE(words.empty()) << name;
+    // 1. every graphic title: below it on its own page stands at least its drawing's first text
+    std::set<std::string> firsts;  // first words of the titles
+    int titles = 0;
+    for (const ZW_OLI_Item& item : zw_parse_oli(Text_Lines(fixture))) {
+      if (item.kind != ZW_OLI_TITLE) continue;
+      std::string title;
+      for (const ZW_OLI_Run& run : zw_oli_decode_line(item.text).runs) title += run.utf8;
+      firsts.insert(std::regex_replace(title, std::regex("^ +| .*"), ""));
+      ++titles;
+    }
+    int placed = 0;
+    for (const Pdf_Word& t : words) {
+      if (firsts.count(t.text) == 0 || t.x1 > 100.0) continue;  // (the tables beside use some of them too)
+      ++placed;
+      bool below = false;
+      for (const Pdf_Word& w : words) below = below || (w.page == t.page && w.y1 > t.y2 + 2.0);
+      EXPECT_TRUE(below) << name << ": \"" << t.text << "\" alone at the foot of page " << t.page;
+    }
+    EXPECT_GE(titles, 10) << name;
+    EXPECT_GE(placed, titles) << name;
+    // 2. the explanation lines: the size of the list's text, within the text width
+    const Pdf_Word* type = nullptr;
+    for (const Pdf_Word& w : words)
+      if (w.text == "Typ:") type = &w;
+    ASSERT_NE(type, nullptr) << name;
+    int explained = 0;
+    for (const Pdf_Word& w : words) {
+      for (const char* word : {"Beschreibungskoordinatensystem;", "Hauptachsensystem.", "Widerstandsmomente", "Querschnittslängen",
+                               "Torsionsträgheitsmoment", "Wölbwiderstände", "Querschnittsverdrehung"}) {
+        if (w.text != word) continue;
+        ++explained;
+        EXPECT_NEAR(w.y2 - w.y1, type->y2 - type->y1, 0.05) << name << ": " << word;
+      }
+    }
+    EXPECT_EQ(explained, 7) << name;
+    // 3. nothing beyond the right margin or the foot of a page
+    for (const Pdf_Word& w : words) {
+      EXPECT_LE(w.x2, right_margin + 0.5) << name << " page " << w.page << ": " << w.text;
+      EXPECT_LE(w.y2, foot + 0.5) << name << " page " << w.page << ": " << w.text;
+    }
   }
 }
 

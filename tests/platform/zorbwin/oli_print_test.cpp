@@ -15,6 +15,7 @@
 #include "platform/zorbwin/oli_printer_process.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/run_program.h"
 #include "tests/support/text_lines.h"
 
@@ -51,23 +52,8 @@ int Pages_Of(const std::string& pdf) {
   return std::regex_search(info, m, std::regex("Pages: +([0-9]+)")) ? std::stoi(m[1]) : 0;
 }
 
-// A word that pdftotext found, with its box in points from the page's top.
-struct Word {
-  std::string text;
-  double x1, y1, x2, y2;
-};
-
-std::vector<Word> Words_Of(const std::string& pdf) {
-  std::vector<Word> words;
-  std::string boxes = Command_Output("pdftotext -bbox '" + pdf + "' - 2>&1");
-  std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  for (std::sregex_iterator m(boxes.begin(), boxes.end(), word), end; m != end; ++m)
-    words.push_back({(*m)[5], std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
-  return words;
-}
-
 // The word `second` set right after `first`; null when there is none.
-const Word* Set_After(const std::vector<Word>& words, const char* first, const char* second) {
+const Pdf_Word* Set_After(const std::vector<Pdf_Word>& words, const char* first, const char* second) {
   for (size_t i = 0; i + 1 < words.size(); ++i)
     if (words[i].text == first && words[i + 1].text == second && words[i + 1].x1 - words[i].x2 < 2.0)
       return &words[i + 1];
@@ -108,16 +94,16 @@ TEST_F(Oli_Print, WritesAnA4PdfThatHoldsTheListsText) {
   EXPECT_TRUE(std::regex_search(text, std::regex("γ ?M = 1\\.10"))) << text;
   EXPECT_TRUE(std::regex_search(text, std::regex("N ?d = +500\\.0 kN"))) << text;
   // real sub- and superscripts: smaller, below or above the line of their symbol
-  std::vector<Word> words = Words_Of(pdf_);
+  std::vector<Pdf_Word> words = Pdf_Words_Of(pdf_);
   struct Shift {
     const char* base;
     const char* shifted;
     bool below;
   } const shifts[] = {{"N", "d", true}, {"γ", "M", true}, {"N/mm", "2", false}};
   for (const Shift& shift : shifts) {
-    const Word* w = Set_After(words, shift.base, shift.shifted);
+    const Pdf_Word* w = Set_After(words, shift.base, shift.shifted);
     ASSERT_NE(w, nullptr) << shift.base << shift.shifted;
-    const Word& base = *(w - 1);
+    const Pdf_Word& base = *(w - 1);
     EXPECT_LT(w->y2 - w->y1, 0.8 * (base.y2 - base.y1)) << shift.shifted;
     if (shift.below) EXPECT_GT(w->y2, base.y2 + 0.5) << shift.shifted;
     else EXPECT_LT(w->y1, base.y1 - 0.5) << shift.shifted;
@@ -171,6 +157,45 @@ TEST_F(Oli_Print, AValueKeepsItsUnitBesideASketch) {
   }
   EXPECT_FALSE(std::regex_search(text, std::regex("(^|\n) *mm"))) << text;
   EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 4);  // the far too wide line was wrapped
+}
+
+// A graphic block's title stays on the page of its drawing: the block moves to the next page
+// when its frame does not fit below the title, and a frame too tall to stand below its head on
+// any page is set smaller under its title.
+TEST_F(Oli_Print, ATitleStaysWithItsDrawing) {
+  struct Keep_Case {
+    const char* name;
+    int filler;        // text lines before the block
+    double height_cm;  // of the frame
+    int first_page;    // where title and drawing stand
+  } const cases[] = {
+      {"moved_to_the_next_page", 60, 8.0, 2},
+      {"fits_below_the_filler", 20, 8.0, 1},
+      {"taller_than_the_room_below_its_head", 0, 25.5, 1},
+  };
+  for (const Keep_Case& c : cases) {
+    std::string list = "#CONTENTS\n POS. 4: Rahmen\n";
+    for (int i = 1; i <= c.filler; ++i) list += " Zeile " + std::to_string(i) + "\n";
+    char window[64];
+    snprintf(window, sizeof window, "0.0 17.5 %.1f 0.0\n", c.height_cm);
+    list += std::string("#SHOWGRAFIC\n1 0 3\n Titelzeile des Bildes\n Erste\n Zweite\n Dritte\n0 0 0\n-1\n") + window +
+            "2 1.0 0.5 \xAE" "oben\xAF\n" + "2 1.0 " + std::to_string(c.height_cm - 0.5) + " \xAE" "unten\xAF\n-1\n";
+    Write_File(list_, list);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0) << c.name;
+    testing::internal::GetCapturedStdout();
+    std::vector<Pdf_Word> words = Pdf_Words_Of(pdf_);
+    auto page_of = [&](const std::string& word) {
+      for (const Pdf_Word& w : words)
+        if (w.text == word) return w.page;
+      return 0;
+    };
+    EXPECT_EQ(page_of("Titelzeile"), c.first_page) << c.name;
+    EXPECT_EQ(page_of("Dritte"), c.first_page) << c.name;
+    EXPECT_EQ(page_of("oben"), c.first_page) << c.name;
+    EXPECT_EQ(page_of("unten"), c.first_page) << c.name;
+    EXPECT_EQ(Pages_Of(pdf_), c.first_page) << c.name;
+  }
 }
 
 TEST_F(Oli_Print, ADamagedListStillPrints) {
