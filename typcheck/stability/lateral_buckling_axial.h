@@ -104,7 +104,7 @@ int Check_Geometry_7(const Geometry_Part_7* geometry);
 int Write_Geometry_7(FILE* file, const Nachweis_Record_7* record);
 // Reads the lines of Write_Geometry_7. A member line of an older file with only four numbers
 // reads n_y = n_z = 0. Returns 0; 101 after the "Lesefehler !!!" box when a line cannot be read
-// (what was read stays); 103 after the "Datenfehler !!!" box when Check_Geometry_7 fails.
+// (what was read stays). The section type is left to the record check (Read_Record_7: 103).
 int Read_Geometry_7(FILE* file, Nachweis_Record_7* record);
 
 // Stores γ_M, N_d (kN) and e_N (mm) and returns Check_Loads_7.

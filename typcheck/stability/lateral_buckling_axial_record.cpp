@@ -126,9 +126,8 @@ int Read_Geometry_7(FILE* file, Nachweis_Record_7* record) {
   const int plates = fscanf(file, " %f %f %f %f %f %f", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]);
   if (plates > 0) memcpy(&g.b1, p, static_cast<size_t>(plates) * sizeof(float));
   record->geometry = g;
-  if (plates != 6) return Show_Read_Error();
-  if (Check_Geometry_7(&record->geometry) != 0) return Show_Data_Error();
-  return 0;
+  // An unknown section type is the record check's to refuse (data error 103), not a read error.
+  return plates == 6 ? 0 : Show_Read_Error();
 }
 
 int Set_Loads_7(Loads_Part_7* loads, float gamma_M, float N_d, float e_N) {

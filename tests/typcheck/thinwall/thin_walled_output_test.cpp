@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "tests/support/component_folder.h"
+#include "tests/support/list_compare.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/thinwall/thin_walled_output.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
@@ -26,84 +27,6 @@ bool Has(const std::string& text, const std::string& what) {
 
 std::string Fixture(const char* name) {
   return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/thin_walled_stress/" + name;
-}
-
-// One piece of a list: a run of text, or a number printed with its leading blanks.
-struct Piece {
-  bool number;
-  std::string text;  // the text run; for a number the number as printed
-  int width;         // number: blanks before it plus its length
-  int decimals;      // number: digits after the point, -1 for an integer
-  double value;
-};
-
-std::vector<Piece> Pieces_Of(const std::string& list) {
-  std::vector<Piece> pieces;
-  std::string run;
-  size_t i = 0;
-  auto digit = [&](size_t k) { return k < list.size() && list[k] >= '0' && list[k] <= '9'; };
-  while (i < list.size()) {
-    const bool starts = digit(i) || (list[i] == '-' && (digit(i + 1) || (i + 2 < list.size() &&
-                                                                         list[i + 1] == '.' && digit(i + 2))));
-    // a number stands alone: not glued to a letter before it (names like IPE300 stay text)
-    const bool alone = run.empty() || !isalpha(static_cast<unsigned char>(run.back()));
-    if (!starts || !alone) {
-      run += list[i++];
-      continue;
-    }
-    size_t j = i + 1;
-    while (digit(j)) ++j;
-    int decimals = -1;
-    if (j < list.size() && list[j] == '.') {
-      size_t k = j + 1;
-      while (digit(k)) ++k;
-      decimals = static_cast<int>(k - j - 1);
-      j = k;
-    }
-    int blanks = 0;
-    while (!run.empty() && run.back() == ' ') {
-      run.pop_back();
-      ++blanks;
-    }
-    pieces.push_back({false, run, 0, 0, 0.0});
-    run.clear();
-    const std::string number = list.substr(i, j - i);
-    pieces.push_back({true, number, blanks + static_cast<int>(number.size()), decimals,
-                      std::strtod(number.c_str(), nullptr)});
-    i = j;
-  }
-  pieces.push_back({false, run, 0, 0, 0.0});
-  return pieces;
-}
-
-// Lists agree when their texts and the fields of their numbers agree byte for byte and each
-// printed decimal number lies within one unit of its last digit (a signed zero or a rounding
-// in the last place of a value the solver computes to within 1e-15 is no difference).
-bool Lists_Agree(const std::string& a, const std::string& b, std::string* where) {
-  const std::vector<Piece> pa = Pieces_Of(a), pb = Pieces_Of(b);
-  for (size_t k = 0; k < pa.size() && k < pb.size(); ++k) {
-    const Piece &x = pa[k], &y = pb[k];
-    bool same = x.number == y.number;
-    if (same && !x.number) same = x.text == y.text;
-    if (same && x.number) {
-      // a free "%f" grows by the sign of a negative zero; a fixed field does not
-      const bool signs_differ = (x.text[0] == '-') != (y.text[0] == '-');
-      same = (x.width == y.width || (signs_differ && std::abs(x.width - y.width) == 1)) &&
-             x.decimals == y.decimals;
-      if (same && x.decimals < 0) same = x.text == y.text;
-      if (same && x.decimals >= 0)
-        same = std::fabs(x.value - y.value) <= 1.01 * std::pow(10.0, -x.decimals);
-    }
-    if (!same) {
-      *where = "piece " + std::to_string(k) + ": \"" + x.text + "\" against \"" + y.text + "\"";
-      return false;
-    }
-  }
-  if (pa.size() != pb.size()) {
-    *where = "the lists differ in length";
-    return false;
-  }
-  return true;
 }
 
 class Thin_Walled_Output : public Component_Folder_Test {

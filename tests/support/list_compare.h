@@ -1,0 +1,87 @@
+// Test support: two output lists compared as the reviewed lists are, texts and the fields of
+// their numbers byte for byte, each decimal number within one unit of its last printed digit.
+#pragma once
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+// One piece of a list: a run of text, or a number printed with its leading blanks.
+struct List_Piece {
+  bool number;
+  std::string text;  // the text run; for a number the number as printed
+  int width;         // number: blanks before it plus its length
+  int decimals;      // number: digits after the point, -1 for an integer
+  double value;
+};
+
+inline std::vector<List_Piece> Pieces_Of(const std::string& list) {
+  std::vector<List_Piece> pieces;
+  std::string run;
+  size_t i = 0;
+  auto digit = [&](size_t k) { return k < list.size() && list[k] >= '0' && list[k] <= '9'; };
+  while (i < list.size()) {
+    const bool starts = digit(i) || (list[i] == '-' && (digit(i + 1) || (i + 2 < list.size() &&
+                                                                         list[i + 1] == '.' && digit(i + 2))));
+    // a number stands alone: not glued to a letter before it (names like IPE300 stay text)
+    const bool alone = run.empty() || !isalpha(static_cast<unsigned char>(run.back()));
+    if (!starts || !alone) {
+      run += list[i++];
+      continue;
+    }
+    size_t j = i + 1;
+    while (digit(j)) ++j;
+    int decimals = -1;
+    if (j < list.size() && list[j] == '.') {
+      size_t k = j + 1;
+      while (digit(k)) ++k;
+      decimals = static_cast<int>(k - j - 1);
+      j = k;
+    }
+    int blanks = 0;
+    while (!run.empty() && run.back() == ' ') {
+      run.pop_back();
+      ++blanks;
+    }
+    pieces.push_back({false, run, 0, 0, 0.0});
+    run.clear();
+    const std::string number = list.substr(i, j - i);
+    pieces.push_back({true, number, blanks + static_cast<int>(number.size()), decimals,
+                      std::strtod(number.c_str(), nullptr)});
+    i = j;
+  }
+  pieces.push_back({false, run, 0, 0, 0.0});
+  return pieces;
+}
+
+// Lists agree when their texts and the fields of their numbers agree byte for byte and each
+// printed decimal number lies within one unit of its last digit (a signed zero or a rounding
+// in the last place of a value the solver computes to within 1e-15 is no difference).
+inline bool Lists_Agree(const std::string& a, const std::string& b, std::string* where) {
+  const std::vector<List_Piece> pa = Pieces_Of(a), pb = Pieces_Of(b);
+  for (size_t k = 0; k < pa.size() && k < pb.size(); ++k) {
+    const List_Piece &x = pa[k], &y = pb[k];
+    bool same = x.number == y.number;
+    if (same && !x.number) same = x.text == y.text;
+    if (same && x.number) {
+      // a free "%f" grows by the sign of a negative zero; a fixed field does not
+      const bool signs_differ = (x.text[0] == '-') != (y.text[0] == '-');
+      same = (x.width == y.width || (signs_differ && std::abs(x.width - y.width) == 1)) &&
+             x.decimals == y.decimals;
+      if (same && x.decimals < 0) same = x.text == y.text;
+      if (same && x.decimals >= 0)
+        same = std::fabs(x.value - y.value) <= 1.01 * std::pow(10.0, -x.decimals);
+    }
+    if (!same) {
+      *where = "piece " + std::to_string(k) + ": \"" + x.text + "\" against \"" + y.text + "\"";
+      return false;
+    }
+  }
+  if (pa.size() != pb.size()) {
+    *where = "the lists differ in length";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,123 @@
+// Output list of lateral-torsional buckling with axial force: three reviewed lists (a rolled
+// I section, the default welded T, a rolled round tube), compared byte for byte in their texts
+// and number fields and within the last printed digit in their values; the blocks that the
+// section and the intermediate supports switch, the b/t warning and the problem report.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/component_folder.h"
+#include "tests/support/list_compare.h"
+#include "tests/support/temp_files.h"
+#include "typcheck/stability/lateral_buckling_axial.h"
+
+namespace {
+
+bool Has(const std::string& text, const std::string& what) {
+  return text.find(what) != std::string::npos;
+}
+
+std::string Fixture(const char* name) {
+  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/lateral_buckling_axial/" + name;
+}
+
+class Lateral_Buckling_Axial_Output : public Component_Folder_Test {
+ protected:
+  void SetUp() override {
+    Enter_Component_Folder("lateral_buckling_axial_output", 7, "7", "Druckstab Achse B");
+  }
+
+  // A record read from its input file as the driver reads it.
+  Nachweis_Record_7 Read(const char* name) {
+    Nachweis_Record_7 r = kDefault_Nachweis_Record_7;
+    FILE* file = fopen(Fixture(name).c_str(), "r");
+    EXPECT_NE(file, nullptr) << name;
+    if (file == nullptr) return r;
+    EXPECT_EQ(Read_Record_7(file, &r), 0) << name;
+    fclose(file);
+    return r;
+  }
+
+  std::string List_Of(Nachweis_Record_7* record) {
+    EXPECT_EQ(Write_OLI_7(record), 0);
+    return Read_Whole(folder_ + "/0001_07.OLI");
+  }
+
+  // Compares the list of an input file with its reviewed list; a differing list is left
+  // beside the test's temporary files for review.
+  void Expect_Reviewed(const char* input, const char* reviewed) {
+    Nachweis_Record_7 r = Read(input);
+    const std::string list = List_Of(&r);
+    const std::string golden = Read_Whole(Fixture(reviewed));
+    EXPECT_FALSE(golden.empty()) << reviewed;
+    std::string where;
+    if (!Lists_Agree(list, golden, &where)) {
+      const std::string actual = testing::TempDir() + reviewed + ".actual";
+      FILE* file = fopen(actual.c_str(), "wb");
+      if (file != nullptr) {
+        fwrite(list.data(), 1, list.size(), file);
+        fclose(file);
+      }
+      ADD_FAILURE() << "the list differs from the reviewed one at " << where
+                    << "; it was written to " << actual;
+    }
+  }
+};
+
+TEST_F(Lateral_Buckling_Axial_Output, ReviewedListOfARolledISection) {
+  Expect_Reviewed("rolled_i.INP", "rolled_i_07.OLI");
+}
+
+TEST_F(Lateral_Buckling_Axial_Output, ReviewedListOfTheDefaultWeldedT) {
+  Expect_Reviewed("welded_t.INP", "welded_t_07.OLI");
+}
+
+TEST_F(Lateral_Buckling_Axial_Output, ReviewedListOfARolledRoundTube) {
+  Expect_Reviewed("round_tube.INP", "round_tube_07.OLI");
+}
+
+// Intermediate supports switch the buckling-length lines and the support line of the data page.
+TEST_F(Lateral_Buckling_Axial_Output, IntermediateSupportsShowTheShortenedLengths) {
+  Nachweis_Record_7 r = Read("rolled_i.INP");
+  r.geometry.n_y = 2;
+  r.geometry.n_z = 1;
+  const std::string list = List_Of(&r);
+  EXPECT_TRUE(Has(list, " \xCE" "r  n\xCE\\y\xCEr = 2  n\xCE\\z\xCEr = 1 (keine Gabellagerung)\n"))
+      << list;
+  EXPECT_TRUE(Has(list, "   s\xCE\\ky\xCEr = L/(n\xCE\\y\xCEr + 1) =  1333 mm   ")) << list;
+  EXPECT_TRUE(Has(list, "   s\xCE\\kz\xCEr = L/(n\xCE\\z\xCEr + 1) =  2000 mm   ")) << list;
+  EXPECT_FALSE(Has(list, "*L =")) << list;
+}
+
+// A section whose plates exceed their b/t limit: the warning, and no verdict beside it.
+TEST_F(Lateral_Buckling_Axial_Output, ExceededWidthToThicknessLimitWritesNoVerdict) {
+  Nachweis_Record_7 r = Read("welded_t.INP");
+  r.geometry.b1 = 800.0f;  // a flange outstand of 394 mm on 5 mm
+  r.geometry.t1 = 5.0f;
+  const std::string list = List_Of(&r);
+  EXPECT_TRUE(Has(list, "\n \xCE" "bAchtung, Grenzverh\x84ltnis b/t \x81" "berschritten!\n")) << list;
+  EXPECT_FALSE(Has(list, "erf\x81llt")) << list;
+}
+
+// A failed check: header and data page, the problem report with its line, no results block.
+TEST_F(Lateral_Buckling_Axial_Output, FailedCheckGivesTheProblemReport) {
+  Nachweis_Record_7 r = Read("welded_t.INP");
+  r.geometry.L = 0.0f;
+  const std::string list = List_Of(&r);
+  EXPECT_TRUE(Has(list, "BIEGEDRILLKNICKEN mit Normalkraft")) << list;
+  EXPECT_TRUE(Has(list, " \xCE" "bStabl\x84nge\n   L\xCEr =      0 mm\n")) << list;
+  EXPECT_TRUE(Has(list, "L\x84nge L = 0")) << list;
+  EXPECT_FALSE(Has(list, "Ma\xE1gebende Querschnittswerte")) << list;
+  EXPECT_TRUE(Has(list, "#END_OF_TEXT\n")) << list;
+}
+
+// A rolled channel is named "(liegend)" on the data page.
+TEST_F(Lateral_Buckling_Axial_Output, RolledChannelIsNamedLying) {
+  Nachweis_Record_7 r = Read("rolled_i.INP");
+  Set_Geometry_7(&r, "U200", 5, 2000.0f, 1.0f, 1.0f, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0);
+  const std::string list = List_Of(&r);
+  EXPECT_TRUE(Has(list, "   \xCE" "bProfil:\xCEr  U200             (liegend)\n")) << list;
+}
+
+}  // namespace
