@@ -962,8 +962,16 @@ int Add_Help_to_PS_(int x, int y, const char* topic) {
 void Draw_Funny_Text_to_PS_(int x, int y, const char* text, int, int) {
   Sheet* sheet = Current();
   if (sheet == nullptr || text == nullptr) return;
-  sheet->texts.push_back({x, y, text});
   sheet->shown = false;
+  // A text drawn where another one starts paints over it, as on the screen: a dialog that
+  // relabels a field draws the new label at the old place.
+  for (auto& shown : sheet->texts) {
+    if (shown.x == x && shown.y == y) {
+      shown = {x, y, text};
+      return;
+    }
+  }
+  sheet->texts.push_back({x, y, text});
 }
 
 void Draw_Funny_Area_to_PS_(int, int x1, int y1, int x2, int y2, int) {

@@ -79,6 +79,20 @@ TEST_F(Property_Sheet, StoresValuesAndReturnsEventIds) {
   EXPECT_NE(screen.find("Schraubengröße = M22"), std::string::npos) << screen;
 }
 
+// A text drawn where another starts paints over it: the field is then named by the new text.
+TEST_F(Property_Sheet, ATextDrawnOverAnotherReplacesIt) {
+  Small_Sheet s;
+  s.Build();
+  Draw_Funny_Text_to_PS_(10, 43, "d", 0, 2);
+  Use_Event_Script("d = 130\nok\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+  const std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(s.width, 130.0);
+  EXPECT_NE(screen.find("Zahl    d = 100 mm"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Zahl    b ="), std::string::npos) << screen;
+}
+
 TEST_F(Property_Sheet, RefusesWhatTheSheetCannotTake) {
   Small_Sheet s;
   s.Build();

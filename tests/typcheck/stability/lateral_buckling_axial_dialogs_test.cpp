@@ -51,6 +51,30 @@ TEST_F(Lateral_Buckling_Axial_Dialogs, WeldedIChosenAndItsPlatesTyped) {
   EXPECT_FLOAT_EQ(+g.t3, 0.0f);
 }
 
+// Tubes name their plate fields by what they are: d and s for a round tube, h, b and s for a
+// rectangular one; the other types keep b and t.
+TEST_F(Lateral_Buckling_Axial_Dialogs, TubesLabelTheirPlateFieldsByTheirDimensions) {
+  struct Case {
+    const char* typed;
+    int type;
+    float b1, b2, t1;
+  } const cases[] = {
+      {"Rohr =\nd = 114.3\ns = 5\nok\n", 6, 114.3f, -1.0f, 5.0f},
+      {"Rechteckrohr =\nh = 200\nb = 100\ns = 8\nok\n", 7, 200.0f, 100.0f, 8.0f},
+      {"Rohr =\nI-Querschnitt =\nb1 = 210\nt1 = 11\nok\n", 1, 210.0f, -1.0f, 11.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    record = kDefault_Nachweis_Record_7;
+    Geometry(c.typed, 0);
+    const Geometry_Part_7& g = record.geometry;
+    EXPECT_EQ(+g.Section_Type, c.type);
+    EXPECT_FLOAT_EQ(+g.b1, c.b1);
+    if (c.b2 >= 0.0f) EXPECT_FLOAT_EQ(+g.b2, c.b2);
+    EXPECT_FLOAT_EQ(+g.t1, c.t1);
+  }
+}
+
 // Each refused value shows its box (the step field refuses a warping factor at once, OK the
 // supports) and returns to the sheet; cancel then leaves the record.
 TEST_F(Lateral_Buckling_Axial_Dialogs, ValidationBoxesRefuseAndKeepTheRecord) {
