@@ -146,3 +146,27 @@ TEST_F(Lateral_Buckling_Axial_Check, OverUtilisedAndHollowSections) {
 }
 
 }  // namespace
+namespace {
+
+// A welded T with a far eccentric force and a buckling length well beyond the warping length has
+// no real flexural-torsional buckling load: the check stops with its reason instead of taking a
+// slenderness that is not a number (which would pass every comparison and read "erfüllt").
+TEST_F(Lateral_Buckling_Axial_Check, NoRealFlexuralTorsionalLoadStopsTheCheck) {
+  struct Case {
+    float beta_z, e_N;
+    bool real;
+  } const cases[] = {{1.0f, 0.0f, true}, {4.0f, 300.0f, false}, {10.0f, -150.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "beta_z " << c.beta_z << " e_N " << c.e_N);
+    Nachweis_Record_7 r = kDefault_Nachweis_Record_7;
+    Set_Geometry_7(&r, "", 2, 4000.0f, 1.0f, c.beta_z, 0.5f, 0, 0, 200.0f, 10.0f, 0.0f, 0.0f, 300.0f, 8.0f);
+    Set_S235(&r);
+    r.loads = {1.1f, 100.0f, c.e_N};
+    int status = -1;
+    const std::string errors = Errors_Of(&r, &status);
+    EXPECT_EQ(status, c.real ? 0 : 1) << errors;
+    EXPECT_EQ(errors.find("keine reelle Verzweigungslast") != std::string::npos, !c.real) << errors;
+  }
+}
+
+}  // namespace
