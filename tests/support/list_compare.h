@@ -2,7 +2,10 @@
 // their numbers byte for byte, each decimal number within one unit of its last printed digit.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -84,4 +87,19 @@ inline bool Lists_Agree(const std::string& a, const std::string& b, std::string*
     return false;
   }
   return true;
+}
+
+// Expects `list` to agree with the reviewed list `golden` (named `reviewed`); a differing list is
+// left beside the test's temporary files for review.
+inline void Expect_Reviewed_List(const std::string& list, const std::string& golden, const char* reviewed) {
+  EXPECT_FALSE(golden.empty()) << reviewed;
+  std::string where;
+  if (Lists_Agree(list, golden, &where)) return;
+  const std::string actual = testing::TempDir() + reviewed + ".actual";
+  FILE* file = fopen(actual.c_str(), "wb");
+  if (file != nullptr) {
+    fwrite(list.data(), 1, list.size(), file);
+    fclose(file);
+  }
+  ADD_FAILURE() << "the list differs from the reviewed one at " << where << "; it was written to " << actual;
 }

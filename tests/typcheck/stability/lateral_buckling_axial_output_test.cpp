@@ -44,24 +44,10 @@ class Lateral_Buckling_Axial_Output : public Component_Folder_Test {
     return Read_Whole(folder_ + "/0001_07.OLI");
   }
 
-  // Compares the list of an input file with its reviewed list; a differing list is left
-  // beside the test's temporary files for review.
+  // Compares the list of an input file with its reviewed list.
   void Expect_Reviewed(const char* input, const char* reviewed) {
     Nachweis_Record_7 r = Read(input);
-    const std::string list = List_Of(&r);
-    const std::string golden = Read_Whole(Fixture(reviewed));
-    EXPECT_FALSE(golden.empty()) << reviewed;
-    std::string where;
-    if (!Lists_Agree(list, golden, &where)) {
-      const std::string actual = testing::TempDir() + reviewed + ".actual";
-      FILE* file = fopen(actual.c_str(), "wb");
-      if (file != nullptr) {
-        fwrite(list.data(), 1, list.size(), file);
-        fclose(file);
-      }
-      ADD_FAILURE() << "the list differs from the reviewed one at " << where
-                    << "; it was written to " << actual;
-    }
+    Expect_Reviewed_List(List_Of(&r), Read_Whole(Fixture(reviewed)), reviewed);
   }
 };
 
