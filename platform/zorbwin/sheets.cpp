@@ -66,6 +66,7 @@ struct Element {
   double min = 0, step = 0, max = 0;
   int* index = nullptr;
   std::vector<std::string> entries;
+  std::vector<int> entry_modes;  // per entry: kListEntryHeading marks a heading line
   int capacity = 0;
   int* variable = nullptr;
   int alternative_value = 0;
@@ -392,7 +393,9 @@ void Print_Sheet(Sheet& sheet) {
         if (e.kind == K_LIST) {
           line += "   {";
           for (size_t k = 0; k < e.entries.size(); ++k)
-            line += (k ? ", " : "") + std::to_string(k) + ": " + Trim(Show(e.entries[k]));
+            line += (k ? ", " : "") + std::to_string(k) + ": " +
+                    (e.entry_modes[k] == kListEntryHeading ? "== " + Trim(Show(e.entries[k])) + " =="
+                                                           : Trim(Show(e.entries[k])));
           line += "}";
         }
         if (e.kind == K_SYMBOLS) line += "   {Plätze 0.." + std::to_string(static_cast<int>(e.places.size()) - 1) + "}";
@@ -807,17 +810,21 @@ int Add_Stringlist_to_PS_(int x, int y, int, int id, int width, int, int capacit
   return e->handle;
 }
 
-int Fill_Stringlist_of_PS_(int handle, int, const char* text) {
+int Fill_Stringlist_of_PS_(int handle, int mode, const char* text) {
   Element* e = Find(handle);
   if (e == nullptr || e->kind != K_LIST) return 0;
   e->entries.push_back(text != nullptr ? text : "");
+  e->entry_modes.push_back(mode);
   return static_cast<int>(e->entries.size());
 }
 
 int Truncate_Stringlist_of_PS_(int handle, int count) {
   Element* e = Find(handle);
   if (e == nullptr || e->kind != K_LIST) return 0;
-  if (count >= 0 && count < static_cast<int>(e->entries.size())) e->entries.resize(static_cast<size_t>(count));
+  if (count >= 0 && count < static_cast<int>(e->entries.size())) {
+    e->entries.resize(static_cast<size_t>(count));
+    e->entry_modes.resize(static_cast<size_t>(count));
+  }
   return static_cast<int>(e->entries.size());
 }
 

@@ -134,7 +134,11 @@ int Add_SingleStep_to_Float_(int handle, double min, double step, double max);
 // A string list bound to the chosen index *index; entries are added by Fill_Stringlist_of_PS_.
 int Add_Stringlist_to_PS_(int x, int y, int flag, int id, int width, int rows, int capacity,
                           int* index);
-int Fill_Stringlist_of_PS_(int handle, int colour, const char* text);  // appends an entry
+// Appends an entry. `mode` is the entry's text colour, or kListEntryHeading for a heading line
+// that groups the entries after it (the screen shows it framed by "=="; it can still be chosen,
+// and the dialog decides what choosing it means).
+constexpr int kListEntryHeading = 3;
+int Fill_Stringlist_of_PS_(int handle, int mode, const char* text);
 int Truncate_Stringlist_of_PS_(int handle, int count);  // keeps the first `count` entries
 // A symbol list: a grid of places, each showing a picture of one-bit masks, bound to the
 // chosen place *place (0 first). Places are `cell_width` x `cell_height` pixels, `columns` to a
