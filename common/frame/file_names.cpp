@@ -92,6 +92,17 @@ int Read_Doubles_From_Line(FILE* file, double values[], int n) {
   return Read_Numbers_From_Line(file, values, n, "%lf%n");
 }
 
+void Read_Rest_Of_Line(FILE* file, char* text, int size) {
+  text[0] = '\0';
+  if (fgets(text, size, file) == nullptr) {
+    text[0] = '\0';
+    return;
+  }
+  if (strchr(text, '\n') != nullptr) return;
+  for (int c = fgetc(file); c != '\n' && c != EOF; c = fgetc(file)) {
+  }
+}
+
 const char* Format_Static_Text(const char* format, ...) {
   va_list args;
   va_start(args, format);

@@ -34,6 +34,11 @@ inline bool Written(FILE* file, int printed) { return printed >= 0 && ferror(fil
 int Read_Ints_From_Line(FILE* file, int values[], int n);
 int Read_Doubles_From_Line(FILE* file, double values[], int n);
 
+// Reads the rest of the current line, keeps its first size - 1 characters (with the line end
+// when it fits) in text and skips whatever stands beyond them, so that the next read starts on
+// the next line. At the end of the file text is empty.
+void Read_Rest_Of_Line(FILE* file, char* text, int size);
+
 // printf-style formatting into a static buffer of 100 characters (cut at 99).
 const char* Format_Static_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

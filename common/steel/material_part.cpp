@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_grades.h"
 #include "platform/zorbwin/zorbwin.h"
@@ -37,26 +38,6 @@ int Read_Entry(FILE* file, Material_Entry* entry) {
   if (count >= 4) entry->fy = fy;
   if (count >= 5) entry->fy_thick = fy_thick;
   return count != 5;
-}
-
-// Reads the rest of the current line (at most size - 1 characters kept) and skips whatever
-// stands beyond that, so that the next read starts on the next line.
-void Read_Rest_Of_Line(FILE* file, char* text, int size) {
-  text[0] = '\0';
-  if (fgets(text, size, file) == nullptr) {
-    text[0] = '\0';
-    return;
-  }
-  bool line_ended = false;
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (*c == '\n') line_ended = true;
-  }
-  if (!line_ended) {
-    int c;
-    do {
-      c = fgetc(file);
-    } while (c != '\n' && c != EOF);
-  }
 }
 
 }  // namespace

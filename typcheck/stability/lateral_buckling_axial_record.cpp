@@ -104,13 +104,8 @@ int Read_Geometry_7(FILE* file, Nachweis_Record_7* record) {
   // not have; anything but two counts reads as none.
   float m[4] = {};
   const int members = fscanf(file, " %f %f %f %f", &m[0], &m[1], &m[2], &m[3]);
-  char rest[256] = "";
-  if (fgets(rest, sizeof rest, file) != nullptr && strchr(rest, '\n') == nullptr) {
-    // a longer line: skip to its end
-    for (int c = getc(file); c != EOF && c != '\n'; c = getc(file)) {
-    }
-  }
-  rest[kSupportTextLength] = '\0';
+  char rest[kSupportTextLength + 1] = "";
+  Read_Rest_Of_Line(file, rest, sizeof rest);
   int n_y = 0, n_z = 0;
   if (sscanf(rest, "%d %d", &n_y, &n_z) != 2) n_y = n_z = 0;
   if (members > 0) memcpy(&g.L, m, static_cast<size_t>(members) * sizeof(float));

@@ -61,6 +61,24 @@ TEST(File_Names, LineReadersFollowScanfRules) {
   EXPECT_EQ(values[0] + values[1], 0);
 }
 
+// The rest of a line: its first characters kept, a longer line skipped to its end, so that the
+// next read starts on the next line.
+TEST(File_Names, RestOfLineKeepsItsStartAndSkipsTheRest) {
+  FILE* file = File_With(" 0 2\n" + std::string(50, '7') + "\nnext\nlast");
+  char rest[8];
+  Read_Rest_Of_Line(file, rest, sizeof rest);
+  EXPECT_STREQ(rest, " 0 2\n");
+  Read_Rest_Of_Line(file, rest, sizeof rest);
+  EXPECT_STREQ(rest, "7777777");
+  Read_Rest_Of_Line(file, rest, sizeof rest);
+  EXPECT_STREQ(rest, "next\n");
+  Read_Rest_Of_Line(file, rest, sizeof rest);
+  EXPECT_STREQ(rest, "last");
+  Read_Rest_Of_Line(file, rest, sizeof rest);
+  EXPECT_STREQ(rest, "");  // end of the file
+  fclose(file);
+}
+
 TEST(File_Names, FormattingSignsAndPadding) {
   EXPECT_EQ(strlen(Format_Static_Text("%s", std::string(150, 'a').c_str())), 99u);
   EXPECT_STREQ(Format_Static_Text("Zugkraft %s", "N"), "Zugkraft N");
