@@ -26,6 +26,9 @@ constexpr char kNoLoad[] = "Belastung = 0";
 constexpr char kNoGamma[] = "Materialsicherheitsbeiwert gaM Stahl <= 0";
 constexpr char kNoSupport[] = "Randlagerung nicht gewählt; Lagerung des Beulfelds angeben!";
 constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
+// A panel wholly in tension with |sigma_2| at least five times |sigma_1| makes the factor c of
+// the plate reduction factor zero or negative: the limit stress would vanish or change sign.
+constexpr char kTensionRatio[] = "Spannungsverhältnis psi >= 5 (Zug); Beulnachweis nicht möglich";
 constexpr char kNoModuli[] = "E-Modul oder Schubmodul <= 0; Stahlsorte wählen!";
 constexpr char kNoKappaK[] =
     "Abminderungsfaktor kappaK <= 0 (Knickeinfluß nach El. 503);\n"
@@ -154,6 +157,7 @@ int Nachweis_11(Nachweis_Record_11* record, FILE* error_file, FILE*) {
   double kappa_x = 1.0;
   if (lambda_P >= 0.673) {
     const double c = std::fmin(1.25 - 0.25 * psi, 1.25);
+    if (c <= 0.0) return Write_ERR_Line(error_file, 1, kTensionRatio);
     kappa_x = std::fmin(c * (1.0 / lambda_P - 0.22 / (lambda_P * lambda_P)), 1.0);
   }
 

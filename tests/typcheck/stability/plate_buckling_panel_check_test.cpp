@@ -210,6 +210,19 @@ TEST_F(Plate_Buckling_Panel_Check, ImplausibleModuliShowTheBoxAndTakeNuPointTwo)
   EXPECT_NEAR(r.results.max_utilisation, 0.8338, 5e-4);
 }
 
+// A panel wholly in tension whose ratio psi reaches 5 leaves the plate reduction factor without
+// a positive value: the check stops with its reason instead of printing a vanishing limit stress.
+TEST_F(Plate_Buckling_Panel_Check, TensionRatioOfFiveStopsTheCheck) {
+  for (float far_edge : {-25.0f, -40.0f}) {  // psi 5 and 8
+    SCOPED_TRACE(far_edge);
+    Nachweis_Record_11 r = Example();
+    Set_Loads_11(&r.loads, 1.1f, -5.0f, far_edge, -5.0f, far_edge, 1.0f);
+    int status = -1;
+    EXPECT_NE(Errors_Of(&r, &status).find("psi >= 5"), std::string::npos);
+    EXPECT_EQ(status, 1);
+  }
+}
+
 // Every refused input writes its line and stops the check with 1; the results stay as they
 // were, but for the maximum utilisation, which is reset.
 TEST_F(Plate_Buckling_Panel_Check, RefusedInputStopsTheCheck) {
