@@ -11,7 +11,11 @@
 #include "typcheck/splices/typified_shear_connection.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
+<<<<<<< HEAD
 #include "typcheck/stability/plate_buckling_panel.h"
+=======
+#include "typcheck/stability/lateral_buckling_uniaxial.h"
+>>>>>>> pt8
 #include "typcheck/thinwall/thin_walled_stress.h"
 
 const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
@@ -23,7 +27,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {5, nullptr, nullptr},
     {6, nullptr, nullptr},
     {7, Run_Nachweis_7, &kModule_7},
-    {8, nullptr, nullptr},
+    {8, Run_Nachweis_8, &kModule_8},
     {9, nullptr, nullptr},
     {10, Run_Nachweis_10, &kModule_10},
     {11, Run_Nachweis_11, &kModule_11},

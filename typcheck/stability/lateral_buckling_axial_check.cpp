@@ -27,20 +27,12 @@ constexpr double kNoLimit = 999.0;
 // The ideal loads of a check stopped by the plastic resistance.
 constexpr float kNotComputed = -1.0f;
 
-constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
-constexpr char kNoModuli[] = "E-Modul oder Schubmodul <= 0; Stahlsorte wählen!";
 constexpr char kNoCompression[] = "Belastung <= 0\n Zugkraefte nicht erlaubt";
 constexpr char kNoGamma[] = "Materialsicherheitsbeiwert gaM Stahl = 0";
 constexpr char kNoLength[] = "Länge L = 0";
-constexpr char kProfileUnknown[] = "Profil nicht bekannt";
-constexpr char kProfileRefused[] = "Profil nicht zugelassen";
-constexpr char kNoSectionValues[] = "Querschnittswerte nicht berechenbar; Abmessungen prüfen!";
-constexpr char kNoBucklingLength[] = "Knicklängenbeiwert oder Wölbeinspannungsgrad <= 0";
 constexpr char kPlasticExceeded[] =
     "Belastung kann vom Querschnitt\n im plastischen Zustand nicht aufgenommen werden !\n"
     " Querschnitt und Belastung (evtl. Dimensionen) kontrollieren !";
-constexpr char kNoLambdaVi[] =
-    "Biegedrillknicken: keine reelle Verzweigungslast;\n Lastangriff e und Knicklänge prüfen!";
 constexpr char kOverY[] = "Biegeknicken senkrecht zur y-Achse > 1";
 constexpr char kOverZ[] = "Biegeknicken senkrecht zur z-Achse >1";
 constexpr char kOverT[] = "Biegedrillknicken >1";
@@ -70,12 +62,8 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   const Material_Entry& steel = record->material.entry1;
 
   // 0. material: the default record has none, and every value divides by it
+  if (Check_Member_Steel(error_file, &steel) != 0) return 1;
   int status = 0;
-  if (!Positive(steel.fy) || !Positive(steel.fy_thick)) {
-    status = Write_ERR_Line(error_file, 1, kNoStrength);
-  }
-  if (!Positive(steel.E) || !Positive(steel.G)) status = Write_ERR_Line(error_file, 1, kNoModuli);
-  if (status != 0) return 1;
 
   // 1. conversions to cm, kN/cm²
   const int type = g.Section_Type;
@@ -99,12 +87,8 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   BDK_Section_Values block;
   int shape = 0;
   double r = 0.0;
-  switch (Form_Member_Section(type, g.Profile_Name, b1, t1, b2, t2, b3, t3, &block, &shape, &r)) {
-    case 0: break;
-    case kMemberProfileUnknown: return Write_ERR_Line(error_file, 1, kProfileUnknown);
-    case kMemberProfileRefused: return Write_ERR_Line(error_file, 1, kProfileRefused);
-    default: return Write_ERR_Line(error_file, 1, kNoSectionValues);
-  }
+  const int formed = Form_Member_Section(type, g.Profile_Name, b1, t1, b2, t2, b3, t3, &block, &shape, &r);
+  if (formed != 0) return Write_Member_Section_Error(error_file, formed);
 
   // 6. yield strength by the thickest plate
   const double t_max = std::max({block.t1, block.t2, block.t3});
@@ -143,7 +127,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   // 10. section quantities
   double i_y2 = 0.0, i_z2 = 0.0, i_p2 = 0.0, i_M2 = 0.0, c2 = 0.0;
   if (Calc_BDK_Radii(&block, L, g.beta_0, g.beta_z, &i_y2, &i_z2, &i_p2, &i_M2, &c2) != 0) {
-    return Write_ERR_Line(error_file, 1, kNoBucklingLength);
+    return Write_ERR_Line(error_file, 1, kMemberNoBucklingLength);
   }
   out.A = static_cast<float>(block.A);
   out.I_y = static_cast<float>(block.I_y);
@@ -203,12 +187,12 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
     double lambda_Vi = 0.0;
     if (Calc_Lambda_Vi(s_kz, beta_0_L, c2, i_M2, i_p2, i_z2, e, block.r_y, block.z_M,
                        &lambda_Vi) != 0) {
-      return Write_ERR_Line(error_file, 1, kNoLambdaVi);
+      return Write_ERR_Line(error_file, 1, kMemberNoLambdaVi);
     }
     double lambda_Vi_L = lambda_Vi;
     if (g.n_z >= 1 && Calc_Lambda_Vi(L, beta_0_L, c2, i_M2, i_p2, i_z2, e, block.r_y, block.z_M,
                                      &lambda_Vi_L) != 0) {
-      return Write_ERR_Line(error_file, 1, kNoLambdaVi);
+      return Write_ERR_Line(error_file, 1, kMemberNoLambdaVi);
     }
     // 14.2 ideal loads
     double N_ki_y = 0.0, N_ki_z = 0.0, M_ki = 0.0, M_min = 0.0, M_max = 0.0, N_ki_theta = 0.0;

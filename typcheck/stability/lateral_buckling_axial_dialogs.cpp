@@ -11,6 +11,7 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
 #include "typcheck/stability/member_section.h"
+#include "typcheck/stability/member_section_sheet.h"
 #include "typcheck/stability/typified_sections.h"
 
 namespace {
@@ -44,42 +45,6 @@ constexpr int kTypeButtons[7] = {kSectionWeldedI,      kSectionWeldedT,   kSecti
 // Plate fields from top to bottom: b1, b2, b3, t1, t2, t3.
 enum { kB1, kB2, kB3, kT1, kT2, kT3, kPlateCount };
 
-// Which plate fields a section type edits (bits in kB1.. order); a rolled profile shows its
-// dimensions in all of them, none editable.
-int Active_Plates(int type) {
-  switch (type) {
-    case kSectionWeldedI: return 0x3F;
-    case kSectionWeldedT:
-    case kSectionWeldedChannel: return 1 << kB1 | 1 << kB3 | 1 << kT1 | 1 << kT3;
-    case kSectionWeldedAngle:
-    case kSectionRoundTube: return 1 << kB1 | 1 << kT1;
-    case kSectionRectangularTube: return 1 << kB1 | 1 << kB2 | 1 << kT1;
-    default: return 0;
-  }
-}
-
-// The section picture of a type; of a rolled profile by its shape.
-const char* Section_Picture(int type, int shape) {
-  switch (type) {
-    case kSectionWeldedI: return "TRMOQ001.RPC";
-    case kSectionWeldedT: return "TRMOQ002.RPC";
-    case kSectionWeldedChannel: return "TRMOQ003.RPC";
-    case kSectionWeldedAngle: return "TRMOQ004.RPC";
-    case kSectionRoundTube: return "TRMOQ006.RPC";
-    case kSectionRectangularTube: return "KRVQ007a.RPC";
-    default: break;
-  }
-  switch (shape) {
-    case kShapeI: return "TRMOQ000.RPC";
-    case kShapeT: return "TRMOQ002.RPC";
-    case kShapeChannel: return "TRMOQ003.RPC";
-    case kShapeAngle: return "TRMOQ004.RPC";
-    case kShapeCircularHollow: return "TRMOQ006.RPC";
-    case kShapeRectangularHollow: return "TRMOQ007.RPC";
-    default: return "TRMOQ005.RPC";
-  }
-}
-
 // What the geometry sheet edits, and the handles whose activity follows the section type.
 struct Geometry_Sheet {
   int type;
@@ -92,45 +57,10 @@ struct Geometry_Sheet {
   int label_x, label_y;  // where the label of the first plate field stands
 };
 
-// The labels of the plate fields (b1, b2, b3, t1, t2, t3 from the top): a tube names its
-// diameter and wall (d, s), a rectangular tube its height, width and wall (h, b, s).
-void Show_Plate_Labels(const Geometry_Sheet* sheet) {
-  static const char* const kDrawn[kPlateCount] = {kLabel_b_1, kLabel_b_2, kLabel_b_3,
-                                                  kLabel_t_1, kLabel_t_2, kLabel_t_3};
-  static const char* const kNames[kPlateCount] = {"b1", "b2", "b3", "t1", "t2", "t3"};
-  const char* drawn[kPlateCount];
-  const char* names[kPlateCount];
-  for (int k = 0; k < kPlateCount; ++k) {
-    drawn[k] = kDrawn[k];
-    names[k] = kNames[k];
-  }
-  if (sheet->type == kSectionRoundTube) {
-    drawn[kB1] = names[kB1] = "d";
-    drawn[kT1] = names[kT1] = "s";
-  } else if (sheet->type == kSectionRectangularTube) {
-    drawn[kB1] = names[kB1] = "h";
-    drawn[kB2] = names[kB2] = "b";
-    drawn[kT1] = names[kT1] = "s";
-  }
-  for (int k = 0; k < kPlateCount; ++k) {
-    Draw_Special_Text_to_PS_(sheet->label_x, sheet->label_y + 24 * k, drawn[k], 0, 2);
-    Add_Aligned_Connected_Text_to_Button_of_PS_(sheet->plate_field[k], names[k], _BLACK_CI, _DGREY_CI);
-  }
-}
-
 // The dimensions of the named profile in the plate fields, mm; its shape (0: not allowed).
 int Show_Profile(Geometry_Sheet* sheet) {
   int shape = kShapeNotAllowed;
-  Get_Profile_Shape(sheet->name, &shape);
-  BDK_Section_Values block;
-  double r = 0.0;
-  int formed_shape = 0;
-  if (shape != kShapeNotAllowed &&
-      Form_Member_Section(kSectionRolled, sheet->name, 0, 0, 0, 0, 0, 0, &block, &formed_shape,
-                          &r) == 0) {
-    const double mm[kPlateCount] = {block.b1, block.b2, block.b3, block.t1, block.t2, block.t3};
-    for (int k = 0; k < kPlateCount; ++k) sheet->plate[k] = 10.0 * mm[k];
-  }
+  Member_Profile_Plates(sheet->name, sheet->plate, &shape);
   return shape;
 }
 
@@ -139,16 +69,16 @@ void Apply_Type(Geometry_Sheet* sheet) {
   const bool rolled = sheet->type == kSectionRolled;
   int shape = sheet->type;
   if (rolled) shape = Show_Profile(sheet);
-  const int active = Active_Plates(sheet->type);
+  const int active = Member_Active_Plates(sheet->type);
   for (int k = 0; k < kPlateCount; ++k) {
     Change_Activity_PS_(sheet->plate_field[k], (active >> k & 1) != 0 ? 1 : -1);
   }
-  Show_Plate_Labels(sheet);
+  Show_Member_Plate_Labels(sheet->type, sheet->plate_field, sheet->label_x, sheet->label_y);
   Change_Activity_PS_(sheet->name_field, rolled ? 1 : -1);
   Change_Activity_PS_(sheet->manager_button, rolled ? 1 : -1);
   const int colours[7] = {-1, _WHITE_CI, _DGREY_CI, g_frame.blue_ci, _BLACK_CI, _RED_CI, _RED_CI};
   Set_RPC_Color_(colours);
-  Draw_RPC_File_(Section_Picture(sheet->type, shape), sheet->picture_x, sheet->picture_y);
+  Draw_RPC_File_(Member_Section_Picture(sheet->type, shape), sheet->picture_x, sheet->picture_y);
 }
 
 // The message of a factor below its lower limit (the range names the lower limit only: larger
@@ -168,13 +98,6 @@ int Add_Labelled_Float(int x1, int y, const char* label, int width, const char* 
   Add_Aligned_Connected_Text_to_Button_of_PS_(field, name, _BLACK_CI, _DGREY_CI);
   if (unit != nullptr) Draw_Funny_Text_to_PS_(x1 + 190 + 10 * width + 8, y + kRowText, unit, 0, 2);
   return field;
-}
-
-// The integer part of a support count as the two-digit field holds it (0..99); a value outside
-// cannot be converted to an int and would not read back from the member line.
-int Support_Count(double n) {
-  constexpr double kMaxSupports = 99.0;
-  return static_cast<int>(std::clamp(std::isnan(n) ? 0.0 : n, 0.0, kMaxSupports));
 }
 
 }  // namespace
@@ -241,7 +164,7 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
                                               _DGREY_CI);
 
   // plates, top to bottom b1, b2, b3, t1, t2, t3
-  // (their labels follow the section type, see Show_Plate_Labels)
+  // (their labels follow the section type, see Show_Member_Plate_Labels)
   sheet.label_x = x1 + 300;
   sheet.label_y = y1 + 200 + kRowText;
   for (int k = 0; k < kPlateCount; ++k) {
@@ -316,8 +239,8 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
       Show_Factor_Refused("z");
       continue;
     }
-    const int supports_y = Support_Count(n_y);
-    const int supports_z = Support_Count(n_z);
+    const int supports_y = Member_Support_Count(n_y);
+    const int supports_z = Member_Support_Count(n_z);
     if (std::fabs(beta_z - 1.0) > kUnitFactorTolerance && supports_z > 0) {
       PrintMessage_(kSupportsZ);
       continue;

@@ -7,6 +7,7 @@
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
+#include "typcheck/stability/member_section.h"
 #include "typcheck/stability/typified_sections.h"
 
 namespace {
@@ -102,13 +103,10 @@ int Read_Geometry_7(FILE* file, Nachweis_Record_7* record) {
 
   // Member line: four numbers, then the counts of intermediate supports, which older files do
   // not have; anything but two counts reads as none.
-  float m[4] = {};
-  const int members = fscanf(file, " %f %f %f %f", &m[0], &m[1], &m[2], &m[3]);
-  char rest[kSupportTextLength + 1] = "";
-  Read_Rest_Of_Line(file, rest, sizeof rest);
+  float m[4] = {g.L, g.beta_y, g.beta_z, g.beta_0};
   int n_y = 0, n_z = 0;
-  if (sscanf(rest, "%d %d", &n_y, &n_z) != 2) n_y = n_z = 0;
-  if (members > 0) memcpy(&g.L, m, static_cast<size_t>(members) * sizeof(float));
+  const int members = Read_Member_Line(file, m, &n_y, &n_z, kSupportTextLength);
+  memcpy(&g.L, m, sizeof m);
   if (members != 4) {
     record->geometry = g;
     return Show_Read_Error();

@@ -1,9 +1,11 @@
 #include "typcheck/stability/member_section.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "common/dialogs/steel_grade_dialogs.h"
 #include "common/frame/file_names.h"
+#include "common/oli/error_list.h"
 #include "common/steel/buckling.h"
 #include "common/steel/profile_file.h"
 #include "typcheck/stability/typified_sections.h"
@@ -55,4 +57,40 @@ int Dialog_Steel_Grade_Section(Material_Part* part, int type, const char* name, 
     Get_Section_Buckling_Curves(type, shape, &block, &curve_y, &curve_z, &curve_T);
   }
   return Dialog_Steel_Grade_Buckling(part, curve_y, curve_z);
+}
+
+int Read_Member_Line(FILE* file, float values[4], int* n_y, int* n_z, int text_length) {
+  float m[4] = {};
+  const int members = fscanf(file, " %f %f %f %f", &m[0], &m[1], &m[2], &m[3]);
+  char rest[256] = "";
+  const int size = text_length >= 0 && text_length < static_cast<int>(sizeof rest) ? text_length + 1
+                                                                                  : static_cast<int>(sizeof rest);
+  Read_Rest_Of_Line(file, rest, size);
+  *n_y = *n_z = 0;
+  if (sscanf(rest, "%d %d", n_y, n_z) != 2) *n_y = *n_z = 0;
+  for (int k = 0; k < members && k < 4; ++k) values[k] = m[k];
+  return members < 0 ? 0 : members;
+}
+
+int Check_Member_Steel(FILE* error_file, const Material_Entry* steel) {
+  // a value that is not a number fails too
+  int status = 0;
+  if (!(steel->fy > 0.0f) || !(steel->fy_thick > 0.0f)) {
+    status = Write_ERR_Line(error_file, 1, "Streckgrenze <= 0; Stahlsorte wählen!");
+  }
+  if (!(steel->E > 0.0f) || !(steel->G > 0.0f)) {
+    status = Write_ERR_Line(error_file, 1, "E-Modul oder Schubmodul <= 0; Stahlsorte wählen!");
+  }
+  return status != 0 ? 1 : 0;
+}
+
+int Write_Member_Section_Error(FILE* error_file, int status) {
+  switch (status) {
+    case kMemberProfileUnknown: Write_ERR_Line(error_file, 1, "Profil nicht bekannt"); break;
+    case kMemberProfileRefused: Write_ERR_Line(error_file, 1, "Profil nicht zugelassen"); break;
+    default:
+      Write_ERR_Line(error_file, 1, "Querschnittswerte nicht berechenbar; Abmessungen prüfen!");
+      break;
+  }
+  return 1;
 }

@@ -3,6 +3,8 @@
 // and the steel-grade sheet with those curves.
 #pragma once
 
+#include <stdio.h>
+
 #include "common/steel/material_part.h"
 #include "typcheck/stability/section_values.h"
 
@@ -10,6 +12,25 @@
 constexpr int kMemberProfileUnknown = 1;  // the rolled profile is not in the profile file
 constexpr int kMemberProfileRefused = 2;  // the rolled profile has a shape no check handles
 constexpr int kMemberSectionFailed = 3;   // the section values cannot be formed
+
+// Error lines of the checks of these members.
+constexpr char kMemberNoBucklingLength[] = "Knicklängenbeiwert oder Wölbeinspannungsgrad <= 0";
+constexpr char kMemberNoLambdaVi[] =
+    "Biegedrillknicken: keine reelle Verzweigungslast;\n Lastangriff e und Knicklänge prüfen!";
+
+// Check_Member_Steel: the steel of the member's first explicit material entry. A yield strength
+// (t <= 40 mm or above) of zero or less writes " Streckgrenze <= 0; Stahlsorte wählen!", an E
+// or G of zero or less " E-Modul oder Schubmodul <= 0; Stahlsorte wählen!" (code 1 each; the
+// default records have no steel, and every value of a check divides by these).
+//   error_file  in/out  the check's error file (null: nothing written)
+//   steel       in      the material entry
+// Returns 1 when a line was written (the check must stop), else 0.
+int Check_Member_Steel(FILE* error_file, const Material_Entry* steel);
+
+// Write_Member_Section_Error: the error line (code 1) of a failed Form_Member_Section:
+// "Profil nicht bekannt", "Profil nicht zugelassen" or "Querschnittswerte nicht berechenbar;
+// Abmessungen prüfen!". Returns 1 (the check stops).
+int Write_Member_Section_Error(FILE* error_file, int status);
 
 // Form_Member_Section: the section values of a member.
 //   type         in   Section_Type 1..7 (typcheck/stability/typified_sections.h)
@@ -36,3 +57,14 @@ void Get_Section_Buckling_Curves(int type, int shape, const BDK_Section_Values* 
 // curve b about y and c about z. Returns what Dialog_Steel_Grade_Buckling returns (1 after OK).
 int Dialog_Steel_Grade_Section(Material_Part* part, int type, const char* name, float b1,
                                float t1, float b2, float t2, float b3, float t3);
+
+// Read_Member_Line: the member line of the input files of these checks, four numbers (L, β_y,
+// β_z, β_0) and then, in newer files, the two counts of intermediate supports. The rest of the
+// line after the four numbers is read to its end, and its first text_length characters are
+// scanned for two counts; anything but two counts reads as none (n_y = n_z = 0).
+//   file         in   the input file, at the member line
+//   values       out  the numbers read, in order (those not read keep their values)
+//   n_y, n_z     out  the support counts
+//   text_length  in   how many characters after the numbers may hold the counts
+// Returns how many of the four numbers were read (4 for a sound line).
+int Read_Member_Line(FILE* file, float values[4], int* n_y, int* n_z, int text_length);

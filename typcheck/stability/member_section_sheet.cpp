@@ -1,0 +1,82 @@
+#include "typcheck/stability/member_section_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/oli/glyphs.h"
+#include "common/steel/buckling.h"
+#include "platform/zorbgrft/zorbgrft.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/stability/member_section.h"
+#include "typcheck/stability/typified_sections.h"
+
+const char* Member_Section_Picture(int type, int shape) {
+  switch (type) {
+    case kSectionWeldedI: return "TRMOQ001.RPC";
+    case kSectionWeldedT: return "TRMOQ002.RPC";
+    case kSectionWeldedChannel: return "TRMOQ003.RPC";
+    case kSectionWeldedAngle: return "TRMOQ004.RPC";
+    case kSectionRoundTube: return "TRMOQ006.RPC";
+    case kSectionRectangularTube: return "KRVQ007a.RPC";
+    default: break;
+  }
+  switch (shape) {
+    case kShapeI: return "TRMOQ000.RPC";
+    case kShapeT: return "TRMOQ002.RPC";
+    case kShapeChannel: return "TRMOQ003.RPC";
+    case kShapeAngle: return "TRMOQ004.RPC";
+    case kShapeCircularHollow: return "TRMOQ006.RPC";
+    case kShapeRectangularHollow: return "TRMOQ007.RPC";
+    default: return "TRMOQ005.RPC";
+  }
+}
+
+void Show_Member_Plate_Labels(int type, const int plate_field[kMemberPlateCount], int label_x,
+                              int label_y) {
+  const char* drawn[kMemberPlateCount] = {kLabel_b_1, kLabel_b_2, kLabel_b_3,
+                                          kLabel_t_1, kLabel_t_2, kLabel_t_3};
+  const char* names[kMemberPlateCount] = {"b1", "b2", "b3", "t1", "t2", "t3"};
+  if (type == kSectionRoundTube) {
+    drawn[kPlateB1] = names[kPlateB1] = "d";
+    drawn[kPlateT1] = names[kPlateT1] = "s";
+  } else if (type == kSectionRectangularTube) {
+    drawn[kPlateB1] = names[kPlateB1] = "h";
+    drawn[kPlateB2] = names[kPlateB2] = "b";
+    drawn[kPlateT1] = names[kPlateT1] = "s";
+  }
+  for (int k = 0; k < kMemberPlateCount; ++k) {
+    Draw_Special_Text_to_PS_(label_x, label_y + 24 * k, drawn[k], 0, 2);
+    Add_Aligned_Connected_Text_to_Button_of_PS_(plate_field[k], names[k], _BLACK_CI, _DGREY_CI);
+  }
+}
+
+int Member_Profile_Plates(const char* name, double plate[kMemberPlateCount], int* shape) {
+  *shape = kShapeNotAllowed;
+  Get_Profile_Shape(name, shape);
+  if (*shape == kShapeNotAllowed) return kMemberProfileRefused;
+  BDK_Section_Values block;
+  double r = 0.0;
+  int formed_shape = 0;
+  const int status = Form_Member_Section(kSectionRolled, name, 0, 0, 0, 0, 0, 0, &block, &formed_shape, &r);
+  if (status != 0) return status;
+  const double cm[kMemberPlateCount] = {block.b1, block.b2, block.b3, block.t1, block.t2, block.t3};
+  for (int k = 0; k < kMemberPlateCount; ++k) plate[k] = 10.0 * cm[k];
+  return 0;
+}
+
+int Member_Active_Plates(int type) {
+  switch (type) {
+    case kSectionWeldedI: return 0x3F;
+    case kSectionWeldedT:
+    case kSectionWeldedChannel: return 1 << kPlateB1 | 1 << kPlateB3 | 1 << kPlateT1 | 1 << kPlateT3;
+    case kSectionWeldedAngle:
+    case kSectionRoundTube: return 1 << kPlateB1 | 1 << kPlateT1;
+    case kSectionRectangularTube: return 1 << kPlateB1 | 1 << kPlateB2 | 1 << kPlateT1;
+    default: return 0;
+  }
+}
+
+int Member_Support_Count(double n) {
+  constexpr double kMaxSupports = 99.0;
+  return static_cast<int>(std::clamp(std::isnan(n) ? 0.0 : n, 0.0, kMaxSupports));
+}
