@@ -248,10 +248,10 @@ struct Sheeting_Values_12 {
 };
 // The sheeting sheet "KONTINUIERLICHE AUSSTEIFUNG". A sheet type, position, thickness or figure
 // chosen writes the sheet type into sheet_type at once and fills K1, K2 and I_eff from the sheet
-// table; a table chosen opens its table sheet. values in/out (updated on OK); record: its
-// restraint text receives the text of a chosen table row at once. Returns 0 after OK, 1 after
-// cancel.
-int Edit_Continuous_Restraint_12(Sheeting_Values_12* values, Nachweis_Record_12* record,
+// table; a table chosen opens its table sheet. values in/out (updated on OK); E_s: the modulus
+// of the sheeting's steel the sheet shows, kN/cm²; record: its restraint text receives the text
+// of a chosen table row at once. Returns 0 after OK, 1 after cancel.
+int Edit_Continuous_Restraint_12(Sheeting_Values_12* values, double E_s, Nachweis_Record_12* record,
                                  char sheet_type[kSheetTypeSize]);
 
 // Working values of the cross-beam sheet.

@@ -121,7 +121,8 @@ int Edit_Geometry_12(Nachweis_Record_12* record, Material_Part* material) {
   cross.b = g.b;
   cross.a_o = g.a_o;
   cross.e = g.e;
-  (void)material;  // the sheeting sheet reads the sheeting's steel through the record
+  // the sheeting sheet shows the modulus of the sheeting's steel (second entry), kN/cm²
+  const double E_s = 0.1 * material->entry2.E;
 
   // 2. the sheet
   int x1 = 0, y1 = 0;
@@ -191,7 +192,7 @@ int Edit_Geometry_12(Nachweis_Record_12* record, Material_Part* material) {
         Apply_Section_Kind(&sheet);
         continue;
       case kEventContinuous:
-        Edit_Continuous_Restraint_12(&sheeting, record, record->geometry.sheet_type);
+        Edit_Continuous_Restraint_12(&sheeting, E_s, record, record->geometry.sheet_type);
         continue;
       case kEventCrossBeams:
         Edit_Cross_Beam_12(&cross, sheet.h);

@@ -255,7 +255,7 @@ void Take_Sheet_Values(Sheeting_Sheet* s, char sheet_type[kSheetTypeSize]) {
 
 }  // namespace
 
-int Edit_Continuous_Restraint_12(Sheeting_Values_12* values, Nachweis_Record_12* record,
+int Edit_Continuous_Restraint_12(Sheeting_Values_12* values, double E_s, Nachweis_Record_12* record,
                                  char sheet_type[kSheetTypeSize]) {
   // 1. working copies
   Sheeting_Values_12 v = *values;
@@ -265,7 +265,7 @@ int Edit_Continuous_Restraint_12(Sheeting_Values_12* values, Nachweis_Record_12*
   v.restraint_table = v.restraint_table >= 0 && v.restraint_table < kTableCount ? v.restraint_table : 0;
   v.shear_field = v.shear_field != 0 ? 1 : 0;
   v.values_source = v.values_source == 1 ? 1 : 0;
-  v.E_s = 0.1 * record->material.entry2.E;
+  v.E_s = E_s;
   Sheeting_Sheet s{};
   s.v = &v;
   for (int k = 0; k < kTrapezoidalThicknessCount; ++k) {

@@ -108,10 +108,12 @@ TEST_F(Lateral_Buckling_Restraint_Dialogs, SheetChosenFillsItsValuesAndWritesIts
   snprintf(record.geometry.sheet_type, sizeof record.geometry.sheet_type, "E35");
   record.geometry.sheet_index = 1;
   record.geometry.sheet_thickness = 1.0f;
+  record.material.entry2.E = 210000.0f;
   std::string screen = Geometry("kontinuierlich =\nTRAPEZPROFIL = ja\nTyp = E85\nLage = positiv\n"
                                 "Dicke t = 0.75\nBild = 6\nok\nabbruch\n",
                                 1);
   EXPECT_TRUE(Has(screen, "=== KONTINUIERLICHE AUSSTEIFUNG ===")) << screen;
+  EXPECT_TRUE(Has(screen, "E = 21000.0 kN/cm")) << screen;  // the sheeting's steel
   EXPECT_STREQ(record.geometry.sheet_type, "E85");
   EXPECT_FLOAT_EQ(+record.geometry.K1, 18.0f);  // the main sheet was cancelled
 
