@@ -11,11 +11,9 @@
 #include "typcheck/splices/typified_shear_connection.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
-<<<<<<< HEAD
-#include "typcheck/stability/plate_buckling_panel.h"
-=======
+#include "typcheck/stability/lateral_buckling_restraint.h"
 #include "typcheck/stability/lateral_buckling_uniaxial.h"
->>>>>>> pt8
+#include "typcheck/stability/plate_buckling_panel.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 
 const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
@@ -31,7 +29,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {9, nullptr, nullptr},
     {10, Run_Nachweis_10, &kModule_10},
     {11, Run_Nachweis_11, &kModule_11},
-    {12, nullptr, nullptr},
+    {12, Run_Nachweis_12, &kModule_12},
     {13, Run_Nachweis_13, &kModule_13},
     {15, Run_Nachweis_15, &kModule_15},
     {21, Run_Nachweis_21, &kModule_21},

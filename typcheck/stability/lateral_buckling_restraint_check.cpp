@@ -1,0 +1,451 @@
+// Lateral-torsional buckling with rotational restraint: the design check after DIN 18800-2
+// El. 308 (shear stiffness of the sheeting), 309 (rotational restraint) and 311/320
+// (lateral-torsional buckling with the effective torsion constant).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/steel/buckling.h"
+#include "common/steel/profile_file.h"
+#include "common/steel/steel_grades.h"
+#include "common/steel/tables.h"
+#include "typcheck/stability/ideal_buckling.h"
+#include "typcheck/stability/lateral_buckling_restraint.h"
+
+namespace {
+
+// mm to cm, N/mm² to kN/cm², kNm to kNcm, and back to mm.
+constexpr double kToCm = 0.1;
+constexpr double kToMm = 10.0;
+constexpr double kToKNcm = 100.0;
+
+// Thickness above which the reduced yield strength applies (DIN 18800-1 Table 1), cm.
+constexpr double kThickPlateCm = 4.0;
+// Moments below this (kNcm × γ_M) count as zero for the shape of the moment diagram.
+constexpr double kZeroMoment = 0.1;
+// Grade number of a material typed by the engineer.
+constexpr int kUserGrade = 14;
+
+// k_θ of DIN 18800-2 Table 7 by moment-diagram kind K 0..5: row 0 with a free axis of
+// rotation, row 1 with the axis bound by the shear field.
+constexpr double kKTheta[2][6] = {{4.0, 3.5, 3.5, 2.8, 1.6, 1.0}, {0.0, 0.12, 0.23, 0.0, 1.0, 0.7}};
+// Connection-moment coefficient k_m by K.
+constexpr double kKm[6] = {0.06, 0.05, 0.05, 0.042, 0.024, 0.019};
+
+constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
+constexpr char kNoModuli[] = "E-Modul oder Schubmodul <= 0; Stahlsorte wählen!";
+constexpr char kNoLoad[] = "Belastung = 0";
+constexpr char kNoGamma[] = "Materialsicherheitsbeiwert gaM Stahl <= 0";
+constexpr char kNoB1[] = "Breite b1 <= 0";
+constexpr char kNoT1[] = "Dicke  t1 <= 0";
+constexpr char kNoB3[] = "Breite b3 <= 0";
+constexpr char kNoT3[] = "Dicke  t3 <= 0";
+constexpr char kNoLength[] = "Länge L = 0";
+constexpr char kProfileUnknown[] = "Profil nicht bekannt";
+constexpr char kProfileRefused[] = "Profil nicht zugelassen";
+constexpr char kPlasticExceeded[] =
+    "Moment kann vom Querschnitt\n im plastischen Zustand nicht aufgenommen werden !\n"
+    " Querschnitt und Belastung (evtl. Dimensionen) kontrollieren !";
+constexpr char kSheetUnknown[] = " Trapezblech nicht bekannt !";
+constexpr char kNoSheetingLength[] = "Gesamtlänge des Trapezblechs <= 0";
+constexpr char kCrossBeamUnknown[] = " Querträgerprofil nicht bekannt";
+constexpr char kNoCrossBeamSpan[] = "Stützweite a oder Einflußbreite c der Querträger <= 0";
+constexpr char kNoIdealMoment[] = "Ideales Biegedrillknickmoment MKi <= 0; Eingaben prüfen!";
+constexpr char kOverM[] = "Biegedrillknicken  mit IT* > 1";
+
+bool Positive(double value) { return value > 0.0; }
+
+// E and G of a material entry, kN/cm²: its own values for a typed material, else its grade's.
+void Moduli_Of(const Material_Entry& entry, double* E, double* G) {
+  if (entry.grade == kUserGrade) {
+    *E = kToCm * entry.E;
+    *G = kToCm * entry.G;
+  } else {
+    *E = kToCm * Get_Steel_E(entry.grade);
+    *G = kToCm * Get_Steel_G(entry.grade);
+  }
+}
+
+// The section values of the profile named by a record field (blank-padded, 17 characters);
+// false when the database does not hold it. The field itself is not cut.
+bool Read_Profile_Of(const char field[17], float values[kProfileValueCount]) {
+  char name[17];
+  memcpy(name, field, sizeof name);
+  name[16] = '\0';
+  char code[5] = "";
+  Read_Profile_Values(name, values, code);
+  return code[0] != 'E';
+}
+
+// Section values of the beam, cm units.
+struct Beam_Section {
+  double h, b1, t1, b3, t3, h_s;
+  double A, I_y, I_z, I_T, I_omega, W_y, W_pl;
+  double n;  // exponent of κ_M
+};
+
+// The welded I of two equal flanges b1 × t1 and the web b3 × t3 (cm).
+Beam_Section Welded_Section(double b1, double t1, double b3, double t3) {
+  Beam_Section s{};
+  s.b1 = b1;
+  s.t1 = t1;
+  s.b3 = b3;
+  s.t3 = t3;
+  s.A = 2.0 * b1 * t1 + b3 * t3;
+  const double I_1 = t1 * b1 * b1 * b1 / 12.0;
+  s.I_z = 2.0 * I_1 + b3 * t3 * t3 * t3 / 12.0;
+  s.I_T = (2.0 * b1 * t1 * t1 * t1 + b3 * t3 * t3 * t3) / 3.0;
+  s.h_s = b3 + t1;
+  s.h = b3 + 2.0 * t1;
+  s.I_omega = I_1 * s.h_s * s.h_s / 2.0;
+  s.I_y = 2.0 * b1 * t1 * t1 * t1 / 12.0 + t3 * b3 * b3 * b3 / 12.0 + b1 * t1 * s.h_s * s.h_s / 2.0;
+  s.W_y = 2.0 * s.I_y / s.h;
+  s.W_pl = b1 * t1 * s.h_s + t3 * b3 * b3 / 4.0;
+  s.n = 2.0;
+  return s;
+}
+
+// Moment-diagram kind K 0..5 from the moments (kNcm × γ_M) and the coefficient choice.
+int Moment_Diagram_Kind(double M_A, double M_m, double M_B, int choice) {
+  const bool A_zero = std::fabs(M_A) < kZeroMoment, B_zero = std::fabs(M_B) < kZeroMoment;
+  if (A_zero && B_zero) return choice == 3 ? 3 : 0;
+  if (A_zero != B_zero) {
+    if (std::fabs(std::fabs(M_m) - std::fabs(M_A + M_B) / 2.0) < kZeroMoment) return 4;
+    return choice == 4 ? 5 : 1;
+  }
+  return 2;
+}
+
+// Factor of the connection stiffness for the flange width b1 (cm) against the 100 mm of the
+// table values.
+double Flange_Width_Factor(double b1) {
+  return b1 <= 12.5 ? (b1 / 10.0) * (b1 / 10.0) : 1.25 * std::min(b1 / 10.0, 2.0);
+}
+
+// The check up to the results; the caller stores the sketch code.
+int Check(Nachweis_Record_12* record, FILE* err) {
+  g_frame.trace = 0;
+  Results_Part_12& out = record->results;
+  const Geometry_Part_12& g = record->geometry;
+  const Loads_Part_12& loads = record->loads;
+  const Material_Entry& steel = record->material.entry1;
+  const bool continuous = g.restraint_kind == kRestraintContinuous;
+  out.cross_beams = continuous ? 0 : 1;
+
+  // 0. material: the default record has none, and every value divides by it
+  double E = 0.0, G = 0.0, E_s = 0.0, G_s = 0.0;
+  Moduli_Of(steel, &E, &G);
+  Moduli_Of(record->material.entry2, &E_s, &G_s);
+  int status = 0;
+  if (!Positive(steel.fy) || !Positive(steel.fy_thick)) status = Write_ERR_Line(err, 1, kNoStrength);
+  if (!Positive(E) || !Positive(G)) status = Write_ERR_Line(err, 1, kNoModuli);
+  if (status != 0) return 1;
+
+  // 1. working values: cm, kNcm × γ_M
+  const double gamma_M = loads.gamma_M;
+  const double L = kToCm * g.L;
+  const double M_A = kToKNcm * loads.M_A_d * gamma_M;
+  const double M_m = kToKNcm * loads.M_m_d * gamma_M;
+  const double M_B = kToKNcm * loads.M_B_d * gamma_M;
+  const double M_Ki_k = kToKNcm * loads.M_Ki_k;
+  const int choice = loads.moment_choice;
+  const double N_d = loads.N_d;
+  out.M_A_d = static_cast<float>(kToKNcm * loads.M_A_d);
+  out.M_m_d = static_cast<float>(kToKNcm * loads.M_m_d);
+  out.M_B_d = static_cast<float>(kToKNcm * loads.M_B_d);
+  out.N_d = loads.N_d;
+
+  // 2. yield strength by the thicker plate
+  const double t_max = kToCm * std::max(g.t1, g.t3);
+  const double f_y = kToCm * (t_max > kThickPlateCm ? steel.fy_thick : steel.fy);
+  const double nu = E / (2.0 * G) - 1.0;
+  const double lambda_a = M_PI * std::sqrt(E / f_y);
+
+  // 3. section kind: rolled or welded, 4. input (every line written)
+  const bool rolled = g.section_kind == kSectionKindRolled;
+  if (loads.M_A_d == 0.0f && loads.M_m_d == 0.0f && loads.M_B_d == 0.0f && loads.N_d == 0.0f) {
+    status = Write_ERR_Line(err, 1, kNoLoad);
+  }
+  if (!Positive(gamma_M)) status = Write_ERR_Line(err, 1, kNoGamma);
+  if (!rolled) {
+    if (!Positive(g.b1)) status = Write_ERR_Line(err, 1, kNoB1);
+    if (!Positive(g.t1)) status = Write_ERR_Line(err, 1, kNoT1);
+    if (!Positive(g.b3)) status = Write_ERR_Line(err, 1, kNoB3);
+    if (!Positive(g.t3)) status = Write_ERR_Line(err, 1, kNoT3);
+  }
+  if (!Positive(L)) status = Write_ERR_Line(err, 1, kNoLength);
+  if (status != 0) return 1;
+
+  // 5. section values
+  Beam_Section s{};
+  if (rolled) {
+    float v[kProfileValueCount] = {};
+    if (!Read_Profile_Of(g.Profile_Name, v)) return Write_ERR_Line(err, 1, kProfileUnknown);
+    if (g.Profile_Name[0] == '\0' || strchr("IiHh", g.Profile_Name[0]) == nullptr) {
+      return Write_ERR_Line(err, 1, kProfileRefused);
+    }
+    s.h = v[kPvHeight];
+    s.b1 = v[kPvWidth];
+    s.t3 = v[kPvWebThickness];
+    s.t1 = v[kPvFlangeThickness];
+    s.A = v[kPvArea];
+    s.I_y = v[kPvI1];
+    s.W_y = v[kPvW1Lower];
+    s.W_pl = v[kPvWplY];
+    s.I_z = v[kPvI2];
+    s.I_T = v[kPvIt];
+    s.I_omega = v[kPvIw];
+    s.b3 = s.h - 2.0 * s.t1;
+    s.h_s = s.h - s.t1;
+    s.n = 2.5;
+  } else {
+    s = Welded_Section(kToCm * g.b1, kToCm * g.t1, kToCm * g.b3, kToCm * g.t3);
+  }
+  const double h = s.h;
+
+  // 6. resistances
+  const double M_el = s.W_y * f_y;
+  const double M_pl = s.W_pl * f_y;
+  const double N_pl = s.A * f_y;
+  const double N_pl_d = N_pl / gamma_M;
+  const double M_pl_d = M_pl / gamma_M;
+  const double M = std::max({std::fabs(M_A), std::fabs(M_B), std::fabs(M_m)});
+  out.M_el = static_cast<float>(M_el);
+  out.M_pl_k = static_cast<float>(M_pl);
+  out.M_pl_d = static_cast<float>(M_pl_d);
+  out.N_pl_d = static_cast<float>(N_pl_d);
+  out.N_pl_k = static_cast<float>(N_pl);
+  if (!(M / M_pl <= 1.0)) return Write_ERR_Line(err, 1, kPlasticExceeded);
+
+  // 7. moment diagram; the load acts at the upper flange
+  const int K = Moment_Diagram_Kind(M_A, M_m, M_B, choice);
+  const double z_p = -h / 2.0;
+  const double k_v = M / s.W_y >= f_y ? 1.0 : 0.35 * std::pow(M / (s.W_y * f_y), 2.0);
+
+  // 8.-9. stiffness of the restraint
+  double erf_S = 0.0, vorh_S = 0.0, erf_c = 0.0, vorh_c = 0.0, k_theta = 0.0;
+  double c_M = 0.0, c_P = 0.0, c_A = 0.0, C_P0 = 0.0, C_cross = 0.0, a_s = 0.0;
+  double K1 = g.K1, K2 = g.K2, I_eff = g.I_eff;
+  const double f_e = g.fastening_factor < 0.1f ? 0.2 : g.fastening_factor;
+  bool bound = false;
+  if (continuous) {
+    // 8.1 span of the sheeting and its values
+    const double l_s = kToCm * g.total_length;
+    if (!Positive(l_s)) return Write_ERR_Line(err, 1, kNoSheetingLength);
+    a_s = l_s / (g.sheeting_system + 1);
+    if (g.values_source == 1) {
+      const int position = g.sheet_position == 0 ? 1 : -1;
+      if (Lookup_Trapezoidal_Sheet_Table(g.sheet_type, position, g.sheet_thickness,
+                                         g.execution_figure + 6, &K1, &K2, &I_eff) != 0) {
+        return Write_ERR_Line(err, 1, kSheetUnknown);
+      }
+    }
+    // 8.2 shear stiffness: required, present, and whether it binds the axis of rotation
+    const double L2 = L * L;
+    erf_S = 70.0 *
+            (G * s.I_T + M_PI * M_PI * E * s.I_omega / L2 + M_PI * M_PI * E * s.I_z * h * h / (4.0 * L2)) /
+            (h * h);
+    if ((K1 > 0.0 || K2 > 0.0) && g.shear_field != 0) {
+      vorh_S = 100.0 * a_s * f_e / (K1 + 100.0 * K2 / l_s);
+    }
+    bound = vorh_S > erf_S;
+    // 8.3 required rotational restraint
+    k_theta = kKTheta[bound ? 1 : 0][K];
+    erf_c = M_pl * M_pl * k_theta * k_v / (E * s.I_z);
+    // 8.4 present rotational restraint: sheeting, profile deformation, connection
+    const double k = g.sheeting_system >= 2 ? 4.0 : 2.0;
+    c_M = k * 0.01 * E_s * I_eff / a_s;
+    c_P = E / (4.0 * (1.0 - nu * nu)) / (h / std::pow(s.t3, 3) + 0.5 * s.b1 / std::pow(s.t1, 3));
+    c_A = g.c_thetaA_k * Flange_Width_Factor(s.b1);
+    if (c_M > 0.0) {
+      double sum = 1.0 / c_M;
+      if (c_P > 0.0) sum += 1.0 / c_P;
+      if (c_A > 0.0) sum += 1.0 / c_A;
+      vorh_c = 1.0 / sum;
+    }
+  } else {
+    // 9.1 the cross beams
+    float v[kProfileValueCount] = {};
+    if (!Read_Profile_Of(g.cross_beam_name, v)) return Write_ERR_Line(err, 1, kCrossBeamUnknown);
+    const double a = kToCm * g.a, c = kToCm * g.c;
+    // vorh c_θ,k divides by the spacing, the bending stiffness by the span
+    if (!Positive(a) || !Positive(c)) return Write_ERR_Line(err, 1, kNoCrossBeamSpan);
+    const double b = kToCm * g.b, a_o = kToCm * g.a_o, a_u = kToCm * g.a_u;
+    // 9.2 required restraint, free axis
+    k_theta = kKTheta[0][K];
+    erf_c = M_pl * M_pl * k_theta * k_v / (E * s.I_z);
+    // 9.3 one cross beam: its bending, the profile deformation with the end plate
+    c_M = 0.02 * E * v[kPvI1] / a;
+    C_P0 = E / (4.0 * (1.0 - nu * nu)) / (0.5 * s.b1 / std::pow(s.t1, 3) + h / std::pow(s.t3, 3)) *
+           (b + h) / 100.0;
+    c_P = C_P0;
+    const double plate = a_o * a_o * a_o + a_u * a_u * a_u;
+    if (plate > 0.001) c_P *= h * h * h / plate;
+    C_cross = c_P != 0.0 ? 1.0 / (1.0 / c_M + 1.0 / c_P) : c_M;
+    vorh_c = C_cross * 100.0 / c;
+  }
+  const bool sufficient = vorh_c > erf_c;
+
+  // 10. effective torsion constant
+  const double I_T_theta = vorh_c * L * L / (M_PI * M_PI * G);
+  const double I_T_S = continuous && g.shear_field != 0 ? vorh_S * h * h / (4.0 * G) : 0.0;
+  const double I_T_star = s.I_T + I_T_theta + I_T_S;
+
+  // 11. radii and ideal loads
+  const double i_y2 = s.I_y / s.A, i_z2 = s.I_z / s.A, i_p2 = i_y2 + i_z2, i_M2 = i_p2;
+  const double N_Ki_z = M_PI * M_PI * E * s.I_z / (L * L);
+  const double c2 = (s.I_omega / (L * L) + 0.039 * s.I_T) * L * L / s.I_z;
+  const double c2_star = (s.I_omega / (L * L) + 0.039 * I_T_star) * L * L / s.I_z;
+  double N_Ki_theta = 0.0;
+  Calc_Nki_Theta_Drehbettung(L, E, G, s.I_z, s.A, h / 2.0, s.I_T, s.I_omega, i_p2, 0.0, &N_Ki_theta);
+
+  // 12. ideal moment and its coefficient
+  const double lever = std::sqrt(c2_star + 0.25 * z_p * z_p) + 0.5 * z_p;
+  double M_Ki = 0.0, zeta = 1.0, zeta_0 = 1.0, psi = 1.0, M_0 = 0.0;
+  int shape_class = 0;
+  if (choice == 0) {
+    double zeta_2 = 0.0;
+    Calc_Zeta_Mki_Kindmann(M_A, M_B, M_m, N_Ki_z, c2_star, z_p, &M_Ki, &zeta_0, &zeta_2,
+                           &shape_class, &psi, &M_0);
+    if (continuous) zeta = M_Ki / (N_Ki_z * lever);
+    // without a moment of the transverse load the coefficient is the table's own
+    else zeta = M_0 != 0.0 ? zeta_0 * std::fabs(M_m / M_0) : zeta_0;
+    if (zeta < 0.001) zeta = 1.0;
+  } else if (loads.M_Ki_k == 0.0f) {
+    if (choice == 4) {
+      const double small = std::min(std::fabs(M_A), std::fabs(M_B));
+      const double large = std::max(std::fabs(M_A), std::fabs(M_B));
+      psi = large > 0.0 ? small / large : 1.0;
+      zeta = 1.77 - 0.77 * psi;
+    } else {
+      zeta = choice == 1 ? 1.0 : choice == 2 ? 1.12 : 1.35;
+    }
+    M_Ki = zeta * N_Ki_z * lever;
+  } else {
+    M_Ki = M_Ki_k;
+  }
+  // a given negative moment, or one the formulas cannot give: no slenderness
+  if (!(M_Ki > 0.0) || !std::isfinite(M_Ki)) return Write_ERR_Line(err, 1, kNoIdealMoment);
+
+  // 13. lateral-torsional buckling factor
+  const double lambda_M = std::sqrt(M_pl / M_Ki);
+  double kappa_M = 1.0;
+  Calc_Kappa_M(s.n, lambda_M, 0.0, 0.0, &kappa_M);
+
+  // 14. flexural buckling about z
+  const double lambda_Kz = L / std::sqrt(i_z2) / lambda_a;
+  int curve_y = kCurveB, curve_z = kCurveC, curve_T = kCurveC;
+  Get_Buckling_Curve(rolled ? 1 : -1, h, s.b1, s.t1, &curve_y, &curve_z, &curve_T);
+  double kappa_z = 1.0;
+  Calc_Kappa(curve_z, lambda_Kz, 0.0, &kappa_z);
+
+  // 15. verification
+  const double r_M = M / (kappa_M * M_pl);
+  const double r_N = N_d / (kappa_z * N_pl_d);
+  if (r_M > 1.0) Write_ERR_Line(err, 0, kOverM);
+
+  // 16. forces in the sheeting fasteners
+  double k_m = 0.0, m_T = 0.0, F_z = 0.0, F_Q = 0.0;
+  if (continuous) {
+    k_m = kKm[K];
+    double m_0 = M_pl * M_pl * k_m / (E * s.I_z);
+    if (bound) m_0 *= kKTheta[1][K] / kKTheta[0][K];
+    const double rho = vorh_c > 0.0 ? std::min(erf_c / vorh_c, 1.0) : 1.0;
+    m_T = m_0 * rho * M / M_pl;
+    F_z = 100.0 * m_T / (0.5 * s.b1);
+    if (g.shear_field != 0) F_Q = 100.0 * std::min(vorh_S, erf_S) / (750.0 * a_s);
+  }
+
+  // 17. results
+  auto f = [](double value) { return static_cast<float>(value); };
+  out.A = f(s.A);
+  out.I_y = f(s.I_y);
+  out.I_z = f(s.I_z);
+  out.I_T = f(s.I_T);
+  out.I_omega = f(s.I_omega);
+  out.h_s = f(kToMm * s.h_s);
+  out.fastening_x10 = f(continuous ? 10.0 * f_e : kToMm * s.h_s / 2.0);
+  out.z_M = 0.0f;
+  out.c = f(kToMm * std::sqrt(c2));
+  out.i_y = f(kToMm * std::sqrt(i_y2));
+  out.i_z = f(kToMm * std::sqrt(i_z2));
+  out.i_p = f(kToMm * std::sqrt(i_p2));
+  out.i_M = f(kToMm * std::sqrt(i_M2));
+  out.c_star = f(kToMm * std::sqrt(c2_star));
+  out.curve = curve_z;
+  out.curve_letter[0] = curve_z >= kCurveA && curve_z <= kCurveD ? "abcd"[curve_z] : 'd';
+  out.curve_letter[1] = '\0';
+  out.axis_bound = bound ? 1 : 0;
+  out.sufficient = sufficient ? 1 : 0;
+  out.shape_class = shape_class;
+  out.erf_S = f(erf_S);
+  out.vorh_S = f(vorh_S);
+  out.fastening = f(continuous ? f_e : 0.0);
+  out.K1 = f(K1);
+  out.K2 = f(K2);
+  out.I_eff = f(I_eff);
+  out.erf_c = f(erf_c);
+  out.vorh_c = f(vorh_c);
+  out.k_v = f(k_v);
+  out.k_theta = f(k_theta);
+  out.C_cross = f(C_cross);
+  out.c_thetaM = f(c_M);
+  out.c_thetaP = f(c_P);
+  out.c_thetaA = f(c_A);
+  out.C_thetaP0 = f(C_P0);
+  out.m_T = f(m_T);
+  out.fixed_1000 = 1000.0f;
+  out.F_z = f(F_z);
+  out.F_Q = f(F_Q);
+  out.k_m = f(k_m);
+  out.psi = f(psi);
+  out.z_p = f(kToMm * z_p);
+  out.M_0 = f(M_0);
+  out.n = f(s.n);
+  out.I_T_id = f(I_T_star);
+  out.I_T_ctheta = f(I_T_theta);
+  out.I_T_S = f(I_T_S);
+  out.zeta = f(zeta);
+  out.zeta_0 = f(zeta_0);
+  out.lambda_M2 = f(lambda_M * lambda_M);
+  out.lambda_Kz2 = f(lambda_Kz * lambda_Kz);
+  out.N_Ki_z = f(N_Ki_z);
+  out.M_Ki = f(M_Ki);
+  out.max_M_d = f(M / gamma_M);
+  out.kappa_M = f(kappa_M);
+  out.kappa_z = f(kappa_z);
+  out.N_Ki_theta_d = f(N_Ki_theta / gamma_M);
+  out.r_N = f(r_N);
+  out.utilisation = f(r_N + r_M);
+  out.r_M = f(r_M);
+  return 0;
+}
+
+}  // namespace
+
+void Calc_Nki_Theta_Drehbettung(double L, double E, double G, double I_z, double, double a,
+                                double I_T, double I_omega, double i_p2, double c_theta,
+                                double* N) {
+  const double r = std::sqrt(a * a + i_p2);
+  const double r4 = r * r * r * r;
+  const double h = E * (I_omega + a * a * I_z);
+  const double q = c_theta * 1.0e6 * r4 / h;
+  // 1. critical slenderness, 2. the restraint term below and above it, 3. the load
+  const double rho_c = q >= 1.0e-5 ? 10.0 * M_PI / std::pow(q, 0.25) : 558.66;
+  const double slenderness = L / r;
+  const double w = slenderness >= rho_c
+                       ? 2.0 * std::sqrt(q)
+                       : 100.0 * M_PI * M_PI / (slenderness * slenderness) +
+                             q * slenderness * slenderness / (100.0 * M_PI * M_PI);
+  *N = G * I_T / (r * r) + w * h / (100.0 * r4);
+}
+
+int Nachweis_12(Nachweis_Record_12* record, FILE* error_file, FILE*) {
+  const int status = Check(record, error_file);
+  const int kind = record->geometry.restraint_kind;
+  record->results.sketch_code = kind == kRestraintCrossBeams ? 212 : kind == kRestraintBracing ? 112 : 12;
+  return status;
+}
