@@ -198,7 +198,7 @@ int Edit_Geometry_4(Nachweis_Record_4* record) {
   Add_Aligned_Connected_Text_to_Button_of_PS_(concrete.list, "Güte", _BLACK_CI, _DGREY_CI);
   Add_Aligned_Connected_Text_to_Button_of_PS_(concrete.gamma_field, kLabel_gamma_B, _BLACK_CI, _DGREY_CI);
 
-  Add_Single_Button_to_PS_(x1 + 263, y1 + 371, 1, kEventOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  Add_Single_Button_to_PS_(x1 + 255, y1 + 371, 1, kEventOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
   Add_Help_to_PS_(x1 + 139, y1 + 371, "GEOMETRY_004");
   Add_Single_Button_to_PS_(x1 + 15, y1 + 371, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
   Set_Prop_Sheet_Edit_Float_Auto_Mode_(1);
