@@ -155,10 +155,12 @@ int Read_Loads_5(FILE* file, Loads_Part_5* loads);
 // Checks the geometry, fills the material part, derives the bolt part and checks the loads, in
 // this order. Returns 0 when all pass; 1 at the first that fails.
 int Check_Record_5(Nachweis_Record_5* record);
-// Writes geometry, material part, bolt part and loads. Returns 0, or 102 after the box.
+// Writes geometry, material part, bolt part and loads. Returns 0, or 102 after the part's box
+// and "Schreibfehler !!!" once more.
 int Write_Record_5(FILE* file, const Nachweis_Record_5* record);
-// Reads the parts in the order written, then Check_Record_5. Returns 0; 101 when a part fails;
-// 103 after the "Datenfehler !!!" box when the record fails the check.
+// Reads the parts in the order written, then Check_Record_5. Returns 0; 101 after the part's box
+// and "Lesefehler !!!" once more when a part fails; 103 after the "Datenfehler !!!" box when the
+// record fails the check.
 int Read_Record_5(FILE* file, Nachweis_Record_5* record);
 
 // --- design check -----------------------------------------------------------------------------
