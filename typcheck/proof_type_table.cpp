@@ -1,6 +1,7 @@
 // The proof types of typcheck and their drivers. A row without a driver is a proof type whose
 // component is not built yet; start-up then reports it as not available.
 #include "common/frame/start_up.h"
+#include "typcheck/columnbases/deep_column_base.h"
 #include "typcheck/columnbases/low_column_base.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
@@ -23,7 +24,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {2, Run_Nachweis_2, &kModule_2},
     {3, Run_Nachweis_3, &kModule_3},
     {4, Run_Nachweis_4, &kModule_4},
-    {5, nullptr, nullptr},
+    {5, Run_Nachweis_5, &kModule_5},
     {6, nullptr, nullptr},
     {7, Run_Nachweis_7, &kModule_7},
     {8, Run_Nachweis_8, &kModule_8},

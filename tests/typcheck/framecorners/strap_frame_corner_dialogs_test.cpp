@@ -10,6 +10,7 @@
 #include "common/frame/frame_context.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
+#include "tests/support/profile_manager_stand_in.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 
 namespace {
@@ -105,21 +106,7 @@ TEST_F(Strap_Frame_Corner_Dialogs, TypifiedSectionEditsItsPlatesAndANameFillsThe
 
 TEST_F(Strap_Frame_Corner_Dialogs, ProfileManagerChoosesTheColumn) {
   // A stand-in profile manager in a temporary EXEC folder answers HE400B.
-  char root[] = "/tmp/strap_frame_corner_dialogs_XXXXXX";
-  ASSERT_NE(mkdtemp(root), nullptr);
-  const std::string exec = std::string(root) + "/exec", temp = std::string(root) + "/temp";
-  ASSERT_EQ(mkdir(exec.c_str(), 0700), 0);
-  ASSERT_EQ(mkdir(temp.c_str(), 0700), 0);
-  const std::string program = exec + "/PROFILE";
-  FILE* f = fopen(program.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  fputs("#!/bin/sh\nprintf 'HE400B\\n' > \"$TEMP/PROFIL\"\n", f);
-  fclose(f);
-  ASSERT_EQ(chmod(program.c_str(), 0700), 0);
-  snprintf(g_frame.exec_folder, sizeof g_frame.exec_folder, "%s", exec.c_str());
-  snprintf(g_frame.temp_folder, sizeof g_frame.temp_folder, "%s", temp.c_str());
-  setenv("TEMP", temp.c_str(), 1);
-
+  Make_Profile_Manager_Stand_In("strap_frame_corner_manager", "HE400B");
   Geometry("1\nok\n", 0);  // button 1: the column's profile button
   EXPECT_STREQ(record.geometry.column_name, "HE400B          ");
   EXPECT_FLOAT_EQ(record.geometry.column_b1, 300.0f);
@@ -128,13 +115,9 @@ TEST_F(Strap_Frame_Corner_Dialogs, ProfileManagerChoosesTheColumn) {
   EXPECT_STREQ(record.geometry.rafter_name, "HE300A          ");  // the rafter keeps its own
 
   // No answer keeps the section.
-  f = fopen(program.c_str(), "w");
-  fputs("#!/bin/sh\nexit 0\n", f);
-  fclose(f);
+  Make_Profile_Manager_Stand_In("strap_frame_corner_manager", "");
   Geometry("2\nok\n", 0);
   EXPECT_STREQ(record.geometry.rafter_name, "HE300A          ");
-  std::string command = std::string("rm -rf '") + root + "'";
-  ASSERT_EQ(system(command.c_str()), 0);
 }
 
 TEST_F(Strap_Frame_Corner_Dialogs, SlopeUpTo7DegreesIsAccepted) {

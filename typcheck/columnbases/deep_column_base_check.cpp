@@ -1,0 +1,278 @@
+// Pinned column base for deep sections: the design check of the load path from the column
+// through its ribs, the centring strip and the distribution beams into the concrete.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/steel/fillet_weld.h"
+#include "common/steel/profile_file.h"
+#include "typcheck/columnbases/concrete_grades.h"
+#include "typcheck/columnbases/deep_column_base.h"
+
+namespace {
+
+// mm to cm and N/mm² to kN/cm², and back.
+constexpr double kToCm = 0.1;
+constexpr double kToMm = 10.0;
+
+// Allowable contact pressure of the strip before gamma_M by its steel, kN/cm².
+constexpr double kContactPressure[kStripGradeCount] = {80.0, 100.0, 125.0};
+// 0.418², the Hertz factor of a cylinder on a plane squared: the radius at which the contact
+// pressure is fully used.
+constexpr double kHertzSquared = 0.174724;
+constexpr double kHertz = 0.418;
+// Weld resistance factor (DIN 18800-1 Table 21) by the yield strength.
+constexpr double kWeldFactor = 0.95, kWeldFactorHigh = 0.8, kHighStrength = 30.0;  // kN/cm²
+// Concrete: the pressure may exceed the allowable one by 0.5 % before the beams are lengthened,
+// each time by 1 %, at most 51 times.
+constexpr double kConcreteTolerance = 1.005, kLengthening = 1.01;
+constexpr int kMostLengthenings = 51;
+constexpr double kDefaultStripWidth = 10.0;  // cm
+constexpr double kStripSpread = 10.0;        // cm the column web spreads the load beyond the strip
+constexpr double kRibWidthFactor = 0.45;     // of the beam width
+constexpr double kWeldLengthFactor = 1.2;    // of the rib weld resistance (column ribs)
+constexpr char kDefaultBeam[] = "IPE300";
+constexpr int kDefaultBeamCount = 3;
+
+constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
+constexpr char kNoModulus[] = "E-Modul <= 0; Stahlsorte wählen!";
+constexpr char kNoB1[] = "Breite b1 <= 0";
+constexpr char kNoT1[] = "Dicke  t1 <= 0";
+constexpr char kNoB3[] = "Breite b3 <= 0";
+constexpr char kNoT3[] = "Dicke  t3 <= 0";
+constexpr char kNoLoad[] = "Belastung <= 0";
+constexpr char kNoGammaConcrete[] = "Materialsicherheitsbeiwert gM Beton <= 0";
+constexpr char kNoGammaSteel[] = "Materialsicherheitsbeiwert gM Stahl <= 0";
+constexpr char kGradeUnknown[] = "Betongüte oder Stahlgüte der Zentrierleiste unbekannt";
+constexpr char kBeamUnknown[] = "Profil des Versteilungsträgers nicht bekannt";
+constexpr char kBeamRefused[] = "Profil des Versteilungsträgers nicht zulassig";
+constexpr char kConcreteOverloaded[] = "Verteilungsträger können Kraft nicht aufnehmen";
+constexpr char kBeamRibWeldOverLimit[] = "Rippe Verteilungsträger: Maximal zul. Schweißnahtdicke überschritten!";
+constexpr char kBeamRibWeldNone[] = "Rippe Verteilungsträger: keine ausreichende Nahtdicke gefunden!";
+constexpr char kColumnRibWeldOverLimit[] = "Stützenrippe: Maximal zul. Schweißnahtdicke überschritten!";
+constexpr char kColumnRibWeldNone[] = "Stützenrippe: keine ausreichende Nahtdicke gefunden!";
+
+// A value usable as a divisor: positive (not a number fails too).
+bool Positive(double value) { return value > 0.0; }
+
+// A profile name that leaves the choice of the beams to the check.
+bool Blank_Name(const char* name) { return name[0] == ' ' || name[0] == '\0'; }
+
+// The maximum raised to u; a ratio that is not a number makes it not a number too, so that the
+// verdict cannot read fulfilled. (The record is packed: its floats are taken by value.)
+float Raised(float maximum, double u) { return u > maximum || std::isnan(u) ? static_cast<float>(u) : maximum; }
+
+// The values the check uses of a beam profile, cm-based.
+struct Beam_Values {
+  double h, b, s, t, A, W, r1;
+};
+
+// Looks the beam up in the profile file. Returns false when it is not there.
+bool Look_Up_Beam(const char* name, Beam_Values* beam) {
+  char key[kProfileNameLength + 1];
+  snprintf(key, sizeof key, "%s", name);
+  float v[kProfileValueCount] = {};
+  char code[5] = "";
+  Read_Profile_Values(key, v, code);
+  if (code[0] == 'E') return false;
+  *beam = {v[0], v[1], v[2], v[3], v[4], v[14], v[25]};
+  return true;
+}
+
+// The error line of a rib weld that could not be designed (result 1: over the limit 0.7 t,
+// result 2: no thickness up to 3 cm). Returns 1.
+int Weld_Failed(FILE* error_file, int result, const char* over_limit, const char* none) {
+  return Write_ERR_Line(error_file, 1, result == kWeldOverLimit ? over_limit : none);
+}
+
+// Stores a weld group's thicknesses (mm), stresses and forces into three float[3] fields of
+// the packed results (copied bytewise: the fields need not be aligned).
+void Store_Welds(const double a[3], const double sigma[3], const double F[3], void* a_mm, void* sigma_out,
+                 void* F_out) {
+  float values[3][3];
+  for (int k = 0; k < 3; ++k) {
+    values[0][k] = static_cast<float>(kToMm * a[k]);
+    values[1][k] = static_cast<float>(sigma[k]);
+    values[2][k] = static_cast<float>(F[k]);
+  }
+  memcpy(a_mm, values[0], sizeof values[0]);
+  memcpy(sigma_out, values[1], sizeof values[1]);
+  memcpy(F_out, values[2], sizeof values[2]);
+}
+
+}  // namespace
+
+int Nachweis_5(Nachweis_Record_5* record, FILE* error_file, FILE*) {
+  // 1. no trace; no horizontal force; the geometry in cm
+  g_frame.trace = 0;
+  Results_Part_5& out = record->results;
+  out = Results_Part_5{};
+  record->loads.V_d = 0.0f;
+  const Geometry_Part_5& g = record->geometry;
+  const Material_Entry& steel = record->material.entry1;
+  const double b1 = kToCm * g.b1, t1 = kToCm * g.t1, b3 = kToCm * g.b3, t3 = kToCm * g.t3;
+  double b_R = kToCm * g.b_R, t_R = kToCm * g.t_R;
+  double L = kToCm * g.L, b_RV = kToCm * g.b_RV, t_RV = kToCm * g.t_RV;
+  double l_z = kToCm * g.l_z, b_z = kToCm * g.b_z, r = kToCm * g.r;
+  if (L == 0.0) L = 2.0 * t1 + b3;
+  const double f_yk = kToCm * steel.fy;
+  const double E = kToCm * steel.E;
+  const double N_d = record->loads.N_d;
+  const double gamma_M = record->loads.gamma_M;
+  const int grade = g.concrete_grade;
+  const double gamma_c = Concrete_Gamma_Prime(grade, g.gamma_B);
+
+  // 2. input, every line written: the material first (the default record has none, and the
+  //    strengths and E divide below)
+  int status = 0;
+  if (!Positive(f_yk)) status = Write_ERR_Line(error_file, 1, kNoStrength);
+  if (!Positive(E)) status = Write_ERR_Line(error_file, 1, kNoModulus);
+  if (!(b1 > 0.0)) status = Write_ERR_Line(error_file, 1, kNoB1);
+  if (!(t1 > 0.0)) status = Write_ERR_Line(error_file, 1, kNoT1);
+  if (!(b3 > 0.0)) status = Write_ERR_Line(error_file, 1, kNoB3);
+  if (!(t3 > 0.0)) status = Write_ERR_Line(error_file, 1, kNoT3);
+  if (!(N_d > 0.0)) status = Write_ERR_Line(error_file, 1, kNoLoad);
+  if (!Positive(gamma_c)) status = Write_ERR_Line(error_file, 1, kNoGammaConcrete);
+  if (!Positive(gamma_M)) status = Write_ERR_Line(error_file, 1, kNoGammaSteel);
+  // (the record check keeps both grades in range; a record set otherwise stops here)
+  if (Check_Geometry_5(&g) != 0) status = Write_ERR_Line(error_file, 1, kGradeUnknown);
+  if (status != 0) return 1;
+  const double f_y_d = f_yk / gamma_M;
+  const double sigma_w_R_d = (f_yk > kHighStrength ? kWeldFactorHigh : kWeldFactor) * f_yk / gamma_M;
+  const double strength = Concrete_Grade_Table[grade].strength;
+
+  // 3. distribution beams: a named profile must be a known I or H section
+  Beam_Values beam{};
+  int n = g.n;
+  const char* beam_name = g.beam_profile;
+  const bool blank = Blank_Name(g.beam_profile);
+  if (!blank) {
+    if (!Look_Up_Beam(g.beam_profile, &beam)) return Write_ERR_Line(error_file, 1, kBeamUnknown);
+    const char first = g.beam_profile[0];
+    if (first != 'I' && first != 'i' && first != 'H' && first != 'h')
+      return Write_ERR_Line(error_file, 1, kBeamRefused);
+  }
+  if (blank || !(n * beam.b > 0.0) || !(L > 0.0)) {
+    beam_name = kDefaultBeam;
+    if (!Look_Up_Beam(kDefaultBeam, &beam)) return Write_ERR_Line(error_file, 1, kBeamUnknown);
+    n = kDefaultBeamCount;
+  }
+  snprintf(out.beam_used, sizeof out.beam_used, "%.*s", static_cast<int>(strcspn(beam_name, " ")), beam_name);
+  out.n_used = n;
+  const double n_b = n * beam.b;
+
+  // 4. concrete under the beams; an overloaded concrete lengthens them
+  if (N_d / (L * n_b) > kConcreteTolerance * strength / gamma_c) {
+    int lengthenings = 0;
+    while (!(N_d * gamma_c / (L * n_b * strength) < 1.0)) {
+      if (lengthenings == kMostLengthenings) return Write_ERR_Line(error_file, 1, kConcreteOverloaded);
+      L *= kLengthening;
+      ++lengthenings;
+    }
+  }
+  const double sigma_c = N_d / (L * n_b);
+  out.L_used = static_cast<float>(kToMm * L);
+  out.n_b = static_cast<float>(kToMm * n_b);
+  out.sigma_c = static_cast<float>(sigma_c);
+  out.sigma_c_R = static_cast<float>(strength / gamma_c);
+  out.max_utilisation = static_cast<float>(sigma_c * gamma_c / strength);
+
+  // 5. bending and shear of the beams at the strip
+  const double q = N_d / (n * L);
+  const double M = q * L * L / 8.0;
+  const double V = q * L / 2.0;
+  const double sigma = M / beam.W;
+  const double A_Steg = beam.s * (beam.h - beam.t);
+  const double tau = V / A_Steg;
+  const double tau_R_d = f_yk / (std::sqrt(3.0) * gamma_M);
+  out.q_d = static_cast<float>(q);
+  out.M = static_cast<float>(M);
+  out.V = static_cast<float>(V);
+  out.sigma = static_cast<float>(sigma);
+  out.f_y_d = static_cast<float>(f_y_d);
+  out.tau = static_cast<float>(tau);
+  out.tau_R_d = static_cast<float>(tau_R_d);
+  out.W = static_cast<float>(beam.W);
+  out.A_Steg = static_cast<float>(A_Steg);
+  out.sigma_w_R_d = static_cast<float>(sigma_w_R_d);
+  out.max_utilisation = Raised(out.max_utilisation, sigma / f_y_d);
+  out.max_utilisation = Raised(out.max_utilisation, tau / tau_R_d);  // printed with its sign, so it counts too
+
+  // 6. welds of the beam ribs (judged below, once it is known whether the ribs are needed)
+  double a[3], s[3], F[3];
+  const int beam_welds = Design_Fillet_Welds_Section(kRibWidthFactor * (beam.b - beam.t), beam.h - 2.0 * beam.t,
+                                                     beam.s, 2.0 * beam.t, V, sigma_w_R_d, 0, &a[0], &a[1],
+                                                     &a[2], &s[0], &s[1], &s[2], &F[0], &F[1], &F[2], nullptr);
+  Store_Welds(a, s, F, out.a_w_beam, out.sigma_w_beam, out.F_beam);
+
+  // 7. contact pressure of the centring strip
+  const double p = kContactPressure[g.strip_grade];
+  if (l_z == 0.0) l_z = b1;
+  if (r == 0.0) r = kHertzSquared * N_d * E * gamma_M * gamma_M / (l_z * p * p);
+  const double sigma_H_d = kHertz * std::sqrt(N_d * E / (l_z * r));
+  out.sigma_H_d = static_cast<float>(sigma_H_d);
+  out.sigma_H_R_d = static_cast<float>(p / gamma_M);
+  out.max_utilisation = Raised(out.max_utilisation, sigma_H_d * gamma_M / p);
+  if (b_z == 0.0) b_z = kDefaultStripWidth;
+
+  // 8. what the beam webs carry without ribs
+  const double l_c = 5.0 * (beam.t + beam.r1);
+  const double F_Rd = beam.s * l_c * f_yk / gamma_M;
+  double delta_N_1 = N_d - n * F_Rd;
+  out.F_Rd = static_cast<float>(F_Rd);
+
+  // 9. ribs in the beams: the force left per beam over the rib of one beam
+  if (delta_N_1 > 0.0) {
+    delta_N_1 /= n;
+    if (b_RV == 0.0) b_RV = kRibWidthFactor * beam.b;
+    if (t_RV == 0.0) t_RV = Ceil_To_Tenth(beam.s);
+    const double sigma_RV = delta_N_1 / (t_RV * b_RV);
+    out.sigma_RV = static_cast<float>(sigma_RV);
+    out.max_utilisation = Raised(out.max_utilisation, sigma_RV / f_y_d);
+    if (beam_welds != 0) status = Weld_Failed(error_file, beam_welds, kBeamRibWeldOverLimit, kBeamRibWeldNone);
+  }
+  out.delta_N_1 = static_cast<float>(delta_N_1);
+
+  // 10. the column web over the strip
+  const double l_Zs = b_z + kStripSpread;
+  const double N_d1 = l_Zs * t3 * f_yk / gamma_M;
+  const double N_d2 = N_d - N_d1;
+  out.N_d1 = static_cast<float>(N_d1);
+  out.N_d2 = static_cast<float>(N_d2);
+
+  // 11. column ribs, one each side of the web, thickened when overstressed; none when the web
+  //     carries the whole force
+  if (t_R == 0.0) t_R = t3;
+  if (b_R == 0.0) b_R = (b1 - t3) / 2.0;
+  if (N_d2 > 0.0) {
+    if (N_d2 / (2.0 * t_R * b_R) > f_y_d) t_R = N_d2 * gamma_M / (2.0 * b_R * f_yk);
+    const double sigma_R = N_d2 / (2.0 * t_R * b_R);
+    out.sigma_R = static_cast<float>(sigma_R);
+    out.max_utilisation = Raised(out.max_utilisation, sigma_R * gamma_M / f_yk);
+    // the gamma_M here comes on top of the 1/gamma_M inside the weld resistance (safe side)
+    const double l_R_req = N_d2 * gamma_M / (kWeldLengthFactor * sigma_w_R_d);
+    out.l_R_req = static_cast<float>(kToMm * l_R_req);
+
+    // 12. welds of the column ribs
+    const int column_welds = Design_Fillet_Welds_Section(b_R, l_R_req, t_R, 2.0 * t_R, N_d2, sigma_w_R_d, 1, &a[0],
+                                                         &a[1], &a[2], &s[0], &s[1], &s[2], &F[0], &F[1], &F[2],
+                                                         nullptr);
+    Store_Welds(a, s, F, out.a_w_column, out.sigma_w_column, out.F_column);
+    if (column_welds != 0)
+      status = Weld_Failed(error_file, column_welds, kColumnRibWeldOverLimit, kColumnRibWeldNone);
+  }
+
+  // 13. the lengths used, back into the geometry (mm)
+  Geometry_Part_5& back = record->geometry;
+  back.t_R = static_cast<float>(kToMm * t_R);
+  back.b_R = static_cast<float>(kToMm * b_R);
+  back.L = static_cast<float>(kToMm * L);
+  back.b_RV = static_cast<float>(kToMm * b_RV);
+  back.t_RV = static_cast<float>(kToMm * t_RV);
+  back.l_z = static_cast<float>(kToMm * l_z);
+  back.b_z = static_cast<float>(kToMm * b_z);
+  back.r = static_cast<float>(kToMm * r);
+  return status;
+}
