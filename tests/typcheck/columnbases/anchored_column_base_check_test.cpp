@@ -100,6 +100,10 @@ TEST_F(Anchored_Column_Base_Check, PlateWithoutStiffeningBeamCarriesByFriction) 
   EXPECT_NEAR(o.V_Rd, o.D / 3.0f, 1e-3);
   EXPECT_NEAR(o.friction_ratio, 30.0f / o.V_Rd, 1e-5);
   EXPECT_FLOAT_EQ(+o.a_W1 + o.a_W2 + o.a_W3 + o.N_d1, 0.0f);
+  // x >= c: the plate of exactly its required thickness meets section A-A at exactly 1, which
+  // passes (no error line, above)
+  EXPECT_GE(+o.x, 80.0f);
+  EXPECT_NEAR(o.max_utilisation, 1.0, 1e-6);
 }
 
 // N_d = 0 with a moment computes with N_d = 0.01 kN; a tension force computes too.
