@@ -1,6 +1,7 @@
 // The proof types of typcheck and their drivers. A row without a driver is a proof type whose
 // component is not built yet; start-up then reports it as not available.
 #include "common/frame/start_up.h"
+#include "typcheck/columnbases/anchored_column_base.h"
 #include "typcheck/columnbases/deep_column_base.h"
 #include "typcheck/columnbases/low_column_base.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
@@ -25,7 +26,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {3, Run_Nachweis_3, &kModule_3},
     {4, Run_Nachweis_4, &kModule_4},
     {5, Run_Nachweis_5, &kModule_5},
-    {6, nullptr, nullptr},
+    {6, Run_Nachweis_6, &kModule_6},
     {7, Run_Nachweis_7, &kModule_7},
     {8, Run_Nachweis_8, &kModule_8},
     {9, nullptr, nullptr},

@@ -1,0 +1,102 @@
+// Output list of the column fixed by anchor bolts: two reviewed lists (the defaults with S235,
+// with stiffening beam and shear anchor; a column base with neither), compared in their texts
+// and number fields byte for byte and within the last printed digit in their values; the blocks
+// that the parts switch and the problem report.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/component_folder.h"
+#include "tests/support/list_compare.h"
+#include "tests/support/temp_files.h"
+#include "typcheck/columnbases/anchored_column_base.h"
+
+namespace {
+
+bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+std::string Fixture(const char* name) {
+  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/anchored_column_base/" + name;
+}
+
+class Anchored_Column_Base_Output : public Component_Folder_Test {
+ protected:
+  void SetUp() override { Enter_Component_Folder("anchored_column_base_output", 6, "6", "Stützenfuß Achse C"); }
+
+  // A record read from its input file as the driver reads it.
+  Nachweis_Record_6 Read(const char* name) {
+    Nachweis_Record_6 r = kDefault_Nachweis_Record_6;
+    FILE* file = fopen(Fixture(name).c_str(), "r");
+    EXPECT_NE(file, nullptr) << name;
+    if (file == nullptr) return r;
+    EXPECT_EQ(Read_Record_6(file, &r), 0) << name;
+    fclose(file);
+    return r;
+  }
+
+  std::string List_Of(Nachweis_Record_6* record) {
+    EXPECT_EQ(Write_OLI_6(record), 0);
+    return Read_Whole(folder_ + "/0001_06.OLI");
+  }
+
+  void Expect_Reviewed(const char* input, const char* reviewed) {
+    Nachweis_Record_6 r = Read(input);
+    Expect_Reviewed_List(List_Of(&r), Read_Whole(Fixture(reviewed)), reviewed);
+  }
+};
+
+TEST_F(Anchored_Column_Base_Output, ReviewedListWithStiffeningBeamAndShearAnchor) {
+  Expect_Reviewed("stiffened.INP", "stiffened_06.OLI");
+}
+
+TEST_F(Anchored_Column_Base_Output, ReviewedListWithoutStiffeningBeamAndShearAnchor) {
+  Expect_Reviewed("unstiffened.INP", "unstiffened_06.OLI");
+}
+
+// The sketch follows the stiffening beam; the data page and the results name what is there.
+TEST_F(Anchored_Column_Base_Output, PartsSwitchTheSketchAndTheBlocks) {
+  Nachweis_Record_6 r = Read("stiffened.INP");
+  std::string list = List_Of(&r);
+  EXPECT_TRUE(Has(list, "%FONT%\\TRMO_006.OCM\n")) << list;
+  EXPECT_TRUE(Has(list, "   ╬bAussteifung╬r   ╬bProfil:╬r U240            \n")) << list;
+  EXPECT_TRUE(Has(list, "   mit h╬\\W╬r =  100 mm\n")) << list;
+  EXPECT_TRUE(Has(list, "Anschluß Stütze - Versteifungsträger")) << list;
+  EXPECT_TRUE(Has(list, "Kehlnaht Schubanker")) << list;
+  EXPECT_FALSE(Has(list, "Horizontalkraft  V")) << list;
+
+  // names starting with a blank count as none, in the list as in the check
+  Set_Geometry_6(&r, "HE450B", " U240", " L60X6", kColumnRolled, 0, 0, 0, 0, 1000.0f, 500.0f, 80.0f, 100.0f,
+                 100.0f, 2, 1.3f);
+  r.loads.M_d = 100.0f;
+  list = List_Of(&r);
+  EXPECT_TRUE(Has(list, "%FONT%\\TRMO_106.OCM\n")) << list;
+  EXPECT_TRUE(Has(list, "   ╬bkein Aussteifungsträger\n   ╬bkein Schubanker\n")) << list;
+  EXPECT_TRUE(Has(list, "   W╬\\o╬r = W╬\\u╬r = ")) << list;
+  EXPECT_TRUE(Has(list, "Horizontalkraft  V")) << list;
+  EXPECT_FALSE(Has(list, "Anschluß Stütze")) << list;
+}
+
+// A compression force that the concrete takes alone needs no tension anchor.
+TEST_F(Anchored_Column_Base_Output, NoTensionAnchorNeeded) {
+  Nachweis_Record_6 r = Read("stiffened.INP");
+  r.loads.M_d = 10.0f;
+  r.loads.N_d = 1500.0f;
+  const std::string list = List_Of(&r);
+  EXPECT_TRUE(Has(list, "   Kein Zuganker erforderlich\n")) << list;
+  EXPECT_TRUE(Has(list, "Nachweis erfüllt.")) << list;
+}
+
+// A check that stops: header and data page, then the problem report with its line.
+TEST_F(Anchored_Column_Base_Output, FailedCheckGivesTheProblemReport) {
+  Nachweis_Record_6 r = Read("stiffened.INP");
+  r.geometry.e = 1200.0f;
+  const std::string list = List_Of(&r);
+  EXPECT_TRUE(Has(list, "EINGESPANNTE STÜTZE mit ANKERBEFESTIGUNG")) << list;
+  EXPECT_TRUE(Has(list, "Es ist folgendes Problem aufgetreten")) << list;
+  EXPECT_TRUE(Has(list, " Abmessung a - e < 0\n")) << list;
+  EXPECT_FALSE(Has(list, "Betonspannungen")) << list;
+  EXPECT_TRUE(Has(list, "#END_OF_TEXT\n")) << list;
+}
+
+}  // namespace

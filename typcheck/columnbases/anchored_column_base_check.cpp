@@ -1,0 +1,340 @@
+// Column fixed by anchor bolts: the design check of the base plate, the anchors, section A-A,
+// the stiffening beam's welds and the transfer of the horizontal force.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/steel/buckling.h"
+#include "common/steel/fillet_weld.h"
+#include "common/steel/profile_file.h"
+#include "typcheck/columnbases/anchored_column_base.h"
+#include "typcheck/columnbases/concrete_grades.h"
+
+namespace {
+
+// mm to cm, N/mm² to kN/cm², kNm to kNcm, and back.
+constexpr double kToCm = 0.1;
+constexpr double kToMm = 10.0;
+constexpr double kToKNcm = 100.0;
+
+constexpr double kThickPlateCm = 4.0;      // above it the reduced yield strength applies
+constexpr double kUnstiffenedLimitCm = 6.0;  // thickest plate without stiffening beam
+constexpr double kSmallestNormalForce = 0.01;  // kN; a zero force would divide M by 0
+constexpr double kAnchorLengthCm = 10.0;   // h_W = 0 stands for 100 mm
+constexpr double kWeldStrengthLimit = 30.0;  // kN/cm²; above it the weld factor is 0.8
+constexpr double kFriction = 0.5 * 2.0 / 3.0;  // μ = 0.5 over 1.5
+// A plate of exactly its required thickness meets section A-A at a utilisation of exactly 1
+// (without stiffening beam and x >= c both are the cantilever moment); the rounding of the
+// square root must not make it fail.
+constexpr double kRoundingTolerance = 1e-9;
+
+constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
+constexpr char kNoBolts[] = "Schraubendaten ungültig; Schrauben wählen!";
+constexpr char kNoLoad[] = "Belastung = 0";
+constexpr char kNoGammaConcrete[] = "Materialsicherheitsbeiwert gaM Beton <= 0";
+constexpr char kNoGammaSteel[] = "Materialsicherheitsbeiwert gaM Stahl <= 0";
+constexpr char kNoGrade[] = "Betongüte unbekannt";
+constexpr char kNoKind[] = "Querschnittsart unbekannt";
+constexpr char kColumnUnknown[] = "Stützenprofil nicht bekannt";
+constexpr char kColumnRefused[] = "Stützenprofil nicht erlaubt";
+constexpr char kNoB1[] = "Breite b1 <= 0";
+constexpr char kNoT1[] = "Dicke  t1 <= 0";
+constexpr char kNoB3[] = "Breite b3 <= 0";
+constexpr char kNoT3[] = "Dicke  t3 <= 0";
+constexpr char kBeamUnknown[] = "Profil des Aussteifungsträgers nicht bekannt";
+constexpr char kBeamRefused[] = "Profil des Aussteifungsträgers nicht erlaubt";
+constexpr char kAnchorUnknown[] = "Profil des Schubankers nicht bekannt";
+constexpr char kAnchorRefused[] = "Profil des Schubankers nicht erlaubt";
+constexpr char kNoLever[] = "Abmessung a - e < 0";
+constexpr char kPlateTooLarge[] = "Abmessungen der Fußplatte zu groß";
+constexpr char kNoCompressionZone[] = "Abmessungen Fußplatte + e vergrößern";
+constexpr char kStiffenerNeeded[] = "Aussteifungsträger erforderlich";
+constexpr char kAnchorBoltWeak[] = "Ankerschraube reicht nicht aus";
+constexpr char kSectionOverstressed[] = "Spannungen im Schnitt A-A überschritten";
+constexpr char kShearAnchorNeeded[] = "Schubanker erforderlich";
+constexpr char kShearAnchorWeak[] = "Schubankerprofil reicht nicht aus";
+constexpr char kShearAnchorWeld[] = "Schweißnaht am Schubanker nicht bemessbar";
+
+// A value usable as a divisor: positive (not a number fails too).
+bool Positive(double value) { return value > 0.0; }
+
+// A value the record can hold (a float field).
+bool Fits_Record(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+
+bool Starts_With(const char* name, char letter) {
+  return name[0] == letter || name[0] == letter + ('a' - 'A');
+}
+
+// A section of the profile file: its values, or false when the name is not found.
+bool Look_Up_Profile(const char* name, float values[kProfileValueCount]) {
+  char copy[kProfileNameLength + 1];
+  snprintf(copy, sizeof copy, "%s", name);  // the lookup cuts the name in place
+  char code[5] = "";
+  Read_Profile_Values(copy, values, code);
+  return code[0] != 'E';
+}
+
+// A section of one of the three parts: looked up and of the admitted family, else an error line.
+// Returns 0, or 1 after the line.
+int Find_Part_Section(FILE* error_file, const char* name, const char* letters, const char* unknown,
+                      const char* refused, float values[kProfileValueCount]) {
+  if (!Look_Up_Profile(name, values)) return Write_ERR_Line(error_file, 1, unknown);
+  for (const char* letter = letters; *letter != '\0'; ++letter) {
+    if (Starts_With(name, *letter)) return 0;
+  }
+  return Write_ERR_Line(error_file, 1, refused);
+}
+
+bool Bolts_Usable(const Bolt_Part& bolts) {
+  return Check_Bolt_Part(&bolts) == 0 && bolts.fybk > 0.0f && bolts.fubk > 0.0f &&
+         bolts.d_L > 1.0f && bolts.d_s > 0.0f;
+}
+
+// The section A-A of the plate (width d, thickness t) with the two channels standing on it
+// (area A_U, height h_U, second moment I_U each): centroid e_u from the plate's underside and
+// second moment I. Lengths in cm.
+void Stiffened_Section(double d, double t, double A_U, double h_U, double I_U, double* e_u,
+                       double* I) {
+  const double plate = d * t;
+  *e_u = (2.0 * A_U * (t + h_U / 2.0) + plate * t / 2.0) / (2.0 * A_U + plate);
+  const double to_plate = *e_u - t / 2.0;
+  const double to_channels = t + h_U / 2.0 - *e_u;
+  *I = plate * to_plate * to_plate + d * t * t * t / 12.0 + 2.0 * I_U +
+       2.0 * A_U * to_channels * to_channels;
+}
+
+}  // namespace
+
+int Nachweis_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
+  // 1. no trace; the results start empty
+  g_frame.trace = 0;
+  Results_Part_6 out{};
+  record->results = out;
+  Geometry_Part_6 g = record->geometry;
+  const Material_Entry& steel = record->material.entry1;
+  const Bolt_Part& bolts = record->bolts;
+  const Loads_Part_6& loads = record->loads;
+  const bool with_beam = Column_Base_Part_Given(g.beam);
+  const bool with_anchor = Column_Base_Part_Given(g.anchor);
+
+  // 2. input, every line written: the material and the anchors first, as every strength and
+  //    bolt value divides, then loads and safety factors
+  int status = 0;
+  if (!Positive(steel.fy) || !Positive(steel.fy_thick)) {
+    status = Write_ERR_Line(error_file, 1, kNoStrength);
+  }
+  if (!Bolts_Usable(bolts)) status = Write_ERR_Line(error_file, 1, kNoBolts);
+  if (loads.N_d == 0.0f && loads.V_d == 0.0f && loads.M_d == 0.0f) {
+    status = Write_ERR_Line(error_file, 1, kNoLoad);
+  }
+  const bool grade_known = Concrete_Grade_In_Range(g.concrete_grade);
+  if (!grade_known) status = Write_ERR_Line(error_file, 1, kNoGrade);
+  const double gamma_c = Concrete_Gamma_Prime(g.concrete_grade, g.gamma_B);
+  if (!Positive(gamma_c)) status = Write_ERR_Line(error_file, 1, kNoGammaConcrete);
+  const double gamma_M = loads.gamma_M;
+  if (!Positive(gamma_M)) status = Write_ERR_Line(error_file, 1, kNoGammaSteel);
+  if (status != 0) return 1;
+
+  const double f_yk = kToCm * steel.fy;
+  const double f_yk40 = kToCm * steel.fy_thick;
+  const double f_cd = Allowable_Concrete_Pressure(g.concrete_grade, g.gamma_B);
+  const double f_wRd = (f_yk > kWeldStrengthLimit ? 0.8 : 0.95) * f_yk / gamma_M;
+  double N = loads.N_d;
+  const double V = loads.V_d;
+  const double M = kToKNcm * loads.M_d;
+
+  // 3. column
+  double b1 = 0.0, t1 = 0.0, b3 = 0.0, t3 = 0.0, h = 0.0;
+  float p[kProfileValueCount] = {};
+  if (g.kind == kColumnRolled) {
+    if (!Look_Up_Profile(g.column, p)) return Write_ERR_Line(error_file, 1, kColumnUnknown);
+    if (!Starts_With(g.column, 'I') && !Starts_With(g.column, 'H')) {
+      return Write_ERR_Line(error_file, 1, kColumnRefused);
+    }
+    h = p[kPvHeight];
+    b1 = p[kPvWidth];
+    t1 = p[kPvFlangeThickness];
+    t3 = p[kPvWebThickness];
+    b3 = h - 2.0 * t1;
+  } else if (g.kind == kColumnWelded) {
+    b1 = kToCm * g.b1;
+    t1 = kToCm * g.t1;
+    b3 = kToCm * g.b3;
+    t3 = kToCm * g.t3;
+    if (!Positive(b1)) status = Write_ERR_Line(error_file, 1, kNoB1);
+    if (!Positive(t1)) status = Write_ERR_Line(error_file, 1, kNoT1);
+    if (!Positive(b3)) status = Write_ERR_Line(error_file, 1, kNoB3);
+    if (!Positive(t3)) status = Write_ERR_Line(error_file, 1, kNoT3);
+    if (status != 0) return 1;
+    h = 2.0 * t1 + b3;
+  } else {
+    return Write_ERR_Line(error_file, 1, kNoKind);
+  }
+
+  // 4. stiffening beam: a channel
+  double h_U = 0.0, b_U = 0.0, A_U = 0.0, I_U = 0.0;
+  if (with_beam) {
+    if (Find_Part_Section(error_file, g.beam, "U", kBeamUnknown, kBeamRefused, p) != 0) return 1;
+    h_U = p[kPvHeight];
+    b_U = p[kPvWidth];
+    A_U = p[kPvArea];
+    I_U = p[kPvI1];
+  }
+
+  // 5. shear anchor: an angle
+  double h_S = 0.0, t_S = 0.0, e_S = 0.0, I_S = 0.0;
+  double h_W = kToCm * g.h_W;
+  if (with_anchor) {
+    if (Find_Part_Section(error_file, g.anchor, "L", kAnchorUnknown, kAnchorRefused, p) != 0) {
+      return 1;
+    }
+    h_S = p[kPvHeight];
+    t_S = p[kPvWebThickness];
+    e_S = p[kPvCentroidFromTop];
+    I_S = p[kPvI1];
+  }
+  if (h_W == 0.0) h_W = kAnchorLengthCm;
+
+  // 6. plate size: wide enough for the column (and the channels), long enough for the bolts
+  //    beside the column (or, with stiffening beam, twice the web depth)
+  double a = kToCm * g.a, d = kToCm * g.d, t = kToCm * g.t;
+  const double e = kToCm * g.e;
+  if (with_beam) {
+    d = std::max(d, b1 + 2.0 * b_U);
+    a = std::max(a, 2.0 * b3);
+  } else {
+    d = std::max(d, b1);
+    a = std::max(a, h + 2.0 * e);
+  }
+  if (!Fits_Record(kToMm * a) || !Fits_Record(kToMm * d)) {
+    return Write_ERR_Line(error_file, 1, kPlateTooLarge);
+  }
+  const double h_0 = a - e;  // lever of the tension anchors from the compressed edge
+  if (!Positive(h_0)) return Write_ERR_Line(error_file, 1, kNoLever);
+
+  // 7. compression zone from the moment equilibrium about the tension anchors
+  if (std::fabs(N) < kSmallestNormalForce) N = kSmallestNormalForce;
+  const double eccentricity = std::fabs(M / N);
+  const double stiffness = f_cd * d * h_0 * h_0;
+  const double root = N > 0.0 ? 1.0 - 2.0 * N * (eccentricity + a / 2.0 - e) / stiffness
+                              : 1.0 + 2.0 * N * (eccentricity + a / 2.0 - h_0) / stiffness;
+  // a negative root, or a negative depth (the anchors beyond the plate's middle), leaves no
+  // compression zone
+  if (!(root >= 0.0)) return Write_ERR_Line(error_file, 1, kNoCompressionZone);
+  const double x = h_0 * (1.0 - std::sqrt(root));
+  if (!(x >= 0.0)) return Write_ERR_Line(error_file, 1, kNoCompressionZone);
+  const double D = x * d * f_cd;
+  out.x = static_cast<float>(kToMm * x);
+  out.d = static_cast<float>(kToMm * d);
+  out.f_cd = static_cast<float>(f_cd);
+  out.D = static_cast<float>(D);
+
+  // 8. plate bending: the cantilever beside the column, or the plate between the channels
+  const double c = (a - h) / 2.0;
+  double m = 0.0;
+  if (with_beam) {
+    const double c_beam = (d - b1) / 2.0 - t3;
+    m = f_cd * c_beam * c_beam / 2.0;
+  } else {
+    m = x >= c ? f_cd * c * c / 2.0 : f_cd * x * (c - x / 2.0);
+  }
+  double t_req = std::sqrt(4.0 * m * gamma_M / f_yk);
+  const bool thick = t_req > kThickPlateCm;
+  if (thick) t_req = std::sqrt(4.0 * m * gamma_M / f_yk40);
+  t = std::max(t, t_req);
+  if (!with_beam && t_req > kUnstiffenedLimitCm) return Write_ERR_Line(error_file, 1, kStiffenerNeeded);
+  if (!Fits_Record(kToMm * t)) return Write_ERR_Line(error_file, 1, kPlateTooLarge);
+
+  // 9. plate stress
+  float max_utilisation = 0.0f;
+  const double sigma_plate = 4.0 * m / (t * t);
+  Update_Maximum(sigma_plate * gamma_M / (thick ? f_yk40 : f_yk), &max_utilisation);
+  out.m = static_cast<float>(m);
+  out.t_req = static_cast<float>(kToMm * t_req);
+  out.sigma_plate = static_cast<float>(sigma_plate);
+  out.f_yd = static_cast<float>(f_yk / gamma_M);
+
+  // 10. the two anchors on the tension side: shank and thread resistance
+  const double Z_d = (D - N) / 2.0;
+  const double shank = bolts.d_L - 1.0;  // the bolt's diameter, mm
+  const double Z_Rd = std::min(M_PI * shank * shank * bolts.fybk / (4400.0 * gamma_M),
+                               M_PI * bolts.d_s * bolts.d_s * bolts.fubk * 0.02 / gamma_M);
+  if (Z_Rd < Z_d) Write_ERR_Line(error_file, 0, kAnchorBoltWeak);
+  out.Z_d = static_cast<float>(Z_d);
+  out.Z_Rd = static_cast<float>(Z_Rd);
+  Update_Maximum(Z_d / Z_Rd, &max_utilisation);
+
+  // 11. section A-A at the column face
+  double V_A = 0.0, M_A = 0.0;
+  if (x >= c) {
+    V_A = f_cd * c * d;
+    M_A = f_cd * c * c / 2.0 * d;
+  } else {
+    V_A = f_cd * x * d;
+    M_A = f_cd * x * (c - x / 2.0) * d;
+  }
+  double W_o = d * t * t / 4.0, W_u = W_o;
+  double e_u = 0.0, I = 0.0;
+  if (with_beam) {
+    Stiffened_Section(d, t, A_U, h_U, I_U, &e_u, &I);
+    W_o = I / (t + h_U - e_u);
+    W_u = I / e_u;
+    const double N_d1 = std::fabs(M / (h - t1)) + std::fabs(N / 2.0);
+    out.N_d1 = static_cast<float>(N_d1);
+    out.a_W3 = static_cast<float>(kToMm * N_d1 / (4.0 * h_U * f_wRd));
+  }
+  const double sigma_o = M_A / W_o, sigma_u = M_A / W_u;
+  Update_Maximum(sigma_o * gamma_M / f_yk, &max_utilisation);
+  const double u_bottom = sigma_u * gamma_M / (t > kThickPlateCm ? f_yk40 : f_yk);
+  Update_Maximum(u_bottom, &max_utilisation);
+  if (u_bottom > 1.0 + kRoundingTolerance) status = Write_ERR_Line(error_file, 1, kSectionOverstressed);
+  out.M_A = static_cast<float>(M_A);
+  out.V_A = static_cast<float>(V_A);
+  out.W_o = static_cast<float>(W_o);
+  out.W_u = static_cast<float>(W_u);
+  out.sigma_o = static_cast<float>(sigma_o);
+  out.sigma_u = static_cast<float>(sigma_u);
+
+  // 12. horizontal force: by friction under the compression force, or by the shear anchor
+  if (!with_anchor) {
+    const double V_Rd = kFriction * D;
+    const double ratio = Positive(V_Rd) ? std::fabs(V) / V_Rd : (V == 0.0 ? 0.0 : kFailedUtilisation);
+    if (ratio > 1.0) status = Write_ERR_Line(error_file, 1, kShearAnchorNeeded);
+    out.V_Rd = static_cast<float>(V_Rd);
+    out.friction_ratio = static_cast<float>(ratio);
+  } else {
+    // the angle as a cantilever of the length h_W under the plate, the weld per unit length
+    const double shear = V * 0.5 / h_S;
+    const double sigma_S = (0.5 * h_W + t) * 0.65 * V * (h_S - e_S) / I_S;
+    if (sigma_S > f_yk / gamma_M) status = Write_ERR_Line(error_file, 1, kShearAnchorWeak);
+    double a_W = 0.0, sigma_w = 0.0;
+    if (Design_Fillet_Weld(1.0, 0.3, sigma_S, shear, f_wRd, t_S, 1, &a_W, &sigma_w, nullptr) != 0 &&
+        Design_Fillet_Weld(1.0, 0.3, sigma_S, shear / 2.0, f_wRd, t_S, 1, &a_W, &sigma_w, nullptr) != 0) {
+      // the second design takes half the shear force (a weld on both legs); when that fails
+      // too, no weld carries the anchor
+      status = Write_ERR_Line(error_file, 1, kShearAnchorWeld);
+    }
+    out.sigma_S = static_cast<float>(sigma_S);
+    out.a_W1 = static_cast<float>(kToMm * a_W);
+  }
+  if (with_beam) {
+    // the welds of the channels take the shear flow at the plate's face
+    out.a_W2 = static_cast<float>(kToMm * V_A * d * t * std::fabs(e_u - t / 2.0) * gamma_M /
+                                  (I * 4.0 * f_wRd * gamma_M));
+  }
+  out.max_utilisation = max_utilisation;
+  record->results = out;
+
+  // 13. the plate as used
+  g.a = static_cast<float>(kToMm * a);
+  g.d = static_cast<float>(kToMm * d);
+  g.t = static_cast<float>(kToMm * t);
+  g.h_W = static_cast<float>(kToMm * h_W);
+  g.e = static_cast<float>(kToMm * e);
+  record->geometry = g;
+  return status;
+}
