@@ -216,6 +216,20 @@ TEST_F(Hinged_Column_Base_Check, FlushPlateThatTheConcreteCannotCarryStopsWithTh
   EXPECT_EQ(+r.results.plate_kind, 1);
 }
 
+TEST_F(Hinged_Column_Base_Check, FlushPlateJustAboveThePressureGoesOnWithAProjectingPlate) {
+  // 375 kN bring h b f_cd onto an IPE300 on B25; 0.05 % more goes on with a projecting plate,
+  // 0.3 % more stops
+  Nachweis_Record_25 r = Record("IPE300", kPlateFlush, kModeGivenLoad, 375.19f, 20);
+  r.geometry.method = 2;
+  std::string lines;
+  EXPECT_EQ(Check(&r, &lines), 0) << lines;
+  EXPECT_EQ(+r.results.plate_kind, 1);
+  EXPECT_EQ(+r.results.sketch_type, 125);
+  r.loads.N_d = 376.0f;
+  EXPECT_EQ(Check(&r, &lines), 1);
+  EXPECT_EQ(lines, " Fußplatte kann Last nicht aufnehmen (sigb > zul sigB)\n");
+}
+
 TEST_F(Hinged_Column_Base_Check, PanelCoefficientsAndTheirEnds) {
   EXPECT_DOUBLE_EQ(Plate_Moment_Coefficient_25(0.55), 6.8);
   EXPECT_DOUBLE_EQ(Plate_Moment_Coefficient_25(2.0), 12.1);

@@ -118,6 +118,23 @@ TEST_F(Hinged_Column_Base_Driver, FirstStartEditComputePrintAndSave) {
   EXPECT_EQ(Read_Whole(folder_ + "/0001_05.INP"), input);
 }
 
+TEST_F(Hinged_Column_Base_Driver, ShortPrintOfASavedComponentIsPrinted) {
+  const std::string saved =
+      Read_Whole(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/hinged_column_base/flush_short.INP");
+  FILE* file = fopen((folder_ + "/0001_05.INP").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  fputs(saved.c_str(), file);
+  fclose(file);
+  std::string screen;
+  EXPECT_EQ(Run("6\n8\nspeichern = nein\nok\n", &screen), 0) << screen;
+  const std::string list = Read_Whole(folder_ + "/0001_05.OLI");
+  EXPECT_NE(list.find("Typbezeichnung: SF B E 30"), std::string::npos) << list;
+  EXPECT_EQ(list.find("Nachweise"), std::string::npos) << list;
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.pdf").substr(0, 5), "%PDF-");
+  // not saved: the input file is as it was
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.INP"), saved);
+}
+
 TEST_F(Hinged_Column_Base_Driver, EndingWithoutSavingLeavesNoInputFile) {
   EXPECT_EQ(Run("1\nPLATTENTYP = vorhandene Fu\xC3\x9Fplatte\nok\n8\nspeichern = nein\nok\n"), 0);
   EXPECT_FALSE(Exists(folder_ + "/0001_05.INP"));
