@@ -3,6 +3,7 @@
 #include "common/frame/start_up.h"
 #include "typcheck/columnbases/anchored_column_base.h"
 #include "typcheck/columnbases/deep_column_base.h"
+#include "typcheck/columnbases/hinged_column_base.h"
 #include "typcheck/columnbases/low_column_base.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
@@ -39,6 +40,6 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {22, Run_Nachweis_22, &kModule_22},
     {23, Run_Nachweis_23, &kModule_23},
     {24, Run_Nachweis_24, &kModule_24},
-    {25, nullptr, nullptr},
+    {25, Run_Nachweis_25, &kModule_25},
     {26, nullptr, nullptr},
 };

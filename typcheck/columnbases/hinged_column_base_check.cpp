@@ -1,0 +1,532 @@
+// Hinged column base: the design check of the concrete pressure, the base plate, the friction
+// and the welds.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/frame/frame_context.h"
+#include "common/oli/error_list.h"
+#include "common/steel/profile_file.h"
+#include "common/steel/profile_names.h"
+#include "common/steel/tables.h"
+#include "typcheck/columnbases/concrete_grades.h"
+#include "typcheck/columnbases/hinged_base_plate.h"
+#include "typcheck/columnbases/hinged_column_base.h"
+
+NT25_Failure_Marks_Type NT25_Failure_Marks = {0, 0, 0};
+
+namespace {
+
+// mm to cm and N/mm² to kN/cm², and back.
+constexpr double kToCm = 0.1;
+constexpr double kToMm = 10.0;
+
+// Plates thicker than this take the reduced yield strength, cm.
+constexpr double kThickPlateCm = 4.0;
+// Yield strength taken for an empty material entry, kN/cm² (and written back in N/mm²).
+constexpr double kDefaultYield = 24.0;
+constexpr float kDefaultYieldNmm2 = 240.0f;
+constexpr double kZeroYield = 0.001;
+// Tolerances of the comparisons of the check.
+constexpr double kLongerPlate = 1.001;     // an existing plate longer than the section
+constexpr double kFlushOverload = 1.001;   // flush plate, given load: stop
+constexpr double kFlushPressure = 1.0001;  // otherwise: try a projecting plate
+constexpr double kAccepted = 1.0001;       // utilisations of an accepted plate
+constexpr double kConverged = 1.0;         // kN, F no longer grows
+// Friction: coefficient 0.5 with the safety 2/3 on the vertical force.
+constexpr double kFriction = 0.5 * 2.0 / 3.0;
+constexpr double kElElCapacity = 2.0 / 3.0;
+constexpr double kMinFlangeWeldMm = 3.0;
+// Designation limits, cm.
+constexpr double kTypifiedHeight = 60.01;
+constexpr double kTypifiedLength = 80.01;
+// A projection counts as none below this, cm.
+constexpr double kNoProjection = 0.001;
+
+constexpr char kNoLoad[] = "keine Belastung für diese Kombination";
+constexpr char kTension[] = " Zugkraft nicht zugelassen";
+constexpr char kNoGammaM[] = "Materialsicherheitbeiwert gM <= 0";
+constexpr char kNoGammaB[] = "Materialsicherheitbeiwert gM Beton <= 0";
+constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
+constexpr char kProfileUnknown[] = "Profil nicht bekannt";
+constexpr char kProfileRefused[] = "Profiltyp nicht zugelassen (nur I und H-Profile zulässig)";
+constexpr char kPlateTooShort[] = " Länge der Fußplatte < Profilhöhe";
+constexpr char kPlateTooNarrow[] = " Breite der Fußplatte < Profilbreite";
+constexpr char kSectionOverloaded[] = " Normalkraft Nd > NPld";
+constexpr char kPressureB[] = "Fußplatte kann Last nicht aufnehmen (sigb > zul sigB)";
+constexpr char kPressureC[] = "Fußplatte kann Last nicht aufnehmen (sigb > fc,d)";
+constexpr char kPlateTooThin[] = "Fußplatte kann Last nicht aufnehmen (Nd >zul N)";
+constexpr char kNoFriction[] = "Horizontalkraft kann nicht über Reibung aufgenommen werden";
+
+// Moment coefficients of the flush plate panel over l_y/l_x (descending).
+constexpr int kMomentCoefficientCount = 14;
+constexpr double kPanelRatio[kMomentCoefficientCount] = {1.5, 1.4, 1.3, 1.2, 1.1, 1.0, 0.9,
+                                                         0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.25};
+constexpr double kPanelCoefficient[kMomentCoefficientCount] = {12.1, 11.3, 10.5, 9.8, 9.1, 8.5, 7.9,
+                                                               7.4,  7.1,  6.8,  6.8, 7.1, 8.1, 9.0};
+
+float F(double v) { return static_cast<float>(v); }
+
+// The pressure line of the record's concrete grade.
+const char* Pressure_Line(int grade) { return Concrete_Grade_Uses_Gamma_B(grade) ? kPressureB : kPressureC; }
+
+// The yield strength of a material entry in kN/cm², defaulted for an empty entry from its
+// thick-plate value, else 24 kN/cm²; written back into the entry (N/mm²). The thick-plate value
+// of an empty entry becomes 240 N/mm².
+double Entry_Yield(Material_Entry* entry) {
+  Material_Entry e = *entry;
+  double f_y = kToCm * e.fy;
+  if (std::fabs(f_y) < kZeroYield) f_y = e.fy_thick != 0.0f ? kToCm * e.fy_thick : kDefaultYield;
+  e.fy = F(kToMm * f_y);
+  if (std::fabs(kToCm * e.fy_thick) < kZeroYield) e.fy_thick = kDefaultYieldNmm2;
+  *entry = e;
+  return f_y;
+}
+
+// One candidate of the projecting plate: its projections, areas and force.
+struct Candidate {
+  double l_p, b_p, t, f_yd;
+  double a_o, a_max, a_s, a_i, dA, A_eff, A_net, F_cap, a, F;
+};
+
+// The parts of a candidate that do not depend on its length (the inner projection between the
+// flanges and the projection beside the web), found once per plate width and thickness.
+struct Length_Free_Projections {
+  bool known;
+  double b_p, t, f_yd;
+  double a_max, a_s_search;
+};
+
+// Step 9.2 for the candidate length l_p: the three projections, the bearing area less the holes
+// and the force of the mode.
+struct Section_25 {
+  double h, b, s, t_f, A;
+};
+
+void Evaluate_Candidate(const Section_25& x, double f_cd, double d_L, bool el_el, int mode, double N_d,
+                        double N_pl_d, Length_Free_Projections* cache, Candidate* c) {
+  c->a_o = 0.0;
+  Find_Plate_Projection_25(f_cd, c->f_yd, c->t, (c->l_p - x.h) / 2.0, &c->a_o);
+  if (!cache->known || cache->b_p != c->b_p || cache->t != c->t || cache->f_yd != c->f_yd) {
+    Find_Plate_Projection_25(f_cd, c->f_yd, c->t, x.h / 2.0 - x.t_f, &cache->a_max);
+    Find_Plate_Projection_25(f_cd, c->f_yd, c->t, (c->b_p - x.s) / 2.0, &cache->a_s_search);
+    cache->known = true;
+    cache->b_p = c->b_p;
+    cache->t = c->t;
+    cache->f_yd = c->f_yd;
+  }
+  c->a_max = cache->a_max;
+  c->a_s = std::min(cache->a_s_search * x.s / x.t_f, (c->b_p - x.s) / 2.0);
+  Find_Inner_Projection_25(c->a_o, x.t_f, x.b, x.h, c->a_s, x.s, c->a_max, &c->a_i);
+  // inner strips that reach mid-height leave no web strip
+  if (std::fabs(x.h / 2.0 - x.t_f - c->a_i) < kNoProjection) c->a_s = 0.0;
+  Calc_Anchor_Hole_Area_25(c->b_p, x.h, x.b, x.t_f, x.s, c->a_i, c->a_s, d_L, &c->dA);
+  c->A_eff = 2.0 * x.b * (x.t_f + c->a_o + c->a_i) + (x.h - 2.0 * (x.t_f + c->a_i)) * (2.0 * c->a_s + x.s);
+  c->A_net = c->A_eff - c->dA;
+  c->F_cap = c->A_net * f_cd * (el_el ? kElElCapacity : 1.0);
+  c->a = c->a_o;
+  if (c->a_i > c->a) c->a = c->a_i;
+  if (c->a_s > c->a) c->a = c->a_s;
+  c->F = mode == kModeGivenLoad ? N_d : std::min(N_pl_d, c->F_cap);
+}
+
+// Step 9.4: the plate strip at the largest projection and the bearing.
+struct Judgement {
+  double sigma, u_bearing, V, M, V_pl, M_p, r, red_M, u_plate;
+};
+
+Judgement Judge_Candidate(const Candidate& c, double f_cd, bool el_el) {
+  Judgement j{};
+  j.sigma = c.F / c.A_net;
+  j.u_bearing = j.sigma / f_cd;
+  j.V = j.sigma * c.a;
+  j.M = j.sigma * c.a * c.a / 2.0;
+  j.V_pl = c.f_yd * c.t / std::sqrt(3.0);
+  const double M_pl = c.f_yd * c.t * c.t / 4.0;
+  const double M_el = c.f_yd * c.t * c.t / 6.0;
+  const double v = j.V / j.V_pl;
+  j.r = std::sqrt(1.0 - v * v);
+  j.M_p = el_el ? M_el : M_pl;
+  j.u_plate = j.M / (j.M_p * j.r);
+  j.red_M = j.M_p * j.r;
+  return j;
+}
+
+bool Accepted(const Judgement& j) { return j.u_bearing <= kAccepted && j.u_plate < kAccepted; }
+
+void Raise(double value, double* maximum) {
+  if (value > *maximum) *maximum = value;
+}
+
+}  // namespace
+
+double Plate_Moment_Coefficient_25(double ly_lx) {
+  // Interpolate_Table keeps the end values outside the table: 12.1 above 1.5, 9.0 below 0.25.
+  double m_1 = 0.0;
+  Interpolate_Table(kPanelCoefficient, kPanelRatio, kMomentCoefficientCount, ly_lx, &m_1);
+  return m_1;
+}
+
+void Form_Designation_25(char* designation, int section_known, const char* suffix, double a,
+                         double h, double l_p, double b_p, double t, double hole) {
+  constexpr char kNotTypified[] = "nicht typisiert";
+  const char* text_suffix = suffix != nullptr ? suffix : "";
+  int length = -1;
+  if (section_known != 0 && std::fabs(a) < kNoProjection && h < kTypifiedHeight) {
+    length = snprintf(designation, kDesignationSize25, "SF B %s %.0f", text_suffix, h);
+  } else if (section_known != 0 && (l_p <= kTypifiedLength || h < kTypifiedHeight)) {
+    length = snprintf(designation, kDesignationSize25, "SF Ü %.0f %s %.0f %.0f %.0f %.0f", hole,
+                      text_suffix, h, l_p / 10.0, b_p / 10.0, t);
+  }
+  // what does not fit the field is no designation
+  if (length < 0 || length >= kDesignationSize25) snprintf(designation, kDesignationSize25, "%s", kNotTypified);
+}
+
+int Nachweis_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
+  // 1. start: a result this check does not reach is 0, never one of an earlier check
+  g_frame.trace = 0;
+  NT25_Failure_Marks = {0, 0, 0};
+  const Geometry_Part_25 g = record->geometry;
+  const Loads_Part_25 loads = record->loads;
+  Results_Part_25 out{};
+  out.sketch_type = g.plate_type == kPlateFlush ? 25 : 125;
+  Form_Designation_25(out.designation, 0, nullptr, 0, 0, 0, 0, 0, 0);
+  record->results = out;
+  // The tables are read with the record's indexes: a record the record check refuses is not
+  // computed (the readers and the sheet never let one through).
+  if (Check_Geometry_25(&g) != 0 || Check_Loads_25(&loads) != 0) {
+    return Write_ERR_Line(error_file, 1, "Datenfehler: Eingabewerte außerhalb der Tabellen");
+  }
+  const Base_Plate_Tables& tables = Base_Plate_Tables_25;
+  const int mode = g.calculation_mode;
+  const bool el_el = g.method == kMethodElEl;
+  const double N_d = loads.N_d;
+  const double V_d = loads.V_d;
+  const double gamma_M = loads.gamma_M;
+  const double gamma_B = g.gamma_B;
+  const double d_A = kToCm * tables.anchor_diameter[g.anchor_index];
+  const double d_L = kToCm * tables.hole_diameter[g.hole_index];
+  const double A_hole = M_PI * d_L * d_L / 4.0;
+
+  // The section and the plate as far as the check has them, for the designation of a stop.
+  bool section_known = false;
+  const char* suffix = nullptr;
+  Section_25 x{};
+  double l_p = 0.0, b_p = 0.0;
+  double t_p = kToCm * tables.plate_thickness[g.thickness_index];
+  double t_chosen = t_p;
+  auto stop = [&](const char* line) {
+    Form_Designation_25(out.designation, section_known ? 1 : 0, suffix, 0.0, x.h, l_p, b_p, t_chosen,
+                        tables.hole_diameter[g.hole_index]);
+    record->results = out;
+    if (line != nullptr) Write_ERR_Line(error_file, 1, line);
+    return 1;
+  };
+
+  // 2. input: every test is made, each failing one writes its line
+  int status = 0;
+  if (mode == kModeGivenLoad && N_d <= 0.0 && V_d <= 0.0) status = Write_ERR_Line(error_file, 1, kNoLoad);
+  if (mode == kModeGivenLoad && N_d < 0.0) status = Write_ERR_Line(error_file, 1, kTension);
+  if (!(gamma_M > 0.0)) status = Write_ERR_Line(error_file, 1, kNoGammaM);
+  if (!(gamma_B > 0.0)) status = Write_ERR_Line(error_file, 1, kNoGammaB);
+  if (status != 0) return stop(nullptr);
+
+  // 3. yield strengths of the column (entry 1) and the plate (entry 2); empty entries default
+  Material_Entry column = record->material.entry1;
+  Material_Entry plate = record->material.entry2;
+  const double f_yk1 = Entry_Yield(&column);
+  const double f_yk2 = Entry_Yield(&plate);
+  const double f_yk2_t = kToCm * plate.fy_thick;
+  record->material.entry1 = column;
+  record->material.entry2 = plate;
+  if (!(f_yk1 > 0.0) || !(f_yk2 > 0.0) || !(f_yk2_t > 0.0)) return stop(kNoStrength);
+  const double f_yd1 = f_yk1 / gamma_M;
+  const double f_yd2 = f_yk2 / gamma_M;
+  const double f_yd2_t = f_yk2_t / gamma_M;
+  auto plate_yield = [&](double t) { return t > kThickPlateCm ? f_yd2_t : f_yd2; };
+
+  // 4. weld strength by the weaker of the two steels
+  const double sigma_w = f_yk2 > f_yk1 ? (f_yk1 > 30.0 ? 0.8 : 0.95) * f_yd1 : (f_yk2 > 30.0 ? 0.8 : 0.95) * f_yd2;
+
+  // 5. concrete
+  const int grade = g.concrete_grade;
+  const double f_cd = Allowable_Concrete_Pressure(grade, gamma_B);
+  out.f_cd = F(f_cd);
+
+  // 6. section; plate sizes
+  char name[kProfileNameLength + 1];
+  memcpy(name, g.Profile_Name, sizeof name);
+  name[kProfileNameLength] = '\0';
+  float values[kProfileValueCount] = {};
+  char code[5] = "";
+  Read_Profile_Values(name, values, code);
+  if (code[0] == 'E') return stop(kProfileUnknown);
+  if (strchr("IiHh", g.Profile_Name[0]) == nullptr || g.Profile_Name[0] == '\0') return stop(kProfileRefused);
+  x = {values[kPvHeight], values[kPvWidth], values[kPvWebThickness], values[kPvFlangeThickness], values[kPvArea]};
+  section_known = true;
+  int family = 0, size_index = 0;
+  suffix = Parse_Rolled_Profile_Name(&size_index, &family, g.Profile_Name);
+  l_p = x.h;
+  b_p = x.b;
+  out.l_p = F(kToMm * l_p);
+  out.b_p = F(kToMm * b_p);
+  bool longer = false;
+  if (g.plate_type == kPlateExisting) {
+    l_p = kToCm * tables.plate_length[g.length_index];
+    b_p = kToCm * tables.plate_width[g.width_index];
+    status = 0;
+    if (l_p < x.h) status = Write_ERR_Line(error_file, 1, kPlateTooShort);
+    if (b_p < x.b) status = Write_ERR_Line(error_file, 1, kPlateTooNarrow);
+    if (status != 0) return stop(nullptr);
+    longer = l_p > kLongerPlate * x.h;
+  }
+
+  // 7. plastic resistance of the section
+  const double N_pl_d = x.A * f_yd1;
+  out.entered_thickness = F(kToMm * t_p);
+  if (mode == kModeGivenLoad && N_d / N_pl_d > 1.0) {
+    out.d_p = F(kToMm * t_p);
+    out.l_p = F(kToMm * l_p);
+    out.b_p = F(kToMm * b_p);
+    NT25_Failure_Marks.section = 1;
+    return stop(kSectionOverloaded);
+  }
+
+  double maximum = 0.0;
+  bool projecting = true;
+  double F_design = 0.0, m = 0.0, m_1 = 0.0, ly_lx = 0.0, sigma = 0.0, t_sel = t_p;
+  double u_plate = 0.0, u_bearing = 0.0;
+  const double k = el_el ? 6.0 : 4.0;
+
+  // 8. flush plate h x b, a panel supported on three sides
+  if (!(g.plate_type == kPlateExisting && longer)) {
+    out.sketch_type = 25;
+    out.d_p = F(kToMm * t_p);
+    const double F_0 = x.h * x.b * f_cd;
+    // 8.1 panel coefficient
+    ly_lx = 0.5 * x.b / (x.h - x.t_f);
+    m_1 = Plate_Moment_Coefficient_25(ly_lx);
+    // 8.2 design force
+    F_design = mode == kModeGivenLoad ? N_d : std::min({N_pl_d, F_0, m_1 * plate_yield(t_p) * t_p * t_p / 3.0});
+    // 8.3 panel moment and pressure
+    m = 0.5 * F_design / m_1;
+    sigma = F_design / (x.h * x.b);
+    // 8.4 given load on a flush plate that the concrete cannot carry
+    if (mode == kModeGivenLoad && g.plate_type == kPlateFlush && sigma > kFlushOverload * f_cd) {
+      out.ly_lx = F(ly_lx);
+      out.m_1 = F(m_1);
+      out.max_M = F(m);
+      out.d_p = F(kToMm * std::sqrt(k * m / f_yd2));
+      out.sigma = F(sigma);
+      out.u_plate = 1.0f;
+      out.u_bearing = F(sigma / f_cd);
+      NT25_Failure_Marks.overload = 1;
+      return stop(Pressure_Line(grade));
+    }
+    // 8.5 otherwise too much pressure: a projecting plate
+    if (!(sigma > kFlushPressure * f_cd)) {
+      projecting = false;
+      // 8.6 required thickness, the smallest table thickness at or above it
+      bool reduced = false;
+      double t_req = std::sqrt(k * m / f_yd2);
+      if (t_req > kThickPlateCm) {
+        t_req = std::sqrt(k * m / f_yd2_t);
+        reduced = true;
+      }
+      Ceil_To_Table_Value(tables.plate_thickness, kPlateThicknessCount25, kToMm * t_req, &t_sel);
+      t_sel *= kToCm;
+      // 8.7 thicker than the entered plate
+      if (g.plate_type == kPlateExisting) {
+        // an existing plate keeps its thickness: it is judged as it is
+        t_sel = t_p;
+        reduced = t_p > kThickPlateCm;
+      } else if (t_sel > t_p && g.plate_type == kPlateProjecting) {
+        projecting = true;
+      } else if (t_sel > t_p) {
+        const double N_p = m_1 * f_yd2 * t_p * t_p / 3.0;
+        F_design = std::min(F_design, N_p);
+        m = 0.5 * F_design / m_1;
+        t_sel = t_p;
+        if (mode == kModeGivenLoad && N_d / N_p > 1.0) {
+          out.ly_lx = F(ly_lx);
+          out.m_1 = F(m_1);
+          out.max_M = F(m);
+          out.sigma = F(sigma);
+          out.u_plate = F(N_d / N_p);
+          out.d_p = F(kToMm * t_p);
+          out.u_bearing = F(N_d / (x.h * x.b) / f_cd);
+          NT25_Failure_Marks.thickness = 1;
+          return stop(kPlateTooThin);
+        }
+      }
+      if (!projecting) {
+        // 8.8 utilisations of the flush plate
+        t_chosen = t_sel;
+        u_plate = (k * m / (t_sel * t_sel)) / (reduced ? f_yd2_t : f_yd2);
+        u_bearing = F_design / (x.h * x.b) / f_cd;
+        Raise(u_plate, &maximum);
+        Raise(u_bearing, &maximum);
+        // 8.9 the largest load on a projecting plate is sought with a projecting plate
+        if (g.plate_type == kPlateProjecting && mode == kModeLargestLoad) projecting = true;
+      }
+    }
+  }
+
+  // 9. projecting plate over the candidate lengths
+  Candidate chosen{};
+  Judgement judged{};
+  if (projecting) {
+    out.sketch_type = 125;
+    t_chosen = t_p;
+    // 9.1 candidates
+    int first = 0, last = 0;
+    double width = b_p;
+    if (g.plate_type == kPlateExisting) {
+      first = last = g.length_index;
+    } else {
+      Find_Table_Index(tables.plate_length, kPlateLengthCount25, kToMm * (x.h + 2.0), &first);
+      last = kPlateLengthCount25 - 1;
+      Ceil_To_Table_Value(tables.plate_width, kPlateWidthCount25, kToMm * (x.b + 2.0), &width);
+      width *= kToCm;
+    }
+    bool accepted = false;
+    if (first >= 0) {
+      Length_Free_Projections cache{};
+      double F_prev = 0.0;
+      bool final_pass = false;
+      for (int n = first; n <= last; ++n) {
+        // 9.2 the candidate
+        Candidate c{};
+        c.l_p = kToCm * tables.plate_length[n];
+        c.b_p = width;
+        c.t = t_p;
+        c.f_yd = plate_yield(t_p);
+        Evaluate_Candidate(x, f_cd, d_L, el_el, mode, N_d, N_pl_d, &cache, &c);
+        // 9.3 F no longer grows: the length before is the last candidate, computed once more
+        if (!final_pass && std::fabs(c.F - F_prev) < kConverged) {
+          n = std::max(first, n - 1);
+          last = n;
+          final_pass = true;
+          c = Candidate{};
+          c.l_p = kToCm * tables.plate_length[n];
+          c.b_p = width;
+          c.t = t_p;
+          c.f_yd = plate_yield(t_p);
+          Evaluate_Candidate(x, f_cd, d_L, el_el, mode, N_d, N_pl_d, &cache, &c);
+        } else {
+          F_prev = c.F;
+        }
+        // 9.4 judging
+        const Judgement j = Judge_Candidate(c, f_cd, el_el);
+        Raise(j.u_plate, &maximum);
+        Raise(j.u_bearing, &maximum);
+        chosen = c;
+        judged = j;
+        l_p = c.l_p;
+        b_p = c.b_p;
+        // 9.5 an existing plate is accepted or refused as it is
+        if (g.plate_type == kPlateExisting) {
+          if (Accepted(j)) {
+            accepted = true;
+            break;
+          }
+          out.l_p = F(kToMm * l_p);
+          out.b_p = F(kToMm * b_p);
+          out.d_p = F(kToMm * c.t);
+          out.sigma = F(j.sigma);
+          out.u_bearing = F(j.u_bearing);
+          out.u_plate = F(j.u_plate);
+          NT25_Failure_Marks.overload = 1;
+          return stop(Pressure_Line(grade));
+        }
+        // 9.6 only the last candidate can be accepted
+        if (n == last && Accepted(j)) {
+          accepted = true;
+          break;
+        }
+        if (n == last) break;
+      }
+    }
+    if (!accepted) return stop(Pressure_Line(grade));
+    F_design = chosen.F;
+    sigma = judged.sigma;
+    u_plate = judged.u_plate;
+    u_bearing = judged.u_bearing;
+  }
+
+  // 10. results
+  const double a = projecting ? chosen.a : 0.0;
+  const double t_result = projecting ? chosen.t : t_sel;
+  out.b = F(kToMm * x.b);
+  out.h = F(kToMm * x.h);
+  out.t = F(kToMm * x.t_f);
+  out.s = F(kToMm * x.s);
+  out.A = F(x.A);
+  out.l_p = F(kToMm * l_p);
+  out.b_p = F(kToMm * b_p);
+  out.anchor_diameter = F(kToMm * d_A);
+  out.hole_diameter = F(kToMm * d_L);
+  out.N_d = F(N_d);
+  out.N_pl_d = F(N_pl_d);
+  out.F = F(F_design);
+  out.max_projection = F(a);
+  out.d_p = F(kToMm * t_result);
+  if (projecting) {
+    out.plate_kind = 1;
+    out.a_F_a = F(chosen.a_o);
+    out.a_F_i = F(chosen.a_i);
+    out.a_s = F(chosen.a_s);
+    out.A_net = F(chosen.A_net);
+    out.A_eff = F(chosen.A_eff);
+    out.delta_A = F(chosen.dA);
+    out.A_hole = F(A_hole);
+    out.M = F(judged.M);
+    out.M_p = F(judged.M_p);
+    out.V = F(judged.V);
+    out.V_pl = F(judged.V_pl);
+    out.red_M = F(judged.red_M);
+    out.max_M = F(judged.M);
+  } else {
+    out.plate_kind = 2;
+    out.ly_lx = F(ly_lx);
+    out.m_1 = F(m_1);
+    out.max_M = F(m);
+  }
+  out.sigma = F(sigma);
+  out.f_cd = F(f_cd);
+  out.u_plate = F(u_plate);
+  out.u_bearing = F(u_bearing);
+  out.thick_plate = t_result > kThickPlateCm ? 1 : 0;
+  t_chosen = t_result;
+
+  // 11. friction and welds; the direction of the horizontal force does not matter
+  double V = 0.0;
+  if (mode == kModeGivenLoad) {
+    const double u = std::fabs(V_d) / (kFriction * N_d);
+    if (!(u <= 1.0)) {
+      out.max_utilisation = F(maximum);
+      Form_Designation_25(out.designation, 1, suffix, a, x.h, l_p, b_p, t_chosen, tables.hole_diameter[g.hole_index]);
+      record->results = out;
+      return Write_ERR_Line(error_file, 1, kNoFriction);
+    }
+    out.u_friction = F(u);
+    Raise(u, &maximum);
+    V = std::fabs(V_d);
+  } else {
+    const double V_R = kFriction * F_design;
+    out.V_R = F(V_R);
+    out.u_friction = 1.0f;
+    Raise(1.0, &maximum);
+    V = V_R;
+  }
+  // the flange welds in mm as the web welds (four welds along the flange width)
+  out.aw_F = F(std::max(kToMm * F_design / (4.0 * x.b * sigma_w), kMinFlangeWeldMm));
+  out.aw_S = F(V / (0.2 * (x.h - 2.0 * x.t_f) * sigma_w));
+  out.max_utilisation = F(maximum);
+
+  // 12. type designation
+  Form_Designation_25(out.designation, 1, suffix, a, x.h, l_p, b_p, t_chosen, tables.hole_diameter[g.hole_index]);
+  record->results = out;
+  return 0;
+}
