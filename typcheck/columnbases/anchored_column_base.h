@@ -66,6 +66,7 @@ struct Results_Part_6 {
   float t_req;    // required plate thickness
   float sigma_plate;
   float f_yd;     // f_y,k / γ_M
+  float f_yd_plate;  // the plate's f_y,d: of f_y,k(t > 40) when the plate is thicker than 40 mm
   float Z_d;      // anchor force
   float Z_Rd;     // anchor resistance
   float V_Rd;     // friction resistance
@@ -95,7 +96,7 @@ struct Nachweis_Record_6 {
 };
 #pragma pack(pop)
 static_assert(sizeof(Geometry_Part_6) == 3 * 17 + 4 + 9 * 4 + 4 + 4);
-static_assert(sizeof(Results_Part_6) == 24 * 4);
+static_assert(sizeof(Results_Part_6) == 25 * 4);
 
 // The working record of the run and its built-in default image (never changed).
 extern Nachweis_Record_6 g_nachweis_record_6;

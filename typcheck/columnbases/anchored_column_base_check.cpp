@@ -257,6 +257,7 @@ int Nachweis_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
   out.t_req = static_cast<float>(kToMm * t_req);
   out.sigma_plate = static_cast<float>(sigma_plate);
   out.f_yd = static_cast<float>(f_yk / gamma_M);
+  out.f_yd_plate = static_cast<float>((thick ? f_yk40 : f_yk) / gamma_M);
 
   // 10. the two anchors on the tension side: shank and thread resistance
   const double Z_d = (D - N) / 2.0;

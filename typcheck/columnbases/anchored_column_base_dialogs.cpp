@@ -191,7 +191,7 @@ int Edit_Geometry_6(Nachweis_Record_6* record) {
   // concrete
   Draw_Funny_Text_to_PS_(x1 + 8, y1 + 370 + kRowText, "Betongüte", 0, 2);
   Draw_Special_Text_to_PS_(x1 + 200, y1 + 370 + kRowText, kLabel_gamma_B, 0, 2);
-  Add_Concrete_Grade_Field_to_PS_(&concrete, x1 + 100, y1 + 370, kEventConcrete, x1 + 229, y1 + 370);
+  Add_Concrete_Grade_Field_to_PS_(&concrete, x1 + 100, y1 + 370, kEventConcrete, 5, x1 + 229, y1 + 370);
 
   Add_Column_Base_Sheet_Buttons(x1 + 20, x1 + 140, x1 + 260, y1 + 403, kEventGeometryCancel,
                                 kEventGeometryOk, "GEOMETRY_006");

@@ -111,14 +111,15 @@ int Write_OLI_Results_6(FILE* file, const Nachweis_Record_6* record) {
   }
 
   // 2. plate bending
-  const float plate_ratio = out.sigma_plate / out.f_yd;
+  // the plate is judged against the strength of its own thickness, as in the check
+  const float plate_ratio = out.sigma_plate / out.f_yd_plate;
   fputs(" \n ╬bBiegemoment in der Fußplatte\n", file);
   fprintf(file, "   Moment M = %.1f kNcm/cm    %s erf. t = %.1f mm   ==> ╬bgew.╬r t = %.1f mm\n", out.m,
           kGlyphArrow, out.t_req, g.t);
   fprintf(file,
           "   ╬b%s = %6.2f kN/cm╬/2╬r╬b %s %s╬\\R,d╬r╬b = %6.2f kN/cm╬/2╬r     ==> ╬bAusnutzung "
           "%s/%s╬\\R,d╬r╬b = %.3f %s 1\n",
-          sigma, out.sigma_plate, Relation(out.sigma_plate, out.f_yd), sigma, out.f_yd, sigma, sigma,
+          sigma, out.sigma_plate, Relation(out.sigma_plate, out.f_yd_plate), sigma, out.f_yd_plate, sigma, sigma,
           plate_ratio, Relation(plate_ratio, 1.0f));
 
   // 3. the column's flanges on the channels

@@ -59,8 +59,8 @@ void Open_Concrete_Grade_Field(Concrete_Grade_Field* field, int grade, double ga
 }
 
 void Add_Concrete_Grade_Field_to_PS_(Concrete_Grade_Field* field, int list_x, int list_y, int list_id,
-                                     int gamma_x, int gamma_y) {
-  field->list = Add_Stringlist_to_PS_(list_x, list_y, 1, list_id, 8, 10, kConcreteGradeCount, &field->grade);
+                                     int rows, int gamma_x, int gamma_y) {
+  field->list = Add_Stringlist_to_PS_(list_x, list_y, 1, list_id, 8, rows, kConcreteGradeCount, &field->grade);
   Fill_Concrete_Grade_List(field->list);
   field->gamma_field = Add_Float_to_PS_(gamma_x, gamma_y, 5, "%5.2f", 1, 0, &field->gamma_shown);
   Set_Gamma_Editable(field, field->gamma_editable);

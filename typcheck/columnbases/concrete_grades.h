@@ -64,11 +64,11 @@ struct Concrete_Grade_Field {
 // field that is not editable, the others show the record's gamma_B in an editable field.
 void Open_Concrete_Grade_Field(Concrete_Grade_Field* field, int grade, double gamma_B);
 
-// Adds the list (width 8, 10 rows visible, event `list_id`) at (list_x, list_y) and the gamma_B
-// number field ("%5.2f", 5 characters) at (gamma_x, gamma_y) to the current sheet, and sets the
-// field's activity.
+// Adds the list (width 8, `rows` entries visible, event `list_id`) at (list_x, list_y) and the
+// gamma_B number field ("%5.2f", 5 characters) at (gamma_x, gamma_y) to the current sheet, and
+// sets the field's activity.
 void Add_Concrete_Grade_Field_to_PS_(Concrete_Grade_Field* field, int list_x, int list_y, int list_id,
-                                     int gamma_x, int gamma_y);
+                                     int rows, int gamma_x, int gamma_y);
 
 // The list's event: a DIN 1045 grade shows gamma_B of entry again in an editable field; the
 // heading moves the choice to B55 and leaves the field as it is; a DIN 1045-1 grade shows 1.00 in

@@ -124,7 +124,7 @@ int Edit_Geometry_5(Nachweis_Record_5* record) {
   // concrete
   Draw_Funny_Text_to_PS_(x1 + 20, y1 + 396, "Betongüte", 0, 2);
   Draw_Special_Text_to_PS_(x1 + 210, y1 + 396, kLabel_gamma_B, 0, 2);
-  Add_Concrete_Grade_Field_to_PS_(&concrete, x1 + 103, y1 + 383, kEventConcrete, x1 + 227, y1 + 383);
+  Add_Concrete_Grade_Field_to_PS_(&concrete, x1 + 103, y1 + 383, kEventConcrete, 5, x1 + 227, y1 + 383);
 
   Add_Single_Button_to_PS_(x1 + 18, y1 + 417, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS_(x1 + 144, y1 + 418, "GEOMETRY_005");

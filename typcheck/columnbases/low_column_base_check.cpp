@@ -40,7 +40,7 @@ constexpr double kProjectionTolerance = 1.001;
 
 constexpr char kBadRecord[] = "Querschnittsart oder Betongüte unzulässig";
 constexpr char kNoLoad[] = "keine Belastung";
-constexpr char kTension[] = "Zugkraft nicht zugelassen";
+constexpr char kTension[] = " Zugkraft nicht zugelassen";  // the wording of the pocket foundation
 constexpr char kNoGammaM[] = "Materialsicherheitbeiwert gM <= 0";
 constexpr char kNoGammaB[] = "Materialsicherheitbeiwert gM Beton <= 0";
 constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";

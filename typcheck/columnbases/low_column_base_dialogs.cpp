@@ -194,7 +194,7 @@ int Edit_Geometry_4(Nachweis_Record_4* record) {
   Draw_Funny_Text_to_PS_(x1 + 207, y1 + 302, "BETON", 0, 2);
   Draw_Funny_Text_to_PS_(x1 + 162, y1 + 324, "Güte", 0, 2);
   Draw_Special_Text_to_PS_(x1 + 162, y1 + 339 + kRowText, kLabel_gamma_B, 0, 2);
-  Add_Concrete_Grade_Field_to_PS_(&concrete, x1 + 192, y1 + 309, kEventConcrete, x1 + 192, y1 + 339);
+  Add_Concrete_Grade_Field_to_PS_(&concrete, x1 + 192, y1 + 309, kEventConcrete, 10, x1 + 192, y1 + 339);
   Add_Aligned_Connected_Text_to_Button_of_PS_(concrete.list, "Güte", _BLACK_CI, _DGREY_CI);
   Add_Aligned_Connected_Text_to_Button_of_PS_(concrete.gamma_field, kLabel_gamma_B, _BLACK_CI, _DGREY_CI);
 

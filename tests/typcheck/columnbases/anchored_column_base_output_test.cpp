@@ -54,6 +54,28 @@ TEST_F(Anchored_Column_Base_Output, ReviewedListWithoutStiffeningBeamAndShearAnc
   Expect_Reviewed("unstiffened.INP", "unstiffened_06.OLI");
 }
 
+// A plate thicker than 40 mm is judged against the lower yield strength of thick plates; the
+// list prints its ratio against that strength too, so the printed ratio is the check's.
+TEST_F(Anchored_Column_Base_Output, ThickPlateRatioUsesTheStrengthOfThickPlates) {
+  // the yield strength that first needs a plate thicker than 40 mm
+  Nachweis_Record_6 r;
+  std::string list;
+  for (float fy = 240.0f; fy > 60.0f; fy -= 10.0f) {
+    r = Read("unstiffened.INP");
+    r.geometry.t = 0.0f;
+    r.material.entry1.fy = fy;
+    r.material.entry1.fy_thick = 0.9f * fy;
+    list = List_Of(&r);
+    if (r.results.t_req > 40.0f) break;
+  }
+  const Results_Part_6& out = r.results;
+  ASSERT_GT(+out.t_req, 40.0f) << list;
+  EXPECT_NEAR(+out.f_yd_plate, 0.1 * r.material.entry1.fy_thick / r.loads.gamma_M, 1e-4);
+  char ratio[32];
+  snprintf(ratio, sizeof ratio, "= %.3f", out.sigma_plate / out.f_yd_plate);
+  EXPECT_TRUE(Has(list, ratio)) << ratio << "\n" << list;
+}
+
 // The sketch follows the stiffening beam; the data page and the results name what is there.
 TEST_F(Anchored_Column_Base_Output, PartsSwitchTheSketchAndTheBlocks) {
   Nachweis_Record_6 r = Read("stiffened.INP");

@@ -72,7 +72,7 @@ int Edit_Small_Sheet(Small_Sheet* record) {
   Define_Prop_Sheet_(100, 100, 399, 498, 1, 1, "GEOMETRIE", 4, 1);
   Draw_Funny_Text_to_PS_(162, 324, "Güte", 0, 2);
   Draw_Special_Text_to_PS_(162, 352, "\xC0" "╬\\B╬r", 0, 2);
-  Add_Concrete_Grade_Field_to_PS_(&field, 192, 309, kEventList, 192, 339);
+  Add_Concrete_Grade_Field_to_PS_(&field, 192, 309, kEventList, 10, 192, 339);
   Add_Single_Button_to_PS_(15, 371, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS_(263, 371, 1, kEventOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
   Activate_Prop_Sheet_();

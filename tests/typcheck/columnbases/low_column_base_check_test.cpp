@@ -160,7 +160,7 @@ TEST_F(Low_Column_Base_Check, InputErrorsStopTheCheck) {
          r->loads.N_d = -162.0f;
          r->loads.V_d = 20.0f;
        },
-       " Zugkraft nicht zugelassen\n"},
+       "  Zugkraft nicht zugelassen\n"},
       {"a plate material without yield strength", [](Nachweis_Record_4* r) { r->material.entry2.fy = 0.0f; },
        " Streckgrenze <= 0; Stahlsorte wählen!\n"},
       {"an angle", [](Nachweis_Record_4* r) { snprintf(r->geometry.Profile_Name, 17, "L100X10"); },
