@@ -11,6 +11,7 @@
 #include "typcheck/splices/typified_shear_connection.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
+#include "typcheck/stability/lateral_buckling_biaxial.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 
 const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
@@ -23,7 +24,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {6, nullptr, nullptr},
     {7, Run_Nachweis_7, &kModule_7},
     {8, nullptr, nullptr},
-    {9, nullptr, nullptr},
+    {9, Run_Nachweis_9, &kModule_9},
     {10, Run_Nachweis_10, &kModule_10},
     {11, nullptr, nullptr},
     {12, nullptr, nullptr},

@@ -9,9 +9,8 @@
 #include "typcheck/stability/ideal_buckling.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
 #include "typcheck/stability/member_section.h"
+#include "typcheck/stability/stability_check_texts.h"
 #include "typcheck/stability/typified_sections.h"
-
-int Torsional_Buckling_Governs = 0;
 
 namespace {
 
@@ -27,32 +26,13 @@ constexpr double kNoLimit = 999.0;
 // The ideal loads of a check stopped by the plastic resistance.
 constexpr float kNotComputed = -1.0f;
 
-constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
-constexpr char kNoModuli[] = "E-Modul oder Schubmodul <= 0; Stahlsorte wählen!";
 constexpr char kNoCompression[] = "Belastung <= 0\n Zugkraefte nicht erlaubt";
-constexpr char kNoGamma[] = "Materialsicherheitsbeiwert gaM Stahl = 0";
 constexpr char kNoLength[] = "Länge L = 0";
-constexpr char kProfileUnknown[] = "Profil nicht bekannt";
-constexpr char kProfileRefused[] = "Profil nicht zugelassen";
-constexpr char kNoSectionValues[] = "Querschnittswerte nicht berechenbar; Abmessungen prüfen!";
-constexpr char kNoBucklingLength[] = "Knicklängenbeiwert oder Wölbeinspannungsgrad <= 0";
-constexpr char kPlasticExceeded[] =
-    "Belastung kann vom Querschnitt\n im plastischen Zustand nicht aufgenommen werden !\n"
-    " Querschnitt und Belastung (evtl. Dimensionen) kontrollieren !";
-constexpr char kNoLambdaVi[] =
-    "Biegedrillknicken: keine reelle Verzweigungslast;\n Lastangriff e und Knicklänge prüfen!";
 constexpr char kOverY[] = "Biegeknicken senkrecht zur y-Achse > 1";
 constexpr char kOverZ[] = "Biegeknicken senkrecht zur z-Achse >1";
-constexpr char kOverT[] = "Biegedrillknicken >1";
 
 // A value usable as a divisor: positive (not a number fails too).
 bool Positive(double value) { return value > 0.0; }
-
-// The letter of a curve 0..3; any other curve is taken as curve d by the κ formula.
-char Curve_Letter(int curve) { return curve >= kCurveA && curve <= kCurveC ? "abc"[curve] : 'd'; }
-
-// Buckling length of one axis: L / (n + 1) with intermediate supports, else β L.
-double Buckling_Length(double L, double beta, int n) { return n >= 1 ? L / (n + 1) : beta * L; }
 
 // One flexural buckling check: κ of λ̄ = λ / λ_a on the curve and u = N / (κ N_pl,d).
 double Flexural_Utilisation(int curve, double lambda_bar, double N, double N_pl_d, double* kappa) {
@@ -70,11 +50,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   const Material_Entry& steel = record->material.entry1;
 
   // 0. material: the default record has none, and every value divides by it
-  int status = 0;
-  if (!Positive(steel.fy) || !Positive(steel.fy_thick)) {
-    status = Write_ERR_Line(error_file, 1, kNoStrength);
-  }
-  if (!Positive(steel.E) || !Positive(steel.G)) status = Write_ERR_Line(error_file, 1, kNoModuli);
+  int status = Check_Member_Steel(error_file, &steel);
   if (status != 0) return 1;
 
   // 1. conversions to cm, kN/cm²
@@ -91,7 +67,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   // 2. plates of a welded section, 3. input (every line written)
   if (type != kSectionRolled) status = Check_Welded_Section_Plates(error_file, type, b1, b2, b3, t1, t2, t3);
   if (!Positive(N)) status = Write_ERR_Line(error_file, 1, kNoCompression);
-  if (!Positive(gamma_M)) status = Write_ERR_Line(error_file, 1, kNoGamma);
+  if (!Positive(gamma_M)) status = Write_ERR_Line(error_file, 1, kTextNoGamma);
   if (!Positive(L)) status = Write_ERR_Line(error_file, 1, kNoLength);
   if (status != 0) return 1;
 
@@ -99,11 +75,9 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   BDK_Section_Values block;
   int shape = 0;
   double r = 0.0;
-  switch (Form_Member_Section(type, g.Profile_Name, b1, t1, b2, t2, b3, t3, &block, &shape, &r)) {
-    case 0: break;
-    case kMemberProfileUnknown: return Write_ERR_Line(error_file, 1, kProfileUnknown);
-    case kMemberProfileRefused: return Write_ERR_Line(error_file, 1, kProfileRefused);
-    default: return Write_ERR_Line(error_file, 1, kNoSectionValues);
+  if (Form_Member_Section_Reported(error_file, type, g.Profile_Name, b1, t1, b2, t2, b3, t3, &block,
+                                   &shape, &r) != 0) {
+    return 1;
   }
 
   // 6. yield strength by the thickest plate
@@ -114,7 +88,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   const double N_pl_d = block.A * f_y / gamma_M;
   if (N / N_pl_d > 1.0) {
     out.N_ki = out.N_ki_z = out.N_ki_theta = out.N_ki_Vi = kNotComputed;
-    return Write_ERR_Line(error_file, 1, kPlasticExceeded);
+    return Write_ERR_Line(error_file, 1, kTextPlasticExceeded);
   }
 
   // 8. width-to-thickness ratios under N alone
@@ -143,7 +117,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   // 10. section quantities
   double i_y2 = 0.0, i_z2 = 0.0, i_p2 = 0.0, i_M2 = 0.0, c2 = 0.0;
   if (Calc_BDK_Radii(&block, L, g.beta_0, g.beta_z, &i_y2, &i_z2, &i_p2, &i_M2, &c2) != 0) {
-    return Write_ERR_Line(error_file, 1, kNoBucklingLength);
+    return Write_ERR_Line(error_file, 1, kTextNoBucklingLength);
   }
   out.A = static_cast<float>(block.A);
   out.I_y = static_cast<float>(block.I_y);
@@ -166,7 +140,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   out.N_pl_d = static_cast<float>(N_pl_d);
 
   // 12. flexural buckling perpendicular to y
-  const double s_ky = Buckling_Length(L, g.beta_y, g.n_y);
+  const double s_ky = Member_Buckling_Length(L, g.beta_y, g.n_y);
   const double lambda_Ky = s_ky / std::sqrt(i_y2);
   double kappa_y = 0.0;
   const double u_y = Flexural_Utilisation(curve_y, lambda_Ky / lambda_a, N, N_pl_d, &kappa_y);
@@ -175,13 +149,13 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   out.lambda_bar_Ky = static_cast<float>(lambda_Ky / lambda_a);
   out.kappa_y = static_cast<float>(kappa_y);
   out.u_y = static_cast<float>(u_y);
-  out.curve_y = Curve_Letter(curve_y);
+  out.curve_y = Buckling_Curve_Letter(curve_y);
   float max_utilisation = out.u_y;  // the packed record's field is not aligned
   out.max_utilisation = max_utilisation;
   if (u_y > 1.0) Write_ERR_Line(error_file, 0, kOverY);
 
   // 13. flexural buckling perpendicular to z, and the member characteristic
-  const double s_kz = Buckling_Length(L, g.beta_z, g.n_z);
+  const double s_kz = Member_Buckling_Length(L, g.beta_z, g.n_z);
   const double lambda_Kz = s_kz / std::sqrt(i_z2);
   double kappa_z = 0.0;
   const double u_z = Flexural_Utilisation(curve_z, lambda_Kz / lambda_a, N, N_pl_d, &kappa_z);
@@ -190,7 +164,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   out.lambda_bar_Kz = static_cast<float>(lambda_Kz / lambda_a);
   out.kappa_z = static_cast<float>(kappa_z);
   out.u_z = static_cast<float>(u_z);
-  out.curve_z = Curve_Letter(curve_z);
+  out.curve_z = Buckling_Curve_Letter(curve_z);
   out.epsilon_z = static_cast<float>(g.beta_z * L * std::sqrt(N / (E * block.I_z)));
   Update_Maximum(u_z, &max_utilisation);
   out.max_utilisation = max_utilisation;
@@ -203,12 +177,12 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
     double lambda_Vi = 0.0;
     if (Calc_Lambda_Vi(s_kz, beta_0_L, c2, i_M2, i_p2, i_z2, e, block.r_y, block.z_M,
                        &lambda_Vi) != 0) {
-      return Write_ERR_Line(error_file, 1, kNoLambdaVi);
+      return Write_ERR_Line(error_file, 1, kTextNoLambdaVi);
     }
     double lambda_Vi_L = lambda_Vi;
     if (g.n_z >= 1 && Calc_Lambda_Vi(L, beta_0_L, c2, i_M2, i_p2, i_z2, e, block.r_y, block.z_M,
                                      &lambda_Vi_L) != 0) {
-      return Write_ERR_Line(error_file, 1, kNoLambdaVi);
+      return Write_ERR_Line(error_file, 1, kTextNoLambdaVi);
     }
     // 14.2 ideal loads
     double N_ki_y = 0.0, N_ki_z = 0.0, M_ki = 0.0, M_min = 0.0, M_max = 0.0, N_ki_theta = 0.0;
@@ -238,10 +212,10 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
     out.lambda_bar_K = static_cast<float>(lambda_bar_K);
     out.kappa_T = static_cast<float>(kappa);
     out.u_T = static_cast<float>(u_T);
-    out.curve_T = Curve_Letter(curve_T);
+    out.curve_T = Buckling_Curve_Letter(curve_T);
     Update_Maximum(u_T, &max_utilisation);
     out.max_utilisation = max_utilisation;
-    if (u_T > 1.0) Write_ERR_Line(error_file, 0, kOverT);
+    if (u_T > 1.0) Write_ERR_Line(error_file, 0, kTextOverLateralTorsional);
 
     // 15. ideal loads
     out.N_ki = static_cast<float>(N_ki);

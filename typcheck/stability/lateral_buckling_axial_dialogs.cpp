@@ -30,11 +30,11 @@ constexpr int kRowText = 13;
 // Ranges of the factors: the step buttons, and what OK accepts (with a small tolerance, the
 // fields show two decimals).
 constexpr double kBetaMin = 0.5, kBetaMax = 10.0, kBeta0Max = 1.0, kBetaStep = 0.05;
-constexpr double kLowerLimit = 0.499, kBeta0UpperLimit = 1.001, kUnitFactorTolerance = 0.01;
+// The range of the factors OK accepts (with a small tolerance, the fields show two decimals);
+// factors above 1 are sound (a cantilever's 2.0), so the range names the lower limit only.
+constexpr Member_Factor_Limits kFactorLimits = {.lower = 0.499, .beta_0_upper = 1.001, .range_end = ""};
 
 constexpr char kProfileRefused[] = "Profil hier nicht zugelassen!";
-constexpr char kSupportsZ[] = "Zwischenstützungen nz sind nur sinnvoll für Knicklängenbeiwert = 1 !";
-constexpr char kSupportsY[] = "Zwischenstützungen ny sind nur sinnvoll für Knicklängenbeiwert = 1 !";
 
 // The six typified types and the rolled one, in the order of their buttons.
 constexpr int kTypeButtons[7] = {kSectionWeldedI,      kSectionWeldedT,   kSectionWeldedChannel,
@@ -151,15 +151,6 @@ void Apply_Type(Geometry_Sheet* sheet) {
   Draw_RPC_File_(Section_Picture(sheet->type, shape), sheet->picture_x, sheet->picture_y);
 }
 
-// The message of a factor below its lower limit (the range names the lower limit only: larger
-// factors, a cantilever's 2.0 say, are sound).
-void Show_Factor_Refused(const char* axis) {
-  char text[160];
-  snprintf(text, sizeof text, "Unzulässiger Eingabewert für %s%s\n Wertebereich: 0.5 <= %s%s",
-           kGlyphBeta, axis, kGlyphBeta, axis);
-  PrintMessage_(text);
-}
-
 // A field with its label to the left and, when given, the unit to the right.
 int Add_Labelled_Float(int x1, int y, const char* label, int width, const char* format,
                        double* value, const char* unit, const char* name) {
@@ -168,13 +159,6 @@ int Add_Labelled_Float(int x1, int y, const char* label, int width, const char* 
   Add_Aligned_Connected_Text_to_Button_of_PS_(field, name, _BLACK_CI, _DGREY_CI);
   if (unit != nullptr) Draw_Funny_Text_to_PS_(x1 + 190 + 10 * width + 8, y + kRowText, unit, 0, 2);
   return field;
-}
-
-// The integer part of a support count as the two-digit field holds it (0..99); a value outside
-// cannot be converted to an int and would not read back from the member line.
-int Support_Count(double n) {
-  constexpr double kMaxSupports = 99.0;
-  return static_cast<int>(std::clamp(std::isnan(n) ? 0.0 : n, 0.0, kMaxSupports));
 }
 
 }  // namespace
@@ -301,31 +285,9 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
     if (event != kEventOk) continue;
 
     // OK: the factors and the intermediate supports, each refusal returns to the sheet
-    if (beta_0 < kLowerLimit || beta_0 > kBeta0UpperLimit) {
-      char text[160];
-      snprintf(text, sizeof text, "Unzulässiger Eingabewert für %s0\n Wertebereich: 0.5 <= %s0 <= 1.0",
-               kGlyphBeta, kGlyphBeta);
-      PrintMessage_(text);
-      continue;
-    }
-    if (beta_y < kLowerLimit) {
-      Show_Factor_Refused("y");
-      continue;
-    }
-    if (beta_z < kLowerLimit) {
-      Show_Factor_Refused("z");
-      continue;
-    }
-    const int supports_y = Support_Count(n_y);
-    const int supports_z = Support_Count(n_z);
-    if (std::fabs(beta_z - 1.0) > kUnitFactorTolerance && supports_z > 0) {
-      PrintMessage_(kSupportsZ);
-      continue;
-    }
-    if (std::fabs(beta_y - 1.0) > kUnitFactorTolerance && supports_y > 0) {
-      PrintMessage_(kSupportsY);
-      continue;
-    }
+    const int supports_y = Intermediate_Support_Count(n_y);
+    const int supports_z = Intermediate_Support_Count(n_z);
+    if (Refuse_Member_Factors(beta_0, beta_y, beta_z, supports_y, supports_z, &kFactorLimits) != 0) continue;
     auto f = [](double v) { return static_cast<float>(v); };
     const double* p = sheet.plate;
     Set_Geometry_7(record, sheet.name, sheet.type, f(L), f(beta_y), f(beta_z), f(beta_0),

@@ -7,6 +7,7 @@
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
+#include "typcheck/stability/member_section.h"
 #include "typcheck/stability/typified_sections.h"
 
 namespace {
@@ -100,20 +101,14 @@ int Read_Geometry_7(FILE* file, Nachweis_Record_7* record) {
   g.Section_Type = type;
   record->geometry = g;
 
-  // Member line: four numbers, then the counts of intermediate supports, which older files do
-  // not have; anything but two counts reads as none.
-  float m[4] = {};
-  const int members = fscanf(file, " %f %f %f %f", &m[0], &m[1], &m[2], &m[3]);
-  char rest[256] = "";
-  if (fgets(rest, sizeof rest, file) != nullptr && strchr(rest, '\n') == nullptr) {
-    // a longer line: skip to its end
-    for (int c = getc(file); c != EOF && c != '\n'; c = getc(file)) {
-    }
-  }
-  rest[kSupportTextLength] = '\0';
+  // Member line: four numbers, then the counts of intermediate supports of newer files.
+  float m[4] = {g.L, g.beta_y, g.beta_z, g.beta_0};
   int n_y = 0, n_z = 0;
-  if (sscanf(rest, "%d %d", &n_y, &n_z) != 2) n_y = n_z = 0;
-  if (members > 0) memcpy(&g.L, m, static_cast<size_t>(members) * sizeof(float));
+  const int members = Read_Member_Line(file, m, &n_y, &n_z, kSupportTextLength);
+  g.L = m[0];
+  g.beta_y = m[1];
+  g.beta_z = m[2];
+  g.beta_0 = m[3];
   if (members != 4) {
     record->geometry = g;
     return Show_Read_Error();

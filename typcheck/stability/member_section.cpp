@@ -1,11 +1,18 @@
 #include "typcheck/stability/member_section.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "common/dialogs/steel_grade_dialogs.h"
 #include "common/frame/file_names.h"
+#include "common/oli/glyphs.h"
+#include "common/oli/error_list.h"
 #include "common/steel/buckling.h"
 #include "common/steel/profile_file.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/stability/stability_check_texts.h"
 #include "typcheck/stability/typified_sections.h"
 
 int Form_Member_Section(int type, const char* name, double b1, double t1, double b2, double t2,
@@ -37,6 +44,17 @@ int Form_Member_Section(int type, const char* name, double b1, double t1, double
   return 0;
 }
 
+int Form_Member_Section_Reported(FILE* error_file, int type, const char* name, double b1, double t1,
+                                 double b2, double t2, double b3, double t3,
+                                 BDK_Section_Values* block, int* shape, double* root_radius) {
+  switch (Form_Member_Section(type, name, b1, t1, b2, t2, b3, t3, block, shape, root_radius)) {
+    case 0: return 0;
+    case kMemberProfileUnknown: return Write_ERR_Line(error_file, 1, kTextProfileUnknown);
+    case kMemberProfileRefused: return Write_ERR_Line(error_file, 1, kTextProfileRefused);
+    default: return Write_ERR_Line(error_file, 1, kTextNoSectionValues);
+  }
+}
+
 void Get_Section_Buckling_Curves(int type, int shape, const BDK_Section_Values* block,
                                  int* curve_y, int* curve_z, int* curve_T) {
   const int welded_or_rolled = type == kSectionRolled ? shape : -shape;
@@ -55,4 +73,75 @@ int Dialog_Steel_Grade_Section(Material_Part* part, int type, const char* name, 
     Get_Section_Buckling_Curves(type, shape, &block, &curve_y, &curve_z, &curve_T);
   }
   return Dialog_Steel_Grade_Buckling(part, curve_y, curve_z);
+}
+
+int Check_Member_Steel(FILE* error_file, const Material_Entry* steel) {
+  // not a number fails too
+  int status = 0;
+  if (!(steel->fy > 0.0f) || !(steel->fy_thick > 0.0f)) {
+    status = Write_ERR_Line(error_file, 1, kTextNoStrength);
+  }
+  if (!(steel->E > 0.0f) || !(steel->G > 0.0f)) status = Write_ERR_Line(error_file, 1, kTextNoModuli);
+  return status;
+}
+
+char Buckling_Curve_Letter(int curve) {
+  return curve >= kCurveA && curve <= kCurveC ? "abc"[curve] : 'd';
+}
+
+double Member_Buckling_Length(double L, double beta, int n) { return n >= 1 ? L / (n + 1) : beta * L; }
+
+int Read_Member_Line(FILE* file, float member[4], int* n_y, int* n_z, int text_length) {
+  float m[4] = {};
+  const int count = fscanf(file, " %f %f %f %f", &m[0], &m[1], &m[2], &m[3]);
+  char rest[256] = "";
+  if (fgets(rest, sizeof rest, file) != nullptr && strchr(rest, '\n') == nullptr) {
+    // a longer line: skip to its end
+    for (int c = getc(file); c != EOF && c != '\n'; c = getc(file)) {
+    }
+  }
+  if (text_length >= 0 && text_length < static_cast<int>(sizeof rest)) rest[text_length] = '\0';
+  *n_y = *n_z = 0;
+  if (sscanf(rest, "%d %d", n_y, n_z) != 2) *n_y = *n_z = 0;
+  const int read = count > 0 ? count : 0;
+  for (int k = 0; k < read; ++k) member[k] = m[k];
+  return read;
+}
+
+int Intermediate_Support_Count(double n) {
+  constexpr double kMaxSupports = 99.0;
+  return static_cast<int>(std::clamp(std::isnan(n) ? 0.0 : n, 0.0, kMaxSupports));
+}
+
+int Refuse_Member_Factors(double beta_0, double beta_y, double beta_z, int n_y, int n_z,
+                          const Member_Factor_Limits* limits) {
+  constexpr double kUnitFactorTolerance = 0.01;
+  char text[160];
+  if (beta_0 < limits->lower || beta_0 > limits->beta_0_upper) {
+    snprintf(text, sizeof text, "Unzulässiger Eingabewert für %s0\n Wertebereich: 0.5 <= %s0 <= 1.0",
+             kGlyphBeta, kGlyphBeta);
+    PrintMessage_(text);
+    return 1;
+  }
+  const struct {
+    double beta;
+    const char* axis;
+  } factors[2] = {{beta_y, "y"}, {beta_z, "z"}};
+  for (const auto& factor : factors) {
+    if (factor.beta < limits->lower) {
+      snprintf(text, sizeof text, "Unzulässiger Eingabewert für %s%s\n Wertebereich: 0.5 <= %s%s%s",
+               kGlyphBeta, factor.axis, kGlyphBeta, factor.axis, limits->range_end);
+      PrintMessage_(text);
+      return 1;
+    }
+  }
+  if (std::fabs(beta_z - 1.0) > kUnitFactorTolerance && n_z > 0) {
+    PrintMessage_("Zwischenstützungen nz sind nur sinnvoll für Knicklängenbeiwert = 1 !");
+    return 1;
+  }
+  if (std::fabs(beta_y - 1.0) > kUnitFactorTolerance && n_y > 0) {
+    PrintMessage_("Zwischenstützungen ny sind nur sinnvoll für Knicklängenbeiwert = 1 !");
+    return 1;
+  }
+  return 0;
 }

@@ -3,6 +3,8 @@
 // and the steel-grade sheet with those curves.
 #pragma once
 
+#include <stdio.h>
+
 #include "common/steel/material_part.h"
 #include "typcheck/stability/section_values.h"
 
@@ -24,6 +26,15 @@ int Form_Member_Section(int type, const char* name, double b1, double t1, double
                         double b3, double t3, BDK_Section_Values* block, int* shape,
                         double* root_radius);
 
+// Form_Member_Section_Reported: Form_Member_Section for a design check, a failure reported as
+// its line in the error file with code 1: "Profil nicht bekannt", "Profil nicht zugelassen" or
+// the line of section values that cannot be formed. Arguments as Form_Member_Section, and
+//   error_file  in/out  the check's error file (null: nothing written)
+// Returns 0; 1 after the line (the check must stop).
+int Form_Member_Section_Reported(FILE* error_file, int type, const char* name, double b1, double t1,
+                                 double b2, double t2, double b3, double t3,
+                                 BDK_Section_Values* block, int* shape, double* root_radius);
+
 // Get_Section_Buckling_Curves: the curves (0..3 = a..d, DIN 18800-2 Table 5) about y, about z
 // and of flexural-torsional buckling of a formed section: Get_Buckling_Curve with the shape
 // (negated for every type but the rolled one: a welded section), h_F, b1 and t1 of the block.
@@ -36,3 +47,55 @@ void Get_Section_Buckling_Curves(int type, int shape, const BDK_Section_Values* 
 // curve b about y and c about z. Returns what Dialog_Steel_Grade_Buckling returns (1 after OK).
 int Dialog_Steel_Grade_Section(Material_Part* part, int type, const char* name, float b1,
                                float t1, float b2, float t2, float b3, float t3);
+
+// Check_Member_Steel: the material entry a member check computes with must hold strengths and
+// moduli (the default records leave the material part empty until a steel is chosen). Writes
+// "Streckgrenze <= 0; Stahlsorte wählen!" when f_y,k or f_y,k above 40 mm is not positive and
+// "E-Modul oder Schubmodul <= 0; Stahlsorte wählen!" when E or G is not, each with code 1.
+//   error_file  in/out  the check's error file (null: nothing written)
+//   steel       in      the entry (N/mm²)
+// Returns 1 when a line was due (the check must stop), else 0.
+int Check_Member_Steel(FILE* error_file, const Material_Entry* steel);
+
+// The letter 'a'..'d' of a buckling curve 0..3; any other curve is taken as curve d by the
+// κ formula and shown so.
+char Buckling_Curve_Letter(int curve);
+
+// Buckling length of one axis: L / (n + 1) with n >= 1 intermediate supports (the factor is
+// then not applied), else β L. Units of L.
+double Member_Buckling_Length(double L, double beta, int n);
+
+// Read_Member_Line: the member line of the lateral-torsional-buckling input files, four numbers
+// (L, β_y, β_z, β_0) and then the two counts of intermediate supports, which older files do not
+// have: the rest of the line is read (to its end), cut to text_length characters and scanned
+// for two counts; anything but two counts reads as none.
+//   file         in   the open input file
+//   member       out  the numbers read, in order (the others untouched)
+//   n_y, n_z     out  the counts, 0 unless two stood on the line
+//   text_length  in   characters of the rest of the line that are looked at (below 256)
+// Returns how many of the four numbers were read (4: the line is usable).
+int Read_Member_Line(FILE* file, float member[4], int* n_y, int* n_z, int text_length);
+
+// The number of intermediate supports a sheet's two-digit field holds: its integer part (towards
+// zero), 0..99; a value outside (or not a number) could not be converted to an int and would not
+// read back from the member line.
+int Intermediate_Support_Count(double n);
+
+// What the OK of a member's geometry sheet accepts of its factors.
+struct Member_Factor_Limits {
+  double lower;          // β_0, β_y and β_z below this are refused
+  double beta_0_upper;   // β_0 above this is refused
+  const char* range_end;  // ends the range text of the β_y and β_z boxes ("" or " <= 1.0")
+};
+
+// Refuse_Member_Factors: the tests of a geometry sheet's OK on the factors of a member, in this
+// order, the first that fails showing its box: β_0 within the limits ("Unzulässiger Eingabewert
+// für β0 ..."); β_y, then β_z not below the lower limit; intermediate supports about z, then
+// about y only with a buckling-length factor within 0.01 of 1 ("Zwischenstützungen nz sind nur
+// sinnvoll für Knicklängenbeiwert = 1 !").
+//   beta_0, beta_y, beta_z  in  the factors of the sheet
+//   n_y, n_z                in  the counts of intermediate supports (Intermediate_Support_Count)
+//   limits                  in  what the proof type accepts
+// Returns 0 when the factors are accepted; 1 after a box (the sheet stays open).
+int Refuse_Member_Factors(double beta_0, double beta_y, double beta_z, int n_y, int n_z,
+                          const Member_Factor_Limits* limits);
