@@ -100,6 +100,11 @@ int Check_Lateral_Torsional_323(Nachweis_Record_9* record, const Member_State& s
   const Loads_Part_9& l = record->loads;
   const BDK_Section_Values& b = *s.block;
   Results_Part_9& out = record->results;
+  // a stop here leaves no verdict to read
+  const auto stop = [&](const char* reason) {
+    out.max_utilisation = 0.0f;
+    return Write_ERR_Line(error_file, 1, reason);
+  };
   const int shape_y = std::clamp(+l.moment_shape_y, kMomentConstant, kMomentGeneral);
 
   // 1. field length about z
@@ -110,12 +115,12 @@ int Check_Lateral_Torsional_323(Nachweis_Record_9* record, const Member_State& s
   const double beta_0_L = g.beta_0 * s.L;
   double lambda_Vi = 0.0;
   if (Calc_Lambda_Vi(s_F, beta_0_L, s.c2, s.i_M2, s.i_p2, s.i_z2, 0.0, b.r_y, b.z_M, &lambda_Vi) != 0) {
-    return Write_ERR_Line(error_file, 1, kTextNoLambdaVi);
+    return stop(kTextNoLambdaVi);
   }
   double lambda_Vi_0 = lambda_Vi;
   if (g.n_z >= 1 && Calc_Lambda_Vi(g.beta_z * s.L, beta_0_L, s.c2, s.i_M2, s.i_p2, s.i_z2, 0.0,
                                    b.r_y, b.z_M, &lambda_Vi_0) != 0) {
-    return Write_ERR_Line(error_file, 1, kTextNoLambdaVi);
+    return stop(kTextNoLambdaVi);
   }
   lambda_Vi = std::max(lambda_Vi, lambda_z_field);
 
@@ -158,7 +163,7 @@ int Check_Lateral_Torsional_323(Nachweis_Record_9* record, const Member_State& s
   // 5. a given ideal moment overrides every method
   if (l.M_Ki_k > 0.0f) M_Ki = kToKNcm * l.M_Ki_k;
   // without a positive ideal moment the slenderness λ̄_M does not exist
-  if (!(M_Ki > 0.0) || !std::isfinite(M_Ki)) return Write_ERR_Line(error_file, 1, kNoIdealMoment);
+  if (!(M_Ki > 0.0) || !std::isfinite(M_Ki)) return stop(kNoIdealMoment);
 
   // 6. governing slenderness: flexural-torsional or torsional buckling
   double lambda_bar_Kz = lambda_Vi / s.lambda_a;
@@ -380,7 +385,7 @@ int Nachweis_9(Nachweis_Record_9* record, FILE* error_file, FILE* trace_file) {
   // 17. member values and flexural buckling about both axes
   double i_y2 = 0.0, i_z2 = 0.0, i_p2 = 0.0, i_M2 = 0.0, c2 = 0.0;
   if (Calc_BDK_Radii(&block, L, g.beta_0, g.beta_z, &i_y2, &i_z2, &i_p2, &i_M2, &c2) != 0) {
-    return Write_ERR_Line(error_file, 1, kTextNoBucklingLength);
+    return Write_ERR_Line(error_file, 1, kTextNoBucklingLength);  // maximum still 0
   }
   const double s_Ky = Member_Buckling_Length(L, g.beta_y, g.n_y);
   const double s_Kz = Member_Buckling_Length(L, g.beta_z, g.n_z);
