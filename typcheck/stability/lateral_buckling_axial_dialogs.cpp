@@ -92,32 +92,6 @@ struct Geometry_Sheet {
   int label_x, label_y;  // where the label of the first plate field stands
 };
 
-// The labels of the plate fields (b1, b2, b3, t1, t2, t3 from the top): a tube names its
-// diameter and wall (d, s), a rectangular tube its height, width and wall (h, b, s).
-void Show_Plate_Labels(const Geometry_Sheet* sheet) {
-  static const char* const kDrawn[kPlateCount] = {kLabel_b_1, kLabel_b_2, kLabel_b_3,
-                                                  kLabel_t_1, kLabel_t_2, kLabel_t_3};
-  static const char* const kNames[kPlateCount] = {"b1", "b2", "b3", "t1", "t2", "t3"};
-  const char* drawn[kPlateCount];
-  const char* names[kPlateCount];
-  for (int k = 0; k < kPlateCount; ++k) {
-    drawn[k] = kDrawn[k];
-    names[k] = kNames[k];
-  }
-  if (sheet->type == kSectionRoundTube) {
-    drawn[kB1] = names[kB1] = "d";
-    drawn[kT1] = names[kT1] = "s";
-  } else if (sheet->type == kSectionRectangularTube) {
-    drawn[kB1] = names[kB1] = "h";
-    drawn[kB2] = names[kB2] = "b";
-    drawn[kT1] = names[kT1] = "s";
-  }
-  for (int k = 0; k < kPlateCount; ++k) {
-    Draw_Special_Text_to_PS_(sheet->label_x, sheet->label_y + 24 * k, drawn[k], 0, 2);
-    Add_Aligned_Connected_Text_to_Button_of_PS_(sheet->plate_field[k], names[k], _BLACK_CI, _DGREY_CI);
-  }
-}
-
 // The dimensions of the named profile in the plate fields, mm; its shape (0: not allowed).
 int Show_Profile(Geometry_Sheet* sheet) {
   int shape = kShapeNotAllowed;
@@ -143,7 +117,7 @@ void Apply_Type(Geometry_Sheet* sheet) {
   for (int k = 0; k < kPlateCount; ++k) {
     Change_Activity_PS_(sheet->plate_field[k], (active >> k & 1) != 0 ? 1 : -1);
   }
-  Show_Plate_Labels(sheet);
+  Show_Member_Plate_Labels(sheet->label_x, sheet->label_y, sheet->plate_field, sheet->type);
   Change_Activity_PS_(sheet->name_field, rolled ? 1 : -1);
   Change_Activity_PS_(sheet->manager_button, rolled ? 1 : -1);
   const int colours[7] = {-1, _WHITE_CI, _DGREY_CI, g_frame.blue_ci, _BLACK_CI, _RED_CI, _RED_CI};
@@ -225,7 +199,7 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
                                               _DGREY_CI);
 
   // plates, top to bottom b1, b2, b3, t1, t2, t3
-  // (their labels follow the section type, see Show_Plate_Labels)
+  // (their labels follow the section type, see Show_Member_Plate_Labels)
   sheet.label_x = x1 + 300;
   sheet.label_y = y1 + 200 + kRowText;
   for (int k = 0; k < kPlateCount; ++k) {

@@ -90,33 +90,6 @@ const char* Section_Picture(int type, int shape) {
   }
 }
 
-// The labels of the plate fields (b1, b2, b3, t1, t2, t3 from the top): a rolled tube names its
-// diameter and wall (d, s), a rolled rectangular tube its height, width and wall (h, b, s).
-void Show_Plate_Labels(const Geometry_Sheet* sheet) {
-  static const char* const kDrawn[kPlateCount] = {kLabel_b_1, kLabel_b_2, kLabel_b_3,
-                                                  kLabel_t_1, kLabel_t_2, kLabel_t_3};
-  static const char* const kNames[kPlateCount] = {"b1", "b2", "b3", "t1", "t2", "t3"};
-  const char* drawn[kPlateCount];
-  const char* names[kPlateCount];
-  for (int k = 0; k < kPlateCount; ++k) {
-    drawn[k] = kDrawn[k];
-    names[k] = kNames[k];
-  }
-  const bool rolled = sheet->type == kSectionRolled;
-  if (rolled && sheet->shape == kShapeCircularHollow) {
-    drawn[kB1] = names[kB1] = "d";
-    drawn[kT1] = names[kT1] = "s";
-  } else if (rolled && sheet->shape == kShapeRectangularHollow) {
-    drawn[kB1] = names[kB1] = "h";
-    drawn[kB2] = names[kB2] = "b";
-    drawn[kT1] = names[kT1] = "s";
-  }
-  for (int k = 0; k < kPlateCount; ++k) {
-    Draw_Special_Text_to_PS_(sheet->label_x, sheet->label_y + 24 * k, drawn[k], 0, 2);
-    Add_Aligned_Connected_Text_to_Button_of_PS_(sheet->plate_field[k], names[k], _BLACK_CI, _DGREY_CI);
-  }
-}
-
 // The plate fields from the named profile, mm, by its shape: an I section and a channel their
 // flanges and web (the channel without a second flange), a round tube its diameter and wall, a
 // rectangular tube its height, width and wall. A name the profile file does not hold leaves
@@ -174,7 +147,8 @@ void Apply_Type(Geometry_Sheet* sheet) {
   for (int k = 0; k < kPlateCount; ++k) {
     Change_Activity_PS_(sheet->plate_field[k], (editable >> k & 1) != 0 ? 1 : -1);
   }
-  Show_Plate_Labels(sheet);
+  Show_Member_Plate_Labels(sheet->label_x, sheet->label_y, sheet->plate_field,
+                           sheet->type == kSectionRolled ? sheet->shape : sheet->type);
   Change_Activity_PS_(sheet->name_field, rolled ? 1 : -1);
   Change_Activity_PS_(sheet->manager_button, rolled ? 1 : -1);
   const char* picture = Section_Picture(sheet->type, sheet->shape);

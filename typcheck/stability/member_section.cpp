@@ -11,6 +11,7 @@
 #include "common/oli/error_list.h"
 #include "common/steel/buckling.h"
 #include "common/steel/profile_file.h"
+#include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/stability/stability_check_texts.h"
 #include "typcheck/stability/typified_sections.h"
@@ -144,4 +145,22 @@ int Refuse_Member_Factors(double beta_0, double beta_y, double beta_z, int n_y, 
     return 1;
   }
   return 0;
+}
+
+void Show_Member_Plate_Labels(int x, int y, const int plate_field[6], int shape) {
+  enum { kB1, kB2, kB3, kT1, kT2, kT3, kPlateCount };
+  const char* drawn[kPlateCount] = {kLabel_b_1, kLabel_b_2, kLabel_b_3, kLabel_t_1, kLabel_t_2, kLabel_t_3};
+  const char* names[kPlateCount] = {"b1", "b2", "b3", "t1", "t2", "t3"};
+  if (shape == kShapeCircularHollow) {
+    drawn[kB1] = names[kB1] = "d";
+    drawn[kT1] = names[kT1] = "s";
+  } else if (shape == kShapeRectangularHollow) {
+    drawn[kB1] = names[kB1] = "h";
+    drawn[kB2] = names[kB2] = "b";
+    drawn[kT1] = names[kT1] = "s";
+  }
+  for (int k = 0; k < kPlateCount; ++k) {
+    Draw_Special_Text_to_PS_(x, y + 24 * k, drawn[k], 0, 2);
+    Add_Aligned_Connected_Text_to_Button_of_PS_(plate_field[k], names[k], _BLACK_CI, _DGREY_CI);
+  }
 }

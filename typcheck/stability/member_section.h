@@ -99,3 +99,9 @@ struct Member_Factor_Limits {
 // Returns 0 when the factors are accepted; 1 after a box (the sheet stays open).
 int Refuse_Member_Factors(double beta_0, double beta_y, double beta_z, int n_y, int n_z,
                           const Member_Factor_Limits* limits);
+
+// Show_Member_Plate_Labels: the labels of the six plate fields of a geometry sheet (b1, b2, b3,
+// t1, t2, t3 from the top, 24 pixels apart), drawn from (x, y) and connected to the fields as
+// their names in the stream. A round tube (shape 6) names its diameter and wall (d, s), a
+// rectangular tube (shape 7) its height, width and wall (h, b, s); every other shape b and t.
+void Show_Member_Plate_Labels(int x, int y, const int plate_field[6], int shape);
