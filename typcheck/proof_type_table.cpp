@@ -15,6 +15,7 @@
 #include "typcheck/splices/typified_shear_connection.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
+#include "typcheck/stability/lateral_buckling_biaxial.h"
 #include "typcheck/stability/lateral_buckling_restraint.h"
 #include "typcheck/stability/lateral_buckling_uniaxial.h"
 #include "typcheck/stability/plate_buckling_panel.h"
@@ -30,7 +31,7 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {6, Run_Nachweis_6, &kModule_6},
     {7, Run_Nachweis_7, &kModule_7},
     {8, Run_Nachweis_8, &kModule_8},
-    {9, nullptr, nullptr},
+    {9, Run_Nachweis_9, &kModule_9},
     {10, Run_Nachweis_10, &kModule_10},
     {11, Run_Nachweis_11, &kModule_11},
     {12, Run_Nachweis_12, &kModule_12},

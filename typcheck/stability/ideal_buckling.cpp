@@ -5,6 +5,8 @@
 #include "common/steel/buckling.h"
 #include "common/steel/tables.h"
 
+int Torsional_Buckling_Governs = 0;
+
 namespace {
 
 double Pi() { return 4.0 * atan(1.0); }

@@ -8,6 +8,11 @@
 
 #include "typcheck/stability/section_values.h"
 
+// Set when the last run of a flexural-torsional or lateral-torsional check found the torsional
+// buckling load governing; shared by the lateral-torsional-buckling proof types (7, 8, 9), read
+// by their lists right after their own run.
+extern int Torsional_Buckling_Governs;
+
 // Status of Calc_Lambda_Vi and Calc_BDK_Radii.
 constexpr int kIdealValuesNotReal = 1;
 

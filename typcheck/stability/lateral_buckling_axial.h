@@ -16,6 +16,7 @@
 #include "common/frame/module_drivers.h"
 #include "common/steel/bolt_part.h"
 #include "common/steel/material_part.h"
+#include "typcheck/stability/ideal_buckling.h"
 
 #pragma pack(push, 1)
 // Member and section.
@@ -82,11 +83,6 @@ static_assert(sizeof(Results_Part_7) == 31 * 4 + 3 + 7 * 4 + 4 + 6 * 4);
 // The working record of the run and its built-in default image (never changed).
 extern Nachweis_Record_7 g_nachweis_record_7;
 extern const Nachweis_Record_7 kDefault_Nachweis_Record_7;
-
-// Set when the last run of the flexural-torsional check found the torsional buckling load
-// governing; shared by the lateral-torsional-buckling proof types (7, 8, 9), read by their lists
-// right after their own run.
-extern int Torsional_Buckling_Governs;
 
 // --- record and input file ------------------------------------------------------------------
 

@@ -9,9 +9,8 @@
 #include "typcheck/stability/ideal_buckling.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
 #include "typcheck/stability/member_section.h"
+#include "typcheck/stability/stability_check_texts.h"
 #include "typcheck/stability/typified_sections.h"
-
-int Torsional_Buckling_Governs = 0;
 
 namespace {
 
@@ -28,23 +27,15 @@ constexpr double kNoLimit = 999.0;
 constexpr float kNotComputed = -1.0f;
 
 constexpr char kNoCompression[] = "Belastung <= 0\n Zugkraefte nicht erlaubt";
-constexpr char kNoGamma[] = "Materialsicherheitsbeiwert gaM Stahl = 0";
 constexpr char kNoLength[] = "Länge L = 0";
 constexpr char kPlasticExceeded[] =
     "Belastung kann vom Querschnitt\n im plastischen Zustand nicht aufgenommen werden !\n"
     " Querschnitt und Belastung (evtl. Dimensionen) kontrollieren !";
 constexpr char kOverY[] = "Biegeknicken senkrecht zur y-Achse > 1";
 constexpr char kOverZ[] = "Biegeknicken senkrecht zur z-Achse >1";
-constexpr char kOverT[] = "Biegedrillknicken >1";
 
 // A value usable as a divisor: positive (not a number fails too).
 bool Positive(double value) { return value > 0.0; }
-
-// The letter of a curve 0..3; any other curve is taken as curve d by the κ formula.
-char Curve_Letter(int curve) { return curve >= kCurveA && curve <= kCurveC ? "abc"[curve] : 'd'; }
-
-// Buckling length of one axis: L / (n + 1) with intermediate supports, else β L.
-double Buckling_Length(double L, double beta, int n) { return n >= 1 ? L / (n + 1) : beta * L; }
 
 // One flexural buckling check: κ of λ̄ = λ / λ_a on the curve and u = N / (κ N_pl,d).
 double Flexural_Utilisation(int curve, double lambda_bar, double N, double N_pl_d, double* kappa) {
@@ -79,7 +70,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   // 2. plates of a welded section, 3. input (every line written)
   if (type != kSectionRolled) status = Check_Welded_Section_Plates(error_file, type, b1, b2, b3, t1, t2, t3);
   if (!Positive(N)) status = Write_ERR_Line(error_file, 1, kNoCompression);
-  if (!Positive(gamma_M)) status = Write_ERR_Line(error_file, 1, kNoGamma);
+  if (!Positive(gamma_M)) status = Write_ERR_Line(error_file, 1, kTextNoGamma);
   if (!Positive(L)) status = Write_ERR_Line(error_file, 1, kNoLength);
   if (status != 0) return 1;
 
@@ -98,7 +89,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   const double N_pl_d = block.A * f_y / gamma_M;
   if (N / N_pl_d > 1.0) {
     out.N_ki = out.N_ki_z = out.N_ki_theta = out.N_ki_Vi = kNotComputed;
-    return Write_ERR_Line(error_file, 1, kPlasticExceeded);
+    return Write_ERR_Line(error_file, 1, kTextPlasticExceeded);
   }
 
   // 8. width-to-thickness ratios under N alone
@@ -150,7 +141,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   out.N_pl_d = static_cast<float>(N_pl_d);
 
   // 12. flexural buckling perpendicular to y
-  const double s_ky = Buckling_Length(L, g.beta_y, g.n_y);
+  const double s_ky = Member_Buckling_Length(L, g.beta_y, g.n_y);
   const double lambda_Ky = s_ky / std::sqrt(i_y2);
   double kappa_y = 0.0;
   const double u_y = Flexural_Utilisation(curve_y, lambda_Ky / lambda_a, N, N_pl_d, &kappa_y);
@@ -159,13 +150,13 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   out.lambda_bar_Ky = static_cast<float>(lambda_Ky / lambda_a);
   out.kappa_y = static_cast<float>(kappa_y);
   out.u_y = static_cast<float>(u_y);
-  out.curve_y = Curve_Letter(curve_y);
+  out.curve_y = Buckling_Curve_Letter(curve_y);
   float max_utilisation = out.u_y;  // the packed record's field is not aligned
   out.max_utilisation = max_utilisation;
   if (u_y > 1.0) Write_ERR_Line(error_file, 0, kOverY);
 
   // 13. flexural buckling perpendicular to z, and the member characteristic
-  const double s_kz = Buckling_Length(L, g.beta_z, g.n_z);
+  const double s_kz = Member_Buckling_Length(L, g.beta_z, g.n_z);
   const double lambda_Kz = s_kz / std::sqrt(i_z2);
   double kappa_z = 0.0;
   const double u_z = Flexural_Utilisation(curve_z, lambda_Kz / lambda_a, N, N_pl_d, &kappa_z);
@@ -174,7 +165,7 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   out.lambda_bar_Kz = static_cast<float>(lambda_Kz / lambda_a);
   out.kappa_z = static_cast<float>(kappa_z);
   out.u_z = static_cast<float>(u_z);
-  out.curve_z = Curve_Letter(curve_z);
+  out.curve_z = Buckling_Curve_Letter(curve_z);
   out.epsilon_z = static_cast<float>(g.beta_z * L * std::sqrt(N / (E * block.I_z)));
   Update_Maximum(u_z, &max_utilisation);
   out.max_utilisation = max_utilisation;
@@ -222,10 +213,10 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
     out.lambda_bar_K = static_cast<float>(lambda_bar_K);
     out.kappa_T = static_cast<float>(kappa);
     out.u_T = static_cast<float>(u_T);
-    out.curve_T = Curve_Letter(curve_T);
+    out.curve_T = Buckling_Curve_Letter(curve_T);
     Update_Maximum(u_T, &max_utilisation);
     out.max_utilisation = max_utilisation;
-    if (u_T > 1.0) Write_ERR_Line(error_file, 0, kOverT);
+    if (u_T > 1.0) Write_ERR_Line(error_file, 0, kTextOverLateralTorsional);
 
     // 15. ideal loads
     out.N_ki = static_cast<float>(N_ki);

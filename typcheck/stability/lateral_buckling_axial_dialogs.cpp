@@ -31,11 +31,11 @@ constexpr int kRowText = 13;
 // Ranges of the factors: the step buttons, and what OK accepts (with a small tolerance, the
 // fields show two decimals).
 constexpr double kBetaMin = 0.5, kBetaMax = 10.0, kBeta0Max = 1.0, kBetaStep = 0.05;
-constexpr double kLowerLimit = 0.499, kBeta0UpperLimit = 1.001, kUnitFactorTolerance = 0.01;
+// The range of the factors OK accepts (with a small tolerance, the fields show two decimals);
+// factors above 1 are sound (a cantilever's 2.0), so the range names the lower limit only.
+constexpr Member_Factor_Limits kFactorLimits = {.lower = 0.499, .beta_0_upper = 1.001, .range_end = ""};
 
 constexpr char kProfileRefused[] = "Profil hier nicht zugelassen!";
-constexpr char kSupportsZ[] = "Zwischenstützungen nz sind nur sinnvoll für Knicklängenbeiwert = 1 !";
-constexpr char kSupportsY[] = "Zwischenstützungen ny sind nur sinnvoll für Knicklängenbeiwert = 1 !";
 
 // The six typified types and the rolled one, in the order of their buttons.
 constexpr int kTypeButtons[7] = {kSectionWeldedI,      kSectionWeldedT,   kSectionWeldedChannel,
@@ -79,15 +79,6 @@ void Apply_Type(Geometry_Sheet* sheet) {
   const int colours[7] = {-1, _WHITE_CI, _DGREY_CI, g_frame.blue_ci, _BLACK_CI, _RED_CI, _RED_CI};
   Set_RPC_Color_(colours);
   Draw_RPC_File_(Member_Section_Picture(sheet->type, shape), sheet->picture_x, sheet->picture_y);
-}
-
-// The message of a factor below its lower limit (the range names the lower limit only: larger
-// factors, a cantilever's 2.0 say, are sound).
-void Show_Factor_Refused(const char* axis) {
-  char text[160];
-  snprintf(text, sizeof text, "Unzulässiger Eingabewert für %s%s\n Wertebereich: 0.5 <= %s%s",
-           kGlyphBeta, axis, kGlyphBeta, axis);
-  PrintMessage_(text);
 }
 
 // A field with its label to the left and, when given, the unit to the right.

@@ -1,13 +1,19 @@
 #include "typcheck/stability/member_section.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "common/dialogs/steel_grade_dialogs.h"
 #include "common/frame/file_names.h"
+#include "common/oli/glyphs.h"
 #include "common/oli/error_list.h"
 #include "common/steel/buckling.h"
 #include "common/steel/profile_file.h"
+#include "platform/zorbgrft/zorbgrft.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/stability/stability_check_texts.h"
 #include "typcheck/stability/typified_sections.h"
 
 int Form_Member_Section(int type, const char* name, double b1, double t1, double b2, double t2,
@@ -37,6 +43,17 @@ int Form_Member_Section(int type, const char* name, double b1, double t1, double
   }
   if (Calc_BDK_Section_Values(type, *shape, values, block) != 0) return kMemberSectionFailed;
   return 0;
+}
+
+int Form_Member_Section_Reported(FILE* error_file, int type, const char* name, double b1, double t1,
+                                 double b2, double t2, double b3, double t3,
+                                 BDK_Section_Values* block, int* shape, double* root_radius) {
+  switch (Form_Member_Section(type, name, b1, t1, b2, t2, b3, t3, block, shape, root_radius)) {
+    case 0: return 0;
+    case kMemberProfileUnknown: return Write_ERR_Line(error_file, 1, kTextProfileUnknown);
+    case kMemberProfileRefused: return Write_ERR_Line(error_file, 1, kTextProfileRefused);
+    default: return Write_ERR_Line(error_file, 1, kTextNoSectionValues);
+  }
 }
 
 void Get_Section_Buckling_Curves(int type, int shape, const BDK_Section_Values* block,
@@ -94,3 +111,43 @@ int Write_Member_Section_Error(FILE* error_file, int status) {
   }
   return 1;
 }
+
+char Buckling_Curve_Letter(int curve) {
+  return curve >= kCurveA && curve <= kCurveC ? "abc"[curve] : 'd';
+}
+
+double Member_Buckling_Length(double L, double beta, int n) { return n >= 1 ? L / (n + 1) : beta * L; }
+
+int Refuse_Member_Factors(double beta_0, double beta_y, double beta_z, int n_y, int n_z,
+                          const Member_Factor_Limits* limits) {
+  constexpr double kUnitFactorTolerance = 0.01;
+  char text[160];
+  if (beta_0 < limits->lower || beta_0 > limits->beta_0_upper) {
+    snprintf(text, sizeof text, "Unzulässiger Eingabewert für %s0\n Wertebereich: 0.5 <= %s0 <= 1.0",
+             kGlyphBeta, kGlyphBeta);
+    PrintMessage_(text);
+    return 1;
+  }
+  const struct {
+    double beta;
+    const char* axis;
+  } factors[2] = {{beta_y, "y"}, {beta_z, "z"}};
+  for (const auto& factor : factors) {
+    if (factor.beta < limits->lower) {
+      snprintf(text, sizeof text, "Unzulässiger Eingabewert für %s%s\n Wertebereich: 0.5 <= %s%s%s",
+               kGlyphBeta, factor.axis, kGlyphBeta, factor.axis, limits->range_end);
+      PrintMessage_(text);
+      return 1;
+    }
+  }
+  if (std::fabs(beta_z - 1.0) > kUnitFactorTolerance && n_z > 0) {
+    PrintMessage_("Zwischenstützungen nz sind nur sinnvoll für Knicklängenbeiwert = 1 !");
+    return 1;
+  }
+  if (std::fabs(beta_y - 1.0) > kUnitFactorTolerance && n_y > 0) {
+    PrintMessage_("Zwischenstützungen ny sind nur sinnvoll für Knicklängenbeiwert = 1 !");
+    return 1;
+  }
+  return 0;
+}
+

@@ -45,6 +45,15 @@ int Form_Member_Section(int type, const char* name, double b1, double t1, double
                         double b3, double t3, BDK_Section_Values* block, int* shape,
                         double* root_radius);
 
+// Form_Member_Section_Reported: Form_Member_Section for a design check, a failure reported as
+// its line in the error file with code 1: "Profil nicht bekannt", "Profil nicht zugelassen" or
+// the line of section values that cannot be formed. Arguments as Form_Member_Section, and
+//   error_file  in/out  the check's error file (null: nothing written)
+// Returns 0; 1 after the line (the check must stop).
+int Form_Member_Section_Reported(FILE* error_file, int type, const char* name, double b1, double t1,
+                                 double b2, double t2, double b3, double t3,
+                                 BDK_Section_Values* block, int* shape, double* root_radius);
+
 // Get_Section_Buckling_Curves: the curves (0..3 = a..d, DIN 18800-2 Table 5) about y, about z
 // and of flexural-torsional buckling of a formed section: Get_Buckling_Curve with the shape
 // (negated for every type but the rolled one: a welded section), h_F, b1 and t1 of the block.
@@ -68,3 +77,30 @@ int Dialog_Steel_Grade_Section(Material_Part* part, int type, const char* name, 
 //   text_length  in   how many characters after the numbers may hold the counts
 // Returns how many of the four numbers were read (4 for a sound line).
 int Read_Member_Line(FILE* file, float values[4], int* n_y, int* n_z, int text_length);
+
+// The letter 'a'..'d' of a buckling curve 0..3; any other curve is taken as curve d by the
+// κ formula and shown so.
+char Buckling_Curve_Letter(int curve);
+
+// Buckling length of one axis: L / (n + 1) with n >= 1 intermediate supports (the factor is
+// then not applied), else β L. Units of L.
+double Member_Buckling_Length(double L, double beta, int n);
+
+// What the OK of a member's geometry sheet accepts of its factors.
+struct Member_Factor_Limits {
+  double lower;          // β_0, β_y and β_z below this are refused
+  double beta_0_upper;   // β_0 above this is refused
+  const char* range_end;  // ends the range text of the β_y and β_z boxes ("" or " <= 1.0")
+};
+
+// Refuse_Member_Factors: the tests of a geometry sheet's OK on the factors of a member, in this
+// order, the first that fails showing its box: β_0 within the limits ("Unzulässiger Eingabewert
+// für β0 ..."); β_y, then β_z not below the lower limit; intermediate supports about z, then
+// about y only with a buckling-length factor within 0.01 of 1 ("Zwischenstützungen nz sind nur
+// sinnvoll für Knicklängenbeiwert = 1 !").
+//   beta_0, beta_y, beta_z  in  the factors of the sheet
+//   n_y, n_z                in  the counts of intermediate supports (Member_Support_Count)
+//   limits                  in  what the proof type accepts
+// Returns 0 when the factors are accepted; 1 after a box (the sheet stays open).
+int Refuse_Member_Factors(double beta_0, double beta_y, double beta_z, int n_y, int n_z,
+                          const Member_Factor_Limits* limits);

@@ -42,3 +42,10 @@ int Default_Second_Order_Values(const float first[], float second[], int n) {
   for (int k = 0; k < n; ++k) second[k] = first[k];
   return 1;
 }
+
+Member_Forces Default_Second_Order_Forces(Member_Forces first, Member_Forces second) {
+  const float given[4] = {first.N, first.M_1, first.M_Q, first.M_2};
+  float kept[4] = {second.N, second.M_1, second.M_Q, second.M_2};
+  Default_Second_Order_Values(given, kept, 4);
+  return {kept[0], kept[1], kept[2], kept[3]};
+}

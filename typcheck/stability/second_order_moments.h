@@ -28,3 +28,18 @@ double Calc_Zeta_Lohse(double M_1, double M_Q, double M_2);
 //   second  in/out   the second-order values in the same order
 // Returns 1 when the values were filled, else 0.
 int Default_Second_Order_Values(const float first[], float second[], int n);
+
+// The forces of one member for the lateral-torsional-buckling check: the axial force and the
+// moments at the start, in the middle and at the end. Units as the record holds them.
+struct Member_Forces {
+  float N;
+  float M_1;
+  float M_Q;
+  float M_2;
+};
+
+// Default_Second_Order_Forces: Default_Second_Order_Values on the four forces of a member (N,
+// M_1, M_Q, M_2): when all four second-order forces are zero they were never given and the
+// first-order forces stand in for them; a single non-zero value keeps all four as entered.
+// Returns the forces to keep as second order.
+Member_Forces Default_Second_Order_Forces(Member_Forces first, Member_Forces second);
