@@ -215,31 +215,9 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
     if (event != kEventOk) continue;
 
     // OK: the factors and the intermediate supports, each refusal returns to the sheet
-    if (beta_0 < kLowerLimit || beta_0 > kBeta0UpperLimit) {
-      char text[160];
-      snprintf(text, sizeof text, "Unzulässiger Eingabewert für %s0\n Wertebereich: 0.5 <= %s0 <= 1.0",
-               kGlyphBeta, kGlyphBeta);
-      PrintMessage_(text);
-      continue;
-    }
-    if (beta_y < kLowerLimit) {
-      Show_Factor_Refused("y");
-      continue;
-    }
-    if (beta_z < kLowerLimit) {
-      Show_Factor_Refused("z");
-      continue;
-    }
     const int supports_y = Member_Support_Count(n_y);
     const int supports_z = Member_Support_Count(n_z);
-    if (std::fabs(beta_z - 1.0) > kUnitFactorTolerance && supports_z > 0) {
-      PrintMessage_(kSupportsZ);
-      continue;
-    }
-    if (std::fabs(beta_y - 1.0) > kUnitFactorTolerance && supports_y > 0) {
-      PrintMessage_(kSupportsY);
-      continue;
-    }
+    if (Refuse_Member_Factors(beta_0, beta_y, beta_z, supports_y, supports_z, &kFactorLimits) != 0) continue;
     auto f = [](double v) { return static_cast<float>(v); };
     const double* p = sheet.plate;
     Set_Geometry_7(record, sheet.name, sheet.type, f(L), f(beta_y), f(beta_z), f(beta_0),

@@ -81,16 +81,8 @@ int Ideal_Moment_Method(const Moments& m) {
   return method;
 }
 
-// ζ_L of a diagram of end moments and a transverse load: the ζ of the transverse load (1.12)
-// and of the end moments (1.77 - 0.77 ψ) weighted by the share of each in |M_e| + |M_Q0|.
-double Interpolated_Zeta(const Moments& m) {
-  const double M_Q0 = m.M_Q - (m.M_1 + m.M_2) / 2.0;
-  const double M_e = std::fabs(m.M_1) < std::fabs(m.M_2) ? m.M_2 : m.M_1;
-  const double S = std::fabs(M_e) + std::fabs(M_Q0);
-  double M_gov = 0.0, psi = 0.0;
-  Calc_Moment_Ratio_Psi(m.M_1, m.M_2, &M_gov, &psi);
-  return 1.0 / ((std::fabs(M_Q0) / S) / 1.12 + (std::fabs(M_e) / S) / (1.77 - 0.77 * psi));
-}
+// ζ_L of a diagram of end moments and a transverse load (after Lohse).
+double Interpolated_Zeta(const Moments& m) { return Calc_Zeta_Lohse(m.M_1, m.M_Q, m.M_2); }
 
 // The second half of the check: lateral-torsional buckling after El. 323 of an open section.
 // Returns the status to return (status of the first half, or 1 when it had to stop).
