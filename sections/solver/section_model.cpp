@@ -160,6 +160,7 @@ void Build_Section_Network() {
     g_net.line_a[k] = L->node_a ? L->node_a->position : -1;
     g_net.line_e[k] = L->node_e ? L->node_e->position : -1;
     g_net.t[k] = L->t;
+    g_net.l[k] = L->l;  // a line after the first failing one keeps its length
   }
   g_net.line_count = k;
   // lines at each node, in list order

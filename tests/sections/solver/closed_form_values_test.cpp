@@ -65,3 +65,16 @@ TEST(ClosedFormValues, RolledShapes) {
   ASSERT_EQ(s::Calc_Solid_Section_Closed_Form(5, L, 0x02, &v), 1);
   EXPECT_NEAR(std::fabs(v.alpha), std::atan(1.0), 1e-9);
 }
+
+TEST(ClosedFormValues, UnequalIWithEqualFlangesIsTheRolledI) {
+  s::Closed_Form_Section_Values rolled, unequal;
+  const float I[4] = {40, 20, 1, 1.5};
+  const float U[6] = {40, 1.5, 1.5, 1, 20, 20};
+  ASSERT_EQ(s::Calc_Solid_Section_Closed_Form(1, I, 0x06, &rolled), 1);
+  ASSERT_EQ(s::Calc_Solid_Section_Closed_Form(13, U, 0x06, &unequal), 1);
+  EXPECT_NEAR(unequal.A, rolled.A, 1e-9);
+  EXPECT_NEAR(unequal.I1, rolled.I1, 1e-6);
+  EXPECT_NEAR(unequal.I2, rolled.I2, 1e-6);
+  EXPECT_NEAR(unequal.It, rolled.It, 1e-9);
+  EXPECT_NEAR(unequal.zs, 0, 1e-12);
+}

@@ -387,15 +387,99 @@ TEST(SectionSolverPlates, PlatePartsOfAnIAndCollinearRuns) {
 }
 
 TEST(SectionSolverPlastic, BandRuleAndFlatWall) {
-  // flange width 10, t 1 lying 0.2 t above the trial axis z = 0: below 0.3 t b, above 0.7 t b
-  // -> the axis moves; the flat wall along z = 0 splits in halves and z_pl stays 0
+  // a single flat wall along z = 0: it lies in the band of every trial near 0, halves split
   Build({{1, 0, 0}, {2, 10, 0}}, {{1, 1, 2, 1}});
   EXPECT_NEAR(R().z_pl, 0, 1e-12);
   EXPECT_NEAR(R().y_pl, 5, 1e-3);
-  // band rule: a flange at z = 0.2 against a web that puts the centroid on z = 0
-  Build({{1, -5, 0.2}, {2, 5, 0.2}, {3, 0, 0.2}, {4, 0, -0.2}}, {{1, 1, 3, 1}, {2, 3, 2, 1}}, 0, false);
-  s::Check_DWQB_Full_Model();
-  EXPECT_EQ(s::DWQB_Model_Error, 4);  // node 4 unused: the flange alone decides the case below
-  Build({{1, -5, 0.2}, {2, 5, 0.2}}, {{1, 1, 2, 1}});
-  EXPECT_NEAR(R().z_pl, 0.2, 1e-9);
+  // flange b 10, t 1 along z = 0 with a web of area 1 below it: the equal-area axis lies in
+  // the flange's band, where below = (h - m) b and above = (h + m) b, so
+  // (0.5 - f) 10 + (-f) / 10 = 5.5 gives f = -0.5 / 10.1
+  Build({{1, -5, 0}, {2, 0, 0}, {3, 5, 0}, {4, 0, -10}},
+        {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 2, 4, 0.1}});
+  EXPECT_NEAR(R().z_pl, -0.5 / 10.1, 2e-4);
+}
+
+TEST(SectionSolverModel, IndexedLinesAndRemoval) {
+  s::Reset_DWQB_Model_Results();
+  for (int i = 1; i <= 3; ++i) s::Insert_DWQB_Node(i, i, 0);
+  int pa[100] = {}, pe[100] = {};
+  float t[100] = {};
+  EXPECT_EQ(s::Add_DWQB_Line_Indexed(pa, pe, t, 2, 3, 2, 0.75), 0);
+  EXPECT_EQ(s::Add_DWQB_Line_Indexed(pa, pe, t, 1, 1, 2, 0.5), 0);
+  EXPECT_EQ(pa[1], 2);
+  EXPECT_EQ(pe[1], 1);
+  EXPECT_EQ(t[1], 0.75f);
+  EXPECT_EQ(pa[0], 0);
+  EXPECT_EQ(s::First_DWQB_Line()->number, 2);  // insertion order
+  EXPECT_EQ(s::Run_DWQB_Full_Analysis(), 0);
+  // removing the first line frees node 3, which only it used
+  s::Remove_DWQB_Line(s::First_DWQB_Line());
+  int nodes = 0;
+  for (s::DWQB_Node* n = s::First_DWQB_Node(); n; n = n->next) ++nodes;
+  EXPECT_EQ(nodes, 2);
+  EXPECT_EQ(s::First_DWQB_Line()->number, 1);
+  EXPECT_EQ(s::First_DWQB_Line()->next, nullptr);
+}
+
+TEST(SectionSolverValues, GivenBasicValuesStay) {
+  s::Reset_DWQB_Model_Results();
+  s::DWQB_Given_Flags = s::kDWQB_Given_Basic;
+  s::g_DWQB_Results.A = 50;
+  s::g_DWQB_Results.I1 = 1000;
+  s::g_DWQB_Results.I2 = 200;
+  s::g_DWQB_Results.W1_pos = 77;
+  s::Insert_DWQB_Node(1, 0, -10);
+  s::Insert_DWQB_Node(2, 0, 10);
+  s::Insert_DWQB_Node(3, 5, 10);
+  s::Add_DWQB_Line(1, 1, 2, 1);
+  s::Add_DWQB_Line(2, 2, 3, 1);
+  EXPECT_EQ(s::Run_DWQB_Full_Analysis(), 0);
+  EXPECT_EQ(R().A, 50);
+  EXPECT_EQ(R().Iy, 1000);
+  EXPECT_EQ(R().Iz, 200);
+  EXPECT_EQ(R().Iyz, 0);
+  EXPECT_EQ(R().Iy0, 1000);
+  EXPECT_EQ(R().W1_pos, 77);
+  EXPECT_NEAR(R().ip2, 1200.0 / 50, 1e-12);
+  EXPECT_NEAR(s::g_DWQB_Work.A_m, 25, 1e-12);  // the model's own area for the later steps
+}
+
+TEST(SectionSolverValues, PrincipalAxisOfAnAngleStaysNearY) {
+  // equal-leg angle: Iy = Iz, Iyz != 0, so alpha = -+pi/4 without exchange
+  Build({{1, 10, 0}, {2, 0, 0}, {3, 0, 10}}, {{1, 1, 2, 1}, {2, 2, 3, 1}});
+  EXPECT_NEAR(std::fabs(R().alpha), std::atan(1.0), 1e-12);
+  EXPECT_NEAR(R().Cm, 0, 0);  // an angle does not warp
+  // unequal legs: the angle within [-pi/4, pi/4]
+  Build({{1, 4, 0}, {2, 0, 0}, {3, 0, 10}}, {{1, 1, 2, 1}, {2, 2, 3, 1}});
+  EXPECT_LE(std::fabs(R().alpha), std::atan(1.0));
+  EXPECT_NEAR(R().I1 + R().I2, R().Iy + R().Iz, 1e-9);
+}
+
+TEST(SectionSolverValues, ClosedFlowsShearCentreAndShearFactor) {
+  // box centred on (5, 5): after the cell correction the flows of a shear force have no
+  // circulation, and the shear centre is the centroid
+  Build_Box(10, 1);
+  for (const double* (*flow)(const s::DWQB_Line*) :
+       {+[](const s::DWQB_Line* L) -> const double* { return L->q_vz; },
+        +[](const s::DWQB_Line* L) -> const double* { return L->q_vy; }}) {
+    double sum = 0, scale = 0;
+    for (s::DWQB_Line* L = s::First_DWQB_Line(); L; L = L->next) {
+      const double f = s::Integrate_DWQB_Line_Over_Thickness(L, flow(L));
+      // the circulation is taken with each wall's direction along the chain of the box
+      const bool along = (L->node_e->y - L->node_a->y) * (5 - L->node_a->z) -
+                             (L->node_e->z - L->node_a->z) * (5 - L->node_a->y) > 0;
+      sum += (along ? 1.0 : -1.0) * f;
+      scale += std::fabs(f);
+    }
+    EXPECT_NEAR(sum, 0, 1e-12 * (1 + scale));
+  }
+  EXPECT_NEAR(R().ym, 5, 1e-9);
+  EXPECT_NEAR(R().zm, 5, 1e-9);
+  // a cross of two equal walls: the vertical one carries the parabolic flow of a shear force
+  // in z alone, so kappa_z = (A / A_vertical) * 6/5 = 2.4
+  Build({{1, 0, 0}, {2, 0, -10}, {3, 0, 10}, {4, -10, 0}, {5, 10, 0}},
+        {{1, 1, 2, 1}, {2, 1, 3, 1}, {3, 1, 4, 1}, {4, 1, 5, 1}});
+  // (Simpson's rule over ten intervals integrates the quartic q^2 to within 3e-5)
+  EXPECT_NEAR(R().kappa_z, 2.4, 1e-4);
+  EXPECT_NEAR(R().kappa_y, 2.4, 1e-4);
 }

@@ -93,6 +93,7 @@ void Build_Network() {
     g_net.line_a[k] = L.node_a >= 0 ? position_of[L.node_a] : -1;
     g_net.line_e[k] = L.node_e >= 0 ? position_of[L.node_e] : -1;
     g_net.t[k] = L.t;
+    g_net.l[k] = L.l;  // a line after the first failing one keeps its length
   }
   g_net.line_count = k;
 }
