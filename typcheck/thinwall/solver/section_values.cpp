@@ -197,42 +197,13 @@ void Calc_DWQB_Open_Shear_Flows() {
 
 // Simpson's rule over ten intervals of f/t along the line: the integral of f/t ds.
 double Integrate_Line_Simpson(const DWQB_Line& line, const double f[kDWQB_Points]) {
-  const double sum = f[0] + 4 * f[1] + 2 * f[2] + 4 * f[3] + 2 * f[4] + 4 * f[5] + 2 * f[6] +
-                     4 * f[7] + 2 * f[8] + 4 * f[9] + f[10];
-  return line.l / (30.0 * line.t) * sum;
+  return Integrate_Over_Thickness(line.l, line.t, f);
 }
 
 // Solves F x = b for three right sides in place by Gauss elimination without row exchanges
 // (F n x n row-major, destroyed); a row with a zero diagonal gets x = 0.
 void Solve_Cell_System(double* F, double* b1, double* b2, double* b3, int n) {
-  auto at = [F, n](int i, int k) -> double& { return F[i * n + k]; };
-  // 1. forward
-  for (int i = 0; i < n; ++i) {
-    if (Is_Zero(at(i, i))) continue;
-    for (int j = i + 1; j < n; ++j) {
-      if (Is_Zero(at(j, j))) continue;
-      const double f = at(j, i) / at(i, i);
-      for (int k = i + 1; k < n; ++k)
-        if (!Is_Zero(at(k, k))) at(j, k) -= f * at(i, k);
-      b1[j] -= f * b1[i];
-      b2[j] -= f * b2[i];
-      b3[j] -= f * b3[i];
-    }
-  }
-  // 2. backward
-  for (int i = n - 1; i >= 0; --i) {
-    if (Is_Zero(at(i, i))) { b1[i] = b2[i] = b3[i] = 0.0; continue; }
-    double s1 = b1[i], s2 = b2[i], s3 = b3[i];
-    for (int k = i + 1; k < n; ++k) {
-      if (Is_Zero(at(k, k))) continue;
-      s1 -= at(i, k) * b1[k];
-      s2 -= at(i, k) * b2[k];
-      s3 -= at(i, k) * b3[k];
-    }
-    b1[i] = s1 / at(i, i);
-    b2[i] = s2 / at(i, i);
-    b3[i] = s3 / at(i, i);
-  }
+  Solve_Net_Equations(F, b1, b2, b3, n, 3);
 }
 
 namespace {
@@ -243,203 +214,9 @@ namespace {
 double g_flexibility[kMax_DWQB_Lines];
 double g_line_rhs[3][kMax_DWQB_Lines];
 
-// Cells through each line, for the solution by the node system: member_cell[member_first[l]
-// .. member_first[l] + member_count[l] - 1] in ascending cell order, with the wall's sign in
-// each; pivot[j] is a line of cell j that no earlier cell holds, pivot_sign[j] its sign there.
-int g_member_first[kMax_DWQB_Lines];
-int g_member_count[kMax_DWQB_Lines];
-int g_member_cell[kMax_DWQB_Cells * kMax_Cell_Edges];
-double g_member_sign[kMax_DWQB_Cells * kMax_Cell_Edges];
-int g_pivot[kMax_DWQB_Cells];
-double g_pivot_sign[kMax_DWQB_Cells];
-
 // +1 when the edge runs along its line from node A to node E, else -1.
 double Sign_Along_Line(const DWQB_Cell_Edge& e) {
   return e.node_a == g_dwqb.lines[e.line].node_a ? 1.0 : -1.0;
-}
-
-// Root of node n in the union-find forest `up` (pool positions), with path halving.
-int Find_Root(int* up, int n) {
-  while (up[n] != n) {
-    up[n] = up[up[n]];
-    n = up[n];
-  }
-  return n;
-}
-
-// Tests whether the nc cells are a basis of the cycles of the model, so that the cell system
-// F x = b is the same as the network problem of the walls: the model is connected, it has
-// lines - nodes + 1 cells, every edge of a cell has its line, no cell runs over one line twice,
-// and every cell holds a line no earlier cell holds (the line that closed it in the search).
-// Fills the cells through each line and the pivot lines. 1 when so, 0 otherwise (then only
-// the elimination of the full cell matrix gives the numbers of the cell iteration).
-int Cells_Form_A_Cycle_Basis(int nc) {
-  if (nc != g_dwqb.newest_cell + 1 || nc > kMax_DWQB_Cells) return 0;
-  // 1. connected, and cells = lines - nodes + 1
-  static int up[kMax_DWQB_Nodes];
-  int nodes = 0, lines = 0;
-  for (int n = g_dwqb.first_node; n >= 0; n = Node(n).next) { up[n] = n; ++nodes; }
-  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
-    const DWQB_Line& L = g_dwqb.lines[l];
-    if (L.node_a < 0 || L.node_e < 0 || L.node_a == L.node_e) return 0;
-    up[Find_Root(up, L.node_a)] = Find_Root(up, L.node_e);
-    ++lines;
-  }
-  if (nc != lines - nodes + 1) return 0;
-  const int root = Find_Root(up, g_dwqb.first_node);
-  for (int n = g_dwqb.first_node; n >= 0; n = Node(n).next)
-    if (Find_Root(up, n) != root) return 0;
-  // 2. lines of each cell once, a new line in each cell, members counted per line
-  static int seen_in[kMax_DWQB_Lines];  // last cell + 1 that ran over the line
-  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
-    seen_in[l] = 0;
-    g_member_count[l] = 0;
-  }
-  for (int j = 0; j < nc; ++j) {
-    g_pivot[j] = -1;
-    for (int k = 0; k < g_dwqb.cell_edge_count[j]; ++k) {
-      const DWQB_Cell_Edge& e = g_dwqb.cell_edges[j][k];
-      if (e.line < 0 || seen_in[e.line] == j + 1) return 0;
-      if (seen_in[e.line] == 0 && g_pivot[j] < 0) {
-        g_pivot[j] = e.line;
-        g_pivot_sign[j] = Sign_Along_Line(e);
-      }
-      seen_in[e.line] = j + 1;
-      ++g_member_count[e.line];
-    }
-    if (g_pivot[j] < 0) return 0;
-  }
-  // 3. the members in ascending cell order
-  int next = 0;
-  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
-    g_member_first[l] = next;
-    next += g_member_count[l];
-    g_member_count[l] = 0;
-  }
-  for (int j = 0; j < nc; ++j) {
-    for (int k = 0; k < g_dwqb.cell_edge_count[j]; ++k) {
-      const DWQB_Cell_Edge& e = g_dwqb.cell_edges[j][k];
-      const int i = g_member_first[e.line] + g_member_count[e.line]++;
-      g_member_cell[i] = j;
-      g_member_sign[i] = Sign_Along_Line(e);
-    }
-  }
-  return 1;
-}
-
-// Solves the cell system F x = b (F = C^T W C of the cell-line signs C and the wall
-// flexibilities W = l/t, b = C^T g of the line integrals g) for its three right sides without
-// forming F, which is full when the cells of the search nest around its root:
-// 1. the wall flows f = C x are the flows of the wall network that satisfy W f - g = B^T phi
-//    with node potentials phi and balance B f = 0 at every node, that is the node system
-//    (B W^-1 B^T) phi = B W^-1 g, with the first node held at phi = 0. Its matrix is the
-//    conductance matrix of the walls: banded when the nodes are numbered breadth-first, and
-//    positive definite for a connected model, so a Cholesky factor within its envelope
-//    solves it;
-// 2. f = (g - B^T phi) / W on every wall;
-// 3. x from f, last cell first: the pivot line of cell j lies only in cell j and later ones,
-//    so x_j = sign * (f_pivot - the flows of the later cells on it).
-// The numbers equal those of the elimination of F within rounding. Needs
-// Cells_Form_A_Cycle_Basis to have held. Writes x into x[0..2][0..nc-1]. Returns 1, or 0
-// when the node system is not positive definite (then x is untouched).
-int Solve_Cell_Flows_By_Nodes(int nc, double* x[3]) {
-  static int row_of[kMax_DWQB_Nodes];     // row of each node in the node system, -1 = held
-  static int order[kMax_DWQB_Nodes];      // nodes breadth-first from the first node
-  static int first_col[kMax_DWQB_Nodes];  // envelope: first column of each row
-  static int row_start[kMax_DWQB_Nodes + 1];
-  static double A[kMax_DWQB_Nodes * (kMax_DWQB_Nodes + 1) / 2];  // envelope, row by row
-  static double phi[3][kMax_DWQB_Nodes];
-  static double f[3][kMax_DWQB_Lines];
-  // 1a. breadth-first numbering over the lines at each node
-  const DWQB_Lines_At_Nodes& lines_at = Lines_At_Nodes();
-  for (int n = g_dwqb.first_node; n >= 0; n = Node(n).next) row_of[n] = -2;
-  int found = 0;
-  order[found++] = g_dwqb.first_node;
-  row_of[g_dwqb.first_node] = -1;
-  for (int k = 0; k < found; ++k) {
-    const int n = order[k];
-    for (int i = lines_at.first[n], end = i + lines_at.count[n]; i < end; ++i) {
-      const DWQB_Line& L = g_dwqb.lines[lines_at.line[i]];
-      const int o = L.node_a == n ? L.node_e : L.node_a;
-      if (row_of[o] != -2) continue;
-      row_of[o] = found - 1;
-      order[found++] = o;
-    }
-  }
-  const int m = found - 1;  // unknown potentials
-  // 1b. envelope of the conductance matrix and its assembly
-  for (int i = 0; i < m; ++i) first_col[i] = i;
-  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
-    const int a = row_of[g_dwqb.lines[l].node_a], e = row_of[g_dwqb.lines[l].node_e];
-    if (a < 0 || e < 0) continue;
-    const int lo = a < e ? a : e, hi = a < e ? e : a;
-    if (lo < first_col[hi]) first_col[hi] = lo;
-  }
-  row_start[0] = 0;
-  for (int i = 0; i < m; ++i) row_start[i + 1] = row_start[i] + (i - first_col[i] + 1);
-  auto at = [](int i, int j) -> double& { return A[row_start[i] + j - first_col[i]]; };
-  std::memset(A, 0, sizeof(double) * row_start[m]);
-  for (int s = 0; s < 3; ++s) std::memset(phi[s], 0, sizeof(double) * (m > 0 ? m : 1));
-  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
-    const int a = row_of[g_dwqb.lines[l].node_a], e = row_of[g_dwqb.lines[l].node_e];
-    const double c = 1.0 / g_flexibility[l];
-    if (a >= 0) at(a, a) += c;
-    if (e >= 0) at(e, e) += c;
-    if (a >= 0 && e >= 0) {
-      if (a > e) at(a, e) -= c;
-      else at(e, a) -= c;
-    }
-    for (int s = 0; s < 3; ++s) {
-      if (a >= 0) phi[s][a] += c * g_line_rhs[s][l];
-      if (e >= 0) phi[s][e] -= c * g_line_rhs[s][l];
-    }
-  }
-  // 1c. Cholesky factor in place: row i from its first column on
-  for (int i = 0; i < m; ++i) {
-    for (int j = first_col[i]; j <= i; ++j) {
-      double sum = at(i, j);
-      const int k0 = first_col[i] > first_col[j] ? first_col[i] : first_col[j];
-      for (int k = k0; k < j; ++k) sum -= at(i, k) * at(j, k);
-      if (j < i) {
-        at(i, j) = sum / at(j, j);
-      } else {
-        if (!(sum > 0.0)) return 0;  // not positive definite (or not a number)
-        at(i, i) = std::sqrt(sum);
-      }
-    }
-  }
-  // 1d. forward and back substitution for the three right sides
-  for (int s = 0; s < 3; ++s) {
-    double* y = phi[s];
-    for (int i = 0; i < m; ++i) {
-      double sum = y[i];
-      for (int k = first_col[i]; k < i; ++k) sum -= at(i, k) * y[k];
-      y[i] = sum / at(i, i);
-    }
-    for (int i = m - 1; i >= 0; --i) {
-      y[i] /= at(i, i);
-      for (int k = first_col[i]; k < i; ++k) y[k] -= at(i, k) * y[i];
-    }
-  }
-  // 2. wall flows
-  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
-    const int a = row_of[g_dwqb.lines[l].node_a], e = row_of[g_dwqb.lines[l].node_e];
-    for (int s = 0; s < 3; ++s) {
-      const double pa = a >= 0 ? phi[s][a] : 0.0, pe = e >= 0 ? phi[s][e] : 0.0;
-      f[s][l] = (g_line_rhs[s][l] - (pa - pe)) / g_flexibility[l];
-    }
-  }
-  // 3. cell flows from the pivot lines, last cell first
-  for (int j = nc - 1; j >= 0; --j) {
-    const int p = g_pivot[j];
-    for (int s = 0; s < 3; ++s) {
-      double rest = f[s][p];
-      for (int i = g_member_first[p], end = i + g_member_count[p]; i < end; ++i)
-        if (g_member_cell[i] > j) rest -= g_member_sign[i] * x[s][g_member_cell[i]];
-      x[s][j] = g_pivot_sign[j] * rest;
-    }
-  }
-  return 1;
 }
 
 }  // namespace
@@ -502,7 +279,8 @@ void Calc_DWQB_Cell_Shear_Flows() {
   }
   // 6. up to kFew_Cells cells the full matrix costs less than the node system
   double* x[3] = {b1, b2, b3};
-  if (nc <= kFew_Cells || !Cells_Form_A_Cycle_Basis(nc) || !Solve_Cell_Flows_By_Nodes(nc, x)) {
+  const double* const line_rhs[3] = {g_line_rhs[0], g_line_rhs[1], g_line_rhs[2]};
+  if (nc <= kFew_Cells || !Solve_Cell_Flows_By_Nodes(nc, g_flexibility, line_rhs, x)) {
     // the full cell matrix: Fij (i < j) = sum of sign * l/t over the edges of cell i whose
     // line cell j runs over too, sign +1 when the first such edge of cell j runs the same
     // way; the terms in the order of the shared-line iteration of cells i and j

@@ -68,150 +68,34 @@ int New_DWQB_Line() {
   return i;
 }
 
-// Work table of the cell search: one entry per discovered node with its parent entries
-// (first = tree parent) and children. node = -1 ends the filled part.
-struct Cell_Search_Entry {
-  int node;
-  int parent[kMax_DWQB_Lines];
-  int child[kMax_DWQB_Lines];
-  int parent_count, child_count;
-};
-Cell_Search_Entry g_search[kMax_DWQB_Nodes];
-int g_search_size = 0;
-int g_search_filled = 0;               // entries 0 .. filled-1 hold a node
-int g_entry_of_node[kMax_DWQB_Nodes];  // entry of each node in the table, -1 for none
+// The model as a wall network of list positions, with the cells found on it; both serve
+// until Free_Cell_Lists (see wall_network.h, which the section engine's solver shares).
+Wall_Network g_net;
+Net_Cells g_cells;
+int g_node_of[kMax_Net_Nodes];  // pool index of the node at each position
+int g_line_of[kMax_Net_Lines];
 
-// The chain of the cell being traced, with room to grow at both ends: edges
-// chain[chain_front .. chain_front + chain_count - 1]. It starts in the middle, so neither
-// end can run out before the chain reaches kMax_Cell_Edges edges.
-DWQB_Cell_Edge g_chain[2 * kMax_Cell_Edges + 1];
-int g_chain_front = 0;
-int g_chain_count = 0;
-
-// Starts cell newest+1 with the single edge (a, b); 0, or 1 when no cell slot is left.
-int New_Cell(int a, int b) {
-  if (g_dwqb.newest_cell + 1 >= kMax_DWQB_Cells) return 1;
-  ++g_dwqb.newest_cell;
-  g_dwqb.cell_edge_count[g_dwqb.newest_cell] = 0;
-  g_chain_front = kMax_Cell_Edges;
-  g_chain[g_chain_front] = DWQB_Cell_Edge{a, b, -1};
-  g_chain_count = 1;
-  return 0;
-}
-
-// Adds (a, b) to the newest cell: at the front when b is node A of the first edge, else at
-// the end. 0, or 1 when the cell is full.
-int Append_Cell_Edge(int a, int b) {
-  if (g_dwqb.newest_cell < 0) return 1;
-  if (g_chain_count >= kMax_Cell_Edges) return 1;
-  if (g_chain[g_chain_front].node_a == b) {
-    g_chain[--g_chain_front] = DWQB_Cell_Edge{a, b, -1};
-  } else {
-    g_chain[g_chain_front + g_chain_count] = DWQB_Cell_Edge{a, b, -1};
+// Fills the network from the lists (positions in list order).
+void Build_Network() {
+  static int position_of[kMax_DWQB_Nodes];
+  int k = 0;
+  for (int n = g_dwqb.first_node; n >= 0; n = g_dwqb.nodes[n].next, ++k) {
+    position_of[n] = k;
+    g_node_of[k] = n;
+    g_net.y[k] = g_dwqb.nodes[n].y;
+    g_net.z[k] = g_dwqb.nodes[n].z;
   }
-  ++g_chain_count;
-  return 0;
-}
-
-// Stores the traced chain as the edge list of the newest cell and gives every edge the first
-// line in list order that joins its two nodes (found among the lines of the edge's node A).
-void Resolve_Cell_Lines() {
-  const int c = g_dwqb.newest_cell;
-  std::memcpy(g_dwqb.cell_edges[c], g_chain + g_chain_front, sizeof(DWQB_Cell_Edge) * g_chain_count);
-  g_dwqb.cell_edge_count[c] = g_chain_count;
-  for (int k = 0; k < g_chain_count; ++k) {
-    DWQB_Cell_Edge& e = g_dwqb.cell_edges[c][k];
-    e.line = -1;
-    for (int i = g_lines_at.first[e.node_a], end = i + g_lines_at.count[e.node_a]; i < end; ++i) {
-      const int l = g_lines_at.line[i];
-      const DWQB_Line& L = g_dwqb.lines[l];
-      if ((L.node_a == e.node_a && L.node_e == e.node_b) ||
-          (L.node_a == e.node_b && L.node_e == e.node_a)) {
-        e.line = l;
-        break;
-      }
-    }
-    if (e.line < 0) std::printf("Chaos: keine (Zell)-Linie gefunden!\n");
+  g_net.node_count = k;
+  k = 0;
+  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next, ++k) {
+    const DWQB_Line& L = g_dwqb.lines[l];
+    g_line_of[k] = l;
+    g_net.line_a[k] = L.node_a >= 0 ? position_of[L.node_a] : -1;
+    g_net.line_e[k] = L.node_e >= 0 ? position_of[L.node_e] : -1;
+    g_net.t[k] = L.t;
+    g_net.l[k] = L.l;  // a line after the first failing one keeps its length
   }
-}
-
-// Marks of the entries on the tree path of the second parent (stamp = current trace).
-int g_on_path[kMax_DWQB_Nodes];
-int g_path_stamp = 0;
-
-// Builds the cell closed at entry x, which has just received its newest parent p2 and had
-// p1 before it: p1 -> x -> p2, then both tree paths up to the entry where they meet.
-// 0, or 1 when a capacity ran out.
-int Trace_Cell_Loop(int x) {
-  Cell_Search_Entry& X = g_search[x];
-  if (X.parent_count < 2) return 1;  // the root is never reached again; refuse rather than guess
-  int p2 = X.parent[X.parent_count - 1];
-  int p1 = X.parent[X.parent_count - 2];
-  // 1. the edge p1 -> x
-  if (New_Cell(g_search[p1].node, X.node)) return 1;
-  // 2. meeting entry: climb from p1 until p2's path to the root passes through it (the
-  //    path is marked once, so the climb costs the length of the two paths)
-  if (++g_path_stamp <= 0) {  // wrapped: clear the marks
-    for (int& m : g_on_path) m = 0;
-    g_path_stamp = 1;
-  }
-  for (int w = p2;; w = g_search[w].parent[0]) {
-    g_on_path[w] = g_path_stamp;
-    if (g_search[w].parent_count == 0) break;
-  }
-  int c = p1;
-  while (g_search[c].parent_count != 0 && g_on_path[c] != g_path_stamp) {
-    int up = g_search[c].parent[0];
-    if (Append_Cell_Edge(g_search[up].node, g_search[c].node)) return 1;
-    c = up;
-  }
-  const int meet = c;
-  // 3. x -> p2, then p2 up to the meeting entry
-  if (Append_Cell_Edge(X.node, g_search[p2].node)) return 1;
-  for (int w = p2; w != meet; w = g_search[w].parent[0]) {
-    int up = g_search[w].parent[0];
-    if (Append_Cell_Edge(g_search[w].node, g_search[up].node)) return 1;
-  }
-  // 4.
-  Resolve_Cell_Lines();
-  return 0;
-}
-
-// Walks the unvisited lines of entry e: a line to a node already in the table closes a cell,
-// a line to a new node adds an entry. Returns the cells closed, -1 when e holds no node or a
-// capacity ran out.
-int Search_Cells_From_Node(int e) {
-  if (g_search[e].node < 0) return -1;
-  g_search[e].child_count = 0;
-  int cells = 0;
-  const int node = g_search[e].node;
-  for (int i = g_lines_at.first[node], end = i + g_lines_at.count[node]; i < end; ++i) {  // list order
-    DWQB_Line& L = g_dwqb.lines[g_lines_at.line[i]];
-    if (L.work) continue;
-    L.work = 1;
-    const int other = L.node_a == node ? L.node_e : L.node_a;
-    int k = g_entry_of_node[other];
-    if (k >= 0) {
-      Cell_Search_Entry& O = g_search[k];
-      if (O.parent_count >= kMax_DWQB_Lines) return -1;
-      O.parent[O.parent_count++] = e;
-      if (Trace_Cell_Loop(k)) return -1;
-      if (g_search[e].child_count < kMax_DWQB_Lines)
-        g_search[e].child[g_search[e].child_count++] = k;
-      ++cells;
-    } else if (g_search_filled < g_search_size) {
-      k = g_search_filled++;
-      Cell_Search_Entry& O = g_search[k];
-      O.node = other;
-      O.parent[0] = e;
-      O.parent_count = 1;
-      O.child_count = 0;
-      g_entry_of_node[other] = k;
-      if (g_search[e].child_count < kMax_DWQB_Lines)
-        g_search[e].child[g_search[e].child_count++] = k;
-    }
-  }
-  return cells;
+  g_net.line_count = k;
 }
 
 }  // namespace
@@ -345,39 +229,13 @@ int Check_DWQB_Model() {
     g_dwqb.error = kDWQB_No_Nodes_Or_Lines;
     return 0;
   }
-  // 3.
-  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) {
-    DWQB_Line& L = g_dwqb.lines[l];
-    const DWQB_Node& A = g_dwqb.nodes[L.node_a];
-    const DWQB_Node& E = g_dwqb.nodes[L.node_e];
-    L.l = std::sqrt((E.y - A.y) * (E.y - A.y) + (E.z - A.z) * (E.z - A.z));
-    if (!(L.l > 0.0)) { g_dwqb.error = kDWQB_Zero_Length; return 0; }
-    if (!(L.t > 0.0)) { g_dwqb.error = kDWQB_Zero_Thickness; return 0; }
-  }
-  // 4. connectivity from the first node: nodes reached get mark 1, then 2 once their lines
-  //    are walked (breadth-first over the lines at each node, in list order)
-  for (int n = g_dwqb.first_node; n >= 0; n = g_dwqb.nodes[n].next) g_dwqb.nodes[n].mark = 0;
-  for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) g_dwqb.lines[l].work = 0;
-  Lines_At_Nodes();
-  int reached[kMax_DWQB_Nodes];
-  int count = 0;
-  reached[count++] = g_dwqb.first_node;
-  g_dwqb.nodes[g_dwqb.first_node].mark = 1;
-  for (int k = 0; k < count; ++k) {
-    const int n = reached[k];
-    for (int i = g_lines_at.first[n], end = i + g_lines_at.count[n]; i < end; ++i) {
-      DWQB_Line& L = g_dwqb.lines[g_lines_at.line[i]];
-      if (L.work) continue;
-      const int other = L.node_a == n ? L.node_e : L.node_a;
-      if (g_dwqb.nodes[other].mark != 0) continue;
-      g_dwqb.nodes[other].mark = 1;
-      L.work = 1;
-      reached[count++] = other;
-    }
-    g_dwqb.nodes[n].mark = 2;
-  }
-  for (int n = g_dwqb.first_node; n >= 0; n = g_dwqb.nodes[n].next) {
-    if (g_dwqb.nodes[n].mark == 0) { g_dwqb.error = kDWQB_Not_Connected; return 0; }
+  // 3. and 4.
+  Build_Network();
+  const int error = Check_Wall_Network(&g_net);
+  for (int k = 0; k < g_net.line_count; ++k) g_dwqb.lines[g_line_of[k]].l = g_net.l[k];
+  if (error != 0) {
+    g_dwqb.error = error;
+    return 0;
   }
   return 1;
 }
@@ -387,30 +245,26 @@ int Check_DWQB_Model() {
 // failed, which leaves the section open).
 void Find_DWQB_Cells() {
   // 1.
-  int n = 0;
-  for (int i = g_dwqb.first_node; i >= 0; i = g_dwqb.nodes[i].next) { g_dwqb.nodes[i].mark = 0; ++n; }
+  for (int i = g_dwqb.first_node; i >= 0; i = g_dwqb.nodes[i].next) g_dwqb.nodes[i].mark = 0;
   for (int l = g_dwqb.first_line; l >= 0; l = g_dwqb.lines[l].next) g_dwqb.lines[l].work = 0;
   g_dwqb.newest_cell = -1;
-  Lines_At_Nodes();
-  // 2.
-  g_search_size = n;
-  for (int k = 0; k < n; ++k) { g_search[k].node = -1; g_search[k].parent_count = 0; g_search[k].child_count = 0; }
-  for (int i = g_dwqb.first_node; i >= 0; i = g_dwqb.nodes[i].next) g_entry_of_node[i] = -1;
-  g_search_filled = 0;
-  if (n == 0) { g_dwqb.number_of_cells = -1; return; }
-  g_search[0].node = g_dwqb.first_node;
-  g_entry_of_node[g_dwqb.first_node] = 0;
-  g_search_filled = 1;
-  // 3.
-  int cells = 0;
-  for (int k = 0; k < n; ++k) {
-    int r = Search_Cells_From_Node(k);
-    if (r < 0) {
-      Free_Cell_Lists();
-      g_dwqb.number_of_cells = -1;
-      return;
+  // 2. and 3.
+  Build_Network();
+  const int cells = Find_Wall_Cells(g_net, kMax_DWQB_Lines, &g_cells);
+  // the cells in pool indices
+  for (int c = 0; c < g_cells.cell_count; ++c) {
+    g_dwqb.cell_edge_count[c] = g_cells.edge_count[c];
+    for (int k = 0; k < g_cells.edge_count[c]; ++k) {
+      const Net_Cell_Edge& e = g_cells.edges[c][k];
+      g_dwqb.cell_edges[c][k] = DWQB_Cell_Edge{g_node_of[e.node_a], g_node_of[e.node_b],
+                                               e.line >= 0 ? g_line_of[e.line] : -1};
     }
-    cells += r;
+  }
+  g_dwqb.newest_cell = g_cells.cell_count - 1;
+  if (cells < 0) {
+    Free_Cell_Lists();
+    g_dwqb.number_of_cells = -1;
+    return;
   }
   // 4.
   g_dwqb.number_of_cells = cells;
@@ -418,56 +272,44 @@ void Find_DWQB_Cells() {
 
 // Starts iterating the lines of cell i (1-based); j = 0 all its lines, else only the lines
 // shared with cell j (1-based).
-void Start_Cell_Iteration(int i, int j) {
-  g_dwqb.iter_cell = i - 1;
-  g_dwqb.iter_second = j - 1;
-  g_dwqb.iter_edge = 0;
-}
+void Start_Cell_Iteration(int i, int j) { Start_Net_Cell_Iteration(&g_cells, i, j); }
 
 // Next line of the iteration (pool index), -1 at its end. sign: +1 when the edge runs along
 // the line (or, for shared lines, both cells run along it in the same direction), else -1.
 int Next_Cell_Line(double* sign) {
-  int c = g_dwqb.iter_cell;
-  if (c < 0 || c > g_dwqb.newest_cell) return -1;
-  const int count = g_dwqb.cell_edge_count[c];
-  while (g_dwqb.iter_edge < count) {
-    const DWQB_Cell_Edge& e = g_dwqb.cell_edges[c][g_dwqb.iter_edge++];
-    if (e.line < 0) continue;
-    const DWQB_Line& L = g_dwqb.lines[e.line];
-    if (g_dwqb.iter_second < 0) {
-      *sign = e.node_a == L.node_a ? 1.0 : -1.0;
-      return e.line;
-    }
-    int s = g_dwqb.iter_second;
-    if (s > g_dwqb.newest_cell) return -1;
-    for (int k = 0; k < g_dwqb.cell_edge_count[s]; ++k) {
-      const DWQB_Cell_Edge& f = g_dwqb.cell_edges[s][k];
-      if (f.line == e.line) {
-        *sign = e.node_a == f.node_a ? 1.0 : -1.0;
-        return e.line;
-      }
-    }
-  }
-  return -1;
+  if (g_dwqb.newest_cell < 0) return -1;
+  const int l = Next_Net_Cell_Line(g_net, &g_cells, sign);
+  return l >= 0 ? g_line_of[l] : -1;
 }
 
 // 1 with the sign when `line` belongs to cell i (0-based), else 0 (sign untouched).
 int Get_Line_Sign_In_Cell(int i, int line, double* sign) {
-  if (i < 0 || i > g_dwqb.newest_cell) return 0;
-  for (int k = 0; k < g_dwqb.cell_edge_count[i]; ++k) {
-    const DWQB_Cell_Edge& e = g_dwqb.cell_edges[i][k];
-    if (e.line == line) {
-      *sign = e.node_a == g_dwqb.lines[line].node_a ? 1.0 : -1.0;
-      return 1;
-    }
-  }
+  if (i < 0 || i > g_dwqb.newest_cell || line < 0 || line >= kMax_DWQB_Lines) return 0;
+  for (int k = 0; k < g_net.line_count; ++k)
+    if (g_line_of[k] == line) return Net_Line_Sign_In_Cell(g_net, g_cells, i, k, sign);
   return 0;
+}
+
+// Cell flows of the cell system through the node system of the walls (see
+// Solve_Net_Cell_Flows_By_Nodes), from the flexibilities and line values by pool index.
+int Solve_Cell_Flows_By_Nodes(int nc, const double* flexibility, const double* const rhs[3],
+                              double* x[3]) {
+  if (nc != g_cells.cell_count) return 0;
+  static double flex[kMax_Net_Lines];
+  static double g[3][kMax_Net_Lines];
+  for (int k = 0; k < g_net.line_count; ++k) {
+    flex[k] = flexibility[g_line_of[k]];
+    for (int s = 0; s < 3; ++s) g[s][k] = rhs[s][g_line_of[k]];
+  }
+  const double* const by_position[3] = {g[0], g[1], g[2]};
+  return Solve_Net_Cell_Flows_By_Nodes(g_net, g_cells, flex, by_position, 3, x);
 }
 
 // Empties cells 0..newest and sets the newest index to -1.
 void Free_Cell_Lists() {
   for (int c = 0; c <= g_dwqb.newest_cell && c < kMax_DWQB_Cells; ++c) g_dwqb.cell_edge_count[c] = 0;
   g_dwqb.newest_cell = -1;
+  g_cells.cell_count = 0;
 }
 
 }  // namespace thinwall

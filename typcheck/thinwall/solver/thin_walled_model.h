@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+#include "typcheck/thinwall/solver/wall_network.h"
+
 namespace thinwall {
 
 // Capacities, sized for the largest user (the column base uses coefficient arrays for 100
@@ -158,6 +160,10 @@ void Start_Cell_Iteration(int i, int j);
 int Next_Cell_Line(double* sign);
 int Get_Line_Sign_In_Cell(int i, int line, double* sign);
 void Free_Cell_Lists();
+// Flows of the cell system of the nc cells of the last search through the node system of the
+// walls (flexibility and the three line values by pool index); 1 done, 0 when not possible.
+int Solve_Cell_Flows_By_Nodes(int nc, const double* flexibility, const double* const rhs[3],
+                              double* x[3]);
 
 // ---- section values ----
 int Calc_DWQB_Area_Centroid();
