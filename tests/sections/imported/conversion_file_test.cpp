@@ -17,17 +17,11 @@
 #include "tests/sections/section_texts.h"
 #include "tests/support/component_folder.h"
 #include "tests/support/event_script.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 
 namespace {
-
-void Write_File(const std::string& path, const std::string& content) {
-  FILE* file = fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr) << path;
-  fwrite(content.data(), 1, content.size(), file);
-  fclose(file);
-}
 
 bool Exists(const std::string& path) {
   struct stat info;

@@ -12,17 +12,11 @@
 #include <vector>
 
 #include "common/frame/file_names.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 
 namespace {
-
-void Write_File(const std::string& path, const std::string& content) {
-  FILE* file = fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr) << path;
-  fwrite(content.data(), 1, content.size(), file);
-  fclose(file);
-}
 
 bool Exists(const std::string& path) {
   struct stat info;
