@@ -11,30 +11,23 @@
 
 #include "common/frame/file_names.h"
 #include "tests/sections/section_texts.h"
+#include "tests/support/component_folder.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 
 namespace {
 
-class Section_File : public testing::Test {
+class Section_File : public Component_Folder_Test {
  protected:
   void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    folder_ = Fresh_Test_Folder("section_file");
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    Set_File_Prefix("0001");
+    Enter_Component_Folder("section_file", 1, "7", "Querschnitte");
     Clear_Imported_Sections();
   }
   void TearDown() override {
     Clear_Imported_Sections();
-    Set_File_Prefix("");
-    EXPECT_EQ(chdir(old_folder_), 0);
+    Component_Folder_Test::TearDown();
   }
-  std::string folder_;
-  char old_folder_[4096] = "";
 };
 
 // Reads the section of list number `number` from the written section file.

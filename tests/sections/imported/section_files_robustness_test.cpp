@@ -14,6 +14,7 @@
 #include "sections/engine/section_file.h"
 #include "sections/imported/conversion_file.h"
 #include "tests/sections/section_texts.h"
+#include "tests/support/component_folder.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
@@ -43,20 +44,16 @@ std::string Mutate(const std::string& text, std::mt19937& random) {
   return result;
 }
 
-class Damaged_Section_Files : public testing::Test {
+class Damaged_Section_Files : public Component_Folder_Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(Fresh_Test_Folder("damaged_sections").c_str()), 0);
-    Set_File_Prefix("0001");
+    Enter_Component_Folder("damaged_sections", 1, "7", "Querschnitte");
     Clear_Imported_Sections();
   }
   void TearDown() override {
     Clear_Imported_Sections();
-    Set_File_Prefix("");
-    EXPECT_EQ(chdir(old_folder_), 0);
+    Component_Folder_Test::TearDown();
   }
-  char old_folder_[4096] = "";
 };
 
 // Every node of the list holds the list's invariant.
