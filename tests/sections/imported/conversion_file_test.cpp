@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "common/frame/frame_context.h"
+#include "platform/hvr/hvr.h"
 #include "tests/sections/section_texts.h"
 #include "tests/support/component_folder.h"
 #include "tests/support/event_script.h"
@@ -318,6 +320,31 @@ TEST_F(PRAN_Program, NoAnswerLeavesTheSectionAsItWas) {
   Screen_Of([&] { Start_PRAN_Program(1, node); });
   EXPECT_EQ(node->kind, 0);
   EXPECT_EQ(node->text, nullptr);
+}
+
+// The close function of the next test: waits until the stand-in has noted that it runs, then
+// answers yes without ending the process (the frame's own would end it).
+int Close_Yes(void*) {
+  for (int waited = 0; !Exists("started") && waited < 5000; waited += 10) usleep(10000);
+  return 1;
+}
+
+TEST_F(PRAN_Program, ClosingTheWindowEndsAProgramThatNeverEnds) {
+  Write_File("answer.txt", kAnswer);
+  Install_Program("cp answer.txt \"$2\"; touch started; exec sleep 60");
+  Imported_Section_Text* node = Add_Section(1, "vorher", kBox_Text);
+  HVRSetCloseFct_(Close_Yes);
+  Use_Event_Script("close\n");
+  testing::internal::CaptureStdout();
+  const time_t start = time(nullptr);
+  Imported_Section_Text* result = Start_PRAN_Program(1, node);
+  testing::internal::GetCapturedStdout();
+  setenv("ZORBWIN_QUIET", "1", 1);
+  HVRSetCloseFct_(nullptr);
+  EXPECT_LT(time(nullptr) - start, 30);
+  // what the ended program left is no answer
+  EXPECT_EQ(result, node);
+  EXPECT_STREQ(node->name, "vorher");
 }
 
 TEST_F(PRAN_Program, WithoutTheProgramTheInstallationBox) {
