@@ -34,21 +34,24 @@ void Cut_At_First_Blank(char* name) {
 
 }  // namespace
 
-int Read_Profile_Values(char* name, float values[kProfileValueCount], char code[5]) {
-  Cut_At_First_Blank(name);
+FILE* Open_Profile_Database(void) {
   char path[512];
   if (!Join_Path(path, sizeof path, Environment_Folder(g_frame.data_folder, "DATA"),
-                 kProfileFileName)) {
-    Set_Not_Found(values, code);
-    return 0;
-  }
+                 kProfileFileName))
+    return nullptr;
   FILE* file = Open_Regular_File(path);
+  // Unbuffered: a lookup reads the 16-byte names it probes and one record, nothing more.
+  if (file != nullptr) setvbuf(file, nullptr, _IONBF, 0);
+  return file;
+}
+
+int Read_Profile_Values(char* name, float values[kProfileValueCount], char code[5]) {
+  Cut_At_First_Blank(name);
+  FILE* file = Open_Profile_Database();
   if (file == nullptr) {
     Set_Not_Found(values, code);
     return 0;
   }
-  // Unbuffered: a lookup reads the 16-byte names it probes and one record, nothing more.
-  setvbuf(file, nullptr, _IONBF, 0);
   int count = Get_Profile_Record_Count(file);
   if (count < 1) Set_Not_Found(values, code);
   else Search_Profile_File(name, file, count, values, code);

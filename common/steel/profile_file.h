@@ -119,9 +119,15 @@ int Read_Profile_Values(char* name, float values[kProfileValueCount], char code[
 // at its first blank and must equal a stored name exactly (case-sensitive; a lower-case name is
 // ordered as upper case but never matches). Returns 0 with values and code of the record; 1
 // with 35 zeros and code "ERR" when the name is empty, not found within
-// Get_Profile_Search_Rounds(count) rounds, or the found record cannot be read.
+// Get_Profile_Search_Rounds(count) rounds, or the found record cannot be read. When
+// record_number is given it receives the number (from 1) of the record found, 0 otherwise.
 int Search_Profile_File(char* name, FILE* file, int count, float values[kProfileValueCount],
-                        char code[5]);
+                        char code[5], int* record_number = nullptr);
+
+// Opens the database DATA/PROFIL (the frame's copy of DATA when start-up set it, else the
+// environment) for unbuffered reading: a lookup reads only the names it probes and one record.
+// Null when DATA is not set or the file cannot be opened or is no regular file.
+FILE* Open_Profile_Database(void);
 
 // Order test of the search: 1 when `sought`, read in upper case, sorts before or equal to
 // `record_name` (as stored) in byte order, else 0. An empty sought name gives 1.

@@ -78,7 +78,8 @@ int Read_Profile_Record_Name(FILE* file, int n, char name[kProfileNameLength + 1
 }
 
 int Search_Profile_File(char* name, FILE* file, int count, float values[kProfileValueCount],
-                        char code[5]) {
+                        char code[5], int* record_number) {
+  if (record_number != nullptr) *record_number = 0;
   // 1. the sought name up to its first blank
   Cut_At_First_Blank(name);
   if (name[0] == '\0' || file == nullptr || count < 1) {
@@ -139,5 +140,6 @@ int Search_Profile_File(char* name, FILE* file, int count, float values[kProfile
     memcpy(code, rest + kProfileValueCount * sizeof(float), kProfileCodeLength);
     code[kProfileCodeLength] = '\0';
   }
+  if (record_number != nullptr) *record_number = found;
   return 0;
 }
