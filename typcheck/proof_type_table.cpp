@@ -1,6 +1,7 @@
 // The proof types of typcheck and their drivers. A row without a driver is a proof type whose
 // component is not built yet; start-up then reports it as not available.
 #include "common/frame/start_up.h"
+#include "typcheck/columnbases/pocket_foundation.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 #include "typcheck/splices/angle_cleat_connection.h"
@@ -37,5 +38,5 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {23, Run_Nachweis_23, &kModule_23},
     {24, Run_Nachweis_24, &kModule_24},
     {25, nullptr, nullptr},
-    {26, nullptr, nullptr},
+    {26, Run_Nachweis_26, &kModule_26},
 };
