@@ -5,6 +5,7 @@
 #include "typcheck/columnbases/deep_column_base.h"
 #include "typcheck/columnbases/hinged_column_base.h"
 #include "typcheck/columnbases/low_column_base.h"
+#include "typcheck/columnbases/pocket_foundation.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 #include "typcheck/splices/angle_cleat_connection.h"
@@ -42,5 +43,5 @@ const Proof_Type_Row g_proof_type_table[kProofTypeCount] = {
     {23, Run_Nachweis_23, &kModule_23},
     {24, Run_Nachweis_24, &kModule_24},
     {25, Run_Nachweis_25, &kModule_25},
-    {26, nullptr, nullptr},
+    {26, Run_Nachweis_26, &kModule_26},
 };

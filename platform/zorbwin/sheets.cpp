@@ -395,7 +395,8 @@ void Print_Sheet(Sheet& sheet) {
           for (size_t k = 0; k < e.entries.size(); ++k)
             line += (k ? ", " : "") + std::to_string(k) + ": " +
                     (e.entry_modes[k] == kListEntryHeading ? "== " + Trim(Show(e.entries[k])) + " =="
-                                                           : Trim(Show(e.entries[k])));
+                     : e.entry_modes[k] == kListEntryGreyed ? Trim(Show(e.entries[k])) + " (grau)"
+                                                            : Trim(Show(e.entries[k])));
           line += "}";
         }
         if (e.kind == K_SYMBOLS) line += "   {Plätze 0.." + std::to_string(static_cast<int>(e.places.size()) - 1) + "}";

@@ -138,6 +138,9 @@ int Add_Stringlist_to_PS_(int x, int y, int flag, int id, int width, int rows, i
 // that groups the entries after it (the screen shows it framed by "=="; it can still be chosen,
 // and the dialog decides what choosing it means).
 constexpr int kListEntryHeading = 3;
+// A greyed entry: shown in grey (the screen marks it "(grau)"); it can still be chosen, and the
+// dialog decides what choosing it means.
+constexpr int kListEntryGreyed = 2;
 int Fill_Stringlist_of_PS_(int handle, int mode, const char* text);
 int Truncate_Stringlist_of_PS_(int handle, int count);  // keeps the first `count` entries
 // A symbol list: a grid of places, each showing a picture of one-bit masks, bound to the

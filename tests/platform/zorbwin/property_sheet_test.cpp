@@ -93,6 +93,22 @@ TEST_F(Property_Sheet, ATextDrawnOverAnotherReplacesIt) {
   EXPECT_EQ(screen.find("Zahl    b ="), std::string::npos) << screen;
 }
 
+// A greyed entry is shown as such and can still be chosen; a list refilled after truncating
+// shows the new modes.
+TEST_F(Property_Sheet, GreyedListEntriesAreMarkedAndStayChoosable) {
+  Small_Sheet s;
+  s.Build();
+  Truncate_Stringlist_of_PS_(s.h_size, 0);
+  Fill_Stringlist_of_PS_(s.h_size, kListEntryGreyed, "M12");
+  Fill_Stringlist_of_PS_(s.h_size, 0, "M16");
+  Use_Event_Script("set " + std::to_string(s.h_size) + " M12\nok\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+  const std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(s.size, 0);
+  EXPECT_NE(screen.find("0: M12 (grau), 1: M16}"), std::string::npos) << screen;
+}
+
 TEST_F(Property_Sheet, RefusesWhatTheSheetCannotTake) {
   Small_Sheet s;
   s.Build();
