@@ -130,9 +130,9 @@ int Read_PRAN_EIN_Section(FILE* file, FILE* message_file, Section_File_Arrays* f
   s.node_count = 0;
   s.line_count = 0;
   snprintf(s.name, sizeof s.name, " ?????");
-  s.ids[0] = 1;
-  s.ids[1] = -1;
-  s.ids[2] = -1;
+  s.identifiers[0] = 1;
+  s.identifiers[1] = -1;
+  s.identifiers[2] = -1;
   // 2. no file
   if (file == nullptr) return 1;
   char line[kLine_Size];
@@ -142,9 +142,9 @@ int Read_PRAN_EIN_Section(FILE* file, FILE* message_file, Section_File_Arrays* f
   if (!Read_Line(file, line)) return 1;
   const int kinds = sscanf(line, " %i %i", &first, &second);
   if (kinds != 1 && kinds != 2) return 1;
-  s.ids[0] = first;
-  s.ids[1] = 0;
-  s.ids[2] = 0;
+  s.identifiers[0] = first;
+  s.identifiers[1] = 0;
+  s.identifiers[2] = 0;
 
   // 4. the name between single quotes
   if (!Read_Line(file, line)) return 1;
@@ -164,7 +164,7 @@ int Read_PRAN_EIN_Section(FILE* file, FILE* message_file, Section_File_Arrays* f
   }
   for (int k = 0; k < node_count; ++k) {
     if (!Read_Line(file, line) ||
-        sscanf(line, " %d%f%f", &s.node_numbers[k], &s.y[k], &s.z[k]) != 3)
+        sscanf(line, " %d%f%f", &s.node_numbers[k], &s.node_y[k], &s.node_z[k]) != 3)
       return 1;
   }
 
@@ -178,11 +178,11 @@ int Read_PRAN_EIN_Section(FILE* file, FILE* message_file, Section_File_Arrays* f
   for (int k = 0; k < line_count; ++k) {
     int a = 0, e = 0;
     if (!Read_Line(file, line) ||
-        sscanf(line, " %d%d%d%f", &s.line_numbers[k], &a, &e, &s.t[k]) != 4)
+        sscanf(line, " %d%d%d%f", &s.line_numbers[k], &a, &e, &s.line_t[k]) != 4)
       return 1;
-    s.line_a[k] = Node_Position(s, node_count, a);
-    s.line_e[k] = Node_Position(s, node_count, e);
-    if (s.line_a[k] < 0 || s.line_e[k] < 0) return 1;
+    s.line_node_a[k] = Node_Position(s, node_count, a);
+    s.line_node_e[k] = Node_Position(s, node_count, e);
+    if (s.line_node_a[k] < 0 || s.line_node_e[k] < 0) return 1;
   }
 
   // 9. the counts

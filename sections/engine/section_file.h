@@ -12,29 +12,20 @@
 
 #include <stdio.h>
 
+#include "sections/solver/section_model.h"
+
 constexpr int kSection_File_Max_Nodes = 100;
 constexpr int kSection_File_Max_Lines = 100;
 constexpr int kSection_File_Name_Size = 28;  // 27 characters and the terminator
 inline constexpr const char* kPRAN_EIN_Name = "PRAN.EIN";
 
-// One thin-walled section as the reader leaves it, in the field order of the solver's flat
-// model copy, so that the engine can hand it on field by field.
+// One thin-walled section as the reader leaves it: the solver's flat model copy, so that the
+// engine hands it on as it is.
 // Invariant: node_count and line_count are 0 to 100 and count the valid leading entries;
-// line_a and line_e hold 0-based positions in the node arrays; coordinates and thicknesses in
-// cm. A reset section has the name " ?????", the identifiers 1, -1, -1 and no nodes and lines.
-struct Section_File_Arrays {
-  char name[kSection_File_Name_Size];
-  int ids[3];
-  int line_count;
-  int node_count;
-  int node_numbers[kSection_File_Max_Nodes];
-  int line_numbers[kSection_File_Max_Lines];
-  int line_a[kSection_File_Max_Lines];
-  int line_e[kSection_File_Max_Lines];
-  float y[kSection_File_Max_Nodes];
-  float z[kSection_File_Max_Nodes];
-  float t[kSection_File_Max_Lines];
-};
+// line_node_a and line_node_e hold 0-based positions in the node arrays; coordinates and
+// thicknesses in cm. A reset section has the name " ?????", the identifiers 1, -1, -1 and no
+// nodes and lines.
+using Section_File_Arrays = sections::Flat_Section_Arrays;
 
 // Opens prefix + "PRAN.EIN" (Open_Prefixed_File) with mode; null when that fails.
 FILE* Open_PRAN_EIN_File(const char* mode);

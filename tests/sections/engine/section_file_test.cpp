@@ -74,9 +74,9 @@ TEST_F(Section_File, WrittenAndReadBack) {
   Section_File_Arrays flat;
   ASSERT_EQ(Read_Section(1, flat), 0);
   EXPECT_STREQ(flat.name, "Kasten 10x10");
-  EXPECT_EQ(flat.ids[0], 1);
-  EXPECT_EQ(flat.ids[1], 0);
-  EXPECT_EQ(flat.ids[2], 0);
+  EXPECT_EQ(flat.identifiers[0], 1);
+  EXPECT_EQ(flat.identifiers[1], 0);
+  EXPECT_EQ(flat.identifiers[2], 0);
   ASSERT_EQ(flat.node_count, 4);
   ASSERT_EQ(flat.line_count, 4);
   const int numbers[] = {7, 3, 5, 9}, a[] = {0, 1, 2, 3}, e[] = {1, 2, 3, 0};
@@ -84,11 +84,11 @@ TEST_F(Section_File, WrittenAndReadBack) {
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(flat.node_numbers[k], numbers[k]);
     EXPECT_EQ(flat.line_numbers[k], k + 1);
-    EXPECT_EQ(flat.line_a[k], a[k]);
-    EXPECT_EQ(flat.line_e[k], e[k]);
-    EXPECT_FLOAT_EQ(flat.t[k], t[k]);
+    EXPECT_EQ(flat.line_node_a[k], a[k]);
+    EXPECT_EQ(flat.line_node_e[k], e[k]);
+    EXPECT_FLOAT_EQ(flat.line_t[k], t[k]);
   }
-  EXPECT_FLOAT_EQ(flat.z[3], 10.25f);
+  EXPECT_FLOAT_EQ(flat.node_z[3], 10.25f);
   // the thick-walled section has no node-line form, the others lack a block
   for (int number : {2, 3, 4, 5}) {
     SCOPED_TRACE(number);
@@ -155,8 +155,8 @@ TEST_F(Section_File, AHundredNodesAndLinesAreReadAHundredAndOneRefused) {
     EXPECT_EQ(flat.node_count, c.status == 0 ? 100 : 0);
     EXPECT_EQ(flat.line_count, c.status == 0 ? 100 : 0);
     if (c.status == 0) {
-      EXPECT_EQ(flat.line_a[99], 0);   // line 100 from node 1
-      EXPECT_EQ(flat.line_e[99], 1);   // to node 2
+      EXPECT_EQ(flat.line_node_a[99], 0);   // line 100 from node 1
+      EXPECT_EQ(flat.line_node_e[99], 1);   // to node 2
     }
     // without a message file the limits fail the same, silently
     EXPECT_EQ(Read_Text(Ladder(c.nodes, c.lines), flat), c.status);
@@ -202,9 +202,9 @@ TEST_F(Section_File, DamagedSectionsFailAndKeepTheCountsAtZero) {
   Section_File_Arrays flat;
   EXPECT_EQ(Read_PRAN_EIN_Section(nullptr, nullptr, &flat), 1);
   EXPECT_STREQ(flat.name, " ?????");
-  EXPECT_EQ(flat.ids[0], 1);
-  EXPECT_EQ(flat.ids[1], -1);
-  EXPECT_EQ(flat.ids[2], -1);
+  EXPECT_EQ(flat.identifiers[0], 1);
+  EXPECT_EQ(flat.identifiers[1], -1);
+  EXPECT_EQ(flat.identifiers[2], -1);
 }
 
 TEST_F(Section_File, ALongLineIsCutAndTheRestDropped) {
@@ -214,7 +214,7 @@ TEST_F(Section_File, ALongLineIsCutAndTheRestDropped) {
   ASSERT_EQ(Read_Text(text, flat), 0);
   EXPECT_EQ(std::string(flat.name), std::string(27, 'q'));
   EXPECT_EQ(flat.node_count, 1);
-  EXPECT_FLOAT_EQ(flat.z[0], 3.5f);
+  EXPECT_FLOAT_EQ(flat.node_z[0], 3.5f);
 }
 
 TEST_F(Section_File, KeySearchMatchesLineStarts) {

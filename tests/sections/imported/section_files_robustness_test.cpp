@@ -110,10 +110,10 @@ TEST_F(Damaged_Section_Files, SectionFileReader) {
       ASSERT_GE(record.flat.line_count, 0);
       ASSERT_LE(record.flat.line_count, kSection_File_Max_Lines);
       for (int k = 0; k < record.flat.line_count; ++k) {
-        ASSERT_GE(record.flat.line_a[k], 0);
-        ASSERT_LT(record.flat.line_a[k], record.flat.node_count);
-        ASSERT_GE(record.flat.line_e[k], 0);
-        ASSERT_LT(record.flat.line_e[k], record.flat.node_count);
+        ASSERT_GE(record.flat.line_node_a[k], 0);
+        ASSERT_LT(record.flat.line_node_a[k], record.flat.node_count);
+        ASSERT_GE(record.flat.line_node_e[k], 0);
+        ASSERT_LT(record.flat.line_node_e[k], record.flat.node_count);
       }
     }
   }
