@@ -9,6 +9,7 @@
 
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
+#include "common/frame/host_programs.h"
 #include "platform/hvr/hvr.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "sections/engine/section_file.h"
@@ -20,7 +21,6 @@ constexpr int kOpen_Guillemet = 0xAE;   // «
 constexpr int kClose_Guillemet = 0xAF;  // »
 constexpr size_t kName_Size = 40;
 constexpr size_t kProgram_Path_Size = 260;
-constexpr int kWait_Poll_Ms = 20;
 
 // Reads a section name framed in guillemets: skips white space, requires «, then 0 to 24
 // characters up to ». False when the frame is missing, the file ends inside it or the name is
@@ -55,21 +55,6 @@ bool Find_PRAN_Program(char program[kProgram_Path_Size]) {
     return false;
   struct stat info;
   return stat(program, &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// Runs the program and waits for its end. A program that never ends must not hold the window
-// for good: a close request that the engineer confirms ends it. True when it ran to its end.
-bool Run_To_Its_End(char* program, char* const argv[]) {
-  const int handle = HVRSpawnv_(program, argv);
-  if (handle <= 0) return false;
-  while (CheckHVRProcess_(handle) != 0) {
-    if (Check_Close_Request_() != 0) {
-      EndHVRProcess_(handle);
-      return false;
-    }
-    HVRSleep_(kWait_Poll_Ms);
-  }
-  return true;
 }
 
 }  // namespace
@@ -225,17 +210,12 @@ Imported_Section_Text* Start_PRAN_Program(int mode, Imported_Section_Text* node)
     }
   }
   // 3. the waiting box, 4. the program runs to its end
-  Init_Message_();
-  Fill_Message_("    Warte auf");
-  Fill_Message_("    7K-PRAN");
-  Fill_Message_(" ");
-  Set_Message_Symbol_(4);
-  Show_Message_();
+  Show_Waiting_For_Program("7K-PRAN");
   char mode_text[16];
   snprintf(mode_text, sizeof mode_text, "%d", mode);
   char product[] = "7K-RAVO";
   char* argv[] = {program, mode_text, exchange, product, nullptr};
-  const bool ran = Run_To_Its_End(program, argv);
+  const bool ran = Run_Program_To_Its_End(program, argv);
   Quit_Message_();
 
   // 5. no answer: the node as it was (what we handed over is no answer)

@@ -10,6 +10,7 @@
 
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
+#include "common/frame/host_programs.h"
 #include "platform/hvr/hvr.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
@@ -20,7 +21,6 @@ constexpr int kKeyword_Line_Size = 200;  // 199 characters and the terminator
 constexpr size_t kLongest_Keyword_Word = 51;
 constexpr int kMax_Block_Nodes = thinwall::kMax_Flat_Nodes;
 constexpr int kMax_Block_Lines = thinwall::kMax_Flat_Lines;
-constexpr int kWait_Poll_Ms = 20;
 
 // Reads one line into line (at most size - 1 characters); the rest of a longer line is read
 // and dropped, so that the next call starts at a line's beginning. False at the end of the file.
@@ -236,31 +236,15 @@ void Import_External_Section() {
   }
 
   // 3. waiting box, 4. run and wait
-  Init_Message_();
-  Fill_Message_("    Warte auf");
-  Fill_Message_("    7K-PRAN");
-  Fill_Message_(" ");
-  Set_Message_Symbol_(4);
-  Show_Message_();
+  Show_Waiting_For_Program("7K-PRAN");
   bool ran = false;
   if (have_program && have_exchange) {
     char argument_1[] = "1";
     char product[] = "7K-TRAMO";
     char* argv[] = {program, argument_1, exchange, product, nullptr};
-    const int handle = HVRSpawnv_(program, argv);
-    if (handle > 0) {
-      ran = true;
-      // A program that never ends must not hold the window for good: a close request that the
-      // engineer confirms ends it, and what it left in the exchange file is no answer.
-      while (CheckHVRProcess_(handle) != 0) {
-        if (Check_Close_Request_() != 0) {
-          EndHVRProcess_(handle);
-          ran = false;
-          break;
-        }
-        HVRSleep_(kWait_Poll_Ms);
-      }
-    }
+    // a close request that the engineer confirms ends a program that never ends; what it left in
+    // the exchange file is then no answer
+    ran = Run_Program_To_Its_End(program, argv);
   }
   Quit_Message_();
 
