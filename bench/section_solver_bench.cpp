@@ -4,28 +4,12 @@
 // within N^2.
 #include <benchmark/benchmark.h>
 
+#include "bench/section_ladder.h"
 #include "sections/solver/section_model.h"
 
 using namespace sections;
 
 namespace {
-
-// Ladder of `lines` = 3 rungs - 2 wall lines: rungs first, then the rail segments.
-void Build_Ladder(int lines) {
-  const int rungs = (lines + 2) / 3;
-  Reset_DWQB_Model_Results();
-  DWQB_Thick_Wall_Request = 1;
-  for (int i = 0; i < rungs; ++i) {
-    Insert_DWQB_Node(2 * i + 1, 10.0 * i, 0);
-    Insert_DWQB_Node(2 * i + 2, 10.0 * i, 20);
-  }
-  int n = 0;
-  for (int i = 0; i < rungs; ++i) Add_DWQB_Line(++n, 2 * i + 1, 2 * i + 2, 0.8);
-  for (int i = 0; i + 1 < rungs; ++i) {
-    Add_DWQB_Line(++n, 2 * i + 1, 2 * i + 3, 1.0);
-    Add_DWQB_Line(++n, 2 * i + 2, 2 * i + 4, 1.0);
-  }
-}
 
 void BM_Section_Ladder(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));

@@ -13,6 +13,7 @@
 #include "sections/engine/section_descriptor.h"
 #include "sections/engine/section_file.h"
 #include "sections/engine/section_stresses.h"
+#include "sections/solver/closed_form_values.h"
 #include "sections/solver/section_model.h"
 #include "tests/sections/section_texts.h"
 #include "tests/support/component_folder.h"
@@ -99,6 +100,31 @@ TEST_F(Section_Engine, ParametricIIsAnalysed) {
   EXPECT_NEAR(r.zs, 0, 1e-9);
   EXPECT_STREQ(s::g_Flat_Section_Arrays.name, "I-Querschnitt  ");
   EXPECT_EQ(s::DWQB_Given_Flags & s::kDWQB_Given_Basic, 0);
+}
+
+// The closed-form values of a parametric shape are off in this program; switched on, they are
+// given to the solver in place of its own.
+TEST_F(Section_Engine, ClosedFormSourcesOfParametricShapes) {
+  Section_Descriptor d = Parametric(kSection_I, {40, 20, 1.0, 1.5});
+  ASSERT_EQ(Calc_Section_Values(&d, 0.0, nullptr, 2), 1);
+  EXPECT_EQ(s::DWQB_Given_Flags & (s::kDWQB_Given_Basic | s::kDWQB_Given_It), 0);
+  Profile_Value_Sources = kProfile_Value_Sources | 0x2000 | 0x4000;
+  Invalidate_Section_Cache();
+  const bool built = Calc_Section_Values(&d, 0.0, nullptr, 2) == 1;
+  Profile_Value_Sources = kProfile_Value_Sources;
+  ASSERT_TRUE(built);
+  EXPECT_EQ(s::DWQB_Given_Flags & (s::kDWQB_Given_Basic | s::kDWQB_Given_It),
+            s::kDWQB_Given_Basic | s::kDWQB_Given_It);
+  s::Closed_Form_Section_Values closed{};
+  const float dims[4] = {40, 20, 1.0f, 1.5f};
+  ASSERT_EQ(s::Calc_Solid_Section_Closed_Form(1, dims, 0x06, &closed), 1);
+  EXPECT_DOUBLE_EQ(s::g_DWQB_Results.A, closed.A);
+  EXPECT_DOUBLE_EQ(s::g_DWQB_Results.It, closed.It);
+  // a shape the closed form does not know
+  EXPECT_EQ(Calc_Solid_Section_Values(4, dims), 1);  // nothing wanted: no work
+  Profile_Value_Sources = kProfile_Value_Sources | 0x2000;
+  EXPECT_EQ(Calc_Solid_Section_Values(4, dims), 0);
+  Profile_Value_Sources = kProfile_Value_Sources;
 }
 
 TEST_F(Section_Engine, RepeatedRequestReusesTheModel) {
