@@ -32,6 +32,12 @@ std::string Written(Writer write) {
   return text;
 }
 
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 class Imported_Output : public testing::Test {
  protected:
   void SetUp() override {
@@ -131,6 +137,21 @@ TEST_F(Imported_Output, PictureSizeFollowsTheShapeOfTheSection) {
   EXPECT_EQ(Written([&](FILE* f) { Write_OLI_Imported_Thin(f, broken); }), "");
 }
 
+TEST_F(Imported_Output, AWallWithoutLengthAndAHalfReferencePointDrawNothing) {
+  // line 2 runs from node 2 to node 3 at the same place; only .EY_ is given
+  const Imported_Section_Text* node = Add_Section(
+      1, "Winkel", "OBJECT\n1 0 0\nNODES 3\n1 0 0\n2 0 10\n3 0 10\nLINES 2\n1 1 2 1\n2 2 3 1\n"
+                   "VALUES\n.EY_ 0\n");
+  const std::string list = Written([&](FILE* f) { Write_OLI_Imported_Thin(f, node); });
+  EXPECT_EQ(Count(list, "18 4\n"), 1) << list;
+  EXPECT_EQ(Count(list, " 6 0.03\n"), 1) << list;
+  EXPECT_EQ(Count(list, "Global_Node_Mask"), 3) << list;
+  EXPECT_EQ(Count(list, "«S»"), 0) << list;
+  EXPECT_EQ(Count(list, " 6 0.04\n"), 0) << list;
+  // both lines stand in the table
+  EXPECT_NE(list.find(" \xCE" "b   2\xCEr     2    3   10.0\n"), std::string::npos) << list;
+}
+
 TEST(Imported_Dimension_Arrow, HalfTheWayToTheNearestEdge) {
   const OLI_Drawing_Window window{-100, 100, -50, 50, 10.0};
   // from (0, 10): the nearest edge is z = 50, 40 away; the arrow is 20 long towards -y
@@ -173,12 +194,6 @@ class Imported_Picture : public testing::Test {
   }
   std::string folder_;
 };
-
-int Count(const std::string& svg, const std::string& what) {
-  int n = 0;
-  for (size_t at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1)) ++n;
-  return n;
-}
 
 TEST_F(Imported_Picture, ThinWalledWallsInTheMiddleOfTheBox) {
   const Imported_Section_Text* node = Add_Section(1, "U", kChannel_Text);
