@@ -24,7 +24,9 @@
 //                                  size is the pen's (below), the weight the font's
 //   " 9 x1 y1 x2 y2 a «text»"      a text in the box (x1, y1)-(x2, y2), fitted to the box
 //                                  height; a = 100 h + 10 v: h 1 left, 2 centred, 3 right; v 0
-//                                  top, 1 middle, 2 bottom (the lists write 210)
+//                                  top, 1 middle, 2 bottom (the lists write 210); a box of
+//                                  no size (the point given twice) sets the text at that
+//                                  point in the size of the pen's "2" texts
 //   "18 n" and n points "x y"      a polygon, filled in the fill style; the points follow on
 //                                  the same line ("18 3 x y x y x y") or on the next lines
 //   "20 n"                         fill style of the polygons that follow:

@@ -517,6 +517,11 @@ void Draw_Drawing_Text(cairo_t* cr, PangoContext* context, const ZW_Draw_Primiti
   pango_cairo_show_layout(cr, layout.get());
 }
 
+// A text box whose corners coincide (to a hundredth of a point).
+bool Is_Point_Box(double x1, double y1, double x2, double y2) {
+  return std::fabs(x2 - x1) < 0.01 && std::fabs(y2 - y1) < 0.01;
+}
+
 void Draw_Primitive(cairo_t* cr, PangoContext* context, const Frame_Map& map, const ZW_Draw_Primitive& p,
                     double advance) {
   const std::vector<double>& v = p.points;
@@ -565,10 +570,12 @@ void Draw_Primitive(cairo_t* cr, PangoContext* context, const Frame_Map& map, co
       size_t a = p.text.find_first_not_of(' ');
       std::string text = a == std::string::npos ? "" : p.text.substr(a, p.text.find_last_not_of(' ') - a + 1);
       if (text.empty()) break;
-      // fitted to the box's height, and narrower when the box is narrow
+      // fitted to the box's height, and narrower when the box is narrow; a box of no size (the
+      // point given twice) sets the text at that point in the size of the pen's "2" texts
       double size = std::clamp((y2 - y1) / 1.2, 3.0, 14.0);
       double chars = static_cast<double>(p.text.size());
       size = std::min(size, std::max(3.0, (x2 - x1) / (0.6 * chars) * 1.4));
+      if (Is_Point_Box(x1, y1, x2, y2)) size = kZW_Draw_Text_Points * zw_draw_pen(p.style.pen).text_scale * map.scale;
       int across = p.align / 100, down = (p.align / 10) % 10;
       double x = across == 1 ? x1 : across == 3 ? x2 : 0.5 * (x1 + x2);
       double y = down == 0 ? y1 : down == 2 ? y2 : 0.5 * (y1 + y2);

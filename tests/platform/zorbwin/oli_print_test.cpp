@@ -198,6 +198,28 @@ TEST_F(Oli_Print, ATitleStaysWithItsDrawing) {
   }
 }
 
+// A text placed at a point (its box given as the point twice) is set as large as a free text of
+// the same pen, not shrunk to the box.
+TEST_F(Oli_Print, ATextAtAPointTakesThePensTextSize) {
+  Write_File(list_, "#CONTENTS\n POS. 4: Querschnitt\n#SHOWGRAFIC\n1 0 1\n Bild\n Zeile\n0 0 0\n-1\n"
+                    "0.0 10.0 5.0 0.0\n 7 2\n2 1.0 1.0 \xAE" "Frei\xAF\n"
+                    " 9 5.0 3.0 5.0 3.0 210 \xAE" "Punkt\xAF\n-1\n");
+  testing::internal::CaptureStdout();
+  const int printed = Quick_OLI_Print_("0001", list_.c_str());
+  const std::string shown = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(printed, 0) << shown;
+  const Pdf_Word* free_text = nullptr;
+  const Pdf_Word* point_text = nullptr;
+  const std::vector<Pdf_Word> words = Pdf_Words_Of(pdf_);
+  for (const Pdf_Word& w : words) {
+    if (w.text == "Frei") free_text = &w;
+    if (w.text == "Punkt") point_text = &w;
+  }
+  ASSERT_NE(free_text, nullptr);
+  ASSERT_NE(point_text, nullptr);
+  EXPECT_NEAR(point_text->y2 - point_text->y1, free_text->y2 - free_text->y1, 0.5);
+}
+
 TEST_F(Oli_Print, ADamagedListStillPrints) {
   // sizes and positions out of every range, a restore of a position never stored
   Write_File(list_,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -13,7 +14,10 @@
 #include "common/frame/file_names.h"
 #include "sections/engine/section_file.h"
 #include "sections/imported/conversion_file.h"
+#include "sections/imported/imported_geometry.h"
+#include "sections/imported/imported_output.h"
 #include "tests/sections/section_texts.h"
+#include "platform/zorbwin/zorbwin.h"
 #include "tests/support/component_folder.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_files.h"
@@ -163,6 +167,105 @@ TEST_F(Damaged_Section_Files, ExchangeFileReader) {
     // the writer of the section file takes whatever the text holds
     ASSERT_EQ(Write_PRAN_EIN_File(), 0);
   }
+}
+
+// A result vector with guards on both sides.
+struct Guarded_Vector {
+  double before[4];
+  double v[3];
+  double after[4];
+};
+void Fill_Guards(Guarded_Vector* g) {
+  for (double& x : g->before) x = 12345.0;
+  for (double& x : g->after) x = 12345.0;
+}
+void Expect_Guards(const Guarded_Vector& g) {
+  for (double x : g.before) ASSERT_EQ(x, 12345.0);
+  for (double x : g.after) ASSERT_EQ(x, 12345.0);
+}
+bool Finite(const double v[3]) {
+  return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
+}
+
+// Damaged section texts: the geometry readers, their point questions, the output-list blocks
+// and the screen picture answer their failure results or values that are finite.
+TEST_F(Damaged_Section_Files, SectionTextReaders) {
+  const std::string sounds[] = {kBox_Text, kPolygon_Text, kChannel_Text, kHollow_Text,
+                                "OBJECT\n2 0 0\nPOLYS 0\n2\n1 0 0 0.5\n2 2 0 0\n"};
+  std::mt19937 random(123);
+  FILE* list = tmpfile();
+  ASSERT_NE(list, nullptr);
+  int accepted = 0;  // texts whose polygons or lines were read
+  for (int round = 0; round < kRounds; ++round) {
+    const std::string& sound = sounds[round % 5];
+    const std::string damaged = Mutate(sound, random);
+    SCOPED_TRACE(damaged);
+    Clear_Imported_Sections();
+    const Imported_Section_Text* node = Add_Section(1 + round % 2, "Kaputt", damaged);
+    // polygons
+    const int polygons = Parse_Imported_Polygons(node);
+    ASSERT_GE(polygons, 0);
+    ASSERT_LE(polygons, kMax_Imported_Polygons);
+    int points = 0;
+    for (int i = -1; i <= polygons; ++i) {
+      const int count = Get_Imported_Polygon_Point_Count(node, i);
+      ASSERT_GE(count, 0);
+      points += count;
+      for (int k = -1; k <= count + 1; ++k) {
+        Guarded_Vector point, direction, normal;
+        Fill_Guards(&point);
+        Fill_Guards(&direction);
+        Fill_Guards(&normal);
+        direction.v[0] = direction.v[1] = direction.v[2] = 0.0;
+        int side = 7;
+        if (Get_Imported_Polygon_Corner(node, i, k, &side, point.v, direction.v) == 1) {
+          ASSERT_TRUE(Finite(point.v));
+          ASSERT_TRUE(Finite(direction.v));
+          ASSERT_TRUE(side >= -1 && side <= 1);
+        }
+        if (Get_Imported_Polygon_Edge_Normal(node, i, k, normal.v) == 1) {
+          ASSERT_NEAR(std::hypot(normal.v[1], normal.v[2]), 1.0, 1e-9);
+        }
+        Expect_Guards(point);
+        Expect_Guards(direction);
+        Expect_Guards(normal);
+      }
+    }
+    ASSERT_LE(points, kMax_Imported_Polygon_Points);
+    // wall lines
+    const int lines = Parse_Imported_Lines(node);
+    ASSERT_GE(lines, 0);
+    ASSERT_LE(lines, kMax_Imported_Lines);
+    for (int i = -1; i <= lines; ++i) {
+      for (int type = -1; type <= 5; ++type) {
+        Guarded_Vector point, direction;
+        Fill_Guards(&point);
+        Fill_Guards(&direction);
+        int flag = 0;
+        if (Get_Imported_Line_Point(node, i, type, &flag, point.v, direction.v) == 1) {
+          ASSERT_EQ(flag, 1);
+          ASSERT_TRUE(Finite(point.v));
+          ASSERT_TRUE(Finite(direction.v));
+        }
+        if (Get_Imported_Line_Direction(node, i, type, direction.v) == 1) {
+          ASSERT_NEAR(std::hypot(direction.v[1], direction.v[2]), 1.0, 1e-9);
+        }
+        Expect_Guards(point);
+        Expect_Guards(direction);
+      }
+    }
+    if (polygons > 0 || lines > 0) ++accepted;
+    // the output-list blocks and the picture
+    rewind(list);
+    Write_OLI_Imported_Thin(list, node);
+    Write_OLI_Imported_Thick(list, node);
+    Draw_Imported_Section_Picture(node, 10, 10, 200, 150, 5, 3);
+    pxCls_();
+  }
+  fclose(list);
+  pxCls_();
+  // the mutations leave enough texts readable that the questions are asked, too
+  EXPECT_GT(accepted, kRounds / 10);
 }
 
 }  // namespace
