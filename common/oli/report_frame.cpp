@@ -364,3 +364,14 @@ const char* Read_Version_Text(const char* product_folder) {
   while (n > 0 && (version[n - 1] == '\n' || version[n - 1] == '\r')) version[--n] = '\0';
   return version;
 }
+
+void Write_OLI_Filled_Quad(FILE* file, const double c[8]) {
+  fputs("18 4\n", file);
+  fprintf(file, "%.2f %.2f  %.2f %.2f  %.2f %.2f  %.2f %.2f\n", c[0], c[1], c[2], c[3], c[4], c[5],
+          c[6], c[7]);
+}
+
+void Write_OLI_Quad_Outline(FILE* file, const double c[8]) {
+  for (int s = 0; s < 4; ++s)
+    fprintf(file, " 1 %f %f %f %f\n", c[2 * s], c[2 * s + 1], c[(2 * s + 2) % 8], c[(2 * s + 3) % 8]);
+}

@@ -154,3 +154,9 @@ int Copy_ERR_To_OLI(FILE* file, FILE* error_file);
 // that the next call overwrites. Returns null when EXEC is not set (or empty), the path does not
 // fit or the file cannot be opened; an empty file gives the empty text.
 const char* Read_Version_Text(const char* product_folder);
+
+// The wall of one line of a thin-walled section in a drawing: c holds its four corners as
+// (y, z) pairs in drawing units. The fill writes the closed quadrilateral "18 4" with two
+// decimals; the outline its four edges as " 1" lines, corner k to corner k + 1.
+void Write_OLI_Filled_Quad(FILE* file, const double c[8]);
+void Write_OLI_Quad_Outline(FILE* file, const double c[8]);

@@ -4,6 +4,7 @@
 #include <math.h>
 #include <string.h>
 
+#include "common/oli/report_frame.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "sections/imported/imported_geometry.h"
 
@@ -115,9 +116,7 @@ void Write_Picture(FILE* file, const Imported_Section_Text* node, const Imported
     if (!Has_Length(m, k)) continue;
     double c[8];
     Wall_Corners(m, k, c);
-    fputs("18 4\n", file);
-    fprintf(file, "%.2f %.2f  %.2f %.2f  %.2f %.2f  %.2f %.2f\n", c[0], c[1], c[2], c[3], c[4],
-            c[5], c[6], c[7]);
+    Write_OLI_Filled_Quad(file, c);
   }
   // 5. their outlines, centre lines and numbers
   fputs(" 7 3\n", file);
@@ -129,9 +128,7 @@ void Write_Picture(FILE* file, const Imported_Section_Text* node, const Imported
     double c[8];
     Wall_Corners(m, k, c);
     fputs(" 6 0.01\n", file);
-    for (int s = 0; s < 4; ++s)
-      fprintf(file, " 1 %f %f %f %f\n", c[2 * s], c[2 * s + 1], c[(2 * s + 2) % 8],
-              c[(2 * s + 3) % 8]);
+    Write_OLI_Quad_Outline(file, c);
     const double sy = m.y[m.start[k]] * kCm_To_Mm, sz = m.z[m.start[k]] * kCm_To_Mm;
     const double ey = m.y[m.end[k]] * kCm_To_Mm, ez = m.z[m.end[k]] * kCm_To_Mm;
     fputs(" 6 0.03\n", file);

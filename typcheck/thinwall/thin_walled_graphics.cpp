@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "common/oli/glyphs.h"
+#include "common/oli/report_frame.h"
 #include "typcheck/thinwall/thin_walled_output.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 
@@ -186,9 +187,7 @@ void Write_Page(FILE* list, int flags, bool description, int kind) {
       centre[k][1] = za;
       centre[k][2] = ye;
       centre[k][3] = ze;
-      fputs("18 4\n", list);
-      fprintf(list, "%.2f %.2f  %.2f %.2f  %.2f %.2f  %.2f %.2f\n", c[0], c[1], c[2], c[3], c[4],
-              c[5], c[6], c[7]);
+      Write_OLI_Filled_Quad(list, c);
     }
     fputs(" 7 3\n", list);
     fputs(" 20 0\n", list);
@@ -197,9 +196,7 @@ void Write_Page(FILE* list, int flags, bool description, int kind) {
     for (int k = 0; k < Line_Count(); ++k) {
       const double* c = corners[k];
       fputs(" 6 0.01\n", list);
-      for (int s = 0; s < 4; ++s)
-        fprintf(list, " 1 %f %f %f %f\n", c[2 * s], c[2 * s + 1], c[(2 * s + 2) % 8],
-                c[(2 * s + 3) % 8]);
+      Write_OLI_Quad_Outline(list, c);
       fputs(" 6 0.03\n", list);
       fprintf(list, " 1 %f %f %f %f\n", centre[k][0], centre[k][1], centre[k][2], centre[k][3]);
       fputs(" 4 1\n", list);
