@@ -107,7 +107,7 @@ int Stored_Grade(const Grade_Choice& choice) {
 
 constexpr int kMaterialCancel = 6;
 constexpr int kMaterialOk = 8;
-constexpr char kUnitNmm[] = "N/mm";
+constexpr char kUnitNmm2[] = "N/mm\xCE/2\xCEr";  // N/mm with a raised 2
 
 // One row of a user-material sheet: label, field id and its value.
 struct Material_Row {
@@ -127,18 +127,15 @@ int Edit_User_Material(Sheet_Place* place, int width, int height, const char* ti
   double values[3];
   for (int k = 0; k < 3; ++k) {
     const int y = 56 + 35 * k;
+    // α_w as one text: the symbol with the subscript w
     if (rows[k].label != nullptr) {
       Draw_Funny_Text_to_PS_(x0 + 23, y0 + y + 13, rows[k].label, 0, 2);
-    } else {  // α with the subscript w
-      Draw_Special_Text_to_PS_(x0 + 26, y0 + y + 13, Format_Static_Text("%s", kGlyphAlpha), 0, 0);
-      Draw_Funny_Text_to_PS_(x0 + 35, y0 + y + 17, "w", 0, 2);
+    } else {
+      Draw_Special_Text_to_PS_(x0 + 26, y0 + y + 13, Format_Static_Text("%s\xCE\x5Cw\xCE\x72", kGlyphAlpha), 0, 0);
     }
     values[k] = *rows[k].value;
     Add_Float_to_PS_(x0 + field_x, y0 + y, 8, "%8.2f", 1, rows[k].id, &values[k]);
-    if (k < rows_with_unit) {
-      Draw_Funny_Text_to_PS_(x0 + unit_x, y0 + y + 15, kUnitNmm, 0, 2);
-      Draw_Funny_Text_to_PS_(x0 + unit_x + 36, y0 + y + 6, "2", 0, 4098);
-    }
+    if (k < rows_with_unit) Draw_Funny_Text_to_PS_(x0 + unit_x, y0 + y + 15, kUnitNmm2, 0, 2);
   }
   const int cancel = Add_Single_Button_to_PS_(x0 + 15, y0 + button_y, 1, kMaterialCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS_(x0 + 140, y0 + button_y, help_topic);
