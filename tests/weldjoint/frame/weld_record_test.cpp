@@ -16,7 +16,7 @@ namespace {
 Nachweis_Record_27 Sample_Record() {
   Nachweis_Record_27 r = kDefault_Record_27;
   snprintf(r.profile_name, sizeof r.profile_name, "%-16s", "HEA200");
-  snprintf(r.profile_name_2, sizeof r.profile_name_2, "Stütze A");
+  snprintf(r.profile_name_2, sizeof r.profile_name_2, "St\x81tze A");
   r.dim_h = 190;
   r.dim_b = 200;
   r.dim_tf = 10;
@@ -236,6 +236,21 @@ TEST(Weld_Input_File, DamagedFilesEndInARecordOrTheReadError) {
     }
   }
   EXPECT_GT(read, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The example component of the demonstration reads, and writing it back gives its bytes.
+TEST(Weld_Input_File, ExampleComponentReadsAndWritesBackUnchanged) {
+  const std::string example = Read_Whole(std::string(ZORB_SOURCE_DIR) + "/data/example/0027/0027_05.INP");
+  ASSERT_FALSE(example.empty());
+  Nachweis_Record_27 record{};
+  ASSERT_EQ(Read(example, &record), 1);
+  EXPECT_STREQ(record.profile_name, "HEA200          ");
+  EXPECT_EQ(record.layout_saved.weld_arrangement, 1);
+  EXPECT_EQ(Written(record), example);
 }
 
 }  // namespace
