@@ -3,7 +3,7 @@
 #include "platform/zorbwin/zorbwin.h"
 
 int Define_Placed_Sheet(Sheet_Place* place, int width, int height, const char* title, int* x1,
-                        int* y1) {
+                        int* y1, int style) {
   if (!place->set) {
     place->cx = _NPIXEL_X / 2;
     place->cy = _NPIXEL_Y / 2;
@@ -18,7 +18,7 @@ int Define_Placed_Sheet(Sheet_Place* place, int width, int height, const char* t
   place->cy = top + height / 2;
   *x1 = left;
   *y1 = top;
-  return Define_Prop_Sheet_(left, top, right, bottom, 1, 1, title, 4, 1);
+  return Define_Prop_Sheet_(left, top, right, bottom, 1, 1, title, style, 1);
 }
 
 void Undefine_Placed_Sheet(Sheet_Place* place) {

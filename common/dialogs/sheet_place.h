@@ -13,8 +13,9 @@ struct Sheet_Place {
 // centre: the rectangle is fitted onto the screen with Check_Prop_Sheet_Frames_ and the centre
 // is taken back from the fitted rectangle. Writes the sheet's top left corner to *x1, *y1 (the
 // origin of the element positions). Returns the sheet's handle.
+// `style` is the library's sheet style (4 the dialogs' usual one).
 int Define_Placed_Sheet(Sheet_Place* place, int width, int height, const char* title, int* x1,
-                        int* y1);
+                        int* y1, int style = 4);
 
 // Removes the current sheet and adds the displacement the user dragged it by to the centre.
 void Undefine_Placed_Sheet(Sheet_Place* place);

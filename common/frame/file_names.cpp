@@ -158,6 +158,24 @@ int Read_Quoted_Text(FILE* file, char text[101]) {
   return fscanf(file, " «%100[^»]»", text) == 1 ? 0 : 1;
 }
 
+int Read_Quoted_Text_Or_Empty(FILE* file, char text[101]) {
+  if (file == nullptr || text == nullptr) return 1;
+  text[0] = '\0';
+  int opened = -1;
+  if (fscanf(file, " «%n", &opened) == EOF || opened < 0) return 1;
+  // At most 100 characters, then the closing guillemet, as " «%100[^»]»" takes them.
+  for (int length = 0;; ++length) {
+    const int c = getc(file);
+    if (c == EOF) return 1;
+    if (c == kCloseGuillemet) {
+      text[length] = '\0';
+      return 0;
+    }
+    if (length == 100) return 1;
+    text[length] = static_cast<char>(c);
+  }
+}
+
 int Write_Quoted_String(FILE* file, const char* text) {
   if (file == nullptr) return 1;
   return fprintf(file, "«%s»", text != nullptr ? text : "") > 0 ? 0 : 1;

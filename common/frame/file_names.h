@@ -59,6 +59,9 @@ int Write_Quoted_Name(FILE* file, const char* name);  // "«%s»\n"
 int Write_Quoted_Text(FILE* file, const char* text);  // "«%s»\n"
 int Read_Quoted_Name(FILE* file, char name[17]);      // " «%16[^»]»"
 int Read_Quoted_Text(FILE* file, char text[101]);     // " «%100[^»]»"
+// As Read_Quoted_Text, and the empty frame «» is the empty text (0); a missing « or », or more
+// than 100 characters before », is a failure (1), the text then undefined.
+int Read_Quoted_Text_Or_Empty(FILE* file, char text[101]);
 // Writes "«%s»" without line feed (null text: «»); 0 when something was written.
 int Write_Quoted_String(FILE* file, const char* text);
 // Skips white space to «, reads up to » (not stored) or 99 characters; returns the length.

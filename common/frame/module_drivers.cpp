@@ -104,6 +104,10 @@ bool Holds_Non_Finite_Number(FILE* file) {
 }  // namespace
 
 int Save_Input_File(const Module_Driver* module) {
+  return Save_Record_File(module->write_record, module->record);
+}
+
+int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record) {
   char final_path[260], temporary[260], name[40];
   Component_Path(final_path, g_frame.inp_suffix);
   snprintf(name, sizeof name, "%s.XXXXXX", g_frame.inp_suffix);
@@ -123,7 +127,7 @@ int Save_Input_File(const Module_Driver* module) {
     unlink(temporary);
     return Show_Write_Error();
   }
-  int status = module->write_record(file, module->record);
+  int status = write_record(file, record);
   bool written = status == 0 && fflush(file) == 0 && ferror(file) == 0;
   // A record that holds an infinity or no number (a value the sheets took that overflowed in
   // a derived value) would be written as "inf" or "nan", which no reader takes back: the old

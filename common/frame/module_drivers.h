@@ -98,3 +98,6 @@ int Dialog_Finish_Editing();
 // when the whole record was written. Returns 0, or the status of the failure (the old input
 // file is then unchanged).
 int Save_Input_File(const Module_Driver* module);
+// The same for any record and its writer (0 when the whole record was written, else a
+// status): a program with a driver of its own saves its input file with it.
+int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record);

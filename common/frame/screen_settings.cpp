@@ -38,13 +38,15 @@ void Fill_Work_Area() {
 
 }  // namespace
 
-void Init_Screen_Settings() {
+void Init_Screen_Settings() { Apply_Screen_Settings(kFrameScreenSettings); }
+
+void Apply_Screen_Settings(const Screen_Settings_Variant& variant) {
   const int W = _NPIXEL_X, H = _NPIXEL_Y;
 
-  // 1. black, clear screen
+  // 1. black, clear screen (in black or in the host's menu colour)
   _BLACK_CI = 0;
   pxSCR_(0, 0, 0, 0);
-  pxBgc_(_BLACK_CI);
+  pxBgc_(variant.clear_in_host_colour ? GetHVRColor_(-1) : _BLACK_CI);
   pxCls_();
 
   // 2. fixed colours
@@ -70,7 +72,12 @@ void Init_Screen_Settings() {
   pxSCR_(15, 0, 255, 255);
   g_frame.cyan_ci = 15;
   _YELLOW_CI = 15;  // slot 15 holds cyan; the library's "yellow" slot points at it
-  _BLUE_CI = 6;
+  if (variant.nearest_blue_and_grey) {
+    _BLUE_CI = Nearest_Color_Index_(0, 0, 255);
+    _MGREY_CI = Nearest_Color_Index_(100, 100, 85);
+  } else {
+    _BLUE_CI = 6;
+  }
 
   // 3. menu colours from the environment
   _BUTTON_CI = 11;
@@ -98,14 +105,15 @@ void Init_Screen_Settings() {
   static const ZW_Menu kCalculatorMenu = {{1, 12, 0, 0, 1}, 1, kCalculatorEntries};
   Set_Menue_Colours_(10, 14, 12, 13, 1, 11);
   Set_Menue_Shadow_(7, 7, 13, 28);
-  Set_Prop_Sheet_Screen_Base_(5, 5, W - 12, H - 12);
+  Set_Prop_Sheet_Screen_Base_(variant.sheet_base_x, variant.sheet_base_y, W - variant.sheet_base_shrink_x,
+                              H - variant.sheet_base_shrink_y);
   Set_Prop_Sheet_Colours_(kSheetColours);
   Set_Prop_Sheet_Shadow_(7, 7, 13, 28);
   Set_Calculator_Colours_(kCalculatorColours);
   Set_Calculator_Shadow_(7, 7, 13, 28);
   Set_Calculator_Position_(50, 50);
   Set_Calc_Sheet_Screen_Base_(5, 5, W - 12, H - 12);
-  Set_Calculator_Menue_(&kCalculatorMenu);
+  if (variant.calculator_menu) Set_Calculator_Menue_(&kCalculatorMenu);
   Set_Busy_Button_Colours_(kBusyColours);
   Activate_Call_Allways_Function_(0);
 

@@ -10,7 +10,6 @@
 #include "common/frame/module_drivers.h"
 #include "common/frame/mono_pictures.h"
 #include "common/frame/screen_settings.h"
-#include "common/frame/signal_handling.h"
 #include "platform/hvr/hvr.h"
 #include "platform/zorbwin/zorbwin.h"
 
@@ -51,55 +50,6 @@ bool Copy_Path(char* field, size_t size, const char* value) {
   if (length >= size) return false;  // a cut folder would name another place
   memcpy(field, value, length + 1);
   return true;
-}
-
-// A component id must name files inside the component's folder: one to four characters,
-// no folder separators and no "..".
-bool Component_Id_Ok(const char* id) {
-  size_t length = strlen(id);
-  if (length == 0 || length > 4) return false;
-  if (strchr(id, '/') != nullptr || strchr(id, '\\') != nullptr) return false;
-  return strstr(id, "..") == nullptr;
-}
-
-// Reads a leading integer after optional white space, as "%d" would, through a scratch text of
-// 44 characters. An argument that does not fit the scratch text or whose number does not fit
-// an int is unreadable.
-bool Read_Integer_Argument(const char* argument, int* value) {
-  char scratch[44];
-  if (strlen(argument) >= sizeof scratch) return false;
-  strcpy(scratch, argument);
-  const char* p = scratch;
-  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
-  char* end = nullptr;
-  errno = 0;
-  long number = strtol(p, &end, 10);
-  if (end == p || errno == ERANGE || number < INT_MIN || number > INT_MAX) return false;
-  *value = static_cast<int>(number);
-  return true;
-}
-
-// Formats the five suffixes; false when one does not fit its field.
-bool Format_Suffixes(int process_number) {
-  struct {
-    char* field;
-    const char* format;
-  } const suffixes[5] = {{g_frame.inp_suffix, "_%02d.INP"},
-                         {g_frame.oli_suffix, "_%02d.OLI"},
-                         {g_frame.err_suffix, "_%02d.ERR"},
-                         {g_frame.erg_suffix, "_%02d.ERG"},
-                         {g_frame.txt_suffix, "_%02d.TXT"}};
-  for (const auto& s : suffixes) {
-    int length = snprintf(s.field, sizeof g_frame.inp_suffix, s.format, process_number);
-    if (length < 0 || length >= static_cast<int>(sizeof g_frame.inp_suffix)) return false;
-  }
-  return true;
-}
-
-int (*Find_Driver(int proof_type))(void) {
-  for (const Proof_Type_Row& row : g_proof_type_table)
-    if (row.proof_type == proof_type) return row.driver;
-  return nullptr;
 }
 
 [[noreturn]] void Say_And_End(const char* text) {
@@ -184,8 +134,54 @@ void End_Program(int code) {
   exit(code);
 }
 
-void Start_Module_Program(int argument_count, char* arguments[]) {
-  // 1.-3. host, graphics mode, mouse, fonts, sheets
+namespace {
+
+// A component id must name files inside the component's folder: one to four characters,
+// no folder separators and no "..".
+bool Component_Id_Ok(const char* id) {
+  size_t length = strlen(id);
+  if (length == 0 || length > 4) return false;
+  if (strchr(id, '/') != nullptr || strchr(id, '\\') != nullptr) return false;
+  return strstr(id, "..") == nullptr;
+}
+
+// Reads a leading integer after optional white space, as "%d" would, through a scratch text of
+// 44 characters. An argument that does not fit the scratch text or whose number does not fit
+// an int is unreadable.
+bool Read_Integer_Argument(const char* argument, int* value) {
+  char scratch[44];
+  if (strlen(argument) >= sizeof scratch) return false;
+  strcpy(scratch, argument);
+  const char* p = scratch;
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
+  char* end = nullptr;
+  errno = 0;
+  long number = strtol(p, &end, 10);
+  if (end == p || errno == ERANGE || number < INT_MIN || number > INT_MAX) return false;
+  *value = static_cast<int>(number);
+  return true;
+}
+
+// Formats the five suffixes; false when one does not fit its field.
+bool Format_Suffixes(int process_number) {
+  struct {
+    char* field;
+    const char* format;
+  } const suffixes[5] = {{g_frame.inp_suffix, "_%02d.INP"},
+                         {g_frame.oli_suffix, "_%02d.OLI"},
+                         {g_frame.err_suffix, "_%02d.ERR"},
+                         {g_frame.erg_suffix, "_%02d.ERG"},
+                         {g_frame.txt_suffix, "_%02d.TXT"}};
+  for (const auto& s : suffixes) {
+    int length = snprintf(s.field, sizeof g_frame.inp_suffix, s.format, process_number);
+    if (length < 0 || length >= static_cast<int>(sizeof g_frame.inp_suffix)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Open_Program_Screen() {
   Pass_Stdio_To_Host();
   if (Init_Grafik_Mode_() != 0) exit(0);
   const int W = _NPIXEL_X, H = _NPIXEL_Y;
@@ -193,14 +189,9 @@ void Start_Module_Program(int argument_count, char* arguments[]) {
   Init_Mouse_Position_(W / 2, H / 2);
   Init_RFont_();
   Init_Prop_Sheets_();
+}
 
-  // 4.-7. signals, screen settings, installation folders, trace switch
-  Install_Signal_Handlers(Abort_Program);
-  Init_Screen_Settings();
-  if (Check_Data_Paths() != 0) End_Program(g_frame.exit_code);
-  g_frame.trace = getenv("ZORB_TEST") != nullptr ? 1 : 0;
-
-  // 8.-12. arguments and file-name suffixes
+int Read_Start_Arguments(int argument_count, char* arguments[], int only_proof_type) {
   if (argument_count < 4) {
     printf("usage: %s Bauteilkennung Nachweistyp ProcNr\n", argument_count > 0 ? arguments[0] : "");
     End_Program(0);
@@ -209,33 +200,43 @@ void Start_Module_Program(int argument_count, char* arguments[]) {
   snprintf(g_frame.component_id, sizeof g_frame.component_id, "%s", arguments[1]);
   int proof_type = 0;
   if (!Read_Integer_Argument(arguments[2], &proof_type)) Say_And_End("Nachweistyp nicht lesbar\n");
+  if (only_proof_type != 0 && proof_type != only_proof_type) Say_And_End("falscher Nachweistyp\n");
   int process_number = 0;
   if (!Read_Integer_Argument(arguments[3], &process_number) || !Format_Suffixes(process_number))
     Say_And_End("ProzessNr nicht lesbar\n");
+  return proof_type;
+}
 
-  // 13. help files of the host data path, attached whether they exist or not
+void Attach_Help_Files(int proof_type, bool general_file) {
   char help[300];
   Init_Helpview_(g_frame.host_data_path, "TRAMO.HLP");
   Set_Help_Mask_Pictures();
-  snprintf(help, sizeof help, "%s/TRMO_XXX.HLP", g_frame.host_data_path);
-  Append_Helpfile_(help);
+  if (general_file) {
+    snprintf(help, sizeof help, "%s/TRMO_XXX.HLP", g_frame.host_data_path);
+    Append_Helpfile_(help);
+  }
   snprintf(help, sizeof help, "%s/TRMO_%03d.HLP", g_frame.host_data_path, proof_type);
   Append_Helpfile_(help);
+}
 
-  // 14.-16. position text, close request, window title
+void Set_Position_Title() {
   Read_Position_Text(g_frame.component_id);
   HVRSetCloseFct_(Confirm_Close_Request);
   char title[80];
   snprintf(title, sizeof title, " Position %s:%s", Position_Number(), Position_Text_Part());
   HVRSetFrameTitle_(title);
+}
 
-  // 17.-24. the full-screen window with its eight-button toolbar
+void Draw_Program_Toolbar(int inactive_buttons) {
+  const int W = _NPIXEL_X, H = _NPIXEL_Y;
   pxBgc_(_MENUE_CI);
   pxCls_();
   Define_Prop_Sheet_(0, 0, W - 1, H - 1, 0, 0, nullptr, 20, -2);
   pxDrawTransparentDIB_("trmobuts.bmp", 7, 3, 425, 43, 201, -1, 192, 192, 192);
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 8; ++i) {
     g_frame.toolbar_buttons[i] = Add_Single_Button_to_PS_(kToolbar[i].x, 4, 1, i + 1, nullptr, &kToolbarPictures[i], 0);
+    if ((inactive_buttons & (1 << i)) != 0) Change_Activity_PS_(g_frame.toolbar_buttons[i], -1);
+  }
   for (int i = 0; i < 8; ++i) Set_Toolbar_Button_Comment(g_frame.toolbar_buttons[i], 1, kToolbar[i].comment);
   pxFgc_(_MENUE_CI);
   pxRect_(265, 3, W - 7, 40);
@@ -243,17 +244,4 @@ void Start_Module_Program(int argument_count, char* arguments[]) {
   Change_Position_PS_(g_frame.toolbar_buttons[6], W - 93, 4);
   Change_Position_PS_(g_frame.toolbar_buttons[7], W - 48, 4);
   Draw_Funny_Area_to_PS_(4, 5, 40, W - 6, H - 6, 1);
-
-  // 25. the driver of the proof type; a type without a driver shows the window, says so and
-  // ends with 0.
-  int (*driver)(void) = Find_Driver(proof_type);
-  if (driver == nullptr) {
-    Activate_Prop_Sheet_();
-    printf("Nachweistyp %d nicht verfügbar\n", proof_type);
-    End_Program(0);
-  }
-  g_frame.exit_code = driver();
-
-  // 26.
-  End_Program(g_frame.exit_code);
 }

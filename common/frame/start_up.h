@@ -38,6 +38,27 @@ extern const Proof_Type_Row g_proof_type_table[kProofTypeCount];
 // were saved, 0 in every other orderly case.
 [[noreturn]] void Start_Module_Program(int argument_count, char* arguments[]);
 
+// The start-up steps the programs share, in the order they run them.
+// Hands the standard-I/O table to the host, enters graphics mode (the process ends with 0 when
+// it cannot), confines the mouse to the screen and centres it, loads the fonts and the sheets.
+void Open_Program_Screen();
+// Reads the three arguments: component id, proof type, process number. Prints the usage line,
+// "Bauteilkennung nicht lesbar", "Nachweistyp nicht lesbar", "falscher Nachweistyp" (a program
+// for one proof type only: only_proof_type non-zero and another type given) or "ProzessNr
+// nicht lesbar" and ends with 0 when one is missing or unreadable; more arguments are ignored.
+// Sets the component id and the five file-name suffixes; returns the proof type.
+int Read_Start_Arguments(int argument_count, char* arguments[], int only_proof_type);
+// Opens the help viewer on TRAMO.HLP of the host data path and attaches TRMO_XXX.HLP (when
+// general_file is set) and TRMO_<proof type>.HLP; the help mask pictures are set too.
+void Attach_Help_Files(int proof_type, bool general_file);
+// Reads the position text, registers the close question and sets the window title
+// " Position <number>:<text>".
+void Set_Position_Title();
+// Clears the screen in the menu colour and draws the full-screen sheet with the eight toolbar
+// buttons, the buttons of inactive_buttons (bit k-1 for button k) made inactive right after
+// their creation, and the framed work area.
+void Draw_Program_Toolbar(int inactive_buttons);
+
 void Pass_Stdio_To_Host();
 // 0 when the host data path, DATA, EXEC and TEMP are all known (each at most 259 characters),
 // else 1 after the message box "ABBRUCH".

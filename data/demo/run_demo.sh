@@ -1,25 +1,35 @@
 #!/bin/sh
 # Runs typcheck on the example tension splice 0001 (process 5) with the build tree's installation
 # folders and an event script: edit, compute and view, print, save. Shows the screen text, the
-# exit code, the printed PDF and the screen snapshots.
+# exit code, the printed PDF and the screen snapshots. Then runs weldjoint on the example welded
+# end plate 0027 (process 5) the same way: loads edited, saved.
 set -u
 build=${1:-build-release}
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$top/$build" && pwd)
 work="$build/demo"
 rm -rf "$work"
-mkdir -p "$work/0001" "$work/temp" "$work/snap" "$build/data" "$build/exec"
-cp "$top/data/example/0001/0001_05.TXT" "$top/data/example/0001/0001_05.INP" "$work/0001/"
+mkdir -p "$work/temp" "$build/data" "$build/exec"
 
-cd "$work/0001"
-echo "== typcheck 0001 1 5 in $work/0001"
-DATA="$build/data" EXEC="$build/exec" TEMP="$work/temp" HVR_DATAPATH="$work/0001" \
-ZORBWIN_SNAPSHOT="$work/snap" ZORBWIN_EVENTS="$top/data/example/0001/demo_events.txt" \
-  "$build/typcheck/typcheck" 0001 1 5
-code=$?
-echo "== exit code: $code (1: the data were saved)"
-echo "== files of the component: $(cd "$work/0001" && ls | tr "\n" " ")"
-[ -e "$work/0001/0001_05.pdf" ] && echo "== printed output list: $work/0001/0001_05.pdf"
-count=$(ls "$work"/snap/*.svg 2>/dev/null | wc -l)
-[ "$count" -gt 0 ] && echo "== $count screen snapshots in $work/snap"
+# run_example <program> <component id> <proof type> <snapshot folder>: the example component
+# data/example/<id> (process 5) in a work folder of its own.
+run_example() {
+  program=$1 id=$2 type=$3 snap="$work/$4"
+  mkdir -p "$work/$id" "$snap"
+  cp "$top/data/example/$id/${id}_05.TXT" "$top/data/example/$id/${id}_05.INP" "$work/$id/"
+  cd "$work/$id"
+  echo "== $program $id $type 5 in $work/$id"
+  DATA="$build/data" EXEC="$build/exec" TEMP="$work/temp" HVR_DATAPATH="$work/$id" \
+  ZORBWIN_SNAPSHOT="$snap" ZORBWIN_EVENTS="$top/data/example/$id/demo_events.txt" \
+    "$build/$program/$program" "$id" "$type" 5
+  code=$?
+  echo "== exit code: $code (1: the data were saved)"
+  echo "== files of the component: $(cd "$work/$id" && ls | tr "\n" " ")"
+  [ -e "$work/$id/${id}_05.pdf" ] && echo "== printed output list: $work/$id/${id}_05.pdf"
+  count=$(ls "$snap"/*.svg 2>/dev/null | wc -l)
+  [ "$count" -gt 0 ] && echo "== $count screen snapshots in $snap"
+}
+
+run_example typcheck 0001 1 snap
+run_example weldjoint 0027 27 snap_0027
 exit 0

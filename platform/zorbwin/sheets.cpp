@@ -104,9 +104,11 @@ struct Sheet {
   std::vector<Area> areas;
   bool active = false;
   bool shown = false;  // printed since it was last changed by the user
+  int drag_dx = 0, drag_dy = 0;  // how far the user has dragged it since it was defined
 };
 
 std::vector<Sheet> g_sheets;
+int g_last_drag_dx = 0, g_last_drag_dy = 0;  // the drag of the sheet closed last
 int g_next_handle = 1;
 
 Sheet* Current() { return g_sheets.empty() ? nullptr : &g_sheets.back(); }
@@ -642,10 +644,50 @@ Element* Button_With(Sheet& sheet, int id, const void* picture) {
   return nullptr;
 }
 
+// `ziehen <dx> <dy>`: the user drags the sheet by (dx, dy) pixels. The sheet and what is placed
+// on it in screen positions move along (relative positions follow its corner anyway).
+void Drag_Sheet(Sheet& sheet, const std::string& rest) {
+  int dx = 0, dy = 0;
+  char tail = 0;
+  if (sscanf(rest.c_str(), "%d %d %c", &dx, &dy, &tail) != 2) {
+    zw_print("Verschieben: ziehen <dx> <dy>\n");
+    return;
+  }
+  auto inside = [&](int x, int y) { return x >= sheet.x1 && x <= sheet.x2 && y >= sheet.y1 && y <= sheet.y2; };
+  for (Element& e : sheet.elements)
+    if (inside(e.x, e.y)) {
+      e.x += dx;
+      e.y += dy;
+    }
+  for (Free_Text& t : sheet.texts)
+    if (inside(t.x, t.y)) {
+      t.x += dx;
+      t.y += dy;
+    }
+  for (Area& a : sheet.areas)
+    if (inside(a.x1, a.y1)) {
+      a.x1 += dx;
+      a.y1 += dy;
+      a.x2 += dx;
+      a.y2 += dy;
+    }
+  sheet.x1 += dx;
+  sheet.x2 += dx;
+  sheet.y1 += dy;
+  sheet.y2 += dy;
+  sheet.drag_dx += dx;
+  sheet.drag_dy += dy;
+  zw_printf("Maske verschoben um %d, %d\n", dx, dy);
+}
+
 // One event line on the current sheet. Returns true with *result when the edit ends.
 bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
   std::string word, rest;
   zw_split_word(line, word, rest);
+  if (word == "ziehen") {
+    Drag_Sheet(sheet, rest);
+    return false;
+  }
   int key = 0;
   if (zw_parse_key(line, &key)) {
     zw_buffer_key(key);
@@ -759,7 +801,10 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
 
 void Init_Prop_Sheets_(void) { zw_ensure_screen(); }
 
-void Exit_Prop_Sheets_(void) { g_sheets.clear(); }
+void Exit_Prop_Sheets_(void) {
+  g_sheets.clear();
+  g_last_drag_dx = g_last_drag_dy = 0;
+}
 
 int Define_Prop_Sheet_(int x1, int y1, int x2, int y2, int frame, int, const char* title, int, int) {
   Sheet sheet;
@@ -1038,7 +1083,10 @@ int Quick_Check_Prop_Sheet_(void) {
 }
 
 void Undefine_Prop_Sheet_(void) {
-  if (!g_sheets.empty()) g_sheets.pop_back();
+  if (g_sheets.empty()) return;
+  g_last_drag_dx = g_sheets.back().drag_dx;
+  g_last_drag_dy = g_sheets.back().drag_dy;
+  g_sheets.pop_back();
 }
 
 int Change_Activity_PS_(int handle, int state) {
@@ -1078,8 +1126,8 @@ int Set_Float_Button_Color_(int handle, int colour) {
 void Set_Prop_Sheet_Edit_Float_Auto_Mode_(int) {}
 
 void Prop_Sheet_Displacement_(int* dx, int* dy) {
-  if (dx != nullptr) *dx = 0;
-  if (dy != nullptr) *dy = 0;
+  if (dx != nullptr) *dx = g_last_drag_dx;
+  if (dy != nullptr) *dy = g_last_drag_dy;
 }
 
 int Check_Prop_Sheet_Frames_(int* x1, int* y1, int* x2, int* y2) {

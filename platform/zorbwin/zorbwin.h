@@ -211,7 +211,8 @@ int Reset_Button_Frame_(int handle);
 int Snap_Colored_Layout_of_Single_Button_(int handle);
 int Set_Float_Button_Color_(int handle, int colour);  // the colour of the field's value (palette slot)
 void Set_Prop_Sheet_Edit_Float_Auto_Mode_(int on);
-// How far the user dragged the last closed sheet (never, here).
+// How far the user dragged the last closed sheet (the stream line `ziehen <dx> <dy>` drags the
+// sheet being edited); 0, 0 when it was not dragged.
 void Prop_Sheet_Displacement_(int* dx, int* dy);
 // Shifts a sheet rectangle onto the screen; returns 1 when it was moved.
 int Check_Prop_Sheet_Frames_(int* x1, int* y1, int* x2, int* y2);
@@ -251,6 +252,8 @@ void Set_Menue_Click_Time_(double seconds);
 
 // --- messages -----------------------------------------------------------------------------
 void Init_Message_(void);
+// The title of the next box, shown framed above its lines; Init_Message_ resets it to none.
+void Set_Message_Title_(const char* title);
 void Fill_Message_(const char* line);
 void Draw_Message_(void);  // prints the framed box; needs no answer
 // Prints the framed box and returns at once; the box stays on the screen (snapshots) until

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <stdint.h>
+#include <stdio.h>
 
 // Profile kinds as the record stores them; dialogs, drawing and check use kind + 1 (1 to 8).
 enum Weld_Profile_Kind_27 : int32_t {
@@ -138,3 +139,19 @@ extern int Rolled_Profile_Flag;
 extern int All_Round_Welds_Flag;
 extern char Profile_Series_Letter;
 extern Profile_Dimensions_27 Profile_Dimensions;
+
+// The built-in default image: an IPEA400 with grades 6 and 7 and the loads 60, 150, 100 kN and
+// 45, 25, 1.5 kNm (γ_M 1.1, 75 % contact); both weld layouts and the results are zero.
+extern const Nachweis_Record_27 kDefault_Record_27;
+
+// Writes the input file's twelve lines (version line "V1.1/2002", then kind, rolled flag,
+// names and dimensions, loads, materials, calculation mode, plate thickness, arrangement and
+// craters, a_w, the eight weld lengths and thicknesses of layout_saved) to an open text file.
+// Returns 0 when every line was written, 1 when the stream reports a failure.
+int Write_Record_27(FILE* file, const Nachweis_Record_27* record);
+// Reads an input file from its start into record: 1 when every value was read, 0 at the first
+// step that fails (the fields read so far stay). Values are free-format numbers after the
+// version line; kinds, grades and arrangements are taken unchanged. The names stand between
+// guillemets; «» is an empty name, longer names are cut to 16 and 32 characters. On success
+// layout equals layout_saved and Profile_Series_Letter is the first character of profile_name.
+int Read_Record_27(FILE* file, Nachweis_Record_27* record);

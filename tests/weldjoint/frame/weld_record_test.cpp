@@ -1,0 +1,256 @@
+// The input file of the welded connection: its twelve lines byte for byte, the reader's edge
+// cases, the default image, and the reader on damaged files (under the sanitizers).
+#include "weldjoint/frame/weld_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_files.h"
+
+namespace {
+
+// A rolled I section with a padded name and single welds (code page 850 guillemets).
+Nachweis_Record_27 Sample_Record() {
+  Nachweis_Record_27 r = kDefault_Record_27;
+  snprintf(r.profile_name, sizeof r.profile_name, "%-16s", "HEA200");
+  snprintf(r.profile_name_2, sizeof r.profile_name_2, "St\x81tze A");
+  r.dim_h = 190;
+  r.dim_b = 200;
+  r.dim_tf = 10;
+  r.dim_tw = 6.5;
+  r.dim_r = 18;
+  Weld_Layout_Block& s = r.layout_saved;
+  s.profile_kind = kKind_I_27;
+  s.rolled = 1;
+  s.calc_mode = 1;
+  s.plate_thickness = 12.5f;
+  s.weld_arrangement = 1;
+  s.end_craters = 2;
+  s.aw_start = 4;
+  for (int k = 1; k <= kWelds_27; ++k) {
+    s.lw[k] = 10.0f * static_cast<float>(k);
+    s.aw[k] = 3.0f + 0.5f * static_cast<float>(k);
+  }
+  return r;
+}
+
+const char kSampleFile[] =
+    "V1.1/2002\n"
+    "  0\n"
+    "  1\n"
+    "    \xAEHEA200          \xAF \xAESt\x81tze A\xAF 190.00 200.00 10.00 6.50 18.00\n"
+    "   1.10 60.00 150.00 100.00 45.00 25.00 1.50 75.00\n"
+    "  6 7 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
+    "  1\n"
+    "  12.500000\n"
+    "  1 2\n"
+    "  4.000000\n"
+    " 10.00 20.00 30.00 40.00 50.00 60.00 70.00 80.00\n"
+    " 3.50 4.00 4.50 5.00 5.50 6.00 6.50 7.00\n";
+
+std::string Written(const Nachweis_Record_27& record) {
+  FILE* file = tmpfile();
+  EXPECT_EQ(Write_Record_27(file, &record), 0);
+  std::string text = Contents(file);
+  fclose(file);
+  return text;
+}
+
+int Read(const std::string& content, Nachweis_Record_27* record) {
+  FILE* file = File_With(content);
+  int result = Read_Record_27(file, record);
+  fclose(file);
+  return result;
+}
+
+bool Same_Layout(const Weld_Layout_Block& a, const Weld_Layout_Block& b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(Weld_Input_File, TwelveLinesByteForByte) {
+  EXPECT_EQ(Written(Sample_Record()), kSampleFile);
+}
+
+TEST(Weld_Input_File, ReadsBackWhatWasWritten) {
+  Nachweis_Record_27 record{};
+  ASSERT_EQ(Read(kSampleFile, &record), 1);
+  EXPECT_STREQ(record.profile_name, "HEA200          ");  // the padding survives
+  EXPECT_STREQ(record.profile_name_2, "St\x81tze A");
+  EXPECT_STREQ(record.layout_saved.name, "HEA200          ");
+  EXPECT_EQ(Profile_Series_Letter, 'H');
+  EXPECT_FLOAT_EQ(record.layout_saved.h, 190.0f);
+  EXPECT_FLOAT_EQ(record.layout_saved.tw, 6.5f);
+  EXPECT_FLOAT_EQ(record.layout_saved.plate_thickness, 12.5f);
+  EXPECT_FLOAT_EQ(record.layout_saved.aw[8], 7.0f);
+  EXPECT_FLOAT_EQ(record.layout_saved.lw[1], 10.0f);
+  EXPECT_EQ(record.grade_weld, 7);
+  EXPECT_FLOAT_EQ(record.alpha_w_user, 0.95f);
+  EXPECT_TRUE(Same_Layout(record.layout, record.layout_saved));
+  EXPECT_EQ(Written(record), kSampleFile);  // a second save gives the same bytes
+}
+
+TEST(Weld_Input_File, DimensionIsKeptInSinglePrecisionInTheLayout) {
+  std::string text = kSampleFile;
+  text.replace(text.find("190.00"), 6, "190.123456789");
+  Nachweis_Record_27 record{};
+  ASSERT_EQ(Read(text, &record), 1);
+  EXPECT_DOUBLE_EQ(record.dim_h, 190.123456789);
+  EXPECT_EQ(record.layout_saved.h, static_cast<float>(190.123456789));
+}
+
+TEST(Weld_Input_File, ValuesSpreadOverOtherLinesAreRead) {
+  std::string text = kSampleFile;
+  text.replace(text.find(" 100.00 45.00"), 1, "\n\n");  // line 5 on two lines
+  text.replace(text.find("  1 2\n"), 6, "  1\n 2 ");    // arrangement and craters apart
+  Nachweis_Record_27 record{};
+  ASSERT_EQ(Read(text, &record), 1);
+  EXPECT_FLOAT_EQ(record.Vy_d, 100.0f);
+  EXPECT_EQ(record.layout_saved.end_craters, 2);
+  EXPECT_EQ(Written(record), kSampleFile);
+}
+
+// An empty name is written as «» and read back as empty (a new component, a plate girder);
+// a missing guillemet is still a read error.
+TEST(Weld_Input_File, EmptyNamesReadBackAndMissingGuillemetFails) {
+  Nachweis_Record_27 zero{};
+  const std::string saved = Written(zero);
+  EXPECT_NE(saved.find("    \xAE\xAF \xAE\xAF 0.00"), std::string::npos) << saved;
+  Nachweis_Record_27 record = kDefault_Record_27;
+  ASSERT_EQ(Read(saved, &record), 1);
+  EXPECT_STREQ(record.profile_name, "");
+  EXPECT_EQ(Written(record), saved);
+
+  std::string open_missing = kSampleFile;
+  open_missing.erase(open_missing.find('\xAE'), 1);
+  EXPECT_EQ(Read(open_missing, &record), 0);
+  std::string close_missing = kSampleFile;
+  close_missing.erase(close_missing.find('\xAF'), 1);
+  EXPECT_EQ(Read(close_missing, &record), 0);
+}
+
+// Names longer than their fields are cut (16 and 32 characters); beyond the reader's 100 the
+// file is unreadable.
+TEST(Weld_Input_File, LongNamesAreCutToTheirFields) {
+  std::string text = kSampleFile;
+  text.replace(text.find("HEA200          "), 16, std::string(40, 'N'));
+  text.replace(text.find("St\x81tze A"), 8, std::string(100, 'Z'));
+  Nachweis_Record_27 record{};
+  ASSERT_EQ(Read(text, &record), 1);
+  EXPECT_EQ(std::string(record.profile_name), std::string(16, 'N'));
+  EXPECT_EQ(std::string(record.profile_name_2), std::string(32, 'Z'));
+  text.replace(text.find(std::string(100, 'Z')), 100, std::string(101, 'Z'));
+  EXPECT_EQ(Read(text, &record), 0);
+}
+
+TEST(Weld_Input_File, WrongVersionOrMissingValuesFail) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  std::string base = kSampleFile;
+  const std::vector<Case> cases = {
+      {"older version", "V1.0/2002" + base.substr(9)},
+      {"empty file", ""},
+      {"version only", "V1.1/2002\n"},
+      {"last line missing", base.substr(0, base.rfind(" 3.50"))},
+      {"last value missing", base.substr(0, base.rfind(" 7.00")) + "\n"},
+      {"word for a number", std::string(base).replace(base.find("150.00"), 6, "viel")},
+  };
+  for (const Case& c : cases) {
+    Nachweis_Record_27 record{};
+    EXPECT_EQ(Read(c.text, &record), 0) << c.name;
+  }
+  // What follows the nine characters of the version line is not examined.
+  Nachweis_Record_27 record{};
+  EXPECT_EQ(Read("V1.1/2002 Kopfplatte" + base.substr(9), &record), 1);
+}
+
+TEST(Weld_Input_File, KindsAndGradesOutsideTheirRangesAreTakenUnchanged) {
+  std::string text = kSampleFile;
+  text.replace(text.find("  0\n"), 4, "  -3\n");
+  text.replace(text.find("  6 7 "), 6, "  99 0 ");
+  Nachweis_Record_27 record{};
+  ASSERT_EQ(Read(text, &record), 1);
+  EXPECT_EQ(record.layout.profile_kind, -3);
+  EXPECT_EQ(record.grade_profile, 99);
+  EXPECT_EQ(record.grade_weld, 0);
+}
+
+TEST(Weld_Default_Image, HoldsTheIpea400AndTheLoads) {
+  const Nachweis_Record_27& d = kDefault_Record_27;
+  EXPECT_STREQ(d.profile_name, "IPEA400         ");
+  EXPECT_STREQ(d.profile_name_2, "IPEA400");
+  EXPECT_EQ(d.grade_profile, 6);
+  EXPECT_EQ(d.grade_weld, 7);
+  const float loads[8] = {d.gamma_M, d.N_d, d.Vz_d, d.Vy_d, d.Mz_d, d.My_d, d.Mx_d, d.contact_percent};
+  const float expected[8] = {1.1f, 60, 150, 100, 45, 25, 1.5f, 75};
+  for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(loads[i], expected[i]) << i;
+  EXPECT_STREQ(d.material_grade_name_2, "S235JR (St37-2)");
+  const Weld_Layout_Block zero{};
+  EXPECT_TRUE(Same_Layout(d.layout, zero));
+  EXPECT_TRUE(Same_Layout(d.layout_saved, zero));
+}
+
+// Truncated copies, changed bytes and lines of 5000 characters: every read ends with 1 and a
+// record whose names are terminated and whose two layouts agree, or with 0; never a crash or a
+// write outside the record (the sanitizers watch it).
+TEST(Weld_Input_File, DamagedFilesEndInARecordOrTheReadError) {
+  const std::string saved = kSampleFile;
+  std::vector<std::string> variants;
+  size_t start = 0;
+  std::vector<std::string> lines;
+  while (start < saved.size()) {
+    size_t end = saved.find('\n', start);
+    lines.push_back(saved.substr(start, end - start + 1));
+    start = end + 1;
+  }
+  for (size_t n = 0; n < lines.size(); ++n) {
+    std::string head;
+    for (size_t k = 0; k < n; ++k) head += lines[k];
+    variants.push_back(head);
+    variants.push_back(head + lines[n].substr(0, lines[n].size() / 2));
+    std::string longer = head + lines[n].substr(0, lines[n].size() - 1) + std::string(5000, lines[n][lines[n].size() - 2]) + "\n";
+    for (size_t k = n + 1; k < lines.size(); ++k) longer += lines[k];
+    variants.push_back(longer);
+  }
+  static const char kReplacements[] = {'9', '-', 'x', '\n', ' ', '\0', '\xAE', '\xAF', '\xFF', '.'};
+  for (size_t i = 0; i < saved.size(); ++i)
+    for (char c : kReplacements)
+      if (saved[i] != c) {
+        std::string changed = saved;
+        changed[i] = c;
+        variants.push_back(changed);
+      }
+  int read = 0;
+  for (const std::string& content : variants) {
+    Nachweis_Record_27 record{};
+    const int result = Read(content, &record);
+    ASSERT_TRUE(result == 0 || result == 1);
+    EXPECT_LT(strnlen(record.profile_name, sizeof record.profile_name), sizeof record.profile_name);
+    EXPECT_LT(strnlen(record.profile_name_2, sizeof record.profile_name_2), sizeof record.profile_name_2);
+    EXPECT_LT(strnlen(record.layout_saved.name, sizeof record.layout_saved.name), sizeof record.layout_saved.name);
+    if (result == 1) {
+      ++read;
+      EXPECT_TRUE(Same_Layout(record.layout, record.layout_saved));
+    }
+  }
+  EXPECT_GT(read, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The example component of the demonstration reads, and writing it back gives its bytes.
+TEST(Weld_Input_File, ExampleComponentReadsAndWritesBackUnchanged) {
+  const std::string example = Read_Whole(std::string(ZORB_SOURCE_DIR) + "/data/example/0027/0027_05.INP");
+  ASSERT_FALSE(example.empty());
+  Nachweis_Record_27 record{};
+  ASSERT_EQ(Read(example, &record), 1);
+  EXPECT_STREQ(record.profile_name, "HEA200          ");
+  EXPECT_EQ(record.layout_saved.weld_arrangement, 1);
+  EXPECT_EQ(Written(record), example);
+}
+
+}  // namespace

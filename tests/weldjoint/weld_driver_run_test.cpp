@@ -1,0 +1,168 @@
+// The driver of weldjoint on the built program: reading the input file (or the default image
+// after a read error), the toolbar loop, the end dialog, the safe save and the reopening.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "tests/support/run_program.h"
+
+namespace {
+
+const char* const kUnset = "\x01unset";
+
+// The default image as the input file holds it.
+const char kDefaultImageFile[] =
+    "V1.1/2002\n  0\n  0\n    \xAEIPEA400         \xAF \xAEIPEA400\xAF 397.00 180.00 12.00 7.00 21.00\n"
+    "   1.10 60.00 150.00 100.00 45.00 25.00 1.50 75.00\n  6 7 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
+    "  0\n  0.000000\n  0 0\n  0.000000\n 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n"
+    " 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n";
+
+class Weld_Driver_Run : public testing::Test {
+ protected:
+  void SetUp() override { folder_ = Make_Test_Folder("weld_driver_run"); }
+  Run_Result Run(const std::string& events) {
+    const std::map<std::string, std::string> env = {
+        {"DATA", folder_},         {"EXEC", folder_},         {"TEMP", folder_},
+        {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
+        {"ZORBWIN_SNAPSHOT", snapshots_.empty() ? kUnset : snapshots_}, {"ZORBWIN_SIZE", kUnset}};
+    Run_Result run = Run_Program(folder_, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, env, events);
+    EXPECT_FALSE(run.timed_out) << run.output;
+    return run;
+  }
+  std::string File(const char* name) { return Read_File(folder_ + "/" + name); }
+  bool Exists(const char* name) {
+    struct stat st;
+    return stat((folder_ + "/" + name).c_str(), &st) == 0;
+  }
+  std::string folder_;
+  std::string snapshots_;
+};
+
+// No input file: no message, the zero record is shown; "Ende", cancel keeps the toolbar;
+// "Ende", no, OK ends with 0 and writes nothing.
+TEST_F(Weld_Driver_Run, NoInputFileStartsFromTheZeroRecord) {
+  Run_Result run = Run("4\nabbruch\n8\nabbruch\n8\nspeichern = nein\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("+---"), std::string::npos) << run.output;  // no message box
+  EXPECT_NE(run.output.find("N,d = 0.00 kN"), std::string::npos) << run.output;
+  // after the cancelled end dialog the toolbar is back and the loop goes on
+  const size_t cancelled = run.output.find("=== BEARBEITUNG BEENDEN ===");
+  ASSERT_NE(cancelled, std::string::npos);
+  const size_t toolbar = run.output.find("=== Bildschirm ===", cancelled);
+  ASSERT_NE(toolbar, std::string::npos);
+  EXPECT_NE(run.output.find("=== BEARBEITUNG BEENDEN ===", toolbar), std::string::npos);
+  EXPECT_FALSE(Exists("0001_05.INP"));
+}
+
+TEST_F(Weld_Driver_Run, EndWithoutSavingLeavesInputFileAndList) {
+  Write_File(folder_ + "/0001_05.INP", kDefaultImageFile);
+  Write_File(folder_ + "/0001_05.OLI", "alte Liste\n");
+  Run_Result run = Run("4\nN,d = -80\nok\n8\nspeichern = nein\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(File("0001_05.INP"), kDefaultImageFile);
+  EXPECT_EQ(File("0001_05.OLI"), "alte Liste\n");
+}
+
+// "Ende" with saving: exit 1, the input file written, then the old list deleted; reopening
+// gives the same record, and a second save the same bytes. Button 1 changes nothing yet. The
+// weld list of "STAHLSORTE" is set by its handle (the screen text shows it as [24]): its label
+// is also the label of the welds' toggle.
+TEST_F(Weld_Driver_Run, SavingWritesTheInputFileAndDeletesTheOldList) {
+  Write_File(folder_ + "/0001_05.INP", kDefaultImageFile);
+  Write_File(folder_ + "/0001_05.OLI", "alte Liste\n");
+  Run_Result run = Run("1\n4\nN,d = -80\nMz,d = 12.5\nok\n2\nset 24 S460 M/ML\nok\n8\nok\n");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  std::string expected = kDefaultImageFile;
+  expected.replace(expected.find(" 60.00 "), 7, " -80.00 ");
+  expected.replace(expected.find(" 45.00 "), 7, " 12.50 ");
+  expected.replace(expected.find("  6 7 "), 6, "  6 13 ");
+  EXPECT_EQ(File("0001_05.INP"), expected);
+  EXPECT_FALSE(Exists("0001_05.OLI"));
+
+  run = Run("4\nabbruch\n8\nok\n");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("N,d = -80.00 kN"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Mz,d = 12.50 kNm"), std::string::npos);
+  EXPECT_EQ(File("0001_05.INP"), expected);
+}
+
+// A zero record (a new component) is saved with empty names and opens again without a read
+// error.
+TEST_F(Weld_Driver_Run, ANewComponentSavesAndReopens) {
+  Run_Result run = Run("4\nVz,d = 33\nok\n8\nok\n");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  const std::string saved = File("0001_05.INP");
+  EXPECT_NE(saved.find("    \xAE\xAF \xAE\xAF 0.00"), std::string::npos) << saved;
+  run = Run("4\nabbruch\n8\nok\n");
+  EXPECT_EQ(run.output.find("Lesefehler"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Vz,d = 33.00 kN"), std::string::npos) << run.output;
+  EXPECT_EQ(File("0001_05.INP"), saved);
+}
+
+// A wrong version line or a missing last line: the box "Lesefehler", then the default image.
+TEST_F(Weld_Driver_Run, UnreadableInputFileGivesTheDefaultImage) {
+  const std::string file = kDefaultImageFile;
+  const std::vector<std::string> damaged = {"V1.0/2002" + file.substr(9), file.substr(0, file.rfind(" 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n"))};
+  for (const std::string& content : damaged) {
+    std::string changed = content;
+    changed.replace(changed.find(" 150.00 "), 8, " 151.00 ");  // a value the default image does not hold
+    Write_File(folder_ + "/0001_05.INP", changed);
+    Run_Result run = Run("4\nabbruch\n8\nspeichern = nein\nok\n");
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    const std::string box =
+        "+----------------------------------------+\n"
+        "| Lesefehler                             |\n"
+        "+----------------------------------------+\n"
+        "| Die Daten können nicht gelesen werden! |\n"
+        "| Der Datenzustand wird auf              |\n"
+        "| voreingestellte Werte gesetzt!         |\n"
+        "+----------------------------------------+\n";
+    EXPECT_NE(run.output.find(box), std::string::npos) << run.output;
+    for (const char* value : {"γ_M = 1.10", "N,d = 60.00 kN", "Vz,d = 150.00 kN", "Vy,d = 100.00 kN", "Mz,d = 45.00 kNm",
+                              "My,d = 25.00 kNm", "Kontaktabtrag Druckkraft = 75.0 %"})
+      EXPECT_NE(run.output.find(value), std::string::npos) << value << "\n" << run.output;
+    EXPECT_EQ(File("0001_05.INP"), changed);  // never overwritten unless saved
+  }
+}
+
+// A save that cannot replace the input file (here a folder stands in its place) keeps the old
+// files: "Schreibfehler !!!", exit code 0, the list kept, no scratch file left.
+TEST_F(Weld_Driver_Run, AFailedSaveKeepsBothOldFiles) {
+  ASSERT_EQ(mkdir((folder_ + "/0001_05.INP").c_str(), 0777), 0);
+  Write_File(folder_ + "/0001_05.OLI", "alte Liste\n");
+  Run_Result run = Run("8\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("| Lesefehler"), std::string::npos) << run.output;  // it cannot be read either
+  EXPECT_NE(run.output.find("| Schreibfehler !!! |"), std::string::npos) << run.output;
+  EXPECT_EQ(File("0001_05.OLI"), "alte Liste\n");
+  const std::string names = Output_Of("ls -A '" + folder_ + "'");
+  EXPECT_EQ(names, ".events\n.output\n0001_05.INP\n0001_05.OLI\n");
+}
+
+// The load sheet reopens where the engineer dragged it; the first opening is centred.
+TEST_F(Weld_Driver_Run, DraggedSheetReopensWhereItWasLeft) {
+  snapshots_ = folder_ + "/snap";
+  Run_Result run = Run("4\nsnapshot\nziehen 40 -30\nabbruch\n4\nsnapshot\nabbruch\n8\nspeichern = nein\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Maske verschoben um 40, -30"), std::string::npos) << run.output;
+  std::vector<std::string> titles;
+  for (int n = 1; n < 40; ++n) {
+    char name[64];
+    snprintf(name, sizeof name, "/snap/screen_%04d.svg", n);
+    const std::string svg = Read_File(folder_ + name);
+    const size_t at = svg.find("class=\"title\"");
+    if (at == std::string::npos || svg.find(">Belastung<", at) == std::string::npos) continue;
+    const size_t text = svg.rfind("<text ", at);
+    titles.push_back(svg.substr(text, at - text));
+  }
+  ASSERT_GE(titles.size(), 2u);
+  const std::string first = titles.front(), last = titles.back();
+  // 617 x 347 around the centre (512, 384) of the 1024 x 768 screen, then 40 right, 30 up
+  EXPECT_NE(first.find("x=\"212\" y=\"227\""), std::string::npos) << first;
+  EXPECT_NE(last.find("x=\"252\" y=\"197\""), std::string::npos) << last;
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "weldjoint/frame/weld_program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/frame/module_drivers.h"
+#include "common/frame/screen_settings.h"
+#include "common/frame/start_up.h"
+#include "common/oli/error_list.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "weldjoint/drawing/connection_drawing.h"
+#include "weldjoint/frame/weld_dialogs.h"
+#include "weldjoint/frame/weld_record.h"
+
+namespace {
+
+constexpr int kProofType = 27;
+
+// The path of a component file: prefix + suffix (the suffixes always fit).
+const char* Component_Path(char* buffer, const char* suffix) {
+  if (Build_Prefixed_Path(buffer, suffix, 260) == nullptr) buffer[0] = '\0';
+  return buffer;
+}
+
+// The input file's writer in the form the safe save takes.
+int Write_Weld_Record(FILE* file, void* record) {
+  return Write_Record_27(file, static_cast<const Nachweis_Record_27*>(record)) == 0 ? 0 : kStatusWriteError;
+}
+
+void Show_Not_Yet_Available() {
+  Init_Message_();
+  Fill_Message_("noch nicht verfügbar");
+  Draw_Message_();
+}
+
+// The weld table and the two flags from the saved layout.
+void Load_Weld_Table(const Weld_Layout_Block& layout) {
+  for (int k = 1; k <= kWelds_27; ++k) {
+    Weld_Table_Aw(k) = layout.aw[k];
+    Weld_Table_Lw(k) = layout.lw[k];
+  }
+  Rolled_Profile_Flag = layout.rolled;
+  All_Round_Welds_Flag = layout.weld_arrangement == 2 ? 1 : 0;
+}
+
+// The connection of the saved layout into the work area.
+void Draw_Saved_Layout() {
+  const Weld_Layout_Block& layout = g_nachweis_record_27.layout_saved;
+  static const char kNoName[] = "                ";  // 16 blanks
+  const char* name = Rolled_Profile_Flag != 0 ? layout.name : kNoName;
+  Draw_Weld_Connection(&g_nachweis_record_27, 0, 0, _NPIXEL_X - 6, _NPIXEL_Y - 6, 2, 5, 40, layout.profile_kind + 1,
+                       Rolled_Profile_Flag, name);
+}
+
+}  // namespace
+
+void Load_Environment_Settings(int program) {
+  Screen_Settings_Variant variant = {true, true, false, 5, 5, 12, 12};
+  if (program == kSettings_Cranebeam) {
+    variant.calculator_menu = true;
+    variant.sheet_base_x = variant.sheet_base_y = 1;
+    variant.sheet_base_shrink_x = variant.sheet_base_shrink_y = 10;
+  }
+  Apply_Screen_Settings(variant);
+}
+
+void Exit_Program_27() {
+  Exit_Prop_Sheets_();
+  Exit_Grafik_Mode_();
+  fflush(stdout);
+  exit(0);
+}
+
+void Show_Global_Help_27() { Helpview_("GLOBAL_HELP_027"); }
+
+void Start_Weld_Program(int argument_count, char* arguments[]) {
+  // 1.-3. host, graphics mode, mouse, fonts, sheets
+  Open_Program_Screen();
+
+  // 4.-6. settings (no signal handling), installation folders, trace switch
+  Load_Environment_Settings(kSettings_Weldjoint);
+  if (Check_Data_Paths() != 0) End_Program(0);
+  g_frame.trace = getenv("ZORB_TEST") != nullptr ? 1 : 0;
+
+  // 7.-9. arguments: proof type 27 only; file-name suffixes
+  Read_Start_Arguments(argument_count, arguments, kProofType);
+  g_frame.current_proof_type = kProofType;
+
+  // 10. the proof type's help file only
+  Attach_Help_Files(kProofType, false);
+
+  // 11.-13. position text, close request, window title
+  Set_Position_Title();
+
+  // 14.-20. the full-screen window with its toolbar; button 3 has nothing to offer
+  Draw_Program_Toolbar(kInactiveButton3);
+
+  // 21.
+  End_Program(Run_Weld_Program());
+}
+
+int Run_Weld_Program() {
+  // 1.-2. the input file, when there is one
+  Set_File_Prefix(g_frame.component_id);
+  char path[260];
+  struct stat st;
+  if (stat(Component_Path(path, g_frame.inp_suffix), &st) == 0) {
+    FILE* file = Open_Regular_File(path);
+    if (file == nullptr || Read_Record_27(file, &g_nachweis_record_27) == 0) {
+      Init_Message_();
+      Set_Message_Title_("Lesefehler");
+      Fill_Message_("Die Daten können nicht gelesen werden!");
+      Fill_Message_("Der Datenzustand wird auf");
+      Fill_Message_("voreingestellte Werte gesetzt!");
+      Draw_Message_();
+      g_nachweis_record_27 = kDefault_Record_27;
+    }
+    if (file != nullptr) fclose(file);
+  }
+
+  // 3.
+  if (Weld_Main_Loop() == 0) return 0;
+
+  // 4. saving: the input file safely (a scratch file renamed over the old one), and only then
+  // the old output list goes; a failed write keeps both and counts as not saved.
+  if (Save_Record_File(Write_Weld_Record, &g_nachweis_record_27) != 0) return 0;
+  unlink(Component_Path(path, g_frame.oli_suffix));
+  return 1;
+}
+
+int Weld_Main_Loop() {
+  // 1.-3.
+  Activate_Prop_Sheet_();
+  Load_Weld_Table(g_nachweis_record_27.layout_saved);
+  Draw_Saved_Layout();
+
+  // 4. the toolbar
+  for (;;) {
+    switch (Edit_Prop_Sheet_()) {
+      case 1: Draw_Saved_Layout(); break;  // the geometry dialog comes later
+      case 2:
+        Edit_Steel_Grades(&g_nachweis_record_27);
+        Draw_Saved_Layout();
+        break;
+      case 4:
+        Edit_Loads_27(&g_nachweis_record_27);
+        Draw_Saved_Layout();
+        break;
+      case 5:
+      case 6: Show_Not_Yet_Available(); break;
+      case 7: Helpview_("SCHWEISSHELP"); break;
+      case 8: {
+        const int answer = Dialog_Finish_Editing();
+        if (answer == -1) break;
+        Undefine_Prop_Sheet_();
+        return answer;
+      }
+      default: break;  // button 3 and anything else change nothing
+    }
+  }
+}

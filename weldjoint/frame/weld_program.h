@@ -1,0 +1,29 @@
+// The program frame of the welded connection: start-up, the driver with its toolbar loop, and
+// the settings of screen and look that the later connection programs share.
+#pragma once
+
+// Which program applies the settings: the cranebeam program puts the property sheets on a
+// screen base of (1, 1) and hands the calculator its menu.
+constexpr int kSettings_Weldjoint = 0;
+constexpr int kSettings_Cranebeam = 1;
+
+// Palette, menu, sheet, calculator, screen-saver and mouse settings from the environment, as
+// Init_Screen_Settings reads them, but with the screen cleared in the host's menu colour and
+// blue and mid grey as the palette's nearest colours; no calculator menu (except cranebeam).
+void Load_Environment_Settings(int program);
+
+// Leaves sheets and graphics mode and ends the process with 0.
+[[noreturn]] void Exit_Program_27();
+// Opens the program's general help topic.
+void Show_Global_Help_27();
+
+// The whole start of weldjoint <id> 27 <process number>; never returns. Exit code 1 after
+// "Ende" with saving, 0 in every other case.
+[[noreturn]] void Start_Weld_Program(int argument_count, char* arguments[]);
+
+// The run of the component: reads its input file (the default image after a read error, the
+// zero record when there is none), runs the toolbar loop and saves when the engineer asks.
+// Returns 1 when the input file was saved, else 0.
+int Run_Weld_Program();
+// The toolbar loop: 1 save, 0 do not save.
+int Weld_Main_Loop();
