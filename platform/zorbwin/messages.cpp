@@ -18,6 +18,7 @@ namespace {
 constexpr size_t kMaxMessageLines = 32;
 
 std::vector<std::string> g_message;  // code page 850
+std::string g_message_title;         // code page 850; empty: none
 int g_message_symbol = 0;            // symbol of the next box (kept only); 0 none
 bool g_message_shown = false;        // a box of Show_Message_ stands on the screen
 std::string g_help_folder;
@@ -62,6 +63,7 @@ void Print_Box(const std::vector<std::string>& lines) {
 
 void Init_Message_(void) {
   g_message.clear();
+  g_message_title.clear();
   g_message_symbol = 0;
 }
 
@@ -71,10 +73,21 @@ void Fill_Message_(const char* line) {
   if (line != nullptr && g_message.size() < kMaxMessageLines) g_message.push_back(line);
 }
 
-void Draw_Message_(void) { Print_Box(Utf8_Lines(g_message)); }
+void Set_Message_Title_(const char* title) { g_message_title = title != nullptr ? title : ""; }
+
+// The lines of the box: the title first when one is set, with a rule under it.
+static std::vector<std::string> Box_Lines() {
+  std::vector<std::string> lines = Utf8_Lines(g_message);
+  if (g_message_title.empty()) return lines;
+  std::string title = zw_to_utf8(g_message_title);
+  lines.insert(lines.begin(), {title, std::string(Display_Width(title), '=')});
+  return lines;
+}
+
+void Draw_Message_(void) { Print_Box(Box_Lines()); }
 
 void Show_Message_(void) {
-  std::vector<std::string> lines = Utf8_Lines(g_message);
+  std::vector<std::string> lines = Box_Lines();
   Print_Box(lines);
   // The box stays in the snapshots until it is taken away.
   zw_set_message_overlay(lines);
