@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/zorbwin/zw_internal.h"
 #include "tests/weldjoint/drawing/weld_drawing_fixture.h"
 #include "weldjoint/drawing/oli_graphic_writers.h"
 #include "weldjoint/drawing/screen_primitives.h"
@@ -74,6 +75,38 @@ TEST(Polygon_Offset, SquareCornersMoveAlongTheDiagonalWithMessagesOnFailure) {
   EXPECT_NE(shown.find("| Fehler polyverg_d 2_2, NP= 3 |"), std::string::npos) << shown;
   EXPECT_NE(shown.find("| Fehler polyverg_d 1 |"), std::string::npos) << shown;
   EXPECT_EQ(rx[0], 0.0);  // the copy stays
+}
+
+// The lines of the screen after `draw`, as the snapshot shows them.
+template <typename Draw>
+std::vector<std::string> Screen_Lines(Draw draw) {
+  const std::string folder = Fresh_Test_Folder("weld_primitives");
+  setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Init_Grafik_Mode_();
+  pxCls_();
+  draw();
+  zw_snapshot();
+  unsetenv("ZORBWIN_SNAPSHOT");
+  std::string svg = Newest_Snapshot(folder);
+  std::vector<std::string> lines;
+  for (size_t at = svg.find("<line "); at != std::string::npos; at = svg.find("<line ", at + 1))
+    lines.push_back(svg.substr(at + 6, svg.find(" stroke", at) - at - 6));
+  return lines;
+}
+
+TEST(Weld_Symbols, ThreeLinesOutsideTheEdgeOrNoneWithoutDirection) {
+  // length 0.001 draws nothing; side -1 puts the lines 2 to 4 pixels above
+  EXPECT_TRUE(Screen_Lines([] { Draw_Weld_Lines_Horizontal(5, 0.001, 2, 10, 100, -1); }).empty());
+  EXPECT_EQ(Screen_Lines([] { Draw_Weld_Lines_Horizontal(5, 20, 2, 10, 100, -1); }),
+            (std::vector<std::string>{"x1=\"10\" y1=\"98\" x2=\"50\" y2=\"98\"", "x1=\"10\" y1=\"97\" x2=\"50\" y2=\"97\"",
+                                      "x1=\"10\" y1=\"96\" x2=\"50\" y2=\"96\""}));
+  // a vertical edge handed to the shallow mode has no slope to follow: nothing, not a fault
+  EXPECT_TRUE(Screen_Lines([] { Draw_Weld_Lines_Slanted(-1, 5, 50, 10, 10, 10, 60, 1); }).empty());
+  EXPECT_EQ(Screen_Lines([] { Draw_Weld_Lines_Slanted(-2, 5, 50, 10, 10, 10, 60, 1); }).size(), 3u);
+  // the steep mode: 90 % of 50 px centred on the edge, 2 to 4 px beside it
+  EXPECT_EQ(Screen_Lines([] { Draw_Weld_Lines_Slanted(-2, 5, 50, 10, 10, 10, 60, 1); })[0],
+            "x1=\"12\" y1=\"12\" x2=\"12\" y2=\"57\"");
 }
 
 // The lines one writer call leaves in a file.
