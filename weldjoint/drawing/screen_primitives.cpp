@@ -129,3 +129,32 @@ int Offset_Polygon_Pixels(int n, const int* xs, const int* ys, double a, int* rx
   }
   return status;
 }
+
+void Draw_Triple_Line(int x1, int y1, int x2, int y2, int dx, int dy) {
+  for (int k = 0; k < 3; ++k) pxLine_(x1 + k * dx, y1 + k * dy, x2 + k * dx, y2 + k * dy);
+}
+
+void Draw_Arc_Lines(int count, double start, double end, int cx, int cy, int r) {
+  const double step = (end - start) * 0.01;
+  for (int i = 0; i < count; ++i) {
+    const int x0 = cx - i, y0 = cy - i;
+    for (int j = 0; j < 100; ++j) {
+      const double a = start + j * step, b = a + step;
+      pxLine_(static_cast<int>(x0 + r * cos(a)), static_cast<int>(y0 + r * sin(a)), static_cast<int>(x0 + r * cos(b)),
+              static_cast<int>(y0 + r * sin(b)));
+    }
+  }
+}
+
+void Draw_Red_Polygon_Rings(int* xs, int* ys, int n) {
+  if (xs == nullptr || ys == nullptr || n < 4 || n > kMax_Points) return;
+  static constexpr int kOut[4][2] = {{-1, -1}, {-1, +1}, {+1, +1}, {+1, -1}};
+  pxFgc_(_RED_CI);
+  for (int ring = 0; ring < 3; ++ring) {
+    for (int i = 0; i < 4; ++i) {
+      xs[i] += kOut[i][0];
+      ys[i] += kOut[i][1];
+    }
+    Draw_Closed_Outline(xs, ys, n);
+  }
+}

@@ -54,3 +54,13 @@ void Draw_Red_Circle_Rings(int* xs, int* ys, int n, int cx, int cy, int r);
 // back on itself; -1 a corner without bisector. Points moved before a failure stay moved. No
 // message is shown.
 int Offset_Polygon_Pixels(int n, const int* xs, const int* ys, double a, int* rx, int* ry);
+
+// The line (x1, y1)-(x2, y2) and its copies moved by (dx, dy) and by 2 (dx, dy).
+void Draw_Triple_Line(int x1, int y1, int x2, int y2, int dx, int dy);
+// count arcs from the angle start to end (radians) of radius r, arc i about (cx - i, cy - i),
+// each as 100 segments.
+void Draw_Arc_Lines(int count, double start, double end, int cx, int cy, int r);
+// Three red closed polygons of the n points, each after moving the first four points outward by
+// one pixel (point 1 by (-1, -1), 2 by (-1, +1), 3 by (+1, +1), 4 by (+1, -1)); the caller's
+// arrays are changed, the four points end three pixels out. n of at least 4.
+void Draw_Red_Polygon_Rings(int* xs, int* ys, int n);

@@ -109,6 +109,21 @@ TEST(Weld_Symbols, ThreeLinesOutsideTheEdgeOrNoneWithoutDirection) {
             "x1=\"12\" y1=\"12\" x2=\"12\" y2=\"57\"");
 }
 
+TEST(Weld_Symbols, RedPolygonRingsMoveTheFirstFourPointsThreePixelsOut) {
+  int xs[5] = {10, 10, 50, 50, 30}, ys[5] = {10, 50, 50, 10, 5};
+  std::vector<std::string> lines = Screen_Lines([&] { Draw_Red_Polygon_Rings(xs, ys, 5); });
+  EXPECT_EQ(lines.size(), 15u);  // three closed polygons of five sides
+  EXPECT_EQ(xs[0], 7);
+  EXPECT_EQ(ys[0], 7);
+  EXPECT_EQ(xs[1], 7);
+  EXPECT_EQ(ys[1], 53);
+  EXPECT_EQ(xs[2], 53);
+  EXPECT_EQ(ys[3], 7);
+  EXPECT_EQ(xs[4], 30);  // the others stay
+  EXPECT_EQ(Screen_Lines([] { Draw_Triple_Line(0, 0, 10, 0, 0, 2); })[2], "x1=\"0\" y1=\"4\" x2=\"10\" y2=\"4\"");
+  EXPECT_EQ(Screen_Lines([] { Draw_Arc_Lines(2, 0.0, 1.0, 100, 100, 20); }).size(), 200u);
+}
+
 // The lines one writer call leaves in a file.
 template <typename Write>
 std::string Written(Write write) {
