@@ -18,8 +18,8 @@ namespace {
 constexpr size_t kMaxMessageLines = 32;
 
 std::vector<std::string> g_message;  // code page 850
-std::string g_message_title;         // code page 850; empty: none
 int g_message_symbol = 0;            // symbol of the next box (kept only); 0 none
+std::string g_message_title;         // title of the next box (code page 850); empty: none
 bool g_message_shown = false;        // a box of Show_Message_ stands on the screen
 std::string g_help_folder;
 std::vector<std::string> g_help_files;
@@ -46,13 +46,15 @@ size_t Display_Width(const std::string& utf8) {
   return n;
 }
 
-void Print_Box(const std::vector<std::string>& lines) {
-  size_t width = 0;
+// The framed lines; a title (UTF-8, empty: none) stands above them in a frame of its own.
+void Print_Box(const std::vector<std::string>& lines, const std::string& title = "") {
+  size_t width = Display_Width(title);
   for (const std::string& line : lines) width = std::max(width, Display_Width(line));
   std::string rule(1, '+');
   rule.append(width + 2, '-');
   rule += "+\n";
   std::string out = rule;
+  if (!title.empty()) out += "| " + title + std::string(width - Display_Width(title), ' ') + " |\n" + rule;
   for (const std::string& line : lines)
     out += "| " + line + std::string(width - Display_Width(line), ' ') + " |\n";
   out += rule;
@@ -63,9 +65,11 @@ void Print_Box(const std::vector<std::string>& lines) {
 
 void Init_Message_(void) {
   g_message.clear();
-  g_message_title.clear();
   g_message_symbol = 0;
+  g_message_title.clear();
 }
+
+void Set_Message_Title_(const char* title) { g_message_title = title != nullptr ? title : ""; }
 
 void Set_Message_Symbol_(int symbol, int, int, int) { g_message_symbol = symbol; }
 
@@ -73,21 +77,10 @@ void Fill_Message_(const char* line) {
   if (line != nullptr && g_message.size() < kMaxMessageLines) g_message.push_back(line);
 }
 
-void Set_Message_Title_(const char* title) { g_message_title = title != nullptr ? title : ""; }
-
-// The lines of the box: the title first when one is set, with a rule under it.
-static std::vector<std::string> Box_Lines() {
-  std::vector<std::string> lines = Utf8_Lines(g_message);
-  if (g_message_title.empty()) return lines;
-  std::string title = zw_to_utf8(g_message_title);
-  lines.insert(lines.begin(), {title, std::string(Display_Width(title), '=')});
-  return lines;
-}
-
-void Draw_Message_(void) { Print_Box(Box_Lines()); }
+void Draw_Message_(void) { Print_Box(Utf8_Lines(g_message), zw_to_utf8(g_message_title)); }
 
 void Show_Message_(void) {
-  std::vector<std::string> lines = Box_Lines();
+  std::vector<std::string> lines = Utf8_Lines(g_message);
   Print_Box(lines);
   // The box stays in the snapshots until it is taken away.
   zw_set_message_overlay(lines);

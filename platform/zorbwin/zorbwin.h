@@ -251,6 +251,8 @@ void Set_Menue_Click_Time_(double seconds);
 
 // --- messages -----------------------------------------------------------------------------
 void Init_Message_(void);
+// The title of the next box, shown framed above its lines; Init_Message_ resets it to none.
+void Set_Message_Title_(const char* title);
 void Fill_Message_(const char* line);
 void Draw_Message_(void);  // prints the framed box; needs no answer
 // Prints the framed box and returns at once; the box stays on the screen (snapshots) until
@@ -307,5 +309,3 @@ void Draw_Line_Box_Text_(int x, int y, int length, int padding, double angle, co
 void pxSUFA_(const int pattern[16]);
 // Fill mode: 0 plain fills (the pattern is dropped), any other value the last pattern again.
 void pxSFA_(int on);
-// The title line of the next message box (Init_Message_ clears it).
-void Set_Message_Title_(const char* title);

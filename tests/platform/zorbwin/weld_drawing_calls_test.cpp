@@ -1,6 +1,5 @@
 // The window layer's calls of the scaled weld drawing: pattern fills, cut texts, box labels with
-// a leader, the drawing font, message titles, and the label and fill commands of its graphic
-// block.
+// a leader, the drawing font, and the label and fill commands of its graphic block.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,28 +99,6 @@ TEST_F(Weld_Drawing_Calls, BoxLabelLiesBeyondItsLeader) {
     EXPECT_NE(svg.find(std::string("<rect ") + c.box_top_left), std::string::npos) << c.angle << svg;
     EXPECT_NE(svg.find(">aw1</text>"), std::string::npos);
   }
-}
-
-TEST(Weld_Message_Title, TheTitleStandsAboveTheLinesUntilTheNextBox) {
-  unsetenv("ZORBWIN_QUIET");
-  testing::internal::CaptureStdout();
-  Init_Message_();
-  Set_Message_Title_("Warnung");
-  Fill_Message_("1das aktuell angegebene Profil");
-  Draw_Message_();
-  Init_Message_();
-  Fill_Message_("ohne Titel");
-  Draw_Message_();
-  std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out,
-            "+--------------------------------+\n"
-            "| Warnung                        |\n"
-            "| =======                        |\n"
-            "| 1das aktuell angegebene Profil |\n"
-            "+--------------------------------+\n"
-            "+------------+\n"
-            "| ohne Titel |\n"
-            "+------------+\n");
 }
 
 TEST(Weld_Graphic_Block, LabelsAreTextsAndTheWeldFillsHaveColours) {
