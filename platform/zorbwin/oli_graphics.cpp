@@ -84,6 +84,9 @@ size_t Read_Command(const std::vector<std::string>& lines, size_t next, ZW_Draw_
     case 2:
       if (n.size() >= 3 && Quoted(rest, text)) add(ZW_DRAW_TEXT, 2, text);
       break;
+    case 49:
+      if (n.size() >= 8 && Quoted(rest, text)) add(ZW_DRAW_TEXT, 2, text);
+      break;
     case 9:
       if (n.size() >= 6 && Quoted(rest, text)) {
         add(ZW_DRAW_BOX_TEXT, 4, text);
@@ -181,7 +184,15 @@ bool zw_draw_fill(int fill, int pen, double rgb[3]) {
     rgb[0] = p.red + 0.4 * (1.0 - p.red);
     rgb[1] = p.green + 0.4 * (1.0 - p.green);
     rgb[2] = p.blue + 0.4 * (1.0 - p.blue);
-  } else if (fill == 11) {
+  } else if (fill == 44) {
+    rgb[0] = 0.85;
+    rgb[1] = 0.10;
+    rgb[2] = 0.10;
+  } else if (fill == 58) {
+    rgb[0] = 0.37;
+    rgb[1] = 0.53;
+    rgb[2] = 0.69;
+  } else if (fill == 11 || fill == 42) {
     rgb[0] = 0.74;
     rgb[1] = 0.82;
     rgb[2] = 0.90;

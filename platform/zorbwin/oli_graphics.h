@@ -35,6 +35,9 @@
 //                                       (arrowheads, diagram areas; the lines drawn over
 //                                       them in the same pen stay visible)
 //                                    11 pale steel blue (the walls of a section)
+//                                    42 pale steel blue (the section of the weld drawing)
+//                                    44 weld red (the weld areas)
+//                                    58 steel grey-blue (the end plate)
 //                                    1-9 grey, n tenths dark; any other a light grey
 //   " 6 w"                         line width w in cm of the page (0.01 is a hairline)
 //   " 7 n"                         pen: colour of lines, outlines, texts and symbols, and the
@@ -49,6 +52,10 @@
 //   "23 b i"                       font of the texts: b 1 bold, i 1 italic
 //   "21 n"                         switch: 1 lines and areas are cut at the frame, 0 not
 //                                  (texts and symbols are never cut)
+//   "49 x y l h a j k «text»"      a label of the weld drawing: the text with the left end of
+//                                  its middle line at (x, y), like "2"; the sizes l and h (cm),
+//                                  the direction a (degrees) and the flags j, k are read and
+//                                  kept out of the picture (the label is set horizontally)
 //   " 34 x y Mask_Name"            a symbol of the mask library, drawn as our own: a node
 //                                  circle (Global_Node_Mask and any unknown mask), a circled
 //                                  plus (Circled_Plus_Mask) or a circled minus

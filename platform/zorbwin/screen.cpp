@@ -57,8 +57,32 @@ struct Item {
   Viewport view = {0, 0, 0, 0, true};
   int sheet = 0;        // the property sheet on top when it was drawn (0: none): drawn onto it
   bool shown = false;   // that sheet was already shown (the item lies over its elements)
+  std::vector<int> pattern = {};  // polygon: the 16 rows of its fill pattern (empty: plain)
 };
 std::vector<Item> g_items;
+
+// The fill pattern of pxSUFA_ and whether pxFill_ uses it.
+std::vector<int> g_pattern;
+bool g_pattern_on = false;
+
+// An SVG pattern of the 16 x 16 rows (bit 15 of a row leftmost) in the colour, as a definition
+// named fill<id>.
+void Pattern_Svg(std::string& svg, const std::vector<int>& rows, const std::string& colour, int id) {
+  char buffer[200];
+  snprintf(buffer, sizeof buffer,
+           "<defs><pattern id=\"fill%d\" x=\"0\" y=\"0\" width=\"16\" height=\"16\" "
+           "patternUnits=\"userSpaceOnUse\">",
+           id);
+  svg += buffer;
+  for (size_t row = 0; row < rows.size() && row < 16; ++row)
+    for (int column = 0; column < 16; ++column)
+      if ((rows[row] & (0x8000 >> column)) != 0) {
+        snprintf(buffer, sizeof buffer, "<rect x=\"%d\" y=\"%zu\" width=\"1\" height=\"1\" fill=\"%s\"/>", column,
+                 row, colour.c_str());
+        svg += buffer;
+      }
+  svg += "</pattern></defs>\n";
+}
 
 // Appends an item to the display list, clipped to the current viewport.
 void Push(Item item) {
@@ -303,8 +327,8 @@ namespace {
 // false) or after; sheet 0: the items under every sheet, drawn with none or with one not shown.
 void Items_Svg(std::string& svg, int sheet, bool shown) {
   // Items drawn in one viewport other than the whole screen share a clipped group.
-  static int clips = 0;
-  if (sheet == 0) clips = 0;
+  static int clips = 0, patterns = 0;
+  if (sheet == 0) clips = patterns = 0;
   bool in_group = false;
   const Viewport* group_view = nullptr;
   for (const Item& item : g_items) {
@@ -355,12 +379,14 @@ void Items_Svg(std::string& svg, int sheet, bool shown) {
         }
         break;
       case ITEM_POLYGON: {
+        if (!item.pattern.empty()) Pattern_Svg(svg, item.pattern, colour, ++patterns);
         svg += "<polygon points=\"";
         for (size_t i = 0; i + 1 < item.points.size(); i += 2) {
           snprintf(buffer, sizeof buffer, "%s%d,%d", i == 0 ? "" : " ", item.points[i], item.points[i + 1]);
           svg += buffer;
         }
-        svg += "\" fill=\"" + colour + "\" stroke=\"none\"/>\n";
+        svg += "\" fill=\"" + (item.pattern.empty() ? colour : "url(#fill" + std::to_string(patterns) + ")") +
+               "\" stroke=\"none\"/>\n";
         break;
       }
     }
@@ -470,8 +496,17 @@ void pxFill_(int n, const int* xs, const int* ys) {
     item.points.push_back(xs[i]);
     item.points.push_back(ys[i]);
   }
+  if (g_pattern_on) item.pattern = g_pattern;
   Push(std::move(item));
 }
+
+void pxSUFA_(const int pattern[16]) {
+  if (pattern == nullptr) return;
+  g_pattern.assign(pattern, pattern + 16);
+  g_pattern_on = true;
+}
+
+void pxSFA_(int on) { g_pattern_on = on != 0 && !g_pattern.empty(); }
 
 void pxView_(int x1, int y1, int x2, int y2) {
   zw_ensure_screen();

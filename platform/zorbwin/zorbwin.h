@@ -290,3 +290,23 @@ void Put_Signal_Response_to_Event_Loop_(volatile int* flag, void (*handler)(void
 int Check_Close_Request_(void);
 int hitkey_(void);  // non-zero when a keystroke waits
 int getkey_(void);  // takes the waiting keystroke (27 Esc, 13 Enter); Esc at end of stream
+
+// --- texts, box labels and pattern fills of the scaled drawings -------------------------------
+// The drawing font of pxRTxt_ and the box labels: 0 the normal font, 2 the small one (other
+// fonts are taken as 0). Kept until changed; the snapshots draw every text in one font.
+void pxSFnt_(int font);
+// A text at (x, y) (the left end of its baseline) in the foreground colour, cut to max_chars
+// characters (none when max_chars is 0 or less); the mode is kept only.
+void pxRTxt_(int x, int y, const char* text, int max_chars, int mode);
+// A label tied to the point (x, y): a leader of `length` pixels from the point in the direction
+// `angle` (degrees, counter-clockwise from the x axis, as on paper), then the text in a box of
+// the background colour framed in the foreground colour, `padding` pixels around the text, lying
+// beyond the leader's end. The foreground colour set before is kept; the mode is kept only.
+void Draw_Line_Box_Text_(int x, int y, int length, int padding, double angle, const char* text, int foreground,
+                         int background, int mode);
+// A fill pattern for the following pxFill_ calls: sixteen rows of 16 pixels, one row a word in
+// its low 16 bits, bit 15 leftmost; set pixels take the foreground colour, the others stay
+// see-through. The snapshots draw it as an SVG pattern.
+void pxSUFA_(const int pattern[16]);
+// Fill mode: 0 plain fills (the pattern is dropped), any other value the last pattern again.
+void pxSFA_(int on);
