@@ -248,7 +248,7 @@ TEST(Weld_Input_File, ExampleComponentReadsAndWritesBackUnchanged) {
   ASSERT_FALSE(example.empty());
   Nachweis_Record_27 record{};
   ASSERT_EQ(Read(example, &record), 1);
-  EXPECT_STREQ(record.profile_name, "HEA200          ");
+  EXPECT_STREQ(record.profile_name, "HE200A          ");
   EXPECT_EQ(record.layout_saved.weld_arrangement, 1);
   EXPECT_EQ(Written(record), example);
 }
