@@ -248,3 +248,31 @@ TEST_F(Connection_Drawing, PrintedBlockIsAPdfWithItsTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The inner flange face of a rolled channel slopes by 8 % up to a height of 301 mm (thickness
+// held at half the width) and by 5 % above (held at the middle of the flange outside the web):
+// the face meets the tip rounding at x = b - r2 with u = t - p (b - r2 - x_ref).
+TEST_F(Connection_Drawing, RolledChannelFlangeSlopeChangesAbove301Millimetres) {
+  struct Case {
+    Test_Connection c;
+    double r2, u;  // mm
+  };
+  const Case cases[] = {
+      {{3, 1, "U300", 300, 100, 16, 10, 16, {0, 100, 66, 300, 236, 66, 100}, 5, 0}, 8, 16 - 0.08 * (100 - 8 - 50)},
+      {{3, 1, "U320", 320, 100, 17.5, 14, 17.5, {0, 100, 60, 320, 250, 60, 100}, 5, 0}, 8.75,
+       17.5 - 0.05 * (100 - 8.75 - 57)},
+  };
+  for (const Case& k : cases) {
+    Main_Loop_Drawing(k.c);
+    bool found = false;
+    for (int i = 0; i < Weld_Contour.contour_count; ++i)
+      if (std::fabs(std::fabs(Weld_Contour.contour_y[i]) - (k.c.b - k.r2) / 10) < 1e-4 &&
+          std::fabs(Weld_Contour.contour_z[i] - k.u / 10) < 1e-4)
+        found = true;
+    EXPECT_TRUE(found) << k.c.name << ": no contour point at the end of the sloped face, u = " << k.u;
+  }
+}
+
+}  // namespace
