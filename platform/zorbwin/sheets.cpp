@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/zorbwin/zw_internal.h"
+#include "platform/zorbwin/zw_scroll_internal.h"
+#include "platform/zorbwin/zorbwin_support.h"
 
 const ZW_Raster _SYMBOLIC_OK_RASTER = {40, 20, 5, nullptr};
 const ZW_Raster _SYMBOLIC_BREAK_RASTER = {40, 20, 5, nullptr};
@@ -408,6 +410,7 @@ void Print_Sheet(Sheet& sheet) {
     out += line + "\n";
     if (e.kind == K_TABLE) out += Table_Lines(e);
   }
+  out += zw_scroll_area_lines(sheet.handle);
   zw_print(out);
 }
 
@@ -686,6 +689,10 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
   zw_split_word(line, word, rest);
   if (word == "ziehen") {
     Drag_Sheet(sheet, rest);
+    return false;
+  }
+  if (word == "scroll") {
+    zw_scroll_line(rest);
     return false;
   }
   int key = 0;
@@ -1086,12 +1093,13 @@ void Undefine_Prop_Sheet_(void) {
   if (g_sheets.empty()) return;
   g_last_drag_dx = g_sheets.back().drag_dx;
   g_last_drag_dy = g_sheets.back().drag_dy;
+  zw_scroll_forget_sheet(g_sheets.back().handle);
   g_sheets.pop_back();
 }
 
 int Change_Activity_PS_(int handle, int state) {
   Element* e = Find(handle);
-  if (e == nullptr) return 0;
+  if (e == nullptr) return zw_scroll_change_activity(handle, state);
   e->activity = state;
   return handle;
 }
@@ -1124,6 +1132,14 @@ int Set_Float_Button_Color_(int handle, int colour) {
 }
 
 void Set_Prop_Sheet_Edit_Float_Auto_Mode_(int) {}
+
+void Inquire_Prop_Sheet_Displacement_(int* dx, int* dy) {
+  const Sheet* sheet = Current();
+  if (dx != nullptr) *dx = sheet != nullptr ? sheet->drag_dx : 0;
+  if (dy != nullptr) *dy = sheet != nullptr ? sheet->drag_dy : 0;
+}
+
+int zw_new_handle() { return g_next_handle++; }
 
 void Prop_Sheet_Displacement_(int* dx, int* dy) {
   if (dx != nullptr) *dx = g_last_drag_dx;
