@@ -342,4 +342,109 @@ TEST_F(Weld_Check, ClosedFormKindsComputeTheirMembers) {
   }
 }
 
+// Flat steel: unequal welds 2 and 3 give no weld modulus about y, a shear force without its
+// pair of welds marks the input, an all-round weld writes its sizes into the weld table, and end
+// craters never give a negative length.
+TEST_F(Weld_Check, FlatSteelWelds) {
+  Nachweis_Record_27 r = Make_Record(kFlat);
+  r.layout.lw[3] = 150;
+  ASSERT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_EQ(r.W_yw, -1000.0f);
+  EXPECT_GT(r.W_zw, 0.0f);
+  EXPECT_NEAR(r.torsion_factor_I, 0.313, 1e-6);  // b/t = 10
+  r = Make_Record(kFlat);
+  r.layout.lw[2] = r.layout.lw[3] = 0;
+  r.layout.aw[2] = r.layout.aw[3] = 0;
+  r.Vz_d = 0.001f;
+  ASSERT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_EQ(Weld_Check_Status.no_weld_for_vz, 1);
+  EXPECT_EQ(Weld_Check_Status.input_error, 1);
+  // all round with 4 mm
+  Check_Connection c = kFlat;
+  c.arrangement = 2;
+  c.aw_start = 4;
+  r = Make_Record(c);
+  ASSERT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_DOUBLE_EQ(Weld_Table_Lw(1), 20.0);
+  EXPECT_DOUBLE_EQ(Weld_Table_Lw(2), 200.0);
+  EXPECT_DOUBLE_EQ(Weld_Table_Lw(3), 200.0);
+  EXPECT_DOUBLE_EQ(Weld_Table_Lw(4), 20.0);
+  EXPECT_DOUBLE_EQ(Weld_Table_Aw(3), 4.0);
+  EXPECT_NEAR(r.A_w, 4 * 440 * 0.01, 1e-4);
+  // end craters on welds 1 and 4 of 20 mm with 12 mm: no length left
+  r = Make_Record(kFlat);
+  r.layout.end_craters = 1;
+  r.layout.aw[1] = r.layout.aw[4] = 12;
+  ASSERT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_NEAR(r.A_w, 2 * 6 * (200 - 12) * 0.01, 1e-4);
+  EXPECT_NEAR(r.l_w, 2 * 18.8, 1e-4);
+}
+
+// M_x,d loads the all-round weld of an MSH through τ_T = M_x/(2·b·h·a); an I section ignores it.
+TEST_F(Weld_Check, TorsionOfAnAllRoundWeld) {
+  const Check_Connection msh = {2, 0, "", 200, 100, 10, 10, 0, 2, 0, 5, {}, 0};
+  Nachweis_Record_27 r = Make_Record(msh);
+  r.Mx_d = 5;
+  ASSERT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_NEAR(r.tau_Tw, 10 * 500 / (2 * 10.0 * 20.0 * 0.5), 1e-3);
+  EXPECT_NEAR(r.sigma_vw_max, r.tau_Tw, 1e-3);
+  r = Make_Record(kGirder_All_Round);
+  r.Mx_d = 5;
+  ASSERT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_EQ(r.tau_Tw, 0.0f);
+}
+
+// A round bar under N only: equal extremes and the comparison value kept at the rim.
+TEST_F(Weld_Check, RoundBarUnderNormalForceOnly) {
+  Nachweis_Record_27 r = Make_Record(kRound);
+  r.N_d = 30;
+  ASSERT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_FLOAT_EQ(r.sigma_max, r.sigma_min);
+  EXPECT_FLOAT_EQ(r.point_sigma_v[0], 0.5f);
+  EXPECT_NEAR(r.sigma_v, r.sigma_max, 1e-3);
+}
+
+// Single welds keep their own thicknesses in design mode: when they do not pass, the design runs
+// on until a_w reaches 30 mm.
+TEST_F(Weld_Check, DesignOfSingleWeldsThatNeverPass) {
+  Nachweis_Record_27 r = Make_Record(kGirder);
+  r.layout.calc_mode = 1;
+  r.layout.aw_start = 2;
+  r.N_d = 100000;
+  ASSERT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_FLOAT_EQ(r.aw, 30.0f);
+  EXPECT_EQ(Weld_Check_Status.max_aw_reached, 1);
+  EXPECT_GT(r.util_w_sigma, 1.0f);
+}
+
+// A plate girder with an all-round weld designed: the thickness found passes, 0.5 mm less does not.
+TEST_F(Weld_Check, PlateGirderAllRoundDesign) {
+  Nachweis_Record_27 r = Make_Record(kGirder_All_Round);
+  r.layout.calc_mode = 1;
+  r.layout.aw_start = 2;
+  r.N_d = 800;
+  r.My_d = 60;
+  ASSERT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_GT(r.aw, 2.0f);
+  EXPECT_LE(std::max({r.util_w_sigma, r.util_w_tau, r.util_w_v}), 1.0f);
+  Nachweis_Record_27 thinner = Make_Record(kGirder_All_Round);
+  thinner.N_d = 800;
+  thinner.My_d = 60;
+  thinner.layout.aw_start = r.aw - 0.5f;
+  ASSERT_EQ(Draw_And_Check(&thinner).result, 0);
+  EXPECT_GT(std::max({thinner.util_w_sigma, thinner.util_w_tau, thinner.util_w_v}), 1.0f);
+}
+
+// A section the engine cannot build (a box whose webs fill its width) stops the check: no
+// stresses of 0 and no verdict.
+TEST_F(Weld_Check, FailedSectionEngineStopsTheCheck) {
+  const Check_Connection box = {2, 0, "", 200, 100, 10, 100, 0, 2, 0, 5, {}, 0};
+  Nachweis_Record_27 r = Make_Record(box);
+  r.N_d = 100;
+  const Check_Run run = Draw_And_Check(&r);
+  EXPECT_NE(run.result, 0);
+  EXPECT_EQ(run.errors, " Die Querschnittswerte des Profils k\x94nnen nicht berechnet werden!\n");
+  EXPECT_EQ(r.util_w_sigma, 0.0f);
+}
+
 }  // namespace
