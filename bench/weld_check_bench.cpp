@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/best_time.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "weldjoint/check/weld_check.h"
 #include "weldjoint/drawing/connection_drawing.h"
@@ -77,20 +77,6 @@ void BM_Weld_Design_I_Section(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Run(&r));
 }
 BENCHMARK(BM_Weld_Design_I_Section);
-
-// Seconds of one call of `call`, the best of a few rounds.
-template <typename Call>
-double Seconds_Of(Call call, int runs) {
-  constexpr int kRounds = 5;
-  double best = 1e30;
-  for (int round = 0; round < kRounds; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int run = 0; run < runs; ++run) benchmark::DoNotOptimize(call());
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    best = std::min(best, spent.count() / runs);
-  }
-  return best;
-}
 
 void BM_Weld_Design_To_Check_Ratio(benchmark::State& state) {
   Nachweis_Record_27 check = I_Section(0);
