@@ -447,4 +447,17 @@ TEST_F(Weld_Check, FailedSectionEngineStopsTheCheck) {
   EXPECT_EQ(r.util_w_sigma, 0.0f);
 }
 
+// The shear areas of an all-round weld come from the contour edges of the web and the flanges.
+TEST_F(Weld_Check, AllRoundWeldCarriesShearOnItsWebAndFlangeEdges) {
+  Nachweis_Record_27 r = Make_Record(kGirder_All_Round);
+  r.Vz_d = 100;
+  r.Vy_d = 50;
+  ASSERT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_EQ(Weld_Check_Status.input_error, 0);
+  ASSERT_GT(r.A_tau_zw, 0.0f);
+  ASSERT_GT(r.A_tau_yw, 0.0f);
+  EXPECT_NEAR(r.tau_zw_max, 10 * 100 / r.A_tau_zw, 1e-3);
+  EXPECT_NEAR(r.tau_yw_max, 10 * 50 / r.A_tau_yw, 1e-3);
+}
+
 }  // namespace
