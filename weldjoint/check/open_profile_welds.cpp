@@ -8,6 +8,7 @@
 #include "weldjoint/check/weld_check.h"
 #include "weldjoint/check/weld_check_support.h"
 #include "weldjoint/drawing/connection_drawing.h"
+#include "weldjoint/drawing/drawing_profile_values.h"
 
 namespace {
 
@@ -130,6 +131,40 @@ void Calc_Weld_Group_Values(Nachweis_Record_27* record, double a_w,
   record->z_sw = static_cast<float>(0.1 * z_s);
   record->A_tau_yw = static_cast<float>(0.01 * A_ty);
   record->A_tau_zw = static_cast<float>(0.01 * A_tz);
+}
+
+void Calc_I_Weld_Group_Fixed(Nachweis_Record_27* record) {
+  const Weld_Layout_Block& layout = record->layout;
+  const double h = layout.h, b = layout.b, t_f = layout.tf, t_w = layout.tw, e = h / 2 - t_f;
+  const bool all_round = All_Round(record);
+  double a[kWelds_27 + 1] = {0}, l[kWelds_27 + 1] = {0};
+  const double a_all = Group_Weld_Thickness(record);
+  if (all_round) Calc_Default_Weld_Lengths(1, layout.rolled, layout.name);
+  for (int k = 1; k <= kWelds_27; ++k) {
+    a[k] = all_round ? a_all : Weld_Table_Aw(k);
+    l[k] = all_round ? Default_Weld_Lengths[k] : Weld_Table_Lw(k);
+  }
+  auto cube = [](double x) { return x * x * x; };
+  double A = 0;
+  for (int k = 1; k <= kWelds_27; ++k) A += a[k] * l[k];
+  double I_y = (a[1] * l[1] + a[8] * l[8]) * h * h / 4 + (a[4] * cube(l[4]) + a[5] * cube(l[5])) / 12 +
+               (a[2] * l[2] + a[3] * l[3] + a[6] * l[6] + a[7] * l[7]) * e * e;
+  if (all_round) {
+    A += 4 * a_all * t_f;
+    I_y += 4 * a_all * t_f * (h / 2 - t_f / 2) * (h / 2 - t_f / 2);
+  }
+  const double I_z = (a[1] * cube(l[1]) + a[8] * cube(l[8])) / 12 +
+                     (a[2] * cube(l[2]) + a[3] * cube(l[3]) + a[6] * cube(l[6]) + a[7] * cube(l[7])) / 4 +
+                     a[4] * l[4] * (a[4] / 2 + t_w / 2) * (a[4] / 2 + t_w / 2) +
+                     a[5] * l[5] * (a[5] / 2 + t_w / 2) * (a[5] / 2 + t_w / 2);
+  record->A_w = static_cast<float>(A * 0.01);
+  record->I_yw = static_cast<float>(I_y * 0.0001);
+  record->I_zw = static_cast<float>(I_z * 0.0001);
+  record->I_web_w = static_cast<float>((a[4] * cube(l[4]) + a[5] * cube(l[5])) / 12 * 0.0001);
+  record->W_yw = static_cast<float>(Checked_Quotient(I_y, h / 2) * 0.001);
+  record->W_zw = static_cast<float>(Checked_Quotient(I_z, b / 2) * 0.001);
+  record->S_web_w[0] = static_cast<float>(a[4] * l[4] * l[4] / 8 * 0.001);
+  record->S_web_w[1] = static_cast<float>(a[5] * l[5] * l[5] / 8 * 0.001);
 }
 
 void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,

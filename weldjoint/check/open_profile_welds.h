@@ -17,6 +17,12 @@ using Weld_Shear_Classes_27 = int[kWelds_27 + 1];
 void Calc_Weld_Group_Values(Nachweis_Record_27* record, double a_w,
                             const Weld_Shear_Classes_27 classes);
 
+// The weld group of an I section from welds at fixed places of its outline (layout h, b, tf, tw):
+// 1 and 8 on the outer flange faces, 2, 3, 6, 7 on the inner ones, 4 and 5 along the web. An
+// all-round weld takes the full edge lengths with one thickness and four welds of length t_f on
+// the flange edges. Writes A_w, I_yw, I_zw, I_web_w, W_yw, W_zw and S_web_w (cm-based).
+void Calc_I_Weld_Group_Fixed(Nachweis_Record_27* record);
+
 // Stresses of the weld group at nine points per strip, the three weld utilisations against
 // σ_w,R,d, the 2-mm minimum of single welds (raised in Weld_Dimension_Table), and the 0.7 t
 // limit flags. kind 1..5. Clears and sets input_error, no_weld_for_vz and no_weld_for_vy; a

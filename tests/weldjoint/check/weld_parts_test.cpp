@@ -186,6 +186,23 @@ TEST(Weld_Group, EndCraters) {
   EXPECT_NEAR(r.A_tau_yw + r.A_tau_zw, 0.0, 1e-9);
 }
 
+// Welds at fixed places of an I section 300 x 200 x 15 x 10: two outer flange welds and two
+// web welds of 5 mm.
+TEST(Weld_Group, FixedWeldsOfAnISection) {
+  Nachweis_Record_27 r = Group_Of({});
+  r.layout.h = 300, r.layout.b = 200, r.layout.tf = 15, r.layout.tw = 10;
+  Weld_Table_Aw(1) = Weld_Table_Aw(8) = Weld_Table_Aw(4) = Weld_Table_Aw(5) = 5;
+  Weld_Table_Lw(1) = Weld_Table_Lw(8) = 200;
+  Weld_Table_Lw(4) = Weld_Table_Lw(5) = 270;
+  Calc_I_Weld_Group_Fixed(&r);
+  EXPECT_NEAR(r.A_w, (2 * 5 * 200 + 2 * 5 * 270) * 0.01, 1e-4);
+  const double I_y = 2 * 5 * 200 * 150.0 * 150 + 2 * 5 * 270.0 * 270 * 270 / 12;
+  EXPECT_NEAR(r.I_yw, I_y * 1e-4, 1e-2);
+  EXPECT_NEAR(r.W_yw, I_y / 150 * 1e-3, 1e-2);
+  EXPECT_NEAR(r.I_web_w, 2 * 5 * 270.0 * 270 * 270 / 12 * 1e-4, 1e-2);
+  EXPECT_NEAR(r.S_web_w[0], 5 * 270.0 * 270 / 8 * 1e-3, 1e-3);
+}
+
 TEST(Weld_Flat_Steel, RectangleTorsionFactors) {
   struct Case {
     double ratio, beta, alpha;
