@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/component_folder.h"
+#include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "weldjoint/check/weld_check.h"
 #include "weldjoint/drawing/connection_drawing.h"
@@ -308,6 +309,25 @@ TEST(Weld_Header_Page, SteelBlockBoltsAndTable) {
   page = Header_Page_Of(header, &result);
   EXPECT_NE(page.find("\xC0\xCE\\M\xCEr = 1.10\n-1\n"), std::string::npos) << page;
   EXPECT_EQ(Write_OLI_Header_Page_Weld(nullptr, &header), 0);
+}
+
+// The trace file as the table "Ergebnisse": the end mark appended, the file left open at its
+// start; no file shows nothing. The message box shows its one line.
+TEST(Weld_Header_Page, TraceTableAndMessageBox) {
+  FILE* trace = File_With("0 0 0\n0 0 -1 -1\n erste Zeile\n zweite Zeile\n");
+  fseek(trace, 0, SEEK_END);
+  Use_Event_Script("");
+  testing::internal::CaptureStdout();
+  Show_ERG_List(trace);
+  Show_ERG_List(nullptr);
+  Show_Message_Text("Profil nicht gefunden");
+  const std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_NE(screen.find("=== Ergebnisse ==="), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("=== Ergebnisse ===", screen.find("=== Ergebnisse ===") + 1), std::string::npos) << screen;
+  EXPECT_NE(screen.find("| Profil nicht gefunden |"), std::string::npos) << screen;
+  EXPECT_EQ(ftell(trace), 0);
+  EXPECT_EQ(Rest_Of(trace), "0 0 0\n0 0 -1 -1\n erste Zeile\n zweite Zeile\n#END_OF_TEXT\n");
+  fclose(trace);
 }
 
 class Weld_Output_List : public Component_Folder_Test {
