@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/best_time.h"
 #include "bench/section_ladder.h"
 #include "common/frame/frame_context.h"
 #include "sections/engine/profile_lookup.h"
@@ -53,20 +54,6 @@ void BM_Section_Values_Cached(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Calc_Section_Values(&d, 0.0, nullptr, 2));
 }
 BENCHMARK(BM_Section_Values_Cached);
-
-// Seconds of one call of `call`, the best of a few rounds.
-template <typename Call>
-double Seconds_Of(Call call, int runs) {
-  constexpr int kRounds = 5;
-  double best = 1e30;
-  for (int round = 0; round < kRounds; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int run = 0; run < runs; ++run) benchmark::DoNotOptimize(call());
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    best = std::min(best, spent.count() / runs);
-  }
-  return best;
-}
 
 void BM_Section_Values_Cache_Ratio(benchmark::State& state) {
   const Section_Descriptor d = Rolled_I();

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/frame/frame_context.h"
+#include "platform/zorbwin/zorbwin.h"
 #include "tests/support/temp_files.h"
+#include "weldjoint/check/weld_check.h"
+#include "weldjoint/drawing/connection_drawing.h"
 
 namespace {
 
@@ -192,9 +197,36 @@ TEST(Weld_Default_Image, HoldsTheIpea400AndTheLoads) {
   EXPECT_TRUE(Same_Layout(d.layout_saved, zero));
 }
 
+// Draws the record read, as the main loop does, and runs the weld check on it: the check either
+// stops with an error line and a non-zero result, or gives utilisations that are numbers.
+void Expect_Check_Ends_Soundly(Nachweis_Record_27* record) {
+  for (int k = 1; k <= kWelds_27; ++k) {
+    Weld_Table_Lw(k) = record->layout.lw[k];
+    Weld_Table_Aw(k) = record->layout.aw[k];
+  }
+  All_Round_Welds_Flag = record->layout.weld_arrangement == 2 ? 1 : 0;
+  Rolled_Profile_Flag = record->layout.rolled;
+  Profile_Dimensions = {record->dim_h, record->dim_r, record->dim_b, record->dim_tf, record->dim_tw};
+  Drawing_OLI_File = nullptr;
+  Draw_Weld_Connection(record, 0, 0, 400, 400, 2, 0, 0, record->layout.profile_kind + 1, record->layout.rolled,
+                       record->layout.name);
+  FILE* error_file = tmpfile();
+  const int result = Nachweis_27(record, error_file, error_file);
+  const std::string errors = Contents(error_file);
+  fclose(error_file);
+  if (result != 0) {
+    EXPECT_FALSE(errors.empty());
+    return;
+  }
+  EXPECT_TRUE(errors.empty());
+  for (float u : {record->util_sigma, record->util_tau, record->util_sigma_v, record->util_w_sigma,
+                  record->util_w_tau, record->util_w_v, record->aw})
+    EXPECT_TRUE(std::isfinite(u));
+}
+
 // Truncated copies, changed bytes and lines of 5000 characters: every read ends with 1 and a
 // record whose names are terminated and whose two layouts agree, or with 0; never a crash or a
-// write outside the record (the sanitizers watch it).
+// write outside the record (the sanitizers watch it). Every record read is drawn and checked.
 TEST(Weld_Input_File, DamagedFilesEndInARecordOrTheReadError) {
   const std::string saved = kSampleFile;
   std::vector<std::string> variants;
@@ -222,6 +254,10 @@ TEST(Weld_Input_File, DamagedFilesEndInARecordOrTheReadError) {
         changed[i] = c;
         variants.push_back(changed);
       }
+  setenv("ZORBWIN_QUIET", "1", 1);
+  setenv("DATA", ZORB_BUILD_DIR "/data", 1);
+  snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
+  Init_Grafik_Mode_();
   int read = 0;
   for (const std::string& content : variants) {
     Nachweis_Record_27 record{};
@@ -233,6 +269,9 @@ TEST(Weld_Input_File, DamagedFilesEndInARecordOrTheReadError) {
     if (result == 1) {
       ++read;
       EXPECT_TRUE(Same_Layout(record.layout, record.layout_saved));
+      Expect_Check_Ends_Soundly(&record);
+      record.layout.rolled = 0;  // and the same as a shape given by its dimensions
+      Expect_Check_Ends_Soundly(&record);
     }
   }
   EXPECT_GT(read, 0);
