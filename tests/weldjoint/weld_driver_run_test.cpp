@@ -21,6 +21,13 @@ const char kDefaultImageFile[] =
     "  0\n  0.000000\n  0 0\n  0.000000\n 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n"
     " 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n";
 
+// A plate girder 300 x 200 x 15 x 10 mm with eight single welds of 5 mm, S275, in check mode.
+const char kGirderFile[] =
+    "V1.1/2002\n  0\n  0\n    \xAE" "BT300\xAF \xAE" "BT300\xAF 300.00 200.00 15.00 10.00 0.00\n"
+    "   1.10 100.00 50.00 10.00 20.00 5.00 0.00 75.00\n  6 6 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
+    "  0\n  20.000000\n  1 2\n  5.000000\n 200.00 90.00 90.00 270.00 270.00 90.00 90.00 200.00\n"
+    " 5.00 5.00 5.00 5.00 5.00 5.00 5.00 5.00\n";
+
 class Weld_Driver_Run : public testing::Test {
  protected:
   void SetUp() override { folder_ = Make_Test_Folder("weld_driver_run"); }
@@ -100,13 +107,16 @@ TEST_F(Weld_Driver_Run, SavingWritesTheInputFileAndTheListAnew) {
 }
 
 // Compute-and-view shows the list and deletes its own error and trace file; print writes the
-// list and a PDF of it; the list writer's own error file stays.
+// list and a PDF of it; the list writer's own error file stays. A check that stops (the
+// default image has no weld layout) shows its error table, and the printed list holds the
+// problem report in place of the results.
 TEST_F(Weld_Driver_Run, ComputeAndViewShowsAndPrintPrintsTheList) {
-  Write_File(folder_ + "/0001_05.INP", kDefaultImageFile);
+  Write_File(folder_ + "/0001_05.INP", kGirderFile);
   Run_Result run = Run("5\n8\nspeichern = nein\nok\n");
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("--- Ausgabeliste "), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Geschweißter Anschluss I-Profil/Stirnplatte"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("=== Fehlermeldungen ==="), std::string::npos) << run.output;
   EXPECT_FALSE(Exists("0001_05.ERR"));
   EXPECT_FALSE(Exists("0001_05.ERG"));
   EXPECT_TRUE(Exists("0001_05.OLI"));
@@ -116,13 +126,23 @@ TEST_F(Weld_Driver_Run, ComputeAndViewShowsAndPrintPrintsTheList) {
   EXPECT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos) << run.output;
   EXPECT_EQ(File("0001_05.pdf").substr(0, 5), "%PDF-");
   EXPECT_EQ(File("0001_05.ERR"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-  EXPECT_EQ(File("0001_05.INP"), kDefaultImageFile);
+  EXPECT_EQ(File("0001_05.INP"), kGirderFile);
+
+  Write_File(folder_ + "/0001_05.INP", kDefaultImageFile);
+  run = Run("5\n6\n8\nspeichern = nein\nok\n");
+  EXPECT_NE(run.output.find("=== Fehlermeldungen ==="), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("--- Ausgabeliste "), std::string::npos) << run.output;
+  const std::string list = File("0001_05.OLI");
+  const size_t report = list.find(" \xCE" "bEs ist folgendes Problem aufgetreten: \xCE" "r\n");
+  EXPECT_NE(report, std::string::npos) << list;
+  EXPECT_EQ(list.find("Stahlprofil"), std::string::npos) << list;
+  EXPECT_NE(list.find("#END_OF_TEXT\n", report), std::string::npos) << list;
 }
 
 // A list that cannot be written completely (here the list is the full device, where every
 // write fails) is reported with "Schreibfehler !!!" and neither shown nor printed.
 TEST_F(Weld_Driver_Run, AListThatCannotBeWrittenIsNeitherShownNorPrinted) {
-  Write_File(folder_ + "/0001_05.INP", kDefaultImageFile);
+  Write_File(folder_ + "/0001_05.INP", kGirderFile);
   ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_05.OLI").c_str()), 0);
   Run_Result run = Run("5\n6\n8\nspeichern = nein\nok\n");
   EXPECT_EQ(run.exit_code, 0) << run.output;
