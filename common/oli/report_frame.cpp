@@ -163,19 +163,8 @@ int Write_OLI_Header_Page(FILE* file, const OLI_Header* header) {
   const int type = h.type_code;
   const bool bolts = Is_Set(h.bolt_name) && Is_Set(h.bolt_class);
 
-  // 1. version text of the program family
-  const char* version = Read_Version_Text("7K-TRAMO");
-
-  // 2. graphic block with the two title lines
-  OLI_storeYPosition_(file, 0);
-  fputs("\n#SHOWGRAFIC\n", file);
-  fputs("1 1 0\n", file);
-  fprintf(file, " Geometrie, Belastung und Materialkennwerte\n %s", Or_Empty(h.title));
-
-  // 3. version and the kind of sketch
-  if (version != nullptr) fprintf(file, "  ╬S(%s)╬r", version);
-  fputs(h.sketch_writer != nullptr ? "╬S (maßstäbliche Skizze)╬r\n" : "╬S (Prinzipskizze)╬r\n",
-        file);
+  // 1.-3. graphic block with the two title lines, the version and the kind of sketch
+  Write_OLI_Header_Title(file, h.title, h.sketch_writer != nullptr);
 
   // 4. number of text lines of the header page
   int lines = 1;
@@ -231,28 +220,43 @@ int Write_OLI_Header_Page(FILE* file, const OLI_Header* header) {
   if (h.sketch_writer != nullptr) h.sketch_writer(file, h.user_data, header);
   else Write_Type_Sketch(file, h);
 
-  // 12. end of the graphic, text block beside the sketch
-  fputs("-1\n", file);
-  OLI_restoreYPosition_(file, 0);
-  OLI_setYPositionCM_(file, 1, h.y_position);
-  OLI_setMarginsCM_(file, 1, h.sketch_width, 0);
-  fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", file);
-
-  // 13. data page of the proof type
-  if (h.data_page_writer != nullptr) h.data_page_writer(file, h.user_data);
-
-  // 14. back to the full width below the block
-  fputs("#END_OF_TEXT\n", file);
-  OLI_setYPositionCM_(file, 4, 0);
-  OLI_setMarginsCM_(file, 1, 0, 0);
+  // 12.-14. end of the graphic, data page beside the sketch, back to the full width below it
+  Write_OLI_Header_Data_Page(file, h.y_position, h.sketch_width, h.data_page_writer, h.user_data);
   if (type == 27) OLI_setYPositionCM_(file, 1, -1.2);
 
   // 15. head of the result table
   if (h.table_flag == 0) return 0;
-  fputs("#SHOWTABLE\n 1 0 0\n Nachweise", file);
-  if (Is_Set(h.subtitle)) fprintf(file, " %s", h.subtitle);
-  fputs("\n0 0 -1 -1\n", file);
+  Write_OLI_Result_Table_Head(file, h.subtitle);
   return 1;
+}
+
+void Write_OLI_Header_Title(FILE* file, const char* title, bool scaled_sketch) {
+  const char* version = Read_Version_Text("7K-TRAMO");
+  OLI_storeYPosition_(file, 0);
+  fputs("\n#SHOWGRAFIC\n", file);
+  fputs("1 1 0\n", file);
+  fprintf(file, " Geometrie, Belastung und Materialkennwerte\n %s", Or_Empty(title));
+  if (version != nullptr) fprintf(file, "  ╬S(%s)╬r", version);
+  fputs(scaled_sketch ? "╬S (maßstäbliche Skizze)╬r\n" : "╬S (Prinzipskizze)╬r\n", file);
+}
+
+void Write_OLI_Header_Data_Page(FILE* file, float y_position, float sketch_width,
+                                OLI_Data_Page_Writer data_page_writer, void* user_data) {
+  fputs("-1\n", file);
+  OLI_restoreYPosition_(file, 0);
+  OLI_setYPositionCM_(file, 1, y_position);
+  OLI_setMarginsCM_(file, 1, sketch_width, 0);
+  fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", file);
+  if (data_page_writer != nullptr) data_page_writer(file, user_data);
+  fputs("#END_OF_TEXT\n", file);
+  OLI_setYPositionCM_(file, 4, 0);
+  OLI_setMarginsCM_(file, 1, 0, 0);
+}
+
+void Write_OLI_Result_Table_Head(FILE* file, const char* subtitle) {
+  fputs("#SHOWTABLE\n 1 0 0\n Nachweise", file);
+  if (Is_Set(subtitle)) fprintf(file, " %s", subtitle);
+  fputs("\n0 0 -1 -1\n", file);
 }
 
 int Write_OLI_Utilisation_Line(FILE* file, float* maximum, float a, float b) {

@@ -109,6 +109,23 @@ FILE* Open_OLI_File(const char* position_number, const char* position_text, int 
 // 0 otherwise (also when file or header is null, and then nothing is written).
 int Write_OLI_Header_Page(FILE* file, const OLI_Header* header);
 
+// The opening of a header page, shared by the header pages of all programs: the graphic block
+// with " Geometrie, Belastung und Materialkennwerte", the title (null: empty), the version text
+// of EXEC/7K-TRAMO/VERSION in parentheses when there is one, and "(maßstäbliche Skizze)" for
+// a scaled drawing or "(Prinzipskizze)" for the fixed sketch.
+void Write_OLI_Header_Title(FILE* file, const char* title, bool scaled_sketch);
+
+// The end of a header page, shared by the header pages of all programs: ends the graphic block
+// ("-1"), writes the data page (data_page_writer, null: none) in a text block beside the sketch
+// at y_position (cm) from the left margin sketch_width (cm), then goes back to the full width
+// below the block.
+void Write_OLI_Header_Data_Page(FILE* file, float y_position, float sketch_width,
+                                OLI_Data_Page_Writer data_page_writer, void* user_data);
+
+// Opens the result table " Nachweise", with " <subtitle>" when one is given (null or empty:
+// none).
+void Write_OLI_Result_Table_Head(FILE* file, const char* subtitle);
+
 // Writes " ╬b==> ╬bAusnutzung = %.3f %s 1╬r\n" with u = a / b (single precision) and its
 // relation sign to 1, and raises *maximum to u when u exceeds it. A utilisation that is not a
 // number (0 / 0) makes the maximum not a number too, so that the verdict cannot read fulfilled.

@@ -2,7 +2,7 @@
 # Runs typcheck on the example tension splice 0001 (process 5) with the build tree's installation
 # folders and an event script: edit, compute and view, print, save. Shows the screen text, the
 # exit code, the printed PDF and the screen snapshots. Then runs weldjoint on the example welded
-# end plate 0027 (process 5) the same way: loads edited, saved.
+# end plate 0027 (process 5) the same way: loads edited, computed and viewed, printed, saved.
 set -u
 build=${1:-build-release}
 top=$(cd "$(dirname "$0")/../.." && pwd)

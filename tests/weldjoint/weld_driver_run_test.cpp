@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "tests/support/run_program.h"
@@ -19,6 +20,13 @@ const char kDefaultImageFile[] =
     "   1.10 60.00 150.00 100.00 45.00 25.00 1.50 75.00\n  6 7 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
     "  0\n  0.000000\n  0 0\n  0.000000\n 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n"
     " 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n";
+
+// A plate girder 300 x 200 x 15 x 10 mm with eight single welds of 5 mm, S275, in check mode.
+const char kGirderFile[] =
+    "V1.1/2002\n  0\n  0\n    \xAE" "BT300\xAF \xAE" "BT300\xAF 300.00 200.00 15.00 10.00 0.00\n"
+    "   1.10 100.00 50.00 10.00 20.00 5.00 0.00 75.00\n  6 6 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
+    "  0\n  20.000000\n  1 2\n  5.000000\n 200.00 90.00 90.00 270.00 270.00 90.00 90.00 200.00\n"
+    " 5.00 5.00 5.00 5.00 5.00 5.00 5.00 5.00\n";
 
 class Weld_Driver_Run : public testing::Test {
  protected:
@@ -66,11 +74,11 @@ TEST_F(Weld_Driver_Run, EndWithoutSavingLeavesInputFileAndList) {
   EXPECT_EQ(File("0001_05.OLI"), "alte Liste\n");
 }
 
-// "Ende" with saving: exit 1, the input file written, then the old list deleted; reopening
-// gives the same record, and a second save the same bytes. Button 1 changes nothing yet. The
-// weld list of "STAHLSORTE" is set by its handle (the screen text shows it as [24]): its label
-// is also the label of the welds' toggle.
-TEST_F(Weld_Driver_Run, SavingWritesTheInputFileAndDeletesTheOldList) {
+// "Ende" with saving: exit 1, the input file written, then the old list deleted and written
+// anew; reopening gives the same record, and a second save the same bytes. Button 1 changes
+// nothing yet. The weld list of "STAHLSORTE" is set by its handle (the screen text shows it as
+// [24]): its label is also the label of the welds' toggle.
+TEST_F(Weld_Driver_Run, SavingWritesTheInputFileAndTheListAnew) {
   Write_File(folder_ + "/0001_05.INP", kDefaultImageFile);
   Write_File(folder_ + "/0001_05.OLI", "alte Liste\n");
   Run_Result run = Run("1\n4\nN,d = -80\nMz,d = 12.5\nok\n2\nset 24 S460 M/ML\nok\n8\nok\n");
@@ -80,13 +88,72 @@ TEST_F(Weld_Driver_Run, SavingWritesTheInputFileAndDeletesTheOldList) {
   expected.replace(expected.find(" 45.00 "), 7, " 12.50 ");
   expected.replace(expected.find("  6 7 "), 6, "  6 13 ");
   EXPECT_EQ(File("0001_05.INP"), expected);
-  EXPECT_FALSE(Exists("0001_05.OLI"));
+  const std::string list = File("0001_05.OLI");
+  EXPECT_EQ(list.substr(0, 9), "#OLIFLAGS") << list;
+  EXPECT_NE(list.find("     N = -80.0 kN (Kontaktabtrag 0.0 kN) \n"), std::string::npos) << list;
+  // the input file is written before the list
+  struct stat input, output;
+  ASSERT_EQ(stat((folder_ + "/0001_05.INP").c_str(), &input), 0);
+  ASSERT_EQ(stat((folder_ + "/0001_05.OLI").c_str(), &output), 0);
+  EXPECT_LE(input.st_mtim.tv_sec * 1000000000LL + input.st_mtim.tv_nsec,
+            output.st_mtim.tv_sec * 1000000000LL + output.st_mtim.tv_nsec);
 
   run = Run("4\nabbruch\n8\nok\n");
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_NE(run.output.find("N,d = -80.00 kN"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Mz,d = 12.50 kNm"), std::string::npos);
   EXPECT_EQ(File("0001_05.INP"), expected);
+  EXPECT_EQ(File("0001_05.OLI"), list);
+}
+
+// Compute-and-view shows the list and deletes its own error and trace file; print writes the
+// list and a PDF of it; the list writer's own error file stays. A check that stops (the
+// default image has no weld layout) shows its error table, and the printed list holds the
+// problem report in place of the results.
+TEST_F(Weld_Driver_Run, ComputeAndViewShowsAndPrintPrintsTheList) {
+  Write_File(folder_ + "/0001_05.INP", kGirderFile);
+  Run_Result run = Run("5\n8\nspeichern = nein\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("--- Ausgabeliste "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Geschweißter Anschluss I-Profil/Stirnplatte"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("=== Fehlermeldungen ==="), std::string::npos) << run.output;
+  EXPECT_FALSE(Exists("0001_05.ERR"));
+  EXPECT_FALSE(Exists("0001_05.ERG"));
+  EXPECT_TRUE(Exists("0001_05.OLI"));
+
+  run = Run("6\n8\nspeichern = nein\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos) << run.output;
+  EXPECT_EQ(File("0001_05.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(File("0001_05.ERR"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+  EXPECT_EQ(File("0001_05.INP"), kGirderFile);
+
+  Write_File(folder_ + "/0001_05.INP", kDefaultImageFile);
+  run = Run("5\n6\n8\nspeichern = nein\nok\n");
+  EXPECT_NE(run.output.find("=== Fehlermeldungen ==="), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("--- Ausgabeliste "), std::string::npos) << run.output;
+  const std::string list = File("0001_05.OLI");
+  const size_t report = list.find(" \xCE" "bEs ist folgendes Problem aufgetreten: \xCE" "r\n");
+  EXPECT_NE(report, std::string::npos) << list;
+  EXPECT_EQ(list.find("Stahlprofil"), std::string::npos) << list;
+  EXPECT_NE(list.find("#END_OF_TEXT\n", report), std::string::npos) << list;
+}
+
+// A list that cannot be written completely (here the list is the full device, where every
+// write fails) is reported with "Schreibfehler !!!" and neither shown nor printed.
+TEST_F(Weld_Driver_Run, AListThatCannotBeWrittenIsNeitherShownNorPrinted) {
+  Write_File(folder_ + "/0001_05.INP", kGirderFile);
+  ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_05.OLI").c_str()), 0);
+  Run_Result run = Run("5\n6\n8\nspeichern = nein\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  size_t boxes = 0;
+  for (size_t at = run.output.find("| Schreibfehler !!! |"); at != std::string::npos;
+       at = run.output.find("| Schreibfehler !!! |", at + 1))
+    ++boxes;
+  EXPECT_EQ(boxes, 2u) << run.output;  // view and print
+  EXPECT_EQ(run.output.find("--- Ausgabeliste"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Gedruckt"), std::string::npos) << run.output;
+  EXPECT_FALSE(Exists("0001_05.pdf"));
 }
 
 // A zero record (a new component) is saved with empty names and opens again without a read

@@ -80,7 +80,10 @@ const Start_Case kCases[] = {
     {"ButtonThreeRefused", {"0001", "27", "5"}, {}, "3\n", {"3 Verbindungsmittel festlegen (inaktiv)", "Knopf 3 ist inaktiv\n"}, {}},
     // the host's close request answered yes ends at once, nothing saved
     {"CloseAnsweredYes", {"0001", "27", "5"}, {}, "4\nN,d = 999\nok\nclose\nj\n", {"Aktuelle Bearbeitung abbrechen?"}, {"BEARBEITUNG BEENDEN"}},
-    {"ButtonsFiveAndSixNotYetAvailable", {"0001", "27", "5"}, {}, "5\n6\n", {"| noch nicht verfügbar |"}, {}},
+    // the flat steel has no thickness: its check stops, compute-and-view shows the error
+    // table and print the list with the problem report
+    {"ButtonsFiveAndSixShowTheErrorsAndPrintTheList", {"0001", "27", "5"}, {}, "5\n6\n",
+     {"=== Fehlermeldungen ===\n Profilabmessungen <= 0", "Gedruckt: 0001_05.pdf\n"}, {"noch nicht verfügbar", "--- Ausgabeliste"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Weld_Start_Up, testing::ValuesIn(kCases),

@@ -13,9 +13,11 @@
 #include "common/frame/start_up.h"
 #include "common/oli/error_list.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "weldjoint/check/weld_check.h"
 #include "weldjoint/drawing/connection_drawing.h"
 #include "weldjoint/frame/weld_dialogs.h"
 #include "weldjoint/frame/weld_record.h"
+#include "weldjoint/output/weld_output.h"
 
 namespace {
 
@@ -32,10 +34,39 @@ int Write_Weld_Record(FILE* file, void* record) {
   return Write_Record_27(file, static_cast<const Nachweis_Record_27*>(record)) == 0 ? 0 : kStatusWriteError;
 }
 
-void Show_Not_Yet_Available() {
-  Init_Message_();
-  Fill_Message_("noch nicht verfügbar");
-  Draw_Message_();
+// The check and the list in the form the frame's compute-and-view takes.
+int Check_Weld_Record(void* record, FILE* error_file, FILE* trace_file) {
+  return Nachweis_27(static_cast<Nachweis_Record_27*>(record), error_file, trace_file);
+}
+int Make_Weld_List(void* record) { return Make_OLI_27(static_cast<Nachweis_Record_27*>(record)); }
+
+// The row of the frame's compute-and-view: the check with its error and trace file, then the
+// error table, or the list written and shown (a list that could not be written is reported
+// and not shown). The program's own loop uses nothing else of it.
+const Module_Driver& Weld_View_Row() {
+  static const Module_Driver row = [] {
+    Module_Driver r{};
+    r.proof_type = kProofType;
+    r.record = &g_nachweis_record_27;
+    r.defaults = &kDefault_Record_27;
+    r.record_size = sizeof(Nachweis_Record_27);
+    r.write_record = Write_Weld_Record;
+    r.make_oli = Make_Weld_List;
+    r.nachweis = Check_Weld_Record;
+    return r;
+  }();
+  return row;
+}
+
+// Print: the list written anew and printed; a list that could not be written is reported and
+// the old one is not printed.
+void Print_Weld_List() {
+  if (Make_OLI_27(&g_nachweis_record_27) != 0) {
+    Show_Write_Error();
+    return;
+  }
+  char path[260];
+  Quick_OLI_Print_(g_frame.component_id, Component_Path(path, g_frame.oli_suffix));
 }
 
 // The weld table and the two flags from the saved layout.
@@ -127,9 +158,11 @@ int Run_Weld_Program() {
   if (Weld_Main_Loop() == 0) return 0;
 
   // 4. saving: the input file safely (a scratch file renamed over the old one), and only then
-  // the old output list goes; a failed write keeps both and counts as not saved.
+  // the old output list goes and is written anew (running the check once more); a failed
+  // write of the input file keeps both and counts as not saved.
   if (Save_Record_File(Write_Weld_Record, &g_nachweis_record_27) != 0) return 0;
   unlink(Component_Path(path, g_frame.oli_suffix));
+  if (Write_OLI_27(&g_nachweis_record_27) != 0) Show_Write_Error();
   return 1;
 }
 
@@ -151,8 +184,8 @@ int Weld_Main_Loop() {
         Edit_Loads_27(&g_nachweis_record_27);
         Draw_Saved_Layout();
         break;
-      case 5:
-      case 6: Show_Not_Yet_Available(); break;
+      case 5: View_Module(&Weld_View_Row()); break;
+      case 6: Print_Weld_List(); break;
       case 7: Helpview_("SCHWEISSHELP"); break;
       case 8: {
         const int answer = Dialog_Finish_Editing();

@@ -1,0 +1,105 @@
+// weldjoint from the command line on one component of each profile kind: compute-and-view shows
+// the list, print writes a PDF of it, saving writes the input file and the list, and reopening
+// and saving again gives the same bytes. Each list is compared with its reviewed copy.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "tests/support/list_compare.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+const char* const kUnset = "\x01unset";
+
+// One component: what its input file holds (the layout fields of the saved layout).
+struct List_Case {
+  const char* name;  // of the reviewed list
+  int kind, rolled;
+  const char* profile;  // 16 characters, blank-padded
+  double h, b, tf, tw, r;
+  double loads[8];  // γ_M, N, V_z, V_y, M_z, M_y, M_x, contact %
+  int grade_profile, grade_weld;
+  int mode;
+  double plate;
+  int arrangement, craters;
+  double aw_start;
+  double lw[8], aw[8];
+};
+
+void PrintTo(const List_Case& c, std::ostream* os) { *os << c.name; }
+
+// The input file as the program writes it, so that a save gives it back byte for byte.
+std::string Input_File(const List_Case& c) {
+  char text[2048];
+  const double* l = c.loads;
+  snprintf(text, sizeof text,
+           "V1.1/2002\n  %d\n  %d\n    \xAE%s\xAF \xAE%s\xAF %.2f %.2f %.2f %.2f %.2f\n"
+           "   %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n  %d %d 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
+           "  %d\n  %f\n  %d %d\n  %f\n %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n",
+           c.kind, c.rolled, c.profile, "Stirnplatte", c.h, c.b, c.tf, c.tw, c.r, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7],
+           c.grade_profile, c.grade_weld, c.mode, c.plate, c.arrangement, c.craters, c.aw_start, c.lw[0], c.lw[1], c.lw[2],
+           c.lw[3], c.lw[4], c.lw[5], c.lw[6], c.lw[7], c.aw[0], c.aw[1], c.aw[2], c.aw[3], c.aw[4], c.aw[5], c.aw[6], c.aw[7]);
+  return text;
+}
+
+const List_Case kCases[] = {
+    // rolled HE200A, eight single welds of 4 mm, check mode
+    {"rolled_i_check", 0, 1, "HE200A         ", 190, 200, 10, 6.5, 18, {1.1, -120, 80, 15, 25, 4, 0, 75}, 7, 7, 0, 20, 1, 2, 4,
+     {200, 73, 73, 134, 134, 73, 73, 200}, {4, 4, 4, 4, 4, 4, 4, 4}},
+    // plate girder 400 x 180 x 14 x 8, all-round weld designed from 2 mm
+    {"girder_i_design_all_round", 0, 0, "BT400", 400, 180, 14, 8, 0, {1.1, 200, 150, 20, 30, 60, 0, 75}, 6, 6, 1, 20, 2, 2, 2,
+     {}, {}},
+    // round tube 100 x 5, all-round weld of 4 mm under N = +100 kN
+    {"tube", 5, 0, "Rohr", 100, 0, 0, 5, 0, {1.1, 100, 0, 0, 0, 0, 0, 75}, 6, 6, 0, 20, 2, 2, 4, {}, {}},
+    // round steel d 20, all-round weld of 4 mm
+    {"round_steel", 7, 0, "Rundstahl", 20, 0, 0, 0, 0, {1.1, 10, 5, 0, 0, 0, 0, 75}, 6, 6, 0, 20, 2, 2, 4, {}, {}},
+    // flat steel 200 x 20 with four single welds of 6 mm
+    {"flat_steel", 6, 0, "Flach", 200, 0, 20, 0, 0, {1.1, 100, 10, 5, 0, 0, 0, 75}, 6, 6, 0, 20, 1, 2, 6,
+     {20, 200, 200, 20}, {6, 6, 6, 6}},
+    // MSH 200 x 100 x 8 by dimensions, all-round weld with a torsional moment, 40 % contact
+    {"msh_all_round_torsion", 1, 0, "MSH", 200, 100, 8, 8, 0, {1.1, -100, 40, 20, 10, 20, 5, 40}, 6, 6, 0, 20, 2, 2, 5, {}, {}},
+    // U 200 x 80 x 11 x 8.5 by dimensions, all-round
+    {"u_all_round", 2, 0, "U", 200, 80, 11, 8.5, 0, {1.1, 50, 30, 5, 5, 2, 0, 75}, 6, 6, 0, 20, 2, 2, 4, {}, {}},
+    // T 150 x 150 x 12 x 10 by dimensions, all-round
+    {"t_dimensions", 3, 0, "T", 150, 150, 12, 10, 0, {1.1, 50, 30, 5, 5, 2, 0, 75}, 6, 6, 0, 20, 2, 2, 4, {}, {}},
+    // angle 100 x 100 x 10 by dimensions, all-round
+    {"angle", 4, 0, "L", 100, 100, 10, 10, 0, {1.1, 50, 10, 10, 0, 0, 0, 75}, 6, 6, 0, 20, 2, 2, 4, {}, {}},
+};
+
+class Weld_List_Run : public testing::TestWithParam<List_Case> {};
+
+TEST_P(Weld_List_Run, ViewPrintSaveAndReopen) {
+  const List_Case& c = GetParam();
+  const std::string folder = Make_Test_Folder(std::string("weld_list_run_") + c.name);
+  const std::map<std::string, std::string> env = {
+      {"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
+      {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
+      {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}, {"ZORB_TEST", kUnset}};
+  Write_File(folder + "/0001_05.TXT", "27:Stirnplatte\n");
+  const std::string input = Input_File(c);
+  Write_File(folder + "/0001_05.INP", input);
+  Run_Result run = Run_Program(folder, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, env, "5\n6\n8\nok\n");
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("--- Ausgabeliste "), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("=== Fehlermeldungen ==="), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos) << run.output;
+  EXPECT_EQ(Read_File(folder + "/0001_05.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(Read_File(folder + "/0001_05.INP"), input);
+  const std::string list = Read_File(folder + "/0001_05.OLI");
+  Expect_Reviewed_List(list, Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/weld_output/" + c.name + ".OLI"),
+                       c.name);
+
+  run = Run_Program(folder, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, env, "8\nok\n");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(Read_File(folder + "/0001_05.INP"), input);
+  EXPECT_EQ(Read_File(folder + "/0001_05.OLI"), list);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Weld_List_Run, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<List_Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
