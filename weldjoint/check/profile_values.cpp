@@ -64,8 +64,14 @@ int Read_Rolled_Profile_27(char expected_type, char* name, double* h, double* b,
     Show_Profile_Box("Fehler bei der Profilübernahme", &line, 1);
     return 0;
   }
-  // 5. the values
+  // 5. the values; a name in the record's form (blank-padded to 16 characters) keeps that
+  // form, so that a computed component saves the name it read
+  const bool record_form = strnlen(name, kKey_Length + 1) > kKey_Length;
   memcpy(name, key, sizeof key);
+  if (record_form) {
+    name[kKey_Length] = ' ';
+    name[kKey_Length + 1] = '\0';
+  }
   *h = 10.0 * v[kPvHeight];
   *b = 10.0 * v[1];
   *t_w = 10.0 * v[2];

@@ -58,6 +58,10 @@ TEST_F(Weld_Rolled_Profile, ReadsByNameInAnyCase) {
   EXPECT_NEAR(t_f, 10, 0.01);
   EXPECT_NEAR(t_w, 6.5, 0.01);
   EXPECT_NEAR(v.A, 53.8, 0.1);
+  // the record's 16-character form stays 16 characters, so a save after a check keeps the name
+  char padded[17] = "he200a          ";
+  ASSERT_EQ(Read_Rolled_Profile_27(' ', padded, &h, &b, &t_f, &t_w, &r, &v), 1);
+  EXPECT_STREQ(padded, "HE200A          ");
   // the family: ' ' takes an angle, 'D' refuses it and writes nothing
   char angle[17] = "L100X10";
   h = -1;
