@@ -104,7 +104,8 @@ void Calc_Flat_Weld_Group(Nachweis_Record_27* record) {
   record->A_w = static_cast<float>((A[1] + A[2] + A[3] + A[4]) * 0.01);
   record->I_yw = static_cast<float>(I_yw * 0.0001);
   record->I_zw = static_cast<float>(I_zw * 0.0001);
-  record->I_Tw = static_cast<float>(W_Tw * b * 0.0001);
+  // Bredt's constant of the weld around the bar, 4 A_m² a / U = W_Tw · b t / (b + t)
+  record->I_Tw = static_cast<float>(b + t > 0.0 ? W_Tw * b * t / (b + t) * 0.0001 : 0.0);
   record->W_yw = static_cast<float>(W_yw);
   record->W_zw = static_cast<float>(W_zw);
   record->W_Tw = static_cast<float>(W_Tw * 0.001);

@@ -233,7 +233,9 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
     const double W_t = 2.0 * (0.1 * layout.b) * (0.1 * layout.h) * (0.1 * a_w);
     tau_T = Checked_Quotient(M_x, W_t);
     record->W_Tw = static_cast<float>(W_t);
-    record->I_Tw = static_cast<float>(W_t * 0.1 * layout.h);
+    // Bredt's constant of the closed weld, 4 A_m² a / U = W_t · b h / (b + h)
+    const double bh_sum = 0.1 * (layout.b + layout.h);
+    record->I_Tw = static_cast<float>(bh_sum > 0.0 ? W_t * (0.1 * layout.b) * (0.1 * layout.h) / bh_sum : 0.0);
     for (int i = 0; i < count; ++i) {
       const int j = (i + 1) % count;
       for (int s = 0; s <= kSteps; ++s) {

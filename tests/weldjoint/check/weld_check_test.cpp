@@ -371,6 +371,9 @@ TEST_F(Weld_Check, FlatSteelWelds) {
   EXPECT_DOUBLE_EQ(Weld_Table_Lw(4), 20.0);
   EXPECT_DOUBLE_EQ(Weld_Table_Aw(3), 4.0);
   EXPECT_NEAR(r.A_w, 4 * 440 * 0.01, 1e-4);
+  // the weld around the bar in torsion: 2·A_m·a and Bredt's 4·A_m²·a/U (cm)
+  EXPECT_NEAR(r.W_Tw, 2 * 40.0 * 0.4, 1e-4);
+  EXPECT_NEAR(r.I_Tw, 4 * 40.0 * 40.0 * 0.4 / 44.0, 1e-3);
   // end craters on welds 1 and 4 of 20 mm with 12 mm: no length left
   r = Make_Record(kFlat);
   r.layout.end_craters = 1;
@@ -388,6 +391,9 @@ TEST_F(Weld_Check, TorsionOfAnAllRoundWeld) {
   ASSERT_EQ(Draw_And_Check(&r).result, 0);
   EXPECT_NEAR(r.tau_Tw, 10 * 500 / (2 * 10.0 * 20.0 * 0.5), 1e-3);
   EXPECT_NEAR(r.sigma_vw_max, r.tau_Tw, 1e-3);
+  // the closed weld's modulus 2·A_m·a and Bredt's constant 4·A_m²·a/U
+  EXPECT_NEAR(r.W_Tw, 2 * 200.0 * 0.5, 1e-3);
+  EXPECT_NEAR(r.I_Tw, 4 * 200.0 * 200.0 * 0.5 / 60.0, 1e-2);
   r = Make_Record(kGirder_All_Round);
   r.Mx_d = 5;
   ASSERT_EQ(Draw_And_Check(&r).result, 0);
