@@ -62,6 +62,11 @@ TEST_F(Weld_Rolled_Profile, ReadsByNameInAnyCase) {
   char padded[17] = "he200a          ";
   ASSERT_EQ(Read_Rolled_Profile_27(' ', padded, &h, &b, &t_f, &t_w, &r, &v), 1);
   EXPECT_STREQ(padded, "HE200A          ");
+  // only the first 15 characters count: a 16th one names the same profile
+  char sixteenth[17] = "HE200A         X";
+  ASSERT_EQ(Read_Rolled_Profile_27(' ', sixteenth, &h, &b, &t_f, &t_w, &r, &v), 1);
+  EXPECT_STREQ(sixteenth, "HE200A          ");
+  EXPECT_NEAR(h, 190, 0.01);
   // the family: ' ' takes an angle, 'D' refuses it and writes nothing
   char angle[17] = "L100X10";
   h = -1;
