@@ -17,5 +17,5 @@ struct ZW_Look {
 const ZW_Look* zw_look(void);
 // RGB of a palette slot; 0 when the slot was never set.
 int zw_palette_rgb(int slot, int rgb[3]);
-// The drawing font pxSFnt_ selected last (0 until set).
+// The font of the screen texts as chosen last (0 until one is chosen).
 int zw_drawing_font(void);

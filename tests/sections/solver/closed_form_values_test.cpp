@@ -13,7 +13,7 @@ TEST(ClosedFormValues, RectangleTorsion) {
   const double c4 = (1 - 0.63 / 4) / 3;
   const Case cases[] = {
       {10, 10, 208, 1410},                          // square: St. Venant's 0.141, not 0.208
-      {10, 40, c4 * 40 * 100, c4 * 40 * 1000},      // r = 4: the Part's coefficient stays
+      {10, 40, c4 * 40 * 100, c4 * 40 * 1000},      // r = 4: St. Venant's (1 - 0.63/r)/3 from here on
       {40, 10, c4 * 40 * 100, c4 * 40 * 1000},
       {16, 10, 0.234 * 16 * 100, (0.196 + 0.033 * 0.2) * 16 * 1000},  // r = 1.6
       {25, 10, 0.2565 * 25 * 100, (0.229 + 0.034 * 0.5) * 25 * 1000},
