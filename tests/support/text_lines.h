@@ -1,5 +1,5 @@
-// Texts of the output-list tests: a text cut into its lines, and what a shell command of the test
-// writes on its standard output.
+// Texts of the output-list tests: a text cut into its lines, how often a piece stands in it, and
+// what a shell command of the test writes on its standard output.
 #pragma once
 
 #include <cstdio>
@@ -16,6 +16,13 @@ inline std::vector<std::string> Text_Lines(const std::string& text) {
   }
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
+}
+
+// How often `what` stands in `text` (overlapping places count).
+inline int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
 }
 
 // Standard output of a shell command line of our own (paths of the test folder only).

@@ -8,16 +8,11 @@
 #include <sys/stat.h>
 
 #include "tests/support/run_program.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
 const char* const kUnset = "\x01unset";
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 // The newest snapshot of a folder of numbered screens.
 std::string Last_Snapshot(const std::string& folder) {

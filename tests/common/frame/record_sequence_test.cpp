@@ -8,6 +8,7 @@
 #include "common/oli/error_list.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -85,12 +86,6 @@ constexpr Sequence_Case kCases[] = {
     {"read, check refuses", kRead, 2, kCheckFails, kPartBoxOnly, 103, "rg rm rl cg cm cl ", "gml",
      0, 0, 1},
 };
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 TEST(Record_Sequence, PartsInOrderFirstFailureEndsAndTheBoxes) {
   for (const Sequence_Case& c : kCases) {

@@ -15,6 +15,7 @@
 #include "tests/support/list_compare.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ std::string Written(Writer write) {
   std::string text = Contents(file);
   fclose(file);
   return text;
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 class Imported_Output : public testing::Test {

@@ -11,6 +11,7 @@
 
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/text_lines.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 
@@ -26,12 +27,6 @@ std::string Read_File_Or_Empty(const std::string& path) {
 
 std::string Fixture(const char* name) {
   return Read_File_Or_Empty(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/" + name);
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 class End_Plate_Frame_Corner_Record : public testing::Test {

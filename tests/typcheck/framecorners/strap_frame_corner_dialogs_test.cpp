@@ -11,18 +11,13 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
 #include "tests/support/profile_manager_stand_in.h"
+#include "tests/support/text_lines.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 
 namespace {
 
 bool Has(const std::string& text, const std::string& what) {
   return text.find(what) != std::string::npos;
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 // The slope message as the screen shows it (UTF-8).

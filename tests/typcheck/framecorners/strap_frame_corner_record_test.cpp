@@ -11,6 +11,7 @@
 #include "common/oli/error_list.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/text_lines.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 
 namespace {
@@ -25,13 +26,6 @@ std::string Read_File_Or_Empty(const std::string& path) {
   std::string text = Contents(file);
   fclose(file);
   return text;
-}
-
-// Counts the occurrences of `what` in `text`.
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 class Strap_Frame_Corner_Record : public testing::Test {

@@ -16,6 +16,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/text_lines.h"
 #include "typcheck/thinwall/rolled_section_dialogs.h"
 #include "typcheck/thinwall/section_dialogs.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
@@ -293,12 +294,6 @@ TEST_F(Material_Section_Sheet, ImportTakesTheProgramsSectionAndTheFirst16Charact
   EXPECT_EQ(+record.section.section_kind, kSection_Imported_15);
   EXPECT_STREQ(record.section.name, "Geschweisster Fl");
   EXPECT_EQ(+record.section.parameter_count, 10);
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 TEST_F(Material_Section_Sheet, SnapshotShowsTheImportSymbolOnlyWithTheProgram) {

@@ -13,6 +13,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/toolbar.h"
+#include "tests/support/text_lines.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 
 namespace {
@@ -29,12 +30,6 @@ std::string Box_Input() {
       " 1 0 1 0 1 0\n -300.000000 0.000000 100.000000 0.000000 120.000000 0.000000 0.000000 0\n"
       "1.100000\n";
   return input;
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 class Thin_Walled_Module : public Component_Folder_Test {

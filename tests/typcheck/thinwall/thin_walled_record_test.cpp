@@ -10,17 +10,12 @@
 #include "common/oli/error_list.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/text_lines.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 
 namespace {
 
 std::string Fixture(const char* path) { return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/" + path; }
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 // Replaces the first `from` in `text` by `to`; fails the test when it is not there.
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
