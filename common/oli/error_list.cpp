@@ -8,9 +8,6 @@
 
 namespace {
 
-// Window of the error table: flags, position, size, the two halves, six spare values.
-int g_table_window[13];
-bool g_table_window_set = false;
 bool g_table_colours_set = false;
 
 FILE* Create_Headed_File(const char* suffix, const char* head) {
@@ -50,32 +47,25 @@ int Write_ERR_Line_Fmt(FILE* error_file, int code, const char* format, ...) {
   return code;
 }
 
-void Show_ERR_List(FILE* error_file) {
-  if (error_file == nullptr) return;
-  fseek(error_file, 0, SEEK_END);
-  fputs("#END_OF_TEXT\n", error_file);
-  rewind(error_file);
-  if (!g_table_window_set) {
+void Show_OLI_Table_File(FILE* file, const char* title, OLI_Table_Window* window) {
+  if (file == nullptr) return;
+  fseek(file, 0, SEEK_END);
+  fputs("#END_OF_TEXT\n", file);
+  rewind(file);
+  if (!window->set) {
     Set_ERR_Table_Colours();
-    const int values[13] = {768,
-                            5,
-                            5,
-                            _NPIXEL_X - 12,
-                            _NPIXEL_Y - 12,
-                            (_NPIXEL_X - 7) / 2,
-                            (_NPIXEL_Y - 7) / 2,
-                            0,
-                            0,
-                            0,
-                            0,
-                            0,
-                            0};
-    for (int i = 0; i < 13; ++i) g_table_window[i] = values[i];
-    g_table_window_set = true;
+    const int values[7] = {768, 5, 5, _NPIXEL_X - 12, _NPIXEL_Y - 12, (_NPIXEL_X - 7) / 2, (_NPIXEL_Y - 7) / 2};
+    for (int i = 0; i < 13; ++i) window->values[i] = i < 7 ? values[i] : 0;
+    window->set = true;
   }
-  OLI_Table* table = readOLITableFromFILE_(error_file);
-  OLITablePropSheet_("Fehlermeldungen", 0, table, g_table_window);
+  OLI_Table* table = readOLITableFromFILE_(file);
+  OLITablePropSheet_(title, 0, table, window->values);
   deleteOLITable_(table);
+}
+
+void Show_ERR_List(FILE* error_file) {
+  static OLI_Table_Window window;
+  Show_OLI_Table_File(error_file, "Fehlermeldungen", &window);
 }
 
 void Set_ERR_Table_Colours() {

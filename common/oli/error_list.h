@@ -25,7 +25,16 @@ int Write_ERR_Line(FILE* error_file, int code, const char* text);
 int Write_ERR_Line_Fmt(FILE* error_file, int code, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
-// Ends the file with "#END_OF_TEXT", shows it as the table "Fehlermeldungen" and leaves it open.
+// The window of one kind of table sheet: flags, position, size, the two halves and six spare
+// values, filled on first use (the screen less a margin) and kept for the process.
+struct OLI_Table_Window {
+  int values[13];
+  bool set;
+};
+// Ends the file with "#END_OF_TEXT", rewinds it and shows it as a table sheet titled `title` in
+// `window`; the file stays open. Nothing happens for a null file.
+void Show_OLI_Table_File(FILE* file, const char* title, OLI_Table_Window* window);
+// The error file as the table "Fehlermeldungen" (its window kept for the process).
 void Show_ERR_List(FILE* error_file);
 // Lightens the first two table colours, once per process.
 void Set_ERR_Table_Colours();

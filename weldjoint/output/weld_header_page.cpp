@@ -95,25 +95,7 @@ void Show_Message_Text(const char* text) {
 }
 
 void Show_ERG_List(FILE* trace_file) {
-  if (trace_file == nullptr) return;
-  // 1. end mark, back to the start
-  fseek(trace_file, 0, SEEK_END);
-  fputs("#END_OF_TEXT\n", trace_file);
-  rewind(trace_file);
-
-  // 2. the window of the table, once per process (a block of its own)
-  static int window[13];
-  static bool window_set = false;
-  if (!window_set) {
-    Set_ERR_Table_Colours();
-    const int values[7] = {768, 5, 5, _NPIXEL_X - 12, _NPIXEL_Y - 12, (_NPIXEL_X - 7) / 2, (_NPIXEL_Y - 7) / 2};
-    for (int i = 0; i < 7; ++i) window[i] = values[i];
-    window_set = true;
-  }
-
-  // 3. show it, leave the file at its start
-  OLI_Table* table = readOLITableFromFILE_(trace_file);
-  OLITablePropSheet_("Ergebnisse", 0, table, window);
-  deleteOLITable_(table);
-  rewind(trace_file);
+  static OLI_Table_Window window;  // a window of its own, apart from the error table's
+  Show_OLI_Table_File(trace_file, "Ergebnisse", &window);
+  if (trace_file != nullptr) rewind(trace_file);
 }
