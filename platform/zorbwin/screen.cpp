@@ -532,6 +532,11 @@ void pxMask_(int x, int y, int bytes_per_row, int rows, const unsigned char* bit
         Push({ITEM_RECT, x + c, y + r, x + c, y + r, g_fg, "", false});
 }
 
+void Draw_TreeViewImage_(int x, int y, const ZW_Raster* image, int) {
+  if (image == nullptr || image->bits == nullptr) return;
+  pxMask_(x, y, image->bytes_per_row, image->height, image->bits);
+}
+
 void pxBuff_(int) {}
 void pxFlsh_(void) {}
 

@@ -835,6 +835,32 @@ int Add_Single_Button_to_PS_(int x, int y, int, int id, const char* text, const 
   return e->handle;
 }
 
+int Add_HTMLStyle_Button_to_PS_(int x1, int y1, int, int, int id, const char* text) {
+  Element* e = Add(K_BUTTON, x1, y1, id);
+  if (e == nullptr) return 0;
+  e->text = text != nullptr ? text : "";
+  return e->handle;
+}
+
+int Set_Windows_OK_Button_(int on) {
+  Sheet* sheet = Current();
+  if (sheet == nullptr) return 0;
+  Element* existing = Button_With(*sheet, kZW_Windows_OK_Id, &_SYMBOLIC_OK_RASTER);
+  if (on == 0) {
+    if (existing != nullptr) existing->activity = -1;
+    return 0;
+  }
+  if (existing != nullptr) {
+    existing->activity = 1;
+    return existing->handle;
+  }
+  // The title bar's button sits at the right end of the bar, inside the sheet.
+  Element* e = Add(K_BUTTON, sheet->x2 - 24, sheet->y1 + 4, kZW_Windows_OK_Id);
+  if (e == nullptr) return 0;
+  e->picture = &_SYMBOLIC_OK_RASTER;
+  return e->handle;
+}
+
 int Add_Float_to_PS_(int x, int y, int width, const char* format, int, int id, double* value) {
   Element* e = Add(K_FLOAT, x, y, id);
   if (e == nullptr) return 0;

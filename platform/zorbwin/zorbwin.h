@@ -64,6 +64,9 @@ void pxView_(int x1, int y1, int x2, int y2);
 void pxQVwp_(int* x1, int* y1, int* x2, int* y2);
 // Draws a one-bit mask (rows top first, most significant bit leftmost) in the foreground colour.
 void pxMask_(int x, int y, int bytes_per_row, int rows, const unsigned char* bits);
+// A small status picture of a tree view: the raster's set bits drawn with their top left corner
+// at (x, y) in the foreground colour; `flag` is kept only. A null raster draws nothing.
+void Draw_TreeViewImage_(int x, int y, const struct ZW_Raster* image, int flag);
 void pxBuff_(int on);  // drawing goes straight to the display list here
 void pxFlsh_(void);
 // Remembers what the screen shows so that Restore_Screen_Rectangle_ takes back everything drawn
@@ -193,6 +196,14 @@ int Add_Aligned_Connected_Text_to_Button_of_PS_(int handle, const char* text, in
                                                 int colour_inactive);
 // The help button of a sheet: the line `hilfe` (or `help`) shows the topic.
 int Add_Help_to_PS_(int x, int y, const char* topic);
+// A flat push button covering (x1, y1)-(x2, y2) of the sheet, drawn without a raised frame;
+// pressing it ends Edit_Prop_Sheet_ with `id`. Its comment names it on the stream. Returns its
+// handle.
+int Add_HTMLStyle_Button_to_PS_(int x1, int y1, int x2, int y2, int id, const char* text);
+// The library's own OK button in the title bar of the sheet being defined (on: 1; 0 takes it
+// away). The line `ok` presses it and Edit_Prop_Sheet_ returns kZW_Windows_OK_Id.
+constexpr int kZW_Windows_OK_Id = 1;
+int Set_Windows_OK_Button_(int on);
 void Draw_Funny_Text_to_PS_(int x, int y, const char* text, int font, int style);
 void Draw_Funny_Area_to_PS_(int style, int x1, int y1, int x2, int y2, int flag);
 void Draw_Funny_Line_to_PS_(int x1, int y1, int x2, int y2, int style);

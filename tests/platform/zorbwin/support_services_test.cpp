@@ -102,4 +102,31 @@ TEST(Support_Services, ScrollLines) {
   EXPECT_EQ(Add_Scrollable_Area_to_PS_(1, 1, 2, 2, 1, 0, 10, 10, Record, nullptr, 1), 0);  // no sheet
 }
 
+// The title bar's OK button ends the edit with its own id; a flat button ends it with its id and
+// is named by its text; a status picture draws its set bits where it is told.
+TEST(Support_Services, WindowsOkFlatButtonAndStatusPicture) {
+  Define_Prop_Sheet_(100, 100, 500, 400, 1, 0, "MELDUNGEN", 11, 1);
+  EXPECT_EQ(Set_Windows_OK_Button_(0), 0);  // nothing to take away yet
+  const int ok = Set_Windows_OK_Button_(1);
+  EXPECT_GT(ok, 0);
+  EXPECT_EQ(Set_Windows_OK_Button_(1), ok);  // one button only
+  const int flat = Add_HTMLStyle_Button_to_PS_(30, 58, 44, 76, 20, "Meldungen");
+  EXPECT_GT(flat, 0);
+  Run_Dialog("ok\n", [] { return Edit_Prop_Sheet_(); }, kZW_Windows_OK_Id);
+  Run_Dialog("20\n", [] { return Edit_Prop_Sheet_(); }, 20);
+  Set_Windows_OK_Button_(0);
+  std::string screen = Run_Dialog("ok\n20\n", [] { return Edit_Prop_Sheet_(); }, 20);
+  EXPECT_NE(screen.find("inaktiv"), std::string::npos) << screen;
+  Undefine_Prop_Sheet_();
+
+  static const unsigned char bits[2] = {0xC0, 0x80};  // three pixels of a 2 x 2 picture
+  static const ZW_Raster picture = {2, 2, 1, bits};
+  // A saved screen rectangle's handle counts what the screen holds so far.
+  const int before = Save_Screen_Rectangle_(0, 0, 0, 0);
+  Draw_TreeViewImage_(10, 20, &picture, 0);
+  EXPECT_EQ(Save_Screen_Rectangle_(0, 0, 0, 0) - before, 3);
+  Draw_TreeViewImage_(10, 20, nullptr, 0);
+  EXPECT_EQ(Save_Screen_Rectangle_(0, 0, 0, 0) - before, 3);
+}
+
 }  // namespace

@@ -1,0 +1,10 @@
+// The window of input messages of the geometry dialog and the status picture of its message
+// button.
+#pragma once
+
+// When the geometry dialog is open (Message_Button_Handle not negative) and messages are
+// recorded, makes its message button active and draws the status picture at (x + 11, y + 7).
+void Show_Geometry_Status_27(int x, int y);
+// Shows every recorded message as one line in the window "Fehlermeldungen und Warnungen" until
+// the engineer closes it.
+void Show_Input_Messages_Window(void);
