@@ -229,10 +229,8 @@ void zw_register_forget_sheet(int sheet) {
   std::vector<int> gone;
   for (const Register& r : g_registers)
     if (r.sheet == sheet) gone.push_back(r.handle);
-  auto on_gone = [&](const Membership& m) { return std::find(gone.begin(), gone.end(), m.key.reg) != gone.end(); };
-  g_members.erase(std::remove_if(g_members.begin(), g_members.end(), on_gone), g_members.end());
-  g_registers.erase(std::remove_if(g_registers.begin(), g_registers.end(), [&](const Register& r) { return r.sheet == sheet; }),
-                    g_registers.end());
-  g_filling.erase(std::remove_if(g_filling.begin(), g_filling.end(), [&](const Filling& f) { return f.sheet == sheet; }),
-                  g_filling.end());
+  std::erase_if(g_members,
+                [&](const Membership& m) { return std::find(gone.begin(), gone.end(), m.key.reg) != gone.end(); });
+  std::erase_if(g_registers, [&](const Register& r) { return r.sheet == sheet; });
+  std::erase_if(g_filling, [&](const Filling& f) { return f.sheet == sheet; });
 }

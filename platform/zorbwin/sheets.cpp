@@ -160,7 +160,9 @@ bool Shown(const Element& e) { return e.activity != 0 && Listed(e); }
 // How the screen text marks an element that takes no input. One switched off is still listed,
 // marked so, that a reader of the text knows it is there; the snapshots leave it out.
 const char* Activity_Note(int activity) {
-  return activity == 1 ? "" : activity == -2 ? "  (nur Anzeige)" : activity == 0 ? "  (inaktiv, nicht angezeigt)" : "  (inaktiv)";
+  if (activity == 1) return "";
+  if (activity == -2) return "  (nur Anzeige)";
+  return activity == 0 ? "  (inaktiv) (nicht angezeigt)" : "  (inaktiv)";
 }
 
 std::string Show(const std::string& cp850) { return zw_to_utf8(cp850); }
@@ -385,9 +387,9 @@ bool Print_Button_Screen(const Sheet& sheet) {
   std::string out = "=== Bildschirm ===\n", line = "  Knöpfe:";
   for (size_t i = 0; i < shown.size(); ++i) {
     const Element& e = *shown[i];
-    // the note with one blank less on this line
-    std::string item = " " + std::to_string(e.id) + " " + Label(sheet, e) + (e.activity != 1 ? Activity_Note(e.activity) + 1 : "") +
-                       (i + 1 < shown.size() ? "," : "");
+    const char* note = Activity_Note(e.activity);
+    std::string item = " " + std::to_string(e.id) + " " + Label(sheet, e) + (*note != '\0' ? note + 1 : "") +
+                       (i + 1 < shown.size() ? "," : "");  // the note with one blank less here
     if (line.size() + item.size() > 100) {
       out += line + "\n";
       line = "         ";

@@ -295,7 +295,7 @@ TEST_F(Property_Sheet, ActivityCodesShowProtectOrHideAnElement) {
       {1, "Zahl    b = 80 mm\n", nullptr, "data-active=\"1\""},
       {-1, "Zahl    b = 100 mm  (inaktiv)\n", "Nicht aktiv: b", "data-active=\"0\""},
       {-2, "Zahl    b = 100 mm  (nur Anzeige)\n", "Nur Anzeige: b", "data-active=\"0\""},
-      {0, "Zahl    b = 100 mm  (inaktiv, nicht angezeigt)\n", "Nicht sichtbar: b", nullptr},
+      {0, "Zahl    b = 100 mm  (inaktiv) (nicht angezeigt)\n", "Nicht sichtbar: b", nullptr},
   };
   const std::string folder = Fresh_Test_Folder("sheet_activity");
   setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
@@ -341,7 +341,7 @@ TEST_F(Property_Sheet, ActivityCodesShowProtectOrHideAnElement) {
   EXPECT_EQ(Edit_Prop_Sheet_(), 3);
   const std::string screen = testing::internal::GetCapturedStdout();
   EXPECT_NE(screen.find("Knopf 1 ist nicht sichtbar"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("Knopf 1: OK  (inaktiv, nicht angezeigt)"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Knopf 1: OK  (inaktiv) (nicht angezeigt)"), std::string::npos) << screen;
   unsetenv("ZORBWIN_SNAPSHOT");
 }
 
