@@ -38,8 +38,9 @@ Sheet_Place g_round_place;
 
 char g_trimmed[kTrim_Blanks_Limit + 1];
 
-// What one sheet shows and how its fields are laid out. The dimension fields are h, b, t, s in
-// this order; a field of x 0 is not shown.
+// What one sheet of 250 x 281 pixels shows: the two radio texts, the x of the labels, units and
+// fields, and per row from the top its label and which of h (0), b (1), t (2), s (3) it edits
+// (a null label and -1 for a row the sheet does not have).
 struct Sheet_Look {
   const char* rolled_text;
   const char* dimensions_text;
@@ -168,10 +169,9 @@ int Run_Sheet(Sheet_Place* place, const Sheet_Look& look, char letter, const cha
     state->fields[look.rows[row]] = Add_Float_to_PS_(x0 + look.field_x, y0 + 136 + 25 * row, 6, "%6.1f", -2, 0,
                                                      Value_Of(state, look.rows[row]));
   }
-  const int cancel = Add_Single_Button_to_PS_(x0 + 12, y0 + 252, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS_(x0 + 12, y0 + 252, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS_(x0 + 212, y0 + 252, 1, kEventOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
   Add_Help_to_PS_(x0 + 112, y0 + 252, "PROFIL");
-  (void)cancel;
   // 8. activity, 9. shown
   Apply_Activity(state);
   msStCu_(x0 + 20, y0 + 260);
