@@ -153,6 +153,35 @@ int Derive_Anchors(Anchor_Record* anchors, int count) {
   return 0;
 }
 
+int Check_Column_Base_Record(const Column_Base_Record* record) {
+  Column_Base_Record copy = *record;  // the block check normalises the angle
+  if (Derive_Column_Base_Block(&copy) != 0) return 1;
+  for (const Stahlguete_Record& grade : record->grades)
+    if (Check_Steel_Grade(&grade) != 0) return 1;
+  if (record->anchor_count < 0 || record->anchor_count > kMax_Anchors) return 1;
+  for (int k = 0; k < record->anchor_count; ++k)
+    if (Check_Anchor(&record->anchors[k]) != 0) return 1;
+  if (record->loads.count < 1 || record->loads.count > kMax_Combinations) return 1;
+  return 0;
+}
+
+int Set_Anchors(Column_Base_Record* record, int count, const float x[], const float y[],
+                const int size[], const int anchor_class[], const int state[],
+                const float clearance[]) {
+  if (count < 0 || count > kMax_Anchors) return 1;
+  record->anchor_count = count;
+  for (int k = 0; k < count; ++k) {
+    Anchor_Record& a = record->anchors[k];
+    a.x = x[k];
+    a.y = y[k];
+    a.size = size[k];
+    a.anchor_class = anchor_class[k];
+    a.state = state[k];
+    a.clearance = clearance[k];
+  }
+  return Derive_Anchors(record->anchors, count);
+}
+
 int Derive_Column_Base_Record(Column_Base_Record* record) {
   // 1. block 1
   if (Derive_Column_Base_Block(record) != 0) return 1;

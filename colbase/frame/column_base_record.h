@@ -18,6 +18,16 @@
 // Status codes of the readers and writers: 0, 101 after "Lesefehler !!!" (a short or unreadable
 // block, or a count outside its bounds), 102 after "Schreibfehler !!!", 103 after
 // "Datenfehler !!!" (a value outside its table).
+//
+// What the start-up does with these records, in order: copy kDefault_Column_Base_Record and
+// kDefault_Foundation_Record over the working records; with an input file open it once and call
+// Read_Foundation_INP (kind 0), then Read_Column_Base_INP on the same stream; without one call
+// Derive_Foundation_Depth and Derive_Column_Base_Record. Then hand the loads to the foundation:
+// the reader accepts gamma_G and gamma_F of 0 or less (a stored file must open so that the
+// factor can be corrected), so the hand-over divides only by factors above 0 and leaves the
+// sets of the others 0; and block.concrete_class := the foundation's concrete index (checked
+// against its table by the foundation reader). Saving writes Write_Foundation_INP, then
+// Write_Column_Base_INP, into one stream.
 #pragma once
 
 #include <stdio.h>
@@ -223,6 +233,16 @@ int Check_Anchor(const Anchor_Record* anchor);
 // slip-resistant 8.8 or 10.9, else "SL" and "V" when preloaded, "P" for a clearance of 0.3 mm or
 // less), and a zero length as 25 pi d_s² (M20: 245 mm). 0, or 1 when invalid (nothing changed).
 int Derive_Anchor(Anchor_Record* anchor);
+// The whole record without changing it, as a dialog checks its working copy before it stores:
+// section kind -1..10 and a finite angle, the three grade indexes 0..4, an anchor count 0..60
+// with every anchor valid (Check_Anchor), a load-combination count 1..10. 0 valid, 1 invalid.
+int Check_Column_Base_Record(const Column_Base_Record* record);
+// Sets the anchor count and, per anchor, x, y (mm), size, class, state and clearance (mm) from
+// the arrays, keeping each anchor's length, then derives them. 0; 1 for a count outside 0..60
+// (nothing changed) or an invalid anchor (the anchors set, the derivation stopped there).
+int Set_Anchors(Column_Base_Record* record, int count, const float x[], const float y[],
+                const int size[], const int anchor_class[], const int state[],
+                const float clearance[]);
 // Derive_Anchor over the first count anchors. 0, or 1 at the first invalid one or for a count
 // outside 0..60.
 int Derive_Anchors(Anchor_Record* anchors, int count);

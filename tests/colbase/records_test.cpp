@@ -372,6 +372,43 @@ TEST_F(Records_Test, AnchorDerivation) {
   EXPECT_EQ(Derive_Anchors(column_.anchors, 61), 1);
 }
 
+// The whole-record check a dialog runs on its working copy, and the anchor setter.
+TEST_F(Records_Test, WholeRecordCheckAndAnchorSetter) {
+  struct Case {
+    const char* what;
+    void (*change)(Column_Base_Record*);
+    int invalid;
+  };
+  const Case cases[] = {
+      {"defaults", [](Column_Base_Record*) {}, 0},
+      {"imported section", [](Column_Base_Record* r) { r->block.section_kind = -1; }, 0},
+      {"kind 11", [](Column_Base_Record* r) { r->block.section_kind = 11; }, 1},
+      {"angle not finite", [](Column_Base_Record* r) { r->block.column_angle = INFINITY; }, 1},
+      {"grade 5", [](Column_Base_Record* r) { r->grades[kGrade_Shear_Key].grade = 5; }, 1},
+      {"61 anchors", [](Column_Base_Record* r) { r->anchor_count = 61; }, 1},
+      {"anchor class 4", [](Column_Base_Record* r) { r->anchors[3].anchor_class = 4; }, 1},
+      {"anchor 5 beyond the count", [](Column_Base_Record* r) { r->anchors[4].size = 99; }, 0},
+      {"no combination", [](Column_Base_Record* r) { r->loads.count = 0; }, 1},
+      {"angle -30 unchanged", [](Column_Base_Record* r) { r->block.column_angle = -30.0f; }, 0},
+  };
+  for (const Case& c : cases) {
+    Column_Base_Record r = column_;
+    c.change(&r);
+    const float angle = r.block.column_angle;
+    EXPECT_EQ(Check_Column_Base_Record(&r), c.invalid) << c.what;
+    if (std::isfinite(angle)) EXPECT_FLOAT_EQ(r.block.column_angle, angle) << c.what;
+  }
+
+  const float x[2] = {100, -100}, y[2] = {0, 0}, clearance[2] = {1.0f, 0.3f};
+  const int size[2] = {4, 4}, anchor_class[2] = {2, 3}, state[2] = {0, 2};
+  ASSERT_EQ(Set_Anchors(&column_, 2, x, y, size, anchor_class, state, clearance), 0);
+  EXPECT_EQ(column_.anchor_count, 2);
+  EXPECT_STREQ(column_.anchors[1].designation, "10.9GVP");
+  EXPECT_FLOAT_EQ(column_.anchors[1].length, 667.0f);  // the length stays
+  EXPECT_EQ(Set_Anchors(&column_, 61, x, y, size, anchor_class, state, clearance), 1);
+  EXPECT_EQ(column_.anchor_count, 2);
+}
+
 // --- the foundation reader -------------------------------------------------------------------------
 
 TEST_F(Records_Test, FoundationReaderCases) {
