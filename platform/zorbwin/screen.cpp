@@ -723,6 +723,12 @@ void Define_Screen_Care_Function_(void (*function)(void), int delay_seconds) {
   g_look.screen_care_delay = delay_seconds;
 }
 void Activate_Screen_Care_Function_(int on) { g_look.screen_care_active = on; }
+void Reset_Screen_Care_Intervall_(void) { ++g_look.screen_care_resets; }
+void Save_Server_State_(void) { ++g_look.server_state_depth; }
+void Restore_Server_State_(void) {
+  if (g_look.server_state_depth > 0) --g_look.server_state_depth;
+}
+void Exit_Number_Storage_(void) {}
 void Config_Mouse_Event_(double double_click_seconds, int click_key) {
   g_look.double_click_seconds = double_click_seconds;
   g_look.click_key = click_key;

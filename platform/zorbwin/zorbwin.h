@@ -258,6 +258,15 @@ void Set_Menue_Font_(int font);
 void Play_Balls_(void);
 void Define_Screen_Care_Function_(void (*function)(void), int delay_seconds);
 void Activate_Screen_Care_Function_(int on);
+// Restarts the wait of the screen saver (after another program held the screen).
+void Reset_Screen_Care_Intervall_(void);
+// Keeps and gives back the library's state around a program that takes the screen for a while
+// (the profile manager); the layer owns nothing another process could change, so it only keeps
+// the nesting. A restore without a save does nothing.
+void Save_Server_State_(void);
+void Restore_Server_State_(void);
+// Closes the calculator's number storage before another program runs (nothing to close here).
+void Exit_Number_Storage_(void);
 void Config_Mouse_Event_(double double_click_seconds, int click_key);
 void Set_Menue_Click_Time_(double seconds);
 

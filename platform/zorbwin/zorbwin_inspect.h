@@ -13,6 +13,8 @@ struct ZW_Look {
   double menu_click_seconds;
   int call_always;
   int calculator_menu_entries;
+  int server_state_depth;   // Save_Server_State_ calls not yet restored
+  int screen_care_resets;   // Reset_Screen_Care_Intervall_ calls
 };
 const ZW_Look* zw_look(void);
 // RGB of a palette slot; 0 when the slot was never set.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/zorbwin/zorbwin.h"
+#include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zorbwin_support.h"
 #include "tests/support/event_script.h"
 
@@ -29,6 +30,23 @@ TEST(Support_Services, TextMetricAndPalette) {
   EXPECT_EQ(g, 34);
   EXPECT_EQ(b, 56);
   EXPECT_EQ(Nearest_RGB_Color_(12, 34, 56), Nearest_Color_Index_(12, 34, 56));
+}
+
+// Around a program that holds the screen: saves and restores nest, a restore without a save is
+// harmless, and the screen saver's wait restarts.
+TEST(Support_Services, ServerStateNestsAndScreenCareRestarts) {
+  const int depth = zw_look()->server_state_depth;
+  const int resets = zw_look()->screen_care_resets;
+  Save_Server_State_();
+  Save_Server_State_();
+  EXPECT_EQ(zw_look()->server_state_depth, depth + 2);
+  Restore_Server_State_();
+  Restore_Server_State_();
+  Restore_Server_State_();
+  EXPECT_EQ(zw_look()->server_state_depth, 0);
+  Exit_Number_Storage_();
+  Reset_Screen_Care_Intervall_();
+  EXPECT_EQ(zw_look()->screen_care_resets, resets + 1);
 }
 
 TEST(Support_Services, MouseLinesAreTakenOnlyWhenTheyStandNext) {

@@ -18,8 +18,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
-#include "typcheck/thinwall/section_exchange.h"
-#include "typcheck/thinwall/thin_walled_stress.h"
+#include "typcheck/thinwall/exchange/section_exchange.h"
 
 namespace {
 
