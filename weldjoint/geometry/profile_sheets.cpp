@@ -38,8 +38,9 @@ Sheet_Place g_round_place;
 
 char g_trimmed[kTrim_Blanks_Limit + 1];
 
-// What one sheet shows and how its fields are laid out. The dimension fields are h, b, t, s in
-// this order; a field of x 0 is not shown.
+// What one sheet of 250 x 281 pixels shows: the two radio texts, the x of the labels, units and
+// fields, and per row from the top its label and which of h (0), b (1), t (2), s (3) it edits
+// (a null label and -1 for a row the sheet does not have).
 struct Sheet_Look {
   const char* rolled_text;
   const char* dimensions_text;
@@ -168,10 +169,9 @@ int Run_Sheet(Sheet_Place* place, const Sheet_Look& look, char letter, const cha
     state->fields[look.rows[row]] = Add_Float_to_PS_(x0 + look.field_x, y0 + 136 + 25 * row, 6, "%6.1f", -2, 0,
                                                      Value_Of(state, look.rows[row]));
   }
-  const int cancel = Add_Single_Button_to_PS_(x0 + 12, y0 + 252, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS_(x0 + 12, y0 + 252, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS_(x0 + 212, y0 + 252, 1, kEventOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
   Add_Help_to_PS_(x0 + 112, y0 + 252, "PROFIL");
-  (void)cancel;
   // 8. activity, 9. shown
   Apply_Activity(state);
   msStCu_(x0 + 20, y0 + 260);
@@ -211,7 +211,8 @@ void Open_Rolled(Sheet_State* state, char letter) {
   memcpy(state->accepted, state->name, sizeof state->name);
 }
 
-void Start_State(Sheet_State* state, const char* name, int kind, int radio) {
+// A sheet's opening state: the name, the kind and the radio value, and the layout's dimensions.
+void Start_State(Sheet_State* state, const char* name, int kind, int radio, const Weld_Layout_Block& layout) {
   *state = Sheet_State{};
   state->kind = kind >= 0 && kind < kProfile_Kinds_27 ? kind : kKind_I_27;
   state->steel_bar = state->kind == kKind_Flat_27 || state->kind == kKind_Round_27;
@@ -220,6 +221,18 @@ void Start_State(Sheet_State* state, const char* name, int kind, int radio) {
   state->radio = radio;
   snprintf(state->name, sizeof state->name, "%s", name != nullptr ? name : "");
   memcpy(state->accepted, state->name, sizeof state->name);
+  state->h = layout.h;
+  state->b = layout.b;
+  state->t = layout.tf;
+  state->s = layout.tw;
+}
+
+// The four dimensions as the I and the round steel sheets store them.
+void Write_Dimensions(Nachweis_Record_27* record, const Sheet_State& state) {
+  record->dim_h = state.h;
+  record->dim_b = state.b;
+  record->dim_tf = state.t;
+  record->dim_tw = state.s;
 }
 
 }  // namespace
@@ -234,15 +247,11 @@ int Edit_Profile_Sheet(char letter, char* name, const char* title, Nachweis_Reco
   if (steel_bar) radio = kByDimensions;
   if (new_profile == 1) radio = kRolled;
   if (radio != kRolled) radio = kByDimensions;
-  Sheet_State state;
-  Start_State(&state, name, kind, radio);
   // 4. values: the layout's, with an unset flange width or thickness of a plate girder taken from
   // its height or web; then a rolled section from the database
   const Weld_Layout_Block& layout = record->layout;
-  state.h = layout.h;
-  state.b = layout.b;
-  state.t = layout.tf;
-  state.s = layout.tw;
+  Sheet_State state;
+  Start_State(&state, name, kind, radio, layout);
   if (state.kind == kKind_I_27 || state.kind == kKind_T_27 || state.kind == kKind_Angle_27) {
     if (state.b == 0.0) state.b = state.h;
     if (state.t == 0.0) state.t = state.s;
@@ -256,10 +265,7 @@ int Edit_Profile_Sheet(char letter, char* name, const char* title, Nachweis_Reco
 
   // on OK
   Write_Common(record, state, rolled_flag);
-  record->dim_h = state.h;
-  record->dim_b = state.b;
-  record->dim_tf = state.t;
-  record->dim_tw = state.s;
+  Write_Dimensions(record, state);
   const double r = record->dim_r;
   Profile_Dimensions = {state.h, r, state.b, state.t, state.s};
   memcpy(name, state.name, sizeof state.name);
@@ -270,11 +276,11 @@ int Edit_Tube_Sheet(char letter, char* name, const char* title, Nachweis_Record_
                     int* rolled_flag) {
   (void)kind;
   const int radio = *rolled_flag + 1 == kRolled ? kRolled : kByDimensions;
-  Sheet_State state;
-  Start_State(&state, name, kKind_Tube_27, radio);
   // a tube is as wide as it is high and has one wall thickness
   const Weld_Layout_Block& layout = record->layout;
-  state.h = state.b = layout.h;
+  Sheet_State state;
+  Start_State(&state, name, kKind_Tube_27, radio, layout);
+  state.b = layout.h;
   state.t = state.s = layout.tw;
   state.c = radio == kRolled ? layout.r : 0.7 * state.t;
   Open_Rolled(&state, letter);
@@ -298,11 +304,11 @@ int Edit_Flat_Steel_Sheet(char letter, char* name, const char* title, Nachweis_R
                           int* rolled_flag) {
   (void)kind;
   Sheet_State state;
-  Start_State(&state, name, kKind_Flat_27, kByDimensions);
+  Start_State(&state, name, kKind_Flat_27, kByDimensions, record->layout);
   state.bar_activity[3] = 1;  // the thickness stands in the s field here
   // the thickness s is the one the layout keeps as tf; a bar has no flange
-  state.h = record->layout.h;
   state.s = record->layout.tf;
+  state.b = state.t = 0.0;
   state.c = 0.7 * state.s;
 
   static const Sheet_Look look = {"Walzprofil", "Blechprofil", 28, 114, 44, {"h", "s", nullptr, nullptr}, {0, 3, -1, -1}};
@@ -323,12 +329,7 @@ int Edit_Round_Steel_Sheet(char letter, char* name, const char* title, Nachweis_
   (void)kind;
   (void)letter;
   Sheet_State state;
-  Start_State(&state, name, kKind_Round_27, kByDimensions);
-  const Weld_Layout_Block& layout = record->layout;
-  state.h = layout.h;
-  state.b = layout.b;
-  state.t = layout.tf;
-  state.s = layout.tw;
+  Start_State(&state, name, kKind_Round_27, kByDimensions, record->layout);
   state.c = 0.7 * state.s;
 
   // 1.-2. sheet of 250 x 190 pixels with its labels and picture
@@ -355,10 +356,7 @@ int Edit_Round_Steel_Sheet(char letter, char* name, const char* title, Nachweis_
   if (event != kEventOk) return 0;
 
   Write_Common(record, state, rolled_flag);
-  record->dim_h = state.h;
-  record->dim_b = state.b;
-  record->dim_tf = state.t;
-  record->dim_tw = state.s;
+  Write_Dimensions(record, state);
   record->layout.h = static_cast<float>(state.h);
   record->layout.b = static_cast<float>(state.b);
   record->layout.tf = static_cast<float>(state.t);
