@@ -75,13 +75,13 @@ TEST_F(Weld_Driver_Run, EndWithoutSavingLeavesInputFileAndList) {
 }
 
 // "Ende" with saving: exit 1, the input file written, then the old list deleted and written
-// anew; reopening gives the same record, and a second save the same bytes. Button 1 changes
-// nothing yet. The weld list of "STAHLSORTE" is set by its handle (the screen text shows it as
+// anew; reopening gives the same record, and a second save the same bytes. The geometry dialog
+// left with cancel changes nothing. The weld list of "STAHLSORTE" is set by its handle (the screen text shows it as
 // [24]): its label is also the label of the welds' toggle.
 TEST_F(Weld_Driver_Run, SavingWritesTheInputFileAndTheListAnew) {
   Write_File(folder_ + "/0001_05.INP", kDefaultImageFile);
   Write_File(folder_ + "/0001_05.OLI", "alte Liste\n");
-  Run_Result run = Run("1\n4\nN,d = -80\nMz,d = 12.5\nok\n2\nset 24 S460 M/ML\nok\n8\nok\n");
+  Run_Result run = Run("4\nN,d = -80\nMz,d = 12.5\nok\n2\nset 24 S460 M/ML\nok\n1\nPlattendicke: = 30\nabbruch\n8\nok\n");
   EXPECT_EQ(run.exit_code, 1) << run.output;
   std::string expected = kDefaultImageFile;
   expected.replace(expected.find(" 60.00 "), 7, " -80.00 ");

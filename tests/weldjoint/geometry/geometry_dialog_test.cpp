@@ -348,7 +348,9 @@ TEST_F(Geometry_Dialog_Run, AnAllRoundWeldAbove30mmRecordsMessage2) {
     const std::string screen = Run("aw = " + std::to_string(aw) + "\nabbruch\n", 0);
     const bool too_thick = aw > 30.0;
     EXPECT_EQ(Geometry_Message_List.count, too_thick ? 1 : 0) << aw;
-    if (too_thick) EXPECT_EQ(Geometry_Message_List.numbers[0], 2);
+    if (too_thick) {
+      EXPECT_EQ(Geometry_Message_List.numbers[0], 2);
+    }
     const std::string sheet = Last_Sheet(screen);
     const size_t button = sheet.find("Knopf 20: Fehlermeldungen / und Warnungen");
     ASSERT_NE(button, std::string::npos) << sheet;
