@@ -77,8 +77,9 @@ const Geometry_Case kCases[] = {
      "  0\n  0.000000\n  1 1\n  0.000000\n 150.00 70.00 70.00 138.00 0.00 0.00 0.00 0.00\n"
      " 3.00 3.00 3.00 3.00 0.00 0.00 0.00 0.00\n",
      {"Profiltyp: = 3", "lw_4 = 138.0", "aw_5 = 0.0"}},
+    // a too thick all-round weld lights the message button, which shows its message
     {"angle_rolled_all_round",
-     "Profiltyp: = 4\nok\numlaufend =\naw = 4\nPlattendicke: = 15\nok\n",
+     "Profiltyp: = 4\nok\numlaufend =\naw = 31\n20\nok\naw = 4\nPlattendicke: = 15\nok\n",
      {"aw1", "aw2", "aw3", "aw4"}, nullptr, {"aw"},
      "  4\n  1\n    \xAEL100X10        \xAF \xAEL100X10\xAF 100.00 100.00 10.00 10.00 12.00\n"
      "  0\n  15.000000\n  2 2\n  4.000000\n 100.00 72.00 72.00 100.00 0.00 0.00 0.00 0.00\n"
@@ -236,8 +237,16 @@ TEST_P(Weld_Geometry_Run, EnterComputeSaveAndReopen) {
   const std::string saved = Read_File(folder + "/0001_05.INP");
   EXPECT_EQ(Layout_Lines(saved), c.saved) << saved;
 
-  // 2. the previews
-  const Dialog_Previews previews = Find_Previews(Snapshots(folder + "/snapshots"));
+  // 2. the previews (and the window of input messages where the script opens it)
+  const std::vector<std::string> svgs = Snapshots(folder + "/snapshots");
+  if (std::string(c.script).find("\n20\n") != std::string::npos) {
+    const auto window = std::find_if(svgs.begin(), svgs.end(), [](const std::string& svg) {
+      return svg.find("Fehlermeldungen und Warnungen</text>") != std::string::npos;
+    });
+    ASSERT_NE(window, svgs.end()) << run.output;
+    EXPECT_NE(window->find(">Die Schweißnähte sind zu dick!</text>"), std::string::npos) << *window;
+  }
+  const Dialog_Previews previews = Find_Previews(svgs);
   EXPECT_EQ(Weld_Labels(previews.after_kind), c.after_kind);
   EXPECT_EQ(Weld_Labels(previews.last), c.after_welds);
   // the weld and mode changes redraw the preview; the tube's all-round thickness and its plate
