@@ -9,17 +9,11 @@
 #include <vector>
 
 #include "tests/support/run_program.h"
+#include "tests/weldjoint/weld_input_files.h"
 
 namespace {
 
 const char* const kUnset = "\x01unset";
-
-// The default image as the input file holds it.
-const char kDefaultImageFile[] =
-    "V1.1/2002\n  0\n  0\n    \xAEIPEA400         \xAF \xAEIPEA400\xAF 397.00 180.00 12.00 7.00 21.00\n"
-    "   1.10 60.00 150.00 100.00 45.00 25.00 1.50 75.00\n  6 7 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
-    "  0\n  0.000000\n  0 0\n  0.000000\n 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n"
-    " 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n";
 
 // A plate girder 300 x 200 x 15 x 10 mm with eight single welds of 5 mm, S275, in check mode.
 const char kGirderFile[] =
