@@ -20,7 +20,6 @@ namespace {
 
 const char* const kUnset = "\x01unset";
 
-
 using Labels = std::vector<std::string>;
 
 // One kind. The script runs inside the dialog; {P} stands for the name field of the first
