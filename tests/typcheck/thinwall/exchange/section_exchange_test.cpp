@@ -24,17 +24,6 @@ namespace {
 
 thinwall::Imported_Section_Store& Store() { return g_imported_section; }
 
-// Runs `what` with the window layer printing; returns what it printed.
-template <typename F>
-std::string Screen_Of(F what) {
-  Use_Event_Script("");
-  testing::internal::CaptureStdout();
-  what();
-  std::string screen = testing::internal::GetCapturedStdout();
-  setenv("ZORBWIN_QUIET", "1", 1);
-  return screen;
-}
-
 int Read_Block(const std::string& text) {
   FILE* file = File_With(text);
   const int status = Read_Section_Block(file);
