@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/oli/error_list.h"
+
 namespace {
 
 constexpr int kOpenGuillemet = 0xAE;   // «
@@ -101,6 +103,15 @@ void Read_Rest_Of_Line(FILE* file, char* text, int size) {
   if (strchr(text, '\n') != nullptr) return;
   for (int c = fgetc(file); c != '\n' && c != EOF; c = fgetc(file)) {
   }
+}
+
+int Write_Input_Line(FILE* file, const char* format, ...) {
+  if (file == nullptr) return Show_Write_Error();
+  va_list args;
+  va_start(args, format);
+  const int printed = vfprintf(file, format, args);
+  va_end(args);
+  return Written(file, printed) ? 0 : Show_Write_Error();
 }
 
 const char* Format_Static_Text(const char* format, ...) {

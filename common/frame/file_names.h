@@ -27,6 +27,9 @@ FILE* Open_Regular_File(const char* path);
 
 // Tells whether an fprintf result and the stream are sound: the record writers' test of a line.
 inline bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
+// One line of an input-file writer: fprintf, tested as Written tests it. Returns 0, or 102 after
+// the "Schreibfehler !!!" box when the line could not be written.
+int Write_Input_Line(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Read one line (at most 199 characters) and scan n integers ("%i": 010 is octal, 0x1A hex) or
 // doubles. Values not read are 0. Returns 0 when no line could be read (all values 0), else 1,

@@ -107,27 +107,33 @@ int Derive_Bolt_Part(Bolt_Part* part) {
 
   // 3. names
   snprintf(part->name, sizeof part->name, "%s", size.name);
-  snprintf(part->class_name, sizeof part->class_name, "%s", bolt_class.name);
+  Compose_Bolt_Designation(part->class_name, sizeof part->class_name, part->bolt_class,
+                           part->state, part->clearance);
+  return 0;
+}
 
-  // 4. type suffix
-  if (part->state >= 0) {
-    if (part->state == kBoltStateGV && part->bolt_class >= 2) {
-      Append_To_Field(part->class_name, sizeof part->class_name, "GV");
+void Compose_Bolt_Designation(char* field, size_t size, int bolt_class, int state,
+                              float clearance) {
+  if (field == nullptr || size == 0) return;
+  field[0] = '\0';
+  if (bolt_class < 0 || bolt_class >= kBoltClassCount) return;
+  snprintf(field, size, "%s", Bolt_Class[bolt_class].name);
+
+  // 1. type suffix
+  if (state >= 0) {
+    if (state == kBoltStateGV && bolt_class >= 2) {
+      Append_To_Field(field, size, "GV");
     } else {
-      Append_To_Field(part->class_name, sizeof part->class_name,
-                      part->state == kBoltStateSLV ? "SLV" : "SL");
+      Append_To_Field(field, size, state == kBoltStateSLV ? "SLV" : "SL");
     }
   }
 
-  // 5. fitted-bolt mark: the clearance as the input shows it, with one decimal
+  // 2. fitted-bolt mark: the clearance as the input shows it, with one decimal
   char shown[32];
-  snprintf(shown, sizeof shown, "%.1f", part->clearance);
+  snprintf(shown, sizeof shown, "%.1f", clearance);
   float rounded = 0.0f;
-  sscanf(shown, "%f", &rounded);  // a local: the record's fields are packed
-  if (rounded <= 0.30001 && part->state >= 0) {
-    Append_To_Field(part->class_name, sizeof part->class_name, "P");
-  }
-  return 0;
+  sscanf(shown, "%f", &rounded);
+  if (rounded <= 0.30001 && state >= 0) Append_To_Field(field, size, "P");
 }
 
 int Write_Bolt_Part(FILE* file, const Bolt_Part* part) {

@@ -89,6 +89,14 @@ int Check_Bolt_Part(const Bolt_Part* part);
 // else 0.
 int Derive_Bolt_Part(Bolt_Part* part);
 
+// The designation of a bolt of strength class index bolt_class (0..3) with type state
+// (kBoltStateNone..GV) and hole clearance (mm): the class name, then "GV" for a slip-resistant
+// bolt of class 8.8 or 10.9, else "SL" or, preloaded, "SLV" (nothing for kBoltStateNone), and
+// "P" for a fitted bolt (the clearance printed with one decimal not above 0.3, state >= 0).
+// Examples: 8.8, SL, 1.0 gives "8.8SL"; 10.9, GV, 0.3 "10.9GVP"; 4.6, GV, 2.0 "4.6SL". Writes
+// at most size - 1 characters into field; a class outside 0..3 gives the empty text.
+void Compose_Bolt_Designation(char* field, size_t size, int bolt_class, int state,
+                              float clearance);
 // Writes the input-file line "%d %d %d %.2f\n" (size, class, state, clearance). Returns 0, or
 // 102 after the "Schreibfehler !!!" box when the line cannot be written.
 int Write_Bolt_Part(FILE* file, const Bolt_Part* part);

@@ -621,52 +621,6 @@ void Set_RPC_Color_(const int colours[7]) {
   for (int i = 0; i < 7; ++i) g_rpc_colours[i] = colours[i];
 }
 
-// --- the screen's state around another program ----------------------------------------------
-
-namespace {
-
-struct Server_State {
-  bool kept = false;
-  Rgb palette[256];
-  int fg = 0, bg = 0;
-  Viewport view = {0, 0, 0, 0, true};
-  std::vector<int> pattern;
-  bool pattern_on = false;
-  int font = 0;
-};
-Server_State g_server_state;
-
-}  // namespace
-
-int Save_Server_State_(void) {
-  Ready_Palette();
-  Server_State& k = g_server_state;
-  k.kept = true;
-  std::copy(g_palette, g_palette + 256, k.palette);
-  k.fg = g_fg;
-  k.bg = g_bg;
-  k.view = g_view;
-  k.pattern = g_pattern;
-  k.pattern_on = g_pattern_on;
-  k.font = g_font;
-  return 0;
-}
-
-int Restore_Server_State_(void) {
-  const Server_State& k = g_server_state;
-  if (!k.kept) return 1;
-  std::copy(k.palette, k.palette + 256, g_palette);
-  g_fg = k.fg;
-  g_bg = k.bg;
-  g_view = k.view;
-  g_pattern = k.pattern;
-  g_pattern_on = k.pattern_on;
-  g_font = k.font;
-  return 0;
-}
-
-long Available_Extended_Memory_(void) { return 0; }
-
 // --- rulers -------------------------------------------------------------------------------
 
 namespace {
@@ -817,11 +771,57 @@ void Define_Screen_Care_Function_(void (*function)(void), int delay_seconds) {
   g_look.screen_care_delay = delay_seconds;
 }
 void Activate_Screen_Care_Function_(int on) { g_look.screen_care_active = on; }
+void Reset_Screen_Care_Intervall_(void) { ++g_look.screen_care_resets; }
+void Exit_Number_Storage_(void) {}
 void Config_Mouse_Event_(double double_click_seconds, int click_key) {
   g_look.double_click_seconds = double_click_seconds;
   g_look.click_key = click_key;
 }
 void Set_Menue_Click_Time_(double seconds) { g_look.menu_click_seconds = seconds; }
-void Exit_Number_Storage_(void) {}
-void Reset_Screen_Care_Intervall_(void) { ++g_look.screen_care_resets; }
 void Set_Helpview_Call_Allways_Flag_(int on) { g_look.helpview_call_always = on; }
+
+// --- memory and the screen's state around another program ------------------------------------
+
+long Available_Extended_Memory_(void) { return 0; }
+
+namespace {
+
+struct Server_State {
+  Rgb palette[256];
+  int fg = 0, bg = 0;
+  Viewport view = {0, 0, 0, 0, true};
+  std::vector<int> pattern;
+  bool pattern_on = false;
+  int font = 0;
+};
+std::vector<Server_State> g_server_states;  // the saves not yet restored, the last one last
+
+}  // namespace
+
+void Save_Server_State_(void) {
+  Ready_Palette();
+  Server_State k;
+  std::copy(g_palette, g_palette + 256, k.palette);
+  k.fg = g_fg;
+  k.bg = g_bg;
+  k.view = g_view;
+  k.pattern = g_pattern;
+  k.pattern_on = g_pattern_on;
+  k.font = g_font;
+  g_server_states.push_back(std::move(k));
+  g_look.server_state_depth = static_cast<int>(g_server_states.size());
+}
+
+void Restore_Server_State_(void) {
+  if (g_server_states.empty()) return;
+  const Server_State& k = g_server_states.back();
+  std::copy(k.palette, k.palette + 256, g_palette);
+  g_fg = k.fg;
+  g_bg = k.bg;
+  g_view = k.view;
+  g_pattern = k.pattern;
+  g_pattern_on = k.pattern_on;
+  g_font = k.font;
+  g_server_states.pop_back();
+  g_look.server_state_depth = static_cast<int>(g_server_states.size());
+}

@@ -325,6 +325,16 @@ int Label_Text_Index(const Sheet& sheet, const Element& e) {
   return best;
 }
 
+// True when the free text is the label of a number field or text field right of it on its row
+// (a row of fields, each with its own label, has no units between them).
+bool Labels_Another_Field(const Sheet& sheet, const Element& e, int text) {
+  for (const Element& other : sheet.elements)
+    if (&other != &e && (other.kind == K_FLOAT || other.kind == K_TEXT) && other.x > sheet.texts[text].x &&
+        other.connected.empty() && Label_Text_Index(sheet, other) == text)
+      return true;
+  return false;
+}
+
 // The free text right of a number field on its row (its unit); -1 when none.
 int Unit_Text_Index(const Sheet& sheet, const Element& e) {
   int best = -1, best_distance = 0;
@@ -332,7 +342,8 @@ int Unit_Text_Index(const Sheet& sheet, const Element& e) {
   for (size_t i = 0; i < sheet.texts.size(); ++i) {
     const Free_Text& t = sheet.texts[i];
     int dy = t.y - e.y;
-    if (t.x > e.x && t.x - right <= 100 && dy >= -6 && dy <= 24) {
+    if (t.x > e.x && t.x - right <= 100 && dy >= -6 && dy <= 24 &&
+        !Labels_Another_Field(sheet, e, static_cast<int>(i))) {
       if (best < 0 || t.x - e.x < best_distance) {
         best = static_cast<int>(i);
         best_distance = t.x - e.x;

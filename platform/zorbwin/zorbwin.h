@@ -306,23 +306,22 @@ void Set_Menue_Font_(int font);
 void Play_Balls_(void);
 void Define_Screen_Care_Function_(void (*function)(void), int delay_seconds);
 void Activate_Screen_Care_Function_(int on);
+// Restarts the wait of the screen saver (after another program held the screen).
+void Reset_Screen_Care_Intervall_(void);
+// Keeps what the screen holds for the program (palette, drawing and background colours,
+// viewport, fill pattern, text font) around a program that takes the screen for a while (the
+// profile manager), and gives it back: saves nest, each restore puts back what the last save
+// kept. A restore without a save does nothing.
+void Save_Server_State_(void);
+void Restore_Server_State_(void);
+// Closes the calculator's number storage before another program runs (nothing to close here).
+void Exit_Number_Storage_(void);
 void Config_Mouse_Event_(double double_click_seconds, int click_key);
 void Set_Menue_Click_Time_(double seconds);
-// The calculator's number store is closed before another program takes the screen (nothing is
-// kept in it here).
-void Exit_Number_Storage_(void);
-// Starts the screen saver's delay afresh (after another program had the screen); kept only.
-void Reset_Screen_Care_Intervall_(void);
 // Whether the help viewer runs the call-always function while it is open; kept only.
 void Set_Helpview_Call_Allways_Flag_(int on);
 // Free memory in bytes as the library can tell it; this layer cannot, and answers 0.
 long Available_Extended_Memory_(void);
-// Keeps what the screen holds for the program (palette, drawing and background colours,
-// viewport, fill pattern, text font) before another program takes the screen, and puts it back
-// afterwards. One state is kept: a second save replaces the first. Restore returns 0, 1 when
-// nothing was saved (then nothing changes); save returns 0.
-int Save_Server_State_(void);
-int Restore_Server_State_(void);
 
 // --- messages -----------------------------------------------------------------------------
 void Init_Message_(void);

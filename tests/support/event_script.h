@@ -36,3 +36,15 @@ std::string Run_Dialog(const std::string& lines, Dialog dialog, int expected_res
   EXPECT_EQ(result, expected_result) << screen;
   return screen;
 }
+
+// Runs `what` on an empty event stream with the window layer printing and returns what it
+// printed (UTF-8); the layer is quiet again afterwards.
+template <typename F>
+std::string Screen_Of(F what) {
+  Use_Event_Script("");
+  testing::internal::CaptureStdout();
+  what();
+  std::string screen = testing::internal::GetCapturedStdout();
+  setenv("ZORBWIN_QUIET", "1", 1);
+  return screen;
+}

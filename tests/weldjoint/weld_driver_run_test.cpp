@@ -9,17 +9,11 @@
 #include <vector>
 
 #include "tests/support/run_program.h"
+#include "tests/weldjoint/weld_input_files.h"
 
 namespace {
 
 const char* const kUnset = "\x01unset";
-
-// The default image as the input file holds it.
-const char kDefaultImageFile[] =
-    "V1.1/2002\n  0\n  0\n    \xAEIPEA400         \xAF \xAEIPEA400\xAF 397.00 180.00 12.00 7.00 21.00\n"
-    "   1.10 60.00 150.00 100.00 45.00 25.00 1.50 75.00\n  6 7 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
-    "  0\n  0.000000\n  0 0\n  0.000000\n 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n"
-    " 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n";
 
 // A plate girder 300 x 200 x 15 x 10 mm with eight single welds of 5 mm, S275, in check mode.
 const char kGirderFile[] =
@@ -75,13 +69,13 @@ TEST_F(Weld_Driver_Run, EndWithoutSavingLeavesInputFileAndList) {
 }
 
 // "Ende" with saving: exit 1, the input file written, then the old list deleted and written
-// anew; reopening gives the same record, and a second save the same bytes. Button 1 changes
-// nothing yet. The weld list of "STAHLSORTE" is set by its handle (the screen text shows it as
+// anew; reopening gives the same record, and a second save the same bytes. The geometry dialog
+// left with cancel changes nothing. The weld list of "STAHLSORTE" is set by its handle (the screen text shows it as
 // [24]): its label is also the label of the welds' toggle.
 TEST_F(Weld_Driver_Run, SavingWritesTheInputFileAndTheListAnew) {
   Write_File(folder_ + "/0001_05.INP", kDefaultImageFile);
   Write_File(folder_ + "/0001_05.OLI", "alte Liste\n");
-  Run_Result run = Run("1\n4\nN,d = -80\nMz,d = 12.5\nok\n2\nset 24 S460 M/ML\nok\n8\nok\n");
+  Run_Result run = Run("4\nN,d = -80\nMz,d = 12.5\nok\n2\nset 24 S460 M/ML\nok\n1\nPlattendicke: = 30\nabbruch\n8\nok\n");
   EXPECT_EQ(run.exit_code, 1) << run.output;
   std::string expected = kDefaultImageFile;
   expected.replace(expected.find(" 60.00 "), 7, " -80.00 ");

@@ -11,7 +11,7 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/thinwall/rolled_section_dialogs.h"
 #include "typcheck/thinwall/section_dialogs.h"
-#include "typcheck/thinwall/section_exchange.h"
+#include "typcheck/thinwall/exchange/section_exchange.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// The working record of proof type 15, its built-in default image, the store of the imported
-// section and the results that the design check leaves for the output list and the picture.
+// The working record of proof type 15, its built-in default image and the results that the
+// design check leaves for the output list and the picture.
 #include <stdio.h>
 #include <string.h>
 
@@ -27,27 +27,5 @@ constexpr Nachweis_Record_15 Make_Default_Record_15() {
 Nachweis_Record_15 g_nachweis_record_15 = Make_Default_Record_15();
 const Nachweis_Record_15 kDefault_Nachweis_Record_15 = Make_Default_Record_15();
 
-// The store's default state: name " ?????", the cross-section program's headers 1, -1, -1,
-// no nodes and no lines.
-constexpr thinwall::Imported_Section_Store Make_Default_Imported_Section() {
-  thinwall::Imported_Section_Store store{};
-  constexpr char kUnknown[] = " ?????";
-  for (int i = 0; kUnknown[i] != '\0'; ++i) store.name[i] = kUnknown[i];
-  store.header[0] = 1;
-  store.header[1] = -1;
-  store.header[2] = -1;
-  return store;
-}
-
-thinwall::Imported_Section_Store g_imported_section = Make_Default_Imported_Section();
 Point_Results_15 g_point_results_15;
 thinwall::DWQB_Stress_Coefficients g_coefficients_15;
-
-void Reset_Imported_Section() {
-  g_imported_section.node_count = 0;
-  g_imported_section.line_count = 0;
-  snprintf(g_imported_section.name, sizeof g_imported_section.name, " ?????");
-  g_imported_section.header[0] = 1;
-  g_imported_section.header[1] = -1;
-  g_imported_section.header[2] = -1;
-}

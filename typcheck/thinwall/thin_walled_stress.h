@@ -18,6 +18,7 @@
 #include "common/frame/module_drivers.h"
 #include "common/steel/bolt_part.h"
 #include "common/steel/material_part.h"
+#include "typcheck/thinwall/exchange/section_exchange.h"
 #include "typcheck/thinwall/solver/section_kinds.h"
 #include "typcheck/thinwall/solver/thin_walled_model.h"
 
@@ -113,10 +114,6 @@ struct Nachweis_Record_15 {
 extern Nachweis_Record_15 g_nachweis_record_15;
 extern const Nachweis_Record_15 kDefault_Nachweis_Record_15;
 
-// The store of the imported section (also the flat copy of every generated model), and its
-// default state: name " ?????", headers 1, -1, -1, no nodes and no lines.
-extern thinwall::Imported_Section_Store g_imported_section;
-void Reset_Imported_Section();
 
 // Process-wide results of the last design check for the output list and the picture.
 // Invariant: groups are (line, point), kDWQB_Points per line, in line order; values are
@@ -144,12 +141,6 @@ int Write_Loads_15(FILE* file, const Load_Case_Table* loads);
 int Read_Loads_15(FILE* file, Load_Case_Table* loads);
 int Write_Record_15(FILE* file, const Nachweis_Record_15* record);
 int Read_Record_15(FILE* file, Nachweis_Record_15* record);
-
-// --- section block and cross-section exchange --------------------------------------------------
-int Find_Block_Keyword(FILE* file, const char* keyword, int* count);
-int Write_Section_Block(FILE* file);
-int Read_Section_Block(FILE* file);
-void Import_External_Section();
 
 // --- design check and output list ----------------------------------------------------------------
 int Nachweis_15(Nachweis_Record_15* record, FILE* error_file, FILE* trace_file);

@@ -119,6 +119,19 @@ int Read_Profile_For_Drawing(char kind, char* name, double* r2, double* q, doubl
   return 1;
 }
 
+int Shared_Edge_Weld_Lengths(int kind, double h, double b, double tf, double tw, double r, double p, double q,
+                             int i_flag, double L[kWelds_27 + 1]) {
+  const double o = (b - tw) / 2 - r;  // free length of one flange outstand
+  const double web = i_flag == 1 ? h - 2 * q : h - 2 * tf - 2 * r;
+  const double i_section[kWelds_27] = {b, o, o, web, web, o, o, b};
+  const double msh[kWelds_27] = {b - 3 * tw, h - 3 * tf, h - 3 * tf, b - 3 * tw, 0, 0, 0, 0};
+  const double u[kWelds_27] = {b, b - tw - r - p, h, h - 2 * q, b - tw - r - p, b, 0, 0};
+  const double* row = kind == 1 ? i_section : kind == 2 ? msh : kind == 3 ? u : nullptr;
+  if (row == nullptr) return 0;
+  for (int k = 1; k <= kWelds_27; ++k) L[k] = row[k - 1];
+  return 1;
+}
+
 void Calc_Default_Weld_Lengths(int kind, int rolled, const char* name) {
   Weld_Layout_Block& layout = g_nachweis_record_27.layout;
   // 1. the dimensions; a rolled channel's r2 (p) and q
@@ -138,20 +151,17 @@ void Calc_Default_Weld_Lengths(int kind, int rolled, const char* name) {
     snprintf(copy, sizeof copy, "%s", name);
     Read_Profile_For_Drawing(' ', copy, &p, &q, &r3, &starts_with_1, &i_flag);
   }
-  // 2. the double-T layout, 3. replaced by kind
+  // 2. the double-T layout, 3. replaced by kind. The I section's sloped-flange rule of the weld
+  // layout (h - 2 q) is not taken here: the drawing measures every rolled I section's web
+  // welds as h - 2 tf - 2 r.
   const double o = (b - tw) / 2;
   double L[kWelds_27 + 1] = {0.0, b, o - r, o - r, h - tf - r, h - tf - r, o - r, o - r, b};
-  auto set = [&L](double l1, double l2, double l3, double l4, double l5, double l6, double l7, double l8) {
-    const double values[kWelds_27] = {l1, l2, l3, l4, l5, l6, l7, l8};
-    for (int k = 1; k <= kWelds_27; ++k) L[k] = values[k - 1];
-  };
-  switch (kind) {
-    case 1: set(b, o - r, o - r, h - 2 * tf - 2 * r, h - 2 * tf - 2 * r, o - r, o - r, b); break;
-    case 2: set(b - 3 * tw, h - 3 * tf, h - 3 * tf, b - 3 * tw, 0, 0, 0, 0); break;
-    case 3: set(b, b - tw - r - p, h, h - 2 * q, b - tw - r - p, b, 0, 0); break;
-    case 5: set(h, h - tf - r, b - tw - r, b, 0, 0, 0, 0); break;
-    case 7: set(tw, h, h, tw, 0, 0, 0, 0); break;
-    default: break;  // T, round tube, round steel and any other kind: the double-T layout
+  if (Shared_Edge_Weld_Lengths(kind, h, b, tf, tw, r, p, q, 0, L) == 0) {
+    const double angle[kWelds_27 + 1] = {0.0, h, h - tf - r, b - tw - r, b, 0, 0, 0, 0};
+    const double flat[kWelds_27 + 1] = {0.0, tw, h, h, tw, 0, 0, 0, 0};
+    // T, round tube, round steel and any other kind keep the double-T layout
+    if (kind == 5) memcpy(L, angle, sizeof L);
+    if (kind == 7) memcpy(L, flat, sizeof L);
   }
   // 4. kept for the drawing and in the working layout
   for (int k = 1; k <= kWelds_27; ++k) {

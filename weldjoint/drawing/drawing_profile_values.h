@@ -23,6 +23,15 @@ extern double Default_Weld_Lengths[kWelds_27 + 1];
 int Read_Profile_For_Drawing(char kind, char* name, double* r2, double* q, double* r3, int* starts_with_1,
                              int* i_flag);
 
+// The full-edge lengths L[1..8] (mm, slot 0 untouched) of the three kinds whose edges both the
+// drawing and the weld layout measure the same way: kind 1 an I section (welds 4 and 5 along the
+// free web depth h - 2 tf - 2 r, or h - 2 q for a section with sloped flanges, i_flag 1),
+// kind 2 a rolled MSH (three wall thicknesses off each side for the corner radii), kind 3 a U
+// section (p and q its flange-tip radius and web deduction, 0 when unknown). h, b, tf, tw, r
+// are the five profile dimensions (mm). Returns 1 for these kinds, 0 (L untouched) otherwise.
+int Shared_Edge_Weld_Lengths(int kind, double h, double b, double tf, double tw, double r, double p, double q,
+                             int i_flag, double L[kWelds_27 + 1]);
+
 // The lengths that the eight welds have when each runs along its whole section edge, from the
 // five dimensions of Profile_Dimensions (those of the working layout while its width is below
 // 0.01 mm). kind 1..8 (profile_kind + 1); rolled 1 reads a rolled channel's r2 and q by name.

@@ -17,6 +17,7 @@
 #include "weldjoint/drawing/connection_drawing.h"
 #include "weldjoint/frame/weld_dialogs.h"
 #include "weldjoint/frame/weld_record.h"
+#include "weldjoint/geometry/geometry_dialog.h"
 #include "weldjoint/output/weld_output.h"
 
 namespace {
@@ -175,7 +176,18 @@ int Weld_Main_Loop() {
   // 4. the toolbar
   for (;;) {
     switch (Edit_Prop_Sheet_()) {
-      case 1: Draw_Saved_Layout(); break;  // the geometry dialog comes later
+      case 1: {
+        // a dialog left without OK gives back the weld sizes and the rolled flag of before
+        double table[kWeld_Table_Slots_27];
+        memcpy(table, Weld_Dimension_Table, sizeof table);
+        const int rolled = Rolled_Profile_Flag;
+        if (Edit_Geometry_27(&g_nachweis_record_27) == 0) {
+          memcpy(Weld_Dimension_Table, table, sizeof table);
+          Rolled_Profile_Flag = rolled;
+        }
+        Draw_Saved_Layout();
+        break;
+      }
       case 2:
         Edit_Steel_Grades(&g_nachweis_record_27);
         Draw_Saved_Layout();

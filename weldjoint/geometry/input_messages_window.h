@@ -5,6 +5,8 @@
 // When the geometry dialog is open (Message_Button_Handle not negative) and messages are
 // recorded, makes its message button active and draws the status picture at (x + 11, y + 7).
 void Show_Geometry_Status_27(int x, int y);
-// Shows every recorded message as one line in the window "Fehlermeldungen und Warnungen" until
-// the engineer closes it.
+// Shows every recorded message as one line (18 pixels apart, from y 25 of a scrollable area) in
+// the window "Fehlermeldungen und Warnungen" until the engineer closes it with the title bar's OK:
+// a bold subject and its message, errors (numbers below 1000) in black, notes and numbers the
+// table does not know ("keine gültige Fehlernummer:") in blue. No message: an empty area.
 void Show_Input_Messages_Window(void);

@@ -64,6 +64,13 @@ int Single_Weld_Count(int kind) {
   }
 }
 
+// A value for a field with `decimals` decimals: one that rounds to zero is shown as 0, not -0
+// (the centroid, the axis angle and the points of a symmetric weld group come out as tiny
+// negative numbers).
+double Shown(double value, int decimals) {
+  return std::fabs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+}
+
 // The four point lines of the open kinds: σ_w,max, σ_w,min, τ_w,max and σ_vw,max, each with the
 // symbol, the value and the point's y and z; the first two name the reference point.
 struct Weld_Point_Lines {
@@ -104,8 +111,10 @@ void Write_Weld_Stresses(FILE* file, const Nachweis_Record_27& r, int kind) {
     const double value[4] = {r.sigma_w_max, r.sigma_w_min, r.tau_w_max, r.sigma_vw_max};
     const double y[4] = {r.sigma_w_max_y, r.sigma_w_min_y, r.tau_w_max_y, r.sigma_vw_max_y};
     const double z[4] = {r.sigma_w_max_z, r.sigma_w_min_z, r.tau_w_max_z, r.sigma_vw_max_z};
+    const int decimals = lines == &kPoint_Lines_I ? 2 : 1;  // of the coordinates
     for (int i = 0; i < 4; ++i)
-      fprintf(file, lines->line[i], symbol[i], value[i], y[i] + r.y_sw, z[i] + r.z_sw);
+      fprintf(file, lines->line[i], symbol[i], value[i], Shown(y[i] + r.y_sw, decimals),
+              Shown(z[i] + r.z_sw, decimals));
     return;
   }
   switch (kind) {
@@ -131,7 +140,8 @@ void Write_Weld_Group(FILE* file, const Nachweis_Record_27& r, int kind, bool al
     fprintf(file, "   A╬\\w╬r = %5.1f cm╬/2╬r      A╬\\%syw╬r = %5.1f cm╬/2╬r    A╬\\%szw╬r = %5.1f cm╬/2╬r\n", r.A_w,
             kGlyphTau, r.A_tau_yw, kGlyphTau, r.A_tau_zw);
     fprintf(file, "   %sl╬\\w╬r = %5.1f cm╬r      y╬\\sw╬r = %5.1f cm╬r      z╬\\sw╬r = %5.1f cm      %s = %5.1f╬/╬/╬/°╬r\n",
-            kGlyphSum, r.sum_l_w, r.y_sw, r.z_sw, kGlyphAlpha, r.alpha_axes_w);
+            kGlyphSum, r.sum_l_w, Shown(r.y_sw, 1), Shown(r.z_sw, 1), kGlyphAlpha,
+            Shown(r.alpha_axes_w, 1));
     fprintf(file,
             kind == kKind_I_27
                 ? "   I╬\\yw╬r = %7.1f cm╬/4╬r   I╬\\zw╬r = %7.1f cm╬/4╬r   I╬\\yzw╬r = %7.1f cm╬/4╬r  I╬\\%sw╬r = %7.1f cm╬/4╬r   I╬\\%sw╬r = %7.1f cm╬/4╬r\n"

@@ -23,8 +23,13 @@ int Check_Material5_Number(const Material5_Part* part) {
 }
 
 int Fill_Material5_Part(Material5_Part* part) {
+  return Fill_Material5_From_Table(part, Material5_Grades);
+}
+
+int Fill_Material5_From_Table(Material5_Part* part,
+                              const Material5_Grade table[kMaterial5GradeCount]) {
   if (Check_Material5_Number(part) != 0) return 1;
-  const Material5_Grade& row = Material5_Grades[part->grade];
+  const Material5_Grade& row = table[part->grade];
   part->fy = row.fy;
   part->fu = row.fu;
   part->fy_thick = row.fy_thick;
@@ -40,10 +45,15 @@ int Set_Material5_Number(Material5_Part* part, int grade) {
 }
 
 int Read_Material5_Part(FILE* file, Material5_Part* part) {
+  return Read_Material5_From_Table(file, part, Material5_Grades);
+}
+
+int Read_Material5_From_Table(FILE* file, Material5_Part* part,
+                              const Material5_Grade table[kMaterial5GradeCount]) {
   int grade = 0;  // a local: the record is byte-packed
   if (fscanf(file, " %d", &grade) != 1) return Show_Read_Error();
   part->grade = grade;
-  if (Fill_Material5_Part(part) != 0) return Show_Data_Error();
+  if (Fill_Material5_From_Table(part, table) != 0) return Show_Data_Error();
   return 0;
 }
 

@@ -59,6 +59,12 @@ int Check_Material5_Number(const Material5_Part* part);
 // changed), else 0.
 int Fill_Material5_Part(Material5_Part* part);
 
+// The same from a five-row table of the caller's own (the column-base program's grades carry
+// other names): copies the row of part->grade of table. 1 when the grade is outside 0..4
+// (nothing changed), else 0.
+int Fill_Material5_From_Table(Material5_Part* part,
+                              const Material5_Grade table[kMaterial5GradeCount]);
+
 // Stores grade and returns Fill_Material5_Part.
 int Set_Material5_Number(Material5_Part* part, int grade);
 
@@ -66,6 +72,10 @@ int Set_Material5_Number(Material5_Part* part, int grade);
 // "Lesefehler !!!" box when no number can be read (nothing stored); 103 after the
 // "Datenfehler !!!" box when the grade is outside 0..4 (the grade stays stored).
 int Read_Material5_Part(FILE* file, Material5_Part* part);
+
+// Read_Material5_Part filling from the caller's table.
+int Read_Material5_From_Table(FILE* file, Material5_Part* part,
+                              const Material5_Grade table[kMaterial5GradeCount]);
 
 // Writes the material line "%d\n". Returns 0, or 102 after the "Schreibfehler !!!" box.
 int Write_Material5_Part(FILE* file, const Material5_Part* part);

@@ -34,16 +34,22 @@ char* Pad_Text_Static(const char* text, int n) {
   return g_pad;
 }
 
-char* Trim_Text_Static(const char* text) {
-  if (text == nullptr) text = "";
-  snprintf(g_trim, sizeof g_trim, "%s", text);
-  size_t end = strlen(g_trim);
-  while (end > 0 && g_trim[end - 1] == ' ') --end;
-  g_trim[end] = '\0';
-  char* first = g_trim;
+char* Trim_Text_Into(char* buffer, int limit, const char* text) {
+  if (limit < 0) limit = 0;
+  int end = 0;
+  if (text != nullptr)
+    while (end < limit && text[end] != '\0') {
+      buffer[end] = text[end];
+      ++end;
+    }
+  while (end > 0 && buffer[end - 1] == ' ') --end;
+  buffer[end] = '\0';
+  char* first = buffer;
   while (*first == ' ') ++first;
   return first;
 }
+
+char* Trim_Text_Static(const char* text) { return Trim_Text_Into(g_trim, kTrimBufferSize - 1, text); }
 
 int Length_Without_Trailing_Blanks(const char* text) {
   if (text == nullptr) return 0;

@@ -24,6 +24,10 @@ char* Pad_Text_Static(const char* text, int n);
 // blanks and returns the first character that is not a blank (inside the buffer; empty for a
 // text of blanks only or a null text).
 char* Trim_Text_Static(const char* text);
+// The trimming both of them do: copies at most `limit` characters of `text` (null: none) into
+// buffer[limit + 1], ends it there, drops the trailing blanks and returns the first character
+// that is not a blank. Only the blank (0x20) counts. Each caller keeps its own buffer.
+char* Trim_Text_Into(char* buffer, int limit, const char* text);
 // Length of the text without its trailing blanks (0 for blanks only or a null text).
 int Length_Without_Trailing_Blanks(const char* text);
 // Every "?" of the text becomes a blank, in place; respectively every blank a "?".

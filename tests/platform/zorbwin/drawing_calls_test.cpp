@@ -174,8 +174,7 @@ TEST_F(Drawing_Calls, MessageBoxTakesItsPlaceSymbolAndFont) {
   Quit_Message_();
 }
 
-// What another program may change on the screen comes back as it was saved; without a save
-// nothing changes.
+// What another program may change on the screen comes back as it was saved.
 TEST_F(Drawing_Calls, ServerStateComesBackAfterAnotherProgramHadTheScreen) {
   pxSCR_(50, 1, 2, 3);
   pxFgc_(50);
@@ -183,12 +182,12 @@ TEST_F(Drawing_Calls, ServerStateComesBackAfterAnotherProgramHadTheScreen) {
   const int pattern[16] = {0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555,
                            0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555};
   pxSUFA_(pattern);
-  EXPECT_EQ(Save_Server_State_(), 0);
+  Save_Server_State_();
   pxSCR_(50, 200, 200, 200);
   pxFgc_(3);
   pxView_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
   pxSFA_(0);
-  EXPECT_EQ(Restore_Server_State_(), 0);
+  Restore_Server_State_();
   int rgb[3] = {};
   ASSERT_EQ(zw_palette_rgb(50, rgb), 1);
   EXPECT_EQ(rgb[0], 1);

@@ -95,6 +95,23 @@ TEST_F(Property_Sheet, ATextDrawnOverAnotherReplacesIt) {
   EXPECT_EQ(screen.find("Zahl    b ="), std::string::npos) << screen;
 }
 
+// In a row of number fields each with its own label, the next field's label is not taken as
+// the unit of the field before it.
+TEST_F(Property_Sheet, ARowOfLabelledFieldsHasNoUnitsBetweenThem) {
+  Define_Prop_Sheet_(100, 100, 500, 300, 1, 1, "REIHE", 4, 1);
+  double first = 1.0, second = 2.0;
+  Draw_Funny_Text_to_PS_(22, 30, "aw1", 0, 2);
+  Add_Float_to_PS_(50, 16, 5, "%5.1f", 1, 0, &first);
+  Draw_Funny_Text_to_PS_(122, 30, "aw2", 0, 2);
+  Add_Float_to_PS_(150, 16, 5, "%5.1f", 1, 0, &second);
+  Draw_Funny_Text_to_PS_(200, 30, "mm", 0, 2);
+  Add_Single_Button_to_PS_(20, 170, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  const std::string screen = Run_Dialog("ok\n", [] { return Edit_Prop_Sheet_(); }, 1);
+  EXPECT_NE(screen.find("Zahl    aw1 = 1.0\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Zahl    aw2 = 2.0 mm\n"), std::string::npos) << screen;
+  Undefine_Prop_Sheet_();
+}
+
 // A greyed entry is shown as such and can still be chosen; a list refilled after truncating
 // shows the new modes.
 TEST_F(Property_Sheet, GreyedListEntriesAreMarkedAndStayChoosable) {

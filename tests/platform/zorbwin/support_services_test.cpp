@@ -32,6 +32,23 @@ TEST(Support_Services, TextMetricAndPalette) {
   EXPECT_EQ(Nearest_RGB_Color_(12, 34, 56), Nearest_Color_Index_(12, 34, 56));
 }
 
+// Around a program that holds the screen: saves and restores nest, a restore without a save is
+// harmless, and the screen saver's wait restarts.
+TEST(Support_Services, ServerStateNestsAndScreenCareRestarts) {
+  const int depth = zw_look()->server_state_depth;
+  const int resets = zw_look()->screen_care_resets;
+  Save_Server_State_();
+  Save_Server_State_();
+  EXPECT_EQ(zw_look()->server_state_depth, depth + 2);
+  Restore_Server_State_();
+  Restore_Server_State_();
+  Restore_Server_State_();
+  EXPECT_EQ(zw_look()->server_state_depth, 0);
+  Exit_Number_Storage_();
+  Reset_Screen_Care_Intervall_();
+  EXPECT_EQ(zw_look()->screen_care_resets, resets + 1);
+}
+
 TEST(Support_Services, MouseLinesAreTakenOnlyWhenTheyStandNext) {
   Use_Event_Script("mouse 10 20 1\nmouse 30 40 0\nok\nmouse 1 2\n");
   setenv("ZORBWIN_QUIET", "1", 1);
@@ -130,14 +147,10 @@ TEST(Support_Services, WindowsOkFlatButtonAndStatusPicture) {
   EXPECT_EQ(Save_Screen_Rectangle_(0, 0, 0, 0) - before, 3);
 }
 
-// Around another program's run and at start-up: what the layer keeps of the calls that it
-// cannot act on, and a help-picture table with room for entry 37.
-TEST(Support_Services, CallsAroundAnotherProgramAreKept) {
+// At start-up: what the layer keeps of the calls that it cannot act on, and a help-picture
+// table with room for entry 37.
+TEST(Support_Services, StartUpCallsAreKept) {
   EXPECT_EQ(Available_Extended_Memory_(), 0);  // cannot tell
-  const int resets = zw_look()->screen_care_resets;
-  Exit_Number_Storage_();
-  Reset_Screen_Care_Intervall_();
-  EXPECT_EQ(zw_look()->screen_care_resets, resets + 1);
   Set_Helpview_Call_Allways_Flag_(1);
   EXPECT_EQ(zw_look()->helpview_call_always, 1);
   Set_Helpview_Call_Allways_Flag_(0);

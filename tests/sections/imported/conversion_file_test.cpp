@@ -30,17 +30,6 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &info) == 0;
 }
 
-// Runs `what` with the window layer printing; returns what it printed.
-template <typename F>
-std::string Screen_Of(F what) {
-  Use_Event_Script("");
-  testing::internal::CaptureStdout();
-  what();
-  std::string screen = testing::internal::GetCapturedStdout();
-  setenv("ZORBWIN_QUIET", "1", 1);
-  return screen;
-}
-
 // One section as the list holds it, for comparing before and after a round trip.
 struct Section {
   int kind;

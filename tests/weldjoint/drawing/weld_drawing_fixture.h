@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/frame/frame_context.h"
 #include "common/steel/profile_file.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "tests/support/profile_records.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 #include "weldjoint/drawing/connection_drawing.h"
@@ -40,24 +42,15 @@ constexpr Test_Profile kTest_Profiles[] = {
 
 // Writes the test database into a fresh folder and points DATA (and the frame's copy) at it.
 inline std::string Use_Test_Database() {
-  const std::string folder = Fresh_Test_Folder("weld_drawing_data");
-  FILE* file = fopen((folder + "/PROFIL").c_str(), "wb");
-  EXPECT_NE(file, nullptr);
+  std::vector<Profile_Record> records;
   for (const Test_Profile& p : kTest_Profiles) {
-    Profile_Record record{};
-    memset(record.name, ' ', sizeof record.name);
-    memcpy(record.name, p.name, strlen(p.name));
+    Profile_Record record = Test_Profile_Record(p.name, p.family);
     record.values[kPvHeight] = p.h_cm;
     record.values[kPvTipRadius] = p.r2_cm;
     record.values[kPvWebDeduction] = p.q_cm;
-    memcpy(record.code, "TST", 3);
-    record.code[3] = p.family;
-    fwrite(&record, sizeof record, 1, file);
+    records.push_back(record);
   }
-  fclose(file);
-  setenv("DATA", folder.c_str(), 1);
-  snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s", folder.c_str());
-  return folder;
+  return Use_Profile_Records("weld_drawing_data", records);
 }
 
 // A connection of profile kind `kind` (1..8) with the dimensions h, b, t, s, r (mm), the name of

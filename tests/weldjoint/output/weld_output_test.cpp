@@ -150,6 +150,13 @@ TEST(Weld_Output, WeldGroupLinesByKindAndArrangement) {
   EXPECT_NE(Results_Of(r).find("   I\xCE\\Tw\xCE" "r = 8.0 cm\xCE/4\xCE" "r   W\xCE\\Tw\xCE" "r = 4.0 cm\xCE/3\xCE" "r\n"), std::string::npos);
   r.layout.profile_kind = kKind_I_27;
   EXPECT_EQ(Results_Of(r).find("I\xCE\\Tw"), std::string::npos);
+  // The centroid and the axis angle of a symmetric group come out as tiny negative numbers:
+  // they are shown as 0.0.
+  r.y_sw = -1e-6f;
+  r.alpha_axes_w = -0.04f;
+  list = Results_Of(r);
+  EXPECT_NE(list.find("y\xCE\\sw\xCE" "r =   0.0 cm"), std::string::npos) << list;
+  EXPECT_EQ(list.find("-0.0"), std::string::npos) << list;
 }
 
 // The weld stress points are printed from the reference point: the stored point plus the

@@ -12,12 +12,6 @@
 
 namespace {
 
-// The screen text (UTF-8) that `what` leaves, with the window layer printing.
-template <typename F>
-std::string Screen_Of(F what) {
-  return Run_Dialog("", [&] { what(); return 0; }, 0);
-}
-
 int Warnings_In(const std::string& screen) {
   int count = 0;
   for (size_t at = screen.find("Achtung, Probleme bei der Schwei"); at != std::string::npos;

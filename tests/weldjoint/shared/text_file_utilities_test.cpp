@@ -10,6 +10,7 @@
 
 #include "common/frame/frame_context.h"
 #include "common/steel/profile_file.h"
+#include "tests/support/profile_records.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 #include "weldjoint/shared/text_file_utilities.h"
@@ -121,12 +122,8 @@ class Check_Profile : public testing::Test {
     FILE* file = fopen((data + "/PROFIL").c_str(), "wb");
     ASSERT_NE(file, nullptr);
     for (int r = 0; r < 4; ++r) {
-      Profile_Record record;
-      memset(record.name, ' ', sizeof record.name);
-      memcpy(record.name, names[r], strlen(names[r]));
+      Profile_Record record = Test_Profile_Record(names[r], codes[r], "WDA");
       for (int v = 0; v < kProfileValueCount; ++v) record.values[v] = static_cast<float>(100 * r + v);
-      memcpy(record.code, "WDA", 3);
-      record.code[3] = codes[r];
       fwrite(&record, sizeof record, 1, file);
     }
     fclose(file);

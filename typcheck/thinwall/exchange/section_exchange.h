@@ -1,9 +1,29 @@
-// Exchange of a thin-walled section with the cross-section program 7K-PRAN: the paths of the
-// program and of the exchange file. The section block itself and the import are declared in
-// thin_walled_stress.h.
+// The store of one thin-walled section of nodes and wall lines, its section block "OBJECT" /
+// "NODES" / "LINES" in an input or exchange file, and the exchange of the store with the
+// cross-section program 7K-PRAN. The thin-walled stress check and the column-base program keep
+// their section in this one store; the library holds nothing of either proof type.
 #pragma once
 
 #include <stddef.h>
+#include <stdio.h>
+
+#include "typcheck/thinwall/solver/section_kinds.h"
+
+// The store of the section, and its default state: name " ?????", headers 1, -1, -1, no nodes
+// and no lines. It is also the flat copy of every model the section analysis generates.
+extern thinwall::Imported_Section_Store g_imported_section;
+void Reset_Imported_Section();
+
+// Whether Read_Section_Block shows "Der Querschnitt hat mehr als 50 Linienelemente!" when it
+// refuses a block of more than 50 lines (true, as the thin-walled stress check wants it; the
+// column-base program shows no box of its own there and sets it false at start-up).
+extern bool g_show_line_limit_box;
+
+// The section block and the import (contracts at the definitions).
+int Find_Block_Keyword(FILE* file, const char* keyword, int* count);
+int Write_Section_Block(FILE* file);
+int Read_Section_Block(FILE* file);
+void Import_External_Section();
 
 // Size of the fixed buffers of the exchange: the program path (259 characters and the
 // terminator) and the exchange-file name (component id of at most 4 characters + "XPRT.TMP",

@@ -18,23 +18,11 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
-#include "typcheck/thinwall/section_exchange.h"
-#include "typcheck/thinwall/thin_walled_stress.h"
+#include "typcheck/thinwall/exchange/section_exchange.h"
 
 namespace {
 
 thinwall::Imported_Section_Store& Store() { return g_imported_section; }
-
-// Runs `what` with the window layer printing; returns what it printed.
-template <typename F>
-std::string Screen_Of(F what) {
-  Use_Event_Script("");
-  testing::internal::CaptureStdout();
-  what();
-  std::string screen = testing::internal::GetCapturedStdout();
-  setenv("ZORBWIN_QUIET", "1", 1);
-  return screen;
-}
 
 int Read_Block(const std::string& text) {
   FILE* file = File_With(text);

@@ -1,6 +1,6 @@
-// The section block "OBJECT" / "NODES" / "LINES" of a thin-walled section and its exchange with
-// the cross-section program 7K-PRAN through the component's exchange file.
-#include "typcheck/thinwall/section_exchange.h"
+// The store of a thin-walled section, its section block "OBJECT" / "NODES" / "LINES" and its
+// exchange with the cross-section program 7K-PRAN through the component's exchange file.
+#include "typcheck/thinwall/exchange/section_exchange.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -13,7 +13,6 @@
 #include "common/frame/host_programs.h"
 #include "platform/hvr/hvr.h"
 #include "platform/zorbwin/zorbwin.h"
-#include "typcheck/thinwall/thin_walled_stress.h"
 
 namespace {
 
@@ -40,7 +39,31 @@ int Node_Position(int number, int node_count) {
   return -1;
 }
 
+// The store's default state: name " ?????", the cross-section program's headers 1, -1, -1,
+// no nodes and no lines.
+constexpr thinwall::Imported_Section_Store Make_Default_Imported_Section() {
+  thinwall::Imported_Section_Store store{};
+  constexpr char kUnknown[] = " ?????";
+  for (int i = 0; kUnknown[i] != '\0'; ++i) store.name[i] = kUnknown[i];
+  store.header[0] = 1;
+  store.header[1] = -1;
+  store.header[2] = -1;
+  return store;
+}
+
 }  // namespace
+
+thinwall::Imported_Section_Store g_imported_section = Make_Default_Imported_Section();
+bool g_show_line_limit_box = true;
+
+void Reset_Imported_Section() {
+  g_imported_section.node_count = 0;
+  g_imported_section.line_count = 0;
+  snprintf(g_imported_section.name, sizeof g_imported_section.name, " ?????");
+  g_imported_section.header[0] = 1;
+  g_imported_section.header[1] = -1;
+  g_imported_section.header[2] = -1;
+}
 
 bool Cross_Section_Program_Path(char* out, size_t size) {
   if (out == nullptr || size == 0) return false;
@@ -148,7 +171,8 @@ int Write_Section_Block(FILE* file) {
 // searched from the beginning of the file; the file then stands behind the last line entry.
 // Refused (result 1): an absent file, a missing "OBJECT", "NODES" or "LINES" line, a short
 // header, node or line entry, a node or line count below 0 or above 50 (more than 50 lines also
-// shows "Der Querschnitt hat mehr als 50 Linienelemente!"), a line end whose number no node has.
+// shows "Der Querschnitt hat mehr als 50 Linienelemente!" while g_show_line_limit_box is set), a
+// line end whose number no node has.
 // Returns 0 read.
 int Read_Section_Block(FILE* file) {
   Reset_Imported_Section();
@@ -184,7 +208,8 @@ int Read_Section_Block(FILE* file) {
   int line_count = 0;
   if (Find_Block_Keyword(file, "LINES", &line_count) != 0) return 1;
   if (line_count > kMax_Block_Lines) {
-    PrintMessage_("Der Querschnitt hat mehr als 50 Linienelemente!\nBitte Anzahl verringern.");
+    if (g_show_line_limit_box)
+      PrintMessage_("Der Querschnitt hat mehr als 50 Linienelemente!\nBitte Anzahl verringern.");
     return 1;
   }
   if (line_count < 0) return 1;

@@ -1,0 +1,141 @@
+#include "weldjoint/geometry/profile_loading.h"
+
+#include <ctype.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/steel/profile_file.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "weldjoint/shared/text_file_utilities.h"
+
+namespace {
+
+constexpr int kSearchLength = 15;  // characters of a name that tell profiles apart
+// Bytes of a record after its name: the 35 values and the type code.
+constexpr long kValuesAndCode = kProfileValueCount * 4 + kProfileCodeLength;
+static_assert(kValuesAndCode == 144, "values and type code follow the 16-character name");
+
+void Show_Box(const char* title, const char* const* lines, int count) {
+  Init_Message_();
+  if (title != nullptr) Set_Message_Title_(title);
+  for (int i = 0; i < count; ++i) Fill_Message_(lines[i]);
+  Draw_Message_();
+}
+
+void Show_Takeover_Error(const char* line) { Show_Box("Fehler bei der Profilübernahme", &line, 1); }
+
+// Family test of a record's first character against the series letter of the dialog: the
+// message to show when the record does not belong, or null when it does.
+const char* Family_Mismatch(char letter, char first) {
+  const bool double_t = first == 'D' || first == 'H' || first == 'I' || first == 'S' || first == 'W';
+  switch (letter) {
+    case 'D': return double_t ? nullptr : " Erwarte Doppel-T-Querschnitt";
+    case 'H':
+    case 'I':
+    case 'S':
+    case 'W': return double_t ? nullptr : "???";
+    case 'M': return first == 'M' ? nullptr : " Erwarte MSH-Profil";
+    case 'U': return first == 'U' ? nullptr : " Erwarte U-Profil";
+    case 'T': return first == 'T' || first == '1' ? nullptr : " Erwarte T-Profil";
+    case 'L': return first == 'L' ? nullptr : " Erwarte L-Profil";
+    case 'R': return first == 'R' ? nullptr : " Erwarte Rohrprofil";
+    default: return first == letter ? nullptr : "???";
+  }
+}
+
+// The profile manager's choice as the weld program copies it: the name cut or blank-filled to
+// 16 characters through the shared fill buffer. 0 with name[17] set, 1 when none came back.
+int Choose_Weld_Profile_With_Manager(char name[kProfileNameLength + 1]) {
+  const char* chosen = Ask_Profile_Manager();
+  if (chosen == nullptr) return 1;
+  snprintf(name, kProfileNameLength + 1, "%s", Pad_Text_Static(chosen, kProfileNameLength));
+  return 0;
+}
+
+}  // namespace
+
+int Load_Profile_By_Type(char letter, char* name, double* h, double* b, double* t, double* s, double* r,
+                         double* value_32, double* value_33) {
+  // 1. the database DATA/PROFIL
+  char path[600];
+  FILE* file = nullptr;
+  if (Join_Path(path, sizeof path, Environment_Folder(g_frame.data_folder, "DATA"), kProfileFileName))
+    file = Open_Regular_File(path);
+  if (file == nullptr) {
+    const char* lines[] = {"Fehler:", "Die Profildatei kann nicht", "geöffnet werden!"};
+    Show_Box(nullptr, lines, 3);
+    return 0;
+  }
+  // 2. search form: upper case, blank-padded to 15 characters
+  char sought[kSearchLength + 1];
+  snprintf(sought, sizeof sought, "%s", Pad_Text_Static(name, kSearchLength));
+  for (char& c : sought) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  // 3. record by record from the start until the first 15 characters agree
+  char record[kProfileRecordSize];
+  char upper[kSearchLength];
+  for (;;) {
+    if (fread(record, 1, sizeof record, file) < sizeof record) {
+      fclose(file);
+      const char* lines[] = {"2das aktuell angegebene Profil", "existiert nicht in der Profildatei!"};
+      Show_Box("Warnung", lines, 2);
+      return 0;
+    }
+    for (int i = 0; i < kSearchLength; ++i) upper[i] = static_cast<char>(toupper(static_cast<unsigned char>(record[i])));
+    if (memcmp(upper, sought, kSearchLength) == 0) break;
+  }
+  // 4. back to the values: 35 of 4 bytes, then the type code
+  float values[kProfileValueCount];
+  char code[kProfileCodeLength];
+  const bool read = fseek(file, -kValuesAndCode, SEEK_CUR) == 0 && fread(values, 4, kProfileValueCount, file) == kProfileValueCount &&
+                    fread(code, 1, kProfileCodeLength, file) == kProfileCodeLength;
+  fclose(file);
+  if (!read) {
+    const char* lines[] = {"2das aktuell angegebene Profil", "existiert nicht in der Profildatei!"};
+    Show_Box("Warnung", lines, 2);
+    return 0;
+  }
+  // 5. Z sections are never taken
+  if (code[3] == 'Z') {
+    Show_Takeover_Error("Z-Profil nicht erlaubt!");
+    return 0;
+  }
+  // 6. the record's own series: T sections below 35 mm are not offered
+  const char first = upper[0];
+  if (first == letter) {
+    if (code[3] == 'T' && values[kPvHeight] < 3.5f) {
+      PrintMessage_("Profile < T35 hier nicht vorhanden");
+      return 0;
+    }
+  } else {
+    // 7. another series of the same family
+    const char* mismatch = Family_Mismatch(letter, first);
+    if (mismatch != nullptr) {
+      Show_Takeover_Error(mismatch);
+      return 0;
+    }
+  }
+  // 8. accepted: the name in its search form, the values in mm
+  memcpy(name, sought, sizeof sought);
+  *h = 10.0 * values[kPvHeight];
+  *b = 10.0 * values[kPvWidth];
+  *t = 10.0 * values[kPvFlangeThickness];
+  *s = 10.0 * values[kPvWebThickness];
+  *r = 10.0 * values[kPvRootRadius];
+  *value_32 = 10.0 * values[kPvGauge2];
+  *value_33 = 10.0 * values[kPvGauge3];
+  return 1;
+}
+
+int Choose_Profile_From_Manager(char letter, char* name, double* h, double* b, double* t, double* s,
+                                double* r, double* value_32, double* value_33) {
+  // 1. the manager's choice
+  char chosen[20];
+  if (Choose_Weld_Profile_With_Manager(chosen) != 0) return 0;
+  // 2. loaded as if typed
+  if (Load_Profile_By_Type(letter, chosen, h, b, t, s, r, value_32, value_33) == 0) return 0;
+  // 3. the search form for the caller
+  memcpy(name, chosen, kSearchLength + 1);
+  return 1;
+}
