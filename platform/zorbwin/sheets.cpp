@@ -161,7 +161,7 @@ bool Shown(const Element& e) { return e.activity != 0 && Listed(e); }
 // marked so, that a reader of the text knows it is there; the snapshots leave it out.
 const char* Activity_Note(int activity) {
   if (activity == 1) return "";
-  if (activity == -2) return "  (nur Anzeige)";
+  if (activity == -2) return "  (inaktiv) (nur Anzeige)";
   return activity == 0 ? "  (inaktiv) (nicht angezeigt)" : "  (inaktiv)";
 }
 

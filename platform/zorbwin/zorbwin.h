@@ -259,7 +259,7 @@ int Edit_Prop_Sheet_(void);
 int Quick_Check_Prop_Sheet_(void);
 void Undefine_Prop_Sheet_(void);
 // Activity of an element: 1 active; -1 inactive (greyed); -2 shown but not editable (drawn as
-// active, marked "(nur Anzeige)" on the screen text); 0 not shown (left out of the snapshots; the
+// active, marked "(inaktiv) (nur Anzeige)" on the screen text); 0 not shown (left out of the snapshots; the
 // screen text still lists it, marked "(inaktiv) (nicht angezeigt)"). Only an active element
 // takes a value or a press from the stream.
 int Change_Activity_PS_(int handle, int state);

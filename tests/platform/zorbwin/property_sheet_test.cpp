@@ -311,7 +311,7 @@ TEST_F(Property_Sheet, ActivityCodesShowProtectOrHideAnElement) {
   } const cases[] = {
       {1, "Zahl    b = 80 mm\n", nullptr, "data-active=\"1\""},
       {-1, "Zahl    b = 100 mm  (inaktiv)\n", "Nicht aktiv: b", "data-active=\"0\""},
-      {-2, "Zahl    b = 100 mm  (nur Anzeige)\n", "Nur Anzeige: b", "data-active=\"0\""},
+      {-2, "Zahl    b = 100 mm  (inaktiv) (nur Anzeige)\n", "Nur Anzeige: b", "data-active=\"0\""},
       {0, "Zahl    b = 100 mm  (inaktiv) (nicht angezeigt)\n", "Nicht sichtbar: b", nullptr},
   };
   const std::string folder = Fresh_Test_Folder("sheet_activity");
