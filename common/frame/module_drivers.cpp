@@ -274,14 +274,14 @@ void End_Running_View() {
   g_frame.running_trace = nullptr;
 }
 
-int Dialog_Finish_Editing() {
+int Dialog_Finish_Editing(const char* help_topic) {
   const int cx = _NPIXEL_X / 2, cy = _NPIXEL_Y / 2;
   int save = 1;
   Define_Prop_Sheet_(cx - 115, cy - 57, cx + 114, cy + 57, 1, 1, "BEARBEITUNG BEENDEN", 4, 1);
   Draw_Funny_Text_to_PS_(cx - 82, cy - 7, "Bearbeitungszustand", 0, 2);
   Draw_Funny_Text_to_PS_(cx - 25, cy + 9, "speichern", 0, 2);
   Add_Single_Button_to_PS_(cx + 70, cy + 29, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER, 0);
-  Add_Help_to_PS_(cx - 11, cy + 30, "FINISH_000");
+  Add_Help_to_PS_(cx - 11, cy + 30, help_topic);
   Add_Single_Button_to_PS_(cx - 94, cy + 29, 1, 3, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
   Add_Logical_Button_to_PS_(cx + 53, cy, 0, &save, &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
   msStCu_(cx + 78, cy + 37);

@@ -91,8 +91,8 @@ void View_Module(const Module_Driver* module);
 // the end of the program calls it too, so that closing the window in one of the run's dialogs
 // leaves neither behind.
 void End_Running_View();
-// The end dialog "BEARBEITUNG BEENDEN": 1 save, 0 do not save, -1 cancelled.
-int Dialog_Finish_Editing();
+// The end dialog "BEARBEITUNG BEENDEN" with its help topic: 1 save, 0 do not save, -1 cancelled.
+int Dialog_Finish_Editing(const char* help_topic = "FINISH_000");
 
 // Writes the input file safely: into a temporary file beside it, renamed over the old one only
 // when the whole record was written. Returns 0, or the status of the failure (the old input

@@ -1,29 +1,6 @@
 #include "common/frame/mono_pictures.h"
 
-#include <array>
-
 namespace {
-
-// A frame one pixel wide and `marks` small squares in a row across the middle.
-template <int W, int H>
-constexpr std::array<unsigned char, ((W + 7) / 8) * H> Framed_Bits(int marks) {
-  constexpr int kRow = (W + 7) / 8;
-  std::array<unsigned char, kRow * H> bits{};
-  auto set = [&bits](int x, int y) { bits[y * kRow + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8)); };
-  for (int x = 0; x < W; ++x) {
-    set(x, 0);
-    set(x, H - 1);
-  }
-  for (int y = 0; y < H; ++y) {
-    set(0, y);
-    set(W - 1, y);
-  }
-  int step = W / (marks + 1);
-  for (int m = 1; m <= marks; ++m)
-    for (int dy = -2; dy <= 2; ++dy)
-      for (int dx = -2; dx <= 2; ++dx) set(m * step + dx, H / 2 + dy);
-  return bits;
-}
 
 constexpr auto kToolbarBits = [] {
   std::array<std::array<unsigned char, 5 * 30>, 8> all{};

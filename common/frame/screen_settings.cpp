@@ -113,7 +113,8 @@ void Apply_Screen_Settings(const Screen_Settings_Variant& variant) {
   Set_Calculator_Shadow_(7, 7, 13, 28);
   Set_Calculator_Position_(50, 50);
   Set_Calc_Sheet_Screen_Base_(5, 5, W - 12, H - 12);
-  if (variant.calculator_menu) Set_Calculator_Menue_(&kCalculatorMenu);
+  if (variant.calculator_menu)
+    Set_Calculator_Menue_(variant.calculator_menu_entries != nullptr ? variant.calculator_menu_entries : &kCalculatorMenu);
   Set_Busy_Button_Colours_(kBusyColours);
   Activate_Call_Allways_Function_(0);
 

@@ -15,6 +15,8 @@ struct Screen_Settings_Variant {
   bool calculator_menu;        // hand the calculator its menu "Zahlenablage"
   int sheet_base_x, sheet_base_y;              // property-sheet screen base: corner and
   int sheet_base_shrink_x, sheet_base_shrink_y;  // screen size less these
+  // The calculator's menu when calculator_menu is set (null: "Zahlenablage" alone).
+  const struct ZW_Menu* calculator_menu_entries = nullptr;
 };
 constexpr Screen_Settings_Variant kFrameScreenSettings = {false, false, true, 5, 5, 12, 12};
 // The settings as Init_Screen_Settings describes them, with the variant's differences.

@@ -134,10 +134,6 @@ void End_Program(int code) {
   exit(code);
 }
 
-namespace {
-
-// A component id must name files inside the component's folder: one to four characters,
-// no folder separators and no "..".
 bool Component_Id_Ok(const char* id) {
   size_t length = strlen(id);
   if (length == 0 || length > 4) return false;
@@ -145,9 +141,6 @@ bool Component_Id_Ok(const char* id) {
   return strstr(id, "..") == nullptr;
 }
 
-// Reads a leading integer after optional white space, as "%d" would, through a scratch text of
-// 44 characters. An argument that does not fit the scratch text or whose number does not fit
-// an int is unreadable.
 bool Read_Integer_Argument(const char* argument, int* value) {
   char scratch[44];
   if (strlen(argument) >= sizeof scratch) return false;
@@ -162,7 +155,6 @@ bool Read_Integer_Argument(const char* argument, int* value) {
   return true;
 }
 
-// Formats the five suffixes; false when one does not fit its field.
 bool Format_Suffixes(int process_number) {
   struct {
     char* field;
@@ -178,8 +170,6 @@ bool Format_Suffixes(int process_number) {
   }
   return true;
 }
-
-}  // namespace
 
 void Open_Program_Screen() {
   Pass_Stdio_To_Host();

@@ -48,6 +48,16 @@ void Open_Program_Screen();
 // nicht lesbar" and ends with 0 when one is missing or unreadable; more arguments are ignored.
 // Sets the component id and the five file-name suffixes; returns the proof type.
 int Read_Start_Arguments(int argument_count, char* arguments[], int only_proof_type);
+// The argument tests of Read_Start_Arguments, for a program that reads its arguments itself.
+// A component id must name files inside the component's folder: one to four characters, no
+// folder separators and no "..".
+bool Component_Id_Ok(const char* id);
+// Reads a leading integer after optional white space, as "%d" would, through a scratch text of
+// 44 characters. An argument that does not fit the scratch text or whose number does not fit an
+// int is unreadable (false).
+bool Read_Integer_Argument(const char* argument, int* value);
+// Formats the five file-name suffixes of the frame context; false when one does not fit.
+bool Format_Suffixes(int process_number);
 // Opens the help viewer on TRAMO.HLP of the host data path and attaches TRMO_XXX.HLP (when
 // general_file is set) and TRMO_<proof type>.HLP; the help mask pictures are set too.
 void Attach_Help_Files(int proof_type, bool general_file);

@@ -2,7 +2,9 @@
 # Runs typcheck on the example tension splice 0001 (process 5) with the build tree's installation
 # folders and an event script: edit, compute and view, print, save. Shows the screen text, the
 # exit code, the printed PDF and the screen snapshots. Then runs weldjoint on the example welded
-# end plate 0027 (process 5) the same way: loads edited, computed and viewed, printed, saved.
+# end plate 0027 (process 5) the same way: loads edited, computed and viewed, printed, saved; and
+# colbase on the example column base 0041 (process 5, plot number 1, no input file yet): loads,
+# calculation control and print settings edited, saved.
 set -u
 build=${1:-build-release}
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -16,12 +18,16 @@ mkdir -p "$work/temp" "$build/data" "$build/exec"
 run_example() {
   program=$1 id=$2 type=$3 snap="$work/$4"
   mkdir -p "$work/$id" "$snap"
-  cp "$top/data/example/$id/${id}_05.TXT" "$top/data/example/$id/${id}_05.INP" "$work/$id/"
+  cp "$top/data/example/$id/${id}_05.TXT" "$work/$id/"
+  [ -e "$top/data/example/$id/${id}_05.INP" ] && cp "$top/data/example/$id/${id}_05.INP" "$work/$id/"
+  # colbase takes a plot number as its fourth argument
+  set -- "$id" "$type" 5
+  [ "$program" = colbase ] && set -- "$@" 1
   cd "$work/$id"
   echo "== $program $id $type 5 in $work/$id"
   DATA="$build/data" EXEC="$build/exec" TEMP="$work/temp" HVR_DATAPATH="$work/$id" \
   ZORBWIN_SNAPSHOT="$snap" ZORBWIN_EVENTS="$top/data/example/$id/demo_events.txt" \
-    "$build/$program/$program" "$id" "$type" 5
+    "$build/$program/$program" "$@"
   code=$?
   echo "== exit code: $code (1: the data were saved)"
   echo "== files of the component: $(cd "$work/$id" && ls | tr "\n" " ")"
@@ -32,4 +38,5 @@ run_example() {
 
 run_example typcheck 0001 1 snap
 run_example weldjoint 0027 27 snap_0027
+run_example colbase 0041 41 snap_0041
 exit 0

@@ -1,0 +1,283 @@
+#include "colbase/frame/program_frame.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "colbase/frame/column_base_report.h"
+#include "colbase/frame/main_menu.h"
+#include "colbase/frame/message_routing.h"
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/frame/module_drivers.h"
+#include "common/frame/mono_pictures.h"
+#include "common/frame/screen_settings.h"
+#include "common/frame/signal_handling.h"
+#include "common/frame/start_up.h"
+#include "common/oli/error_list.h"
+#include "platform/hvr/hvr.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "typcheck/thinwall/exchange/section_exchange.h"
+
+int Column_Base_Stale_Flag = 1;
+int Frame_Colours[7];
+Column_Base_Frame g_column_base_frame;
+
+namespace {
+
+// Arguments are tested before any window exists: a refused one says so and ends with 0,
+// leaving no file behind.
+[[noreturn]] void Say_And_Leave(const char* text) {
+  if (text != nullptr) fputs(text, stdout);
+  fflush(stdout);
+  exit(0);
+}
+
+// The path of a component file: prefix + suffix (the suffixes always fit).
+const char* Component_Path(char* buffer, const char* suffix) {
+  if (Build_Prefixed_Path(buffer, suffix, 260) == nullptr) buffer[0] = '\0';
+  return buffer;
+}
+
+// Both parts of the input file in the form the safe save takes: foundation, then column base.
+int Write_Both_Parts(FILE* file, void*) {
+  int status = Write_Foundation_INP(file, &g_foundation_record);
+  if (status != 0) return status;
+  return Write_Column_Base_INP(file, &g_column_base_record);
+}
+
+// The help pictures are framed placeholders, one mark each.
+constexpr auto k40x20 = Framed_Bits<40, 20>(1);
+constexpr auto k64x20 = Framed_Bits<64, 20>(1);
+constexpr auto k48x32 = Framed_Bits<48, 32>(1);
+constexpr auto k34x26 = Framed_Bits<34, 26>(1);
+constexpr auto k22x20 = Framed_Bits<22, 20>(1);
+constexpr auto k25x20 = Framed_Bits<25, 20>(1);
+constexpr auto k64x25 = Framed_Bits<64, 25>(1);
+constexpr auto k64x16 = Framed_Bits<64, 16>(1);
+constexpr auto k64x22 = Framed_Bits<64, 22>(1);
+constexpr auto k16x12 = Framed_Bits<16, 12>(1);
+constexpr auto k25x18 = Framed_Bits<25, 18>(1);
+
+constexpr Mono_Picture kMask40x20 = {40, 20, 5, k40x20.data()};
+constexpr Mono_Picture kMask64x20 = {64, 20, 8, k64x20.data()};
+constexpr Mono_Picture kMask48x32 = {48, 32, 6, k48x32.data()};
+constexpr Mono_Picture kMask34x26 = {34, 26, 5, k34x26.data()};
+constexpr Mono_Picture kMask22x20 = {22, 20, 3, k22x20.data()};
+constexpr Mono_Picture kMask25x20 = {25, 20, 4, k25x20.data()};
+constexpr Mono_Picture kMask64x25 = {64, 25, 8, k64x25.data()};
+constexpr Mono_Picture kMask64x16 = {64, 16, 8, k64x16.data()};
+constexpr Mono_Picture kMask64x22 = {64, 22, 8, k64x22.data()};
+constexpr Mono_Picture kMask16x12 = {16, 12, 2, k16x12.data()};
+constexpr Mono_Picture kMask25x18 = {25, 18, 4, k25x18.data()};
+
+void Open_Calculator_Help() { Show_Global_Help(); }
+void End_From_Calculator() { Abort_Column_Base_Program(); }
+
+}  // namespace
+
+void Init_Screen_Settings_41() {
+  static const ZW_Menu_Entry kEntries[3] = {{"Zahlenablage", "_NUMBER_STORAGE", Get_Number_from_Storage_},
+                                            {"Hilfe", "GLOBAL_HELP", Open_Calculator_Help},
+                                            {"Ende", "GLOBAL_HELP", End_From_Calculator}};
+  static const ZW_Menu kMenu = {{1, 12, 0, 0, 1}, 3, kEntries};
+  Screen_Settings_Variant variant = {true, true, true, 5, 5, 12, 12};
+  variant.calculator_menu_entries = &kMenu;
+  Apply_Screen_Settings(variant);
+  // the menu colour index of the settings, before the host's scheme took the named slots
+  Frame_Colours[0] = g_frame.menu_ci;
+  Frame_Colours[1] = 0x100000b6;
+  Frame_Colours[2] = 0x100000ed;
+  Frame_Colours[3] = 0x100000a1;
+  Frame_Colours[4] = 0x100000db;
+  Frame_Colours[5] = _DGREY_CI;
+  Frame_Colours[6] = 0x100000bd;
+}
+
+void Set_Help_Mask_Pictures_41() {
+  const Mono_Picture* pictures[38] = {};
+  pictures[1] = pictures[2] = pictures[4] = &kMask40x20;
+  pictures[3] = &kMask64x20;
+  for (int i = 8; i <= 15; ++i) pictures[i] = &kMask48x32;
+  pictures[16] = pictures[17] = &kMask34x26;
+  for (int i = 18; i <= 21; ++i) pictures[i] = &kMask22x20;
+  pictures[22] = &kMask25x20;
+  for (int i = 23; i <= 28; ++i) pictures[i] = &kMask48x32;
+  pictures[29] = pictures[37] = &kMask64x25;
+  pictures[30] = pictures[31] = &kMask64x16;
+  pictures[32] = &kMask64x22;
+  pictures[33] = pictures[34] = &kMask16x12;
+  pictures[35] = pictures[36] = &kMask25x18;
+  // entries 0 and 5 to 7 keep the library's; a table shorter than 38 entries takes what fits
+  const int entries = static_cast<int>(std::size(_HELP_MASK_PICTURE));
+  for (int i = 1; i < 38 && i < entries; ++i)
+    if (pictures[i] != nullptr) _HELP_MASK_PICTURE[i] = pictures[i];
+}
+
+void Abort_Column_Base_Program() {
+  Exit_Prop_Sheets_();
+  Exit_Grafik_Mode_();
+  fflush(stdout);
+  exit(0);
+}
+
+int Confirm_Close_Request_41(void*) {
+  Init_Message_();
+  Fill_Message_("Aktuelle Bearbeitung abbrechen?");
+  if (Answer_is_Yes_(0) == 0) return 0;
+  Abort_Column_Base_Program();
+}
+
+int Successor_Program_Installed() {
+  char path[300];
+  if (!Join_Path(path, sizeof path, Environment_Folder(g_frame.exec_folder, "EXEC"), "7K-BODA/TRMOFPL.exe"))
+    return 0;
+  return access(path, F_OK) == 0 ? 1 : 0;
+}
+
+void Show_Global_Help() { Helpview_("GLOBAL_HELP"); }
+
+void Start_Column_Base_Program(int argument_count, char* arguments[]) {
+  // 1. trace flag (read; nothing of the program writes a trace)
+  g_frame.trace = getenv("ZORB_TEST") != nullptr ? 1 : 0;
+
+  // 2.-6. the four arguments, before any window exists
+  if (argument_count < 5) {
+    printf("usage: %s Bauteilkennung Nachweistyp ProcNr Plotfilename\n", argument_count > 0 ? arguments[0] : "");
+    Say_And_Leave(nullptr);
+  }
+  if (!Component_Id_Ok(arguments[1])) Say_And_Leave("Bauteilkennung nicht lesbar\n");
+  snprintf(g_frame.component_id, sizeof g_frame.component_id, "%s", arguments[1]);
+  int proof_type = 0;
+  if (!Read_Integer_Argument(arguments[2], &proof_type)) Say_And_Leave("Nachweistyp nicht lesbar\n");
+  if (proof_type != kColumn_Base_Proof_Type) Say_And_Leave("Nachweistyp out of range\n");
+  g_frame.current_proof_type = kColumn_Base_Proof_Type;
+  int process_number = 0;
+  if (!Read_Integer_Argument(arguments[3], &process_number) || !Format_Suffixes(process_number))
+    Say_And_Leave("ProzessNr nicht lesbar\n");
+  g_column_base_frame.process_number = process_number;
+  snprintf(g_column_base_frame.plate_base_name, sizeof g_column_base_frame.plate_base_name, "~%02d.TMP",
+           process_number);
+  int plot_number = 0;
+  if (!Read_Integer_Argument(arguments[4], &plot_number)) Say_And_Leave(nullptr);
+  g_column_base_frame.plot_number = plot_number;
+  snprintf(g_column_base_frame.plot_file_name, sizeof g_column_base_frame.plot_file_name, "%s%04d.SPF",
+           g_frame.component_id, plot_number);
+
+  // 7.-8. host, graphics mode, mouse, fonts, sheets
+  Open_Program_Screen();
+
+  // 9.-11. signals, screen settings, installation folders
+  Install_Signal_Handlers(Abort_Column_Base_Program);
+  Init_Screen_Settings_41();
+  if (Check_Data_Paths() != 0) Abort_Column_Base_Program();
+
+  // 12. help files (attached whether they exist or not) and the help pictures
+  Init_Helpview_(g_frame.host_data_path, "TRAMO.HLP");
+  Set_Help_Mask_Pictures_41();
+  Activate_Screen_Care_Function_(1);
+  char help[300];
+  snprintf(help, sizeof help, "%s/TRMO_041.HLP", g_frame.host_data_path);
+  Append_Helpfile_(help);
+
+  // 13.-14. position text (a missing file leaves it empty), close request, window title
+  Read_Position_Text(g_frame.component_id);
+  HVRSetCloseFct_(Confirm_Close_Request_41);
+  char title[80];
+  snprintf(title, sizeof title, " Position %s:%s", Position_Number(), Position_Text_Part());
+  HVRSetFrameTitle_(title);
+
+  // 15. the program shows no box of its own for a section of more than 50 lines
+  Set_File_Prefix(g_frame.component_id);
+  g_show_line_limit_box = false;
+
+  const int code = Run_Column_Base_Program();
+  Exit_Prop_Sheets_();
+  Exit_Grafik_Mode_();
+  fflush(stdout);
+  exit(code);
+}
+
+int Load_Column_Base_Component() {
+  // 16. the default images
+  g_foundation_record = kDefault_Foundation_Record;
+  g_column_base_record = kDefault_Column_Base_Record;
+  Column_Base_Stale_Flag = 1;
+
+  // 17. the input file, or the derived defaults
+  char path[260];
+  struct stat st;
+  if (stat(Component_Path(path, g_frame.inp_suffix), &st) != 0) {
+    if (Derive_Foundation_Depth(&g_foundation_record) != 0) return Show_Data_Error();
+    if (Derive_Column_Base_Record(&g_column_base_record) != 0) return Show_Data_Error();
+    return 0;
+  }
+  FILE* file = Open_Regular_File(path);
+  if (file == nullptr) return Show_Read_Error();
+  // the readers show their own boxes
+  int status = Read_Foundation_INP(file, kFoundation_Block, &g_foundation_record);
+  if (status == 0) status = Read_Column_Base_INP(file, &g_column_base_record);
+  fclose(file);
+  return status;
+}
+
+void Hand_Loads_To_Foundation(Column_Base_Record* column_base, Foundation_Record* foundation) {
+  const Column_Base_Loads& loads = column_base->loads;
+  Foundation_Load_Part& sets = foundation->loads;
+  foundation->geometry.c_x = column_base->block.a / 1000.0;
+  foundation->geometry.c_y = column_base->block.b / 1000.0;
+  sets.count = loads.count;
+  const double gamma_G = loads.gamma_G;
+  for (int i = 0; i < loads.count && i < kMax_Foundation_Combinations; ++i) {
+    for (int k = 0; k < kSet_Values; ++k) sets.permanent[i][k] = gamma_G > 0 ? loads.permanent[k] / gamma_G : 0.0;
+    const double gamma_F = loads.gamma_F[i];
+    const double design[kSet_Values] = {loads.N[i], loads.H_x[i], loads.H_y[i], loads.M_x[i], loads.M_y[i]};
+    for (int k = 0; k < kSet_Values; ++k) sets.total[i][k] = gamma_F > 0 ? design[k] / gamma_F : 0.0;
+    sets.first_order[i][0] = gamma_F > 0 ? loads.M_x_first[i] / gamma_F : 0.0;
+    sets.first_order[i][1] = gamma_F > 0 ? loads.M_y_first[i] / gamma_F : 0.0;
+  }
+  column_base->block.concrete_class = foundation->material.concrete_index;
+}
+
+int Save_Column_Base_Component() {
+  // a. the input suffix as one line of the screen text
+  printf("%s\n", g_frame.inp_suffix);
+  // b.-c. both parts into a scratch file renamed over the input file; a failed write keeps the
+  // old input file and the old output list
+  if (Save_Record_File(Write_Both_Parts, nullptr) != 0) return 0;
+  char path[260];
+  unlink(Component_Path(path, g_frame.oli_suffix));
+  // d. the foundation summary, replaced by the list the report writes next
+  if (g_column_base_record.control.foundation_design != 0 &&
+      Write_OLI_Foundation_Summary(0, &g_foundation_record) != 0)
+    Show_Write_Error();
+  // e. the report; called for the save it returns 0
+  if (Run_Column_Base_Report(&g_column_base_record, &g_foundation_record, 0) != 0) Show_Write_Error();
+  return 1;
+}
+
+int Run_Column_Base_Program() {
+  // 16.-17.
+  if (Load_Column_Base_Component() != 0) return 0;
+
+  // 18.
+  Hand_Loads_To_Foundation(&g_column_base_record, &g_foundation_record);
+
+  // 19. the predecessor warning, once per component until it is saved
+  if (Successor_Program_Installed() != 0 && g_version_warning_flag == 0) {
+    Route_Message(
+        "Achtung Vorgängerversion!\nDas Programm 7K-TRAMO-Stützenfuß die Vorgängerversion von "
+        "7K-TRAMO-FEM-Stützenfuß.\nWir empfehlen Ihnen mit der aktuellen Programmversion zu arbeiten.");
+    g_version_warning_flag = 1;
+  }
+
+  // 20.
+  if (Run_Main_Menu() == 0) return 0;
+
+  // 21.
+  return Save_Column_Base_Component();
+}

@@ -1,0 +1,70 @@
+// The program frame of the column-base program (proof type 41): start-up from the host's four
+// arguments, screen settings, the reading of the component's input file (foundation part, then
+// column-base part), the hand-over of the column-base loads to the foundation, the ten-button
+// menu and the saving at the end.
+#pragma once
+
+#include "colbase/foundation/foundation_record.h"
+#include "colbase/frame/column_base_record.h"
+
+constexpr int kColumn_Base_Proof_Type = 41;
+
+// 1 = the column-base results must be computed again. Set at start-up and by every dialog or
+// menu action that changes input; the calculation clears it after a run without error.
+extern int Column_Base_Stale_Flag;
+
+// The seven colour values of the dialogs' pictures and drawings: the menu colour index of the
+// screen settings (before the host's scheme replaced it), 0x100000b6, 0x100000ed, 0x100000a1,
+// 0x100000db, the dark grey index and 0x100000bd.
+extern int Frame_Colours[7];
+
+// The frame values of the program beyond the shared frame context (common/frame/frame_context.h).
+// Invariant: the texts are terminated within their fields; both are formatted at start-up.
+struct Column_Base_Frame {
+  int process_number;
+  int plot_number;
+  // "~%02d.TMP" of the process number: the base name of the plate model files. From process
+  // number 100 on (and below -9) it has more than seven characters; the plate analysis takes its
+  // base from the name it is given, so such numbers are accepted.
+  char plate_base_name[20];
+  char plot_file_name[24];  // "%s%04d.SPF" of component id and plot number
+};
+extern Column_Base_Frame g_column_base_frame;
+
+// The whole run of colbase <id> 41 <process number> <plot number>; never returns. Exit code 1
+// after "Ende" with saving, 0 in every other case (usage text, unreadable or wrong arguments,
+// missing installation folders, a damaged input file, leaving without saving, a failed save).
+[[noreturn]] void Start_Column_Base_Program(int argument_count, char* arguments[]);
+
+// Palette, menu, sheet, calculator, screen-saver and mouse settings of the program (the
+// calculator menu with "Hilfe" and "Ende"); then the frame colours.
+void Init_Screen_Settings_41();
+// Fills entries 1 to 4 and 8 to 37 of the help viewer's picture table with the program's own.
+void Set_Help_Mask_Pictures_41();
+// Leaves sheets and graphics mode and ends the process with 0 (nothing saved).
+[[noreturn]] void Abort_Column_Base_Program();
+// The close function of the host: asks "Aktuelle Bearbeitung abbrechen?"; yes ends the program
+// with 0, no returns 0.
+int Confirm_Close_Request_41(void* context);
+// 1 when EXEC/7K-BODA/TRMOFPL.exe exists, else 0.
+int Successor_Program_Installed();
+// Opens the help topic "GLOBAL_HELP".
+void Show_Global_Help();
+
+// The run of the component after the screen is set up (file prefix already set): defaults,
+// input file, loads to the foundation, version warning, menu, save. Returns the exit code.
+int Run_Column_Base_Program();
+// Copies the default images over both records, sets the stale flag and reads the input file
+// when there is one (else derives the defaults). 0, or the status after its box (101, 103).
+int Load_Column_Base_Component();
+// The loads of the column base as the foundation's load sets (kN, kNm, m): the column footprint
+// c_x = a / 1000, c_y = b / 1000, the count, per combination the permanent set (permanent parts
+// / gamma_G), the total set (design forces / gamma_F) and the first-order moments (/ gamma_F);
+// a factor of 0 or less divides nothing and leaves its sets 0. Finally the column base takes
+// the foundation's concrete index as its concrete class.
+void Hand_Loads_To_Foundation(Column_Base_Record* column_base, Foundation_Record* foundation);
+// Saving at the end: the input file through a scratch file renamed over the old one (both
+// parts), only then the old output list deleted; the foundation summary when the foundation is
+// designed, then the report. Returns 1 when the input file was written, 0 after "Schreibfehler
+// !!!" (input file and output list then as they were).
+int Save_Column_Base_Component();

@@ -1,0 +1,194 @@
+// The built colbase: its start-up from the host's arguments, the menu through the event stream,
+// the end dialog, the safe save and the reopening of what it saved.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "tests/support/run_program.h"
+
+namespace {
+
+const char* const kUnset = "\x01unset";
+
+class Colbase_Run : public testing::Test {
+ protected:
+  void SetUp() override { folder_ = Make_Test_Folder("colbase_run"); }
+  Run_Result Run(const std::vector<std::string>& arguments, const std::string& events,
+                 std::map<std::string, std::string> changes = {}, long file_size_limit = -1) {
+    std::map<std::string, std::string> env = {
+        {"DATA", folder_},         {"EXEC", folder_},         {"TEMP", folder_},
+        {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
+        {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}};
+    for (const auto& [name, value] : changes) env[name] = value;
+    Run_Result run = Run_Program(folder_, COLBASE_PROGRAM, arguments, env, events, 30, file_size_limit);
+    EXPECT_FALSE(run.timed_out) << run.output;
+    return run;
+  }
+  Run_Result Run(const std::string& events, std::map<std::string, std::string> changes = {}) {
+    return Run({"colbase", "0041", "41", "5", "1"}, events, changes);
+  }
+  std::string File(const char* name) { return Read_File(folder_ + "/" + name); }
+  bool Exists(const char* name) {
+    struct stat st;
+    return stat((folder_ + "/" + name).c_str(), &st) == 0;
+  }
+  // The names in the component folder other than the run's own event and output files.
+  std::vector<std::string> Component_Files() {
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder_.c_str());
+    if (dir == nullptr) return names;
+    while (dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != ".." && name != ".events" && name != ".output") names.push_back(name);
+    }
+    closedir(dir);
+    return names;
+  }
+  std::string folder_;
+};
+
+const char kSave[] = "10\nspeichern = ja\nok\n";
+const char kLeave[] = "10\nspeichern = nein\nok\n";
+
+// Arguments that end the program before any window: the message and exit code 0, no file.
+TEST_F(Colbase_Run, StartUpArgumentsAreTestedBeforeAnyWindow) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* output;
+  } cases[] = {
+      {{"colbase", "0041", "41", "5"}, "usage: colbase Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
+      {{"colbase", "0041", "40", "5", "1"}, "Nachweistyp out of range\n"},
+      {{"colbase", "0041", "42", "5", "1"}, "Nachweistyp out of range\n"},
+      {{"colbase", "0041", "4x", "5", "1"}, "Nachweistyp out of range\n"},
+      {{"colbase", "0041", "x41", "5", "1"}, "Nachweistyp nicht lesbar\n"},
+      {{"colbase", "0041", std::string(43, ' ') + "41", "5", "1"}, "Nachweistyp nicht lesbar\n"},
+      {{"colbase", "0041", "41", "P5", "1"}, "ProzessNr nicht lesbar\n"},
+      {{"colbase", "0041", "41", "-2147483648", "1"}, "ProzessNr nicht lesbar\n"},  // "_-2147483648.INP" does not fit
+      {{"colbase", "0041", "41", "5", "plot"}, ""},  // an unreadable plot number ends without a word
+      {{"colbase", "../00", "41", "5", "1"}, "Bauteilkennung nicht lesbar\n"},
+      {{"colbase", "004100", "41", "5", "1"}, "Bauteilkennung nicht lesbar\n"},
+  };
+  for (const auto& c : cases) {
+    Run_Result run = Run(c.arguments, kSave, {{"ZORBWIN_SNAPSHOT", folder_ + "/snap"}});
+    EXPECT_EQ(run.exit_code, 0) << c.arguments[2] << " " << c.arguments[3];
+    EXPECT_EQ(run.output, c.output) << c.arguments[1] << " " << c.arguments[2] << " " << c.arguments[3];
+    EXPECT_TRUE(Component_Files().empty()) << c.output;
+  }
+}
+
+// A missing installation folder: the box, then the end with 0 and nothing written.
+TEST_F(Colbase_Run, MissingDataFolderShowsTheBoxAndEnds) {
+  Run_Result run = Run(kSave, {{"DATA", kUnset}});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("HVR ist nicht korrekt installiert"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("=== Bildschirm ==="), std::string::npos) << run.output;
+  EXPECT_FALSE(Exists("0041_05.INP"));
+}
+
+// Without an input file the defaults are shown and saved (exit 1): the foundation part holds the
+// load sets of the default loads divided by 1.35 and the footprint 0.40 x 0.40 m; the window
+// title is the position of the .TXT file. Reopening and saving again gives the same bytes;
+// leaving without saving touches neither input file nor output list.
+TEST_F(Colbase_Run, SaveWritesTheInputFileAndAReopenSavesItUnchanged) {
+  Write_File(folder_ + "/0041_05.TXT", "12:St\x81tzenfu\xE1 Halle\n");
+  Run_Result run = Run(kSave);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("Titel: Position 12:Stützenfuß Halle"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("_05.INP\n"), std::string::npos) << run.output;
+  const std::string saved = File("0041_05.INP");
+  ASSERT_EQ(saved.substr(0, 9), "19991006\n") << saved;
+  // geometry line: shape 0, diameter, c_x, c_y, position mode, a_x, a_y
+  EXPECT_NE(saved.find("\n0 0.390000 0.400000 0.400000 0 "), std::string::npos) << saved;
+  // count 2; per set: permanent, variable, total, first-order moments
+  EXPECT_NE(saved.find("\n2\n296.296296 0.000000 0.000000 0.000000 0.000000\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\n614.814815 0.000000 0.000000 0.000000 0.000000\n0.000000 0.000000\n"), std::string::npos);
+  EXPECT_NE(saved.find("\n370.370370 -14.814815 -22.222222 -44.444444 -51.851852\n-22.222222 -29.629630\n"),
+            std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find("\xAER298.5X6.3\xAF\n"), std::string::npos);  // the column-base part follows
+
+  Write_File(folder_ + "/0041_05.OLI", "alte Liste\n");
+  run = Run(kLeave);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(File("0041_05.INP"), saved);
+  EXPECT_EQ(File("0041_05.OLI"), "alte Liste\n");
+
+  run = Run(kSave);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(File("0041_05.INP"), saved);
+  EXPECT_FALSE(Exists("0041_05.OLI"));  // the old list goes once the input file is written
+  EXPECT_EQ(Component_Files().size(), 2u);  // input and position file, no scratch file left
+}
+
+// A save that cannot be written completely ("Schreibfehler !!!") ends with 0 and keeps the old
+// input file and the old output list.
+TEST_F(Colbase_Run, AFailedSaveKeepsInputFileAndList) {
+  Run_Result run = Run(kSave);
+  ASSERT_EQ(run.exit_code, 1) << run.output;
+  const std::string saved = File("0041_05.INP");
+  Write_File(folder_ + "/0041_05.OLI", "alte Liste\n");
+  run = Run({"colbase", "0041", "41", "5", "1"}, "6\nFundamentbemessung durchführen = nein\nok\n" + std::string(kSave), {},
+            200);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Schreibfehler !!!"), std::string::npos) << run.output;
+  EXPECT_EQ(File("0041_05.INP"), saved);
+  EXPECT_EQ(File("0041_05.OLI"), "alte Liste\n");
+  EXPECT_EQ(Component_Files().size(), 2u);
+}
+
+// A damaged input file ends the start with "Lesefehler !!!" and exit 0; the file stays as it was.
+TEST_F(Colbase_Run, ADamagedInputFileIsLeftAsItWas) {
+  Write_File(folder_ + "/0041_05.INP", "19991006\n0\n1.0\n");
+  Run_Result run = Run(kSave);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("Lesefehler !!!"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("=== Bildschirm ==="), std::string::npos) << run.output;
+  EXPECT_EQ(File("0041_05.INP"), "19991006\n0\n1.0\n");
+}
+
+// The menu: with the foundation design switched off buttons 1 and 3 refuse and the window says
+// so; the end dialog's cancel goes back to the menu, and "no" leaves without a file. Process
+// number 100 names its files "_100".
+TEST_F(Colbase_Run, FoundationSwitchAndEndDialogDriveTheMenu) {
+  const std::string snapshots = folder_ + "/snap";
+  mkdir(snapshots.c_str(), 0755);
+  Run_Result run = Run({"colbase", "0041", "41", "100", "1"},
+                       "1\n3\n6\nFundamentbemessung durchführen = nein\nok\n1\n3\n9\n10\nabbruch\n" + std::string(kLeave),
+                       {{"ZORBWIN_SNAPSHOT", snapshots}});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  const size_t off = run.output.find("=== PARAMETER ===");
+  ASSERT_NE(off, std::string::npos) << run.output;
+  // before: buttons 1 and 3 open their dialogs (stand-ins); after: both refused
+  EXPECT_EQ(run.output.substr(0, off).find("inaktiv"), std::string::npos) << run.output;
+  const std::string after = run.output.substr(off);
+  EXPECT_NE(after.find("GLOBAL_TRMO_041"), std::string::npos) << after;
+  EXPECT_NE(after.find("Knopf 1 ist inaktiv\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("Knopf 3 ist inaktiv\n"), std::string::npos) << after;
+  // the end dialog was shown twice: cancel, then no
+  const size_t first_end = after.find("=== BEARBEITUNG BEENDEN ===");
+  ASSERT_NE(first_end, std::string::npos);
+  EXPECT_NE(after.find("=== BEARBEITUNG BEENDEN ===", first_end + 1), std::string::npos);
+  EXPECT_NE(after.find("FINISH_VLN_000"), std::string::npos);
+  EXPECT_FALSE(Exists("0041_100.INP"));
+  // the last screens say that the foundation design is off
+  const std::string text = ">> Fundamentbemessung ist ausgeschaltet ! <<";
+  bool shown = false;
+  DIR* dir = opendir(snapshots.c_str());
+  ASSERT_NE(dir, nullptr);
+  while (dirent* entry = readdir(dir))
+    if (Read_File(snapshots + "/" + entry->d_name).find("&gt;&gt; Fundamentbemessung ist ausgeschaltet ! &lt;&lt;") !=
+        std::string::npos)
+      shown = true;
+  closedir(dir);
+  EXPECT_TRUE(shown) << text;
+
+  run = Run({"colbase", "0041", "41", "100", "1"}, kSave);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_TRUE(Exists("0041_100.INP"));
+}
+
+}  // namespace
