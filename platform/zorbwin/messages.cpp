@@ -11,14 +11,16 @@
 #include "platform/zorbwin/oli_printer_process.h"
 #include "platform/zorbwin/zw_internal.h"
 
-const void* _HELP_MASK_PICTURE[26] = {};
+const void* _HELP_MASK_PICTURE[kZW_Help_Mask_Pictures] = {};
 
 namespace {
 
 constexpr size_t kMaxMessageLines = 32;
 
 std::vector<std::string> g_message;  // code page 850
-int g_message_symbol = 0;            // symbol of the next box (kept only); 0 none
+int g_message_symbol = 0;            // symbol of the next box (drawn in the snapshots); 0 none
+int g_message_x = -1, g_message_y = -1;  // corner of the next box in the snapshots; -1: the middle
+int g_message_font = 0;              // font of the next box
 std::string g_message_title;         // title of the next box (code page 850); empty: none
 bool g_message_shown = false;        // a box of Show_Message_ stands on the screen
 std::string g_help_folder;
@@ -66,8 +68,17 @@ void Print_Box(const std::vector<std::string>& lines, const std::string& title =
 void Init_Message_(void) {
   g_message.clear();
   g_message_symbol = 0;
+  g_message_x = g_message_y = -1;
+  g_message_font = 0;
   g_message_title.clear();
 }
+
+void Set_Message_Position_(int x, int y) {
+  g_message_x = x < 0 ? 0 : x;
+  g_message_y = y < 0 ? 0 : y;
+}
+
+void Set_Message_Font_(int font) { g_message_font = font; }
 
 void Set_Message_Title_(const char* title) { g_message_title = title != nullptr ? title : ""; }
 
@@ -83,6 +94,7 @@ void Show_Message_(void) {
   std::vector<std::string> lines = Utf8_Lines(g_message);
   Print_Box(lines);
   // The box stays in the snapshots until it is taken away.
+  zw_set_message_look(g_message_x, g_message_y, g_message_symbol, g_message_font);
   zw_set_message_overlay(lines);
   g_message_shown = true;
 }
@@ -102,6 +114,7 @@ int Answer_is_Yes_(int default_yes) {
   std::vector<std::string> lines = Utf8_Lines(g_message);
   lines.push_back(default_yes ? "[J/n]" : "[j/N]");
   Print_Box(lines);
+  zw_set_message_look(g_message_x, g_message_y, g_message_symbol, g_message_font);
   zw_set_message_overlay(lines);
   zw_snapshot();
   int answer = default_yes ? 1 : 0;

@@ -37,6 +37,13 @@ int g_rpc_colours[7] = {-1, -1, -1, -1, -1, -1, -1};
 bool g_graphics = false;
 int g_snapshot_count = 0;
 std::vector<std::string> g_overlay;
+// Where the message box of the overlay stands (x < 0: in the middle), its symbol and font.
+struct Overlay_Look {
+  int x = -1, y = -1;
+  int symbol = 0;
+  int font = 0;
+};
+Overlay_Look g_overlay_look;
 
 // The viewport: drawing is clipped to it. `whole` while it is the whole screen.
 struct Viewport {
@@ -45,7 +52,7 @@ struct Viewport {
 };
 Viewport g_view = {0, 0, 0, 0, true};
 
-enum Item_Kind { ITEM_RECT, ITEM_LINE, ITEM_TEXT, ITEM_PICTURE, ITEM_POLYGON };
+enum Item_Kind { ITEM_RECT, ITEM_LINE, ITEM_TEXT, ITEM_PICTURE, ITEM_POLYGON, ITEM_CIRCLE };
 // One entry of the display list, in screen pixels; `view` is the viewport it was drawn in.
 struct Item {
   Item_Kind kind;
@@ -59,6 +66,7 @@ struct Item {
   bool shown = false;   // that sheet was already shown (the item lies over its elements)
   std::vector<int> pattern = {};  // polygon: the 16 rows of its fill pattern (empty: plain)
 };
+// A circle is kept as its centre (x1, y1) and radius x2.
 std::vector<Item> g_items;
 
 // The fill pattern of pxSUFA_ and whether pxFill_ uses it.
@@ -378,6 +386,11 @@ void Items_Svg(std::string& svg, int sheet, bool shown) {
                       std::max(item.x2 - item.x1 - 7, 8));
         }
         break;
+      case ITEM_CIRCLE:
+        snprintf(buffer, sizeof buffer, "<circle cx=\"%d\" cy=\"%d\" r=\"%d\" fill=\"none\" stroke=\"%s\"/>\n", item.x1,
+                 item.y1, item.x2, colour.c_str());
+        svg += buffer;
+        break;
       case ITEM_POLYGON: {
         if (!item.pattern.empty()) Pattern_Svg(svg, item.pattern, colour, ++patterns);
         svg += "<polygon points=\"";
@@ -395,6 +408,42 @@ void Items_Svg(std::string& svg, int sheet, bool shown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The message box over the screen: in the middle, or with its corner where the program placed
+// it; a symbol stands in a square at its left, the small font sets the lines smaller.
+void Overlay_Svg(std::string& svg) {
+  const Overlay_Look& look = g_overlay_look;
+  const int size = look.font == 2 ? 10 : 12, pitch = size + 4;
+  const int indent = look.symbol != 0 ? 44 : 12;
+  int h = 24 + pitch * static_cast<int>(g_overlay.size());
+  if (look.symbol != 0) h = std::max(h, 48);
+  int w = 400;
+  if (look.x >= 0) {  // placed: as wide as its lines
+    double widest = 0.0;
+    for (const std::string& line : g_overlay) widest = std::max(widest, zw_svg_text_width(line, size));
+    w = std::max(200, static_cast<int>(widest) + indent + 12);
+  }
+  const int x1 = look.x >= 0 ? look.x : _NPIXEL_X / 2 - w / 2, y1 = look.x >= 0 ? look.y : _NPIXEL_Y / 2 - h / 2;
+  char group[120];
+  snprintf(group, sizeof group, "<g class=\"message\" data-symbol=\"%d\" data-font=\"%d\">\n", look.symbol, look.font);
+  svg += group;
+  zw_svg_rect(svg, x1, y1, x1 + w, y1 + h, "#f0f0f0", "#000000");
+  if (look.symbol != 0) {
+    // 2 asks a question, 4 says "please wait"; other symbols show their number
+    const std::string mark = look.symbol == 2 ? "?" : look.symbol == 4 ? "\u231B" : std::to_string(look.symbol);
+    zw_svg_rect(svg, x1 + 8, y1 + 8, x1 + 36, y1 + 36, "#ffffff", "#000000");
+    zw_svg_text(svg, x1 + 15, y1 + 28, mark, "#000000", 16);
+  }
+  for (size_t i = 0; i < g_overlay.size(); ++i)
+    zw_svg_text(svg, x1 + indent, y1 + 20 + pitch * static_cast<int>(i), g_overlay[i], "#000000", size);
+  svg += "</g>\n";
+}
+
+}  // namespace
+
+void zw_set_message_look(int x, int y, int symbol, int font) { g_overlay_look = {x, y, symbol, font}; }
 
 void zw_snapshot() {
   const char* folder = getenv("ZORBWIN_SNAPSHOT");
@@ -416,13 +465,7 @@ void zw_snapshot() {
   // What was drawn while a sheet stood on top (its pictures) lies over that sheet.
   Items_Svg(svg, 0, false);
   zw_sheets_svg(svg, Items_Svg);
-  if (!g_overlay.empty()) {
-    int h = 24 + 16 * static_cast<int>(g_overlay.size());
-    int x1 = _NPIXEL_X / 2 - 200, y1 = _NPIXEL_Y / 2 - h / 2;
-    zw_svg_rect(svg, x1, y1, x1 + 400, y1 + h, "#f0f0f0", "#000000");
-    for (size_t i = 0; i < g_overlay.size(); ++i)
-      zw_svg_text(svg, x1 + 12, y1 + 20 + 16 * static_cast<int>(i), g_overlay[i], "#000000");
-  }
+  if (!g_overlay.empty()) Overlay_Svg(svg);
   svg += "</svg>\n";
 
   FILE* file = fopen(path, "w");
@@ -500,6 +543,11 @@ void pxFill_(int n, const int* xs, const int* ys) {
   Push(std::move(item));
 }
 
+void pxCrcl_(int x, int y, int r) {
+  if (r <= 0) return;
+  Push({ITEM_CIRCLE, x, y, r, r, g_fg, "", false});
+}
+
 void pxSUFA_(const int pattern[16]) {
   if (pattern == nullptr) return;
   g_pattern.assign(pattern, pattern + 16);
@@ -572,6 +620,25 @@ void Set_RPC_Color_(const int colours[7]) {
   if (colours == nullptr) return;
   for (int i = 0; i < 7; ++i) g_rpc_colours[i] = colours[i];
 }
+
+// --- the screen's state around another program ----------------------------------------------
+
+namespace {
+
+struct Server_State {
+  bool kept = false;
+  Rgb palette[256];
+  int fg = 0, bg = 0;
+  Viewport view = {0, 0, 0, 0, true};
+  std::vector<int> pattern;
+  bool pattern_on = false;
+  int font = 0;
+};
+Server_State g_server_state;
+
+}  // namespace
+
+long Available_Extended_Memory_(void) { return 0; }
 
 // --- rulers -------------------------------------------------------------------------------
 
@@ -724,13 +791,39 @@ void Define_Screen_Care_Function_(void (*function)(void), int delay_seconds) {
 }
 void Activate_Screen_Care_Function_(int on) { g_look.screen_care_active = on; }
 void Reset_Screen_Care_Intervall_(void) { ++g_look.screen_care_resets; }
-void Save_Server_State_(void) { ++g_look.server_state_depth; }
-void Restore_Server_State_(void) {
-  if (g_look.server_state_depth > 0) --g_look.server_state_depth;
-}
-void Exit_Number_Storage_(void) {}
 void Config_Mouse_Event_(double double_click_seconds, int click_key) {
   g_look.double_click_seconds = double_click_seconds;
   g_look.click_key = click_key;
 }
 void Set_Menue_Click_Time_(double seconds) { g_look.menu_click_seconds = seconds; }
+void Exit_Number_Storage_(void) {}
+void Set_Helpview_Call_Allways_Flag_(int on) { g_look.helpview_call_always = on; }
+
+int Save_Server_State_(void) {
+  Ready_Palette();
+  Server_State& k = g_server_state;
+  ++g_look.server_state_depth;
+  k.kept = true;
+  std::copy(g_palette, g_palette + 256, k.palette);
+  k.fg = g_fg;
+  k.bg = g_bg;
+  k.view = g_view;
+  k.pattern = g_pattern;
+  k.pattern_on = g_pattern_on;
+  k.font = g_font;
+  return 0;
+}
+
+int Restore_Server_State_(void) {
+  const Server_State& k = g_server_state;
+  if (g_look.server_state_depth > 0) --g_look.server_state_depth;
+  if (!k.kept) return 1;
+  std::copy(k.palette, k.palette + 256, g_palette);
+  g_fg = k.fg;
+  g_bg = k.bg;
+  g_view = k.view;
+  g_pattern = k.pattern;
+  g_pattern_on = k.pattern_on;
+  g_font = k.font;
+  return 0;
+}

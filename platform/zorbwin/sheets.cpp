@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/zorbwin/zw_internal.h"
+#include "platform/zorbwin/zw_register_internal.h"
 #include "platform/zorbwin/zw_scroll_internal.h"
 #include "platform/zorbwin/zorbwin_support.h"
 
@@ -48,6 +49,9 @@ struct Table_Column {
   double new_row_value = 0.0;
   double* bound = nullptr;
   std::vector<double> own;
+  int activity = 1;          // the codes of Change_Activity_PS_
+  int inactive_colour = -1;  // palette slot of its values while not editable; -1 grey
+  int return_code = 0;       // event id after a stored cell; 0: the table's own
 };
 
 struct Element {
@@ -55,7 +59,7 @@ struct Element {
   Kind kind = K_BUTTON;
   int x = 0, y = 0;
   int id = 0;        // event id; 0: none
-  int activity = 1;  // 1 editable; 0, -1, -2 not
+  int activity = 1;  // 1 editable; -1 greyed, -2 shown but not editable, 0 not shown
   std::string text;       // button text (code page 850)
   const void* picture = nullptr;
   std::string comment;    // button comment (code page 850)
@@ -84,6 +88,7 @@ struct Element {
   int own_rows = 0;
   int count_width = 0;  // width of the count column; 0 without one
   std::vector<Table_Column> table_columns;
+  int table_return_code = 0;  // event id after a deleted row, and for columns without their own
 };
 
 struct Free_Text {
@@ -140,7 +145,24 @@ Element* Add(Kind kind, int x, int y, int id) {
   e.id = id;
   sheet->elements.push_back(e);
   sheet->shown = false;
+  zw_register_note_element(sheet->handle, e.handle);
   return &sheet->elements.back();
+}
+
+// --- activity ---
+
+// Whether the element is listed on the screen text: not on a register page that is not chosen.
+bool Listed(const Element& e) { return !zw_register_hides(e.handle); }
+
+// Whether the element is on the screen: listed and not switched off (activity 0).
+bool Shown(const Element& e) { return e.activity != 0 && Listed(e); }
+
+// How the screen text marks an element that takes no input. One switched off is still listed,
+// marked so, that a reader of the text knows it is there; the snapshots leave it out.
+const char* Activity_Note(int activity) {
+  if (activity == 1) return "";
+  if (activity == -2) return "  (nur Anzeige)";
+  return activity == 0 ? "  (inaktiv) (nicht angezeigt)" : "  (inaktiv)";
 }
 
 std::string Show(const std::string& cp850) { return zw_to_utf8(cp850); }
@@ -233,6 +255,7 @@ std::string Table_Lines(Element& e) {
   out += pad("Nr", number_width);
   out += " |";
   for (size_t k = 0; k < e.table_columns.size(); ++k) {
+    if (e.table_columns[k].activity == 0) continue;  // not shown; the others keep their numbers
     out += ' ';
     out += pad(std::to_string(k + 1), widths[k]);
   }
@@ -244,6 +267,7 @@ std::string Table_Lines(Element& e) {
     out += " |";
     for (size_t k = 0; k < e.table_columns.size(); ++k) {
       Table_Column& c = e.table_columns[k];
+      if (c.activity == 0) continue;
       out += ' ';
       out += pad(Number_Text(c.format, Column_Cells(c)[r]), widths[k]);
     }
@@ -252,12 +276,24 @@ std::string Table_Lines(Element& e) {
   return out;
 }
 
+// The shown columns that take no values, for the table's line: "  Spalten 1, 6 nicht editierbar".
+std::string Locked_Columns_Note(const Element& e) {
+  std::string list;
+  for (size_t k = 0; k < e.table_columns.size(); ++k) {
+    int activity = e.table_columns[k].activity;
+    if (activity != 0 && activity != 1) list += (list.empty() ? "" : ", ") + std::to_string(k + 1);
+  }
+  if (list.empty()) return "";
+  return (list.find(',') == std::string::npos ? "  Spalte " : "  Spalten ") + list + " nicht editierbar";
+}
+
 const char* Picture_Name(const void* picture) {
   if (picture == &_SYMBOLIC_OK_RASTER) return "OK";
   if (picture == &_SYMBOLIC_BREAK_RASTER) return "Abbruch";
   if (picture == &_SYMBOLIC_YES_RASTER) return "Ja";
   if (picture == &_SYMBOLIC_NO_RASTER) return "Nein";
   if (picture == &_SYMBOLIC_MORE_RASTER) return "...";
+  if (picture == &zw_copy_button_raster) return "Kopieren";
   return nullptr;
 }
 
@@ -356,11 +392,15 @@ bool Print_Button_Screen(const Sheet& sheet) {
   if (!sheet.title.empty() || sheet.elements.empty()) return false;
   for (const Element& e : sheet.elements)
     if (e.kind != K_BUTTON) return false;
+  std::vector<const Element*> shown;
+  for (const Element& e : sheet.elements)
+    if (Listed(e)) shown.push_back(&e);
   std::string out = "=== Bildschirm ===\n", line = "  Knöpfe:";
-  for (size_t i = 0; i < sheet.elements.size(); ++i) {
-    const Element& e = sheet.elements[i];
-    std::string item = " " + std::to_string(e.id) + " " + Label(sheet, e) + (e.activity != 1 ? " (inaktiv)" : "") +
-                       (i + 1 < sheet.elements.size() ? "," : "");
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Element& e = *shown[i];
+    const char* note = Activity_Note(e.activity);
+    std::string item = " " + std::to_string(e.id) + " " + Label(sheet, e) + (*note != '\0' ? note + 1 : "") +
+                       (i + 1 < shown.size() ? "," : "");  // the note with one blank less here
     if (line.size() + item.size() > 100) {
       out += line + "\n";
       line = "         ";
@@ -377,7 +417,7 @@ void Print_Sheet(Sheet& sheet) {
   std::string out = "=== " + (sheet.title.empty() ? std::string("Bildschirm") : Show(sheet.title)) + " ===\n";
   std::vector<bool> used(sheet.texts.size(), false);
   for (const Element& e : sheet.elements) {
-    if (e.kind == K_BUTTON || e.kind == K_HELP) continue;
+    if (e.kind == K_BUTTON || e.kind == K_HELP || !Listed(e)) continue;
     int t = e.connected.empty() ? Label_Text_Index(sheet, e) : -1;
     if (t >= 0) used[t] = true;
     if (e.kind == K_FLOAT) {
@@ -387,7 +427,9 @@ void Print_Sheet(Sheet& sheet) {
   }
   for (size_t i = 0; i < sheet.texts.size(); ++i)
     if (!used[i]) out += "  " + One_Line(Show(sheet.texts[i].text)) + "\n";
+  out += zw_register_lines(sheet.handle);
   for (Element& e : sheet.elements) {
+    if (!Listed(e)) continue;
     char head[64];
     std::string line;
     switch (e.kind) {
@@ -417,7 +459,8 @@ void Print_Sheet(Sheet& sheet) {
         if (e.kind == K_SYMBOLS) line += "   {Plätze 0.." + std::to_string(static_cast<int>(e.places.size()) - 1) + "}";
       }
     }
-    if (e.activity != 1) line += "  (inaktiv)";
+    if (e.kind == K_TABLE) line += Locked_Columns_Note(e);
+    line += Activity_Note(e.activity);
     out += line + "\n";
     if (e.kind == K_TABLE) out += Table_Lines(e);
   }
@@ -564,8 +607,13 @@ bool Store_Cell(Element& e, long row, long column, const std::string& text) {
     Delete_Table_Row(e, static_cast<int>(row - 1));
     return true;
   }
-  if (column < 1 || column > static_cast<long>(e.table_columns.size())) {
+  if (column < 1 || column > static_cast<long>(e.table_columns.size()) ||
+      e.table_columns[static_cast<size_t>(column - 1)].activity == 0) {
     zw_printf("Keine Spalte %ld in der Tabelle\n", column);
+    return false;
+  }
+  if (e.table_columns[static_cast<size_t>(column - 1)].activity != 1) {
+    zw_printf("Spalte %ld der Tabelle ist nicht editierbar\n", column);
     return false;
   }
   if (row < 1 || row > rows + 1) {
@@ -581,6 +629,16 @@ bool Store_Cell(Element& e, long row, long column, const std::string& text) {
   if (row == rows + 1) Add_Table_Row(e);
   Column_Cells(e.table_columns[static_cast<size_t>(column - 1)])[row - 1] = v;
   return true;
+}
+
+// The event id after a stored cell of `column` (from 1; -1 a deleted row): the column's own
+// return code, else the table's; 0 when neither is set.
+int Cell_Event(const Element& e, long column) {
+  if (column >= 1 && column <= static_cast<long>(e.table_columns.size())) {
+    int code = e.table_columns[static_cast<size_t>(column - 1)].return_code;
+    if (code != 0) return code;
+  }
+  return e.table_return_code;
 }
 
 // Parses "<row>,<column>" or "<row>" (column -1). False when it is neither.
@@ -614,17 +672,23 @@ Element* Named_Element(Sheet& sheet, const std::string& name, bool by_handle) {
   }
   std::string key = zw_match_key(name);
   Element* found = nullptr;
-  int count = 0;
+  int count = 0, hidden = 0;
   for (Element& e : sheet.elements) {
     if (e.kind == K_BUTTON || e.kind == K_HELP) continue;
     if (zw_match_key(Label(sheet, e)) == key) {
+      if (!Shown(e)) {  // not on the screen: it cannot be named, nor make a name ambiguous
+        ++hidden;
+        continue;
+      }
       found = &e;
       ++count;
     }
   }
   if (count == 1) return found;
-  zw_printf(count == 0 ? "Kein Feld \"%s\" auf dieser Maske\n" : "Mehrdeutig: \"%s\", bitte set <Nummer>\n",
-            name.c_str());
+  if (count == 0 && hidden > 0) zw_printf("Nicht sichtbar: %s\n", name.c_str());
+  else
+    zw_printf(count == 0 ? "Kein Feld \"%s\" auf dieser Maske\n" : "Mehrdeutig: \"%s\", bitte set <Nummer>\n",
+              name.c_str());
   return nullptr;
 }
 
@@ -637,7 +701,7 @@ Element* Named_Table(Sheet& sheet, const std::string& name, bool* ambiguous) {
   Element* only = nullptr;
   int count = 0, tables = 0;
   for (Element& e : sheet.elements) {
-    if (e.kind != K_TABLE) continue;
+    if (e.kind != K_TABLE || !Shown(e)) continue;
     ++tables;
     only = &e;
     if (zw_match_key(Label(sheet, e)) == key) {
@@ -652,10 +716,15 @@ Element* Named_Table(Sheet& sheet, const std::string& name, bool* ambiguous) {
   return nullptr;
 }
 
+// The button with that picture (or, without one, that id): a shown one first.
 Element* Button_With(Sheet& sheet, int id, const void* picture) {
+  Element* hidden = nullptr;
   for (Element& e : sheet.elements)
-    if (e.kind == K_BUTTON && (picture != nullptr ? e.picture == picture : e.id == id)) return &e;
-  return nullptr;
+    if (e.kind == K_BUTTON && (picture != nullptr ? e.picture == picture : e.id == id)) {
+      if (Shown(e)) return &e;
+      if (hidden == nullptr) hidden = &e;
+    }
+  return hidden;
 }
 
 // `ziehen <dx> <dy>`: the user drags the sheet by (dx, dy) pixels. The sheet and what is placed
@@ -729,6 +798,11 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
   } else if (word == "abbruch" && rest.empty()) {
     button = Button_With(sheet, 0, &_SYMBOLIC_BREAK_RASTER);
     is_press = true;
+  } else if (word == "kopieren" && rest.empty()) {
+    button = Button_With(sheet, 0, &zw_copy_button_raster);
+    is_press = true;
+  } else if (word == "seite") {  // a register page, by its tab label or id
+    return zw_register_choose(sheet.handle, rest, false, result) == 1;
   } else {
     std::string id_text = word == "press" ? rest : (rest.empty() ? word : "");
     char* end = nullptr;
@@ -742,8 +816,16 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
     }
   }
   if (is_press) {
+    // an id that no button carries may name a register page
+    if ((button == nullptr || !Shown(*button)) && word != "ok" && word != "abbruch" && word != "kopieren" &&
+        zw_register_choose(sheet.handle, word == "press" ? rest : word, true, result) == 1)
+      return true;
     if (button == nullptr) {
       zw_printf("Kein solcher Knopf auf dieser Maske: %s\n", line.c_str());
+      return false;
+    }
+    if (!Shown(*button)) {
+      zw_printf("Knopf %d ist nicht sichtbar\n", button->id);
       return false;
     }
     if (button->activity != 1) {
@@ -801,13 +883,18 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
     return false;
   }
   if (e == nullptr) return false;
+  if (!Shown(*e)) {
+    zw_printf("Nicht sichtbar: %s\n", Label(sheet, *e).c_str());
+    return false;
+  }
   if (e->activity != 1) {
-    zw_printf("Nicht aktiv: %s\n", Label(sheet, *e).c_str());
+    zw_printf(e->activity == -2 ? "Nur Anzeige: %s\n" : "Nicht aktiv: %s\n", Label(sheet, *e).c_str());
     return false;
   }
   if (is_cell ? !Store_Cell(*e, row, column, value) : !Store(sheet, *e, value)) return false;
-  if (e->id != 0) {
-    *result = e->id;
+  const int event = is_cell ? Cell_Event(*e, column) : e->id;
+  if (event != 0) {
+    *result = event;
     return true;
   }
   return false;
@@ -820,6 +907,7 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
 void Init_Prop_Sheets_(void) { zw_ensure_screen(); }
 
 void Exit_Prop_Sheets_(void) {
+  for (const Sheet& sheet : g_sheets) zw_register_forget_sheet(sheet.handle);
   g_sheets.clear();
   g_last_drag_dx = g_last_drag_dy = 0;
 }
@@ -1016,6 +1104,86 @@ int Get_Doub_Column_of_Tabel_(int table, int column, double* values) {
   return rows;
 }
 
+// --- table columns: activity, colour, return codes; the row count ---
+
+namespace {
+
+// The table of a handle, or null.
+Element* Table_Of(int table) {
+  Element* e = Find(table);
+  return e != nullptr && e->kind == K_TABLE ? e : nullptr;
+}
+
+// The column `column` (from 1) of a table, or null.
+Table_Column* Column_Of(Element* e, int column) {
+  if (e == nullptr || column < 1 || column > static_cast<int>(e->table_columns.size())) return nullptr;
+  return &e->table_columns[static_cast<size_t>(column - 1)];
+}
+
+void Mark_Changed(int table) {
+  if (Sheet* sheet = Find_Sheet_Of(table)) sheet->shown = false;
+}
+
+}  // namespace
+
+int Set_Activity_of_Tabel_(int table, int column, int state) {
+  Element* e = Table_Of(table);
+  if (e == nullptr) return 0;
+  if (column == 0) {
+    for (Table_Column& c : e->table_columns) c.activity = state;
+  } else if (Table_Column* c = Column_Of(e, column)) {
+    c->activity = state;
+  } else {
+    return 0;
+  }
+  Mark_Changed(table);
+  return table;
+}
+
+int Set_Column_Deactiv_Color_(int table, int column, int colour) {
+  Table_Column* c = Column_Of(Table_Of(table), column);
+  if (c == nullptr) return 0;
+  c->inactive_colour = colour;
+  return table;
+}
+
+int Set_Tabel_Column_ReturnCode_(int table, int column, int code) {
+  Element* e = Table_Of(table);
+  if (e == nullptr) return 0;
+  if (column == 0) {
+    e->table_return_code = code;
+    return table;
+  }
+  Table_Column* c = Column_Of(e, column);
+  if (c == nullptr) return 0;
+  c->return_code = code;
+  return table;
+}
+
+int ReSet_Doub_Column_of_Tabel_(int table, int column, double value) {
+  Element* e = Table_Of(table);
+  Table_Column* c = Column_Of(e, column);
+  if (c == nullptr) return -1;
+  const int rows = Table_Rows(*e);
+  std::fill(Column_Cells(*c), Column_Cells(*c) + rows, value);
+  Mark_Changed(table);
+  return rows;
+}
+
+int Inquire_Tabel_Length_(int table) {
+  const Element* e = Table_Of(table);
+  return e != nullptr ? Table_Rows(*e) : -1;
+}
+
+int Re_Check_Tabel_(int table) {
+  Element* e = Table_Of(table);
+  if (e == nullptr) return -1;
+  const int rows = Table_Rows(*e);
+  Set_Table_Rows(*e, rows);
+  Mark_Changed(table);
+  return rows;
+}
+
 int Add_Alternativ_Button_to_PS_(int x, int y, int id, int* variable, int value, const void*) {
   Element* e = Add(K_ALTERNATIVE, x, y, id);
   if (e == nullptr) return 0;
@@ -1131,6 +1299,7 @@ void Undefine_Prop_Sheet_(void) {
   g_last_drag_dx = g_sheets.back().drag_dx;
   g_last_drag_dy = g_sheets.back().drag_dy;
   zw_scroll_forget_sheet(g_sheets.back().handle);
+  zw_register_forget_sheet(g_sheets.back().handle);
   g_sheets.pop_back();
 }
 
@@ -1255,9 +1424,14 @@ void Table_Svg(std::string& svg, Element& e, int x, int y, const std::string& li
       cx += w;
     }
     for (Table_Column& c : e.table_columns) {
+      if (c.activity == 0) continue;
       int w = 8 * c.width + 8;
+      // a column that takes no values: in its own colour when set, else grey; shown-only in black
+      const std::string fill = c.activity == 1 || c.activity == -2 ? std::string(text_colour)
+                               : c.inactive_colour >= 0       ? zw_colour(c.inactive_colour)
+                                                              : zw_colour(_DGREY_CI);
       zw_svg_rect(svg, cx, cy, cx + w - 1, cy + kRow - 1, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());
-      if (r < rows) zw_svg_text(svg, cx + 4, cy + 14, Number_Text(c.format, Column_Cells(c)[r]), text_colour, 11);
+      if (r < rows) zw_svg_text(svg, cx + 4, cy + 14, Number_Text(c.format, Column_Cells(c)[r]), fill.c_str(), 11);
       cx += w;
     }
   }
@@ -1425,11 +1599,16 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
           break;
         case K_TABLE: {
           w = e.count_width > 0 ? 8 * e.count_width + 8 : 0;
-          for (const Table_Column& c : e.table_columns) w += 8 * c.width + 8;
+          for (const Table_Column& c : e.table_columns)
+            if (c.activity != 0) w += 8 * c.width + 8;
           h = 18 * std::max(std::min(e.visible_rows, e.max_rows), 1);
           break;
         }
         default: w = kCharWidth * (e.width > 0 ? e.width : 10) + 8; break;
+      }
+      if (!Shown(e)) {  // not on the screen: its box stands in nobody's way
+        l.boxes.push_back({-30000, -30000, -30000, -30000});
+        continue;
       }
       l.boxes.push_back({x, y, x + w, y + h});
     }
@@ -1444,9 +1623,10 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
     // 3. which texts name inactive elements only: they are drawn grey
     std::vector<int> active_users(sheet.texts.size(), 0), inactive_users(sheet.texts.size(), 0);
     for (const Element& e : sheet.elements) {
-      if (e.kind == K_BUTTON || e.kind == K_HELP) continue;
+      if (e.kind == K_BUTTON || e.kind == K_HELP || !Shown(e)) continue;
+      const bool looks_active = e.activity == 1 || e.activity == -2;  // shown, not editable: drawn as active
       for (int t : {e.connected.empty() ? Label_Text_Index(sheet, e) : -1, e.kind == K_FLOAT ? Unit_Text_Index(sheet, e) : -1})
-        if (t >= 0) ++(e.activity == 1 ? active_users : inactive_users)[static_cast<size_t>(t)];
+        if (t >= 0) ++(looks_active ? active_users : inactive_users)[static_cast<size_t>(t)];
     }
 
     // 4. the sheet, its frames and lines, texts and elements
@@ -1473,6 +1653,7 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
         zw_svg_rect(svg, x1, y1, x2, y2, "none", line.c_str());
       }
     }
+    zw_register_svg(svg, sheet.handle, place);
     if (onto != nullptr) onto(svg, sheet.handle, false);
     for (size_t i = 0; i < sheet.texts.size(); ++i) {
       const Box& at = l.texts[i];
@@ -1491,9 +1672,11 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
     }
     for (size_t k = 0; k < sheet.elements.size(); ++k) {
       Element& e = sheet.elements[k];
+      if (!Shown(e)) continue;
       const Box& b = l.boxes[k];
       const int x = b.x1, y = b.y1;
-      const char* text_colour = e.activity == 1 ? "#000000" : kGrey;
+      const bool looks_active = e.activity == 1 || e.activity == -2;
+      const char* text_colour = looks_active ? "#000000" : kGrey;
       char field[64];
       snprintf(group, sizeof group, "<g class=\"element\" data-handle=\"%d\" data-active=\"%d\" data-box=\"%d %d %d %d\">\n",
                e.handle, e.activity == 1 ? 1 : 0, b.x1, b.y1, b.x2, b.y2);
@@ -1518,7 +1701,7 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
               (e.kind == K_LOGICAL ? *e.variable != 0 : *e.variable == e.alternative_value))
             zw_svg_text(svg, x + 2, y + 12, "x", text_colour);
           if (!e.connected.empty()) {
-            int slot = e.connected_colours[e.activity == 1 ? 0 : 1];
+            int slot = e.connected_colours[looks_active ? 0 : 1];
             std::string fill = slot >= 0 ? zw_colour(slot) : text_colour;
             Box at = Text_Line(x + 20, y + 12);
             zw_svg_markup_text(svg, at.x1, y + 12, e.connected, {fill.c_str(), kTextSize, false, "label"},
@@ -1538,7 +1721,7 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
             svg += field;
           }
           // the value in the element's own colour when the program set one (an inactive one stays grey)
-          const std::string own = e.colour >= 0 && e.activity == 1 ? zw_colour(e.colour) : text_colour;
+          const std::string own = e.colour >= 0 && looks_active ? zw_colour(e.colour) : text_colour;
           if (e.kind == K_FLOAT) zw_svg_runs(svg, x + 3, y + 14, {{Float_Text(e), 0}}, {own.c_str(), kTextSize, false, role}, room);
           else zw_svg_markup_text(svg, x + 3, y + 14, Box_Text(e), {own.c_str(), kTextSize, false, role}, room);
         }

@@ -60,6 +60,9 @@ void pxFill_(int n, const int* xs, const int* ys);
 // The viewport: every later drawing call is clipped to the rectangle (corners in either
 // order). The whole screen until set.
 void pxView_(int x1, int y1, int x2, int y2);
+// The outline of a circle about (x, y) of radius r pixels in the foreground colour; a radius
+// of 0 or less draws nothing.
+void pxCrcl_(int x, int y, int r);
 // The viewport now set, so that a caller can restore it with pxView_ (any pointer may be null).
 void pxQVwp_(int* x1, int* y1, int* x2, int* y2);
 // Draws a one-bit mask (rows top first, most significant bit leftmost) in the foreground colour.
@@ -183,6 +186,28 @@ int Fill_Doub_Column_of_Tabel_(int table, int column, int count, const double* v
 // Copies the column's rows into values (room for max_rows). Returns the row count, -1 for an
 // unknown table or column.
 int Get_Doub_Column_of_Tabel_(int table, int column, double* values);
+// The program's own columns of a table, numbered from 1 as Add_Doub_Column_to_Tabel_ gives them.
+// Activity of one column (column 0: every column), with the codes of Change_Activity_PS_: 1 its
+// cells take values, -1 greyed, -2 shown but not editable, 0 not shown (left out of the table's
+// rows on the screen text and in the snapshots; the others keep their numbers). Returns the
+// table, 0 when unknown.
+int Set_Activity_of_Tabel_(int table, int column, int state);
+// The colour (palette slot) in which the values of a column that is not editable are drawn;
+// -1 the library's grey. Returns the table, 0 when unknown.
+int Set_Column_Deactiv_Color_(int table, int column, int colour);
+// The event id with which Edit_Prop_Sheet_ returns after the user stored a cell of the column
+// (a new row included); column 0 sets the id for a deleted row and for columns without one of
+// their own. 0: the sheet goes on reading. Returns the table, 0 when unknown.
+int Set_Tabel_Column_ReturnCode_(int table, int column, int code);
+// Sets every row of the column to `value`. Returns the row count, -1 for an unknown table or
+// column.
+int ReSet_Doub_Column_of_Tabel_(int table, int column, double value);
+// The table's row count; -1 for an unknown table.
+int Inquire_Tabel_Length_(int table);
+// After the program changed the bound cells or row count itself: the row count is cut to
+// 0..max_rows (written back to the bound count) and the sheet shows the new values. Returns the
+// row count, -1 for an unknown table.
+int Re_Check_Tabel_(int table);
 // An alternative (radio) button: choosing it stores `value` into *variable.
 int Add_Alternativ_Button_to_PS_(int x, int y, int id, int* variable, int value,
                                  const void* layout);
@@ -200,6 +225,25 @@ int Add_Help_to_PS_(int x, int y, const char* topic);
 // pressing it ends Edit_Prop_Sheet_ with `id`. Its comment names it on the stream. Returns its
 // handle.
 int Add_HTMLStyle_Button_to_PS_(int x1, int y1, int x2, int y2, int id, const char* text);
+// The library's copy button at (x, y), carrying its copy picture; pressing it (the line
+// `kopieren`, or its id) ends Edit_Prop_Sheet_ with `id`. The code says what the library copies
+// and is kept only. Returns the button's handle, 0 without a sheet.
+int Add_Copy_Button_to_PS_(int x, int y, int id, int code);
+// A register: a row of tabs along the top of (x1, y1)-(x2, y2) over one page area, each tab a
+// page; `style` is kept only. Elements added after a page was added belong to that page, until
+// the next page of any register of the sheet is added or a page is chosen with
+// Set_Selected_Register_Member_ (elements added from then on lie on no page). Elements of a page
+// that is not chosen are not shown: not on the screen text, not in the snapshots, not taken by
+// the stream. A register added while a page is filled lies on that page, so registers nest.
+// On the stream `seite <tab label>` or `seite <id>` chooses a page (as does `<id>` or
+// `press <id>` when no button has that id) and ends Edit_Prop_Sheet_ with the page's id.
+// Returns the register's handle, 0 without a sheet. The first page is chosen until another is.
+int Add_Register_to_PS_(int x1, int y1, int x2, int y2, int style);
+// Appends a page with its tab label (lines split at "\n") and its id. Returns the page's number
+// (1 first), 0 for an unknown register or one with 16 pages.
+int Add_Member_to_Register_(int reg, int id, const char* text);
+// Chooses page `member` (1 first) of the register. Returns the page's id, 0 when unknown.
+int Set_Selected_Register_Member_(int reg, int member);
 // The library's own OK button in the title bar of the sheet being defined (on: 1; 0 takes it
 // away). The line `ok` presses it and Edit_Prop_Sheet_ returns kZW_Windows_OK_Id.
 constexpr int kZW_Windows_OK_Id = 1;
@@ -214,7 +258,11 @@ int Edit_Prop_Sheet_(void);
 // Takes a line `poll <id>` standing next in the stream and returns the id; -1 otherwise.
 int Quick_Check_Prop_Sheet_(void);
 void Undefine_Prop_Sheet_(void);
-int Change_Activity_PS_(int handle, int state);  // 1 active; 0, -1, -2 not editable
+// Activity of an element: 1 active; -1 inactive (greyed); -2 shown but not editable (drawn as
+// active, marked "(nur Anzeige)" on the screen text); 0 not shown (left out of the snapshots; the
+// screen text still lists it, marked "(inaktiv) (nicht angezeigt)"). Only an active element
+// takes a value or a press from the stream.
+int Change_Activity_PS_(int handle, int state);
 int Change_Position_PS_(int handle, int x, int y);
 int Change_Action_State_PS_(int handle, int state);
 int Set_Comment_to_Button_PS_(int handle, const char* comment);
@@ -260,15 +308,23 @@ void Define_Screen_Care_Function_(void (*function)(void), int delay_seconds);
 void Activate_Screen_Care_Function_(int on);
 // Restarts the wait of the screen saver (after another program held the screen).
 void Reset_Screen_Care_Intervall_(void);
-// Keeps and gives back the library's state around a program that takes the screen for a while
-// (the profile manager); the layer owns nothing another process could change, so it only keeps
-// the nesting. A restore without a save does nothing.
-void Save_Server_State_(void);
-void Restore_Server_State_(void);
-// Closes the calculator's number storage before another program runs (nothing to close here).
-void Exit_Number_Storage_(void);
 void Config_Mouse_Event_(double double_click_seconds, int click_key);
 void Set_Menue_Click_Time_(double seconds);
+// The calculator's number store is closed before another program takes the screen (nothing is
+// kept in it here).
+void Exit_Number_Storage_(void);
+// Starts the screen saver's delay afresh (after another program had the screen); kept only.
+void Reset_Screen_Care_Intervall_(void);
+// Whether the help viewer runs the call-always function while it is open; kept only.
+void Set_Helpview_Call_Allways_Flag_(int on);
+// Free memory in bytes as the library can tell it; this layer cannot, and answers 0.
+long Available_Extended_Memory_(void);
+// Keeps what the screen holds for the program (palette, drawing and background colours,
+// viewport, fill pattern, text font) before another program takes the screen, and puts it back
+// afterwards. One state is kept: a second save replaces the first. Restore returns 0, 1 when
+// nothing was saved (then nothing changes); save returns 0.
+int Save_Server_State_(void);
+int Restore_Server_State_(void);
 
 // --- messages -----------------------------------------------------------------------------
 void Init_Message_(void);
@@ -283,13 +339,21 @@ void Quit_Message_(void);  // takes the box of Show_Message_ away
 // The symbol of the next box (2 question, 4 waiting ...) with its look (style and offsets,
 // kept only); Init_Message_ resets it to none.
 void Set_Message_Symbol_(int symbol, int style = 0, int dx = 0, int dy = 0);
+// The top left corner (screen pixels) of the next box in the snapshots; Init_Message_ resets it
+// to the middle of the screen.
+void Set_Message_Position_(int x, int y);
+// The font of the next box (0 the normal font, 2 the small one; kept for the snapshots, which
+// set the small one smaller); Init_Message_ resets it to 0.
+void Set_Message_Font_(int font);
 // Prints the message as a question and reads one line: j, ja, y, yes / n, nein, no; an empty
 // line (and the end of the stream) takes the default. Returns non-zero for yes.
 int Answer_is_Yes_(int default_yes);
 void PrintMessage_(const char* text);  // a framed message; "\n" breaks lines
 
 // --- help and output lists ------------------------------------------------------------------
-extern const void* _HELP_MASK_PICTURE[26];
+// The help viewer's one-bit pictures; the programs fill entries of their own (up to entry 37).
+constexpr int kZW_Help_Mask_Pictures = 38;
+extern const void* _HELP_MASK_PICTURE[kZW_Help_Mask_Pictures];
 void Init_Helpview_(const char* folder, const char* file);
 void Append_Helpfile_(const char* path);
 void Helpview_(const char* topic);

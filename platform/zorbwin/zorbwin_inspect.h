@@ -14,7 +14,8 @@ struct ZW_Look {
   int call_always;
   int calculator_menu_entries;
   int server_state_depth;   // Save_Server_State_ calls not yet restored
-  int screen_care_resets;   // Reset_Screen_Care_Intervall_ calls
+  int screen_care_resets;    // calls of Reset_Screen_Care_Intervall_
+  int helpview_call_always;  // Set_Helpview_Call_Allways_Flag_
 };
 const ZW_Look* zw_look(void);
 // RGB of a palette slot; 0 when the slot was never set.

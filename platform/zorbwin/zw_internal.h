@@ -85,6 +85,9 @@ int zw_svg_markup_text(std::string& svg, int x, int y, std::string_view cp850, c
                        int max_width);
 // A message box shown in the snapshots while the layer waits for its answer.
 void zw_set_message_overlay(const std::vector<std::string>& utf8_lines);
+// Where the box of the overlay stands (x < 0: in the middle of the screen), its symbol (0 none)
+// and font (2 the small one).
+void zw_set_message_look(int x, int y, int symbol, int font);
 // Folder of the picture files (ZORBWIN_PICTURES), empty when none.
 std::string zw_picture_path(const char* file);
 

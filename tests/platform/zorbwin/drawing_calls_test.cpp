@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/zorbwin/zorbwin.h"
+#include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
@@ -130,6 +131,76 @@ TEST_F(Drawing_Calls, WaitingBoxStaysOnTheScreenUntilItIsTakenAway) {
   Fill_Message_("Weiter?");
   Draw_Message_();  // printed only
   EXPECT_EQ(Snapshot().find("Weiter?"), std::string::npos);
+}
+
+// The anchors of a plan-view sketch are circles; a radius of 0 or less draws nothing.
+TEST_F(Drawing_Calls, CirclesAreOutlinedInTheForegroundColour) {
+  pxSCR_(40, 10, 20, 30);
+  pxFgc_(40);
+  pxCrcl_(100, 120, 9);
+  pxCrcl_(200, 120, 0);
+  pxCrcl_(300, 120, -4);
+  const std::string svg = Snapshot();
+  EXPECT_NE(svg.find("<circle cx=\"100\" cy=\"120\" r=\"9\" fill=\"none\" stroke=\"#0a141e\"/>"), std::string::npos)
+      << svg;
+  EXPECT_EQ(svg.find("cx=\"200\""), std::string::npos);
+  EXPECT_EQ(svg.find("cx=\"300\""), std::string::npos);
+}
+
+// A progress box placed by the program stands with its corner there, with its symbol and in
+// its font; the next box stands in the middle again.
+TEST_F(Drawing_Calls, MessageBoxTakesItsPlaceSymbolAndFont) {
+  Init_Message_();
+  Set_Message_Position_(347, 334);
+  Set_Message_Font_(2);
+  Set_Message_Symbol_(4, 1, 0, 0);
+  Fill_Message_("Lastkombination:     von    2");
+  Show_Message_();
+  std::string svg = Snapshot();
+  EXPECT_NE(svg.find("<g class=\"message\" data-symbol=\"4\" data-font=\"2\">\n<rect x=\"347\" y=\"334\""),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("font-size=\"10\" font-weight=\"normal\" fill=\"#000000\" xml:space=\"preserve\">Lastkombination:"),
+            std::string::npos)
+      << svg;
+  Quit_Message_();
+  Init_Message_();
+  Fill_Message_("Weiter");
+  Show_Message_();
+  svg = Snapshot();
+  EXPECT_NE(svg.find("data-symbol=\"0\" data-font=\"0\">\n<rect x=\"" + std::to_string(_NPIXEL_X / 2 - 200) + "\""),
+            std::string::npos)
+      << svg;
+  Quit_Message_();
+}
+
+// What another program may change on the screen comes back as it was saved; without a save
+// nothing changes.
+TEST_F(Drawing_Calls, ServerStateComesBackAfterAnotherProgramHadTheScreen) {
+  pxSCR_(50, 1, 2, 3);
+  pxFgc_(50);
+  pxView_(10, 10, 200, 200);
+  const int pattern[16] = {0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555,
+                           0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555};
+  pxSUFA_(pattern);
+  EXPECT_EQ(Save_Server_State_(), 0);
+  pxSCR_(50, 200, 200, 200);
+  pxFgc_(3);
+  pxView_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
+  pxSFA_(0);
+  EXPECT_EQ(Restore_Server_State_(), 0);
+  int rgb[3] = {};
+  ASSERT_EQ(zw_palette_rgb(50, rgb), 1);
+  EXPECT_EQ(rgb[0], 1);
+  EXPECT_EQ(rgb[2], 3);
+  EXPECT_EQ(pxQFgc_(), 50);
+  int x1, y1, x2, y2;
+  pxQVwp_(&x1, &y1, &x2, &y2);
+  EXPECT_EQ(x2, 200);
+  const int xs[3] = {20, 60, 20}, ys[3] = {20, 20, 60};
+  pxFill_(3, xs, ys);
+  EXPECT_NE(Snapshot().find("url(#fill"), std::string::npos);  // the pattern is on again
+  pxSFA_(0);
 }
 
 }  // namespace

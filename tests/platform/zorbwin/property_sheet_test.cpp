@@ -6,6 +6,8 @@
 #include "platform/hvr/hvr.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -295,6 +297,167 @@ TEST_F(Property_Sheet, HelpButtonShowsTheTopic) {
   std::string screen = testing::internal::GetCapturedStdout();
   EXPECT_NE(screen.find("Hilfe zum Thema GEOMETRY_001"), std::string::npos) << screen;
   EXPECT_NE(screen.find("/hilfe/TRMO_001.HLP"), std::string::npos);
+}
+
+// Shown but not editable (-2) keeps the value on the screen in black and refuses input; not
+// shown (0) leaves the element out of the snapshot, marks it so on the screen text and refuses
+// it too.
+TEST_F(Property_Sheet, ActivityCodesShowProtectOrHideAnElement) {
+  struct Case {
+    int state;
+    const char* listed;   // the field's line on the screen text, null: not listed
+    const char* refusal;  // what the line "b = 80" gets
+    const char* drawn;    // the field in the snapshot, null: not drawn
+  } const cases[] = {
+      {1, "Zahl    b = 80 mm\n", nullptr, "data-active=\"1\""},
+      {-1, "Zahl    b = 100 mm  (inaktiv)\n", "Nicht aktiv: b", "data-active=\"0\""},
+      {-2, "Zahl    b = 100 mm  (nur Anzeige)\n", "Nur Anzeige: b", "data-active=\"0\""},
+      {0, "Zahl    b = 100 mm  (inaktiv) (nicht angezeigt)\n", "Nicht sichtbar: b", nullptr},
+  };
+  const std::string folder = Fresh_Test_Folder("sheet_activity");
+  setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+  for (const Case& c : cases) {
+    Small_Sheet s;
+    s.Build();
+    Change_Activity_PS_(s.h_width, c.state);
+    Use_Event_Script("b = 80\nok\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    const std::string screen = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(s.width, c.refusal == nullptr ? 80.0 : 100.0) << c.state;
+    if (c.listed != nullptr) {
+      EXPECT_NE(screen.find(c.listed), std::string::npos) << c.state << "\n" << screen;
+    } else {
+      EXPECT_EQ(screen.find("Zahl    b"), std::string::npos) << screen;
+    }
+    if (c.refusal != nullptr) {
+      EXPECT_NE(screen.find(c.refusal), std::string::npos) << c.state << "\n" << screen;
+    }
+    const std::string svg = Newest_Snapshot(folder);
+    const std::string element = "data-handle=\"" + std::to_string(s.h_width) + "\" ";
+    const size_t at = svg.find(element);
+    if (c.drawn == nullptr) {
+      EXPECT_EQ(at, std::string::npos) << svg;
+    } else {
+      ASSERT_NE(at, std::string::npos) << svg;
+      EXPECT_EQ(svg.compare(at + element.size(), strlen(c.drawn), c.drawn), 0) << c.state;
+      // shown, editable or not, the value is black; greyed it is grey
+      const size_t value = svg.find("class=\"number\"", at);
+      ASSERT_NE(value, std::string::npos);
+      const bool black = svg.compare(svg.find("fill=\"", value) + 6, 7, "#000000") == 0;
+      EXPECT_EQ(black, c.state != -1) << c.state;
+    }
+    Exit_Prop_Sheets_();
+  }
+  // A button not shown is not pressed.
+  Small_Sheet s;
+  s.Build();
+  Change_Activity_PS_(s.h_name + 3, 0);  // the OK button, the last element added
+  Use_Event_Script("ok\n1\nabbruch\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+  const std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_NE(screen.find("Knopf 1 ist nicht sichtbar"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Knopf 1: OK  (inaktiv) (nicht angezeigt)"), std::string::npos) << screen;
+  unsetenv("ZORBWIN_SNAPSHOT");
+}
+
+// A sheet of two pages, the second with a sub-register of two pages, as the column-base sheet
+// builds it: the common buttons first, then each page's elements after its page.
+struct Paged_Sheet {
+  double b = 400.0, t = 30.0, x = 170.0;
+  int pages = 0, sub = 0, h_b = 0, h_t = 0, h_x = 0;
+
+  void Build() {
+    Define_Prop_Sheet_(100, 100, 750, 502, 1, 1, "GEOMETRIE", 4, 1);
+    Add_Single_Button_to_PS_(10, 370, 1, 40, "abbrechen", nullptr, 0);
+    Add_Single_Button_to_PS_(300, 370, 1, 42, "best\x84tigen", nullptr, 0);
+    pages = Add_Register_to_PS_(340, 37, 640, 364, 0);
+    EXPECT_EQ(Add_Member_to_Register_(pages, 1, "St\x81tze"), 1);
+    Draw_Funny_Text_to_PS_(350, 93, "b", 0, 2);
+    h_b = Add_Float_to_PS_(400, 80, 6, "%6.0f", 1, 32, &b);
+    EXPECT_EQ(Add_Member_to_Register_(pages, 2, "Fu\xE1-\nplatte"), 2);
+    Draw_Funny_Text_to_PS_(350, 123, "t", 0, 2);
+    h_t = Add_Float_to_PS_(400, 110, 6, "%6.1f", 1, 34, &t);
+    sub = Add_Register_to_PS_(345, 140, 635, 300, 0);  // lies on page 2
+    Add_Member_to_Register_(sub, 101, "Position");
+    Draw_Funny_Text_to_PS_(350, 193, "x'", 0, 2);
+    h_x = Add_Float_to_PS_(400, 180, 6, "%6.0f", 1, 0, &x);
+    Add_Member_to_Register_(sub, 102, "Geometrie");
+    EXPECT_EQ(Set_Selected_Register_Member_(pages, 1), 1);
+    Add_Help_to_PS_(150, 370, "GEO_TRMO_041");  // after the pages: on none
+    Activate_Prop_Sheet_();
+  }
+};
+
+TEST_F(Property_Sheet, RegisterShowsOnlyTheChosenPage) {
+  Paged_Sheet s;
+  s.Build();
+  const std::string folder = Fresh_Test_Folder("sheet_register");
+  setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+  Use_Event_Script(
+      "t = 25\n"                   // page 2 is not chosen: refused
+      "seite Fu\xC3\x9F-platte\n"  // chosen by its tab label: returns its id
+      "t = 25\n"                   // event 34
+      "x' = 150\n"                 // on the sub-register's chosen page
+      "102\n"                      // the sub-register's second page, by its id
+      "x' = 160\n"                 // now hidden
+      "seite 7\n"                  // no such page
+      "seite Position\n"
+      "press 1\n"                  // page 1 by its id; no button has it
+      "42\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 2);
+  std::string svg = Newest_Snapshot(folder);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 34);
+  EXPECT_EQ(s.t, 25.0);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 102);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 101);
+  EXPECT_EQ(s.x, 150.0);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 42);
+  const std::string screen = testing::internal::GetCapturedStdout();
+  for (const char* expected :
+       {"Nicht sichtbar: t", "Nicht sichtbar: x'", "Keine solche Seite auf dieser Maske: 7",
+        "Register: [1 Stütze] 2 Fuß-platte\n", "Register: 1 Stütze [2 Fuß-platte]\n", "Register: [101 Position] 102 Geometrie\n",
+        "Zahl    t = 25.0\n", "Zahl    b = 400\n"})
+    EXPECT_NE(screen.find(expected), std::string::npos) << expected << "\n" << screen;
+  // Before the first choice page 1 stood alone: its field drawn, the others not, the tabs with
+  // the chosen one marked; the help button lies on no page.
+  EXPECT_NE(svg.find("data-handle=\"" + std::to_string(s.h_b) + "\""), std::string::npos);
+  EXPECT_EQ(svg.find("data-handle=\"" + std::to_string(s.h_t) + "\""), std::string::npos);
+  EXPECT_EQ(svg.find("data-handle=\"" + std::to_string(s.sub) + "\""), std::string::npos);
+  EXPECT_NE(svg.find("<g class=\"tab\" data-id=\"1\" data-chosen=\"1\">"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<g class=\"tab\" data-id=\"2\" data-chosen=\"0\">"), std::string::npos);
+  EXPECT_NE(svg.find(">platte</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">?</text>"), std::string::npos);
+  // Undefining the sheet takes its registers along: a later sheet's elements lie on no page.
+  Undefine_Prop_Sheet_();
+  Small_Sheet later;
+  later.Build();
+  Use_Event_Script("b = 90\nok\n");
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+  EXPECT_EQ(later.width, 90.0);
+  unsetenv("ZORBWIN_SNAPSHOT");
+}
+
+// The library's copy button is pressed by its word or its id and named on the screen.
+TEST_F(Property_Sheet, CopyButtonIsPressedByItsWord) {
+  Small_Sheet s;
+  s.Build();
+  const int copy = Add_Copy_Button_to_PS_(118, 265, 102, 3009);
+  EXPECT_GT(copy, 0);
+  Use_Event_Script("kopieren\n102\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 102);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 102);
+  const std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_NE(screen.find("Knopf 102: Kopieren"), std::string::npos) << screen;
+  Change_Activity_PS_(copy, -1);
+  Use_Event_Script("kopieren\nok\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("Knopf 102 ist inaktiv"), std::string::npos);
 }
 
 }  // namespace

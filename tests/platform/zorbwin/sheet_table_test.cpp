@@ -183,4 +183,71 @@ TEST_F(Sheet_Table, SnapshotShowsTheVisibleRowsWithTheirCells) {
   EXPECT_NE(svg.find(">2</text>"), std::string::npos);
 }
 
+// The load and anchor sheets switch columns: a column not shown drops out of the screen and the
+// snapshot (the others keep their numbers), a greyed one takes no values; cells and deleted rows
+// end the edit with the codes the program set.
+TEST_F(Sheet_Table, ColumnsAreSwitchedAndEndTheEditWithTheirCodes) {
+  EXPECT_EQ(Set_Activity_of_Tabel_(table, 3, 0), table);
+  EXPECT_EQ(Set_Activity_of_Tabel_(table, 1, -1), table);
+  EXPECT_EQ(Set_Tabel_Column_ReturnCode_(table, 2, 201), table);
+  EXPECT_EQ(Set_Tabel_Column_ReturnCode_(table, 0, 299), table);
+  pxSCR_(40, 1, 2, 3);
+  EXPECT_EQ(Set_Column_Deactiv_Color_(table, 1, 40), table);
+  for (int unknown : {Set_Activity_of_Tabel_(table, 4, 1), Set_Tabel_Column_ReturnCode_(table, 9, 1),
+                      Set_Column_Deactiv_Color_(table + 99, 1, 0), Set_Activity_of_Tabel_(table + 99, 0, 1)})
+    EXPECT_EQ(unknown, 0);
+  const std::string folder = Fresh_Test_Folder("sheet_table_columns");
+  setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+  Use_Event_Script("Lastf\xC3\xA4lle[1,1] = 5\n"  // greyed
+                   "Lastf\xC3\xA4lle[1,3] = 5\n"  // not shown
+                   "Lastf\xC3\xA4lle[3,2] = 7\n"  // a new row through column 2: its code
+                   "Lastf\xC3\xA4lle[1] = l\xC3\xB6schen\n"  // the table's code
+                   "ok\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 201);
+  const std::string svg = Newest_Snapshot(folder);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 299);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+  const std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(n[0], 20.0);  // row 1 went; row 2 moved up
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(m[1], 7.0);
+  EXPECT_EQ(type[1], 1.0);  // the new row's value in the hidden column
+  EXPECT_NE(screen.find("Spalte 1 der Tabelle ist nicht editierbar"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Keine Spalte 3 in der Tabelle"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Tabelle Lastfälle = 3 Zeilen (höchstens 4)  Spalte 1 nicht editierbar\n"
+                        "      Nr |       1       2\n"
+                        "       1 |   10.00    1.50\n"),
+            std::string::npos)
+      << screen;
+  // In the snapshot the count column and two columns of 64 pixels; the greyed column's values
+  // in the colour the program gave it.
+  EXPECT_NE(svg.find("<rect x=\"188\" y=\"50\" width=\"64\""), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("<rect x=\"252\" y=\"50\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill=\"#010203\" xml:space=\"preserve\">10.00</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill=\"#000000\" xml:space=\"preserve\">1.50</text>"), std::string::npos) << svg;
+  unsetenv("ZORBWIN_SNAPSHOT");
+}
+
+// The uniform anchor length reaches every row at once; a row count the program changed itself
+// is taken in (and cut to the table's rows).
+TEST_F(Sheet_Table, ColumnsAreResetAndTheRowCountIsCheckedAgain) {
+  EXPECT_EQ(ReSet_Doub_Column_of_Tabel_(table, 2, 245.0), 2);
+  EXPECT_EQ(m[0], 245.0);
+  EXPECT_EQ(m[1], 245.0);
+  EXPECT_EQ(m[2], 0.0);  // beyond the rows
+  EXPECT_EQ(ReSet_Doub_Column_of_Tabel_(table, 4, 1.0), -1);
+  EXPECT_EQ(Inquire_Tabel_Length_(table), 2);
+  EXPECT_EQ(Inquire_Tabel_Length_(table + 99), -1);
+  rows = 3;
+  EXPECT_EQ(Re_Check_Tabel_(table), 3);
+  rows = 9;
+  EXPECT_EQ(Re_Check_Tabel_(table), kRows);
+  EXPECT_EQ(rows, kRows);
+  rows = -2;
+  EXPECT_EQ(Re_Check_Tabel_(table), 0);
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(Re_Check_Tabel_(table + 99), -1);
+}
+
 }  // namespace

@@ -147,4 +147,19 @@ TEST(Support_Services, WindowsOkFlatButtonAndStatusPicture) {
   EXPECT_EQ(Save_Screen_Rectangle_(0, 0, 0, 0) - before, 3);
 }
 
+// Around another program's run and at start-up: what the layer keeps of the calls that it
+// cannot act on, and a help-picture table with room for entry 37.
+TEST(Support_Services, CallsAroundAnotherProgramAreKept) {
+  EXPECT_EQ(Available_Extended_Memory_(), 0);  // cannot tell
+  const int resets = zw_look()->screen_care_resets;
+  Exit_Number_Storage_();
+  Reset_Screen_Care_Intervall_();
+  EXPECT_EQ(zw_look()->screen_care_resets, resets + 1);
+  Set_Helpview_Call_Allways_Flag_(1);
+  EXPECT_EQ(zw_look()->helpview_call_always, 1);
+  Set_Helpview_Call_Allways_Flag_(0);
+  EXPECT_EQ(zw_look()->helpview_call_always, 0);
+  static_assert(sizeof _HELP_MASK_PICTURE / sizeof _HELP_MASK_PICTURE[0] == 38);
+}
+
 }  // namespace
