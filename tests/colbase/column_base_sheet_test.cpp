@@ -350,6 +350,53 @@ TEST_F(Column_Base_Sheet, UnknownShearKeyShownAtOpening) {
 
 // --- the plan-view sketch ----------------------------------------------------------------
 
+// The sketch of the default column base as the sheet draws it: the first snapshot of a fresh
+// snapshot folder.
+class Plan_View_Snapshot : public Column_Base_Sheet {
+ protected:
+  std::string Snapshot(const std::string& script) {
+    const std::string shots = Fresh_Test_Folder("colbase_plan_view_snapshots");
+    setenv("ZORBWIN_SNAPSHOT", shots.c_str(), 1);
+    pxCls_();  // the drawings of earlier tests go
+    Run(script, 0);
+    unsetenv("ZORBWIN_SNAPSHOT");
+    std::string first;
+    if (DIR* dir = opendir(shots.c_str())) {
+      while (dirent* entry = readdir(dir)) {
+        const std::string file = entry->d_name;
+        if (file.size() > 4 && file.substr(file.size() - 4) == ".svg" && (first.empty() || file < first)) first = file;
+      }
+      closedir(dir);
+    }
+    EXPECT_FALSE(first.empty()) << shots;
+    return first.empty() ? std::string() : Read_Whole(shots + "/" + first);
+  }
+};
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// Four anchors M20 (washer 37 mm, radius 0.7175 * 18.5 = 13 pixels) at ±170 mm with their
+// numbers, anchor 1 (x' = 170) left of the centre; the tube in the two fill patterns; the
+// shear key in purple only with shear transfer by shear key.
+TEST_F(Plan_View_Snapshot, DefaultColumnBase) {
+  std::string svg = Snapshot("40\n");
+  EXPECT_EQ(Count(svg, "<circle cx=\"235\" cy=\"505\" r=\"13\""), 1) << svg;  // anchor 1
+  EXPECT_EQ(Count(svg, "r=\"13\" fill=\"none\""), 4);
+  EXPECT_EQ(Count(svg, "xml:space=\"preserve\">1</text>"), 1);
+  EXPECT_EQ(Count(svg, "xml:space=\"preserve\">4</text>"), 1);
+  EXPECT_GT(Count(svg, "fill=\"url(#fill"), 16);  // both halves of each wall line
+  EXPECT_EQ(Count(svg, "fill=\"#aa00aa\""), 5);   // the five lines of the IPE140
+  record.block.shear_transfer = 0;
+  svg = Snapshot("40\n");
+  EXPECT_EQ(Count(svg, "fill=\"#aa00aa\""), 0);
+  EXPECT_EQ(Count(svg, "r=\"13\" fill=\"none\""), 4);
+}
+
+
 // The scale is the smaller of the two ratios; a plate of 0 gives no scale and draws nothing.
 TEST(Plan_View_Sketch, ScaleOfThePlate) {
   setenv("ZORBWIN_QUIET", "1", 1);
