@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "colbase/foundation/foundation_material_dialog.h"
 #include "colbase/frame/column_base_dialog.h"
 #include "colbase/frame/column_base_record.h"
 #include "colbase/frame/column_section.h"
@@ -418,6 +419,48 @@ TEST(Plan_View_Sketch, TurnedNodes) {
   EXPECT_NEAR(lines.y[0], 10.0, 1e-4);
   EXPECT_NEAR(lines.z[0], 30.0, 1e-4);
   EXPECT_FLOAT_EQ(lines.t[0], 5.0f);
+}
+
+// --- the footing's material dialog ------------------------------------------------------
+
+struct Material_Arguments {
+  int norm = 0, concrete = 1, steel = 2, situation = 0;
+  double gamma_c = 1.5, gamma_s = 1.15;
+  Beton_Record beton{};
+  Betonstahl_Record stahl{};
+  Beton_Record_DIN1045_1 beton_1{};
+  Betonstahl_Record_DIN1045_1 stahl_1{};
+  int Edit(const char* title) {
+    return Edit_Foundation_Material(&norm, &concrete, &steel, &beton, &stahl, &beton_1, &stahl_1, &gamma_c,
+                                    &gamma_s, &situation, title);
+  }
+};
+
+// The sheet opens on the indexes, OK stores the chosen ones clamped to the lists and refreshes
+// the records; cancel changes nothing.
+TEST(Foundation_Material, OkClampsAndCancelKeeps) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Material_Arguments m;
+  std::string screen = Run_Dialog("1\n", [&] { return m.Edit("Fundamentplatte"); }, 0);
+  EXPECT_TRUE(Shows(screen, "MATERIAL (Fundamentplatte)")) << screen;
+  EXPECT_TRUE(Shows(screen, "Beton = B25")) << screen;
+  EXPECT_TRUE(Shows(screen, "Betonstahl = BSt 500 S")) << screen;
+  EXPECT_EQ(m.concrete, 1);
+  EXPECT_EQ(m.steel, 2);
+  EXPECT_STREQ(m.beton.name, "B25");
+  EXPECT_STREQ(m.stahl.name, "BSt 500 S");
+
+  m.concrete = 7;
+  Run_Dialog("1\n", [&] { return m.Edit("Fundamentplatte"); }, 0);
+  EXPECT_EQ(m.concrete, 4);
+  EXPECT_STREQ(m.beton.name, "B55");
+
+  const Material_Arguments before = m;
+  screen = Run_Dialog("Beton = 0\n2\n", [&] { return m.Edit(""); }, 1);
+  EXPECT_TRUE(Shows(screen, "MATERIAL\n") || Shows(screen, "MATERIAL ")) << screen;
+  EXPECT_FALSE(Shows(screen, "MATERIAL (")) << screen;
+  EXPECT_EQ(m.concrete, 4);
+  EXPECT_EQ(memcmp(&m.beton, &before.beton, sizeof m.beton), 0);
 }
 
 }  // namespace
