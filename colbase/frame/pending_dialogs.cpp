@@ -3,15 +3,10 @@
 #include "colbase/foundation/foundation_material_dialog.h"
 #include "colbase/frame/column_base_dialog.h"
 
-int Edit_Column_Base(Column_Base_Record*) { return 0; }
 int Edit_Foundation_Geometry(Foundation_Geometry_Part*) { return 0; }
 int Edit_Foundation_Options(int, Foundation_Option_Part*, Foundation_Geometry_Part*, Foundation_Material_Part*,
                             Foundation_Load_Part*) {
   return 0;
-}
-int Edit_Foundation_Material(int*, int*, int*, Beton_Record*, Betonstahl_Record*, Beton_Record_DIN1045_1*,
-                             Betonstahl_Record_DIN1045_1*, double*, double*, int*, const char*) {
-  return 1;
 }
 int Edit_Soil_Parameters(int, Foundation_Material_Part*, Foundation_Geometry_Part*, Foundation_Load_Part*,
                          Foundation_Option_Part*) {

@@ -16,6 +16,7 @@
 #include "common/frame/file_names.h"
 #include "common/steel/profile_file.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "typcheck/thinwall/section_dialogs.h"
 
 // Wall thicknesses of the tubes, mm (positions 0 to 37).
 const char* const kTube_Thickness_Texts[kTube_Thickness_Count] = {
@@ -268,7 +269,7 @@ int Edit_Rolled_Section(int row, char* name, int* options, float* start_values, 
   Define_Placed_Sheet(&g_rolled_place, kRolledWidth, kRolledHeight, "STAHLBAU-PROFIL", &x1, &y1);
   char topic[16];
   snprintf(topic, sizeof topic, "#Q_STAHL_%02d", row);
-  Add_Help_to_PS_(170, 310, topic);
+  Add_Section_Help(170, 310, topic, true);
   Add_Single_Button_to_PS_(316, 310, 1, kRolledOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
   Add_Single_Button_to_PS_(20, 310, 1, kRolledBreak, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
 
@@ -407,7 +408,7 @@ int Edit_Tube_Section(int row, char* name, int* options, float* start_values, fl
   const int cx = _NPIXEL_X / 2, cy = _NPIXEL_Y / 2;
   const int x1 = cx - 188, y1 = cy - 139;
   Define_Prop_Sheet_(x1, y1, cx + 188, cy + 139, 1, 1, "STAHLBAU-ROHRPROFIL", 4, 1);
-  Add_Help_to_PS_(170, 244, "#Q_STAHL_ROHR");
+  Add_Section_Help(170, 244, "#Q_STAHL_ROHR", true);
   Add_Single_Button_to_PS_(316, 244, 1, kTubeOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
   Add_Single_Button_to_PS_(20, 244, 1, kTubeBreak, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
   Draw_Funny_Text_to_PS_(16, 26, "BESCHREIBUNG", 0, 0);

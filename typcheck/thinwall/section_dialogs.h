@@ -44,6 +44,14 @@ constexpr int kImport_Symbol = 11;         // place of the import from the cross
 // sheet does not offer them.
 extern const Section_Type_Dialog_Row Section_Type_Dialog[kSection_Type_Rows + 1];
 
+// The help suffix of the dialogs of rows 0 to 7: empty in the thin-walled stress check; the
+// column-base program sets "_41" at its start, so that those dialogs show its own topics.
+extern const char* g_section_help_suffix;
+
+// The help button of a section dialog at (x, y): `topic`, followed by g_section_help_suffix when
+// `suffixed`. Returns the button's handle.
+int Add_Section_Help(int x, int y, const char* topic, bool suffixed);
+
 // The symbol of the import from the cross-section program: black, red and a light brown.
 extern const Section_Symbol_Mask* const kImport_Symbol_Masks[3];
 

@@ -40,6 +40,7 @@ struct Welded_Section_Layout {
   int count;
   const char* labels[kMaxDimensions];
   int slots[kMaxDimensions];
+  bool help_suffixed;  // the topic takes g_section_help_suffix (row 7)
 };
 
 constexpr char kWeldedTitle[] = "STAHLBAU-SONDERPROFIL";
@@ -47,7 +48,7 @@ constexpr char kWeldedTitle[] = "STAHLBAU-SONDERPROFIL";
 constexpr Welded_Section_Layout kDoublySymmetric = {
     kWeldedTitle, 190, 141, 190, 141, true, {"DOPPELSYMMETRISCHES PROFIL", nullptr},
     "QTTRMO07.RPC", kColoursWelded, "#Q_STAHL_07", 17, 5,
-    {"h", "b", "s", "t", "bü"}, {3, 2, 1, 0, 4}};
+    {"h", "b", "s", "t", "bü"}, {3, 2, 1, 0, 4}, true};
 constexpr Welded_Section_Layout kWelded9 = {
     kWeldedTitle, 193, 159, 192, 159, false, {"Querschnitt ist", "symmetrisch um n"},
     "QTTRMO08.RPC", kColoursWelded, "#Q_STAHL_08", 23, 8,
@@ -155,7 +156,7 @@ int Edit_Welded_Section(const Welded_Section_Layout& layout, Sheet_Place* place,
   const int bottom = y1 + height - kButtonFromBottom;
   const int cancel = Add_Single_Button_to_PS_(x1 + 15, bottom, 1, kEventCancel, nullptr,
                                               &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + width / 2 - 10, bottom, layout.help);
+  Add_Section_Help(x1 + width / 2 - 10, bottom, layout.help, layout.help_suffixed);
   Add_Single_Button_to_PS_(x1 + width - 60, bottom, 1, kEventOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
   Apply_Tapered(tapered, end_fields, layout.count, copy_buttons);
   Move_Mouse_Cursor_to_Button_of_PS_(cancel);
@@ -204,6 +205,14 @@ int Edit_Welded_Section(const Welded_Section_Layout& layout, Sheet_Place* place,
 }
 
 }  // namespace
+
+const char* g_section_help_suffix = "";
+
+int Add_Section_Help(int x, int y, const char* topic, bool suffixed) {
+  char full[40];
+  snprintf(full, sizeof full, "%s%s", topic, suffixed ? g_section_help_suffix : "");
+  return Add_Help_to_PS_(x, y, full);
+}
 
 int Edit_Doubly_Symmetric_Section(int, char*, int* options, float* start_values,
                                   float* end_values) {

@@ -13,6 +13,7 @@
 #include "common/frame/frame_context.h"
 #include "common/steel/steel_grades.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "tests/support/cross_section_stand_in.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
@@ -25,13 +26,6 @@ namespace {
 
 bool Has(const std::string& text, const std::string& what) {
   return text.find(what) != std::string::npos;
-}
-
-void Write_Text(const std::string& path, const std::string& text) {
-  FILE* f = fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr) << path;
-  fputs(text.c_str(), f);
-  fclose(f);
 }
 
 class Material_Section_Sheet : public testing::Test {
@@ -56,18 +50,7 @@ class Material_Section_Sheet : public testing::Test {
     Reset_Imported_Section();
   }
 
-  // A stand-in cross-section program that leaves a one-line section (a plate of 20 x 1 cm)
-  // under a long name in the exchange file it is given.
-  void Install_Cross_Section_Program() {
-    const std::string folder_7k = exec + "/7K-PRAN";
-    ASSERT_EQ(mkdir(folder_7k.c_str(), 0700), 0);
-    const std::string program = folder_7k + "/P.EXE";
-    Write_Text(program,
-               "#!/bin/sh\n"
-               "printf 'OBJECT\\n1 -1 -1\\n\\256Geschweisster Flachquerschnitt\\257\\n"
-               "NODES 2\\n1 0 0\\n2 20 0\\nLINES 1\\n1 1 2 1\\n' > \"$2\"\n");
-    ASSERT_EQ(chmod(program.c_str(), 0700), 0);
-  }
+  void Install_Cross_Section_Program() { Install_Cross_Section_Stand_In(exec); }
 
   // The first snapshot the sheet leaves in a fresh snapshot folder.
   std::string First_Snapshot(const std::string& script) {

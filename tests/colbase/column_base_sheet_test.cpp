@@ -1,0 +1,466 @@
+// The column-base sheet: the column section (kind table, model building, the shear-key
+// outline), the sheet driven through the event stream with its refusals, warnings, the import
+// of a section and the shear-key profile, the plan-view sketch and the footing's material
+// dialog.
+//
+// This binary is compiled for code page 850; the screen text is UTF-8, so the texts looked for
+// on the screen are written as u8 literals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "colbase/foundation/foundation_material_dialog.h"
+#include "colbase/frame/column_base_dialog.h"
+#include "colbase/frame/column_base_record.h"
+#include "colbase/frame/column_section.h"
+#include "colbase/frame/plan_view_sketch.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "tests/support/component_folder.h"
+#include "tests/support/cross_section_stand_in.h"
+#include "tests/support/event_script.h"
+#include "tests/support/profile_manager_stand_in.h"
+#include "tests/support/test_folder.h"
+
+namespace {
+
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+bool Shows(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
+
+std::string Read_Whole(const std::string& path) {
+  std::string text;
+  if (FILE* f = fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    fclose(f);
+  }
+  return text;
+}
+
+bool Same_Record(const Column_Base_Record& a, const Column_Base_Record& b) { return memcmp(&a, &b, sizeof a) == 0; }
+bool Same_Store(const thinwall::Imported_Section_Store& a, const thinwall::Imported_Section_Store& b) {
+  return memcmp(&a, &b, sizeof a) == 0;
+}
+
+// --- the column section ------------------------------------------------------------------
+
+class Column_Section : public Component_Folder_Test {
+ protected:
+  void SetUp() override {
+    Enter_Component_Folder("colbase_section", 1, "1", "Stütze");
+    Reset_Imported_Section();
+  }
+};
+
+// The I outline has its flanges at ±(h - 2t)/2, the box lies on the outer dimensions; names of
+// another letter, and names missing from the database (before the letter is looked at), are
+// refused with their box and leave the outline as it was.
+TEST_F(Column_Section, ProfileOutlineByFirstLetter) {
+  struct Case {
+    const char* name;
+    int result, nodes, lines;
+    float y_last, z_last;  // the last node, cm
+    const char8_t* box;
+  };
+  const Case cases[] = {
+      {"IPE140          ", 1, 6, 5, 7.3f / 2, (14.0f - 2 * 0.69f) / 2, nullptr},
+      // the database knows upper-case names only
+      {"ipe140", 0, 0, 0, 0, 0, u8"FEHLER: Profil nicht bekannt!"},
+      {"HE200B", 1, 6, 5, 10.0f, (20.0f - 2 * 1.5f) / 2, nullptr},
+      {"MSH100X100X10.0", 1, 4, 4, 5.0f, 5.0f, nullptr},
+      {"U100", 0, 0, 0, 0, 0, u8"FEHLER: Profiltyp nicht zugelassen ! \n\nZulässig sind: D, I, H und M"},
+      {"HEB200", 0, 0, 0, 0, 0, u8"FEHLER: Profil nicht bekannt!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Profile_Outline outline{};
+    outline.line_count = -7;  // marks "unchanged"
+    std::string screen = Screen_Of([&] { EXPECT_EQ(Build_Profile_Outline(c.name, &outline), c.result); });
+    if (c.result == 1) {
+      EXPECT_EQ(outline.node_count, c.nodes);
+      EXPECT_EQ(outline.line_count, c.lines);
+      EXPECT_NEAR(outline.y[c.nodes - 1], c.y_last, 1e-4);
+      EXPECT_NEAR(outline.z[c.nodes - 1], c.z_last, 1e-4);
+      EXPECT_EQ(outline.node_numbers[c.nodes - 1], c.nodes);
+      EXPECT_EQ(outline.line_numbers[c.lines - 1], c.lines);
+    } else {
+      EXPECT_EQ(outline.line_count, -7);
+      // the box's lines stand on the screen one by one
+      std::string first = U8(c.box);
+      first = first.substr(0, first.find('\n'));
+      EXPECT_TRUE(Shows(screen, first)) << screen;
+    }
+  }
+}
+
+// A rolled profile by name (switch 0 = 0) and the same kind by its parameters build a numbered
+// model; an unknown name, a kind beyond the table and a shape the solver cannot model fail.
+TEST_F(Column_Section, ModelOfTheKinds) {
+  int switches[kSection_Parameter_Count] = {};
+  float values[kSection_Parameter_Count] = {};
+  snprintf(Column_Section_Store.name, sizeof Column_Section_Store.name, "HE200B");
+  ASSERT_EQ(Build_Column_Section_Model(0, switches, values), 0);
+  EXPECT_EQ(Column_Section_Store.line_count, 5);
+  EXPECT_EQ(Column_Section_Store.node_numbers[Column_Section_Store.node_count - 1], Column_Section_Store.node_count);
+  EXPECT_EQ(Column_Section_Store.line_numbers[4], 5);
+  EXPECT_NE(access("0001_01.ERR", F_OK), 0) << "the error list is deleted";
+
+  snprintf(Column_Section_Store.name, sizeof Column_Section_Store.name, "R298.5X6.3");
+  EXPECT_EQ(Build_Column_Section_Model(6, switches, values), 0);
+  EXPECT_GT(Column_Section_Store.line_count, 8);
+
+  // by parameters: the welded doubly symmetric I (h 30, b 20, s 1, t 2 cm)
+  switches[0] = 1;
+  values[0] = 2, values[1] = 1, values[2] = 20, values[3] = 30, values[4] = 0;
+  EXPECT_EQ(Build_Column_Section_Model(7, switches, values), 0);
+  EXPECT_GT(Column_Section_Store.line_count, 0);
+
+  switches[0] = 0;
+  snprintf(Column_Section_Store.name, sizeof Column_Section_Store.name, "HEB200");
+  EXPECT_EQ(Build_Column_Section_Model(0, switches, values), 1);
+  EXPECT_EQ(Build_Column_Section_Model(11, switches, values), 1);
+  EXPECT_EQ(Build_Column_Section_Model(-1, switches, values), 1);
+}
+
+// The section dialogs of kinds 0 to 7 show the column base's help topics, the others keep the
+// stress check's.
+TEST_F(Column_Section, HelpTopicsOfTheKinds) {
+  Use_Column_Base_Section_Help();
+  struct Case {
+    int kind;
+    const char* topic;
+  };
+  const Case cases[] = {{0, "#Q_STAHL_00_41"}, {5, "#Q_STAHL_05_41"}, {6, "#Q_STAHL_ROHR_41"},
+                        {7, "#Q_STAHL_07_41"}, {8, "#Q_STAHL_08\n"}, {10, "#Q_STAHL_13\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    char name[kColumn_Name_Size] = "HE200B";
+    int switches[kSection_Parameter_Count] = {};
+    float values[kSection_Parameter_Count] = {}, second[kSection_Parameter_Count] = {};
+    const std::string screen = Run_Dialog("hilfe\nabbruch\n", [&] {
+      return Run_Column_Section_Dialog(c.kind, name, switches, values, second);
+    }, 0);
+    EXPECT_TRUE(Shows(screen, std::string("Hilfe zum Thema ") + c.topic)) << screen;
+  }
+  g_section_help_suffix = "";
+}
+
+// --- the column-base sheet ---------------------------------------------------------------
+
+class Column_Base_Sheet : public Component_Folder_Test {
+ protected:
+  void SetUp() override {
+    Enter_Component_Folder("colbase_sheet", 1, "1", "Stütze");
+    Reset_Imported_Section();
+    record = kDefault_Column_Base_Record;
+    ASSERT_EQ(Derive_Column_Base_Record(&record), 0);
+    exec = folder_ + "/exec";
+    mkdir(exec.c_str(), 0700);
+    snprintf(g_frame.exec_folder, sizeof g_frame.exec_folder, "%s", exec.c_str());
+  }
+  void TearDown() override {
+    Exit_Prop_Sheets_();
+    g_frame.exec_folder[0] = '\0';
+    Reset_Imported_Section();
+    Component_Folder_Test::TearDown();
+  }
+
+  void Install_Cross_Section_Program() { Install_Cross_Section_Stand_In(exec); }
+
+  std::string Run(const std::string& script, int expected) {
+    return Run_Dialog(script, [&] { return Edit_Column_Base(&record); }, expected);
+  }
+
+  Column_Base_Record record;
+  std::string exec;
+};
+
+// Confirming the defaults stores them again; every anchor gets clearance 1 mm and state 0.
+TEST_F(Column_Base_Sheet, ConfirmKeepsTheDefaults) {
+  record.anchors[1].clearance = 2.0f;
+  record.anchors[1].state = 1;
+  ASSERT_EQ(Derive_Column_Base_Record(&record), 0);
+  const std::string screen = Run("42\n", 1);
+  EXPECT_TRUE(Shows(screen, U8(u8"GEOMETRIE,MATERIAL - STÜTZENFUSS"))) << screen;
+  EXPECT_EQ(record.block.section_kind, 6);
+  EXPECT_STREQ(record.block.profile_name, "R298.5X6.3");
+  EXPECT_EQ(record.anchor_count, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(record.anchors[i].clearance, 1.0f);
+    EXPECT_EQ(record.anchors[i].state, 0);
+    EXPECT_EQ(record.anchors[i].size, 2);
+  }
+}
+
+// Values of the pages reach the record: plate dimensions and factors as absolute values,
+// offsets and the shear-key length as entered.
+TEST_F(Column_Base_Sheet, ConfirmStoresThePages) {
+  Run(U8(u8"seite 2\nb_x = -500\nt_p = 25\nseite 1\nd_x' = -20\nseite 4\nl_Dü *) = -5\nseite 5\n"
+         u8"Beton γ_B = 0\n42\n"), 1);
+  EXPECT_FLOAT_EQ(record.block.a, 500.0f);
+  EXPECT_FLOAT_EQ(record.block.t, 25.0f);
+  EXPECT_FLOAT_EQ(record.block.dx, -20.0f);
+  EXPECT_DOUBLE_EQ(record.block.shear_key_length, -5.0);
+  EXPECT_FLOAT_EQ(record.block.gamma_c, 0.0f);  // only negative factors are refused
+}
+
+// Each refusal shows its box, keeps the sheet open and stores nothing: the record after the
+// cancel that follows is the one the sheet was opened with.
+TEST_F(Column_Base_Sheet, RefusalsStoreNothing) {
+  struct Case {
+    const char8_t* script;
+    const char8_t* box;
+  };
+  const Case cases[] = {
+      {u8"seite 5\nStahl γ_M = -1,1\n", u8"FEHLER: Teilsicherheitsbeiwert < 0 !"},
+      {u8"seite 2\nb_y = 0\n", u8"FEHLER: Die Fußplatte braucht eine Länge, Breite und Dicke größer 0 mm!"},
+      {u8"seite 2\nt_p = 0\n", u8"FEHLER: Die Fußplatte braucht eine Länge, Breite und Dicke größer 0 mm!"},
+      {u8"seite 3\nseite 102\nAnker[2,3] = 13\n", u8"FEHLER: Schraubengröße M13 nicht bekannt!"},
+      {u8"seite 3\nseite 103\nAnker[3,5] = 4,7\n", u8"FEHLER: Festigkeitsklasse 4.7 nicht bekannt!"},
+      {u8"seite 3\nseite 101\nAnker[4,1] = 200\n", u8"FEHLER: Schraube Nr. 4 ausserhalb der Fußplatte!"},
+      {u8"seite 3\nAnker[4] = löschen\nAnker[3] = löschen\nAnker[2] = löschen\nAnker[1] = löschen\n",
+       u8"FEHLER: Keine Schraube definiert!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U8(c.script));
+    const Column_Base_Record before = record;
+    const std::string screen = Run(U8(c.script) + "42\n40\n", 0);
+    EXPECT_TRUE(Shows(screen, U8(c.box))) << screen;
+    EXPECT_TRUE(Same_Record(record, before));
+  }
+}
+
+// The distance warnings do not refuse: 0.5 mm inside the edge tolerance warns, 0.4 mm does not;
+// the hole of the first-numbered anchor sets the pair distance.
+TEST(Anchor_Distances, EdgeAndHoleTolerances) {
+  Column_Base_Block block{};
+  block.a = 400;
+  block.b = 400;
+  Anchor_Record anchors[2] = {};
+  anchors[0].size = 2, anchors[0].anchor_class = 2, anchors[0].clearance = 1;  // M20: d_L 21 mm
+  anchors[1] = anchors[0];
+  anchors[1].size = 7;  // M36
+  ASSERT_EQ(Derive_Anchors(anchors, 2), 0);
+  struct Case {
+    float x0, x1;
+    int result;
+    const char8_t* box;
+  };
+  const Case cases[] = {
+      {200 - 24.7f, -100, -1, u8"WARNUNG: Randabstand der Schraube Nr. 1 kleiner als 1.2*Lochdurchmesser!"},
+      {200 - 24.8f, -100, 0, nullptr},
+      {200, -100, 1, u8"FEHLER: Schraube Nr. 1 ausserhalb der Fußplatte!"},
+      // 2.4 * 21 = 50.4: 49.9 warns (the M36's own hole would ask for 88.8)
+      {0, 49.9f, -1, u8"WARNUNG: Lochabstand zwischen Schraube Nr. 1 und Nr. 2 kleiner als 2.4*Lochdurchmesser!"},
+      {0, 50.0f, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x0);
+    anchors[0].x = c.x0;
+    anchors[1].x = c.x1;
+    const std::string screen = Screen_Of([&] { EXPECT_EQ(Check_Anchor_Distances(&block, anchors, 2), c.result); });
+    if (c.box != nullptr) EXPECT_TRUE(Shows(screen, U8(c.box))) << screen;
+    else EXPECT_FALSE(Shows(screen, "WARNUNG")) << screen;
+  }
+}
+
+// 80 mm is the largest thickness without the warning, for the plate and for a wall.
+TEST(Product_Thickness, EightyMillimetres) {
+  Column_Base_Block block{};
+  const float walls[2] = {1.0f, 8.01f};
+  struct Case {
+    float t;
+    int lines;
+    int result;
+  };
+  const Case cases[] = {{80.0f, 1, 0}, {80.1f, 1, 1}, {30.0f, 2, 1}};
+  for (const Case& c : cases) {
+    block.t = c.t;
+    const std::string screen = Screen_Of([&] { EXPECT_EQ(Warn_Product_Thickness(&block, c.lines, walls), c.result); });
+    EXPECT_EQ(Shows(screen, U8(u8"WARNUNG: Erzeugnisdicken größer 80 mm (Maximalwert in DIN 18800)!")), c.result == 1)
+        << screen;
+  }
+}
+
+// A plate of 80.1 mm warns and is confirmed all the same.
+TEST_F(Column_Base_Sheet, ThicknessWarningConfirms) {
+  const std::string screen = Run("seite 2\nt_p = 80,1\n42\n", 1);
+  EXPECT_TRUE(Shows(screen, U8(u8"WARNUNG: Erzeugnisdicken größer 80 mm"))) << screen;
+  EXPECT_FLOAT_EQ(record.block.t, 80.1f);
+}
+
+// An imported section opens on the import slot and is stored again as kind -1 with the first 16
+// characters of its name; without the cross-section program there is no import slot.
+TEST_F(Column_Base_Sheet, ImportedSectionAndTheImportSlot) {
+  Install_Cross_Section_Program();
+  std::string screen = Run("seite 1\nQuerschnitt = 11\n24\n42\n", 1);
+  EXPECT_EQ(record.block.section_kind, -1);
+  EXPECT_STREQ(record.block.profile_name, "Geschweisster Fl");
+  EXPECT_EQ(Column_Section_Store.line_count, 1);
+  // reopened: the import slot is chosen; confirming keeps the section
+  const thinwall::Imported_Section_Store imported = Column_Section_Store;
+  screen = Run("42\n", 1);
+  EXPECT_EQ(record.block.section_kind, -1);
+  EXPECT_TRUE(Same_Store(Column_Section_Store, imported));
+  // an abandoned section never replaces the imported one: a rolled profile chosen in its dialog,
+  // then the sheet cancelled
+  const Column_Base_Record before = record;
+  Run("seite 1\nQuerschnitt = 6\nok\n40\n", 0);
+  EXPECT_TRUE(Same_Record(record, before));
+  EXPECT_TRUE(Same_Store(Column_Section_Store, imported));
+  // without the program the list has eleven places: place 11 cannot be chosen
+  remove((exec + "/7K-PRAN/P.EXE").c_str());
+  record = kDefault_Column_Base_Record;
+  Derive_Column_Base_Record(&record);
+  Run("seite 1\nQuerschnitt = 11\n42\n", 1);
+  EXPECT_EQ(record.block.section_kind, 6);
+}
+
+// A kind chosen and its dialog cancelled: the list returns to the old kind, the store stays.
+TEST_F(Column_Base_Sheet, CancelledSectionDialogKeepsTheKind) {
+  Run("seite 1\nQuerschnitt = 0\nabbruch\n42\n", 1);
+  EXPECT_EQ(record.block.section_kind, 6);
+  EXPECT_STREQ(record.block.profile_name, "R298.5X6.3");
+}
+
+// The shear-key profile from the profile manager: a known name is taken blank-padded, an unknown
+// one is refused with its box and the old name stays.
+TEST_F(Column_Base_Sheet, ShearKeyFromTheProfileManager) {
+  Make_Profile_Manager_Stand_In("colbase_sheet_profile", "HE200B");
+  Run("seite 4\n25\n42\n", 1);
+  EXPECT_STREQ(record.block.shear_key_name, "HE200B          ");
+  Make_Profile_Manager_Stand_In("colbase_sheet_profile", "HEB200");
+  const std::string screen = Run("seite 4\n25\n42\n", 1);
+  EXPECT_TRUE(Shows(screen, "FEHLER: Profil nicht bekannt!")) << screen;
+  EXPECT_STREQ(record.block.shear_key_name, "HE200B          ");
+}
+
+// A shear key missing from the database is reported when the sheet opens, also with friction.
+TEST_F(Column_Base_Sheet, UnknownShearKeyShownAtOpening) {
+  snprintf(record.block.shear_key_name, sizeof record.block.shear_key_name, "XYZ123");
+  record.block.shear_transfer = 0;
+  const std::string screen = Run("40\n", 0);
+  EXPECT_TRUE(Shows(screen, "FEHLER: Profil nicht bekannt!")) << screen;
+}
+
+// --- the plan-view sketch ----------------------------------------------------------------
+
+// The sketch of the default column base as the sheet draws it: the first snapshot of a fresh
+// snapshot folder.
+class Plan_View_Snapshot : public Column_Base_Sheet {
+ protected:
+  std::string Snapshot(const std::string& script) {
+    const std::string shots = Fresh_Test_Folder("colbase_plan_view_snapshots");
+    setenv("ZORBWIN_SNAPSHOT", shots.c_str(), 1);
+    pxCls_();  // the drawings of earlier tests go
+    Run(script, 0);
+    unsetenv("ZORBWIN_SNAPSHOT");
+    std::string first;
+    if (DIR* dir = opendir(shots.c_str())) {
+      while (dirent* entry = readdir(dir)) {
+        const std::string file = entry->d_name;
+        if (file.size() > 4 && file.substr(file.size() - 4) == ".svg" && (first.empty() || file < first)) first = file;
+      }
+      closedir(dir);
+    }
+    EXPECT_FALSE(first.empty()) << shots;
+    return first.empty() ? std::string() : Read_Whole(shots + "/" + first);
+  }
+};
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// Four anchors M20 (washer 37 mm, radius 0.7175 * 18.5 = 13 pixels) at ±170 mm with their
+// numbers, anchor 1 (x' = 170) left of the centre; the tube in the two fill patterns; the
+// shear key in purple only with shear transfer by shear key.
+TEST_F(Plan_View_Snapshot, DefaultColumnBase) {
+  std::string svg = Snapshot("40\n");
+  EXPECT_EQ(Count(svg, "<circle cx=\"235\" cy=\"505\" r=\"13\""), 1) << svg;  // anchor 1
+  EXPECT_EQ(Count(svg, "r=\"13\" fill=\"none\""), 4);
+  EXPECT_EQ(Count(svg, "xml:space=\"preserve\">1</text>"), 1);
+  EXPECT_EQ(Count(svg, "xml:space=\"preserve\">4</text>"), 1);
+  EXPECT_GT(Count(svg, "fill=\"url(#fill"), 16);  // both halves of each wall line
+  EXPECT_EQ(Count(svg, "fill=\"#aa00aa\""), 5);   // the five lines of the IPE140
+  record.block.shear_transfer = 0;
+  svg = Snapshot("40\n");
+  EXPECT_EQ(Count(svg, "fill=\"#aa00aa\""), 0);
+  EXPECT_EQ(Count(svg, "r=\"13\" fill=\"none\""), 4);
+}
+
+
+// The scale is the smaller of the two ratios; a plate of 0 gives no scale and draws nothing.
+TEST(Plan_View_Sketch, ScaleOfThePlate) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  const Sketch_Area area = {6, 37, 334, 364};
+  EXPECT_DOUBLE_EQ(Draw_Base_Plate(area, 400, 400), 287.0 / 400);
+  EXPECT_DOUBLE_EQ(Draw_Base_Plate(area, 800, 400), 288.0 / 800);
+  EXPECT_EQ(Draw_Base_Plate(area, 0, 400), 0.0);
+  EXPECT_EQ(Draw_Base_Plate(area, 400, 0), 0.0);
+}
+
+// Nodes go from cm to mm, are turned and shifted.
+TEST(Plan_View_Sketch, TurnedNodes) {
+  Sketch_Lines lines{};
+  lines.node_count = 1;
+  lines.line_count = 1;
+  lines.y[0] = 1.0f;
+  lines.t[0] = 0.5f;
+  Turn_Section_Nodes(10, 20, 90, &lines);
+  EXPECT_NEAR(lines.y[0], 10.0, 1e-4);
+  EXPECT_NEAR(lines.z[0], 30.0, 1e-4);
+  EXPECT_FLOAT_EQ(lines.t[0], 5.0f);
+}
+
+// --- the footing's material dialog ------------------------------------------------------
+
+struct Material_Arguments {
+  int norm = 0, concrete = 1, steel = 2, situation = 0;
+  double gamma_c = 1.5, gamma_s = 1.15;
+  Beton_Record beton{};
+  Betonstahl_Record stahl{};
+  Beton_Record_DIN1045_1 beton_1{};
+  Betonstahl_Record_DIN1045_1 stahl_1{};
+  int Edit(const char* title) {
+    return Edit_Foundation_Material(&norm, &concrete, &steel, &beton, &stahl, &beton_1, &stahl_1, &gamma_c,
+                                    &gamma_s, &situation, title);
+  }
+};
+
+// The sheet opens on the indexes, OK stores the chosen ones clamped to the lists and refreshes
+// the records; cancel changes nothing.
+TEST(Foundation_Material, OkClampsAndCancelKeeps) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Material_Arguments m;
+  std::string screen = Run_Dialog("1\n", [&] { return m.Edit("Fundamentplatte"); }, 0);
+  EXPECT_TRUE(Shows(screen, "MATERIAL (Fundamentplatte)")) << screen;
+  EXPECT_TRUE(Shows(screen, "Beton = B25")) << screen;
+  EXPECT_TRUE(Shows(screen, "Betonstahl = BSt 500 S")) << screen;
+  EXPECT_EQ(m.concrete, 1);
+  EXPECT_EQ(m.steel, 2);
+  EXPECT_STREQ(m.beton.name, "B25");
+  EXPECT_STREQ(m.stahl.name, "BSt 500 S");
+
+  m.concrete = 7;
+  Run_Dialog("1\n", [&] { return m.Edit("Fundamentplatte"); }, 0);
+  EXPECT_EQ(m.concrete, 4);
+  EXPECT_STREQ(m.beton.name, "B55");
+
+  const Material_Arguments before = m;
+  screen = Run_Dialog("Beton = 0\n2\n", [&] { return m.Edit(""); }, 1);
+  EXPECT_TRUE(Shows(screen, "MATERIAL\n") || Shows(screen, "MATERIAL ")) << screen;
+  EXPECT_FALSE(Shows(screen, "MATERIAL (")) << screen;
+  EXPECT_EQ(m.concrete, 4);
+  EXPECT_EQ(memcmp(&m.beton, &before.beton, sizeof m.beton), 0);
+}
+
+}  // namespace
