@@ -6,11 +6,14 @@
 // on the screen are written as u8 literals.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "colbase/foundation/foundation_dialogs.h"
+#include "colbase/foundation/soil_dialogs.h"
 #include "colbase/frame/helpers/frame_state.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
@@ -258,6 +261,285 @@ TEST_F(Footing_Sketch, NoFootingWithoutPositiveDimensions) {
   for (double b_x : {0.0, -1.0}) EXPECT_TRUE(Draw(b_x, 3.0, 1.0).empty());
   EXPECT_TRUE(Draw(4.0, 3.0, 0.0).empty());
   EXPECT_TRUE(Draw(4.0, 0.0, 1.0).empty());
+}
+
+// --- options and their sub-dialogs ----------------------------------------------------------------
+
+class Footing_Options : public testing::Test {
+ protected:
+  void SetUp() override { r = kDefault_Foundation_Record; }
+  std::string Options(const std::string& lines, int expected) {
+    return Run_Dialog(lines, [this] { return Edit_Foundation_Options(0, &r.options, &r.geometry, &r.material, &r.loads); },
+                      expected);
+  }
+  std::string Soil(const std::string& lines, int expected) {
+    return Run_Dialog(lines, [this] { return Edit_Soil_Parameters(0, &r.material, r.geometry, r.loads, r.options); },
+                      expected);
+  }
+  std::string Sliding(const std::string& lines) {
+    return Run_Dialog(lines, [this] { Edit_Sliding_Options(0, &r.options, &r.material, r.geometry, r.loads); return 0; },
+                      0);
+  }
+  std::string Bearing(const std::string& lines, int expected) {
+    return Run_Dialog(
+        lines, [this] { return Edit_Bearing_Capacity_Options(0, &r.options, &r.material, r.geometry, &r.loads); },
+        expected);
+  }
+  std::string Pressure(const std::string& lines) {
+    return Run_Dialog(lines, [this] { Edit_Soil_Pressure_Options(0, &r.options, &r.geometry, &r.material, &r.loads); return 0; },
+                      0);
+  }
+  // The screen from the n-th sheet title `title` on (n from 1).
+  static std::string Pass(const std::string& screen, const std::string& title, int n) {
+    size_t at = 0;
+    for (int k = 0; k < n && at != std::string::npos; ++k) at = screen.find("=== " + title, k == 0 ? 0 : at + 1);
+    return at == std::string::npos ? "" : screen.substr(at);
+  }
+  Foundation_Record r;
+};
+
+TEST_F(Footing_Options, DefaultsOfferOnlyWhatIsSwitchedOn) {
+  const std::string screen = Options("abbruch\n", 0);
+  EXPECT_TRUE(Shows(screen, "Kippen = ja")) << screen;
+  for (const char* check : {"Sohldruck = nein", "Grundbruch = nein", "Gleiten = nein"}) EXPECT_TRUE(Shows(screen, check));
+  for (const char* more : {"Knopf 21:", "Knopf 5:", "Knopf 6:", "Knopf 14:", "Knopf 18:"})
+    EXPECT_FALSE(Editable(Line_Of(screen, more))) << more << "\n" << screen;
+  EXPECT_TRUE(Shows(screen, "Methode = Heft 399")) << screen;
+  EXPECT_TRUE(Editable(Line_Of(screen, U8(u8"\xCE\xB1_D = 0.70")))) << screen;
+}
+
+// A check switched on offers its dialog at once and is kept even when the dialog is cancelled.
+TEST_F(Footing_Options, CheckSwitchesReachTheRecordAtOnce) {
+  const std::string screen = Options("Gleiten = ja\nabbruch\n", 0);
+  EXPECT_TRUE(Editable(Line_Of(Pass(screen, "PARAMETER", 2), "Knopf 6:"))) << screen;
+  EXPECT_EQ(r.options.sliding_check, 1);
+  EXPECT_EQ(r.options.overturning_check, 1);
+}
+
+TEST_F(Footing_Options, PunchingMethodSetsTheActiveControls) {
+  struct Case {
+    const char* method;
+    bool kappa, shear;
+  };
+  for (const Case& c : {Case{"Kein NW", false, false}, Case{"DIN 1045", false, true}, Case{"Heft 326", false, true},
+                        Case{"Heft 399", true, true}}) {
+    SCOPED_TRACE(c.method);
+    r = kDefault_Foundation_Record;
+    const std::string screen = Options(std::string("Methode = ") + c.method + "\nabbruch\n", 0);
+    const std::string after = Pass(screen, "PARAMETER", 2);
+    EXPECT_EQ(Editable(Line_Of(after, U8(u8"\xCE\xB1_D ="))), c.kappa) << after;
+    EXPECT_EQ(Editable(Line_Of(after, "Schubbewehrung =")), c.shear) << after;
+    EXPECT_EQ(r.options.punching_method, kDefault_Foundation_Record.options.punching_method);  // cancelled
+  }
+}
+
+TEST_F(Footing_Options, OkStoresTheWorkingValues) {
+  const std::string screen = Options(U8(u8"\xCE\xB1_D = 1.5\n\xCE\xB1_D = 0.85\nMethode = Heft 326\nBiegebemessung = 1\n"
+                                       u8"Schubbewehrung = nein\nok\n"),
+                                     1);
+  EXPECT_TRUE(Shows(screen, U8(u8"außerhalb von 0.7 bis 1: 1.5"))) << screen;  // beyond the field's steps
+  EXPECT_DOUBLE_EQ(r.options.kappa_d, 0.85);
+  EXPECT_EQ(r.options.punching_method, 1);
+  EXPECT_EQ(r.options.bending_sections, 1);
+  EXPECT_EQ(r.options.avoid_shear_reinforcement, 0);
+}
+
+// A sub-dialog commits its own values, whatever the options dialog does afterwards.
+TEST_F(Footing_Options, SubDialogsCommitOnTheirOwnOk) {
+  Options("Gleiten = ja\npress 6\nLF = 3\nok\nSohldruck = ja\npress 21\nmax \xCF\x83_0 = -300\nok\nabbruch\n", 0);
+  EXPECT_DOUBLE_EQ(r.options.eta_g_required, 1.2);
+  EXPECT_EQ(r.options.sliding_load_case, 2);
+  EXPECT_DOUBLE_EQ(r.material.max_sigma_0, 300.0);
+  EXPECT_EQ(r.options.soil_pressure_check, 1);
+}
+
+TEST_F(Footing_Options, SlidingLoadCaseFollowsTheFactor) {
+  const std::string screen = Sliding("LF = 3\n\xCE\xB7_erf = 1.30\n\xCE\xB7_erf = 1.50\nok\n");
+  EXPECT_TRUE(Shows(Pass(screen, "Gleiten", 2), U8(u8"\xCE\xB7_erf = 1.20"))) << screen;
+  EXPECT_TRUE(Shows(Pass(screen, "Gleiten", 3), "LF = (keine Wahl)")) << screen;
+  EXPECT_TRUE(Shows(Pass(screen, "Gleiten", 4), "LF = 1 ")) << screen;
+  EXPECT_EQ(r.options.sliding_load_case, 0);
+  EXPECT_DOUBLE_EQ(r.options.eta_g_required, 1.5);
+}
+
+TEST_F(Footing_Options, SlidingShareLimit) {
+  struct Case {
+    double share;
+    int stored;
+    double kept;
+  };
+  for (const Case& c : {Case{0.5, 1, 0.5}, Case{0.51, 0, 0.0}, Case{-0.3, 1, 0.3}}) {
+    SCOPED_TRACE(c.share);
+    r = kDefault_Foundation_Record;
+    const std::string box = Screen_Of([&] {
+      EXPECT_EQ(Set_Sliding_Options(&r.options, &r.material, 1, -1.35, 0, c.share), c.stored);
+    });
+    EXPECT_EQ(Shows(box, U8(u8"Fehler: Ansatz fuer stützenden Erddruck > 0.50 !")), c.stored == 0) << box;
+    EXPECT_DOUBLE_EQ(r.options.sliding_earth_share, c.kept);
+    EXPECT_DOUBLE_EQ(r.options.eta_g_required, c.stored == 1 ? 1.35 : kDefault_Foundation_Record.options.eta_g_required);
+  }
+  // in the dialog the field's steps end at 0.50: 0.51 is not taken and the dialog stays open
+  r = kDefault_Foundation_Record;
+  const std::string share = "set " + std::to_string(Next_Sheet_Handle() + 4);
+  const std::string screen = Sliding(share + " 0.51\n" + share + " 0.5\nok\n");
+  EXPECT_TRUE(Shows(Pass(screen, "Gleiten", 1), U8(u8"außerhalb"))) << screen;
+  EXPECT_DOUBLE_EQ(r.options.sliding_earth_share, 0.5);
+}
+
+// "Bodenparameter" from the sliding dialog: its fields follow the sliding choices as now entered,
+// and cancelling leaves the record's sliding options as they were.
+TEST_F(Footing_Options, SoilParametersFromSlidingLeaveTheOptions) {
+  r.options.sliding_check = 1;
+  r.options.sliding_earth_share = 0.25;
+  r.options.sliding_with_cohesion = 1;
+  const std::string share = "set " + std::to_string(Next_Sheet_Handle() + 4);
+  const std::string screen = Sliding(share + U8(u8" 0\nPorenwasserüberdruck = nein\npress 18\nabbruch\nabbruch\n"));
+  const std::string soil = Pass(screen, "BODENPARAMETER", 1);
+  EXPECT_FALSE(Editable(Line_Of(soil, "K_pgh ="))) << soil;  // share 0 now
+  EXPECT_TRUE(Editable(Line_Of(soil, U8(u8"\xCE\xB4 =")))) << soil;   // without cohesion: the friction
+  EXPECT_FALSE(Editable(Line_Of(soil, "c ="))) << soil;
+  EXPECT_DOUBLE_EQ(r.options.sliding_earth_share, 0.25);
+  EXPECT_EQ(r.options.sliding_with_cohesion, 1);
+}
+
+TEST_F(Footing_Options, BearingLoadCaseSetsTheFactors) {
+  const std::string screen = Bearing(U8(u8"LF = 2\n\xCE\xB7_c = 1.6\nabbruch\n"), 0);
+  EXPECT_TRUE(Shows(Pass(screen, "   GRUND", 1), U8(u8"\xCE\xB7_c = 1.15"))) << screen;  // opened as stored
+  EXPECT_TRUE(Shows(Pass(screen, "   GRUND", 1), "LF = 1 ")) << screen;
+  const std::string chosen = Pass(screen, "   GRUND", 2);
+  for (const char* line : {"\xCE\xB7_r = 1.15", "\xCE\xB7_c = 1.50", "\xCE\xB7_p = 1.50"}) EXPECT_TRUE(Shows(chosen, line)) << chosen;
+  EXPECT_TRUE(Shows(Pass(screen, "   GRUND", 3), "LF = -")) << screen;
+  EXPECT_DOUBLE_EQ(r.options.eta_c, kDefault_Foundation_Record.options.eta_c);
+}
+
+// A share beyond 100 % (from a file; the field's steps end at 100) is refused on OK while the
+// options stored directly keep their new values; cancel then keeps them.
+TEST_F(Footing_Options, BearingShareOver100IsRefused) {
+  r.options.bearing_earth_share = 150.0;
+  const std::string screen = Bearing("LF = 3\nok\nabbruch\n", 0);
+  EXPECT_TRUE(Shows(screen, U8(u8"Fehler: Ansatz für Erdwiderstand maximal 100"))) << screen;
+  EXPECT_EQ(r.options.bearing_load_case, 2);
+  EXPECT_DOUBLE_EQ(r.options.eta_p_required, 1.3);
+  EXPECT_DOUBLE_EQ(r.options.bearing_earth_share, 150.0);
+  EXPECT_EQ(Set_Bearing_Capacity_Options(&r.options, -80.0), 1);
+  EXPECT_DOUBLE_EQ(r.options.bearing_earth_share, 80.0);
+}
+
+TEST_F(Footing_Options, SoilFieldsFollowTheChecks) {
+  struct Case {
+    const char* name;
+    int stability, sliding;
+    double bearing_share, sliding_share;
+    int cohesion;
+    std::vector<std::string> editable;
+  };
+  const Case cases[] = {
+      {"all off", 0, 0, 0, 0, 1, {"t_f", "\xCE\xB3_1"}},
+      {"bearing, no share", 1, 0, 0, 0, 1, {"t_f", "\xCE\xB3_1", "\xCF\x86", "c", "\xCE\xB3_2"}},
+      {"bearing with share", 1, 0, 20, 0, 1, {"t_f", "\xCE\xB3_1", "\xCF\x86", "c", "\xCE\xB3_2", "\xCE\xB4", "K_pgh", "K_pch"}},
+      {"sliding with cohesion", 0, 1, 0, 0, 1, {"t_f", "\xCE\xB3_1", "c"}},
+      {"sliding with share", 0, 1, 0, 0.3, 0, {"t_f", "\xCE\xB3_1", "K_pgh", "\xCF\x86", "\xCE\xB4"}},
+  };
+  const char* all[] = {"t_f", "\xCE\xB3_1", "\xCF\x86", "c", "\xCE\xB3_2", "\xCE\xB4", "t_w", "K_pgh", "K_pch"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    r = kDefault_Foundation_Record;
+    r.options.stability_checks = c.stability;
+    r.options.sliding_check = c.sliding;
+    r.options.bearing_earth_share = c.bearing_share;
+    r.options.sliding_earth_share = c.sliding_share;
+    r.options.sliding_with_cohesion = c.cohesion;
+    const std::string screen = Soil("abbruch\n", 0);
+    for (const char* field : all) {
+      bool expected = false;
+      for (const std::string& e : c.editable) expected = expected || e == field;
+      EXPECT_EQ(Editable(Line_Of(screen, std::string(field) + " =")), expected) << field << "\n" << screen;
+    }
+    EXPECT_TRUE(Editable(Line_Of(screen, "Knopf 55:")));
+    EXPECT_TRUE(Editable(Line_Of(screen, "Knopf 80:")));
+  }
+}
+
+TEST_F(Footing_Options, SoilParameterChecks) {
+  struct Case {
+    const char8_t* lines;
+    int result;
+    const char8_t* message;
+  };
+  const Case cases[] = {
+      {u8"\xCF\x86 = 50\n", 0, u8"Fehler: Reibungswinkel zu groß"},
+      {u8"\xCF\x86 = 45\n", 1, nullptr},
+      {u8"\xCF\x86 = 0\n", 0, u8"Fehler: Entweder \xCF\x86" u8"2 oder c2 muß größer Null sein !"},
+      {u8"\xCF\x86 = 0\nc = 5\n", 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U8(c.lines));
+    r = kDefault_Foundation_Record;
+    r.options.stability_checks = 1;
+    const std::string screen = Soil(U8(c.lines) + "ok\nabbruch\n", c.result);
+    if (c.message != nullptr) {
+      EXPECT_TRUE(Shows(screen, U8(c.message))) << screen;
+      EXPECT_DOUBLE_EQ(r.material.phi, kDefault_Foundation_Record.material.phi);
+    } else {
+      EXPECT_FALSE(Shows(screen, "Fehler")) << screen;
+    }
+  }
+}
+
+TEST_F(Footing_Options, SoilParameterButtonsAndNormalisation) {
+  r.options.stability_checks = 1;
+  r.options.bearing_earth_share = 50;
+  const std::string screen = Soil(U8(u8"\xCE\xB4 = 20\n\xCF\x86 = 30\n\xCE\xB4 = 0\npress 80\npress 55\n\xCE\xB3_1 = -18\nok\n"), 1);
+  EXPECT_TRUE(Shows(Pass(screen, "BODEN", 2), U8(u8"\xCE\xB4 = -20.0"))) << screen;
+  EXPECT_DOUBLE_EQ(r.material.t_f, 1.00);  // "tf=d" with d 1.00
+  EXPECT_DOUBLE_EQ(r.material.gamma_1, 18.0);
+  EXPECT_NEAR(r.material.K_pgh, 3.0, 1e-9);  // phi 30, delta 0: (1 + sin 30) / (1 - sin 30)
+  EXPECT_NEAR(r.material.K_pch, 2.0 * sqrt(3.0), 1e-9);
+  EXPECT_DOUBLE_EQ(r.material.delta, 0.0);
+}
+
+TEST_F(Footing_Options, SoilPressureOptions) {
+  std::string screen = Pressure("max \xCF\x83_0 = -300\nSpannungsverteilung = 0\nok\n");
+  EXPECT_FALSE(Editable(Line_Of(screen, "Knopf 35:"))) << screen;
+  EXPECT_FALSE(Editable(Line_Of(screen, "setzungsempfindlich ="))) << screen;
+  EXPECT_FALSE(Editable(Line_Of(screen, "Knopf 32:"))) << screen;
+  EXPECT_DOUBLE_EQ(r.material.max_sigma_0, 300.0);
+  EXPECT_EQ(r.options.gaping_joint_solver, 0);
+  // with the DIN 1054 tables (from a file) the pressure is not entered and the soil is offered
+  r.options.din1054_tables = 1;
+  screen = Pressure("abbruch\n");
+  EXPECT_FALSE(Editable(Line_Of(screen, U8(u8"max \xCF\x83_0 ="))));
+  EXPECT_TRUE(Editable(Line_Of(screen, "Knopf 35:"))) << screen;
+  EXPECT_TRUE(Editable(Line_Of(screen, "setzungsempfindlich ="))) << screen;
+}
+
+TEST_F(Footing_Options, OverturningTableTakesTheTotals) {
+  r.loads.count = 2;
+  for (int k = 0; k < 2; ++k)
+    for (int v = 0; v < kSet_Values; ++v) {
+      r.loads.permanent[k][v] = 10.0 * k + v;
+      r.loads.total[k][v] = 100.0 + 10.0 * k + v;
+    }
+  const Foundation_Load_Part before = r.loads;
+  std::string screen = Run_Dialog("press 28\nabbruch\n", [this] { return Edit_Overturning_Loads(&r.loads); }, 0);
+  EXPECT_TRUE(Shows(Pass(screen, "KIPPEN", 2), "114.00")) << screen;
+  EXPECT_EQ(memcmp(&before, &r.loads, sizeof before), 0);
+  screen = Run_Dialog("press 28\ntabelle[1,5] = 7\nok\n", [this] { return Edit_Overturning_Loads(&r.loads); }, 1);
+  for (int k = 0; k < 2; ++k)
+    for (int v = 0; v < kSet_Values; ++v)
+      EXPECT_DOUBLE_EQ(r.loads.permanent[k][v], k == 0 && v == 4 ? 7.0 : before.total[k][v]) << screen;
+  r.loads.count = 10;
+  screen = Run_Dialog("abbruch\n", [this] { return Edit_Overturning_Loads(&r.loads); }, 0);
+  EXPECT_TRUE(Shows(screen, "10 Zeilen")) << screen;
+}
+
+TEST_F(Footing_Options, FirstOrderMomentsTakeTheTotals) {
+  r.loads.count = 1;
+  r.loads.total[0][kSet_M_x] = -44.44;
+  r.loads.total[0][kSet_M_y] = -51.85;
+  Run_Dialog("press 32\nok\n", [this] { return Edit_First_Order_Moments(0, &r.loads, r.geometry); }, 1);
+  EXPECT_DOUBLE_EQ(r.loads.first_order[0][0], -44.44);
+  EXPECT_DOUBLE_EQ(r.loads.first_order[0][1], -51.85);
 }
 
 }  // namespace
