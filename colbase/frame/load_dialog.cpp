@@ -5,13 +5,9 @@
 
 #include "colbase/frame/message_routing.h"
 #include "colbase/frame/program_frame.h"
+#include "colbase/foundation/soil_dialogs.h"
 #include "common/dialogs/sheet_place.h"
 #include "platform/zorbwin/zorbwin.h"
-
-// The footing's soil-parameter dialog (built with the footing's dialogs): 1 after OK, 0 after
-// cancel.
-int Edit_Soil_Parameters(int kind, Foundation_Material_Part* material, Foundation_Geometry_Part* geometry,
-                         Foundation_Load_Part* loads, Foundation_Option_Part* options);
 
 namespace {
 
@@ -186,10 +182,7 @@ int Edit_Loads(Column_Base_Loads* loads, const Column_Base_Control* control, Fou
       return 0;
     }
     if (pressed == kLoads_Soil) {
-      Foundation_Geometry_Part geometry_copy = *geometry;
-      Foundation_Load_Part loads_copy = *foundation_loads;
-      Foundation_Option_Part options_copy = *options;
-      Edit_Soil_Parameters(0, material, &geometry_copy, &loads_copy, &options_copy);
+      Edit_Soil_Parameters(0, material, *geometry, *foundation_loads, *options);
       continue;
     }
     if (pressed != kLoads_Ok) continue;

@@ -23,8 +23,6 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/thinwall/exchange/section_exchange.h"
 
-int Column_Base_Stale_Flag = 1;
-int Frame_Colours[7];
 Column_Base_Frame g_column_base_frame;
 
 namespace {

@@ -6,17 +6,10 @@
 
 #include "colbase/foundation/foundation_record.h"
 #include "colbase/frame/column_base_record.h"
+#include "colbase/frame/helpers/frame_state.h"  // Column_Base_Stale_Flag, Frame_Colours
 
 constexpr int kColumn_Base_Proof_Type = 41;
 
-// 1 = the column-base results must be computed again. Set at start-up and by every dialog or
-// menu action that changes input; the calculation clears it after a run without error.
-extern int Column_Base_Stale_Flag;
-
-// The seven colour values of the dialogs' pictures and drawings: the menu colour index of the
-// screen settings (before the host's scheme replaced it), 0x100000b6, 0x100000ed, 0x100000a1,
-// 0x100000db, the dark grey index and 0x100000bd.
-extern int Frame_Colours[7];
 
 // The frame values of the program beyond the shared frame context (common/frame/frame_context.h).
 // Invariant: the texts are terminated within their fields; both are formatted at start-up.

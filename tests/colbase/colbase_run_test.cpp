@@ -157,13 +157,16 @@ TEST_F(Colbase_Run, FoundationSwitchAndEndDialogDriveTheMenu) {
   const std::string snapshots = folder_ + "/snap";
   mkdir(snapshots.c_str(), 0755);
   Run_Result run = Run({"colbase", "0041", "41", "100", "1"},
-                       "1\n3\n6\nFundamentbemessung durchführen = nein\nok\n1\n3\n9\n10\nabbruch\n" + std::string(kLeave),
+                       "1\nabbruch\n3\nabbruch\n6\nFundamentbemessung durchführen = nein\nok\n1\n3\n9\n10\nabbruch\n" + std::string(kLeave),
                        {{"ZORBWIN_SNAPSHOT", snapshots}});
   EXPECT_EQ(run.exit_code, 0) << run.output;
   const size_t off = run.output.find("=== PARAMETER ===");
   ASSERT_NE(off, std::string::npos) << run.output;
-  // before: buttons 1 and 3 open their dialogs (stand-ins); after: both refused
-  EXPECT_EQ(run.output.substr(0, off).find("inaktiv"), std::string::npos) << run.output;
+  // before: buttons 1 and 3 open their dialogs; after: both refused
+  const std::string before = run.output.substr(0, off);
+  EXPECT_NE(before.find("=== GEOMETRIE-FUNDAMENT ==="), std::string::npos) << before;
+  EXPECT_NE(before.find("=== PARAMETER-FUNDAMENT ==="), std::string::npos) << before;
+  EXPECT_EQ(before.find("Knopf 1 ist inaktiv"), std::string::npos) << before;
   const std::string after = run.output.substr(off);
   EXPECT_NE(after.find("GLOBAL_TRMO_041"), std::string::npos) << after;
   EXPECT_NE(after.find("Knopf 1 ist inaktiv\n"), std::string::npos) << after;

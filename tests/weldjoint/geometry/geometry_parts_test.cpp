@@ -285,8 +285,8 @@ TEST_F(Geometry_Parts, NewProfileI100OpensRolledWithItsDatabaseValues) {
   const Sheet_Run run = Run_Profile_Sheet("ok\n", &record, 'D', "I100", kKind_I_27, 1, 0, 1);
   EXPECT_TRUE(Shows(run.screen, "Walzprofil = (x)")) << run.screen;
   EXPECT_TRUE(Shows(run.screen, U8(u8"= «I100           »\n"))) << run.screen;  // the name can be typed
-  EXPECT_TRUE(Shows(run.screen, "h = 100.0 mm  (nur Anzeige)")) << run.screen;  // the values cannot
-  EXPECT_TRUE(Shows(run.screen, "b = 50.0 mm  (nur Anzeige)")) << run.screen;
+  EXPECT_TRUE(Shows(run.screen, "h = 100.0 mm  (inaktiv) (nur Anzeige)")) << run.screen;  // the values cannot
+  EXPECT_TRUE(Shows(run.screen, "b = 50.0 mm  (inaktiv) (nur Anzeige)")) << run.screen;
   EXPECT_EQ(run.rolled, 1);
   EXPECT_STREQ(run.name, "I100           ");
   EXPECT_STREQ(record.profile_name, "I100           ");
