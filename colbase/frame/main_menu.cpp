@@ -141,7 +141,7 @@ int Run_Main_Menu() {
                                 &g_foundation_record.material, &g_foundation_record.loads);
         break;
       case kMenu_Column_Base:
-        Edit_Column_Base(&g_column_base_record);
+        if (Edit_Column_Base(&g_column_base_record) != 0) Column_Base_Stale_Flag = 1;
         Footprint_From_Plate();
         break;
       case kMenu_Loads: {
