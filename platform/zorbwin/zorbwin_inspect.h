@@ -13,9 +13,9 @@ struct ZW_Look {
   double menu_click_seconds;
   int call_always;
   int calculator_menu_entries;
-  int server_state_depth;   // Save_Server_State_ calls not yet restored
-  int screen_care_resets;   // Reset_Screen_Care_Intervall_ calls
-  int helpview_call_always;  // Set_Helpview_Call_Allways_Flag_
+  int server_state_depth;    // saved screen states not yet given back
+  int screen_care_resets;    // how often the screen saver's wait was started afresh
+  int helpview_call_always;  // 1: the help viewer runs the call-always function while open
 };
 const ZW_Look* zw_look(void);
 // RGB of a palette slot; 0 when the slot was never set.
