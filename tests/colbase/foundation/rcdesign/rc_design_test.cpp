@@ -523,6 +523,28 @@ TEST(Two_Layer_Design, RoutesOfTheResultant) {
       EXPECT_NEAR(res.gamma, -3500.0 / c.N, 1e-12);
     }
   }
+  // compression between the layers: where the concrete alone carries the load, the plain
+  // section's capacity decides; short of the required factor, the scan designs both layers
+  struct Between {
+    double N, M;
+    bool plain;
+  };
+  for (const Between c : {Between{-500.0, 25.0, true}, Between{-1000.0, 50.0, false}}) {
+    const RC_Design_Record r = Default_Record();
+    RC_Design_Result res{};
+    EXPECT_EQ(Design_Two_Layer_Section(r, c.N, c.M, 0.0, &res), 0);
+    const double none[1] = {0.0};
+    double lambda, eps_top, eps_bot;
+    ASSERT_EQ(Calc_Section_Capacity(r, none, none, 0, c.N, c.M, 0, &lambda, &eps_top, &eps_bot), 0);
+    EXPECT_EQ(c.plain, res.A_s == 0.0) << c.N;
+    if (c.plain) {
+      EXPECT_EQ(res.gamma, lambda);
+      EXPECT_GE(lambda, Required_Safety_Factor(res.eps_s2));
+    } else {
+      EXPECT_LT(lambda, 1.75);
+      EXPECT_GT(res.A_s1, 0.0);
+    }
+  }
   // route 2 scans 59 states of domain A and 21 of domain B, then a short refinement
   {
     const RC_Design_Record r = Default_Record();
