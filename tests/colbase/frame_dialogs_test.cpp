@@ -101,6 +101,10 @@ TEST_F(Frame_Dialogs, LoadDialogStoresTheOppositeSignAndTheFoundationSets) {
   const std::string screen = Loads(Cell(kDesign, 1, 2, "10") + "ok\n", 1);
   EXPECT_TRUE(Has(screen, "=== BELASTUNG ===")) << screen;
   EXPECT_TRUE(Has(screen, "       2 |  500.00   20.00   30.00   60.00   70.00 1.35")) << screen;
+  // the earth cover and unit weight, drawn with their own "=", show it once
+  EXPECT_TRUE(Has(screen, "Zahl    h = 1.05 m")) << screen;
+  EXPECT_TRUE(Has(screen, "Zahl    \xCE\xB3_1 = 19.0 kN/m3")) << screen;
+  EXPECT_FALSE(Has(screen, "= =")) << screen;
   EXPECT_EQ(column_base.loads.H_x[0], -10.0);
   EXPECT_EQ(column_base.loads.count, 2);
   EXPECT_NEAR(foundation.loads.total[0][kSet_H_x], -10.0 / 1.35, 1e-9);
@@ -169,6 +173,50 @@ TEST_F(Frame_Dialogs, LoadWarningsOnlyWithTheFoundationDesign) {
   EXPECT_TRUE(Has(screen, "inaktiv")) << screen;
   EXPECT_EQ(column_base.loads.permanent[0], 400.0);
   EXPECT_EQ(column_base.loads.M_x_first[0], 0.0);  // stays the second-order value the table had
+}
+
+// The first-order table copies N, H_x, H_y and gamma_F from the design table on every pass, also
+// into a row added there, and takes only its moments, and those only with the foundation design;
+// without it the design table's factor column takes nothing either.
+TEST_F(Frame_Dialogs, FirstOrderTableTakesOnlyItsMomentsAndFollowsTheDesignTable) {
+  const struct {
+    int foundation_design;
+    const char* first_note;  // the first-order table's line
+    bool taken;              // its moments and the design table's factors take values
+  } cases[] = {
+      {1, "10)  Spalten 1, 2, 3, 6 nicht editierbar", true},
+      {0, "10)  Spalten 1, 2, 3, 4, 5, 6 nicht editierbar", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.foundation_design);
+    SetUp();
+    column_base.control.foundation_design = c.foundation_design;
+    const std::string script = Cell(kFirst, 1, 1, "999") + Cell(kFirst, 1, 6, "2") + Cell(kFirst, 1, 4, "-5") +
+                               Cell(kDesign, 1, 6, "1.5") + Cell(kDesign, 3, 1, "777") + "ok\n";
+    const std::string screen = Loads(script, 1);
+    EXPECT_EQ(Has(screen, "10)  Spalte 6 nicht editierbar"), !c.taken) << screen;
+    EXPECT_TRUE(Has(screen, c.first_note)) << screen;
+    EXPECT_TRUE(Has(screen, "Spalte 1 der Tabelle ist nicht editierbar")) << screen;
+    EXPECT_EQ(Has(screen, "Spalte 4 der Tabelle ist nicht editierbar"), !c.taken) << screen;
+    ASSERT_EQ(column_base.loads.count, 3);
+    EXPECT_EQ(column_base.loads.N[0], 830.0);
+    EXPECT_EQ(column_base.loads.M_x_first[0], c.taken ? 5.0 : 0.0);
+    EXPECT_EQ(column_base.loads.gamma_F[0], c.taken ? 1.5 : 1.35);
+    EXPECT_EQ(column_base.loads.N[2], 777.0);
+    Exit_Prop_Sheets_();
+  }
+
+  // the next pass (here after a refused factor) shows the new row in both tables
+  SetUp();
+  const std::string screen = Loads(Cell(kDesign, 3, 1, "777") + Cell(kDesign, 3, 6, "0") + "ok\n" +
+                                   Cell(kDesign, 3, 6, "1.35") + "ok\n", 1);
+  const size_t box = screen.find("FEHLER: Lastfaktoren");
+  ASSERT_NE(box, std::string::npos) << screen;
+  const size_t pass = screen.find("=== BELASTUNG ===", box);
+  ASSERT_NE(pass, std::string::npos) << screen;
+  const std::string last = screen.substr(pass, screen.find("=== BELASTUNG ===", pass + 1) - pass);
+  const std::string row_3 = "       3 |  777.00    0.00    0.00    0.00    0.00 0.00";
+  EXPECT_NE(last.find(row_3, last.find(row_3) + 1), std::string::npos) << last;
 }
 
 // Element counts are truncated; the weld share is clamped to 100 %; the foundation switch sets
