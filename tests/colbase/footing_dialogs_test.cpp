@@ -121,6 +121,14 @@ TEST_F(Footing_Geometry, DefaultsShownWithTheFootPlateNotEditable) {
   EXPECT_EQ(Column_Base_Stale_Flag, 0);
 }
 
+// The copy button (the library copies the sheet) only starts the next pass: the dialog stays
+// open with the values typed so far, and OK then stores them.
+TEST_F(Footing_Geometry, CopyButtonKeepsTheDialogAndItsValues) {
+  const std::string screen = Run("d = 1.5\nkopieren\n102\nok\n", 1);
+  EXPECT_TRUE(Shows(screen, "Knopf 102: Kopieren")) << screen;
+  EXPECT_DOUBLE_EQ(g.d, 1.5);
+}
+
 TEST_F(Footing_Geometry, PlateFromTheBaseSheetShownAndDrawn) {
   g.c_x = 0.5;
   g.c_y = 0.4;
