@@ -124,6 +124,32 @@ TEST_F(Colbase_Run, SaveWritesTheInputFileAndAReopenSavesItUnchanged) {
   EXPECT_EQ(Component_Files().size(), 2u);  // input and position file, no scratch file left
 }
 
+// The plate changed to 500 x 400 mm in the column-base sheet reaches the footing: its geometry
+// sheet shows 0.50 x 0.40 m (not editable), the saved file holds it in both parts, and the
+// reopened file is shown and saved again unchanged.
+TEST_F(Colbase_Run, APlateChangedInTheColumnBaseSheetReachesTheFooting) {
+  const std::map<std::string, std::string> profiles = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}};
+  const std::string footing = "1\nabbruch\n";
+  Run_Result run = Run("4\nseite 2\nb_x = 500\nb_y = 400\n42\n" + footing + kSave, profiles);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(run.output.find("FEHLER"), std::string::npos) << run.output;  // section and shear key known
+  const size_t sheet = run.output.rfind("=== GEOMETRIE-FUNDAMENT ===");
+  ASSERT_NE(sheet, std::string::npos) << run.output;
+  const std::string shown = run.output.substr(sheet);
+  EXPECT_NE(shown.find("b_x = 0.50 m  (inaktiv) (nur Anzeige)"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("b_y = 0.40 m  (inaktiv) (nur Anzeige)"), std::string::npos) << shown;
+  const std::string saved = File("0041_05.INP");
+  // the footing's geometry line: shape 0, diameter, c_x, c_y
+  EXPECT_NE(saved.find("\n0 0.390000 0.500000 0.400000 0 "), std::string::npos) << saved;
+
+  // reopened: the sheet shows the plate as saved; confirmed again, nothing changes
+  run = Run("4\nseite 2\n42\n" + footing + kSave, profiles);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("Zahl    b_x = 500\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("b_x = 0.50 m  (inaktiv) (nur Anzeige)"), std::string::npos) << run.output;
+  EXPECT_EQ(File("0041_05.INP"), saved);
+}
+
 // A save that cannot be written completely ("Schreibfehler !!!") ends with 0 and keeps the old
 // input file and the old output list.
 TEST_F(Colbase_Run, AFailedSaveKeepsInputFileAndList) {
