@@ -124,6 +124,36 @@ TEST_F(Colbase_Run, SaveWritesTheInputFileAndAReopenSavesItUnchanged) {
   EXPECT_EQ(Component_Files().size(), 2u);  // input and position file, no scratch file left
 }
 
+// Every button of the menu opens its dialog or runs its command; cancelled, nothing is stored
+// and the end without saving writes no file. Computing has nothing to show yet.
+TEST_F(Colbase_Run, EveryMenuButtonOpensItsDialog) {
+  const struct {
+    const char* events;
+    const char* shown;  // what the button brings up
+  } buttons[] = {
+      {"1\nabbruch\n", "=== GEOMETRIE-FUNDAMENT ==="},
+      {"2\n2\n", "=== MATERIAL (Fundamentplatte) ==="},
+      {"3\nabbruch\n", "=== PARAMETER-FUNDAMENT ==="},
+      {"4\n40\n", "=== GEOMETRIE,MATERIAL - STÜTZENFUSS ==="},
+      {"5\nabbruch\n", "=== BELASTUNG ==="},
+      {"6\nabbruch\n", "=== PARAMETER ==="},
+      {"7\n8\nabbruch\n", "=== DRUCKEINSTELLUNGEN ==="},
+      {"9\n", "GLOBAL_TRMO_041"},
+      {kLeave, "=== BEARBEITUNG BEENDEN ==="},
+  };
+  std::string events;
+  for (const auto& b : buttons) events += b.events;
+  Run_Result run = Run(events);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  size_t at = 0;
+  for (const auto& b : buttons) {
+    at = run.output.find(b.shown, at);
+    ASSERT_NE(at, std::string::npos) << b.shown << "\n" << run.output;
+  }
+  EXPECT_EQ(run.output.find("ist inaktiv"), std::string::npos) << run.output;
+  EXPECT_TRUE(Component_Files().empty());
+}
+
 // The plate changed to 500 x 400 mm in the column-base sheet reaches the footing: its geometry
 // sheet shows 0.50 x 0.40 m (not editable), the saved file holds it in both parts, and the
 // reopened file is shown and saved again unchanged.
