@@ -168,7 +168,6 @@ int Edit_Loads(Column_Base_Loads* loads, const Column_Base_Control* control, Fou
       }
     }
     first_rows = design_rows;
-    Re_Check_Tabel_(first_table);
   };
 
   for (;;) {
@@ -180,6 +179,7 @@ int Edit_Loads(Column_Base_Loads* loads, const Column_Base_Control* control, Fou
     Change_Activity_PS_(gamma_field, -2);
     // 2.
     rebuild_first();
+    Re_Check_Tabel_(first_table);
 
     // 3.
     const int pressed = Edit_Prop_Sheet_();

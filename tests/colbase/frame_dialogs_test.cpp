@@ -11,6 +11,8 @@
 #include "colbase/frame/program_frame.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -193,7 +195,20 @@ TEST_F(Frame_Dialogs, FirstOrderTableTakesOnlyItsMomentsAndFollowsTheDesignTable
     column_base.control.foundation_design = c.foundation_design;
     const std::string script = Cell(kFirst, 1, 1, "999") + Cell(kFirst, 1, 6, "2") + Cell(kFirst, 1, 4, "-5") +
                                Cell(kDesign, 1, 6, "1.5") + Cell(kDesign, 3, 1, "777") + "ok\n";
+    pxSCR_(_BLACK_CI, 0, 0, 0);  // two colours the snapshot tells apart
+    pxSCR_(_DGREY_CI, 128, 128, 128);
+    const std::string shots = Fresh_Test_Folder("colbase_load_tables");
+    setenv("ZORBWIN_SNAPSHOT", shots.c_str(), 1);
     const std::string screen = Loads(script, 1);
+    unsetenv("ZORBWIN_SNAPSHOT");
+    // N = 830 of the first combination in both tables: the copy in the first-order table is
+    // drawn in black with the foundation design, greyed without it
+    const std::string svg = Newest_Snapshot(shots);
+    const std::string grey_830 = "fill=\"" + zw_colour(_DGREY_CI) + "\" xml:space=\"preserve\">830.00</text>";
+    const std::string black_830 = "fill=\"" + zw_colour(_BLACK_CI) + "\" xml:space=\"preserve\">830.00</text>";
+    EXPECT_EQ(svg.find(grey_830) != std::string::npos, !c.taken) << svg;
+    EXPECT_NE(svg.find(black_830), std::string::npos) << svg;
+    if (c.taken) EXPECT_NE(svg.find(black_830, svg.find(black_830) + 1), std::string::npos) << svg;
     EXPECT_EQ(Has(screen, "10)  Spalte 6 nicht editierbar"), !c.taken) << screen;
     EXPECT_TRUE(Has(screen, c.first_note)) << screen;
     EXPECT_TRUE(Has(screen, "Spalte 1 der Tabelle ist nicht editierbar")) << screen;
