@@ -270,7 +270,8 @@ TEST_F(Frame_Dialogs, CalculationControlStoresWhatTheCalculationReads) {
   EXPECT_EQ(column_base.control.limit_pressure, before.limit_pressure);
 }
 
-// The limit factor is editable only while the limit is on.
+// The limit factor is editable only while the limit is on; its label, drawn with its own "=",
+// names it without it.
 TEST_F(Frame_Dialogs, LimitFactorFollowsItsSwitch) {
   column_base.control.limit_pressure = 0;
   const std::string screen = Control("lim \xCF\x83" "_B = 5\nBegrenzung der max. Betonpressung = ja\n"
@@ -278,6 +279,7 @@ TEST_F(Frame_Dialogs, LimitFactorFollowsItsSwitch) {
   EXPECT_TRUE(Has(screen, "inaktiv")) << screen;
   EXPECT_EQ(column_base.control.limit_pressure, 1);
   EXPECT_EQ(column_base.control.limit_factor, 5.0);
+  EXPECT_TRUE(Has(screen, "lim \xCF\x83" "_B = 5.0 * zul")) << screen;  // its own "=" shown once
 }
 
 // At least one of the combinations and the envelope stays on; with the foundation design off
