@@ -20,12 +20,14 @@ constexpr int kSheet_Dx = 10;
 // Field and control ids.
 constexpr int kId_B_x = 4, kId_B_y = 5, kId_D = 6, kId_H_su1 = 22, kId_H_su2 = 21;
 constexpr int kId_Shape = 23, kId_Foot_1 = 9, kId_Foot_2 = 8, kId_Mode = 83, kId_P_x = 11, kId_P_y = 10;
+// The library's copy button: the library copies the sheet; the dialog just draws the next pass.
+constexpr int kId_Copy = 102, kCopy_Code = 3009;
 
 // The sketch frame and the area the sketch fills (sheet coordinates).
 constexpr int kFrame_X1 = 141, kFrame_Y1 = 45, kFrame_X2 = 357, kFrame_Y2 = 348;
 constexpr int kPicture_X = 151, kPicture_Y = 73;
 
-Foundation_Sheet_Place g_place;
+Sheet_Place g_place;
 
 // The working values of the sheet.
 struct Geometry_Work {
@@ -201,7 +203,8 @@ int Edit_Foundation_Geometry(Foundation_Geometry_Part* geometry) {
 
   // 2. the sheet
   int x0 = 0, y0 = 0;
-  Define_Foundation_Sheet(&g_place, kSheet_Dx, kSheet_Width, kSheet_Height, "GEOMETRIE-FUNDAMENT", 15, &x0, &y0);
+  Define_Placed_Sheet(&g_place, kSheet_Width, kSheet_Height, "GEOMETRIE-FUNDAMENT", &x0, &y0, 15, kSheet_Dx,
+                      kKeep_Place);
   Sheet_Text(x0, y0, 18, 48, "Fundamentplatte", kText_Subscript);
   Label(x0, y0, 28, 69, "b\xCE\\x\xCEr");
   Sheet_Text(x0, y0, 119, 68, "m", kText_Symbol);
@@ -241,6 +244,7 @@ int Edit_Foundation_Geometry(Foundation_Geometry_Part* geometry) {
   const int p_y = Add_Float_to_PS_(x0 + 58, y0 + 327, 5, "%5.2f", 1, kId_P_y, &w.p_y);
   Draw_Funny_Area_to_PS_(4, x0 + kFrame_X1, y0 + kFrame_Y1, x0 + kFrame_X2, y0 + kFrame_Y2, 0);
   Sheet_Cancel(x0, y0, 16, 364);
+  Add_Copy_Button_to_PS_(x0 + 118, y0 + 365, kId_Copy, kCopy_Code);
   Add_Help_to_PS_(x0 + 232, y0 + 365, "GEO_VLN_041");
   Sheet_Ok(x0, y0, 332, 364);
   auto shown_only = [&] {
@@ -269,11 +273,11 @@ int Edit_Foundation_Geometry(Foundation_Geometry_Part* geometry) {
       Column_Base_Stale_Flag = 1;
       const Foundation_Geometry_Input input = Setter_Input(w, *geometry);
       if (Set_Foundation_Geometry(geometry, kFoundation_Block, &input) == 1) {
-        Undefine_Foundation_Sheet(&g_place);
+        Undefine_Placed_Sheet(&g_place);
         return 1;
       }
     } else if (event == kSheet_Cancel) {
-      Undefine_Foundation_Sheet(&g_place);
+      Undefine_Placed_Sheet(&g_place);
       return 0;
     } else if (event == kId_Shape) {
       decorations_due = true;

@@ -26,7 +26,7 @@ constexpr int kMethod_Heft_399 = 2;
 constexpr int kMethod_None = 3;
 constexpr double kKappa_Min = 0.70, kKappa_Max = 1.00;
 
-Foundation_Sheet_Place g_place;
+Sheet_Place g_place;
 
 struct Option_Work {
   int unreinforced, overturning, soil_pressure, stability, sliding, settlements;
@@ -74,8 +74,8 @@ int Edit_Foundation_Options(int kind, Foundation_Option_Part* options, Foundatio
 
   // 2. the sheet
   int x0 = 0, y0 = 0;
-  Define_Foundation_Sheet(&g_place, kSheet_Dx, kSheet_Width, kSheet_Height + low, "PARAMETER-FUNDAMENT", 31, &x0,
-                          &y0);
+  Define_Placed_Sheet(&g_place, kSheet_Width, kSheet_Height + low, "PARAMETER-FUNDAMENT", &x0, &y0, 31, kSheet_Dx,
+                      kKeep_Place);
   for (int y : {68, 214, 262}) Draw_Funny_Line_to_PS_(x0 + 1, y0 + y, x0 + 215, y0 + y, 1);
   if (low != 0) Draw_Funny_Line_to_PS_(x0 + 1, y0 + 370, x0 + 214, y0 + 370, 1);
   Sheet_Text(x0, y0, 11, 47, "Ausführung", kText_Heading);
@@ -164,7 +164,7 @@ int Edit_Foundation_Options(int kind, Foundation_Option_Part* options, Foundatio
         Edit_Sliding_Options(kind, options, material, *geometry, *loads);
         break;
       case kSheet_Ok: {
-        Undefine_Foundation_Sheet(&g_place);
+        Undefine_Placed_Sheet(&g_place);
         Foundation_Option_Part& r = *options;
         r.punching_method = w.method;
         r.sliding_check = w.sliding;
@@ -180,7 +180,7 @@ int Edit_Foundation_Options(int kind, Foundation_Option_Part* options, Foundatio
         return 1;
       }
       case kSheet_Cancel:
-        Undefine_Foundation_Sheet(&g_place);
+        Undefine_Placed_Sheet(&g_place);
         return 0;
       default:
         break;

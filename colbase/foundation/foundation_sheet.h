@@ -2,20 +2,11 @@
 // are put on it.
 #pragma once
 
-// The remembered centre of one dialog (screen pixels); until `set` the first opening takes the
-// centre of the screen.
-struct Foundation_Sheet_Place {
-  bool set;
-  int cx, cy;
-};
+#include "common/dialogs/sheet_place.h"
 
-// Defines the sheet of width x height titled `title` with the sheet style `style`, its top left
-// corner at (cx - dx - width/2, cy - height/2) of the remembered centre. Writes that corner to
-// *x0, *y0. Returns the sheet's handle.
-int Define_Foundation_Sheet(Foundation_Sheet_Place* place, int dx, int width, int height, const char* title,
-                            int style, int* x0, int* y0);
-// Removes the current sheet and moves the remembered centre by the distance the user dragged it.
-void Undefine_Foundation_Sheet(Foundation_Sheet_Place* place);
+// The footing's dialogs open where their remembered centre says, unfitted
+// (Define_Placed_Sheet with kKeep_Place), and move it by the distance the user dragged them
+// (Undefine_Placed_Sheet).
 
 // Text styles of the dialogs.
 constexpr int kText_Plain = 0;

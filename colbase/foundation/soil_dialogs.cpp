@@ -21,7 +21,7 @@ bool Not_Zero(double value) { return fabs(value) >= kZero; }
 constexpr int kId_T_f = 31, kId_Gamma_1 = 32, kId_Phi = 54, kId_C = 42, kId_Gamma_2 = 48, kId_Delta = 86;
 constexpr int kId_T_w = 79, kId_K_pgh = 65, kId_K_pch = 61, kId_Tf_Is_D = 55, kId_Calculate = 80;
 
-Foundation_Sheet_Place g_soil_place;
+Sheet_Place g_soil_place;
 
 // Whether the earth-pressure shares of the bearing and of the sliding check count.
 bool Bearing_Share_Counts(const Foundation_Option_Part& o) {
@@ -48,8 +48,8 @@ constexpr int kId_Bearing_Soil = 54, kId_Bearing_Moments = 56;
 constexpr double kBearing_Factors[3][3] = {{1.25, 2.0, 2.0}, {1.15, 1.5, 1.5}, {1.1, 1.3, 1.3}};
 constexpr int kBearing_Chosen = 3;  // "-": the factors as entered
 
-Foundation_Sheet_Place g_sliding_place;
-Foundation_Sheet_Place g_bearing_place;
+Sheet_Place g_sliding_place;
+Sheet_Place g_bearing_place;
 
 bool Near(double a, double b) { return fabs(a - b) < kZero; }
 
@@ -95,7 +95,7 @@ int Edit_Soil_Parameters(int, Foundation_Material_Part* material, Foundation_Geo
 
   // 2. the sheet
   int x0 = 0, y0 = 0;
-  Define_Foundation_Sheet(&g_soil_place, 0, 452, 294, "BODENPARAMETER", 14, &x0, &y0);
+  Define_Placed_Sheet(&g_soil_place, 452, 294, "BODENPARAMETER", &x0, &y0, 14, 0, kKeep_Place);
   Sheet_Text(x0, y0, 12, 50, "oberhalb UK Fundament", kText_Subscript);
   Row(x0, y0, 65, "t╬\\f╬r", "m");
   Row(x0, y0, 86, "└╬\\1╬r", "kN/m·");
@@ -166,12 +166,12 @@ int Edit_Soil_Parameters(int, Foundation_Material_Part* material, Foundation_Geo
         break;
       case kSheet_Ok:
         if (Set_Soil_Parameters(material, t_f, gamma_1, phi, c, gamma_2, t_w, delta, K_pgh, K_pch) == 1) {
-          Undefine_Foundation_Sheet(&g_soil_place);
+          Undefine_Placed_Sheet(&g_soil_place);
           return 1;
         }
         break;
       case kSheet_Cancel:
-        Undefine_Foundation_Sheet(&g_soil_place);
+        Undefine_Placed_Sheet(&g_soil_place);
         return 0;
       default:
         break;
@@ -204,7 +204,7 @@ void Edit_Sliding_Options(int kind, Foundation_Option_Part* options, Foundation_
 
   // 2. the sheet
   int x0 = 0, y0 = 0;
-  Define_Foundation_Sheet(&g_sliding_place, 0, 200, 224, "Gleiten", 10, &x0, &y0);
+  Define_Placed_Sheet(&g_sliding_place, 200, 224, "Gleiten", &x0, &y0, 10, 0, kKeep_Place);
   Sheet_Text(x0, y0, 9, 48, "Erforderliche Sicherheit", kText_Subscript);
   Sheet_Text(x0, y0, 17, 67, "LF", kText_Symbol);
   Sheet_Text(x0, y0, 95, 67, "┴╬\\erf╬r", kText_Symbol);
@@ -248,12 +248,12 @@ void Edit_Sliding_Options(int kind, Foundation_Option_Part* options, Foundation_
       }
       case kSheet_Ok:
         if (Set_Sliding_Options(options, material, load_case, eta, with_cohesion, share) == 1) {
-          Undefine_Foundation_Sheet(&g_sliding_place);
+          Undefine_Placed_Sheet(&g_sliding_place);
           return;
         }
         break;
       case kSheet_Cancel:
-        Undefine_Foundation_Sheet(&g_sliding_place);
+        Undefine_Placed_Sheet(&g_sliding_place);
         return;
       default:
         break;
@@ -282,7 +282,7 @@ int Edit_Bearing_Capacity_Options(int kind, Foundation_Option_Part* options, Fou
 
   // 2. the sheet
   int x0 = 0, y0 = 0;
-  Define_Foundation_Sheet(&g_bearing_place, 0, 211, 388, "   GRUNDBRUCH", 15, &x0, &y0);
+  Define_Placed_Sheet(&g_bearing_place, 211, 388, "   GRUNDBRUCH", &x0, &y0, 15, 0, kKeep_Place);
   Sheet_Text(x0, y0, 11, 47, "Nachweisführung", kText_Subscript);
   Sheet_Text(x0, y0, 18, 61, "Abhängig vom", kText_Symbol);
   Sheet_Text(x0, y0, 18, 75, "Sohldrucknachweis", kText_Symbol);
@@ -362,13 +362,13 @@ int Edit_Bearing_Capacity_Options(int kind, Foundation_Option_Part* options, Fou
         r.din_v_4017_inclination = inclination;
         r.bearing_by_soil_pressure = by_soil_pressure;
         if (Set_Bearing_Capacity_Options(options, percent) == 1) {
-          Undefine_Foundation_Sheet(&g_bearing_place);
+          Undefine_Placed_Sheet(&g_bearing_place);
           return 1;
         }
         break;
       }
       case kSheet_Cancel:
-        Undefine_Foundation_Sheet(&g_bearing_place);
+        Undefine_Placed_Sheet(&g_bearing_place);
         return 0;
       default:
         break;

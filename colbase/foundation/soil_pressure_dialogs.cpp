@@ -13,9 +13,9 @@ namespace {
 constexpr int kId_Din_Tables = 34, kId_Soil = 35, kId_Moments = 32, kId_Copy_Loads = 28, kId_Copy_Moments = 32;
 constexpr int kRow_Height = 14;
 
-Foundation_Sheet_Place g_pressure_place;
-Foundation_Sheet_Place g_overturning_place;
-Foundation_Sheet_Place g_moments_place;
+Sheet_Place g_pressure_place;
+Sheet_Place g_overturning_place;
+Sheet_Place g_moments_place;
 
 // The rows of a load table: the combinations of the load part (0..10).
 int Table_Rows(const Foundation_Load_Part& loads) {
@@ -55,7 +55,7 @@ void Edit_Soil_Pressure_Options(int kind, Foundation_Option_Part* options, Found
 
   // 2. the sheet
   int x0 = 0, y0 = 0;
-  Define_Foundation_Sheet(&g_pressure_place, 0, 225, 257, "SOHLDRUCKNACHWEIS", 9, &x0, &y0);
+  Define_Placed_Sheet(&g_pressure_place, 225, 257, "SOHLDRUCKNACHWEIS", &x0, &y0, 9, 0, kKeep_Place);
   Sheet_Text(x0, y0, 12, 48, "Spannungsverteilung", kText_Subscript);
   Sheet_Text(x0, y0, 12, 90, "zulässige Bodenpressung", kText_Subscript);
   Sheet_Text(x0, y0, 24, 108, "nach DIN 1054 Tab.1-6", kText_Symbol);
@@ -105,10 +105,10 @@ void Edit_Soil_Pressure_Options(int kind, Foundation_Option_Part* options, Found
         options->gaping_joint_solver = solver;
         options->din1054_tables = tables;
         options->settlement_sensitive = sensitive;
-        Undefine_Foundation_Sheet(&g_pressure_place);
+        Undefine_Placed_Sheet(&g_pressure_place);
         return;
       case kSheet_Cancel:
-        Undefine_Foundation_Sheet(&g_pressure_place);
+        Undefine_Placed_Sheet(&g_pressure_place);
         return;
       default:
         break;
@@ -121,7 +121,7 @@ int Edit_Overturning_Loads(Foundation_Load_Part* loads) {
   int rows = Table_Rows(*loads);
   const int n = rows;
   int x0 = 0, y0 = 0;
-  Define_Foundation_Sheet(&g_overturning_place, 0, 478, 174 + kRow_Height * n, "KIPPEN", 10, &x0, &y0);
+  Define_Placed_Sheet(&g_overturning_place, 478, 174 + kRow_Height * n, "KIPPEN", &x0, &y0, 10, 0, kKeep_Place);
   Sheet_Text(x0, y0, 14, 51, "ständige Last aus Stütze", kText_Subscript);
   Sheet_Text(x0, y0, 13, 51, "ständige", kText_Subscript);
   Draw_Funny_Area_to_PS_(1, x0 + 13, y0 + 59, x0 + 43, y0 + 94, 0);
@@ -176,11 +176,11 @@ int Edit_Overturning_Loads(Foundation_Load_Part* loads) {
         int length = rows < kMax_Foundation_Combinations ? rows : kMax_Foundation_Combinations;
         for (int k = 0; k < length; ++k)
           for (int v = 0; v < kSet_Values; ++v) loads->permanent[k][v] = columns[v].values[k];
-        Undefine_Foundation_Sheet(&g_overturning_place);
+        Undefine_Placed_Sheet(&g_overturning_place);
         return 1;
       }
       case kSheet_Cancel:
-        Undefine_Foundation_Sheet(&g_overturning_place);
+        Undefine_Placed_Sheet(&g_overturning_place);
         return 0;
       default:
         break;
@@ -193,7 +193,8 @@ int Edit_First_Order_Moments(int, Foundation_Load_Part* loads, Foundation_Geomet
   int rows = Table_Rows(*loads);
   const int n = rows;
   int x0 = 0, y0 = 0;
-  Define_Foundation_Sheet(&g_moments_place, 0, 223, 163 + kRow_Height * n, "MOMENTE NACH TH.I.O.", 8, &x0, &y0);
+  Define_Placed_Sheet(&g_moments_place, 223, 163 + kRow_Height * n, "MOMENTE NACH TH.I.O.", &x0, &y0, 8, 0,
+                      kKeep_Place);
   Draw_Funny_Area_to_PS_(1, x0 + 11, y0 + 45, x0 + 41, y0 + 81, 0);
   Draw_Funny_Area_to_PS_(1, x0 + 45, y0 + 45, x0 + 209, y0 + 81, 0);
   Sheet_Text(x0, y0, 19, 65, "LK", kText_Symbol);
@@ -236,11 +237,11 @@ int Edit_First_Order_Moments(int, Foundation_Load_Part* loads, Foundation_Geomet
         int length = rows < kMax_Foundation_Combinations ? rows : kMax_Foundation_Combinations;
         for (int k = 0; k < length; ++k)
           for (int v = 0; v < 2; ++v) loads->first_order[k][v] = columns[v].values[k];
-        Undefine_Foundation_Sheet(&g_moments_place);
+        Undefine_Placed_Sheet(&g_moments_place);
         return 1;
       }
       case kSheet_Cancel:
-        Undefine_Foundation_Sheet(&g_moments_place);
+        Undefine_Placed_Sheet(&g_moments_place);
         return 0;
       default:
         break;

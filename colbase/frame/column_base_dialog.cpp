@@ -164,11 +164,12 @@ void Apply_Page_State(const Controls& c, Working& w) {
 
 // The section choice of the kind list or the section button.
 void Choose_Section(Working& w) {
-  Column_Section_Copy saved;
+  static Column_Section_Copy saved;  // large: the solver's tables
   Save_Column_Section(&saved);
   if (w.kind == kColumn_Kind_Import_Place) {
     Column_Section_Store.header[0] = 1;
     Import_External_Section();
+    g_column_section_values.valid = 0;
   } else {
     for (;;) {
       char name[kColumn_Name_Size];
@@ -345,7 +346,7 @@ int Warn_Product_Thickness(const Column_Base_Block* block, int line_count, const
 int Edit_Column_Base(Column_Base_Record* record) {
   const Column_Base_Block& rb = record->block;
   // 1. working values; the store as it is, given back on cancel
-  Column_Section_Copy store_at_opening;
+  static Column_Section_Copy store_at_opening;  // large: the solver's tables
   Save_Column_Section(&store_at_opening);
   static Working w;
   w = Working{};
@@ -483,6 +484,7 @@ int Edit_Column_Base(Column_Base_Record* record) {
   Fill_Stringlist_of_PS_(c.orientation, _BLACK_CI, "90°");
   c.key_grade = Label(Add_Stringlist_to_PS_(px + 90, py + 150, 1, 47, 20, 5, kStahlguete_Count, &w.grade_key),
                       "Stahlsorte Knagge");
+  Draw_Funny_Text_to_PS_(x1 + 345, y1 + 350, "*) l = 0.0 \x88 Bemessung der Dübellänge", 0, 4098);
   pxDrawTransparentDIB_("trmo041d.bmp", px + 150, py + 180, px + 290, py + 240, 0, 255, 255, 255, 0);
 
   // page 5: the partial safety factors
@@ -490,7 +492,6 @@ int Edit_Column_Base(Column_Base_Record* record) {
   Label(Add_Float_to_PS_(px + 110, py, 5, "%5.2f", 1, 52, &w.gamma_M), "Stahl \xC0_M");
   Label(Add_Float_to_PS_(px + 110, py + 30, 5, "%5.2f", 1, 56, &w.gamma_c), "Beton \xC0_B");
   c.gamma_g = Label(Add_Float_to_PS_(px + 110, py + 60, 5, "%5.2f", 1, 63, &w.gamma_g), "Gleiten \xC0_G");
-  Draw_Funny_Text_to_PS_(x1 + 345, y1 + 350, "*) l = 0.0 \x88 Bemessung der Dübellänge", 0, 4098);
 
   for (int list : {grade_column_list, grade_plate_list, c.key_grade})
     for (const Material5_Grade& g : Stahlguete_Table) Fill_Stringlist_of_PS_(list, _BLACK_CI, g.name);

@@ -36,13 +36,16 @@ int Build_Column_Section_Model(int kind, const int switches[kSection_Parameter_C
   // 3. the store is emptied, 4. the solver builds the model into it
   Column_Section_Store.line_count = 0;
   Column_Section_Store.node_count = 0;
-  static thinwall::DWQB_Stress_Coefficients coefficients;
-  int thick_flag = 0;
-  const int result = thinwall::Calc_DWQB_Section(name, code, parameters, &coefficients, &Column_Section_Store,
-                                                 &thick_flag, error_file);
+  Column_Section_Values& solved = g_column_section_values;
+  solved.valid = 0;
+  solved.thick_flag = 0;
+  const int result = thinwall::Calc_DWQB_Section(name, code, parameters, &solved.coefficients,
+                                                 &Column_Section_Store, &solved.thick_flag, error_file);
   if (error_file != nullptr) fclose(error_file);
   if (const char* path = Get_Prefixed_Path(g_frame.err_suffix)) remove(path);
   if (result != 0 || Column_Section_Store.line_count <= 0) return 1;
+  solved.results = thinwall::g_dwqb.results;
+  solved.valid = 1;
   // 5. the parametric shapes carry the kind's generic name
   if (code != 0) snprintf(Column_Section_Store.name, sizeof Column_Section_Store.name, "%s", name);
   for (int i = 0; i < Column_Section_Store.node_count; ++i) Column_Section_Store.node_numbers[i] = i + 1;
@@ -50,8 +53,17 @@ int Build_Column_Section_Model(int kind, const int switches[kSection_Parameter_C
   return 0;
 }
 
-void Save_Column_Section(Column_Section_Copy* copy) { *copy = Column_Section_Store; }
-void Restore_Column_Section(const Column_Section_Copy* copy) { Column_Section_Store = *copy; }
+Column_Section_Values g_column_section_values;
+
+void Save_Column_Section(Column_Section_Copy* copy) {
+  copy->store = Column_Section_Store;
+  copy->values = g_column_section_values;
+}
+
+void Restore_Column_Section(const Column_Section_Copy* copy) {
+  Column_Section_Store = copy->store;
+  g_column_section_values = copy->values;
+}
 
 int Build_Profile_Outline(const char* name, Profile_Outline* outline) {
   // 1. the profile's values from the database

@@ -33,12 +33,28 @@ int Run_Column_Section_Dialog(int kind, char name[kColumn_Name_Size], int switch
 // parameters (cm); node numbers 1..n, line numbers 1..m. The solver's messages go to the
 // component's error list, which is deleted afterwards. 0 on success; 1 on failure (kind outside
 // 0..10, a section the solver refuses, or an empty model), the store then holding what the
-// solver left (the caller restores it).
+// solver left (the caller restores it). The solver's values go into g_column_section_values.
 int Build_Column_Section_Model(int kind, const int switches[kSection_Parameter_Count],
                                const float values[kSection_Parameter_Count]);
 
-// The section store as it was, kept around an edit that may be abandoned.
-using Column_Section_Copy = thinwall::Imported_Section_Store;
+// The solver's values of the section in Column_Section_Store, from its last model built here:
+// the section values and the seven unit-stress tables, and whether a wall is thicker than 4 cm.
+// They follow the store: valid is 1 only after Build_Column_Section_Model succeeded; a failed
+// build and an import clear it (an imported section is solved by the calculation).
+struct Column_Section_Values {
+  int valid;
+  int thick_flag;
+  thinwall::DWQB_Results results;
+  thinwall::DWQB_Stress_Coefficients coefficients;
+};
+extern Column_Section_Values g_column_section_values;
+
+// The section store with its solver values as they were, kept around an edit that may be
+// abandoned.
+struct Column_Section_Copy {
+  thinwall::Imported_Section_Store store;
+  Column_Section_Values values;
+};
 void Save_Column_Section(Column_Section_Copy* copy);
 void Restore_Column_Section(const Column_Section_Copy* copy);
 

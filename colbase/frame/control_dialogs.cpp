@@ -63,8 +63,7 @@ int Edit_Calculation_Control(Column_Base_Control* control) {
   Add_SingleStep_to_Float_(Add_Float_to_PS_(x0 + 270, y0 + 56, 4, "%4.f", 1, kControl_Ndy, &ndy), 10, 1, 40);
 
   Switch_Button(x0 + 20, y0 + 90, kControl_Limit_Pressure, &limit_pressure, "Begrenzung der max. Betonpressung");
-  // the label without its "=", which would end the label on the event stream
-  Draw_Funny_Text_to_PS_(x0 + 40, y0 + 130, "lim ╠\xCE\\B\xCEr", 0, 2);
+  Draw_Funny_Text_to_PS_(x0 + 40, y0 + 130, "lim ╠\xCE\\B\xCEr  =", 0, 2);
   const int factor = Add_Float_to_PS_(x0 + 120, y0 + 116, 4, "%4.1f", 1, kControl_Limit_Factor, &limit_factor);
   Add_SingleStep_to_Float_(factor, 0, 1, 10);
   Draw_Funny_Text_to_PS_(x0 + 175, y0 + 130, "* zul ╠\xCE\\B,T\xCEr", 0, 2);

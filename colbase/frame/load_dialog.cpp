@@ -123,11 +123,16 @@ int Edit_Loads(Column_Base_Loads* loads, const Column_Base_Control* control, Fou
   const int first_table = Load_Table(x0 + 40, y0 + 275, "Schnittgrößen nach Th.I.Ordnung", kMax_Combinations, 5,
                                      &first_rows, first, true);
   Draw_Funny_Text_to_PS_(x0 + 250, y0 + 269, "(für Sohldruck- u. Grundbruchnachweis)", 0, 2);
-  if (!foundation_on) {
-    Change_Activity_PS_(permanent_table, -1);
-    Change_Activity_PS_(first_table, -1);
+  // Without the foundation design the permanent parts, the factors and the first-order moments
+  // take nothing. The first-order table copies N, H_x, H_y and gamma_F from the design table, so
+  // those columns never take values; with the foundation design they are drawn in black.
+  if (!foundation_on) Change_Activity_PS_(permanent_table, -1);
+  Set_Activity_of_Tabel_(design_table, kFactor + 1, foundation_on ? 1 : -1);
+  for (int c = 0; c < kColumns; ++c) {
+    const bool copied = c != 3 && c != 4;
+    Set_Activity_of_Tabel_(first_table, c + 1, copied || !foundation_on ? -1 : 1);
+    if (copied && foundation_on) Set_Column_Deactiv_Color_(first_table, c + 1, _BLACK_CI);
   }
-  (void)design_table;
 
   // the soil: earth cover and unit weight, shown only
   Draw_Funny_Text_to_PS_(x0 + 15, y0 + 398, "Bodenparam.", 0, 1);
@@ -174,6 +179,7 @@ int Edit_Loads(Column_Base_Loads* loads, const Column_Base_Control* control, Fou
     Change_Activity_PS_(gamma_field, -2);
     // 2.
     rebuild_first();
+    Re_Check_Tabel_(first_table);
 
     // 3.
     const int pressed = Edit_Prop_Sheet_();

@@ -137,6 +137,13 @@ void zw_register_note_element(int sheet, int handle) {
   if (filling != nullptr && filling->reg != 0) g_members.push_back({handle, *filling});
 }
 
+bool zw_register_fills_another_page(int sheet, int handle) {
+  const Page_Key* filling = Filling_Of(sheet);
+  if (filling == nullptr || filling->reg == 0) return false;
+  const Page_Key* key = Page_Of(handle);
+  return key == nullptr || key->reg != filling->reg || key->page != filling->page;
+}
+
 bool zw_register_hides(int handle) {
   // Nesting is shallow; the depth bound guards against a register lying on its own page.
   for (int depth = 0; depth < 16; ++depth) {

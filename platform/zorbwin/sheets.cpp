@@ -91,9 +91,12 @@ struct Element {
   int table_return_code = 0;  // event id after a deleted row, and for columns without their own
 };
 
+// A text drawn while a register page is being filled lies on that page and shows only with it;
+// its handle (negative, apart from the elements' handles) names it to the registers.
 struct Free_Text {
   int x, y;
   std::string text;  // code page 850
+  int handle = 0;
 };
 
 struct Area {
@@ -117,6 +120,8 @@ struct Sheet {
 std::vector<Sheet> g_sheets;
 int g_last_drag_dx = 0, g_last_drag_dy = 0;  // the drag of the sheet closed last
 int g_next_handle = 1;
+int g_next_text_handle = -1;
+constexpr int kHidden_Text = 100000;  // far off the screen
 
 Sheet* Current() { return g_sheets.empty() ? nullptr : &g_sheets.back(); }
 
@@ -156,6 +161,10 @@ bool Listed(const Element& e) { return !zw_register_hides(e.handle); }
 
 // Whether the element is on the screen: listed and not switched off (activity 0).
 bool Shown(const Element& e) { return e.activity != 0 && Listed(e); }
+// Whether a free text is on the screen: it lies on no page or on a chosen one.
+bool Listed(const Free_Text& t) { return !zw_register_hides(t.handle); }
+// A text on a page that is not chosen names no element but one hidden as well.
+bool Names(const Free_Text& t, const Element& e) { return Listed(t) || !Listed(e); }
 
 // How the screen text marks an element that takes no input. One switched off is still listed,
 // marked so, that a reader of the text knows it is there; the snapshots leave it out.
@@ -303,7 +312,7 @@ int Label_Text_Index(const Sheet& sheet, const Element& e) {
   for (size_t i = 0; i < sheet.texts.size(); ++i) {
     const Free_Text& t = sheet.texts[i];
     int dy = t.y - e.y;
-    if (t.x < e.x && dy >= -6 && dy <= 24) {
+    if (t.x < e.x && dy >= -6 && dy <= 24 && Names(t, e)) {
       int distance = e.x - t.x;
       if (best < 0 || distance < best_distance) {
         best = static_cast<int>(i);
@@ -315,7 +324,7 @@ int Label_Text_Index(const Sheet& sheet, const Element& e) {
   for (size_t i = 0; i < sheet.texts.size(); ++i) {
     const Free_Text& t = sheet.texts[i];
     int dy = e.y - t.y;
-    if (dy >= 0 && dy <= 24 && abs(t.x - e.x) <= 60) {
+    if (dy >= 0 && dy <= 24 && abs(t.x - e.x) <= 60 && Names(t, e)) {
       if (best < 0 || dy < best_distance) {
         best = static_cast<int>(i);
         best_distance = dy;
@@ -342,7 +351,7 @@ int Unit_Text_Index(const Sheet& sheet, const Element& e) {
   for (size_t i = 0; i < sheet.texts.size(); ++i) {
     const Free_Text& t = sheet.texts[i];
     int dy = t.y - e.y;
-    if (t.x > e.x && t.x - right <= 100 && dy >= -6 && dy <= 24 &&
+    if (t.x > e.x && t.x - right <= 100 && dy >= -6 && dy <= 24 && Names(t, e) &&
         !Labels_Another_Field(sheet, e, static_cast<int>(i))) {
       if (best < 0 || t.x - e.x < best_distance) {
         best = static_cast<int>(i);
@@ -353,8 +362,17 @@ int Unit_Text_Index(const Sheet& sheet, const Element& e) {
   return best;
 }
 
+// A label drawn with its own "=" ("h  =") names the element without it: the screen line adds
+// " = <value>" and the stream's "<label> = <value>" ends the name at the first "=".
+std::string Without_Own_Equals(std::string label) {
+  const size_t end = label.find_last_not_of(' ');
+  if (end == std::string::npos || label[end] != '=') return label;
+  const size_t before = label.find_last_not_of(' ', end == 0 ? 0 : end - 1);
+  return end == 0 || before == std::string::npos ? label : label.substr(0, before + 1);
+}
+
 std::string Label(const Sheet& sheet, const Element& e) {
-  if (!e.connected.empty()) return One_Line(Show(e.connected));
+  if (!e.connected.empty()) return Without_Own_Equals(One_Line(Show(e.connected)));
   if (e.kind == K_BUTTON) {
     if (!e.text.empty()) return One_Line(Show(e.text));
     if (!e.comment.empty()) return One_Line(Show(e.comment));
@@ -363,7 +381,7 @@ std::string Label(const Sheet& sheet, const Element& e) {
   }
   if (e.kind == K_HELP) return "Hilfe";
   int t = Label_Text_Index(sheet, e);
-  if (t >= 0) return One_Line(Show(sheet.texts[t].text));
+  if (t >= 0) return Without_Own_Equals(One_Line(Show(sheet.texts[t].text)));
   return One_Line(Show(e.comment));  // an element without a text beside it: its comment
 }
 
@@ -426,7 +444,7 @@ void Print_Sheet(Sheet& sheet) {
     }
   }
   for (size_t i = 0; i < sheet.texts.size(); ++i)
-    if (!used[i]) out += "  " + One_Line(Show(sheet.texts[i].text)) + "\n";
+    if (!used[i] && Listed(sheet.texts[i])) out += "  " + One_Line(Show(sheet.texts[i].text)) + "\n";
   out += zw_register_lines(sheet.handle);
   for (Element& e : sheet.elements) {
     if (!Listed(e)) continue;
@@ -1231,12 +1249,13 @@ void Draw_Funny_Text_to_PS_(int x, int y, const char* text, int, int) {
   // A text drawn where another one starts paints over it, as on the screen: a dialog that
   // relabels a field draws the new label at the old place.
   for (auto& shown : sheet->texts) {
-    if (shown.x == x && shown.y == y) {
-      shown = {x, y, text};
+    if (shown.x == x && shown.y == y && !zw_register_fills_another_page(sheet->handle, shown.handle)) {
+      shown.text = text;
       return;
     }
   }
-  sheet->texts.push_back({x, y, text});
+  sheet->texts.push_back({x, y, text, g_next_text_handle});
+  zw_register_note_element(sheet->handle, g_next_text_handle--);
 }
 
 void Draw_Funny_Area_to_PS_(int, int x1, int y1, int x2, int y2, int) {
@@ -1567,7 +1586,8 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
     for (const Free_Text& t : sheet.texts) {
       int x, y;
       place(t.x, t.y, &x, &y);
-      l.texts.push_back(Text_Line(x, y));
+      // a text on a hidden page takes no room
+      l.texts.push_back(Listed(t) ? Text_Line(x, y) : Box{-kHidden_Text, -kHidden_Text, -kHidden_Text, -kHidden_Text});
     }
     for (const Area& a : sheet.areas) {
       Box b;
@@ -1656,6 +1676,7 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
     zw_register_svg(svg, sheet.handle, place);
     if (onto != nullptr) onto(svg, sheet.handle, false);
     for (size_t i = 0; i < sheet.texts.size(); ++i) {
+      if (!Listed(sheet.texts[i])) continue;
       const Box& at = l.texts[i];
       const char* fill = inactive_users[i] > 0 && active_users[i] == 0 ? kGrey : "#000000";
       const int limit = Right_Limit(l, at, -1, static_cast<int>(i));

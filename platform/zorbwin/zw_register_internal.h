@@ -13,6 +13,9 @@ extern const ZW_Raster zw_copy_button_raster;
 
 // An element was added to the sheet: it belongs to the register page being filled there, if any.
 void zw_register_note_element(int sheet, int handle);
+// True when a page of the sheet is being filled and the element (or text) lies elsewhere: a
+// text drawn now paints over an earlier one at its place only on the same page.
+bool zw_register_fills_another_page(int sheet, int handle);
 // True when the element (or register) lies on a page that is not chosen, or on a page of a
 // register that is itself hidden so.
 bool zw_register_hides(int handle);

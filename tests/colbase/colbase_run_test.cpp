@@ -124,6 +124,62 @@ TEST_F(Colbase_Run, SaveWritesTheInputFileAndAReopenSavesItUnchanged) {
   EXPECT_EQ(Component_Files().size(), 2u);  // input and position file, no scratch file left
 }
 
+// Every button of the menu opens its dialog or runs its command; cancelled, nothing is stored
+// and the end without saving writes no file. Computing has nothing to show yet.
+TEST_F(Colbase_Run, EveryMenuButtonOpensItsDialog) {
+  const struct {
+    const char* events;
+    const char* shown;  // what the button brings up
+  } buttons[] = {
+      {"1\nabbruch\n", "=== GEOMETRIE-FUNDAMENT ==="},
+      {"2\n2\n", "=== MATERIAL (Fundamentplatte) ==="},
+      {"3\nabbruch\n", "=== PARAMETER-FUNDAMENT ==="},
+      {"4\n40\n", "=== GEOMETRIE,MATERIAL - STÜTZENFUSS ==="},
+      {"5\nabbruch\n", "=== BELASTUNG ==="},
+      {"6\nabbruch\n", "=== PARAMETER ==="},
+      {"7\n8\nabbruch\n", "=== DRUCKEINSTELLUNGEN ==="},
+      {"9\n", "GLOBAL_TRMO_041"},
+      {kLeave, "=== BEARBEITUNG BEENDEN ==="},
+  };
+  std::string events;
+  for (const auto& b : buttons) events += b.events;
+  Run_Result run = Run(events);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  size_t at = 0;
+  for (const auto& b : buttons) {
+    at = run.output.find(b.shown, at);
+    ASSERT_NE(at, std::string::npos) << b.shown << "\n" << run.output;
+  }
+  EXPECT_EQ(run.output.find("ist inaktiv"), std::string::npos) << run.output;
+  EXPECT_TRUE(Component_Files().empty());
+}
+
+// The plate changed to 500 x 400 mm in the column-base sheet reaches the footing: its geometry
+// sheet shows 0.50 x 0.40 m (not editable), the saved file holds it in both parts, and the
+// reopened file is shown and saved again unchanged.
+TEST_F(Colbase_Run, APlateChangedInTheColumnBaseSheetReachesTheFooting) {
+  const std::map<std::string, std::string> profiles = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}};
+  const std::string footing = "1\nabbruch\n";
+  Run_Result run = Run("4\nseite 2\nb_x = 500\nb_y = 400\n42\n" + footing + kSave, profiles);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(run.output.find("FEHLER"), std::string::npos) << run.output;  // section and shear key known
+  const size_t sheet = run.output.rfind("=== GEOMETRIE-FUNDAMENT ===");
+  ASSERT_NE(sheet, std::string::npos) << run.output;
+  const std::string shown = run.output.substr(sheet);
+  EXPECT_NE(shown.find("b_x = 0.50 m  (inaktiv) (nur Anzeige)"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("b_y = 0.40 m  (inaktiv) (nur Anzeige)"), std::string::npos) << shown;
+  const std::string saved = File("0041_05.INP");
+  // the footing's geometry line: shape 0, diameter, c_x, c_y
+  EXPECT_NE(saved.find("\n0 0.390000 0.500000 0.400000 0 "), std::string::npos) << saved;
+
+  // reopened: the sheet shows the plate as saved; confirmed again, nothing changes
+  run = Run("4\nseite 2\n42\n" + footing + kSave, profiles);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("Zahl    b_x = 500\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("b_x = 0.50 m  (inaktiv) (nur Anzeige)"), std::string::npos) << run.output;
+  EXPECT_EQ(File("0041_05.INP"), saved);
+}
+
 // A save that cannot be written completely ("Schreibfehler !!!") ends with 0 and keeps the old
 // input file and the old output list.
 TEST_F(Colbase_Run, AFailedSaveKeepsInputFileAndList) {

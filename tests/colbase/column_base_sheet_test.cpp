@@ -128,6 +128,33 @@ TEST_F(Column_Section, ModelOfTheKinds) {
   EXPECT_EQ(Build_Column_Section_Model(-1, switches, values), 1);
 }
 
+// The solver's values follow the store: a build keeps them (HE200B on its centre lines:
+// flanges 2 x 20 x 1.5, web (20 - 1.5) x 0.9 cm), a kept copy gives them back with the store, a
+// failed build clears them.
+TEST_F(Column_Section, SolverValuesFollowTheStore) {
+  int switches[kSection_Parameter_Count] = {};
+  float values[kSection_Parameter_Count] = {};
+  snprintf(Column_Section_Store.name, sizeof Column_Section_Store.name, "HE200B");
+  ASSERT_EQ(Build_Column_Section_Model(0, switches, values), 0);
+  ASSERT_EQ(g_column_section_values.valid, 1);
+  EXPECT_NEAR(g_column_section_values.results.A, 2 * 20 * 1.5 + 18.5 * 0.9, 1e-6);
+  EXPECT_NE(g_column_section_values.coefficients.N[0], 0.0f);
+  static Column_Section_Copy kept;
+  Save_Column_Section(&kept);
+
+  snprintf(Column_Section_Store.name, sizeof Column_Section_Store.name, "R298.5X6.3");
+  ASSERT_EQ(Build_Column_Section_Model(6, switches, values), 0);
+  EXPECT_GT(fabs(g_column_section_values.results.A - kept.values.results.A), 1.0);
+  snprintf(Column_Section_Store.name, sizeof Column_Section_Store.name, "HEB200");
+  EXPECT_EQ(Build_Column_Section_Model(0, switches, values), 1);
+  EXPECT_EQ(g_column_section_values.valid, 0);
+
+  Restore_Column_Section(&kept);
+  EXPECT_STREQ(Column_Section_Store.name, "HE200B");
+  EXPECT_EQ(g_column_section_values.valid, 1);
+  EXPECT_NEAR(g_column_section_values.results.A, 2 * 20 * 1.5 + 18.5 * 0.9, 1e-6);
+}
+
 // The section dialogs of kinds 0 to 7 show the column base's help topics, the others keep the
 // stress check's.
 TEST_F(Column_Section, HelpTopicsOfTheKinds) {
@@ -322,11 +349,38 @@ TEST_F(Column_Base_Sheet, ImportedSectionAndTheImportSlot) {
   EXPECT_EQ(record.block.section_kind, 6);
 }
 
-// A kind chosen and its dialog cancelled: the list returns to the old kind, the store stays.
+// A kind chosen and its dialog cancelled: the list returns to the old kind, the store stays
+// with the solver's values of the section the sheet opened with.
 TEST_F(Column_Base_Sheet, CancelledSectionDialogKeepsTheKind) {
   Run("seite 1\nQuerschnitt = 0\nabbruch\n42\n", 1);
   EXPECT_EQ(record.block.section_kind, 6);
   EXPECT_STREQ(record.block.profile_name, "R298.5X6.3");
+  EXPECT_STREQ(Column_Section_Store.name, "R298.5X6.3");
+  EXPECT_EQ(g_column_section_values.valid, 1);
+  const double tube = g_column_section_values.results.A;
+  EXPECT_GT(tube, 50.0);
+  // an imported section has no values of its own here: the calculation solves it
+  Install_Cross_Section_Program();
+  Run("seite 1\nQuerschnitt = 11\n24\n42\n", 1);
+  EXPECT_EQ(g_column_section_values.valid, 0);
+}
+
+// The footnote of the shear-key length stands on the shear-transfer page only.
+TEST_F(Column_Base_Sheet, FootnoteOnTheShearTransferPage) {
+  const std::string screen = Run("seite 1\nseite 4\nseite 5\n40\n", 0);
+  const std::string footnote = U8(u8"*) l = 0.0");
+  const std::string title = U8(u8"=== GEOMETRIE,MATERIAL - STÜTZENFUSS ===");
+  int pages = 0;
+  for (size_t at = screen.find(title); at != std::string::npos; at = screen.find(title, at + 1)) {
+    const size_t next = screen.find(title, at + 1);
+    const std::string shown = screen.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    const size_t tabs = shown.find("Register: ");
+    ASSERT_NE(tabs, std::string::npos) << shown;
+    const bool shear_page = Shows(shown.substr(tabs, shown.find('\n', tabs) - tabs), "[4 Schub-einleitung]");
+    EXPECT_EQ(Shows(shown, footnote), shear_page) << shown;
+    pages += shear_page ? 1 : 0;
+  }
+  EXPECT_GE(pages, 1) << screen;
 }
 
 // The shear-key profile from the profile manager: a known name is taken blank-padded, an unknown
@@ -461,6 +515,73 @@ TEST(Foundation_Material, OkClampsAndCancelKeeps) {
   EXPECT_FALSE(Shows(screen, "MATERIAL (")) << screen;
   EXPECT_EQ(m.concrete, 4);
   EXPECT_EQ(memcmp(&m.beton, &before.beton, sizeof m.beton), 0);
+}
+
+// The working record after storing: the norm clamped to 0..1 (DIN 1045 (7.88) with factors
+// 1.0), indexes clamped to their lists, normal concrete of 2200 kg/m³, and the values refilled
+// from the clamped rows (MN/m², per mille).
+TEST(Foundation_Material, StoredSetIsNormalised) {
+  const struct {
+    int norm, concrete, steel_1, steel_2, lightweight;
+    double density, gamma_c;
+    int want_norm, want_concrete, want_steel_1, want_steel_2;
+    double want_gamma_c, want_beta_R, want_beta_S_1;
+  } cases[] = {
+      {0, 1, 2, 2, 0, 2200, 1.5, 0, 1, 2, 2, 1.0, 17.5, 500},
+      {-1, 7, 5, -1, 1, 1500, 1.5, 0, 4, 2, 0, 1.0, 30.0, 500},
+      {3, -2, -3, 1, 0, 900, 1.3, 1, 0, 0, 1, 1.3, 0.0, 0.0},  // DIN 1045-1: factors and values kept
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.norm << " " << c.concrete << " " << c.steel_1);
+    Material_Set_Concrete concrete[1] = {};
+    Material_Set_Steel steel[2] = {};
+    Material_Set set = {0, 0, {0, 0, 0}, 1.0, 1.0, 1, 2, concrete, steel};
+    EXPECT_EQ(Store_Material_Set(&set, c.norm, c.lightweight, c.concrete, c.density, c.steel_1, 2, c.gamma_c, 1.15,
+                                 c.steel_2),
+              0);
+    EXPECT_EQ(set.norm, c.want_norm);
+    EXPECT_EQ(set.design_situation, 2);
+    EXPECT_EQ(set.gamma_c, c.want_gamma_c);
+    EXPECT_EQ(concrete[0].index, c.want_concrete);
+    EXPECT_EQ(concrete[0].lightweight, 0);
+    EXPECT_EQ(concrete[0].density, 2200.0);
+    EXPECT_EQ(steel[0].index, c.want_steel_1);
+    EXPECT_EQ(steel[1].index, c.want_steel_2);
+    EXPECT_DOUBLE_EQ(concrete[0].design_strength, c.want_beta_R);
+    EXPECT_DOUBLE_EQ(steel[0].yield_strength, c.want_beta_S_1);
+    if (c.want_norm == 0) {
+      EXPECT_DOUBLE_EQ(steel[0].limit_strain, 5.0);
+      EXPECT_DOUBLE_EQ(steel[0].e_modulus, 210000.0);
+      EXPECT_DOUBLE_EQ(concrete[0].strain_ultimate, -3.5);
+      EXPECT_DOUBLE_EQ(concrete[0].further[2], 1.0);
+    }
+  }
+}
+
+// The sheet on a working record: the lists show its entries, the situation and both factors
+// are fixed under DIN 1045 (7.88); OK stores the choice normalised, cancel leaves the set.
+TEST(Foundation_Material, SheetWorksOnTheSet) {
+  Material_Set_Concrete concrete[1] = {};
+  Material_Set_Steel steel[2] = {};
+  Material_Set set = {0, 0, {0, 0, 0}, 1.5, 1.15, 1, 2, concrete, steel};
+  concrete[0].index = 3;
+  steel[0].index = steel[1].index = 1;
+  std::string screen = Run_Dialog("Betonstahl = 0\n1\n", [&] { return Material_Dialog(&set, 2, 1, 1, 0, "X"); }, 1);
+  EXPECT_TRUE(Shows(screen, "Beton = B45")) << screen;
+  EXPECT_TRUE(Shows(screen, "Betonstahl = BSt 420 S")) << screen;
+  const size_t situation = screen.find("= Grundkombination");
+  ASSERT_NE(situation, std::string::npos) << screen;
+  EXPECT_NE(screen.substr(situation, screen.find('\n', situation) - situation).find("(inaktiv)"), std::string::npos)
+      << screen;
+  EXPECT_EQ(steel[0].index, 0);
+  EXPECT_EQ(steel[1].index, 0);  // the second steel follows the first
+  EXPECT_STREQ(steel[0].name, "BSt 220/340");
+  EXPECT_DOUBLE_EQ(concrete[0].nominal_strength, 45.0);
+  EXPECT_EQ(set.gamma_c, 1.0);
+
+  screen = Run_Dialog("Betonstahl = 2\n2\n", [&] { return Material_Dialog(&set, 2, 1, 0, 0, ""); }, 0);
+  EXPECT_TRUE(Shows(screen, "Betonstahl")) << screen;
+  EXPECT_EQ(steel[0].index, 0);
 }
 
 }  // namespace

@@ -121,6 +121,35 @@ TEST_F(Footing_Geometry, DefaultsShownWithTheFootPlateNotEditable) {
   EXPECT_EQ(Column_Base_Stale_Flag, 0);
 }
 
+// The copy button (the library copies the sheet) only starts the next pass: the dialog stays
+// open with the values typed so far, and OK then stores them.
+TEST_F(Footing_Geometry, CopyButtonKeepsTheDialogAndItsValues) {
+  const std::string screen = Run("d = 1.5\nkopieren\n102\nok\n", 1);
+  EXPECT_TRUE(Shows(screen, "Knopf 102: Kopieren")) << screen;
+  EXPECT_DOUBLE_EQ(g.d, 1.5);
+}
+
+// The sheet's top left corner stands 10 + 186 left of and 196 above its remembered centre (the
+// screen's centre first); it follows the user's drag to the next opening and is not fitted back
+// onto the screen.
+TEST_F(Footing_Geometry, SheetOpensAroundItsCentreAndKeepsADrag) {
+  auto corner = [](const std::string& svg) {
+    int x1 = 0, y1 = 0;
+    const std::string head = "<g class=\"sheet\" data-box=\"";
+    const size_t at = svg.find(head);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) sscanf(svg.c_str() + at + head.size(), "%d %d", &x1, &y1);
+    return std::pair<int, int>{x1, y1};
+  };
+  Snapshots snapshots("footing_place");
+  Run("ziehen 600 0\nabbruch\n", 0);
+  Run("abbruch\n", 0);
+  EXPECT_EQ(corner(snapshots.Newest()), std::make_pair(512 + 600 - 196, 384 - 196));
+  Run("ziehen -600 0\nabbruch\n", 0);  // back where the other tests expect it
+  Run("abbruch\n", 0);
+  EXPECT_EQ(corner(snapshots.Newest()), std::make_pair(512 - 196, 384 - 196));
+}
+
 TEST_F(Footing_Geometry, PlateFromTheBaseSheetShownAndDrawn) {
   g.c_x = 0.5;
   g.c_y = 0.4;

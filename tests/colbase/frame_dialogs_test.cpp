@@ -11,6 +11,8 @@
 #include "colbase/frame/program_frame.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -101,6 +103,10 @@ TEST_F(Frame_Dialogs, LoadDialogStoresTheOppositeSignAndTheFoundationSets) {
   const std::string screen = Loads(Cell(kDesign, 1, 2, "10") + "ok\n", 1);
   EXPECT_TRUE(Has(screen, "=== BELASTUNG ===")) << screen;
   EXPECT_TRUE(Has(screen, "       2 |  500.00   20.00   30.00   60.00   70.00 1.35")) << screen;
+  // the earth cover and unit weight, drawn with their own "=", show it once
+  EXPECT_TRUE(Has(screen, "Zahl    h = 1.05 m")) << screen;
+  EXPECT_TRUE(Has(screen, "Zahl    \xCE\xB3_1 = 19.0 kN/m3")) << screen;
+  EXPECT_FALSE(Has(screen, "= =")) << screen;
   EXPECT_EQ(column_base.loads.H_x[0], -10.0);
   EXPECT_EQ(column_base.loads.count, 2);
   EXPECT_NEAR(foundation.loads.total[0][kSet_H_x], -10.0 / 1.35, 1e-9);
@@ -171,6 +177,63 @@ TEST_F(Frame_Dialogs, LoadWarningsOnlyWithTheFoundationDesign) {
   EXPECT_EQ(column_base.loads.M_x_first[0], 0.0);  // stays the second-order value the table had
 }
 
+// The first-order table copies N, H_x, H_y and gamma_F from the design table on every pass, also
+// into a row added there, and takes only its moments, and those only with the foundation design;
+// without it the design table's factor column takes nothing either.
+TEST_F(Frame_Dialogs, FirstOrderTableTakesOnlyItsMomentsAndFollowsTheDesignTable) {
+  const struct {
+    int foundation_design;
+    const char* first_note;  // the first-order table's line
+    bool taken;              // its moments and the design table's factors take values
+  } cases[] = {
+      {1, "10)  Spalten 1, 2, 3, 6 nicht editierbar", true},
+      {0, "10)  Spalten 1, 2, 3, 4, 5, 6 nicht editierbar", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.foundation_design);
+    SetUp();
+    column_base.control.foundation_design = c.foundation_design;
+    const std::string script = Cell(kFirst, 1, 1, "999") + Cell(kFirst, 1, 6, "2") + Cell(kFirst, 1, 4, "-5") +
+                               Cell(kDesign, 1, 6, "1.5") + Cell(kDesign, 3, 1, "777") + "ok\n";
+    pxSCR_(_BLACK_CI, 0, 0, 0);  // two colours the snapshot tells apart
+    pxSCR_(_DGREY_CI, 128, 128, 128);
+    const std::string shots = Fresh_Test_Folder("colbase_load_tables");
+    setenv("ZORBWIN_SNAPSHOT", shots.c_str(), 1);
+    const std::string screen = Loads(script, 1);
+    unsetenv("ZORBWIN_SNAPSHOT");
+    // N = 830 of the first combination in both tables: the copy in the first-order table is
+    // drawn in black with the foundation design, greyed without it
+    const std::string svg = Newest_Snapshot(shots);
+    const std::string grey_830 = "fill=\"" + zw_colour(_DGREY_CI) + "\" xml:space=\"preserve\">830.00</text>";
+    const std::string black_830 = "fill=\"" + zw_colour(_BLACK_CI) + "\" xml:space=\"preserve\">830.00</text>";
+    EXPECT_EQ(svg.find(grey_830) != std::string::npos, !c.taken) << svg;
+    EXPECT_NE(svg.find(black_830), std::string::npos) << svg;
+    if (c.taken) EXPECT_NE(svg.find(black_830, svg.find(black_830) + 1), std::string::npos) << svg;
+    EXPECT_EQ(Has(screen, "10)  Spalte 6 nicht editierbar"), !c.taken) << screen;
+    EXPECT_TRUE(Has(screen, c.first_note)) << screen;
+    EXPECT_TRUE(Has(screen, "Spalte 1 der Tabelle ist nicht editierbar")) << screen;
+    EXPECT_EQ(Has(screen, "Spalte 4 der Tabelle ist nicht editierbar"), !c.taken) << screen;
+    ASSERT_EQ(column_base.loads.count, 3);
+    EXPECT_EQ(column_base.loads.N[0], 830.0);
+    EXPECT_EQ(column_base.loads.M_x_first[0], c.taken ? 5.0 : 0.0);
+    EXPECT_EQ(column_base.loads.gamma_F[0], c.taken ? 1.5 : 1.35);
+    EXPECT_EQ(column_base.loads.N[2], 777.0);
+    Exit_Prop_Sheets_();
+  }
+
+  // the next pass (here after a refused factor) shows the new row in both tables
+  SetUp();
+  const std::string screen = Loads(Cell(kDesign, 3, 1, "777") + Cell(kDesign, 3, 6, "0") + "ok\n" +
+                                   Cell(kDesign, 3, 6, "1.35") + "ok\n", 1);
+  const size_t box = screen.find("FEHLER: Lastfaktoren");
+  ASSERT_NE(box, std::string::npos) << screen;
+  const size_t pass = screen.find("=== BELASTUNG ===", box);
+  ASSERT_NE(pass, std::string::npos) << screen;
+  const std::string last = screen.substr(pass, screen.find("=== BELASTUNG ===", pass + 1) - pass);
+  const std::string row_3 = "       3 |  777.00    0.00    0.00    0.00    0.00 0.00";
+  EXPECT_NE(last.find(row_3, last.find(row_3) + 1), std::string::npos) << last;
+}
+
 // Element counts are truncated; the weld share is clamped to 100 %; the foundation switch sets
 // the print switches of the footing off, and on again both on; the plate method alone leaves
 // the results as they were; cancel changes nothing.
@@ -207,7 +270,8 @@ TEST_F(Frame_Dialogs, CalculationControlStoresWhatTheCalculationReads) {
   EXPECT_EQ(column_base.control.limit_pressure, before.limit_pressure);
 }
 
-// The limit factor is editable only while the limit is on.
+// The limit factor is editable only while the limit is on; its label, drawn with its own "=",
+// names it without it.
 TEST_F(Frame_Dialogs, LimitFactorFollowsItsSwitch) {
   column_base.control.limit_pressure = 0;
   const std::string screen = Control("lim \xCF\x83" "_B = 5\nBegrenzung der max. Betonpressung = ja\n"
@@ -215,6 +279,7 @@ TEST_F(Frame_Dialogs, LimitFactorFollowsItsSwitch) {
   EXPECT_TRUE(Has(screen, "inaktiv")) << screen;
   EXPECT_EQ(column_base.control.limit_pressure, 1);
   EXPECT_EQ(column_base.control.limit_factor, 5.0);
+  EXPECT_TRUE(Has(screen, "lim \xCF\x83" "_B = 5.0 * zul")) << screen;  // its own "=" shown once
 }
 
 // At least one of the combinations and the envelope stays on; with the foundation design off

@@ -112,6 +112,58 @@ TEST_F(Property_Sheet, ARowOfLabelledFieldsHasNoUnitsBetweenThem) {
   Undefine_Prop_Sheet_();
 }
 
+// A label drawn with its own "=" shows it once and names its field without it.
+TEST_F(Property_Sheet, ALabelWithItsOwnEqualsSignShowsItOnce) {
+  Define_Prop_Sheet_(100, 100, 500, 300, 1, 1, "ERDAUFLAST", 4, 1);
+  double cover = 1.05, weight = 18.0;
+  Draw_Funny_Text_to_PS_(22, 30, "h  =", 0, 2);
+  Add_Float_to_PS_(50, 16, 5, "%5.2f", 1, 0, &cover);
+  Draw_Funny_Text_to_PS_(110, 30, "m", 0, 2);
+  Draw_Funny_Text_to_PS_(22, 60, "\xC0\xCE\\1\xCEr =", 0, 2);  // gamma with index 1
+  Add_Float_to_PS_(60, 46, 5, "%5.1f", 1, 0, &weight);
+  Add_Single_Button_to_PS_(20, 170, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  const std::string screen = Run_Dialog("h = 2\nok\n", [] { return Edit_Prop_Sheet_(); }, 1);
+  EXPECT_NE(screen.find("Zahl    h = 1.05 m\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Zahl    \xCE\xB3_1 = 18.0\n"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("= ="), std::string::npos) << screen;
+  EXPECT_EQ(cover, 2.0);
+  Undefine_Prop_Sheet_();
+}
+
+// A text drawn while a register page is filled stands on that page: it shows only with it.
+TEST_F(Property_Sheet, AFreeTextOfAPageShowsOnlyWithIt) {
+  Define_Prop_Sheet_(100, 100, 750, 502, 1, 1, "SEITEN", 4, 1);
+  Draw_Funny_Text_to_PS_(10, 20, "Kopf", 0, 2);  // on no page
+  const int pages = Add_Register_to_PS_(340, 37, 640, 364, 0);
+  Add_Member_to_Register_(pages, 1, "Eins");
+  Draw_Funny_Text_to_PS_(350, 350, "Fussnote eins", 0, 2);
+  Add_Member_to_Register_(pages, 2, "Zwei");
+  Draw_Funny_Text_to_PS_(350, 350, "Fussnote zwei", 0, 2);  // same place, other page
+  Set_Selected_Register_Member_(pages, 1);
+  Add_Single_Button_to_PS_(20, 470, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  const std::string folder = Fresh_Test_Folder("sheet_page_texts");
+  setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+  Use_Event_Script("seite Zwei\nok\n");
+  testing::internal::CaptureStdout();
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 2);
+  const std::string svg = Newest_Snapshot(folder);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+  const std::string screen = testing::internal::GetCapturedStdout();
+  unsetenv("ZORBWIN_SNAPSHOT");
+  const size_t second = screen.find("=== SEITEN ===", screen.find("=== SEITEN ===") + 1);
+  ASSERT_NE(second, std::string::npos) << screen;
+  const std::string first_page = screen.substr(0, second), second_page = screen.substr(second);
+  for (const std::string& page : {first_page, second_page}) EXPECT_NE(page.find("  Kopf\n"), std::string::npos);
+  EXPECT_NE(first_page.find("Fussnote eins"), std::string::npos) << screen;
+  EXPECT_EQ(first_page.find("Fussnote zwei"), std::string::npos) << screen;
+  EXPECT_NE(second_page.find("Fussnote zwei"), std::string::npos) << screen;
+  EXPECT_EQ(second_page.find("Fussnote eins"), std::string::npos) << screen;
+  EXPECT_NE(svg.find(">Fussnote eins<"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find(">Fussnote zwei<"), std::string::npos) << svg;
+  Undefine_Prop_Sheet_();
+}
+
 // A greyed entry is shown as such and can still be chosen; a list refilled after truncating
 // shows the new modes.
 TEST_F(Property_Sheet, GreyedListEntriesAreMarkedAndStayChoosable) {
