@@ -1,10 +1,10 @@
 # The two set-up commands of the README: `make demo` and `make test`.
 # Both install the Debian packages that are missing (as root), configure, build and run.
 
-PACKAGES := cmake g++ make pkg-config libgtest-dev libcminpack-dev libxml2-utils poppler-utils libcairo2-dev libpango1.0-dev fonts-dejavu-core
+PACKAGES := cmake g++ make pkg-config libgtest-dev libcminpack-dev liblapack-dev libopenblas-dev libxml2-utils poppler-utils libcairo2-dev libpango1.0-dev fonts-dejavu-core
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-BENCH_PACKAGES := libbenchmark-dev liblapack-dev libopenblas-dev
+BENCH_PACKAGES := libbenchmark-dev
 
 .PHONY: all deps build release test demo bench clean
 

@@ -2,9 +2,11 @@
 // the whole mesh plus the uniform bedding springs on the diagonal, for 10 x 10, 20 x 20 and
 // 40 x 40 divisions of a 50 x 50 cm plate of 3 cm. The profile factorisation with its forward and
 // back substitution runs against LAPACK's banded Cholesky (dpbtrf, dpbtrs) on the same band, one
-// thread each; the pieces of one iteration around the factorisation (reading the unbedded matrix
-// back from the scratch file, adding the spring diagonal) are timed too. The closing table puts
-// the costs side by side, with the ratio that the analysis keeps below 1.5 at 40 x 40.
+// thread each, and so does the band path of the solver (the profile turned into the band in place,
+// then dpbtrf and dpbtrs), which the analysis uses. The pieces of one iteration around the
+// factorisation (reading the unbedded matrix back from the scratch file, adding the spring
+// diagonal) are timed too. The closing table puts the costs side by side, with the ratios to
+// dpbtrf that the analysis keeps below 1.5 at 40 x 40.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -14,17 +16,10 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "colbase/plate/fem/band_solver.h"
 #include "colbase/plate/fem/plate_element.h"
 #include "colbase/plate/fem/profile_solver.h"
 #include "colbase/plate/fem/work_memory.h"
-
-extern "C" {
-void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
-             size_t uplo_length);
-void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
-             const int* ldab, double* b, const int* ldb, int* info, size_t uplo_length);
-void openblas_set_num_threads(int threads) __attribute__((weak));
-}
 
 namespace {
 
@@ -134,6 +129,11 @@ Plate_System& System_Of(int ndiv) {
   return systems[index];
 }
 
+int Restore_For_Band(void* system) {
+  Restore_Bedded(*static_cast<Plate_System*>(system));
+  return 0;
+}
+
 // Profile factorisation with forward and back substitution; returns the bad equation.
 int Profile_Solve(Plate_System& p) {
   Copy_Real_Array(p.wa, p.load, p.v, p.n);
@@ -152,18 +152,29 @@ int Band_Solve(Plate_System& p, std::vector<double>& ab, std::vector<double>& x)
   return info;
 }
 
-void BM_Profile_Factor_Solve(benchmark::State& state) {
+// What the analysis runs with the band factorisation selected: Solve_Profile_System turning the
+// profile into the band in place, dpbtrf and dpbtrs.
+int Band_Path_Solve(Plate_System& p) {
+  Select_Band_Factorisation(&Restore_For_Band, &p);
+  const int bad = Profile_Solve(p);
+  Select_Band_Factorisation(nullptr, nullptr);
+  return bad;
+}
+
+// The solver's factorisation with its substitutions, on the bedded matrix put back each time.
+void BM_Factor_Solve(benchmark::State& state, int (*solve)(Plate_System&)) {
   Plate_System& p = System_Of(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     Restore_Bedded(p);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(Profile_Solve(p));
+    benchmark::DoNotOptimize(solve(p));
   }
   state.counters["equations"] = p.n;
   state.counters["nprof"] = static_cast<double>(p.nprof);
 }
-BENCHMARK(BM_Profile_Factor_Solve)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Factor_Solve, profile, &Profile_Solve)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Factor_Solve, band_path, &Band_Path_Solve)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 void BM_Lapack_Band_Factor_Solve(benchmark::State& state) {
   Plate_System& p = System_Of(static_cast<int>(state.range(0)));
@@ -219,8 +230,8 @@ double Largest_Difference(Plate_System& p) {
 
 void Print_Side_By_Side() {
   printf("\nplate system, first iteration (one thread each)\n");
-  printf("%5s %7s %8s %4s %12s %12s %7s %14s %10s\n", "div", "n", "nprof", "kd", "profile ms",
-         "dpbtrf ms", "ratio", "restore+spr ms", "rel.diff");
+  printf("%5s %7s %8s %4s %11s %10s %7s %13s %7s %15s %9s\n", "div", "n", "nprof", "kd",
+         "profile ms", "dpbtrf ms", "ratio", "band path ms", "ratio", "restore+spr ms", "rel.diff");
   for (const int ndiv : {10, 20, 40}) {
     Plate_System& p = System_Of(ndiv);
     const int runs = ndiv == 40 ? 3 : ndiv == 20 ? 20 : 200;
@@ -238,6 +249,12 @@ void Print_Side_By_Side() {
         },
         runs);
     // the copies in the two timings: subtract them so that only factorisation and solve remain
+    const double band_path = Seconds_Of(
+        [&] {
+          Restore_Bedded(p);
+          return Band_Path_Solve(p);
+        },
+        runs);
     const double restore = Seconds_Of(
         [&] {
           Restore_Bedded(p);
@@ -261,9 +278,10 @@ void Print_Side_By_Side() {
         runs);
     if (scratch != nullptr) fclose(scratch);
     const double profile_only = profile - restore, band_only = band - copy;
-    printf("%5d %7d %8ld %4d %12.3f %12.3f %7.2f %14.3f %10.1e\n", ndiv, p.n, p.nprof, p.kd,
-           1e3 * profile_only, 1e3 * band_only, profile_only / band_only, 1e3 * rest,
-           Largest_Difference(p));
+    const double path_only = band_path - restore;
+    printf("%5d %7d %8ld %4d %11.3f %10.3f %7.2f %13.3f %7.2f %15.3f %9.1e\n", ndiv, p.n, p.nprof,
+           p.kd, 1e3 * profile_only, 1e3 * band_only, profile_only / band_only, 1e3 * path_only,
+           path_only / band_only, 1e3 * rest, Largest_Difference(p));
   }
 }
 

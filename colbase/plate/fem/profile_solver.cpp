@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include "colbase/plate/fem/band_solver.h"
+
 // The short vectors below live only inside inlined helpers, so no call passes them by value and
 // the compiler's note on the calling convention of 256-bit vectors does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -304,6 +306,7 @@ void Factor_Columns_Narrow(double* matrix, const int* pointer, int n, int report
 
 void Factor_Profile_Matrix(Work_Array& wa, long a, long jd, int n, int report, int* bad) {
   static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  Forget_Band_Factors();
   if (report != 0) *bad = 0;
   if (wide)
     Factor_Columns_Wide(wa.reals + a, wa.ints + jd, n, report, bad);
@@ -344,6 +347,7 @@ void Back_Substitute_Profile(Work_Array& wa, long a, long jd, long v, int n) {
 
 void Solve_Profile_System(Work_Array& wa, long a, long jd, long v, int n, int mode, int* bad) {
   *bad = 0;
+  if (Solve_Band_System(wa, a, jd, v, n, mode, bad) != 0) return;
   if (mode >= 0) {
     Factor_Profile_Matrix(wa, a, jd, n, 1, bad);
     if (*bad != 0) return;
