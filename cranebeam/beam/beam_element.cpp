@@ -123,8 +123,8 @@ int Element_Fixed_End_Values(int flag, const Element_Stiffness& e, double p1, do
   return 0;
 }
 
-void Transfer_Group_State(int flag, const Element_Stiffness& e, double x, const double* p1,
-                          const double* p2, int load_count, double disp[2], double force[2]) {
+void Transfer_Group_State(int flag, const Element_Stiffness& e, double x,
+                          const Element_Loads& loads, double disp[2], double force[2]) {
   if (x <= 0.001) return;
   const double L = e.L;
   const double x2 = x * x;
@@ -136,11 +136,16 @@ void Transfer_Group_State(int flag, const Element_Stiffness& e, double x, const 
     const double N0 = force[0];
     double u = u0 + N0 * x / k;
     double N = N0;
-    for (int i = 0; i < load_count; ++i) {
-      const double q = p1[i];
-      const double dq = p2[i] - p1[i];
+    for (int i = 0; i < loads.line_count; ++i) {
+      const double q = loads.p1[i];
+      const double dq = loads.p2[i] - loads.p1[i];
       u -= (q * x2 / 2.0 + dq * x3 / (6.0 * L)) / k;
       N -= q * x + dq * x2 / (2.0 * L);
+    }
+    for (int i = 0; i < loads.point_count; ++i) {
+      if (loads.at[i] >= x) continue;
+      u -= loads.P[i] * (x - loads.at[i]) / k;
+      N -= loads.P[i];
     }
     disp[0] = u;
     force[0] = N;
@@ -165,13 +170,22 @@ void Transfer_Group_State(int flag, const Element_Stiffness& e, double x, const 
       M = M0 + V0 * x;
     }
     V = V0;
-    for (int i = 0; i < load_count; ++i) {
-      const double q = p1[i];
-      const double dq = p2[i] - p1[i];
+    for (int i = 0; i < loads.line_count; ++i) {
+      const double q = loads.p1[i];
+      const double dq = loads.p2[i] - loads.p1[i];
       w += (q * x4 / 24.0 + dq * x5 / (120.0 * L)) / EI;
       th += s * (q * x3 / 6.0 + dq * x4 / (24.0 * L)) / EI;
       M += s * (q * x2 / 2.0 + dq * x3 / (6.0 * L));
       V -= q * x + dq * x2 / (2.0 * L);
+    }
+    for (int i = 0; i < loads.point_count; ++i) {
+      if (loads.at[i] >= x) continue;
+      const double P = loads.P[i];
+      const double d = x - loads.at[i];
+      w += P * d * d * d / (6.0 * EI);
+      th += s * P * d * d / (2.0 * EI);
+      M += s * P * d;
+      V -= P;
     }
     disp[0] = w;
     disp[1] = th;
@@ -198,16 +212,72 @@ void Transfer_Group_State(int flag, const Element_Stiffness& e, double x, const 
     const double phi_unit = (l2 * x2 / 2.0 + 1.0 - C) / (l2 * GIt);
     const double psi_unit = (lambda * x - S) / (lambda * GIt);
     const double B_unit = (1.0 - C) / l2;
-    for (int i = 0; i < load_count; ++i) {
-      const double m = (p1[i] + p2[i]) / 2.0;
+    for (int i = 0; i < loads.line_count; ++i) {
+      const double m = (loads.p1[i] + loads.p2[i]) / 2.0;
       phi -= m * phi_unit;
       psi += m * psi_unit;
       B += m * B_unit;
       T -= m * x;
+    }
+    // a point torque: beyond it the torque falls by its value, as a start torque of -Tp there
+    for (int i = 0; i < loads.point_count; ++i) {
+      if (loads.at[i] >= x) continue;
+      const double Tp = loads.P[i];
+      const double d = lambda * (x - loads.at[i]);
+      const double Sd = std::sinh(d);
+      const double Cd = std::cosh(d);
+      phi -= Tp * (d - Sd) / (lambda * GIt);
+      psi += Tp * (1.0 - Cd) / GIt;
+      B -= Tp * Sd / lambda;
+      T -= Tp;
     }
     disp[0] = phi;
     disp[1] = psi;
     force[0] = T;
     force[1] = B;
   }
+}
+
+int Element_Point_Fixed_End_Values(int flag, const Element_Stiffness& e, double a, double P,
+                                   double f[4]) {
+  const double L = e.L;
+  if (L <= 0.0 || P == 0.0) return 0;
+  if (Is_Bar(flag)) {
+    if (e.stiff == 0.0) return 0;
+    f[0] = P * (L - a) / L;
+    f[1] = P * a / L;
+    return 2;
+  }
+  if (flag == kGroupWarping ? Warping_Lambda(e) <= 0.0 : e.stiff == 0.0) return 0;
+  // With both ends held, the start forces F make the displacements at L vanish:
+  // A F + d = 0, A the displacements at L of unit start forces, d those of the load.
+  const Element_Loads none;
+  Element_Loads point;
+  point.at = &a;
+  point.P = &P;
+  point.point_count = 1;
+  double A[2][2];
+  for (int j = 0; j < 2; ++j) {
+    double disp[2] = {0.0, 0.0};
+    double force[2] = {j == 0 ? 1.0 : 0.0, j == 1 ? 1.0 : 0.0};
+    Transfer_Group_State(flag, e, L, none, disp, force);
+    A[0][j] = disp[0];
+    A[1][j] = disp[1];
+  }
+  double d[2] = {0.0, 0.0};
+  double no_force[2] = {0.0, 0.0};
+  Transfer_Group_State(flag, e, L, point, d, no_force);
+  const double det = A[0][0] * A[1][1] - A[0][1] * A[1][0];
+  if (det == 0.0 || !std::isfinite(det)) return 0;
+  const double F0 = (-d[0] * A[1][1] + d[1] * A[0][1]) / det;
+  const double F1 = (-d[1] * A[0][0] + d[0] * A[1][0]) / det;
+  double disp[2] = {0.0, 0.0};
+  double force[2] = {F0, F1};
+  Transfer_Group_State(flag, e, L, point, disp, force);
+  // the start forces at the left end, the internal forces at L reversed at the right
+  f[0] = F0;
+  f[1] = F1;
+  f[2] = -force[0];
+  f[3] = -force[1];
+  return 4;
 }

@@ -63,9 +63,27 @@ int Element_Matrix(int flag, const Element_Stiffness& e, double K[16]);
 int Element_Fixed_End_Values(int flag, const Element_Stiffness& e, double p1, double p2,
                              double f[4]);
 
+// The loads of one element and load case that act on a group: line loads as (p1, p2) pairs of
+// start and end intensity, point loads inside the element as (at, P): local position and value.
+struct Element_Loads {
+  const double* p1 = nullptr;
+  const double* p2 = nullptr;
+  int line_count = 0;
+  const double* at = nullptr;
+  const double* P = nullptr;
+  int point_count = 0;
+};
+
 // The state of a group at local coordinate x from its state at the element start: disp and
 // force hold the group's displacements (1 or 2) and internal forces (1 or 2) in DOF order and are
-// replaced. loads lists the element's line loads of the load case as (p1, p2) pairs. A group
-// whose stiffness is zero keeps its values; x <= 0.001 keeps the start state.
-void Transfer_Group_State(int flag, const Element_Stiffness& e, double x, const double* p1,
-                          const double* p2, int load_count, double disp[2], double force[2]);
+// replaced. A point load counts for the points beyond it (at < x). A group whose stiffness is
+// zero keeps its values; x <= 0.001 keeps the start state.
+void Transfer_Group_State(int flag, const Element_Stiffness& e, double x,
+                          const Element_Loads& loads, double disp[2], double force[2]);
+
+// Fixed-end values of a point load P at local position a (0 < a < L) inside the element, in the
+// order of Element_Fixed_End_Values: the end forces of the element held at both ends, from the
+// closed form of the element itself (exact for every group). Returns the count, or 0 when the
+// group adds nothing (P zero, L <= 0, no stiffness).
+int Element_Point_Fixed_End_Values(int flag, const Element_Stiffness& e, double a, double P,
+                                   double f[4]);

@@ -15,11 +15,13 @@ constexpr int kKindUser = 1;
 constexpr int kKindEnd = -1;
 constexpr int kLoadPoint = 1;
 constexpr int kLoadLine = 2;
+constexpr int kLoadInside = 3;  // point load inside the element, at local position `at`
 
 struct Beam_Load {
   int kind;
   int slot;
   int id;
+  double at;                          // kLoadInside: local position in the element
   double fixed_end[kBeamComponents];  // left-end share by DOF index
   double start[kBeamComponents];      // by component position
   double end[kBeamComponents];
@@ -156,6 +158,21 @@ int Find_Or_Insert_Beam_Node(double x) {
   right.loads.clear();
   std::vector<Beam_Load> kept;
   for (Beam_Load& load : left.loads) {
+    if (load.kind == kLoadInside) {
+      // a load inside the element goes with the part it stands in, or onto the new node
+      const double at_x = left.x + load.at;
+      if (std::abs(at_x - x) <= 0.001) {
+        load.kind = kLoadPoint;
+        load.at = 0.0;
+        right.loads.push_back(load);
+      } else if (at_x > x) {
+        load.at = at_x - x;
+        right.loads.push_back(load);
+      } else {
+        kept.push_back(load);
+      }
+      continue;
+    }
     if (load.kind != kLoadLine) {
       kept.push_back(load);
       continue;
@@ -283,6 +300,7 @@ void Back_Substitute() {
   const int neq = m.equations;
   const int bw = m.bandwidth;
   const int lc = m.load_cases;
+  if (lc == 0) return;  // a model without loads has nothing to solve
   for (int i = 0; i < neq; ++i) {
     if (m.diagonal[i] == 0.0) continue;
     const int last = std::min(i + bw, neq);
@@ -331,9 +349,13 @@ void Assemble_Beam_Loads() {
       for (const Beam_Group& group : kBeam_Groups) {
         if (!Group_Active(group.flag)) continue;
         double f[4];
-        const int size = Element_Fixed_End_Values(group.flag, Stiffness_Of(s, group.flag),
-                                                  load.start[group.load_component],
-                                                  load.end[group.load_component], f);
+        const Element_Stiffness e = Stiffness_Of(s, group.flag);
+        const int size =
+            load.kind == kLoadInside
+                ? Element_Point_Fixed_End_Values(group.flag, e, load.at,
+                                                 load.start[group.load_component], f)
+                : Element_Fixed_End_Values(group.flag, e, load.start[group.load_component],
+                                           load.end[group.load_component], f);
         if (size == 0) continue;
         int dofs[4];
         Element_Dofs(group, dofs);
@@ -384,7 +406,7 @@ void Transfer_Point_State(const Beam_Segment& s, double x, int c, double* out) {
   const double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
   for (int k = 0; k < 2 * n; ++k) out[k] = state[k];
   if (x <= 0.001) return;
-  std::vector<double> p1, p2;
+  std::vector<double> p1, p2, at, P;
   static const int kTransferOrder[7] = {kGroupVertical, kGroupLateral, kGroupTorsion,
                                         kGroupWarping, kGroupAxial, kGroupAux3, kGroupAux4};
   for (int flag : kTransferOrder) {
@@ -392,17 +414,30 @@ void Transfer_Point_State(const Beam_Segment& s, double x, int c, double* out) {
     const Beam_Group& group = *Find_Beam_Group(flag);
     p1.clear();
     p2.clear();
+    at.clear();
+    P.clear();
     for (const Beam_Load& load : s.loads) {
-      if (load.kind != kLoadLine || load.slot != c) continue;
-      p1.push_back(load.start[group.load_component]);
-      p2.push_back(load.end[group.load_component]);
+      if (load.slot != c) continue;
+      if (load.kind == kLoadLine) {
+        p1.push_back(load.start[group.load_component]);
+        p2.push_back(load.end[group.load_component]);
+      } else if (load.kind == kLoadInside) {
+        at.push_back(load.at);
+        P.push_back(load.start[group.load_component]);
+      }
     }
+    Element_Loads loads;
+    loads.p1 = p1.data();
+    loads.p2 = p2.data();
+    loads.line_count = static_cast<int>(p1.size());
+    loads.at = at.data();
+    loads.P = P.data();
+    loads.point_count = static_cast<int>(at.size());
     int dofs[4];
     const int size = Element_Dofs(group, dofs);
     double disp[2] = {out[dofs[0]], size == 4 ? out[dofs[1]] : 0.0};
     double force[2] = {out[n + dofs[0]], size == 4 ? out[n + dofs[1]] : 0.0};
-    Transfer_Group_State(flag, Stiffness_Of(s, flag), x, p1.data(), p2.data(),
-                         static_cast<int>(p1.size()), disp, force);
+    Transfer_Group_State(flag, Stiffness_Of(s, flag), x, loads, disp, force);
     out[dofs[0]] = disp[0];
     out[n + dofs[0]] = force[0];
     if (size == 4) {
@@ -641,6 +676,40 @@ void Add_Beam_Line_Load(int id, double x0, double x1, const double values0[kBeam
     Abort_Beam_Out_Of_Memory();
   }
   g_model.solved = false;
+}
+
+int Add_Beam_Element_Point_Load(int id, double x, const double values[kBeamComponents]) {
+  if (!g_model.exists || !Inside_Beam(x)) return 0;
+  // moments and bimoments, and loads at a node, go to the node
+  bool forces_only = true;
+  for (const Beam_Group& g : kBeam_Groups)
+    if (g.component_b >= 0 && values[g.component_b] != 0.0) forces_only = false;
+  const std::vector<Beam_Segment>& segs = g_model.segments;
+  const int d = Grid(x);
+  int element = -1;
+  for (size_t k = 0; k + 1 < segs.size(); ++k) {
+    const int start = k == 0 ? 0 : segs[k - 1].end_position;
+    if (d > start + 1 && d < segs[k].end_position - 1) {
+      element = static_cast<int>(k);
+      break;
+    }
+  }
+  if (!forces_only || element < 0) return Add_Beam_Point_Load(id, x, values);
+  const int slot = Register_Beam_Load_Case(id);
+  if (slot < 0) return -1;
+  try {
+    Beam_Load load{};
+    load.kind = kLoadInside;
+    load.slot = slot;
+    load.id = id;
+    load.at = x - segs[element].x;
+    memcpy(load.start, values, sizeof load.start);
+    g_model.segments[element].loads.push_back(load);
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  g_model.solved = false;
+  return 1;
 }
 
 void Clear_Beam_Loads() {

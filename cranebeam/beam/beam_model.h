@@ -62,6 +62,14 @@ void Set_Beam_Node_Springs(double x, const double springs[kBeamComponents]);
 // 1; 0 when x lies outside the beam; -1 when the id is 0 or the 501st.
 int Add_Beam_Point_Load(int id, double x, const double values[kBeamComponents]);
 
+// A point load that leaves the nodes as they are, so that the factorisation stays valid for a
+// load that moves along the beam: inside an element (more than one grid unit from its ends) it
+// enters through the element's exact fixed-end values and the closed form of the element, with
+// the same results as a node at x. Loads with a moment or bimoment (components 4, 5, 6, 8, 10)
+// and loads within one grid unit of a node go to the node (Add_Beam_Point_Load). Returns as
+// Add_Beam_Point_Load.
+int Add_Beam_Element_Point_Load(int id, double x, const double values[kBeamComponents]);
+
 // Appends a line load from x0 to x1 (x0 < x1), varying linearly from values0 to values1, split
 // over the elements between. Ignored when |x1 - x0| < 0.001, an end lies outside the beam or the
 // id cannot be registered.

@@ -420,6 +420,73 @@ TEST(Beam_Model, OneFactorisationSolvesManyLoadSets) {
   EXPECT_EQ(Beam_Factorisation_Count(), factored + 6);
 }
 
+// A load between the nodes enters through the element's fixed-end values and closed form: the
+// same results as a node at its place, and the factorisation stays.
+TEST(Beam_Model, LoadInsideAnElementEqualsANodeThere) {
+  const std::vector<double> spans = {6.0, 8.0};
+  const std::vector<std::vector<double>> supports = {kPinned, kPinned, kPinned};
+  const std::vector<double> axle = {2.0, 4.0, 50.0, 3.0, 0, 0, 0, 0, 0, 0, 0};
+  struct Case {
+    const char* what;
+    double x;
+  };
+  const Case cases[] = {{"first span", 2.3}, {"second span near a node", 9.213},
+                        {"next to the end", 13.95}};
+  auto moving_model = [&] {
+    Build(spans, supports);
+    Add_Beam_Element_Point_Load(1, 0.5, axle.data());
+    Solve();
+  };
+  moving_model();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const long factored = Beam_Factorisation_Count();
+    Clear_Beam_Loads();
+    ASSERT_EQ(Add_Beam_Element_Point_Load(1, c.x, axle.data()), 1);
+    Line(0.0, 14.0, kW, 2.0, 2.0);
+    ASSERT_EQ(Beam_Model_Is_Factored(), 1);
+    const Results inside = Solve();
+    EXPECT_EQ(Beam_Factorisation_Count(), factored);
+    Build(spans, supports);
+    ASSERT_EQ(Add_Beam_Point_Load(1, c.x, axle.data()), 1);
+    Line(0.0, 14.0, kW, 2.0, 2.0);
+    const Results node = Solve();
+    // every point of the first model stands in the second (which has two more at x); the node
+    // at 9.213 makes an element of 13 mm there, whose stiffness costs the second model digits
+    const double tolerance = 1e-7;
+    ASSERT_EQ(node.x.size(), inside.x.size() + 2);
+    for (size_t p = 0, q = 0; p < inside.x.size(); ++p, ++q) {
+      if (std::abs(node.x[q] - c.x) < 1e-9) q += 2;
+      ASSERT_NEAR(node.x[q], inside.x[p], 1e-12);
+      for (int d = 0; d < inside.per; ++d)
+        ASSERT_NEAR(inside.values[p * inside.per + d], node.values[q * node.per + d],
+                    tolerance * (1.0 + std::abs(node.values[q * node.per + d])))
+            << "x " << inside.x[p] << " dof " << d;
+    }
+    ASSERT_EQ(inside.support_values.size(), node.support_values.size());
+    for (size_t i = 0; i < node.support_values.size(); ++i)
+      ASSERT_NEAR(inside.support_values[i], node.support_values[i],
+                  tolerance * (1.0 + std::abs(node.support_values[i])));
+    moving_model();
+  }
+  // a simple beam, P inside the element from 4.0 to 4.8 at 4.1: M(4) = P b x / L
+  Build({8.0}, {kPinned, kPinned});
+  ASSERT_EQ(Add_Beam_Element_Point_Load(1, 4.1, Load(kW, 100.0).data()), 1);
+  Results r = Solve();
+  EXPECT_NEAR(At(r, 4.0, kMy), 100.0 * 3.9 * 4.0 / 8.0, 1e-9);
+  EXPECT_NEAR(At(r, 4.8, kMy), 100.0 * 4.1 * 3.2 / 8.0, 1e-9);
+  // a node inserted later takes the load with the part it stands in, or onto itself
+  ASSERT_EQ(Add_Beam_Element_Point_Load(1, 4.5, Load(kW, 50.0).data()), 1);
+  Point(4.3, kW, 0.0);
+  Point(4.5, kW, 0.0);
+  r = Solve();
+  EXPECT_NEAR(At(r, 4.0, kMy), 100.0 * 3.9 * 4.0 / 8.0 + 50.0 * 3.5 * 4.0 / 8.0, 1e-9);
+  EXPECT_NEAR(At(r, 4.5, kVz, 0) - At(r, 4.5, kVz, 1), 50.0, 1e-9);
+  // a moment goes to a node
+  ASSERT_EQ(Add_Beam_Element_Point_Load(1, 1.1, Load(kRot1, 5.0).data()), 1);
+  EXPECT_EQ(Beam_Model_Is_Factored(), 0);
+}
+
 TEST(Beam_Model, OutOfMemoryEndsTheProgramWithCodeZero) {
   EXPECT_EXIT(Abort_Beam_Out_Of_Memory(), testing::ExitedWithCode(0), "");
 }
