@@ -406,7 +406,8 @@ void Transfer_Point_State(const Beam_Segment& s, double x, int c, double* out) {
   const double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
   for (int k = 0; k < 2 * n; ++k) out[k] = state[k];
   if (x <= 0.001) return;
-  std::vector<double> p1, p2, at, P;
+  // the load lists of one group, kept between calls (one model, one thread)
+  static std::vector<double> p1, p2, at, P;
   static const int kTransferOrder[7] = {kGroupVertical, kGroupLateral, kGroupTorsion,
                                         kGroupWarping, kGroupAxial, kGroupAux3, kGroupAux4};
   for (int flag : kTransferOrder) {

@@ -314,6 +314,11 @@ TEST(Beam_Model, RigidAndElasticSupports) {
   // components of inactive groups have no DOF: their springs and loads are ignored
   EXPECT_EQ(Beam_Component_DOF(7), kBeamInactiveComponent);
   EXPECT_EQ(Beam_Component_DOF(kPsi), 6);
+  Point(4.0, 7, 1000.0);
+  std::vector<double> auxiliary = spring;
+  auxiliary[9] = 1.0e6;
+  Set_Beam_Node_Springs(4.0, auxiliary.data());
+  EXPECT_EQ(Solve().values, r.values);
 }
 
 TEST(Beam_Model, RefusedInput) {
