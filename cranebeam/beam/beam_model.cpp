@@ -1,0 +1,802 @@
+#include "cranebeam/beam/beam_model.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "platform/zorbwin/zorbwin.h"
+
+namespace {
+
+constexpr int kSectionValues = 7;  // A, I1, I2, It, Iw, I3, I4
+constexpr int kKindUser = 1;
+constexpr int kKindEnd = -1;
+constexpr int kLoadPoint = 1;
+constexpr int kLoadLine = 2;
+constexpr int kLoadInside = 3;  // point load inside the element, at local position `at`
+
+struct Beam_Load {
+  int kind;
+  int slot;
+  int id;
+  double at;                          // kLoadInside: local position in the element
+  double fixed_end[kBeamComponents];  // left-end share by DOF index
+  double start[kBeamComponents];      // by component position
+  double end[kBeamComponents];
+};
+
+struct Beam_Segment {
+  int kind;
+  int section_given;
+  int section_varies;
+  int end_position;  // element end on the grid of 1/1000 length unit
+  int result_points;
+  double E, G, E3, E4;
+  double x, L, range_length;
+  double start_values[kSectionValues];
+  double end_values[kSectionValues];
+  double kb, c;
+  double springs[kBeamComponents];
+  double matrix[7][16];  // per group, in the order of kBeam_Groups
+  int matrix_size[7];
+  std::vector<Beam_Load> loads;
+  std::vector<double> start_state;  // per load case: n displacements, n internal forces
+};
+
+struct Beam_FE_Model {
+  bool exists = false;
+  int flags = 0;
+  int n = 0;
+  int component_dof[kBeamComponents] = {};
+  int component_active[kBeamComponents] = {};
+  std::vector<Beam_Segment> segments;  // ordered by x; the last is the end record
+  std::vector<int> load_case_ids;
+  // the equation system
+  int equations = 0;
+  int bandwidth = 0;
+  int load_cases = 0;
+  std::vector<double> band;
+  std::vector<double> diagonal;  // as assembled, before the elimination
+  std::vector<double> rhs;
+  bool factored = false;
+  // results
+  std::vector<double> point_x, point_values;
+  int point_count = 0;
+  std::vector<double> support_x, support_values;
+  int support_count = 0;
+  bool solved = false;
+};
+
+Beam_FE_Model g_model;
+long g_factorisations = 0;
+
+int Grid(double x) { return static_cast<int>((x + 0.00001) * 1000.0); }
+
+bool Group_Active(int flag) { return (g_model.flags & flag) != 0; }
+
+// The DOF of a component, -1 when inactive.
+int Dof(int component) {
+  return g_model.component_active[component] ? g_model.component_dof[component] : -1;
+}
+
+// The stiffness values of an element for one group.
+Element_Stiffness Stiffness_Of(const Beam_Segment& s, int flag) {
+  auto mean = [&](int k) { return (s.start_values[k] + s.end_values[k]) * 0.5; };
+  Element_Stiffness e{};
+  e.L = s.L;
+  e.kb = s.kb;
+  e.c = s.c;
+  switch (flag) {
+    case kGroupAxial: e.stiff = s.E * mean(0); break;
+    case kGroupVertical: e.stiff = s.E * mean(1); break;
+    case kGroupLateral: e.stiff = s.E * mean(2); break;
+    case kGroupTorsion: e.stiff = s.G * mean(3); break;
+    case kGroupWarping:
+      e.GIt = s.G * mean(3);
+      e.EIw = s.E * mean(4);
+      break;
+    case kGroupAux3: e.stiff = s.E3 * mean(5); break;
+    case kGroupAux4: e.stiff = s.E4 * mean(6); break;
+    default: break;
+  }
+  return e;
+}
+
+// The element DOF list of a group (indices into the element's 2n DOFs); its size.
+int Element_Dofs(const Beam_Group& g, int dofs[4]) {
+  const int n = g_model.n;
+  if (g.component_b < 0) {
+    dofs[0] = Dof(g.component_a);
+    dofs[1] = dofs[0] + n;
+    return 2;
+  }
+  dofs[0] = Dof(g.component_a);
+  dofs[1] = Dof(g.component_b);
+  dofs[2] = dofs[0] + n;
+  dofs[3] = dofs[1] + n;
+  return 4;
+}
+
+void Invalidate_Factorisation() {
+  g_model.factored = false;
+  g_model.solved = false;
+}
+
+double Interpolate(double a, double b, double t) { return a + (b - a) * t; }
+
+// The record whose node lies at x, inserting one by splitting an element when needed; -1 when x
+// lies outside the beam.
+int Find_Or_Insert_Beam_Node(double x) {
+  // 1.
+  const int d = Grid(x);
+  if (d < -1) return -1;
+  if (d < 2) return 0;
+  // 2.
+  std::vector<Beam_Segment>& segs = g_model.segments;
+  int i = 0;
+  const int count = static_cast<int>(segs.size());
+  while (i < count && segs[i].end_position + 1 < d) ++i;
+  if (i == count || segs[i].kind == kKindEnd) return i == count ? -1 : count - 1;
+  // 3.
+  if (std::abs(segs[i].end_position - d) <= 1) return i + 1;
+  // 4. split element i at x
+  Beam_Segment right = segs[i];
+  Beam_Segment& left = segs[i];
+  const double t = left.L > 0.0 ? (x - left.x) / left.L : 0.0;
+  right.kind = kKindUser;
+  right.x = x;
+  right.L = left.x + left.L - x;
+  right.end_position = left.end_position;
+  for (int k = 0; k < kSectionValues; ++k) {
+    const double at_x = Interpolate(left.start_values[k], left.end_values[k], t);
+    right.start_values[k] = at_x;
+    left.end_values[k] = at_x;
+  }
+  for (double& spring : right.springs) spring = 0.0;
+  right.loads.clear();
+  std::vector<Beam_Load> kept;
+  for (Beam_Load& load : left.loads) {
+    if (load.kind == kLoadInside) {
+      // a load inside the element goes with the part it stands in, or onto the new node
+      const double at_x = left.x + load.at;
+      if (std::abs(at_x - x) <= 0.001) {
+        load.kind = kLoadPoint;
+        load.at = 0.0;
+        right.loads.push_back(load);
+      } else if (at_x > x) {
+        load.at = at_x - x;
+        right.loads.push_back(load);
+      } else {
+        kept.push_back(load);
+      }
+      continue;
+    }
+    if (load.kind != kLoadLine) {
+      kept.push_back(load);
+      continue;
+    }
+    Beam_Load copy = load;
+    for (int k = 0; k < kBeamComponents; ++k) {
+      const double at_x = Interpolate(load.start[k], load.end[k], t);
+      copy.start[k] = at_x;
+      load.end[k] = at_x;
+    }
+    kept.push_back(load);
+    right.loads.push_back(copy);
+  }
+  left.loads = kept;
+  left.end_position = d;
+  left.L = x - left.x;
+  segs.insert(segs.begin() + i + 1, right);
+  Invalidate_Factorisation();
+  return i + 1;
+}
+
+// True when x lies on the beam's grid (not before -0.002, not more than one unit past the end).
+bool Inside_Beam(double x) {
+  const int d = Grid(x);
+  return d >= -1 && d <= g_model.segments.back().end_position + 1;
+}
+
+int Register_Beam_Load_Case(int id) {
+  if (id == 0) return -1;
+  std::vector<int>& ids = g_model.load_case_ids;
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (ids[i] == id) return static_cast<int>(i);
+  if (ids.size() >= kMaxBeamLoadCases) return -1;
+  ids.push_back(id);
+  return static_cast<int>(ids.size()) - 1;
+}
+
+double& Band(int i, int j) {
+  // (i, j) with i <= j < i + bandwidth
+  return g_model.band[static_cast<size_t>(i) * g_model.bandwidth + (j - i)];
+}
+
+// 3. equations, band and right-hand sides; false when they cannot be allocated.
+bool Allocate_Beam_Equations() {
+  Beam_FE_Model& m = g_model;
+  m.equations = static_cast<int>(m.segments.size()) * m.n;
+  m.bandwidth = 2 * m.n;
+  try {
+    m.band.assign(static_cast<size_t>(m.equations) * m.bandwidth, 0.0);
+    m.diagonal.assign(m.equations, 0.0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+// 4. element matrices into the band, then the springs.
+void Assemble_Beam_Stiffness() {
+  Beam_FE_Model& m = g_model;
+  const int count = static_cast<int>(m.segments.size());
+  for (int node = 0; node < count; ++node) {
+    Beam_Segment& s = m.segments[node];
+    for (int g = 0; g < 7; ++g) {
+      s.matrix_size[g] = 0;
+      const Beam_Group& group = kBeam_Groups[g];
+      if (!Group_Active(group.flag) || s.kind == kKindEnd) continue;
+      const int size = Element_Matrix(group.flag, Stiffness_Of(s, group.flag), s.matrix[g]);
+      s.matrix_size[g] = size;
+      if (size == 0) continue;
+      int dofs[4];
+      Element_Dofs(group, dofs);
+      for (int a = 0; a < size; ++a)
+        for (int b = a; b < size; ++b)
+          Band(node * m.n + dofs[a], node * m.n + dofs[b]) += s.matrix[g][a * size + b];
+    }
+  }
+  for (int node = 0; node < count; ++node) {
+    const Beam_Segment& s = m.segments[node];
+    for (int comp = 0; comp < kBeamComponents; ++comp) {
+      const int dof = Dof(comp);
+      if (dof < 0 || s.springs[comp] == 0.0) continue;
+      double& diag = Band(node * m.n + dof, node * m.n + dof);
+      if (s.springs[comp] > 0.0) diag += s.springs[comp];
+    }
+  }
+  // rigid supports after all stiffness: the equation leaves the system
+  for (int node = 0; node < count; ++node) {
+    const Beam_Segment& s = m.segments[node];
+    for (int comp = 0; comp < kBeamComponents; ++comp) {
+      const int dof = Dof(comp);
+      if (dof >= 0 && s.springs[comp] < 0.0) Band(node * m.n + dof, node * m.n + dof) = 0.0;
+    }
+  }
+}
+
+// Forward elimination of the band. An equation whose assembled diagonal is exactly zero is
+// neither pivot nor target. False when a pivot has lost all but 1e-12 of its assembled diagonal:
+// the system is kinematic, and dividing by what round-off left would give meaningless numbers.
+bool Factor_Band() {
+  Beam_FE_Model& m = g_model;
+  const int neq = m.equations;
+  const int bw = m.bandwidth;
+  for (int i = 0; i < neq; ++i) m.diagonal[i] = Band(i, i);
+  for (int i = 0; i < neq; ++i) {
+    if (m.diagonal[i] == 0.0) continue;
+    const double pivot = Band(i, i);
+    if (!(pivot >= 1e-12 * std::abs(m.diagonal[i])) || pivot == 0.0) return false;
+    const int last = std::min(i + bw, neq);
+    for (int j = i + 1; j < last; ++j) {
+      if (m.diagonal[j] == 0.0) continue;
+      const double f = Band(i, j) / pivot;
+      if (f == 0.0) continue;
+      for (int k = j; k < last; ++k) {
+        if (m.diagonal[k] == 0.0) continue;
+        Band(j, k) -= f * Band(i, k);
+      }
+    }
+  }
+  return true;
+}
+
+// Forward and backward pass of the right-hand sides over the factored band.
+void Back_Substitute() {
+  Beam_FE_Model& m = g_model;
+  const int neq = m.equations;
+  const int bw = m.bandwidth;
+  const int lc = m.load_cases;
+  if (lc == 0) return;  // a model without loads has nothing to solve
+  for (int i = 0; i < neq; ++i) {
+    if (m.diagonal[i] == 0.0) continue;
+    const int last = std::min(i + bw, neq);
+    const double pivot = Band(i, i);
+    for (int j = i + 1; j < last; ++j) {
+      if (m.diagonal[j] == 0.0) continue;
+      const double f = Band(i, j) / pivot;
+      if (f == 0.0) continue;
+      for (int c = 0; c < lc; ++c) m.rhs[static_cast<size_t>(j) * lc + c] -= f * m.rhs[static_cast<size_t>(i) * lc + c];
+    }
+  }
+  for (int i = neq - 1; i >= 0; --i) {
+    double* b = &m.rhs[static_cast<size_t>(i) * lc];
+    if (m.diagonal[i] == 0.0) {
+      for (int c = 0; c < lc; ++c) b[c] = 0.0;
+      continue;
+    }
+    const int last = std::min(neq, i + bw);
+    for (int k = i + 1; k < last; ++k) {
+      if (m.diagonal[k] == 0.0) continue;
+      const double kik = Band(i, k);
+      for (int c = 0; c < lc; ++c) b[c] -= kik * m.rhs[static_cast<size_t>(k) * lc + c];
+    }
+    const double pivot = Band(i, i);
+    for (int c = 0; c < lc; ++c) b[c] /= pivot;
+  }
+}
+
+// 5. loads into the right-hand sides; the fixed-end values of line loads kept in the loads.
+void Assemble_Beam_Loads() {
+  Beam_FE_Model& m = g_model;
+  const int lc = m.load_cases;
+  m.rhs.assign(static_cast<size_t>(m.equations) * lc, 0.0);
+  const int count = static_cast<int>(m.segments.size());
+  for (int node = 0; node < count; ++node) {
+    Beam_Segment& s = m.segments[node];
+    for (Beam_Load& load : s.loads) {
+      for (double& f : load.fixed_end) f = 0.0;
+      if (load.kind == kLoadPoint) {
+        for (int comp = 0; comp < kBeamComponents; ++comp) {
+          const int dof = Dof(comp);
+          if (dof >= 0) m.rhs[static_cast<size_t>(node * m.n + dof) * lc + load.slot] += load.start[comp];
+        }
+        continue;
+      }
+      for (const Beam_Group& group : kBeam_Groups) {
+        if (!Group_Active(group.flag)) continue;
+        double f[4];
+        const Element_Stiffness e = Stiffness_Of(s, group.flag);
+        const int size =
+            load.kind == kLoadInside
+                ? Element_Point_Fixed_End_Values(group.flag, e, load.at,
+                                                 load.start[group.load_component], f)
+                : Element_Fixed_End_Values(group.flag, e, load.start[group.load_component],
+                                           load.end[group.load_component], f);
+        if (size == 0) continue;
+        int dofs[4];
+        Element_Dofs(group, dofs);
+        for (int a = 0; a < size; ++a) {
+          if (dofs[a] < m.n) load.fixed_end[dofs[a]] += f[a];
+          m.rhs[static_cast<size_t>(node * m.n + dofs[a]) * lc + load.slot] += f[a];
+        }
+      }
+    }
+  }
+}
+
+// 7. the start state of every element: displacements of its left node, internal forces
+// -(K u) of the left rows plus the fixed-end values of its loads.
+void Calc_Element_End_Forces() {
+  Beam_FE_Model& m = g_model;
+  const int n = m.n;
+  const int lc = m.load_cases;
+  const int count = static_cast<int>(m.segments.size());
+  for (int node = 0; node + 1 < count; ++node) {
+    Beam_Segment& s = m.segments[node];
+    s.start_state.assign(static_cast<size_t>(lc) * 2 * n, 0.0);
+    for (int c = 0; c < lc; ++c) {
+      double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
+      for (int d = 0; d < n; ++d) state[d] = m.rhs[static_cast<size_t>(node * n + d) * lc + c];
+      for (int g = 0; g < 7; ++g) {
+        const int size = s.matrix_size[g];
+        if (size == 0) continue;
+        int dofs[4];
+        Element_Dofs(kBeam_Groups[g], dofs);
+        for (int a = 0; a < size / 2; ++a) {
+          double ku = 0.0;
+          for (int b = 0; b < size; ++b)
+            ku += s.matrix[g][a * size + b] * m.rhs[static_cast<size_t>(node * n + dofs[b]) * lc + c];
+          state[n + dofs[a]] -= ku;
+        }
+      }
+      for (const Beam_Load& load : s.loads)
+        if (load.slot == c)
+          for (int d = 0; d < n; ++d) state[n + d] += load.fixed_end[d];
+    }
+  }
+}
+
+// The values of element s at local coordinate x for load case c (2n values).
+void Transfer_Point_State(const Beam_Segment& s, double x, int c, double* out) {
+  const int n = g_model.n;
+  const double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
+  for (int k = 0; k < 2 * n; ++k) out[k] = state[k];
+  if (x <= 0.001) return;
+  // the load lists of one group, kept between calls (one model, one thread)
+  static std::vector<double> p1, p2, at, P;
+  static const int kTransferOrder[7] = {kGroupVertical, kGroupLateral, kGroupTorsion,
+                                        kGroupWarping, kGroupAxial, kGroupAux3, kGroupAux4};
+  for (int flag : kTransferOrder) {
+    if (!Group_Active(flag)) continue;
+    const Beam_Group& group = *Find_Beam_Group(flag);
+    p1.clear();
+    p2.clear();
+    at.clear();
+    P.clear();
+    for (const Beam_Load& load : s.loads) {
+      if (load.slot != c) continue;
+      if (load.kind == kLoadLine) {
+        p1.push_back(load.start[group.load_component]);
+        p2.push_back(load.end[group.load_component]);
+      } else if (load.kind == kLoadInside) {
+        at.push_back(load.at);
+        P.push_back(load.start[group.load_component]);
+      }
+    }
+    Element_Loads loads;
+    loads.p1 = p1.data();
+    loads.p2 = p2.data();
+    loads.line_count = static_cast<int>(p1.size());
+    loads.at = at.data();
+    loads.P = P.data();
+    loads.point_count = static_cast<int>(at.size());
+    int dofs[4];
+    const int size = Element_Dofs(group, dofs);
+    double disp[2] = {out[dofs[0]], size == 4 ? out[dofs[1]] : 0.0};
+    double force[2] = {out[n + dofs[0]], size == 4 ? out[n + dofs[1]] : 0.0};
+    Transfer_Group_State(flag, Stiffness_Of(s, flag), x, loads, disp, force);
+    out[dofs[0]] = disp[0];
+    out[n + dofs[0]] = force[0];
+    if (size == 4) {
+      out[dofs[1]] = disp[1];
+      out[n + dofs[1]] = force[1];
+    }
+  }
+}
+
+// 8. result points: at least the two ends of every element.
+void Calc_Beam_Point_Results(double h) {
+  Beam_FE_Model& m = g_model;
+  const int per = 2 * m.n;
+  const int lc = m.load_cases;
+  std::vector<double> xs;
+  std::vector<std::pair<int, double>> where;  // element, local x
+  const int count = static_cast<int>(m.segments.size());
+  for (int node = 0; node + 1 < count; ++node) {
+    Beam_Segment& s = m.segments[node];
+    int k = h > 0.0 ? static_cast<int>((s.L + 0.95 * h) / h) : 1;
+    if (k < 1) k = 1;
+    const int points = s.kind == kKindUser ? k + 1 : k;
+    s.result_points = points;
+    for (int j = 0; j < points; ++j) {
+      const double local = j < k ? j * s.L / k : s.L;
+      xs.push_back(j < k ? s.x + local : s.x + s.L);
+      where.emplace_back(node, local);
+    }
+  }
+  m.point_count = static_cast<int>(xs.size());
+  m.point_x = xs;
+  m.point_values.assign(static_cast<size_t>(lc) * m.point_count * per, 0.0);
+  for (int c = 0; c < lc; ++c)
+    for (int p = 0; p < m.point_count; ++p)
+      Transfer_Point_State(m.segments[where[p].first], where[p].second, c,
+                           &m.point_values[(static_cast<size_t>(c) * m.point_count + p) * per]);
+}
+
+// 9. supports: displacement from the neighbouring points, reaction as the jump of the internal
+// force less a point load on a rigidly held component.
+void Calc_Beam_Support_Results() {
+  Beam_FE_Model& m = g_model;
+  const int n = m.n;
+  const int per = 2 * n;
+  const int lc = m.load_cases;
+  const int count = static_cast<int>(m.segments.size());
+  // the first and last result point of every element
+  std::vector<int> first_point(count, -1), last_point(count, -1);
+  for (int node = 0, p = 0; node + 1 < count; ++node) {
+    first_point[node] = p;
+    p += m.segments[node].result_points;
+    last_point[node] = p - 1;
+  }
+  std::vector<int> nodes;
+  for (int node = 0; node < count; ++node) {
+    for (int comp = 0; comp < kBeamComponents; ++comp)
+      if (Dof(comp) >= 0 && m.segments[node].springs[comp] != 0.0) {
+        nodes.push_back(node);
+        break;
+      }
+  }
+  m.support_count = static_cast<int>(nodes.size());
+  m.support_x.assign(m.support_count, 0.0);
+  m.support_values.assign(static_cast<size_t>(lc) * m.support_count * per, 0.0);
+  for (int s = 0; s < m.support_count; ++s) {
+    const int node = nodes[s];
+    double x = 0.0;
+    for (int k = 0; k < node; ++k) x += m.segments[k].L;
+    m.support_x[s] = x;
+    const Beam_Segment& seg = m.segments[node];
+    for (int c = 0; c < lc; ++c) {
+      double* out = &m.support_values[(static_cast<size_t>(c) * m.support_count + s) * per];
+      const double* left =
+          node > 0 ? &m.point_values[(static_cast<size_t>(c) * m.point_count + last_point[node - 1]) * per]
+                   : nullptr;
+      const double* right =
+          node + 1 < count
+              ? &m.point_values[(static_cast<size_t>(c) * m.point_count + first_point[node]) * per]
+              : nullptr;
+      for (int d = 0; d < n; ++d) {
+        if (left != nullptr) out[d] = left[d];
+        if (right != nullptr) out[d] = right[d];
+        out[n + d] = (left != nullptr ? left[n + d] : 0.0) - (right != nullptr ? right[n + d] : 0.0);
+      }
+      for (const Beam_Load& load : seg.loads) {
+        if (load.kind != kLoadPoint || load.slot != c) continue;
+        for (int comp = 0; comp < kBeamComponents; ++comp) {
+          const int dof = Dof(comp);
+          if (dof >= 0 && seg.springs[comp] < 0.0) out[n + dof] -= load.start[comp];
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void Clear_Beam_Section_Input(Beam_Section_Input* input) { *input = Beam_Section_Input{}; }
+
+int New_Beam_Model(int flags, double length) {
+  Free_Beam_Model();
+  if ((flags & kGroupWarping) != 0) flags &= ~kGroupTorsion;
+  Beam_FE_Model& m = g_model;
+  m.exists = true;
+  m.flags = flags;
+  // DOF tables: components in order, active by group
+  for (int comp = 0; comp < kBeamComponents; ++comp) m.component_active[comp] = 0;
+  for (const Beam_Group& g : kBeam_Groups) {
+    if ((flags & g.flag) == 0) continue;
+    m.component_active[g.component_a] = 1;
+    if (g.component_b >= 0) m.component_active[g.component_b] = 1;
+  }
+  int n = 0;
+  for (int comp = 0; comp < kBeamComponents; ++comp)
+    m.component_dof[comp] = m.component_active[comp] ? n++ : kBeamInactiveComponent;
+  m.n = n;
+  try {
+    Beam_Segment first{};
+    first.kind = kKindUser;
+    first.x = 0.0;
+    first.L = length;
+    first.end_position = static_cast<int>(length * 1000.0);
+    Beam_Segment end{};
+    end.kind = kKindEnd;
+    end.x = length;
+    end.L = 0.0;
+    end.end_position = first.end_position;
+    m.segments.push_back(first);
+    m.segments.push_back(end);
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  return n;
+}
+
+int Beam_Component_DOF(int component) {
+  if (component < 0 || component >= kBeamComponents) return kBeamInactiveComponent;
+  return g_model.component_dof[component];
+}
+
+void Set_Beam_Section(const Beam_Section_Input* in) {
+  if (!g_model.exists || !Inside_Beam(in->x0) || !Inside_Beam(in->x1)) return;
+  try {
+    Find_Or_Insert_Beam_Node(in->x0);
+    Find_Or_Insert_Beam_Node(in->x1);
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  const int from = Find_Or_Insert_Beam_Node(in->x0);
+  const int to = Find_Or_Insert_Beam_Node(in->x1);
+  const double at0[kSectionValues] = {in->A0, in->I1_0, in->I2_0, in->It0, in->Iw0, in->I3_0, in->I4_0};
+  const double at1[kSectionValues] = {in->A1, in->I1_1, in->I2_1, in->It1, in->Iw1, in->I3_1, in->I4_1};
+  const double range = in->x1 - in->x0;
+  for (int k = from; k < to; ++k) {
+    Beam_Segment& s = g_model.segments[k];
+    s.section_given = 1;
+    s.E = in->E;
+    s.G = in->G;
+    s.E3 = in->E3;
+    s.E4 = in->E4;
+    s.kb = in->kb;
+    s.c = in->c;
+    s.range_length = range;
+    const double t0 = range != 0.0 ? (s.x - in->x0) / range : 0.0;
+    const double t1 = range != 0.0 ? (s.x + s.L - in->x0) / range : 0.0;
+    s.section_varies = 0;
+    for (int v = 0; v < kSectionValues; ++v) {
+      s.start_values[v] = Interpolate(at0[v], at1[v], t0);
+      s.end_values[v] = Interpolate(at0[v], at1[v], t1);
+      if (0.003 * s.start_values[v] < std::abs(s.start_values[v] - s.end_values[v]))
+        s.section_varies = 1;
+    }
+  }
+  Invalidate_Factorisation();
+}
+
+void Set_Beam_Node_Springs(double x, const double springs[kBeamComponents]) {
+  if (!g_model.exists || !Inside_Beam(x)) return;
+  int node = -1;
+  try {
+    node = Find_Or_Insert_Beam_Node(x);
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  if (node < 0) return;
+  memcpy(g_model.segments[node].springs, springs, sizeof(double) * kBeamComponents);
+  Invalidate_Factorisation();
+}
+
+int Add_Beam_Point_Load(int id, double x, const double values[kBeamComponents]) {
+  if (!g_model.exists || !Inside_Beam(x)) return 0;
+  const int slot = Register_Beam_Load_Case(id);
+  if (slot < 0) return -1;
+  try {
+    const int node = Find_Or_Insert_Beam_Node(x);
+    if (node < 0) return 0;
+    Beam_Load load{};
+    load.kind = kLoadPoint;
+    load.slot = slot;
+    load.id = id;
+    memcpy(load.start, values, sizeof load.start);
+    g_model.segments[node].loads.push_back(load);
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  g_model.solved = false;
+  return 1;
+}
+
+void Add_Beam_Line_Load(int id, double x0, double x1, const double values0[kBeamComponents],
+                        const double values1[kBeamComponents]) {
+  if (!g_model.exists || std::abs(x1 - x0) < 0.001 || !Inside_Beam(x0) || !Inside_Beam(x1)) return;
+  const int slot = Register_Beam_Load_Case(id);
+  if (slot < 0) return;
+  try {
+    Find_Or_Insert_Beam_Node(x0);
+    Find_Or_Insert_Beam_Node(x1);
+    const int from = Find_Or_Insert_Beam_Node(x0);
+    const int to = Find_Or_Insert_Beam_Node(x1);
+    const double range = x1 - x0;
+    for (int k = from; k < to; ++k) {
+      Beam_Segment& s = g_model.segments[k];
+      const double t0 = (s.x - x0) / range;
+      const double t1 = (s.x + s.L - x0) / range;
+      Beam_Load load{};
+      load.kind = kLoadLine;
+      load.slot = slot;
+      load.id = id;
+      for (int c = 0; c < kBeamComponents; ++c) {
+        load.start[c] = Interpolate(values0[c], values1[c], t0);
+        load.end[c] = Interpolate(values0[c], values1[c], t1);
+      }
+      s.loads.push_back(load);
+    }
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  g_model.solved = false;
+}
+
+int Add_Beam_Element_Point_Load(int id, double x, const double values[kBeamComponents]) {
+  if (!g_model.exists || !Inside_Beam(x)) return 0;
+  // moments and bimoments, and loads at a node, go to the node
+  bool forces_only = true;
+  for (const Beam_Group& g : kBeam_Groups)
+    if (g.component_b >= 0 && values[g.component_b] != 0.0) forces_only = false;
+  const std::vector<Beam_Segment>& segs = g_model.segments;
+  const int d = Grid(x);
+  int element = -1;
+  for (size_t k = 0; k + 1 < segs.size(); ++k) {
+    const int start = k == 0 ? 0 : segs[k - 1].end_position;
+    if (d > start + 1 && d < segs[k].end_position - 1) {
+      element = static_cast<int>(k);
+      break;
+    }
+  }
+  if (!forces_only || element < 0) return Add_Beam_Point_Load(id, x, values);
+  const int slot = Register_Beam_Load_Case(id);
+  if (slot < 0) return -1;
+  try {
+    Beam_Load load{};
+    load.kind = kLoadInside;
+    load.slot = slot;
+    load.id = id;
+    load.at = x - segs[element].x;
+    memcpy(load.start, values, sizeof load.start);
+    g_model.segments[element].loads.push_back(load);
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  g_model.solved = false;
+  return 1;
+}
+
+void Clear_Beam_Loads() {
+  for (Beam_Segment& s : g_model.segments) s.loads.clear();
+  g_model.solved = false;
+}
+
+int Factor_Beam_Model() {
+  Beam_FE_Model& m = g_model;
+  if (!m.exists) return 0;
+  m.factored = false;
+  m.solved = false;
+  // 1. every element needs a section
+  for (size_t k = 0; k + 1 < m.segments.size(); ++k)
+    if (m.segments[k].section_given == 0) return 0;
+  // 2. elements are not subdivided (constant sections)
+  // 3.
+  if (!Allocate_Beam_Equations()) return 0;
+  // 4.
+  Assemble_Beam_Stiffness();
+  ++g_factorisations;
+  if (!Factor_Band()) return 0;
+  m.factored = true;
+  return 1;
+}
+
+int Solve_Beam_Loads(double step) {
+  Beam_FE_Model& m = g_model;
+  if (!m.exists || !m.factored) return 0;
+  m.load_cases = static_cast<int>(m.load_case_ids.size());
+  try {
+    // 5.
+    Assemble_Beam_Loads();
+    // 6.
+    Back_Substitute();
+    // 7. to 9.
+    Calc_Element_End_Forces();
+    Calc_Beam_Point_Results(step);
+    Calc_Beam_Support_Results();
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  m.solved = true;
+  return 1;
+}
+
+int Solve_Beam_Model(int subdivision, double step) {
+  if (!g_model.factored && Factor_Beam_Model() == 0) return 0;
+  return Solve_Beam_Loads(step);
+}
+
+int Get_Beam_Point_Results(const double** x, const double** values, int* points, int* load_cases,
+                           int* per_point) {
+  const Beam_FE_Model& m = g_model;
+  const bool ok = m.exists && m.solved;
+  *x = ok ? m.point_x.data() : nullptr;
+  *values = ok ? m.point_values.data() : nullptr;
+  *points = ok ? m.point_count : 0;
+  *load_cases = ok ? m.load_cases : 0;
+  *per_point = ok ? 2 * m.n : 0;
+  return ok ? 1 : 0;
+}
+
+int Get_Beam_Support_Results(const double** x, const double** values, int* nodes,
+                             int* load_cases, int* per_node) {
+  const Beam_FE_Model& m = g_model;
+  const bool ok = m.exists && m.solved;
+  *x = ok ? m.support_x.data() : nullptr;
+  *values = ok ? m.support_values.data() : nullptr;
+  *nodes = ok ? m.support_count : 0;
+  *load_cases = ok ? m.load_cases : 0;
+  *per_node = ok ? 2 * m.n : 0;
+  return ok ? 1 : 0;
+}
+
+long Beam_Factorisation_Count() { return g_factorisations; }
+
+int Beam_Model_Is_Factored() { return g_model.exists && g_model.factored ? 1 : 0; }
+
+void Free_Beam_Model() { g_model = Beam_FE_Model{}; }
+
+void Abort_Beam_Out_Of_Memory() {
+  Init_Message_();
+  Fill_Message_("Die Aktion erfordert eine Speicherkapazität, die");
+  Fill_Message_("vom Rechner zur Zeit nicht zur Verfügung gestellt");
+  Fill_Message_("wird. Die Sitzung muß leider abgebrochen werden.");
+  Draw_Message_();
+  exit(0);
+}
