@@ -1,0 +1,512 @@
+// The plate analysis of the base plate and its model pieces: the free-format model reader, the
+// plate files, the wall loads, stiffening and anchor zones, the bedding update and the element
+// force evaluation, and whole analyses of small models written in the model file's layout.
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "colbase/plate/fem/bedding_update.h"
+#include "colbase/plate/fem/free_format_reader.h"
+#include "colbase/plate/fem/plate_analysis.h"
+#include "colbase/plate/fem/plate_loads.h"
+#include "colbase/plate/fem/plate_mesh.h"
+#include "colbase/plate/fem/plate_model_files.h"
+#include "colbase/plate/fem/plate_progress.h"
+#include "colbase/plate/fem/work_memory.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Free-format records
+
+TEST(Free_Format_Record, ReadsValuesOverLinesUpToTheSlash) {
+  struct Case {
+    const char* text;
+    int status;
+    int i;          // first target, an integer (previous content 99)
+    double d;       // second, a double (previous content -7)
+    float f;        // third, a single real (previous content -8)
+    const char* rest;  // what the next record starts with
+  };
+  const Case cases[] = {
+      {" 3 1.5 2.5 /\nnext", kFree_Format_Ok, 3, 1.5, 2.5f, "next"},
+      {" 3 1.5 2.5/\nnext", kFree_Format_Ok, 3, 1.5, 2.5f, "next"},       // no blank before the slash
+      {" 3\n\n 1.5\n 2.5e1 /\nnext", kFree_Format_Ok, 3, 1.5, 25.0f, "next"},  // continues over lines
+      {" 3 1.5 /\nnext", kFree_Format_Ok, 3, 1.5, -8.0f, "next"},         // slash: third keeps its content
+      {" /\nnext", kFree_Format_Ok, 99, -7.0, -8.0f, "next"},
+      {" 3 1.5 2.5 4 5 /\nnext", kFree_Format_Ok, 3, 1.5, 2.5f, "next"},  // the rest of the line is skipped
+      {"\t-4\t-1e-3\t6\nnext", kFree_Format_Ok, -4, -0.001, 6.0f, "next"},
+      {" 3 1.5", kFree_Format_End, 3, 1.5, -8.0f, ""},                    // the file ends early
+      {"", kFree_Format_End, 99, -7.0, -8.0f, ""},
+      {" 1.5 2 3 /\n", kFree_Format_Bad_Value, 99, -7.0, -8.0f, nullptr},  // a real for an integer
+      {" 3 abc 3 /\n", kFree_Format_Bad_Value, 3, -7.0, -8.0f, nullptr},
+      {" 3 1.5x 3 /\n", kFree_Format_Bad_Value, 3, -7.0, -8.0f, nullptr},
+  };
+  for (const Case& c : cases) {
+    FILE* file = File_With(c.text);
+    ASSERT_NE(file, nullptr);
+    int i = 99;
+    double d = -7.0;
+    float f = -8.0f;
+    EXPECT_EQ(Read_Free_Record(file, i, d, f), c.status) << c.text;
+    EXPECT_EQ(i, c.i) << c.text;
+    EXPECT_EQ(d, c.d) << c.text;
+    EXPECT_EQ(f, c.f) << c.text;
+    if (c.rest != nullptr) {
+      EXPECT_EQ(Rest_Of(file), c.rest) << c.text;
+    }
+    fclose(file);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plate files
+
+TEST(Plate_Files, FormatsDigits) {
+  struct Case {
+    int value, width;
+    const char* text;
+  };
+  const Case cases[] = {{7, 3, "007"}, {1, 3, "001"}, {123, 3, "123"}, {7, -3, "  7"}, {0, -3, "  0"},
+                        {1234, 3, "<34"}, {5, 5, "00005"}, {40, -5, "   40"}, {999999, 1, "*"}};
+  for (const Case& c : cases) {
+    char field[8] = "#######";
+    Format_Int_Digits(c.value, field, c.width);
+    EXPECT_EQ(std::string(field, strlen(c.text)), c.text) << c.value << " " << c.width;
+    EXPECT_EQ(field[strlen(c.text)], '#') << "no terminator is written";
+  }
+}
+
+TEST(Plate_Files, BaseIsTheArgumentWithoutItsModelSuffix) {
+  const std::string long_base(254, 'x');
+  struct Case {
+    std::string argument;
+    bool sound;
+    std::string base;
+  };
+  const Case cases[] = {
+      {"~100.TMPf.inp", true, "~100.TMP"},  // the frame's base from process number 100 on
+      {"~07.TMPf.inp", true, "~07.TMP"},
+      {"/tmp/run/~07.TMPf.inp", true, "/tmp/run/~07.TMP"},
+      {"model", true, "model"},
+      {"f.inp", false, ""},
+      {"", false, ""},
+      {long_base + "f.inp", true, long_base},  // 254 + 5 characters: the longest name
+      {long_base + "yf.inp", false, ""},
+  };
+  for (const Case& c : cases) {
+    char base[kPlate_Name_Size];
+    EXPECT_EQ(Plate_File_Base(c.argument, base), c.sound) << c.argument;
+    EXPECT_EQ(std::string(base), c.base) << c.argument;
+  }
+}
+
+TEST(Plate_Files, ResultFileLayout) {
+  const std::string folder = Fresh_Test_Folder("plate_result");
+  const std::string name = folder + "/f.001";
+  const double coordinates[] = {0.0, 0.0, 12.5, -1.0, 1234.5678, 0.0005};
+  const int corners[] = {0, 1, 2, 12345678};
+  const double pressures[] = {0.0, 1.23456, -0.5};
+  ASSERT_EQ(Write_Plate_Result(name.c_str(), 3, 1, coordinates, corners, pressures, -0.5, 1.23456), 0);
+  EXPECT_EQ(Read_Whole(name),
+            " 3 1 4\n"
+            "     0.000     0.000\n"
+            "    12.500    -1.000\n"
+            "  1234.568     0.001\n"
+            "       0       1       212345678\n"
+            "     0.000\n"
+            "     1.235\n"
+            "    -0.500\n"
+            "    -0.500     1.235\n");
+  EXPECT_EQ(Write_Plate_Result((folder + "/none/f.001").c_str(), 3, 1, coordinates, corners, pressures, 0, 0), -1);
+}
+
+TEST(Plate_Files, ScratchHoldsOneRecordRewoundForEveryAccess) {
+  const std::string folder = Fresh_Test_Folder("plate_scratch");
+  const std::string name = folder + "/~01.TMPb.tmp";
+  FILE* file = Open_Plate_Scratch(name.c_str());
+  ASSERT_NE(file, nullptr);
+  const double first[] = {1.0, -2.0, 3.5};
+  const double second[] = {4.0, 5.0, 6.0};
+  double back[3] = {0.0, 0.0, 0.0};
+  EXPECT_EQ(Write_Plate_Scratch(file, first, 3), 0);
+  EXPECT_EQ(Read_Plate_Scratch(file, back, 3), 0);
+  EXPECT_EQ(Read_Plate_Scratch(file, back, 3), 0);  // read again from the start
+  EXPECT_EQ(back[1], -2.0);
+  EXPECT_EQ(Write_Plate_Scratch(file, second, 3), 0);  // overwrites the one record
+  EXPECT_EQ(Read_Plate_Scratch(file, back, 3), 0);
+  EXPECT_EQ(back[0], 4.0);
+  EXPECT_EQ(back[2], 6.0);
+  EXPECT_EQ(Read_Plate_Scratch(file, back, 2), -1);  // a record of another length
+  Close_Plate_Scratch(file, name.c_str());
+  EXPECT_EQ(Folder_Names(folder), "");
+}
+
+// Model texts in the writer's line layouts.
+std::string Plate_Record(double a, double b, double t, int ndx, int ndy) {
+  char line[120];
+  snprintf(line, sizeof line, " %f %f %f %d %d /\n", a, b, t, ndx, ndy);
+  return line;
+}
+std::string Concrete_Record(int concrete_class, double gamma_b, double tau_r) {
+  char line[120];
+  snprintf(line, sizeof line, " %d %f %f/\n", concrete_class, gamma_b, tau_r);
+  return line;
+}
+std::string Anchor_Record(double x, double y, double c, double d, double r) {
+  char line[160];
+  snprintf(line, sizeof line, " %f %f %f %f %f %f /\n", x, y, c, d, r, r);
+  return line;
+}
+
+const char kOne_Wall[] =
+    " 1 2 /\n 10.000000 20.000000 /\n 30.000000 20.000000 /\n 0 1 1.000000e+00 1.000000e+00 /\n";
+
+TEST(Plate_Files, ModelRecordsAreReadAndKeptInsideTheArrays) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int status;
+  };
+  const std::string plate = Plate_Record(40, 40, 2, 20, 20);
+  const std::string concrete = Concrete_Record(2, 1.5, 12.6);
+  const Case cases[] = {
+      {"sound", plate + concrete + kOne_Wall + " 1 /\n" + Anchor_Record(5, 5, -1, 0, 1.2), kPlate_Model_Ok},
+      {"ends in the anchors", plate + concrete + kOne_Wall + " 2 /\n" + Anchor_Record(5, 5, -1, 0, 1.2),
+       kPlate_Model_Unreadable},
+      {"ends after the plate", plate, kPlate_Model_Unreadable},
+      {"empty", "", kPlate_Model_Unreadable},
+      {"letters for the mesh", " 40 40 2 twenty 20 /\n" + concrete, kPlate_Model_Unreadable},
+      {"51 points", plate + concrete + " 0 51 /\n", kPlate_Model_Unreadable},  // 51 fit; the records are missing
+      {"52 points", plate + concrete + " 0 52 /\n", kPlate_Model_Outside},
+      {"51 lines", plate + concrete + " 51 2 /\n", kPlate_Model_Outside},
+      {"negative count", plate + concrete + " -1 2 /\n", kPlate_Model_Outside},
+      {"61 anchors", plate + concrete + kOne_Wall + " 61 /\n", kPlate_Model_Outside},
+      {"line to point 2 of 2",
+       plate + concrete + " 1 2 /\n 10 20 /\n 30 20 /\n 0 2 1.0 1.0 /\n 0 /\n", kPlate_Model_Outside},
+      {"concrete class 0", plate + Concrete_Record(0, 1.5, 12.6), kPlate_Model_Outside},
+      {"concrete class 6", plate + Concrete_Record(6, 1.5, 12.6), kPlate_Model_Outside},
+  };
+  for (const Case& c : cases) {
+    FILE* file = File_With(c.text);
+    EXPECT_EQ(Read_Plate_Model(file, g_plate_model), c.status) << c.what;
+    fclose(file);
+  }
+  EXPECT_EQ(Read_Plate_Model(nullptr, g_plate_model), kPlate_Model_Unreadable);
+}
+
+TEST(Plate_Files, ModelValuesTakeTheirDefaults) {
+  struct Case {
+    int ndx, ndy;
+    double gamma_b, c;
+    int ndx_used, ndy_used;
+    float gamma_used, c_used;
+  };
+  const Case cases[] = {
+      {5, 60, 0.0, -1.0, 10, 40, 1.3f, 2100.0f},    // mesh clamped, gamma_b 0 and stiffness -1 replaced
+      {10, 40, -2.0, 500.0, 10, 40, 1.3f, 500.0f},
+      {25, 9, 1.5, -1.5, 25, 10, 1.5f, -1.5f},      // only exactly -1.0 stands for 2100
+  };
+  for (const Case& c : cases) {
+    const std::string text = Plate_Record(40, 40, 2, c.ndx, c.ndy) + Concrete_Record(2, c.gamma_b, 12.6) +
+                             kOne_Wall + " 1 /\n" + Anchor_Record(5, 5, c.c, 0, 1.2);
+    FILE* file = File_With(text);
+    ASSERT_EQ(Read_Plate_Model(file, g_plate_model), kPlate_Model_Ok);
+    fclose(file);
+    EXPECT_EQ(g_plate_model.ndx, c.ndx_used);
+    EXPECT_EQ(g_plate_model.ndy, c.ndy_used);
+    EXPECT_EQ(g_plate_model.gamma_b, c.gamma_used);
+    EXPECT_EQ(g_plate_model.anchors[0].c, c.c_used);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loads, stiffening, anchor zones
+
+// A mesh for the load routines.
+struct Test_Mesh {
+  int ndx, ndy;
+  double dx, dy;
+  std::vector<double> coordinates;
+  std::vector<int> corners;
+  Test_Mesh(int nx, int ny, double a, double b)
+      : ndx(nx), ndy(ny), dx(a / nx), dy(b / ny), coordinates(2 * (nx + 1) * (ny + 1)), corners(4 * nx * ny) {
+    Build_Plate_Mesh(ndx, ndy, dx, dy, coordinates.data(), corners.data());
+  }
+  int nele() const { return ndx * ndy; }
+  int nkoor() const { return (ndx + 1) * (ndy + 1); }
+  int node(int i, int j) const { return i * (ndy + 1) + j; }
+  int element(int i, int j) const { return (i - 1) * ndy + (j - 1); }  // i, j from 1
+};
+
+void Set_Walls(const std::vector<std::vector<float>>& walls) {  // per wall x_a, y_a, x_b, y_b, q_a, q_b
+  Plate_Model& m = g_plate_model;
+  m.nlin = static_cast<int>(walls.size());
+  m.npkt = 2 * m.nlin;
+  for (int i = 0; i < m.nlin; ++i) {
+    m.point_x[2 * i] = walls[i][0];
+    m.point_y[2 * i] = walls[i][1];
+    m.point_x[2 * i + 1] = walls[i][2];
+    m.point_y[2 * i + 1] = walls[i][3];
+    m.lines[i] = {2 * i, 2 * i + 1, walls[i][4], walls[i][5]};
+  }
+}
+
+TEST(Plate_Loads, MeshNumbersNodesAndCornersCounterClockwise) {
+  const Test_Mesh mesh(2, 3, 4.0, 6.0);
+  EXPECT_EQ(mesh.coordinates[2 * 5], 2.0);  // node 5 = grid (1, 1)
+  EXPECT_EQ(mesh.coordinates[2 * 5 + 1], 2.0);
+  const int second[] = {1, 5, 6, 2};  // element 1 = grid (1, 2)
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(mesh.corners[4 * 1 + i], second[i]);
+  EXPECT_EQ(mesh.corners[4 * 5], 6);  // the last element starts at grid (1, 2)
+}
+
+TEST(Plate_Loads, LineLoadsSplitIntoSegmentIntegrals) {
+  Set_Walls({{0, 0, 20, 0, 0, 20}, {5, 5, 5, 45, 2, 2}, {0, 0, 3, 4, 1, -1}});
+  g_plate_model.sub_count = -1;
+  Split_Line_Loads();
+  const Plate_Model& m = g_plate_model;
+  ASSERT_EQ(m.sub_count, 60);
+  double first = 0.0;
+  for (int j = 0; j < 20; ++j) {
+    EXPECT_NEAR(m.sub_force[j], 0.5 + j, 1e-5);  // 0.5, 1.5 ... 19.5
+    EXPECT_NEAR(m.sub_x[j], 0.5 + j, 1e-5);
+    EXPECT_EQ(m.sub_y[j], 0.0f);
+    first += m.sub_force[j];
+    EXPECT_NEAR(m.sub_force[20 + j], 2.0 * 40.0 / 20.0, 1e-5);  // q L / 20
+    EXPECT_NEAR(m.sub_y[20 + j], 6.0 + 2.0 * j, 1e-5);
+  }
+  EXPECT_NEAR(first, 200.0, 1e-4);
+  double third = 0.0;
+  for (int j = 40; j < 60; ++j) third += m.sub_force[j];
+  EXPECT_NEAR(third, 0.0, 1e-5);  // from 1 to -1 over L = 5
+  EXPECT_NEAR(m.sub_force[40], (1.0 - 0.05) * 0.25, 1e-6);  // the exact integral of the first segment
+}
+
+TEST(Plate_Loads, SubPointsGoToTheUpperElementAndMissTheFarEdge) {
+  const Test_Mesh mesh(10, 10, 20.0, 20.0);  // dx = dy = 2
+  struct Case {
+    float x, y;
+    std::vector<std::pair<int, double>> loads;  // node, force share; empty: not applied
+  };
+  const Case cases[] = {
+      {3.0f, 3.0f, {{mesh.node(1, 1), 0.25}, {mesh.node(2, 1), 0.25}, {mesh.node(2, 2), 0.25}, {mesh.node(1, 2), 0.25}}},
+      {2.5f, 5.0f, {{mesh.node(1, 2), 0.75 * 0.5}, {mesh.node(2, 2), 0.25 * 0.5}, {mesh.node(2, 3), 0.25 * 0.5},
+                    {mesh.node(1, 3), 0.75 * 0.5}}},
+      {4.0f, 4.0f, {{mesh.node(2, 2), 1.0}}},  // a grid node: all of it there
+      {0.0f, 0.0f, {{mesh.node(0, 0), 1.0}}},
+      {20.0f, 5.0f, {}},                       // far edge x = a
+      {5.0f, 20.0f, {}},                       // far edge y = b
+      {-0.5f, 5.0f, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> load(3 * mesh.nkoor(), 0.0);
+    const float force = 8.0f;
+    Distribute_Sub_Point_Loads(mesh.corners.data(), mesh.nele(), 3, mesh.coordinates.data(), 1, &c.x, &c.y, &force,
+                               load.data());
+    std::vector<double> expected(3 * mesh.nkoor(), 0.0);
+    for (const auto& [node, share] : c.loads) expected[3 * node] += 8.0 * share;
+    for (size_t q = 0; q < load.size(); ++q) EXPECT_NEAR(load[q], expected[q], 1e-12) << c.x << " " << c.y << " " << q;
+  }
+  // on an inner grid line the point is found in the upper element: with a changed lower element
+  // the loads stay the same
+  std::vector<int> corners = mesh.corners;
+  corners[4 * mesh.element(1, 3) + 1] = mesh.node(9, 9);  // takes a share if element (1, 3) had the point
+  std::vector<double> load(3 * mesh.nkoor(), 0.0);
+  const float x = 2.0f, y = 5.0f, force = 1.0f;
+  Distribute_Sub_Point_Loads(corners.data(), mesh.nele(), 3, mesh.coordinates.data(), 1, &x, &y, &force, load.data());
+  EXPECT_NEAR(load[3 * mesh.node(1, 2)], 0.5, 1e-12);
+  EXPECT_NEAR(load[3 * mesh.node(1, 3)], 0.5, 1e-12);
+  EXPECT_EQ(load[3 * mesh.node(9, 9)], 0.0);
+}
+
+TEST(Plate_Loads, WallsStiffenTheElementsTheyCross) {
+  const Test_Mesh mesh(4, 4, 8.0, 8.0);  // dx = dy = 2; factor = 1 + 25 * length
+  struct Case {
+    const char* what;
+    std::vector<float> wall;                  // x_a, y_a, x_b, y_b
+    std::vector<std::pair<int, double>> lengths;  // element, wall length inside; others 0
+  };
+  const Case cases[] = {
+      {"across element (2,2)", {2.5f, 3.0f, 3.5f, 3.0f}, {{mesh.element(2, 2), 1.0}}},
+      {"through the middle of a row", {0.0f, 3.0f, 8.0f, 3.0f},
+       {{mesh.element(1, 2), 2.0}, {mesh.element(2, 2), 2.0}, {mesh.element(3, 2), 2.0}, {mesh.element(4, 2), 2.0}}},
+      {"on the edge between rows 2 and 3 (reversed)", {4.0f, 4.0f, 2.0f, 4.0f},
+       {{mesh.element(2, 2), 1.0}, {mesh.element(2, 3), 1.0}}},
+      {"on the edge between columns", {4.0f, 2.0f, 4.0f, 4.0f},
+       {{mesh.element(2, 2), 1.0}, {mesh.element(3, 2), 1.0}}},
+      {"on the plate edge", {0.0f, 0.0f, 0.0f, 2.0f}, {{mesh.element(1, 1), 1.0}}},
+      {"diagonal through corners", {0.0f, 0.0f, 4.0f, 4.0f},
+       {{mesh.element(1, 1), sqrt(8.0)}, {mesh.element(2, 2), sqrt(8.0)}}},
+      {"diagonal across", {1.0f, 1.0f, 3.0f, 3.0f},
+       {{mesh.element(1, 1), sqrt(2.0)}, {mesh.element(2, 2), sqrt(2.0)}}},
+  };
+  for (const Case& c : cases) {
+    Set_Walls({{c.wall[0], c.wall[1], c.wall[2], c.wall[3], 1.0f, 1.0f}});
+    std::vector<double> factor(mesh.nele(), -1.0);
+    Calc_Stiffening_Factors(mesh.corners.data(), mesh.nele(), mesh.coordinates.data(), factor.data(), mesh.dx,
+                            mesh.dy, 100.0);
+    std::vector<double> expected(mesh.nele(), 1.0);
+    for (const auto& [e, length] : c.lengths) expected[e] = 1.0 + 25.0 * length;
+    for (int e = 0; e < mesh.nele(); ++e) EXPECT_NEAR(factor[e], expected[e], 1e-9) << c.what << " element " << e;
+    std::fill(factor.begin(), factor.end(), -1.0);
+    Calc_Stiffening_Factors(mesh.corners.data(), mesh.nele(), mesh.coordinates.data(), factor.data(), mesh.dx,
+                            mesh.dy, 0.0);
+    for (int e = 0; e < mesh.nele(); ++e) EXPECT_EQ(factor[e], 1.0) << c.what;
+  }
+}
+
+TEST(Plate_Loads, AnchorZoneFactor) {
+  struct Case {
+    float r1, r2, d, factor;
+  };
+  const Case cases[] = {{1.0f, 3.0f, 0.0f, 0.0f}, {1.0f, 3.0f, 1.0f, 0.5f}, {1.0f, 3.0f, 2.0f, 1.0f},
+                        {1.0f, 3.0f, 5.0f, 1.0f}, {1.2f, 1.2f, 0.6f, 0.5f}, {0.0f, 0.0f, 0.0f, 1.0f}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(Anchor_Zone_Factor(c.r1, c.r2, c.d), c.factor) << c.d;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bedding update
+
+struct Bedding_Case {
+  Test_Mesh mesh{2, 1, 4.0, 2.0};  // two elements side by side, dx = dy = 2
+  std::vector<double> springs = std::vector<double>(6, 0.0), w = std::vector<double>(6, 0.0);
+  std::vector<double> k_prev = std::vector<double>(2, 0.0), k_new = std::vector<double>(2, -99.0);
+  float area = -1.0f;
+  void Update(int iteration, float cap = -1.0f) {
+    Update_Bedding_Moduli(2, mesh.coordinates.data(), mesh.nkoor(), springs.data(), w.data(), mesh.corners.data(),
+                          mesh.nele(), k_prev.data(), k_new.data(), 1000.0, mesh.dx, mesh.dy, area, cap, iteration);
+  }
+};
+
+TEST(Bedding_Update, HalfSpaceSettlementGivesTheNewModuli) {
+  // element 0 (nodes 0, 1, 2, 3 at x = 0, 2) in contact, element 1 (nodes 2..5, x = 2, 4) lifted
+  Bedding_Case c;
+  c.w = {0.02, 0.02, 0.0, 0.0, -0.01, -0.01};
+  c.springs = {500.0, 500.0, 1000.0, 1000.0, 500.0, 500.0};
+  c.k_prev = {400.0, 400.0};
+  c.Update(3);
+  // only nodes 0 and 1 (w > 0) settle the centre (1, 1) of element 0, both at r = sqrt(2)
+  const double s = 2.0 * 500.0 * 0.02 / sqrt(2.0) / (M_PI * 1000.0);
+  EXPECT_NEAR(c.k_new[0], 0.01 * 400.0 / s, 1e-9);
+  EXPECT_EQ(c.k_new[1], 0.0);  // all corners lift: no bedding, no area
+  EXPECT_FLOAT_EQ(c.area, 4.0f);
+  c.Update(3, 100.0f);  // the cap
+  EXPECT_EQ(c.k_new[0], 100.0);
+}
+
+TEST(Bedding_Update, NewContactTakesTheDampedMeanRatio) {
+  struct Case {
+    int iteration;
+    double damping;
+  };
+  const Case cases[] = {{15, 1.0}, {20, 1.0}, {21, 0.1}, {25, 0.1}, {31, 0.01}, {41, 0.001}};
+  for (const Case& d : cases) {
+    Bedding_Case c;
+    c.w = {0.02, 0.02, 0.01, 0.01, 0.03, 0.03};  // both in contact
+    c.springs = {500.0, 500.0, 1000.0, 1000.0, 0.0, 0.0};
+    c.k_prev = {400.0, 0.0};                     // element 1 comes into contact
+    c.Update(d.iteration);
+    double s0 = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      const double rx = c.mesh.coordinates[2 * k] - 1.0, ry = c.mesh.coordinates[2 * k + 1] - 1.0;
+      s0 += c.springs[k] * c.w[k] / sqrt(rx * rx + ry * ry);
+    }
+    s0 /= M_PI * 1000.0;
+    const double k_mean = 400.0 / s0;
+    EXPECT_NEAR(c.k_new[0], 0.015 * 400.0 / s0, 1e-9) << d.iteration;
+    EXPECT_NEAR(c.k_new[1], d.damping * k_mean * 0.02, 1e-9 * k_mean) << d.iteration;
+    EXPECT_FLOAT_EQ(c.area, 8.0f);
+  }
+}
+
+TEST(Bedding_Update, NoSpringUnderPressedNodesLeavesNoBedding) {
+  Bedding_Case c;
+  c.w = {0.02, 0.02, 0.01, 0.01, 0.03, 0.03};
+  c.k_prev = {400.0, 400.0};  // springs all 0
+  c.Update(2);
+  EXPECT_EQ(c.k_new[0], 0.0);
+  EXPECT_EQ(c.k_new[1], 0.0);
+  EXPECT_FLOAT_EQ(c.area, 8.0f);  // still in contact
+}
+
+TEST(Bedding_Update, OtherModeSwitchesBetweenFullAndNoBedding) {
+  Bedding_Case c;
+  c.w = {0.02, 0.02, -0.01, -0.01, -0.03, 0.03};
+  Update_Bedding_Moduli(1, c.mesh.coordinates.data(), c.mesh.nkoor(), c.springs.data(), c.w.data(),
+                        c.mesh.corners.data(), c.mesh.nele(), c.k_prev.data(), c.k_new.data(), 1000.0, 2.0, 2.0,
+                        c.area, -1.0f, 2);
+  EXPECT_EQ(c.k_new[0], 1000.0);
+  EXPECT_EQ(c.k_new[1], 0.0);
+  EXPECT_FLOAT_EQ(c.area, 4.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Element force evaluation
+
+struct Maxima {
+  float max_m, q_at_max_m, max_q, m_at_max_q, m_gov, q_gov, w_gov, sigma_gov;
+};
+
+void Evaluate(const double block[20], Maxima& x, float t = 2.0f, double tau_r = 10.0) {
+  Eval_Element_Forces(block, 5, 4, t, tau_r, x.max_m, x.q_at_max_m, x.max_q, x.m_at_max_q, x.m_gov, x.q_gov, x.w_gov,
+                      x.sigma_gov);
+}
+
+void Fill_Block(double block[20], double mx, double my, double mxy, double qx, double qy) {
+  for (int c = 0; c < 4; ++c) {
+    block[5 * c] = mx;
+    block[5 * c + 1] = my;
+    block[5 * c + 2] = mxy;
+    block[5 * c + 3] = qx;
+    block[5 * c + 4] = qy;
+  }
+}
+
+TEST(Element_Forces, PrincipalMomentShearAndInteraction) {
+  double block[20];
+  Maxima x{};
+  // means of differing corners: mx 3, my -1, mxy 2, qx 3, qy 4
+  Fill_Block(block, 3.0, -1.0, 2.0, 3.0, 4.0);
+  block[0] = 1.0;
+  block[5] = 5.0;
+  Evaluate(block, x);
+  const double m = 0.5 * (2.0 + sqrt(16.0 + 16.0));
+  EXPECT_FLOAT_EQ(x.max_m, m);
+  EXPECT_FLOAT_EQ(x.q_at_max_m, 5.0f);
+  EXPECT_FLOAT_EQ(x.max_q, 5.0f);
+  EXPECT_FLOAT_EQ(x.m_at_max_q, m);
+  const double w_red = 1.5 * 4.0 / 6.0 * sqrt(1.0 - (5.0 / 40.0) * (5.0 / 40.0));  // V_pl = 2 * 10 * 2
+  EXPECT_FLOAT_EQ(x.w_gov, w_red);
+  EXPECT_FLOAT_EQ(x.sigma_gov, m / w_red);
+
+  // an element without forces changes nothing
+  const Maxima before = x;
+  Fill_Block(block, 0, 0, 0, 0, 0);
+  Evaluate(block, x);
+  EXPECT_EQ(memcmp(&before, &x, sizeof x), 0);
+
+  // shear above V_pl governs with sigma 1e10 and W_red 0, but not over an earlier such element
+  Fill_Block(block, 0.5, 0.0, 0.0, 50.0, 0.0);
+  Evaluate(block, x);
+  EXPECT_FLOAT_EQ(x.sigma_gov, 1.0e10f);
+  EXPECT_EQ(x.w_gov, 0.0f);
+  EXPECT_FLOAT_EQ(x.m_gov, 0.5f);
+  EXPECT_FLOAT_EQ(x.max_q, 50.0f);
+  EXPECT_FLOAT_EQ(x.m_at_max_q, 0.5f);
+  EXPECT_FLOAT_EQ(x.max_m, m);  // the moment maximum stays
+  Fill_Block(block, 0.7, 0.0, 0.0, 60.0, 0.0);
+  Evaluate(block, x);
+  EXPECT_FLOAT_EQ(x.m_gov, 0.5f);
+  EXPECT_FLOAT_EQ(x.max_q, 60.0f);
+}
+
+}  // namespace
