@@ -86,6 +86,16 @@ void FEM_PL(std::string_view name, int& error, float& p_max, float& max_m, float
             float& m_at_max_q, float& p_mean, float anchor_force[], const int& combination, float& bedded_area,
             float& over_limit, float& over_limit1, float& resultant, const float& cap_factor, const float& max_st1,
             float& m_gov, float& q_gov, float& w_red_gov, float& sigma_gov) {
+  FEM_PL_With_Limit(kFEM_PL_Iteration_Limit, name, error, p_max, max_m, q_at_max_m, max_q, m_at_max_q, p_mean,
+                    anchor_force, combination, bedded_area, over_limit, over_limit1, resultant, cap_factor, max_st1,
+                    m_gov, q_gov, w_red_gov, sigma_gov);
+}
+
+void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, float& p_max, float& max_m,
+                       float& q_at_max_m, float& max_q, float& m_at_max_q, float& p_mean, float anchor_force[],
+                       const int& combination, float& bedded_area, float& over_limit, float& over_limit1,
+                       float& resultant, const float& cap_factor, const float& max_st1, float& m_gov, float& q_gov,
+                       float& w_red_gov, float& sigma_gov) {
   error = 0;
   max_m = q_at_max_m = max_q = m_at_max_q = 0.0f;
   m_gov = q_gov = w_red_gov = sigma_gov = 0.0f;
@@ -295,7 +305,7 @@ void FEM_PL(std::string_view name, int& error, float& p_max, float& max_m, float
   };
 
   bool converged = false;
-  for (int iteration = 1; iteration <= kFEM_PL_Iteration_Limit && !converged; ++iteration) {
+  for (int iteration = 1; iteration <= iteration_limit && !converged; ++iteration) {
     // 15. display
     Plate_Listing_Line(" ************* Iteration  %d\n", iteration);
     if (Plate_Iteration_Display != nullptr) Plate_Iteration_Display(iteration);
@@ -366,7 +376,7 @@ void FEM_PL(std::string_view name, int& error, float& p_max, float& max_m, float
     Copy_Real_Array(wa, l.modulus, l.previous, nele);
   }
 
-  // 22. no convergence
+  // 22. not settled within the limit
   if (!converged) {
     error = kFEM_PL_No_Convergence;
     End_Analysis(res);

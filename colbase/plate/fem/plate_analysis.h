@@ -51,3 +51,10 @@ void FEM_PL(std::string_view name, int& error, float& p_max, float& max_m, float
             float& m_at_max_q, float& p_mean, float anchor_force[], const int& combination, float& bedded_area,
             float& over_limit, float& over_limit1, float& resultant, const float& cap_factor, const float& max_st1,
             float& m_gov, float& q_gov, float& w_red_gov, float& sigma_gov);
+
+// FEM_PL with another iteration limit in place of its 50 (the path of error 3 in tests).
+void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, float& p_max, float& max_m,
+                       float& q_at_max_m, float& max_q, float& m_at_max_q, float& p_mean, float anchor_force[],
+                       const int& combination, float& bedded_area, float& over_limit, float& over_limit1,
+                       float& resultant, const float& cap_factor, const float& max_st1, float& m_gov, float& q_gov,
+                       float& w_red_gov, float& sigma_gov);
