@@ -37,3 +37,7 @@ void Plate_Element_Stiffness(const int* type, const double* xy, const double* ma
 // On error 1 nothing is written to f.
 void Plate_Element_Forces(const int* type, const double* xy, const double* material,
                           const double* u, const int* stride, int* err, double* f);
+
+// Determinant of the Jacobian of the element's bilinear geometry at the natural coordinates
+// (xi, eta) in [-1, 1]; a rectangle dx x dy gives dx dy / 4 everywhere.
+double Plate_Element_Jacobian(const double* xy, double xi, double eta);
