@@ -8,6 +8,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -507,6 +508,206 @@ TEST(Element_Forces, PrincipalMomentShearAndInteraction) {
   Evaluate(block, x);
   EXPECT_FLOAT_EQ(x.m_gov, 0.5f);
   EXPECT_FLOAT_EQ(x.max_q, 60.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Whole analyses
+
+constexpr float kUnset = -123.0f;  // outputs an analysis must not write on an error
+
+// The outputs of one analysis.
+struct Plate_Run {
+  int error = -1;
+  float p_max = kUnset, max_m = kUnset, q_at_max_m = kUnset, max_q = kUnset, m_at_max_q = kUnset, p_mean = kUnset;
+  float anchors[kPlate_Max_Anchors];
+  float area = kUnset, over = kUnset, over1 = kUnset, resultant = kUnset;
+  float m_gov = kUnset, q_gov = kUnset, w_gov = kUnset, sigma_gov = kUnset;
+  Plate_Run(const char* name = "~100.TMPf.inp", int combination = 1, int limit = kFEM_PL_Iteration_Limit,
+            float max_st1 = 1.0f) {
+    for (float& force : anchors) force = kUnset;
+    const float cap = -1.0f;
+    if (limit == kFEM_PL_Iteration_Limit)
+      FEM_PL(name, error, p_max, max_m, q_at_max_m, max_q, m_at_max_q, p_mean, anchors, combination, area, over,
+             over1, resultant, cap, max_st1, m_gov, q_gov, w_gov, sigma_gov);
+    else
+      FEM_PL_With_Limit(limit, name, error, p_max, max_m, q_at_max_m, max_q, m_at_max_q, p_mean, anchors,
+                        combination, area, over, over1, resultant, cap, max_st1, m_gov, q_gov, w_gov, sigma_gov);
+  }
+  bool Outputs_Unset() const {
+    return p_max == kUnset && p_mean == kUnset && area == kUnset && over == kUnset && over1 == kUnset &&
+           resultant == kUnset;
+  }
+};
+
+// The pressure field of a result file.
+struct Pressure_Field {
+  bool read = false;
+  int nkoor = 0, nele = 0;
+  std::vector<double> x, y, p;
+  double p_min = 0.0, p_max = 0.0;
+  explicit Pressure_Field(const char* name) {
+    FILE* file = fopen(name, "r");
+    if (file == nullptr) return;
+    int four = 0;
+    bool sound = fscanf(file, "%d %d %d", &nkoor, &nele, &four) == 3 && four == 4 && nkoor > 0 && nele > 0;
+    x.resize(nkoor);
+    y.resize(nkoor);
+    p.resize(nkoor);
+    for (int k = 0; sound && k < nkoor; ++k) sound = fscanf(file, "%lf %lf", &x[k], &y[k]) == 2;
+    for (int e = 0; sound && e < nele; ++e) {
+      int c[4];
+      sound = fscanf(file, "%d %d %d %d", &c[0], &c[1], &c[2], &c[3]) == 4;
+    }
+    for (int k = 0; sound && k < nkoor; ++k) sound = fscanf(file, "%lf", &p[k]) == 1;
+    read = sound && fscanf(file, "%lf %lf", &p_min, &p_max) == 2;
+    fclose(file);
+  }
+};
+
+// The lines of the listing that start with `label`, each without it.
+std::vector<std::string> Listing_Values(const std::string& listing, const std::string& label) {
+  std::vector<std::string> values;
+  size_t start = 0;
+  while (start < listing.size()) {
+    size_t end = listing.find('\n', start);
+    if (end == std::string::npos) end = listing.size();
+    const std::string line = listing.substr(start, end - start);
+    if (line.compare(0, label.size(), label) == 0) values.push_back(line.substr(label.size()));
+    start = end + 1;
+  }
+  return values;
+}
+
+class Plate_Analysis_Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("ZORBMEM");
+    Reset_Memory_Limit();
+    folder_ = Fresh_Test_Folder("plate_analysis");
+    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+  }
+  void TearDown() override {
+    Plate_Iteration_Display = nullptr;
+    Plate_Convergence_Display = nullptr;
+    unsetenv("ZORBMEM");
+    Reset_Memory_Limit();
+    if (old_folder_[0] != '\0') {
+      EXPECT_EQ(chdir(old_folder_), 0);
+    }
+  }
+  // The text of a model fixture.
+  static std::string Fixture(const char* name) {
+    return Read_Whole(std::string(ZORB_SOURCE_DIR "/tests/fixtures/plate_fem/") + name);
+  }
+  // Writes the model file of the frame's base from process number 100 on.
+  static void Write_Model(const std::string& text, const char* name = "~100.TMPf.inp") {
+    FILE* file = fopen(name, "w");
+    ASSERT_NE(file, nullptr);
+    fputs(text.c_str(), file);
+    fclose(file);
+  }
+  // The model text with one record line replaced.
+  static std::string Replaced(std::string text, const std::string& line, const std::string& by) {
+    const size_t at = text.find(line);
+    EXPECT_NE(at, std::string::npos) << line;
+    if (at != std::string::npos) text.replace(at, line.size(), by);
+    return text;
+  }
+  std::string folder_;
+  char old_folder_[4096] = "";
+};
+
+TEST_F(Plate_Analysis_Test, SymmetricModelsGiveMirroredPressuresAndEqualAnchorForces) {
+  struct Case {
+    const char* fixture;
+    float anchor_force;  // each of the four
+    bool bedded;
+  };
+  const Case cases[] = {{"symmetric.inp", 0.0f, true}, {"lifted.inp", -18.0f, false}};
+  for (const Case& c : cases) {
+    Write_Model(Fixture(c.fixture));
+    const Plate_Run run;
+    ASSERT_EQ(run.error, 0) << c.fixture;
+    for (int n = 0; n < 4; ++n) EXPECT_NEAR(run.anchors[n], c.anchor_force, 1e-6 * 18.0) << c.fixture << n;
+    const Pressure_Field field("~100.TMPf.001");
+    ASSERT_TRUE(field.read) << c.fixture;
+    ASSERT_EQ(field.nkoor, 21 * 21);
+    double largest = 0.0;
+    for (double p : field.p) largest = std::max(largest, fabs(p));
+    EXPECT_EQ(largest > 0.0, c.bedded) << c.fixture;
+    for (int i = 0; i <= 20; ++i)
+      for (int j = 0; j <= 20; ++j) {
+        const double p = field.p[i * 21 + j];
+        EXPECT_NEAR(field.p[(20 - i) * 21 + j], p, 1e-6 * largest) << c.fixture << " " << i << " " << j;
+        EXPECT_NEAR(field.p[i * 21 + 20 - j], p, 1e-6 * largest) << c.fixture << " " << i << " " << j;
+        EXPECT_NEAR(field.p[j * 21 + i], p, 1e-6 * largest) << c.fixture << " " << i << " " << j;
+      }
+    EXPECT_EQ(Folder_Names("."), "~100.TMPf.001 ~100.TMPf.inp ~100.TMPl.001 ");
+    remove("~100.TMPf.001");
+  }
+}
+
+TEST_F(Plate_Analysis_Test, EccentricModelIsInEquilibrium) {
+  Write_Model(Fixture("eccentric.inp"));
+  const Plate_Run run("~100.TMPf.inp", 1, kFEM_PL_Iteration_Limit, 2.0f);
+  ASSERT_EQ(run.error, 0);
+  // The forces on the plate besides the bedding, with their moments about the plate axes x = 0
+  // (lever x) and y = 0 (lever y): the linear wall loads, integrated finely, and the anchors in
+  // tension pulling the plate down. The gross sums (all parts counted positive) are the scale of
+  // the balance.
+  struct Forces {
+    double f = 0.0, mx = 0.0, my = 0.0, gross_f = 0.0, gross_mx = 0.0, gross_my = 0.0;
+    void Add(double force, double x, double y) {
+      f += force;
+      mx += force * x;
+      my += force * y;
+      gross_f += fabs(force);
+      gross_mx += fabs(force * x);
+      gross_my += fabs(force * y);
+    }
+  } load, bedding;
+  const double px[] = {12, 32, 32, 12}, py[] = {8, 8, 28, 28};
+  const double q[4][2] = {{9.0, -4.5}, {-4.5, -7.5}, {-7.5, 6.0}, {6.0, 9.0}};
+  constexpr int kSteps = 4000;
+  for (int i = 0; i < 4; ++i) {
+    const int j = (i + 1) % 4;
+    const double length = hypot(px[j] - px[i], py[j] - py[i]);
+    for (int s = 0; s < kSteps; ++s) {
+      const double u = (s + 0.5) / kSteps;
+      load.Add((q[i][0] + u * (q[i][1] - q[i][0])) * length / kSteps, px[i] + u * (px[j] - px[i]),
+               py[i] + u * (py[j] - py[i]));
+    }
+  }
+  const double walls = load.f;
+  EXPECT_NEAR(walls, 20.0 * (9.0 - 4.5 - 4.5 - 7.5 - 7.5 + 6.0 + 6.0 + 9.0) / 2.0, 1e-9);
+  const double ax[] = {5, 45, 45, 5}, ay[] = {5, 5, 35, 35};
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_LE(run.anchors[n], 0.0f);
+    load.Add(-run.anchors[n], ax[n], ay[n]);
+  }
+  EXPECT_GT(load.f - walls, 0.5 * walls) << "the model lifts against its anchors";
+  EXPECT_NEAR(run.resultant, load.f, 1e-5 * load.f) << "the loads plus the anchor tensions";
+  // The bedding: each element's pressure (modulus times mean deflection) on its area at its
+  // centre. A node's pressure is the mean over the elements around it, so each node times the
+  // number of its elements carries a quarter of each of them, and the corner coordinates of an
+  // element average to its centre.
+  const Pressure_Field field("~100.TMPf.001");
+  ASSERT_TRUE(field.read);
+  const int ndx = 25, ndy = 20;
+  for (int i = 0; i <= ndx; ++i)
+    for (int j = 0; j <= ndy; ++j) {
+      const int around = (i == 0 || i == ndx ? 1 : 2) * (j == 0 || j == ndy ? 1 : 2);
+      const int k = i * (ndy + 1) + j;
+      bedding.Add(field.p[k] * around * 2.0 * 2.0 / 4.0, field.x[k], field.y[k]);
+    }
+  EXPECT_NEAR(bedding.f, load.f, 0.005 * load.gross_f);
+  EXPECT_NEAR(bedding.mx, load.mx, 0.005 * load.gross_mx);
+  EXPECT_NEAR(bedding.my, load.my, 0.005 * load.gross_my);
+  EXPECT_NEAR(run.p_mean * run.area, run.resultant, 1e-5 * load.f);
+  EXPECT_NEAR(field.p_max, run.p_max, 0.0005);
+  EXPECT_GT(run.over, run.over1);  // beta_R / gamma_b = 1.75 / 1.5 lies below the second limit 2.0
+  EXPECT_GT(run.over1, 0.0f);
 }
 
 }  // namespace
