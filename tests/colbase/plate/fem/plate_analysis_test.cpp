@@ -710,4 +710,237 @@ TEST_F(Plate_Analysis_Test, EccentricModelIsInEquilibrium) {
   EXPECT_GT(run.over1, 0.0f);
 }
 
+TEST_F(Plate_Analysis_Test, PlateLiftedOffCompletelyHasNoPressure) {
+  Write_Model(Fixture("lifted.inp"));
+  const Plate_Run run;
+  ASSERT_EQ(run.error, 0);
+  EXPECT_EQ(run.p_max, 0.0f);
+  EXPECT_EQ(run.area, 0.0f);
+  EXPECT_EQ(run.p_mean, 0.0f);
+  EXPECT_EQ(run.over, 0.0f);
+  EXPECT_EQ(run.over1, 0.0f);
+  EXPECT_EQ(run.resultant, 0.0f);  // the loads pull: no compression
+  const std::string result = Read_Whole("~100.TMPf.001");
+  EXPECT_EQ(result.substr(result.size() - 21), "     0.000     0.000\n");
+}
+
+// Model variants and the error each must end with: no result file, the listing closed, the
+// scratch file gone, the outputs not written.
+TEST_F(Plate_Analysis_Test, ModelsThatDoNotFitEndWithAnError) {
+  const std::string symmetric = Fixture("symmetric.inp");
+  const std::string plate = " 40.000000 40.000000 2.000000 20 20 /\n";
+  const std::string anchor = " 5.000000 5.000000 -1.000000 0.000000 1.200000 1.200000 /\n";
+  struct Case {
+    const char* what;
+    std::string model;   // empty: no model file
+    const char* memory;  // ZORBMEM, or null
+    int error;
+    const char* listed;  // a listing line that tells why, or null
+  };
+  const Case cases[] = {
+      {"no model file", "", nullptr, kFEM_PL_Model_Unreadable, nullptr},
+      {"short model file", symmetric.substr(0, symmetric.size() - anchor.size()), nullptr, kFEM_PL_Model_Unreadable,
+       nullptr},
+      {"letters for a load", Replaced(symmetric, " 0 1 1.000000e+00", " 0 1 one"), nullptr, kFEM_PL_Model_Unreadable,
+       nullptr},
+      {"61 anchors", Replaced(symmetric, "\n 4 /\n", "\n 61 /\n"), nullptr, kFEM_PL_Model_Outside, nullptr},
+      {"line to point 4 of 4", Replaced(symmetric, " 3 0 1.0", " 3 4 1.0"), nullptr, kFEM_PL_Model_Outside, nullptr},
+      {"thickness 0", Replaced(symmetric, plate, " 40.000000 40.000000 0.000000 20 20 /\n"), nullptr,
+       kFEM_PL_Bad_Plate, nullptr},
+      {"thickness -2", Replaced(symmetric, plate, " 40.000000 40.000000 -2.000000 20 20 /\n"), nullptr,
+       kFEM_PL_Bad_Plate, nullptr},
+      {"length 0", Replaced(symmetric, plate, " 0.000000 40.000000 2.000000 20 20 /\n"), nullptr,
+       kFEM_PL_Bad_Plate, nullptr},
+      {"width -40", Replaced(symmetric, plate, " 40.000000 -40.000000 2.000000 20 20 /\n"), nullptr,
+       kFEM_PL_Bad_Plate, nullptr},
+      {"no anchors, lifted off", Replaced(Fixture("lifted.inp"), "\n 4 /\n", "\n 0 /\n"), nullptr, kFEM_PL_Singular,
+       " switch-> "},
+      {"rotational anchor springs", Replaced(Fixture("eccentric.inp"), "-1.000000 0.000000", "-1.000000 1000000.0"),
+       nullptr, kFEM_PL_Anchor_Moments, " Ankerkraft i: 3 "},
+      {"1 MB for 40 x 40", Replaced(symmetric, plate, " 40.000000 40.000000 2.000000 40 40 /\n"), "1",
+       kFEM_PL_No_Memory, " ifa > kspmax: "},
+  };
+  for (const Case& c : cases) {
+    if (c.memory != nullptr) setenv("ZORBMEM", c.memory, 1);
+    ASSERT_EQ(Reset_Memory_Limit(), 0);
+    if (!c.model.empty()) Write_Model(c.model);
+    const Plate_Run run;
+    EXPECT_EQ(run.error, c.error) << c.what;
+    const std::string listing = Read_Whole("~100.TMPl.001");
+    ASSERT_GE(listing.size(), 13u) << c.what;
+    EXPECT_EQ(listing.substr(0, 11), "#SHOWTABLE\n") << c.what;
+    EXPECT_EQ(listing.substr(listing.size() - 13), "#END_OF_TEXT\n") << c.what;
+    if (c.listed != nullptr) {
+      EXPECT_NE(listing.find(c.listed), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(Folder_Names("."), c.model.empty() ? "~100.TMPl.001 " : "~100.TMPf.inp ~100.TMPl.001 ") << c.what;
+    EXPECT_TRUE(run.Outputs_Unset()) << c.what;
+    EXPECT_EQ(Remaining_Memory_Limit(), c.memory != nullptr ? 1048576 : -1) << c.what << ": the work array is back";
+    remove("~100.TMPf.inp");
+    remove("~100.TMPl.001");
+    unsetenv("ZORBMEM");
+  }
+}
+
+TEST_F(Plate_Analysis_Test, NameTooLongForTheFilesEndsAtOnce) {
+  const std::string name = std::string(255, 'x') + "f.inp";
+  const Plate_Run run(name.c_str());
+  EXPECT_EQ(run.error, kFEM_PL_Model_Unreadable);
+  EXPECT_TRUE(run.Outputs_Unset());
+  EXPECT_EQ(Folder_Names("."), "");
+}
+
+TEST_F(Plate_Analysis_Test, CombinationNumberNamesTheFiles) {
+  struct Case {
+    int combination;
+    const char* files;
+    const char* suffix;
+  };
+  const Case cases[] = {{7, "~100.TMPf.007 ~100.TMPf.inp ~100.TMPl.007 ", "007"},
+                        {123, "~100.TMPf.123 ~100.TMPf.inp ~100.TMPl.123 ", "123"}};
+  Write_Model(Fixture("lifted.inp"));
+  for (const Case& c : cases) {
+    const Plate_Run run("~100.TMPf.inp", c.combination);
+    EXPECT_EQ(run.error, 0);
+    EXPECT_EQ(Folder_Names("."), c.files);
+    remove((std::string("~100.TMPf.") + c.suffix).c_str());
+    remove((std::string("~100.TMPl.") + c.suffix).c_str());
+  }
+}
+
+TEST_F(Plate_Analysis_Test, ListingShowsTheValuesTheModelIsAnalysedWith) {
+  const std::string symmetric = Fixture("symmetric.inp");
+  struct Case {
+    const char* what;
+    std::string model;
+    std::vector<std::string> lines;
+  };
+  const std::string first_anchor = " 5.000000 5.000000 -1.000000";
+  const std::string second_anchor = " 35.000000 5.000000 -1.000000";
+  const Case cases[] = {
+      {"mesh 5 x 60, gamma_b 0",
+       Replaced(Replaced(symmetric, " 40.000000 40.000000 2.000000 20 20 /", " 40.000000 40.000000 2.000000 5 60 /"),
+                " 2 1.500000 12.600000/", " 2 0.000000 12.600000/"),
+       {" nkoor, nele -----> 451 400\n", " dx =  4  dy =  1\n", " gammab-------> 1.3\n",
+        " maxST--------> 1.34615\n", " Anker i: 0 5 5 2100 0\n"}},
+      {"anchors on an element edge and on a node",
+       Replaced(Replaced(symmetric, first_anchor, " 10.000000 5.000000 -1.000000"), second_anchor,
+                " 10.000000 6.000000 -1.000000"),
+       {" Element Anker i: 0 10 5 82 0 0.5 0.5 0\n", " Element Anker i: 1 10 6 82 0 0 1 0\n"}},
+  };
+  for (const Case& c : cases) {
+    Write_Model(c.model);
+    const Plate_Run run;
+    EXPECT_EQ(run.error, 0) << c.what;
+    const std::string listing = Read_Whole("~100.TMPl.001");
+    for (const std::string& line : c.lines) EXPECT_NE(listing.find("\n" + line), std::string::npos) << line;
+  }
+}
+
+TEST_F(Plate_Analysis_Test, ListingBeforeTheIterationsIsFixed) {
+  Write_Model(Fixture("symmetric.inp"));
+  const Plate_Run run;
+  ASSERT_EQ(run.error, 0);
+  const std::string listing = Read_Whole("~100.TMPl.001");
+  const size_t iterations = listing.find(" ************* Iteration  1\n");
+  ASSERT_NE(iterations, std::string::npos);
+  EXPECT_EQ(listing.substr(0, iterations), Fixture("symmetric_head.lst"));
+  // the summary after the result line, in its order
+  const char* const labels[] = {"Lasten  = ", "RESD    = ", "maxM    = ", "maxQ    = ", "maxs    = ", "SIGmin  = ",
+                                "SIGmax  = ", "SUMMESt = ", "SUM_bhSt = ", "SUM_rSt = ", "SUM_rSt1= "};
+  size_t at = listing.find(" ============== ERGEBNIS ================\n", iterations);
+  ASSERT_NE(at, std::string::npos);
+  for (const char* label : labels) {
+    at = listing.find(std::string("\n $$$$$$$$$$$$$$$$$ ") + label + " ", at);
+    ASSERT_NE(at, std::string::npos) << label;
+    const size_t end = listing.find('\n', at + 1);
+    EXPECT_EQ(listing.substr(end - 18, 18), " $$$$$$$$$$$$$$$$$") << label;
+    at = end;
+  }
+  EXPECT_EQ(listing.substr(at), "\n#END_OF_TEXT\n");
+}
+
+TEST_F(Plate_Analysis_Test, AnchorOutsideThePlateOnlyWeakensTheShear) {
+  const std::string symmetric = Fixture("symmetric.inp");
+  Write_Model(symmetric);
+  const Plate_Run inside;
+  ASSERT_EQ(inside.error, 0);
+  // a fifth anchor beside the plate whose zone reaches every node
+  Write_Model(Replaced(symmetric, "\n 4 /\n", "\n 5 /\n") +
+              " -1.000000 20.000000 -1.000000 0.000000 100.000000 100.000000 /\n");
+  const Plate_Run outside;
+  ASSERT_EQ(outside.error, 0);
+  EXPECT_EQ(outside.anchors[4], 0.0f);
+  EXPECT_EQ(outside.p_max, inside.p_max);
+  EXPECT_EQ(outside.max_m, inside.max_m);
+  EXPECT_LT(outside.max_q, 0.9f * inside.max_q);
+  EXPECT_EQ(Read_Whole("~100.TMPl.001").find(" Element Anker i: 4"), std::string::npos);
+}
+
+TEST_F(Plate_Analysis_Test, AnchorsActFromTheSecondIterationOn) {
+  const std::string eccentric = Fixture("eccentric.inp");
+  std::vector<std::string> lines[2];
+  for (int anchored = 0; anchored < 2; ++anchored) {
+    Write_Model(anchored ? eccentric : Replaced(eccentric, "\n 4 /\n", "\n 0 /\n"));
+    const Plate_Run run("~100.TMPf.inp", 1, 2);
+    EXPECT_EQ(run.error, kFEM_PL_No_Convergence);
+    lines[anchored] = Listing_Values(Read_Whole("~100.TMPl.001"), " wmin,wmax,dw = ");
+    ASSERT_EQ(lines[anchored].size(), 2u);
+  }
+  EXPECT_EQ(lines[0][0], lines[1][0]);  // the plate lifts in the first solve, the anchors do not hold it yet
+  EXPECT_NE(lines[0][1], lines[1][1]);
+}
+
+// The progress displays as the analysis calls them.
+std::vector<int> g_shown_iterations;
+std::vector<std::pair<float, float>> g_shown_convergence;
+void Record_Iteration(const int& iteration) { g_shown_iterations.push_back(iteration); }
+void Record_Convergence(const float& error, const float& tolerance) {
+  g_shown_convergence.emplace_back(error, tolerance);
+}
+
+TEST_F(Plate_Analysis_Test, IterationEndsWhenTheDeflectionSettles) {
+  for (const char* fixture : {"eccentric.inp", "symmetric.inp"}) {
+    g_shown_iterations.clear();
+    g_shown_convergence.clear();
+    Plate_Iteration_Display = Record_Iteration;
+    Plate_Convergence_Display = Record_Convergence;
+    Write_Model(Fixture(fixture));
+    const Plate_Run run;
+    ASSERT_EQ(run.error, 0) << fixture;
+    const std::vector<std::string> ranges = Listing_Values(Read_Whole("~100.TMPl.001"), " wmin,wmax,dw = ");
+    const size_t n = ranges.size();
+    ASSERT_GT(n, 2u) << fixture;
+    ASSERT_EQ(g_shown_iterations.size(), n);
+    ASSERT_EQ(g_shown_convergence.size(), n);
+    for (size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(g_shown_iterations[i], static_cast<int>(i + 1));
+      double w_min = 0.0, w_max = 0.0, dw = 0.0;
+      ASSERT_EQ(sscanf(ranges[i].c_str(), "%lf %lf %lf", &w_min, &w_max, &dw), 3);
+      const auto [error, tolerance] = g_shown_convergence[i];
+      EXPECT_NEAR(error, dw, 1e-5 * fabs(dw));
+      EXPECT_NEAR(tolerance, 0.002 * (w_max - w_min), 1e-5 * (w_max - w_min));
+      if (i + 1 < n)
+        EXPECT_GT(error, tolerance) << fixture << " iteration " << i + 1;
+      else
+        EXPECT_LE(error, tolerance) << fixture << " iteration " << i + 1;
+    }
+  }
+}
+
+TEST_F(Plate_Analysis_Test, UnsettledIterationEndsWithoutResults) {
+  // the eccentric model settles in its eleventh pass; three are not enough
+  g_shown_iterations.clear();
+  Plate_Iteration_Display = Record_Iteration;
+  Write_Model(Fixture("eccentric.inp"));
+  const Plate_Run run("~100.TMPf.inp", 1, 3);
+  EXPECT_EQ(run.error, kFEM_PL_No_Convergence);
+  EXPECT_EQ(g_shown_iterations, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(run.Outputs_Unset());
+  EXPECT_EQ(Folder_Names("."), "~100.TMPf.inp ~100.TMPl.001 ");
+  const std::string listing = Read_Whole("~100.TMPl.001");
+  EXPECT_EQ(listing.find("ERGEBNIS"), std::string::npos);
+  EXPECT_EQ(listing.substr(listing.size() - 13), "#END_OF_TEXT\n");
+}
+
 }  // namespace
