@@ -943,4 +943,23 @@ TEST_F(Plate_Analysis_Test, UnsettledIterationEndsWithoutResults) {
   EXPECT_EQ(listing.substr(listing.size() - 13), "#END_OF_TEXT\n");
 }
 
+TEST_F(Plate_Analysis_Test, NoFreeWorkSlotEndsWithTheMemoryError) {
+  Write_Model(Fixture("lifted.inp"));
+  setenv("ZORBMEM", "1", 1);  // keeps the search for the largest free block short
+  ASSERT_EQ(Reset_Memory_Limit(), 0);
+  int slots[kWork_Slot_Count];
+  for (int& slot : slots) {
+    void* block = nullptr;
+    slot = Alloc_Work_Array(&block, 8, 16);
+    ASSERT_GE(slot, 0);
+  }
+  const Plate_Run run;
+  for (int slot : slots) EXPECT_EQ(Free_Work_Array(slot), 0);
+  EXPECT_EQ(run.error, kFEM_PL_No_Memory);
+  EXPECT_TRUE(run.Outputs_Unset());
+  EXPECT_EQ(Folder_Names("."), "~100.TMPf.inp ~100.TMPl.001 ");
+  const std::string listing = Read_Whole("~100.TMPl.001");
+  EXPECT_EQ(listing, "#SHOWTABLE\n 1 0 0\n aus FEM_PL\n 0 0 -1 -1\n#END_OF_TEXT\n");
+}
+
 }  // namespace
