@@ -2,6 +2,8 @@
 
 #include <math.h>
 
+#include <vector>
+
 void Update_Bedding_Moduli(int mode, const double coordinates[], int nkoor, const double springs[], const double w[],
                            const int corners[], int nele, const double k_prev[], double k_new[], double bett,
                            double dx, double dy, float& area, float cap, int iteration) {
@@ -19,6 +21,15 @@ void Update_Bedding_Moduli(int mode, const double coordinates[], int nkoor, cons
     area = static_cast<float>(contact_area);
     return;
   }
+  // the contact forces K_k w_k of the pressed nodes, gathered once for all element centres
+  static std::vector<double> pressed;
+  pressed.clear();
+  for (int k = 0; k < nkoor; ++k)
+    if (w[k] > 0.0 && springs[k] != 0.0) {
+      pressed.push_back(coordinates[2 * k]);
+      pressed.push_back(coordinates[2 * k + 1]);
+      pressed.push_back(springs[k] * w[k]);
+    }
   const double c_half_space = 1.0 / (M_PI * bett);
   double sum_k = 0.0, sum_s = 0.0;
   for (int e = 0; e < nele; ++e) {
@@ -38,10 +49,9 @@ void Update_Bedding_Moduli(int mode, const double coordinates[], int nkoor, cons
       continue;
     }
     double s = 0.0;
-    for (int k = 0; k < nkoor; ++k) {
-      if (w[k] <= 0.0) continue;
-      const double rx = coordinates[2 * k] - x_m, ry = coordinates[2 * k + 1] - y_m;
-      s += springs[k] * w[k] / sqrt(rx * rx + ry * ry);
+    for (size_t k = 0; k < pressed.size(); k += 3) {
+      const double rx = pressed[k] - x_m, ry = pressed[k + 1] - y_m;
+      s += pressed[k + 2] / sqrt(rx * rx + ry * ry);
     }
     s *= c_half_space;
     // 3. in contact: the modulus that settles as the half-space does, or marked for the mean

@@ -14,6 +14,7 @@
 //   coordinates  x, y per node (read); springs, w: nodal bedding spring and deflection of the
 //   iteration just solved (read); corners: 4 per element, 0-based (read); k_prev (read), k_new
 //   (written) per element; area (written): the contact area, dx dy per element in contact.
+// Keeps the pressed nodes in static storage: not re-entrant.
 void Update_Bedding_Moduli(int mode, const double coordinates[], int nkoor, const double springs[], const double w[],
                            const int corners[], int nele, const double k_prev[], double k_new[], double bett,
                            double dx, double dy, float& area, float cap, int iteration);
