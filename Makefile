@@ -1,7 +1,7 @@
 # The two set-up commands of the README: `make demo` and `make test`.
 # Both install the Debian packages that are missing (as root), configure, build and run.
 
-PACKAGES := cmake g++ make pkg-config libgtest-dev libcminpack-dev libxml2-utils poppler-utils libcairo2-dev libpango1.0-dev fonts-dejavu-core
+PACKAGES := cmake g++ make pkg-config libgtest-dev libcminpack-dev liblapack-dev libopenblas-dev libxml2-utils poppler-utils libcairo2-dev libpango1.0-dev fonts-dejavu-core
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
 BENCH_PACKAGES := libbenchmark-dev
@@ -43,7 +43,7 @@ demo: release
 bench: EXTRA_PACKAGES = $(BENCH_PACKAGES)
 bench: deps
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORB_TESTS=OFF -DZORB_BENCH=ON
-	cmake --build build-release -j $(JOBS) --target tension_splice_bench thin_walled_bench hinged_column_base_bench pocket_foundation_bench section_solver_bench section_engine_bench weld_check_bench plate_analysis_bench typcheck profile_database
+	cmake --build build-release -j $(JOBS) --target tension_splice_bench thin_walled_bench hinged_column_base_bench pocket_foundation_bench section_solver_bench section_engine_bench weld_check_bench plate_solver_bench plate_analysis_bench typcheck profile_database
 	build-release/bench/tension_splice_bench
 	build-release/bench/thin_walled_bench
 	build-release/bench/hinged_column_base_bench
@@ -51,6 +51,7 @@ bench: deps
 	build-release/bench/section_solver_bench
 	build-release/bench/section_engine_bench
 	build-release/bench/weld_check_bench
+	build-release/bench/plate_solver_bench
 	build-release/bench/plate_analysis_bench
 	JOBS=$(JOBS) sh bench/start_up_cost.sh build-release
 

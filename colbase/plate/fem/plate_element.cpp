@@ -37,6 +37,8 @@ struct Element_Work {
   double tk[kRotations][kDofs];    // kb T
   double k[78];                    // packed result
   double beta[kRotations];
+  double nx[kCorners][kCorners];  // at each corner: x derivatives of the bilinear functions
+  double ny[kCorners][kCorners];  // at each corner: y derivatives of the bilinear functions
   double f[kCorners][5];
 };
 Element_Work g_element;
@@ -213,6 +215,10 @@ void Plate_Element_Forces(const int* type, const double* xy, const double* mater
       *err = kPlate_Element_Bad_Geometry;
       return;
     }
+    double g_xi[kCorners], g_eta[kCorners];
+    Bilinear_Derivatives(kCorner_Xi[c], kCorner_Eta[c], g_xi, g_eta);
+    Global_Derivatives(xy, kCorner_Xi[c], kCorner_Eta[c], kCorners, g_xi, g_eta, g_element.nx[c],
+                       g_element.ny[c]);
     double kx = 0.0, ky = 0.0, kxy = 0.0;
     for (int p = 0; p < kPoints; ++p) {
       kx += dx[p] * bx[p];
@@ -225,9 +231,8 @@ void Plate_Element_Forces(const int* type, const double* xy, const double* mater
   }
   // 3. shear forces from the bilinear interpolation of the corner moments
   for (int c = 0; c < kCorners; ++c) {
-    double n_xi[kCorners], n_eta[kCorners], dx[kCorners], dy[kCorners];
-    Bilinear_Derivatives(kCorner_Xi[c], kCorner_Eta[c], n_xi, n_eta);
-    Global_Derivatives(xy, kCorner_Xi[c], kCorner_Eta[c], kCorners, n_xi, n_eta, dx, dy);
+    const double* dx = g_element.nx[c];
+    const double* dy = g_element.ny[c];
     double qx = 0.0, qy = 0.0;
     for (int i = 0; i < kCorners; ++i) {
       qx += g_element.f[i][0] * dx[i] + g_element.f[i][2] * dy[i];

@@ -78,7 +78,9 @@ void Back_Substitute_Profile(Work_Array& wa, long a, long jd, long v, int n);
 
 // mode >= 0: factor (reporting on), and when *bad is non-zero stop with the vector untouched;
 // then forward reduction and back substitution leave the solution in the vector. mode < 0:
-// solve with the factors already in the matrix (*bad set to 0).
+// solve with the factors already in the matrix (*bad set to 0). With the band factorisation of
+// band_solver.h selected, the factorisation may run there instead: same solution, same reported
+// equation; the real region from a to its end may then be used for the band.
 void Solve_Profile_System(Work_Array& wa, long a, long jd, long v, int n, int mode, int* bad);
 
 // mode 0: reals[l + i - 1] = reals[g + q_i - 1] for i = 1..m with q_i = ints[e + i - 1]

@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
+
+#include "colbase/plate/fem/band_solver.h"
 
 #include "colbase/plate/fem/plate_element.h"
 #include "colbase/plate/fem/profile_solver.h"
@@ -259,6 +262,39 @@ std::vector<double> Dense_Solve(std::vector<double> m, std::vector<double> b) {
   return b;
 }
 
+// The band factorisation selected while the object lives; its restore routine copies the profile
+// matrix saved at the start back (or fails when told to) and counts its calls.
+struct Band_Selection {
+  Work_Array* wa;
+  long a;
+  std::vector<double> saved;
+  int calls = 0;
+  bool fail = false;
+  Band_Selection(Work_Array& w, long at, long nprof)
+      : wa(&w), a(at), saved(w.reals + at, w.reals + at + nprof) {
+    Select_Band_Factorisation(&Restore, this);
+  }
+  ~Band_Selection() { Select_Band_Factorisation(nullptr, nullptr); }
+  static int Restore(void* context) {
+    Band_Selection* self = static_cast<Band_Selection*>(context);
+    ++self->calls;
+    if (self->fail) return 1;
+    std::copy(self->saved.begin(), self->saved.end(), self->wa->reals + self->a);
+    return 0;
+  }
+};
+
+// A small system loaded from a dense matrix, with the band factorisation selected or not.
+struct Small_Run {
+  Small_System sys;
+  std::optional<Band_Selection> selection;
+  Small_Run(int n, const std::vector<double>& m, bool band) : sys(n) {
+    sys.Load_Dense(m);
+    if (band) selection.emplace(sys.wa, sys.a, sys.nprof);
+  }
+  int Calls() const { return selection ? selection->calls : 0; }
+};
+
 }  // namespace
 
 TEST(Profile_Solver, ColumnHeightsAndPointers) {
@@ -312,43 +348,61 @@ TEST(Profile_Solver, UnpackAndAssembleElementMatrices) {
   EXPECT_EQ(sys.Entry(4, 4), 5 + 2 * 11.0 + 3.0);
 }
 
-TEST(Profile_Solver, SolvesAsADenseSystem) {
+// Each case runs with the profile factorisation and with the band one selected. The bad cases
+// have pivots that become 1e-15 or less: the last one is reported and the vector is left alone;
+// LAPACK refuses them (or meets a pivot near the tolerance) and the profile factorisation decides
+// on the restored matrix.
+TEST(Profile_Solver, SolvesOrReportsTheLastBadPivot) {
   struct Case {
     const char* name;
     int n;
     std::vector<double> m;
-    std::vector<double> b;
+    int bad;
+    bool band_refuses;
   };
   const std::vector<Case> cases = {
       {"skyline with gaps", 5,
-       {10, 1, 0, 2, 0,  1, 8, 1, 0, 0,  0, 1, 9, 3, 1,  2, 0, 3, 12, 2,  0, 0, 1, 2, 7},
-       {1, 2, 3, 4, 5}},
-      {"full", 3, {4, 2, 1, 2, 5, 3, 1, 3, 6}, {1, -1, 2}},
-      {"diagonal", 2, {2, 0, 0, 4}, {2, 2}},
+       {10, 1, 0, 2, 0,  1, 8, 1, 0, 0,  0, 1, 9, 3, 1,  2, 0, 3, 12, 2,  0, 0, 1, 2, 7}, 0, false},
+      {"full", 3, {4, 2, 1, 2, 5, 3, 1, 3, 6}, 0, false},
+      {"diagonal", 2, {2, 0, 0, 4}, 0, false},
+      {"reduced to zero, then negative", 3, {1, 1, 0, 1, 1, 0, 0, 0, -2}, 3, true},
+      {"negative first, tiny later", 3, {-1, 0, 0, 0, 2, 0, 0, 0, 1e-16}, 3, true},
+      {"at the tolerance", 2, {1, 0, 0, 1e-15}, 2, true},
+      {"just above the tolerance", 2, {1, 0, 0, 2e-15}, 0, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Small_System sys(c.n);
-    sys.Load_Dense(c.m);
-    for (int j = 1; j <= c.n; ++j) sys.B(j) = c.b[j - 1];
-    int bad = -1;
-    Solve_Profile_System(sys.wa, sys.a, sys.jd, sys.v, c.n, 0, &bad);
-    EXPECT_EQ(bad, 0);
-    const std::vector<double> x = Dense_Solve(c.m, c.b);
-    for (int j = 1; j <= c.n; ++j) EXPECT_NEAR(sys.B(j), x[j - 1], 1e-13) << j;
-    // a second right-hand side with the factors kept in the matrix
-    for (int j = 1; j <= c.n; ++j) sys.B(j) = 1.0;
-    Solve_Profile_System(sys.wa, sys.a, sys.jd, sys.v, c.n, -1, &bad);
-    const std::vector<double> y = Dense_Solve(c.m, std::vector<double>(c.n, 1.0));
-    for (int j = 1; j <= c.n; ++j) EXPECT_NEAR(sys.B(j), y[j - 1], 1e-13) << j;
+    for (const bool band : {false, true}) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(band ? "band" : "profile");
+      Small_Run run(c.n, c.m, band);
+      Small_System& sys = run.sys;
+      std::vector<double> b(c.n);
+      for (int j = 1; j <= c.n; ++j) sys.B(j) = b[j - 1] = 9.0 - j;
+      int bad = -1;
+      Solve_Profile_System(sys.wa, sys.a, sys.jd, sys.v, c.n, 0, &bad);
+      EXPECT_EQ(bad, c.bad);
+      EXPECT_EQ(run.Calls(), band && c.band_refuses ? 1 : 0);
+      if (c.bad != 0) {
+        for (int j = 1; j <= c.n; ++j) EXPECT_EQ(sys.B(j), b[j - 1]);
+        continue;
+      }
+      const std::vector<double> x = Dense_Solve(c.m, b);
+      for (int j = 1; j <= c.n; ++j) EXPECT_NEAR(sys.B(j), x[j - 1], 1e-13 * std::fabs(x[j - 1])) << j;
+      // a second right-hand side with the factors kept in the matrix
+      for (int j = 1; j <= c.n; ++j) sys.B(j) = 1.0;
+      Solve_Profile_System(sys.wa, sys.a, sys.jd, sys.v, c.n, -1, &bad);
+      const std::vector<double> y = Dense_Solve(c.m, std::vector<double>(c.n, 1.0));
+      for (int j = 1; j <= c.n; ++j) EXPECT_NEAR(sys.B(j), y[j - 1], 1e-13 * std::fabs(y[j - 1])) << j;
+    }
   }
 }
 
-TEST(Profile_Solver, SkippedAndBadEquations) {
+TEST(Profile_Solver, SkippedEquationsAndRefusedRestore) {
   // equation 2 is unconnected: zero column, zero diagonal; it solves to 0 without an error
-  {
-    Small_System sys(4);
-    sys.Load_Dense({4, 0, 1, 0, 0, 0, 0, 0, 1, 0, 3, 1, 0, 0, 1, 2});
+  for (const bool band : {false, true}) {
+    SCOPED_TRACE(band ? "band" : "profile");
+    Small_Run run(4, {4, 0, 1, 0, 0, 0, 0, 0, 1, 0, 3, 1, 0, 0, 1, 2}, band);
+    Small_System& sys = run.sys;
     const double b[4] = {1, 5, 2, 3};
     for (int j = 1; j <= 4; ++j) sys.B(j) = b[j - 1];
     int bad = -1;
@@ -356,34 +410,23 @@ TEST(Profile_Solver, SkippedAndBadEquations) {
     EXPECT_EQ(bad, 0);
     const std::vector<double> x = Dense_Solve({4, 1, 0, 1, 3, 1, 0, 1, 2}, {1, 2, 3});
     EXPECT_EQ(sys.B(2), 0.0);
+    EXPECT_EQ(run.Calls(), band ? 1 : 0);
     EXPECT_NEAR(sys.B(1), x[0], 1e-14);
     EXPECT_NEAR(sys.B(3), x[1], 1e-14);
     EXPECT_NEAR(sys.B(4), x[2], 1e-14);
   }
-  // pivots that become 1e-15 or less: the last one is reported and the vector is left alone
-  struct Case {
-    const char* name;
-    int n;
-    std::vector<double> m;
-    int bad;
-  };
-  const std::vector<Case> cases = {
-      {"reduced to zero, then negative", 3, {1, 1, 0, 1, 1, 0, 0, 0, -2}, 3},
-      {"negative first, tiny later", 3, {-1, 0, 0, 0, 2, 0, 0, 0, 1e-16}, 3},
-      {"at the tolerance", 2, {1, 0, 0, 1e-15}, 2},
-      {"just above the tolerance", 2, {1, 0, 0, 2e-15}, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Small_System sys(c.n);
-    sys.Load_Dense(c.m);
-    for (int j = 1; j <= c.n; ++j) sys.B(j) = 9.0;
-    int bad = -1;
-    Solve_Profile_System(sys.wa, sys.a, sys.jd, sys.v, c.n, 0, &bad);
-    EXPECT_EQ(bad, c.bad);
-    if (c.bad != 0) {
-      for (int j = 1; j <= c.n; ++j) EXPECT_EQ(sys.B(j), 9.0);
-    }
+  // a restore that fails: LAPACK's equation is reported and the vector is left alone
+  {
+    Small_System sys(3);
+    sys.Load_Dense({1, 0, 0, 0, -1, 0, 0, 0, 1});
+    Band_Selection selection(sys.wa, sys.a, sys.nprof);
+    selection.fail = true;
+    for (int j = 1; j <= 3; ++j) sys.B(j) = 9.0;
+    int bad = 0;
+    Solve_Profile_System(sys.wa, sys.a, sys.jd, sys.v, 3, 0, &bad);
+    EXPECT_EQ(bad, 2);
+    EXPECT_EQ(selection.calls, 1);
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(sys.B(j), 9.0);
   }
   // without reporting, the bad equation is not touched
   Small_System sys(2);
@@ -571,86 +614,106 @@ TEST(Work_Memory, CarvedRegions) {
 
 namespace {
 
+// A square plate a x a of ndiv x ndiv elements in a work array, numbered as the analysis numbers
+// it (node i (ndiv + 1) + j at grid position i, j), under a uniform load q lumped to the
+// corners. Integers: heights, pointers, element equations; reals: element matrices, springs,
+// vector, matrix.
+struct Plate_Mesh {
+  int ndiv = 0, nd1 = 0, n = 0, longest = 0;
+  long nprof = 0;
+  double dx = 0.0;
+  double xy[8] = {};
+  double material[3] = {};
+  std::vector<double> block;
+  Work_Array wa{};
+  long h = 0, jd = 0, eq = 0, kc = 0, kr = 78, s = 156, v = 0, a = 0;
+
+  Plate_Mesh(int divisions, double side, double t, double q) : ndiv(divisions), nd1(divisions + 1) {
+    n = 3 * nd1 * nd1;
+    dx = side / ndiv;
+    const double corners[8] = {0, 0, dx, 0, dx, dx, 0, dx};
+    std::copy(corners, corners + 8, xy);
+    material[0] = kE, material[1] = kNu, material[2] = t;
+    // room for the band too: (longest column) n doubles after the matrix index
+    block.assign(static_cast<size_t>(n) * (3 * ndiv + 16) + 1000, 0.0);
+    const long ints = 2L * n + 1 + 12;
+    EXPECT_EQ(Carve_Work_Array(block.data(), static_cast<long>(block.size()), ints, &wa), 0);
+    jd = n, eq = 2L * n + 1, v = s + n, a = v + n;
+    Fill_Int_Array(wa, h, 1, n, 0);
+    for (int i = 0; i < ndiv; ++i)
+      for (int j = 0; j < ndiv; ++j) {
+        Element_Equations(i, j);
+        Update_Column_Heights(wa, h, 12, eq);
+      }
+    Build_Column_Pointers(wa, jd, h, n, &longest, &nprof);
+    EXPECT_LE(a + static_cast<long>(longest) * n, wa.real_count);
+    const int type = kPlate_Element_DKQ;
+    int err = -1;
+    Plate_Element_Stiffness(&type, xy, material, &err, wa.reals + kc);
+    EXPECT_EQ(err, 0);
+    Unpack_Packed_Matrix(wa, kc, kr, 12);
+    Fill_Real_Array(wa, a, 1, nprof, 0.0);
+    Fill_Real_Array(wa, s, 1, n, 0.0);
+    Fill_Real_Array(wa, v, 1, n, 0.0);
+    for (int i = 0; i < ndiv; ++i)
+      for (int j = 0; j < ndiv; ++j) {
+        Element_Equations(i, j);
+        Assemble_Element_Matrix(wa, a, jd, kr, eq, 12);
+        for (int c = 0; c < 4; ++c) W(wa.ints[eq + 3 * c]) += q * dx * dx / 4.0;
+      }
+  }
+  void Element_Equations(int i, int j) {
+    const int n0 = i * nd1 + j;
+    const int corner[4] = {n0, n0 + nd1, n0 + nd1 + 1, n0 + 1};
+    for (int c = 0; c < 4; ++c)
+      for (int d = 0; d < 3; ++d) wa.ints[eq + 3 * c + d] = 3 * corner[c] + d + 1;
+  }
+  double& W(int equation) { return wa.reals[v + equation - 1]; }
+  double& Spring(int node, int dof) { return wa.reals[s + 3 * node + dof]; }
+  int Solve() {
+    Add_Diagonal_Springs(wa, a, s, jd, n);
+    int bad = -1;
+    Solve_Profile_System(wa, a, jd, v, n, 0, &bad);
+    return bad;
+  }
+  // mx at a node: the mean of the corner values of the elements that meet there.
+  double Mean_Mx(int ni, int nj) {
+    double sum = 0.0;
+    int count = 0;
+    const int type = kPlate_Element_DKQ, stride = 5;
+    for (int i = ni - 1; i <= ni; ++i)
+      for (int j = nj - 1; j <= nj; ++j) {
+        if (i < 0 || j < 0 || i >= ndiv || j >= ndiv) continue;
+        Element_Equations(i, j);
+        double u[12], f[20];
+        for (int k = 0; k < 12; ++k) u[k] = W(wa.ints[eq + k]);
+        int err = -1;
+        Plate_Element_Forces(&type, xy, material, u, &stride, &err, f);
+        const int corner = (ni == i ? 0 : 1) + (nj == j ? 0 : 2);
+        const int index[4] = {0, 1, 3, 2};  // corner nodes 1, 2, 4, 3
+        sum += f[5 * index[corner]];
+        ++count;
+      }
+    return sum / count;
+  }
+};
+
 struct Plate_Result {
   double w_centre;
   double m_centre;
   double m_edge;
 };
 
-// A square plate a x a of ndiv x ndiv elements, numbered as the analysis numbers them, under
-// uniform load q lumped to the corners, with every degree of freedom of the edge nodes held by
-// stiff springs.
+// The plate with every degree of freedom of its edge nodes held by stiff springs.
 Plate_Result Clamped_Square_Plate(int ndiv, double side, double t, double q) {
-  const int nd1 = ndiv + 1, nodes = nd1 * nd1, n = 3 * nodes;
-  const double dx = side / ndiv;
-  const int columns = 3 * (ndiv + 2) + 3;
-  std::vector<double> block(static_cast<size_t>(n) * (columns + 4) + 1000);
-  Work_Array wa{};
-  const long ints = 2L * n + 1 + 12;
-  EXPECT_EQ(Carve_Work_Array(block.data(), static_cast<long>(block.size()), ints, &wa), 0);
-  const long h = 0, jd = n, eq = 2L * n + 1;
-  const long kc = 0, kr = 78, s = 156, v = s + n, a = v + n;
-  const double xy[8] = {0, 0, dx, 0, dx, dx, 0, dx};
-  const double material[3] = {kE, kNu, t};
-  const int type = kPlate_Element_DKQ;
-  auto element_equations = [&](int i, int j) {
-    const int n0 = i * nd1 + j;
-    const int corner[4] = {n0, n0 + nd1, n0 + nd1 + 1, n0 + 1};
-    for (int c = 0; c < 4; ++c)
-      for (int d = 0; d < 3; ++d) wa.ints[eq + 3 * c + d] = 3 * corner[c] + d + 1;
-  };
-  Fill_Int_Array(wa, h, 1, n, 0);
-  for (int i = 0; i < ndiv; ++i)
-    for (int j = 0; j < ndiv; ++j) {
-      element_equations(i, j);
-      Update_Column_Heights(wa, h, 12, eq);
-    }
-  int longest = 0;
-  long nprof = 0;
-  Build_Column_Pointers(wa, jd, h, n, &longest, &nprof);
-  EXPECT_LE(a + nprof, wa.real_count);
-  int err = -1;
-  Plate_Element_Stiffness(&type, xy, material, &err, wa.reals + kc);
-  EXPECT_EQ(err, 0);
-  Unpack_Packed_Matrix(wa, kc, kr, 12);
-  Fill_Real_Array(wa, a, 1, nprof, 0.0);
-  Fill_Real_Array(wa, s, 1, n, 0.0);
-  Fill_Real_Array(wa, v, 1, n, 0.0);
-  for (int i = 0; i < ndiv; ++i)
-    for (int j = 0; j < ndiv; ++j) {
-      element_equations(i, j);
-      Assemble_Element_Matrix(wa, a, jd, kr, eq, 12);
-      for (int c = 0; c < 4; ++c) wa.reals[v + wa.ints[eq + 3 * c] - 1] += q * dx * dx / 4.0;
-    }
-  for (int i = 0; i < nd1; ++i)
-    for (int j = 0; j < nd1; ++j)
+  Plate_Mesh p(ndiv, side, t, q);
+  for (int i = 0; i < p.nd1; ++i)
+    for (int j = 0; j < p.nd1; ++j)
       if (i == 0 || j == 0 || i == ndiv || j == ndiv)
-        for (int d = 0; d < 3; ++d) wa.reals[s + 3 * (i * nd1 + j) + d] = 1.0e12;
-  Add_Diagonal_Springs(wa, a, s, jd, n);
-  int bad = -1;
-  Solve_Profile_System(wa, a, jd, v, n, 0, &bad);
-  EXPECT_EQ(bad, 0);
-  // moments at a node: mean of the corner values of the elements that meet there
-  auto mean_mx = [&](int ni, int nj) {
-    double sum = 0.0;
-    int count = 0;
-    for (int i = ni - 1; i <= ni; ++i)
-      for (int j = nj - 1; j <= nj; ++j) {
-        if (i < 0 || j < 0 || i >= ndiv || j >= ndiv) continue;
-        element_equations(i, j);
-        double u[12], f[20];
-        for (int k = 0; k < 12; ++k) u[k] = wa.reals[v + wa.ints[eq + k] - 1];
-        const int stride = 5;
-        Plate_Element_Forces(&type, xy, material, u, &stride, &err, f);
-        const int corner = (ni == i ? 0 : 1) + (nj == j ? 0 : 2);  // corner nodes 1, 2, 4, 3
-        const int index[4] = {0, 1, 3, 2};
-        sum += f[5 * index[corner]];
-        ++count;
-      }
-    return sum / count;
-  };
+        for (int d = 0; d < 3; ++d) p.Spring(i * p.nd1 + j, d) = 1.0e12;
+  EXPECT_EQ(p.Solve(), 0);
   const int mid = ndiv / 2;
-  return Plate_Result{wa.reals[v + 3 * (mid * nd1 + mid)], mean_mx(mid, mid), mean_mx(0, mid)};
+  return Plate_Result{p.W(3 * (mid * p.nd1 + mid) + 1), p.Mean_Mx(mid, mid), p.Mean_Mx(0, mid)};
 }
 
 }  // namespace
@@ -671,4 +734,78 @@ TEST(Plate_Closed_Form, ClampedSquarePlateUnderUniformLoad) {
   EXPECT_LT(std::fabs(fine.w_centre - w_ref), std::fabs(coarse.w_centre - w_ref));
   EXPECT_LT(std::fabs(fine.m_centre - m_centre), std::fabs(coarse.m_centre - m_centre));
   EXPECT_LT(std::fabs(fine.m_edge - m_edge), std::fabs(coarse.m_edge - m_edge));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The band factorisation against the profile solver on the plate system
+
+namespace {
+
+// The plate bedded on the elements with i < bedded_rows (all: the first iteration; fewer: a plate
+// that has lifted on one side), with a stiff anchor spring at the far lifted corner.
+void Bed_Plate(Plate_Mesh& p, int bedded_rows) {
+  const double k = 3000.0 / 0.96 * p.dx * p.dx / 4.0;
+  for (int i = 0; i < p.ndiv; ++i)
+    for (int j = 0; j < p.ndiv; ++j) {
+      if (i >= bedded_rows) continue;
+      p.Element_Equations(i, j);
+      for (int c = 0; c < 4; ++c) p.wa.reals[p.s + p.wa.ints[p.eq + 3 * c] - 1] += k;
+    }
+  if (bedded_rows < p.ndiv) {
+    const int corner = p.ndiv * p.nd1 + p.ndiv;
+    p.Spring(corner, 0) += 2100.0;
+    p.W(3 * corner + 1) -= 5.0;  // the anchor pulls
+  }
+}
+
+}  // namespace
+
+TEST(Band_Solver, AgreesWithTheProfileSolver) {
+  struct Case {
+    int ndiv;
+    int bedded_rows;
+  };
+  const Case cases[] = {{10, 10}, {20, 20}, {40, 40}, {20, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ndiv * 100 + c.bedded_rows);
+    Plate_Mesh profile(c.ndiv, 50.0, 3.0, 0.01), band(c.ndiv, 50.0, 3.0, 0.01);
+    Bed_Plate(profile, c.bedded_rows);
+    Bed_Plate(band, c.bedded_rows);
+    ASSERT_EQ(profile.Solve(), 0);
+    Add_Diagonal_Springs(band.wa, band.a, band.s, band.jd, band.n);
+    Band_Selection selection(band.wa, band.a, band.nprof);
+    int bad = -1;
+    Solve_Profile_System(band.wa, band.a, band.jd, band.v, band.n, 0, &bad);
+    ASSERT_EQ(bad, 0);
+    EXPECT_EQ(selection.calls, 0);
+    double difference = 0.0, largest = 0.0;
+    for (int q = 1; q <= profile.n; ++q) {
+      difference = std::max(difference, std::fabs(band.W(q) - profile.W(q)));
+      largest = std::max(largest, std::fabs(profile.W(q)));
+    }
+    EXPECT_GT(largest, 0.0);
+    EXPECT_LE(difference, 1e-10 * largest);
+  }
+}
+
+TEST(Band_Solver, ProfileFactorisationWhereTheBandDoesNotFit) {
+  // a work array that ends with the profile: the band, one double longer, must not be used
+  const std::vector<double> m = {10, 1, 0, 2, 1, 8, 1, 0, 0, 1, 9, 3, 2, 0, 3, 12};
+  const std::vector<double> b = {1, 2, 3, 4};
+  Small_System sys(4);
+  sys.Load_Dense(m);  // heights 0, 1, 1, 3: nprof 9, band 4 x 4 = 16
+  const long ints = 2L * 4 + 1 + 16;
+  std::vector<double> block((ints + 1) / 2 + 8 + 9);
+  Work_Array wa{};
+  ASSERT_EQ(Carve_Work_Array(block.data(), static_cast<long>(block.size()), ints, &wa), 0);
+  std::copy(sys.wa.ints, sys.wa.ints + ints, wa.ints);
+  std::copy(sys.wa.reals + sys.a, sys.wa.reals + sys.a + sys.nprof, wa.reals + 8);
+  std::copy(b.begin(), b.end(), wa.reals);
+  Band_Selection selection(wa, 8, sys.nprof);
+  int bad = -1;
+  Solve_Profile_System(wa, 8, sys.jd, 0, 4, 0, &bad);
+  EXPECT_EQ(bad, 0);
+  EXPECT_EQ(selection.calls, 0);
+  const std::vector<double> x = Dense_Solve(m, b);
+  for (int j = 0; j < 4; ++j) EXPECT_NEAR(wa.reals[j], x[j], 1e-13) << j;
 }

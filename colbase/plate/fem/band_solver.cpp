@@ -1,0 +1,111 @@
+// Banded Cholesky factorisation of LAPACK behind the profile solver of the plate analysis.
+#include "colbase/plate/fem/band_solver.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+#include "colbase/plate/fem/profile_solver.h"
+
+namespace {
+
+// A pivot below this many times the tolerance is left to the profile factorisation to judge, so
+// that the rounding of the Cholesky diagonal never decides a reported equation.
+constexpr double kPivot_Margin = 4.0;
+
+// Invariant: restore is null exactly when the band factorisation is off. The matrix at index
+// factors_at holds band factors of order factors_n and half-bandwidth factors_kd when
+// factors_valid is set.
+struct Band_State {
+  Plate_Matrix_Restore restore;
+  void* context;
+  bool factors_valid;
+  long factors_at;
+  int factors_n;
+  int factors_kd;
+};
+Band_State g_band = {};
+
+// The half-bandwidth of the profile: the longest column above its diagonal.
+int Half_Bandwidth(const int* pointer, int n) {
+  int kd = 0;
+  for (int j = 1; j <= n; ++j) kd = std::max(kd, pointer[j] - pointer[j - 1] - 1);
+  return kd;
+}
+
+// 1. The profile at m rewritten in place as the upper band (ldab = kd + 1), last column first:
+// each column moves right to the end of its band column (never onto a column not yet moved),
+// turns round (the band holds the top row first, the diagonal last) and is padded with zeros.
+void Profile_To_Band(double* m, const int* pointer, int n, int kd) {
+  const long ldab = kd + 1;
+  for (int c = n; c >= 1; --c) {
+    const long source = pointer[c - 1] - 1;
+    const long length = pointer[c] - pointer[c - 1];  // the diagonal and the entries above it
+    double* column = m + (c - 1) * ldab;
+    memmove(column + ldab - length, m + source, static_cast<size_t>(length) * sizeof(double));
+    std::reverse(column + ldab - length, column + ldab);
+    std::fill(column, column + ldab - length, 0.0);
+  }
+}
+
+void Band_Substitutions(double* m, double* b, int n, int kd) {
+  const int ldab = kd + 1, one = 1;
+  int info = 0;
+  dpbtrs_("U", &n, &kd, &one, m, &ldab, b, &n, &info, 1);
+}
+
+}  // namespace
+
+void Select_Band_Factorisation(Plate_Matrix_Restore restore, void* context) {
+  g_band.restore = restore;
+  g_band.context = restore != nullptr ? context : nullptr;
+  g_band.factors_valid = false;
+  if (restore != nullptr && openblas_set_num_threads != nullptr) openblas_set_num_threads(1);
+}
+
+int Band_Factorisation_Selected() { return g_band.restore != nullptr ? 1 : 0; }
+
+void Forget_Band_Factors() { g_band.factors_valid = false; }
+
+int Solve_Band_System(Work_Array& wa, long a, long jd, long v, int n, int mode, int* bad) {
+  if (mode < 0) {
+    if (!g_band.factors_valid || g_band.factors_at != a || g_band.factors_n != n) return 0;
+    Band_Substitutions(wa.reals + a, wa.reals + v, n, g_band.factors_kd);
+    *bad = 0;
+    return 1;
+  }
+  if (g_band.restore == nullptr || n < 1) return 0;
+  const int* pointer = wa.ints + jd;
+  const int kd = Half_Bandwidth(pointer, n);
+  const long room = static_cast<long>(kd + 1) * n;
+  const bool vector_clear = v + n <= a || v >= a + room;
+  if (a < 0 || a + room > wa.real_count || !vector_clear) return 0;
+  // 1.-2. band and Cholesky factors
+  double* m = wa.reals + a;
+  Profile_To_Band(m, pointer, n, kd);
+  g_band.factors_valid = false;
+  const int ldab = kd + 1;
+  int info = 0;
+  dpbtrf_("U", &n, &kd, m, &ldab, &info, 1);
+  if (info == 0) {
+    for (int j = 0; j < n; ++j) {
+      const double u = m[static_cast<long>(j) * ldab + kd];
+      if (u * u <= kPivot_Margin * kProfile_Pivot_Tolerance) {
+        info = j + 1;
+        break;
+      }
+    }
+  }
+  if (info == 0) {
+    g_band = Band_State{g_band.restore, g_band.context, true, a, n, kd};
+    Band_Substitutions(m, wa.reals + v, n, kd);
+    *bad = 0;
+    return 1;
+  }
+  // 3. the profile factorisation decides on the restored matrix
+  if (g_band.restore(g_band.context) != 0) {
+    *bad = info;
+    return 1;
+  }
+  return 0;
+}
