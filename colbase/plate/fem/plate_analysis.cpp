@@ -3,6 +3,7 @@
 #include <math.h>
 #include <string.h>
 
+#include "colbase/plate/fem/band_solver.h"
 #include "colbase/plate/fem/bedding_update.h"
 #include "colbase/plate/fem/plate_element.h"
 #include "colbase/plate/fem/plate_loads.h"
@@ -14,6 +15,7 @@
 
 void (*Plate_Iteration_Display)(const int& iteration) = nullptr;
 void (*Plate_Convergence_Display)(const float& error, const float& tolerance) = nullptr;
+int FEM_PL_Band_Factorisation = 1;
 
 namespace {
 
@@ -37,13 +39,31 @@ struct Analysis_Resources {
   FILE* scratch;
   char scratch_name[kPlate_Name_Size];
   int slot;
+  bool band;  // the band factorisation selected by this analysis
 };
 
 void End_Analysis(Analysis_Resources& r) {
+  if (r.band) Select_Band_Factorisation(nullptr, nullptr);
   Close_Plate_Listing();
   if (r.model != nullptr) fclose(r.model);
   if (r.scratch_name[0] != '\0') Close_Plate_Scratch(r.scratch, r.scratch_name);
   if (r.slot >= 0) Free_Work_Array(r.slot);
+}
+
+// What the band factorisation needs to put the bedded matrix of an iteration back in profile
+// form: the unbedded matrix from the scratch file, then the spring diagonal.
+struct Matrix_Restore {
+  Work_Array* wa;
+  FILE* scratch;
+  long matrix, springs, pointers, nprof;
+  int neq;
+};
+
+int Restore_Bedded_Matrix(void* context) {
+  const Matrix_Restore& c = *static_cast<const Matrix_Restore*>(context);
+  if (Read_Plate_Scratch(c.scratch, c.wa->reals + c.matrix, c.nprof) != 0) return 1;
+  Add_Diagonal_Springs(*c.wa, c.matrix, c.springs, c.pointers, c.neq);
+  return 0;
 }
 
 // Indexes of the sub-arrays: integers into wa.ints, reals into wa.reals (0-based).
@@ -99,7 +119,7 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
   error = 0;
   max_m = q_at_max_m = max_q = m_at_max_q = 0.0f;
   m_gov = q_gov = w_red_gov = sigma_gov = 0.0f;
-  Analysis_Resources res{nullptr, nullptr, "", -1};
+  Analysis_Resources res{nullptr, nullptr, "", -1, false};
 
   // 1. file names and files
   char base[kPlate_Name_Size], file_name[kPlate_Name_Size], suffix[8];
@@ -285,6 +305,13 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
     error = kFEM_PL_File_Error;
     End_Analysis(res);
     return;
+  }
+
+  // the band factorisation of LAPACK serves the solves where the band fits
+  Matrix_Restore restore{&wa, res.scratch, l.matrix, l.springs, l.pointers, nprof, neq};
+  if (FEM_PL_Band_Factorisation != 0 && !Band_Factorisation_Selected()) {
+    Select_Band_Factorisation(Restore_Bedded_Matrix, &restore);
+    res.band = true;
   }
 
   // 14. loads on the deflection equations

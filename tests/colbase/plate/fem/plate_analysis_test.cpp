@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "colbase/plate/fem/band_solver.h"
 #include "colbase/plate/fem/bedding_update.h"
 #include "colbase/plate/fem/free_format_reader.h"
 #include "colbase/plate/fem/plate_analysis.h"
@@ -960,6 +961,40 @@ TEST_F(Plate_Analysis_Test, NoFreeWorkSlotEndsWithTheMemoryError) {
   EXPECT_EQ(Folder_Names("."), "~100.TMPf.inp ~100.TMPl.001 ");
   const std::string listing = Read_Whole("~100.TMPl.001");
   EXPECT_EQ(listing, "#SHOWTABLE\n 1 0 0\n aus FEM_PL\n 0 0 -1 -1\n#END_OF_TEXT\n");
+}
+
+TEST_F(Plate_Analysis_Test, BandAndProfileFactorisationAgree) {
+  struct Case {
+    const char* what;
+    std::string model;
+  };
+  const Case cases[] = {
+      {"symmetric", Fixture("symmetric.inp")},
+      {"eccentric, lifting", Fixture("eccentric.inp")},
+      {"lifted off", Fixture("lifted.inp")},
+      {"singular", Replaced(Fixture("lifted.inp"), "\n 4 /\n", "\n 0 /\n")},
+  };
+  for (const Case& c : cases) {
+    Write_Model(c.model);
+    FEM_PL_Band_Factorisation = 0;
+    const Plate_Run profile;
+    const std::string profile_listing = Read_Whole("~100.TMPl.001");
+    FEM_PL_Band_Factorisation = 1;
+    const Plate_Run band;
+    const std::string band_listing = Read_Whole("~100.TMPl.001");
+    EXPECT_EQ(band.error, profile.error) << c.what;
+    const float profile_values[] = {profile.p_max, profile.max_m, profile.max_q, profile.p_mean, profile.area,
+                                    profile.resultant, profile.sigma_gov, profile.anchors[1], profile.anchors[2]};
+    const float band_values[] = {band.p_max, band.max_m, band.max_q, band.p_mean, band.area,
+                                 band.resultant, band.sigma_gov, band.anchors[1], band.anchors[2]};
+    for (size_t i = 0; i < std::size(band_values); ++i)
+      EXPECT_NEAR(band_values[i], profile_values[i], 1e-5 * (fabs(profile_values[i]) + 1e-3)) << c.what << " " << i;
+    EXPECT_EQ(Listing_Values(band_listing, " ************* Iteration ").size(),
+              Listing_Values(profile_listing, " ************* Iteration ").size())
+        << c.what;
+    EXPECT_EQ(Listing_Values(band_listing, " switch-> "), Listing_Values(profile_listing, " switch-> ")) << c.what;
+    EXPECT_FALSE(Band_Factorisation_Selected()) << c.what << ": the analysis leaves no selection behind";
+  }
 }
 
 }  // namespace
