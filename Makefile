@@ -39,20 +39,16 @@ test: build
 demo: release
 	sh data/demo/run_demo.sh build-release
 
-# Benchmarks of the optimised build (not part of `make test`).
+# Benchmarks of the optimised build (not part of `make test`), run in this order.
+BENCHES := tension_splice_bench thin_walled_bench hinged_column_base_bench pocket_foundation_bench \
+  section_solver_bench section_engine_bench weld_check_bench rc_section_bench plate_solver_bench \
+  plate_analysis_bench
+
 bench: EXTRA_PACKAGES = $(BENCH_PACKAGES)
 bench: deps
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORB_TESTS=OFF -DZORB_BENCH=ON
-	cmake --build build-release -j $(JOBS) --target tension_splice_bench thin_walled_bench hinged_column_base_bench pocket_foundation_bench section_solver_bench section_engine_bench weld_check_bench rc_section_bench plate_solver_bench typcheck profile_database
-	build-release/bench/tension_splice_bench
-	build-release/bench/thin_walled_bench
-	build-release/bench/hinged_column_base_bench
-	build-release/bench/pocket_foundation_bench
-	build-release/bench/section_solver_bench
-	build-release/bench/section_engine_bench
-	build-release/bench/weld_check_bench
-	build-release/bench/rc_section_bench
-	build-release/bench/plate_solver_bench
+	cmake --build build-release -j $(JOBS) --target $(BENCHES) typcheck profile_database
+	for b in $(BENCHES); do build-release/bench/$$b || exit 1; done
 	JOBS=$(JOBS) sh bench/start_up_cost.sh build-release
 
 clean:

@@ -1,0 +1,119 @@
+#include "colbase/plate/fem/bedding_update.h"
+
+#include <math.h>
+
+#include <vector>
+
+void Update_Bedding_Moduli(int mode, const double coordinates[], int nkoor, const double springs[], const double w[],
+                           const int corners[], int nele, const double k_prev[], double k_new[], double bett,
+                           double dx, double dy, float& area, float cap, int iteration) {
+  // 1. start
+  double contact_area = 0.0;
+  const double element_area = dx * dy;
+  if (mode != 2) {
+    // contact switch: full bedding under a pressed element, none under a lifted one
+    for (int e = 0; e < nele; ++e) {
+      const int* c = corners + 4 * e;
+      const double sum = w[c[0]] + w[c[1]] + w[c[2]] + w[c[3]];
+      k_new[e] = sum > 0.0 ? bett : 0.0;
+      if (sum > 0.0) contact_area += element_area;
+    }
+    area = static_cast<float>(contact_area);
+    return;
+  }
+  // the contact forces K_k w_k of the pressed nodes, gathered once for all element centres
+  static std::vector<double> pressed;
+  pressed.clear();
+  for (int k = 0; k < nkoor; ++k)
+    if (w[k] > 0.0 && springs[k] != 0.0) {
+      pressed.push_back(coordinates[2 * k]);
+      pressed.push_back(coordinates[2 * k + 1]);
+      pressed.push_back(springs[k] * w[k]);
+    }
+  const double c_half_space = 1.0 / (M_PI * bett);
+  double sum_k = 0.0, sum_s = 0.0;
+  for (int e = 0; e < nele; ++e) {
+    // 2. the element centre and the half-space settlement there
+    const int* c = corners + 4 * e;
+    double w_m = 0.0, x_m = 0.0, y_m = 0.0;
+    for (int i = 0; i < 4; ++i) {
+      w_m += w[c[i]];
+      x_m += coordinates[2 * c[i]];
+      y_m += coordinates[2 * c[i] + 1];
+    }
+    w_m /= 4.0;
+    x_m /= 4.0;
+    y_m /= 4.0;
+    if (w_m <= 0.0) {
+      k_new[e] = 0.0;  // lifted: no bedding
+      continue;
+    }
+    double s = 0.0;
+    for (size_t k = 0; k < pressed.size(); k += 3) {
+      const double rx = pressed[k] - x_m, ry = pressed[k + 1] - y_m;
+      s += pressed[k + 2] / sqrt(rx * rx + ry * ry);
+    }
+    s *= c_half_space;
+    // 3. in contact: the modulus that settles as the half-space does, or marked for the mean
+    if (s > 0.0 && k_prev[e] > 0.0) {
+      k_new[e] = w_m * k_prev[e] / s;
+      sum_k += k_prev[e];
+      sum_s += s;
+    } else {
+      k_new[e] = -w_m;
+    }
+    contact_area += element_area;
+  }
+  // 4. the mean ratio, damped in late iterations
+  double k_mean = sum_s > 0.0 ? sum_k / sum_s : 0.0;
+  if (iteration > 40)
+    k_mean *= 0.001;
+  else if (iteration > 30)
+    k_mean *= 0.01;
+  else if (iteration > 20)
+    k_mean *= 0.1;
+  // 5., 6. the marked elements, then the cap
+  for (int e = 0; e < nele; ++e) {
+    if (k_new[e] < 0.0) k_new[e] = k_mean * -k_new[e];
+    if (cap > 0.0f && k_new[e] > cap) k_new[e] = cap;
+  }
+  area = static_cast<float>(contact_area);
+}
+
+void Eval_Element_Forces(const double forces[], int components, int ncorners, float t, double tau_r, float& max_m,
+                         float& q_at_max_m, float& max_q, float& m_at_max_q, float& m_gov, float& q_gov,
+                         float& w_red_gov, float& sigma_gov) {
+  // 1. means over the corners
+  double mean[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+  for (int i = 0; i < ncorners; ++i)
+    for (int j = 0; j < 5; ++j) mean[j] += forces[i * components + j];
+  for (double& value : mean) value /= ncorners;
+  const double mx = mean[0], my = mean[1], mxy = mean[2], qx = mean[3], qy = mean[4];
+  // 2. principal moment and resultant shear
+  const double m = 0.5 * (fabs(mx + my) + sqrt((mx - my) * (mx - my) + 4.0 * mxy * mxy));
+  const double q = sqrt(qx * qx + qy * qy);
+  // 3. the largest shear, then the largest moment
+  if (q > max_q) {
+    max_q = static_cast<float>(q);
+    m_at_max_q = static_cast<float>(m);
+  }
+  if (m > max_m) {
+    max_m = static_cast<float>(m);
+    q_at_max_m = static_cast<float>(q);
+  }
+  // 4., 5. plastic capacities and the shear-reduced section modulus
+  const double w_pl = 1.5 * static_cast<double>(t) * t / 6.0;
+  const double v_pl = 2.0 * tau_r * t;
+  double w_red = 0.0, sigma = 1.0e10;
+  if (q < v_pl) {
+    w_red = w_pl * sqrt(1.0 - (q / v_pl) * (q / v_pl));
+    sigma = m / w_red;
+  }
+  // 6. the governing interaction
+  if (sigma > sigma_gov) {
+    m_gov = static_cast<float>(m);
+    q_gov = static_cast<float>(q);
+    w_red_gov = static_cast<float>(w_red);
+    sigma_gov = static_cast<float>(sigma);
+  }
+}
