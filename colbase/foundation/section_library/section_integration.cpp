@@ -297,8 +297,8 @@ int Integrate_Gruppe(const Strain_Plane* plane, Querschnittsgruppe* group, doubl
   // 2. the group factor
   const bool steel = (law->type & ~kLaw_Predefined_Bit) == kLaw_Type_Steel;
   const double f = (steel && group->factor_flag ? factor : 1.0) * group->factor;
-  if (group->type < kGruppe_Points || group->type > kGruppe_Lines) return 0;
   if (f == 0.0) return 1;
+  if (group->type < kGruppe_Points || group->type > kGruppe_Lines) return 0;
   // 3. by type
   switch (group->type) {
     case kGruppe_Points:

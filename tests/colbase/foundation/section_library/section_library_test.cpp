@@ -660,10 +660,16 @@ TEST(Strain_Plane_Solve, FootingPressuresWithAGapingJoint) {
   const double edge = Footing_Pressure(r.plane, -1.5, 0.0);
   const double slope = (edge - Footing_Pressure(r.plane, -1.0, 0.0)) / 0.5;
   EXPECT_NEAR(edge / slope, 2.25, 1e-4);
-  // the resultant outside the plan: no plane
-  const Solve_Target outside = Footing_Target(600.0, 0.0, 1000.0);
-  EXPECT_EQ(Solve_Querschnitt(f.plan.get(), &outside, 1.0, &kFooting_Solve_Settings, &r, 0), 0);
-  EXPECT_NE(r.error_code, 0);
+  // the resultant outside the plan, a lifting force, a moment without a force: no plane
+  const Solve_Target no_plane[] = {Footing_Target(600.0, 0.0, 1000.0),
+                                   Footing_Target(-100.0, 0.0, 0.0),
+                                   Footing_Target(0.0, 0.0, 100.0),
+                                   Footing_Target(600.0, 700.0, 0.0)};
+  for (const Solve_Target& t : no_plane) {
+    EXPECT_EQ(Solve_Querschnitt(f.plan.get(), &t, 1.0, &kFooting_Solve_Settings, &r, 0), 0)
+        << t.N << " " << t.My << " " << t.Mz;
+    EXPECT_NE(r.error_code, 0);
+  }
 }
 
 TEST(Strain_Plane_Solve, CentricLoadAndStartPlanes) {
@@ -714,6 +720,15 @@ TEST(Strain_Plane_Solve, WeightsAndRefusals) {
   Get_Solve_Scales(w);
   EXPECT_NEAR(w[0], 1.0 / 100.0, 1e-12);
   EXPECT_NEAR(w[1], 1.0 / (100.0 * std::sqrt(2.0)), 1e-12);
+
+  // a section without nodes has zero extents: the force and the moments weigh alone
+  Section bare(Create_Querschnitt(1, 0));
+  const Solve_Target bare_target = {100.0, 30.0, 40.0};
+  Solve_Querschnitt(bare.get(), &bare_target, 1.0, nullptr, &r, 0);
+  Get_Solve_Scales(w);
+  EXPECT_NEAR(w[0], 1.0 / 100.0, 1e-12);
+  EXPECT_NEAR(w[2], 1.0 / 50.0, 1e-12);
+  EXPECT_NE(r.error_code, 0);
 
   EXPECT_EQ(Solve_Querschnitt(q.get(), &zero, 1.0, nullptr, nullptr, 0), 0);
   r.error_code = 0;
