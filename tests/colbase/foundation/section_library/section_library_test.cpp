@@ -94,6 +94,7 @@ std::string Listing_Of(const Querschnitt* q) {
 Section Read_Text(const std::string& text) {
   std::string copy = text;
   FILE* stream = fmemopen(copy.data(), copy.size(), "r");
+  if (stream == nullptr) return nullptr;
   Section q(Read_Querschnitt(stream));
   std::fclose(stream);
   return q;
