@@ -147,7 +147,7 @@ void Plate_Element_Stiffness(const int* type, const double* xy, const double* ma
   const double g = 1.0 / sqrt(3.0);
   for (int q = 0; q < kCorners; ++q) {
     const double xi = g * kCorner_Xi[q], eta = g * kCorner_Eta[q];
-    double n_xi[kPoints], n_eta[kPoints], dx[kPoints], dy[kPoints];
+    double n_xi[kPoints], n_eta[kPoints], dx[kPoints] = {}, dy[kPoints] = {};
     Serendipity_Derivatives(xi, eta, n_xi, n_eta);
     const double w = Global_Derivatives(xy, xi, eta, kPoints, n_xi, n_eta, dx, dy);
     if (!(w > 0.0)) {
@@ -208,7 +208,7 @@ void Plate_Element_Forces(const int* type, const double* xy, const double* mater
   const double* by = g_element.beta + kPoints;
   // 2. curvatures and moments at each corner
   for (int c = 0; c < kCorners; ++c) {
-    double n_xi[kPoints], n_eta[kPoints], dx[kPoints], dy[kPoints];
+    double n_xi[kPoints], n_eta[kPoints], dx[kPoints] = {}, dy[kPoints] = {};
     Serendipity_Derivatives(kCorner_Xi[c], kCorner_Eta[c], n_xi, n_eta);
     if (!(Global_Derivatives(xy, kCorner_Xi[c], kCorner_Eta[c], kPoints, n_xi, n_eta, dx, dy) >
           0.0)) {
