@@ -38,6 +38,10 @@ void OLI_setMarginsCM_(FILE* file, int mode, double left_cm, double right_cm) {
   if (file != nullptr) fprintf(file, "#OLIMARGINS %d %.2f %.2f\n", mode, left_cm, right_cm);
 }
 
+void OLI_reserveSpaceCM_(FILE* file, double cm) {
+  if (file != nullptr) fprintf(file, "#OLIRESERVE %.2f\n", cm);
+}
+
 OLI_Table* readOLITableFromFILE_(FILE* file) {
   if (file == nullptr) return nullptr;
   OLI_Table* table = new OLI_Table;

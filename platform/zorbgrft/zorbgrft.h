@@ -12,6 +12,9 @@ void OLI_storeYPosition_(FILE* file, int slot);
 void OLI_restoreYPosition_(FILE* file, int slot);
 void OLI_setYPositionCM_(FILE* file, int mode, double y_cm);
 void OLI_setMarginsCM_(FILE* file, int mode, double left_cm, double right_cm);
+// Asks for the next cm of the page to be free for what follows (a table head and its first
+// lines stay together); the text view passes over it.
+void OLI_reserveSpaceCM_(FILE* file, double cm);
 
 // A table read from a "#SHOWTABLE" block up to "#END_OF_TEXT".
 struct OLI_Table;

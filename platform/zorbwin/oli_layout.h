@@ -51,7 +51,8 @@ enum ZW_OLI_Kind {
                       // of the last frame, 4 below all
   ZW_OLI_MARGINS,     // mode 1: left edge a cm, right edge b cm from the left edge (0 none)
   ZW_OLI_NEW_PAGE,    // a page break
-  ZW_OLI_END_OF_TEXT  // end of a text block
+  ZW_OLI_END_OF_TEXT, // end of a text block
+  ZW_OLI_RESERVE      // a cm below the position must be free on the page, else a page break
 };
 
 // One item of the layout. Invariant: only the fields of its kind are set (see ZW_OLI_Kind).

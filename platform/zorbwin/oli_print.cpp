@@ -425,6 +425,12 @@ void Place_Command(Placer& p, const ZW_OLI_Item& item) {
     case ZW_OLI_NEW_PAGE:
       if (!p.pages.empty() && !p.pages.back().drawn.empty()) New_Page(p);
       break;
+    case ZW_OLI_RESERVE: {
+      // more than a page's content asks for no more than a fresh page
+      const double need = std::clamp(item.a * kPointsPerCm, 0.0, kContentBottom - kContentTop);
+      if (p.y + need > kContentBottom && !Current(p).drawn.empty()) New_Page(p);
+      break;
+    }
     default: break;
   }
 }

@@ -125,7 +125,8 @@ void Read_Mask_Position(Line_Cursor& cursor, bool margins, std::vector<ZW_OLI_It
   else if (code == 256.0 || code == 768.0) items.push_back({ZW_OLI_Y, "", 1, numbers[1], 0.0, {}});
 }
 
-// Our layout commands: "#OLISTOREY <slot>", "#OLIYPOS <mode> <cm>", "#OLIMARGINS <mode> <l> <r>".
+// Our layout commands: "#OLISTOREY <slot>", "#OLIYPOS <mode> <cm>", "#OLIMARGINS <mode> <l> <r>",
+// "#OLIRESERVE <cm>".
 void Read_Layout_Command(const std::string& line, std::vector<ZW_OLI_Item>& items) {
   struct Command {
     const char* name;
@@ -135,7 +136,8 @@ void Read_Layout_Command(const std::string& line, std::vector<ZW_OLI_Item>& item
   static constexpr Command kCommands[] = {{"#OLISTOREY ", ZW_OLI_STORE_Y, 1},
                                           {"#OLIRESTOREY ", ZW_OLI_RESTORE_Y, 1},
                                           {"#OLIYPOS ", ZW_OLI_Y, 2},
-                                          {"#OLIMARGINS ", ZW_OLI_MARGINS, 3}};
+                                          {"#OLIMARGINS ", ZW_OLI_MARGINS, 3},
+                                          {"#OLIRESERVE ", ZW_OLI_RESERVE, 1}};
   for (const Command& command : kCommands) {
     std::vector<double> numbers;
     if (!Starts(line, command.name) || !zw_read_numbers(line.substr(strlen(command.name)), numbers) ||
@@ -143,6 +145,7 @@ void Read_Layout_Command(const std::string& line, std::vector<ZW_OLI_Item>& item
       continue;
     int mode = numbers[0] >= -1000.0 && numbers[0] <= 1000.0 ? static_cast<int>(numbers[0]) : -1;
     ZW_OLI_Item item{command.kind, "", mode, 0.0, 0.0, {}};
+    if (command.kind == ZW_OLI_RESERVE) item.a = numbers[0];
     if (numbers.size() > 1) item.a = numbers[1];
     if (numbers.size() > 2) item.b = numbers[2];
     items.push_back(item);

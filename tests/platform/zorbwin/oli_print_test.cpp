@@ -131,6 +131,25 @@ TEST_F(Oli_Print, ALongListRunsOverSeveralPages) {
   EXPECT_NE(last.find("POS. 3: lang"), std::string::npos) << last;  // every page names the position
 }
 
+TEST_F(Oli_Print, ReservedSpaceMovesWhatFollowsToTheNextPage) {
+  // one line, then a reserve: 1 cm is free below it, more than a page is not
+  const struct {
+    const char* reserve;
+    int pages;
+  } cases[] = {{"", 1}, {"#OLIRESERVE 1.00\n", 1}, {"#OLIRESERVE 40.00\n", 2}, {"#OLIRESERVE nan\n", 1}};
+  for (const auto& c : cases) {
+    Write_File(list_, std::string("#CONTENTS\n POS. 3: frei\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n davor\n#END_OF_TEXT\n") +
+                          c.reserve + "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n danach\n#END_OF_TEXT\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Pages_Of(pdf_), c.pages) << c.reserve;
+    const std::string last = Command_Output("pdftotext -layout -f " + std::to_string(c.pages) + " -l " +
+                                            std::to_string(c.pages) + " '" + pdf_ + "' - 2>&1");
+    EXPECT_NE(last.find("danach"), std::string::npos) << last;
+  }
+}
+
 TEST_F(Oli_Print, AValueKeepsItsUnitBesideASketch) {
   // the data column beside a sketch: one line a little too wide (set smaller), one far too wide
   // (wrapped, but never between a value and its unit)

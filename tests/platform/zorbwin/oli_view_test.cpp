@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
 #include "tests/support/run_program.h"
@@ -147,6 +148,21 @@ TEST_F(Oli_View, AListThatCannotBeReadFails) {
   std::string screen = testing::internal::GetCapturedStdout();
   EXPECT_NE(screen.find("Ausgabeliste " + folder_ + "/fehlt.OLI nicht lesbar\n"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("--- Ausgabeliste"), std::string::npos) << screen;
+}
+
+TEST_F(Oli_View, ReservedSpaceIsALayoutCallTheTextPassesOver) {
+  FILE* file = tmpfile();
+  ASSERT_NE(file, nullptr);
+  fputs(" davor\n", file);
+  OLI_reserveSpaceCM_(file, 3);
+  OLI_reserveSpaceCM_(nullptr, 3);
+  fputs(" danach\n", file);
+  rewind(file);
+  std::string written;
+  for (int c; (c = fgetc(file)) != EOF;) written += static_cast<char>(c);
+  fclose(file);
+  EXPECT_EQ(written, " davor\n#OLIRESERVE 3.00\n danach\n");
+  EXPECT_EQ(Joined(zw_render_oli(Text_Lines(written), false)), " davor\n danach\n");
 }
 
 }  // namespace
