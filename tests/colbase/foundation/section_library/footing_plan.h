@@ -9,30 +9,22 @@
 #include <memory>
 
 #include "colbase/foundation/section_library/strain_plane_solver.h"
+#include "colbase/foundation/soil_pressure_gaping.h"
 
 struct Footing_Plan_Deleter {
   void operator()(Querschnitt* q) const { Destroy_Querschnitt(q); }
-  void operator()(Spannungsdehnungslinie* law) const { Destroy_Spannungsdehnungslinie(law); }
 };
 
 struct Footing_Plan {
-  std::unique_ptr<Spannungsdehnungslinie, Footing_Plan_Deleter> soil;
   std::unique_ptr<Querschnitt, Footing_Plan_Deleter> plan;
 };
 
+// The plan as the soil-pressure check of the footing builds it.
 inline Footing_Plan Make_Footing_Plan(double b_x, double b_y) {
-  const Law_Values soil = {1e12, 1e12, -1000.0, 0.0, -1000.0, 0.0, 1.0, 0.0};
-  Footing_Plan f;
-  f.soil.reset(Create_Spannungsdehnungslinie(1, kLaw_Type_Concrete, "", &soil));
   const double x[4] = {-b_x / 2, b_x / 2, b_x / 2, -b_x / 2};
   const double y[4] = {-b_y / 2, -b_y / 2, b_y / 2, b_y / 2};
-  double ys[4], zs[4];
-  for (int i = 0; i < 4; ++i) {
-    ys[i] = -x[3 - i];
-    zs[i] = y[3 - i];
-  }
-  f.plan.reset(
-      Build_Querschnitt(1, 4, ys, zs, 0, nullptr, nullptr, nullptr, f.soil.get(), nullptr));
+  Footing_Plan f;
+  f.plan.reset(Build_Soil_Plan(4, x, y));
   return f;
 }
 
