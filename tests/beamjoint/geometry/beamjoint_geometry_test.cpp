@@ -181,6 +181,20 @@ const Geometry_Case kCases[] = {
        r.left_notch.s = -1;
      },
      {4}},
+    {"the blocks of an absent side are not looked at", "typified_angles_right.INP",
+     [](Record& r) {
+       r.left_beam.found = 0;
+       r.left_cleat.a = 0;
+       r.left_notch.s = -8;
+     },
+     {}},
+    {"nor those of an absent right side", "angles_both_sides.INP",
+     [](Record& r) {
+       Left_Only(r);
+       r.right_beam.found = 0;
+       r.right_cleat.w_b = 0;
+     },
+     {}},
     {"right beam not in the profile file", "typified_angles_right.INP",
      [](Record& r) { r.right_beam.found = 0; }, {7}},
     {"right beam b = 2 s", "angles_both_sides.INP", [](Record& r) { r.right_beam.b = 10.4; },
