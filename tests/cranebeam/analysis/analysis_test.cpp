@@ -5,8 +5,11 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
+#include "cranebeam/analysis/crane_loads.h"
 #include "cranebeam/analysis/girder_section.h"
+#include "cranebeam/beam/beam_model.h"
 #include "cranebeam/record/crane_record.h"
 #include "tests/support/profile_records.h"
 
@@ -202,6 +205,218 @@ TEST(GirderPointStresses, FatigueEnvelopeResetsThenWidens) {
   EXPECT_NEAR(r.results.fatigue_sigma_envelope[0][1], fmin(100 * unit, -50 * unit), 1e-4);
   EXPECT_NEAR(r.results.fatigue_sigma_envelope[0][0], fmax(100 * unit, -50 * unit), 1e-4);
   EXPECT_EQ(u, 0);  // extremes runs leave the utilisation alone
+}
+
+// A girder of the given spans with fixed section values (cm), a crane of equal axles.
+Nachweis_Record_32 Girder(std::vector<double> spans, int axles, float R, float spread) {
+  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+  r.span_count = static_cast<int>(spans.size());
+  for (size_t i = 0; i < spans.size(); ++i) r.span_length[i] = static_cast<float>(spans[i]);
+  r.support_start = r.support_end = kSupportPinned_32;
+  r.section.A = 150, r.section.Iy = 1e5, r.section.Iz = 1e4, r.section.It = 100;
+  r.section.Iw = 1e6, r.section.shear_centre_depth = 30;
+  r.rail_height = 5.5;
+  r.imperfection_i0 = 0;
+  Crane_Part& c = r.crane;
+  c.axle_count = axles;
+  c.dir1_on = 1, c.dir2_on = 0;
+  c.dynamic_factor = 1.0f;
+  c.permanent_load_used = 0;
+  for (int k = 0; k < 10; ++k) {
+    c.max_r_1[k] = c.max_r_2[k] = k < axles ? R : 0;
+    c.min_r_1[k] = c.min_r_2[k] = k < axles ? R / 2 : 0;
+    c.h_s_1[k] = c.h_s_2[k] = c.h_m_1[k] = c.h_m_2[k] = 0;
+    c.axle_distance[k] = c.slot_distance_2[k] = k + 1 < axles ? spread : 0;
+  }
+  Calc_Span_Coordinates(&r);
+  Build_Axle_Load_Table(&r);
+  return r;
+}
+
+// The 14 values at the 11 result points of every span after a run.
+std::vector<double> Span_Point_Values(const Nachweis_Record_32& r) {
+  const double *x, *v;
+  int n;
+  std::vector<double> out;
+  if (Get_Girder_Point_Results_32(&x, &v, &n) == 0) return out;
+  for (int s = 0; s < r.span_count; ++s)
+    for (int i = 0; i <= 10; ++i) {
+      const double xp = r.span_node_x[s] + i * r.span_length[s] / 10;
+      const int p = Find_Result_Point(n, i == 0 ? 0 : 1, xp, x);
+      out.insert(out.end(), v + p * kPointValues_32, v + (p + 1) * kPointValues_32);
+    }
+  return out;
+}
+
+TEST(CraneLoads, AxleTableSlotsAndTravelLimits) {
+  Nachweis_Record_32 r = Girder({6}, 2, 50, 3);
+  r.crane.dir1_on = 0, r.crane.dir2_on = 1;
+  r.crane.max_r_2[0] = 70;
+  r.crane.h_m_2[1] = 4;
+  Build_Axle_Load_Table(&r);
+  const Axle_Load_Table_32& t = r.crane.table;
+  EXPECT_EQ(+t.directions_minus_1, 0);
+  EXPECT_EQ(+t.max_r[0], 70.0f);  // direction 2 alone fills slots 0..9
+  EXPECT_EQ(+t.h_m[1], 4.0f);
+  EXPECT_EQ(+t.horizontal_m_flag, 1);
+  EXPECT_EQ(+t.horizontal_s_flag, 0);
+  // without buffers the first axle runs to L + crane length, so the last reaches the end
+  const double tol = 6 * 0.00001;
+  EXPECT_NEAR(t.first_position[0], -tol, 1e-6);
+  EXPECT_NEAR(t.last_position[0], 6 + tol, 1e-6);
+  EXPECT_NEAR(t.first_position[1], -tol, 1e-6);
+  EXPECT_NEAR(t.last_position[1], 6 + tol, 1e-6);
+  r.crane.buffer_left_on = r.crane.buffer_right_on = 1;
+  r.crane.buffer_left_distance = 0.5f, r.crane.buffer_right_distance = 0.8f;
+  Build_Axle_Load_Table(&r);
+  EXPECT_NEAR(r.crane.table.first_position[1], 0.5 - tol, 1e-6);  // last axle at the left buffer
+  EXPECT_NEAR(r.crane.table.last_position[0], 5.2 + tol, 1e-6);   // first axle at the right one
+}
+
+TEST(CraneLoads, SupportSpringsAndImperfection) {
+  Nachweis_Record_32 r = Girder({6}, 2, 50, 3);
+  r.warping_restraint = 1;
+  struct Case {
+    int type;
+    int result;
+    double fixed[7];
+  } cases[] = {{kSupportFixed_32, 3, {-1, -1, -1, -1, -1, -1, -1}},
+               {kSupportPinned_32, 2, {-1, -1, -1, -1, 0, 0, -1}},
+               {kSupportFree_32, 1, {-1, 0, 0, 0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    double springs[kBeamComponents];
+    EXPECT_EQ(Set_Support_Springs(&r, c.type, springs), c.result);
+    for (int i = 0; i < kBeamComponents; ++i) EXPECT_EQ(springs[i], i < 7 ? c.fixed[i] : -1) << i;
+  }
+  EXPECT_EQ(Bow_Imperfection_At(&r, 3), 0);  // i0 = 0: none
+  r.imperfection_i0 = 0.5f;
+  EXPECT_NEAR(Bow_Imperfection_At(&r, 3), 6.0, 1e-9);  // taken as 1 and stored back
+  EXPECT_EQ(+r.imperfection_i0, 1.0f);
+}
+
+TEST(CraneLoads, MovingLoadMidspanMomentOfTwoAxles) {
+  // axles at 2.5 m and 5.5 m of an 8 m span, 1.5 x 50 kN each: 1.5 P (L - a) / 2
+  Nachweis_Record_32 r = Girder({8}, 2, 50, 3);
+  ASSERT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, 5.5f, 0, nullptr), 0);
+  const std::vector<double> v = Span_Point_Values(r);
+  ASSERT_EQ(v.size(), 11u * kPointValues_32);
+  EXPECT_NEAR(fabs(v[5 * kPointValues_32 + 11]), 187.5, 1e-6);
+  // all axles off the runway: a solvable model without load
+  ASSERT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, -50.0f, 0, nullptr), 0);
+  for (double value : Span_Point_Values(r)) EXPECT_EQ(value, 0);
+}
+
+TEST(CraneLoads, KinematicGirderIsReportedAsFailedRun) {
+  struct Case {
+    std::vector<double> spans;
+    int start, end;
+  } cases[] = {{{6}, kSupportPinned_32, kSupportFree_32}, {{6, 6}, kSupportFree_32, kSupportFree_32}};
+  for (int reference = 0; reference < 2; ++reference)
+    for (const Case& c : cases) {
+      Set_Girder_Reference_Model_32(reference);
+      Nachweis_Record_32 r = Girder(c.spans, 2, 50, 3);
+      r.support_start = c.start, r.support_end = c.end;
+      EXPECT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, 3.0f, 0, nullptr), kRunFailed_32);
+      EXPECT_EQ(Calc_DULA_Reactions(&r, 1, 3.0f, 0, 1, nullptr), kRunFailed_32);
+    }
+  Set_Girder_Reference_Model_32(0);
+}
+
+// Two girders with torsion, horizontal and skew loads, imperfection and permanent load.
+std::vector<Nachweis_Record_32> Test_Girders() {
+  std::vector<Nachweis_Record_32> girders;
+  Nachweis_Record_32 a = Girder({6, 8, 5}, 3, 80, 2.5);
+  a.support_start = kSupportFixed_32;
+  a.warping_restraint = 1;
+  a.imperfection_i0 = 500;
+  a.crane.permanent_load_used = 5;
+  a.crane.dynamic_factor = 1.2f;
+  a.crane.load_group = 3;
+  a.results.eccentricity_moment[0] = 0.8f;
+  for (int k = 0; k < 3; ++k) a.crane.h_s_1[k] = 6, a.crane.h_m_1[k] = 3 - k;
+  a.crane.skew_axle_1 = 0, a.crane.skew_force_1 = 10, a.crane.skew_distance_1 = -1.2f;
+  Build_Axle_Load_Table(&a);
+  girders.push_back(a);
+  Nachweis_Record_32 b = Girder({7, 7}, 2, 60, 3.5);
+  b.crane.dir2_on = 1;
+  b.imperfection_i0 = 300;
+  b.crane.permanent_load_used = 2;
+  for (int k = 0; k < 2; ++k) b.crane.h_s_2[k] = 4;
+  Build_Axle_Load_Table(&b);
+  girders.push_back(b);
+  return girders;
+}
+
+TEST(CraneLoads, FastRunsAgreeWithTheReferenceModel) {
+  const float positions[] = {0.3f, 3.1f, 6.0f, 9.7f, 14.2f};
+  const int codes[] = {1, 20, 41, 1001};
+  for (const Nachweis_Record_32& girder : Test_Girders())
+    for (float x : positions)
+      for (int code : codes)
+        for (int offset : {0, 10})
+          for (int characteristic = 0; characteristic < 2; ++characteristic) {
+            SCOPED_TRACE(testing::Message() << "x " << x << " code " << code << " offset "
+                                            << offset << " char " << characteristic);
+            std::vector<double> results[2];
+            Axle_Iteration_32 state[2];
+            for (int reference = 0; reference < 2; ++reference) {
+              Set_Girder_Reference_Model_32(reference);
+              Nachweis_Record_32 r = girder;
+              EXPECT_EQ(Calc_DULA_Stresses(&r, code, 1, characteristic, x, offset, nullptr), 0);
+              results[reference] = Span_Point_Values(r);
+              state[reference] = r.axles;
+              Calc_DULA_Reactions(&r, 1, x, offset, code, nullptr);
+            }
+            ASSERT_EQ(results[0].size(), results[1].size());
+            double scale[kPointValues_32] = {};
+            for (size_t i = 0; i < results[1].size(); ++i)
+              scale[i % kPointValues_32] = fmax(scale[i % kPointValues_32], fabs(results[1][i]));
+            for (size_t i = 0; i < results[1].size(); ++i) {
+              const double ref = results[1][i];
+              // relative to the largest value of the same kind along the girder
+              EXPECT_NEAR(results[0][i], ref, 1e-9 * scale[i % kPointValues_32]) << "value " << i;
+            }
+            for (int k = 0; k < 3; ++k)
+              EXPECT_NEAR(state[0].fy[k], state[1].fy[k], 1e-9 * fabs(state[1].fy[k]) + 1e-18);
+          }
+  Set_Girder_Reference_Model_32(0);
+}
+
+TEST(CraneLoads, FastReactionsAgreeWithTheReferenceModel) {
+  for (const Nachweis_Record_32& girder : Test_Girders())
+    for (int kind = 0; kind < 2; ++kind) {
+      std::vector<double> reactions[2];
+      for (int reference = 0; reference < 2; ++reference) {
+        Set_Girder_Reference_Model_32(reference);
+        Nachweis_Record_32 r = girder;
+        ASSERT_EQ(Calc_DULA_Reactions(&r, kind, 4.4f, 0, 40, nullptr), 0);
+        const double *x, *v;
+        int nodes, cases, per;
+        ASSERT_EQ(Get_Beam_Support_Results(&x, &v, &nodes, &cases, &per), 1);
+        // the supports are the span boundaries in both models; the reference has more nodes
+        for (int s = 0; s <= girder.span_count; ++s)
+          for (int j = 0; j < nodes; ++j)
+            if (fabs(x[j] - girder.span_node_x[s]) < 1e-9)
+              reactions[reference].insert(reactions[reference].end(), v + j * per + per / 2,
+                                          v + (j + 1) * per);
+      }
+      ASSERT_EQ(reactions[0].size(), reactions[1].size());
+      ASSERT_FALSE(reactions[0].empty());
+      for (size_t i = 0; i < reactions[0].size(); ++i)
+        EXPECT_NEAR(reactions[0][i], reactions[1][i], 1e-9 * (fabs(reactions[1][i]) + 1e-3));
+    }
+  Set_Girder_Reference_Model_32(0);
+}
+
+TEST(CraneLoads, GirderIsFactoredOnceForAllPositionsAndIterations) {
+  Nachweis_Record_32 r = Test_Girders()[0];
+  Invalidate_Girder_Model_32();
+  const long before = Beam_Factorisation_Count();
+  for (int p = 0; p < 40; ++p) {
+    ASSERT_EQ(Calc_DULA_Stresses(&r, 41, 1, p % 2, 0.5f * p, 0, nullptr), 0);
+    ASSERT_EQ(Calc_DULA_Reactions(&r, 1, 0.5f * p, 0, 20, nullptr), 0);
+  }
+  EXPECT_EQ(Beam_Factorisation_Count() - before, 1);
 }
 
 }  // namespace
