@@ -9,8 +9,11 @@
 
 #include "cranebeam/analysis/crane_loads.h"
 #include "cranebeam/analysis/girder_section.h"
+#include "cranebeam/analysis/support_reactions.h"
+#include "cranebeam/frame/progress_window.h"
 #include "cranebeam/beam/beam_model.h"
 #include "cranebeam/record/crane_record.h"
+#include "tests/support/event_script.h"
 #include "tests/support/profile_records.h"
 
 namespace {
@@ -417,6 +420,125 @@ TEST(CraneLoads, GirderIsFactoredOnceForAllPositionsAndIterations) {
     ASSERT_EQ(Calc_DULA_Reactions(&r, 1, 0.5f * p, 0, 20, nullptr), 0);
   }
   EXPECT_EQ(Beam_Factorisation_Count() - before, 1);
+}
+
+// The reaction component j at support s of one run, found by x.
+double Reaction_Of_Run(double x_support, int j) {
+  const double *x, *v;
+  int nodes, cases, per;
+  if (Get_Beam_Support_Results(&x, &v, &nodes, &cases, &per) == 0) return NAN;
+  for (int i = 0; i < nodes; ++i)
+    if (fabs(x[i] - x_support) < 1e-9) return v[i * per + per / 2 + j];
+  return NAN;
+}
+
+// Expected extremes of one component at one support, by running every row again in the
+// order the reaction run stores them; ties keep the first row.
+struct Expected_Extreme {
+  double max = -1e300, min = 1e300;
+  int max_position = -1, min_position = -1;
+};
+Expected_Extreme Expect_Extreme(Nachweis_Record_32 r, int p, double x_support, int j, bool horizontal) {
+  const Axle_Load_Table_32& t = r.crane.table;
+  const int a = t.directions_minus_1 + 1;
+  Expected_Extreme e;
+  for (int pass = 0; pass < 2 * a; ++pass)
+    for (int k = 0; k < p; ++k) {
+      std::vector<int> codes = {1};
+      if (t.horizontal_s_flag) codes.insert(codes.end(), {20, 21});
+      if (t.horizontal_m_flag) codes.insert(codes.end(), {40, 41});
+      for (size_t i = 0; i < codes.size(); ++i) {
+        if ((i > 0) != horizontal) continue;
+        Calc_DULA_Reactions(&r, 1, r.crane_positions[k], (pass % a) % 2 == 1 ? 10 : 0,
+                            (pass >= a ? 1000 : 0) + codes[i], nullptr);
+        const double v = Reaction_Of_Run(x_support, j);
+        if (v > e.max) e.max = v, e.max_position = k;
+        if (v < e.min) e.min = v, e.min_position = k;
+      }
+    }
+  return e;
+}
+
+TEST(SupportReactions, ExtremesAndGoverningPositions) {
+  struct Case {
+    bool two_directions_with_horizontal;
+  } cases[] = {{false}, {true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.two_directions_with_horizontal);
+    Nachweis_Record_32 r = Girder({6, 8}, 2, 50, 3);
+    r.crane.permanent_load_used = 4;
+    if (c.two_directions_with_horizontal) {
+      r.crane.dir2_on = 1;
+      r.crane.max_r_2[0] = 65;
+      for (int k = 0; k < 2; ++k) r.crane.h_s_1[k] = 5, r.crane.h_m_2[k] = 3;
+    }
+    Build_Axle_Load_Table(&r);
+    const float positions[] = {0.5f, 2.0f, 4.5f, 6.0f, 9.0f, 13.5f, 16.0f};
+    const int p = 7;
+    for (int k = 0; k < p; ++k) r.crane_positions[k] = positions[k];
+    memset(&r.results, 0, sizeof r.results);
+    ASSERT_EQ(Calc_Support_Reactions_32(&r, p, nullptr), 0);
+    // permanent load alone: the middle support of two spans under g
+    Calc_DULA_Reactions(&r, 0, 0, 0, 0, nullptr);
+    EXPECT_NEAR(r.results.reactions_permanent[2][1], Reaction_Of_Run(6, 2), 1e-4);
+    for (int s = 0; s < 3; ++s) {
+      const double xs = r.span_node_x[s];
+      for (int j : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "support " << s << " component " << j);
+        const Expected_Extreme h = Expect_Extreme(r, p, xs, j, false);
+        EXPECT_NEAR(r.results.reactions_h_max[j][s * 7 + j], h.max, 1e-3 * (fabs(h.max) + 1));
+        EXPECT_NEAR(r.results.reactions_h_min[j][s * 7 + j], h.min, 1e-3 * (fabs(h.min) + 1));
+        EXPECT_EQ(+r.governing_h_max[s * 7 + j], h.max_position);
+        EXPECT_EQ(+r.governing_h_min[s * 7 + j], h.min_position);
+        if (c.two_directions_with_horizontal) {
+          const Expected_Extreme hz = Expect_Extreme(r, p, xs, j, true);
+          EXPECT_EQ(+r.governing_hz_max[s * 7 + j], hz.max_position);
+          EXPECT_EQ(+r.governing_hz_min[s * 7 + j], hz.min_position);
+        } else {
+          EXPECT_EQ(+r.governing_hz_max[s * 7 + j], -1);
+          EXPECT_EQ(+r.results.reactions_hz_max[j][s * 7 + j], 0.0f);
+        }
+      }
+    }
+  }
+}
+
+TEST(ProgressWindow, ShortRunsShowNoWindowAndCancelIsSeenAtARedraw) {
+  Use_Event_Script("poll 1\n");
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Progress_Window w;
+  Progress_Init(&w, 10, 10, "Auflager: 10 Laststellungen ");
+  EXPECT_EQ(w.shown, 0);
+  Progress_Start(&w);
+  for (int i = 0; i < 12; ++i) Progress_Step(&w);
+  EXPECT_EQ(progress_cancelled, 0);
+  Progress_Close(&w);
+
+  // lines with another id are taken at the redraws before: the third redraw (step 20) cancels
+  Use_Event_Script("poll 0\npoll 0\npoll 1\n");
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Progress_Init(&w, 100, 10, "Spannungen: 100 Laststellungen ");
+  EXPECT_EQ(w.shown, 1);
+  Progress_Start(&w);
+  int steps = 0;
+  while (!progress_cancelled && steps < 100) {
+    Progress_Step(&w);
+    ++steps;
+  }
+  EXPECT_EQ(w.count, 20);
+  Progress_Close(&w);
+  EXPECT_EQ(w.shown, 0);
+}
+
+TEST(SupportReactions, CancelStopsTheRun) {
+  Nachweis_Record_32 r = Girder({8}, 2, 50, 3);
+  for (int k = 0; k < 12; ++k) r.crane_positions[k] = 0.5f * k;
+  Use_Event_Script("poll 1\n");
+  setenv("ZORBWIN_QUIET", "1", 1);
+  EXPECT_EQ(Calc_Support_Reactions_32(&r, 12, nullptr), 1);
+  Use_Event_Script("");
+  setenv("ZORBWIN_QUIET", "1", 1);
+  EXPECT_EQ(Calc_Support_Reactions_32(&r, 12, nullptr), 0);
 }
 
 }  // namespace
