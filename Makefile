@@ -43,7 +43,7 @@ demo: release
 bench: EXTRA_PACKAGES = $(BENCH_PACKAGES)
 bench: deps
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORB_TESTS=OFF -DZORB_BENCH=ON
-	cmake --build build-release -j $(JOBS) --target tension_splice_bench thin_walled_bench hinged_column_base_bench pocket_foundation_bench section_solver_bench section_engine_bench weld_check_bench rc_section_bench plate_solver_bench typcheck profile_database
+	cmake --build build-release -j $(JOBS) --target tension_splice_bench thin_walled_bench hinged_column_base_bench pocket_foundation_bench section_solver_bench section_engine_bench weld_check_bench rc_section_bench plate_solver_bench cranebeam_bench typcheck profile_database
 	build-release/bench/tension_splice_bench
 	build-release/bench/thin_walled_bench
 	build-release/bench/hinged_column_base_bench
@@ -53,6 +53,7 @@ bench: deps
 	build-release/bench/weld_check_bench
 	build-release/bench/rc_section_bench
 	build-release/bench/plate_solver_bench
+	build-release/bench/cranebeam_bench
 	JOBS=$(JOBS) sh bench/start_up_cost.sh build-release
 
 clean:

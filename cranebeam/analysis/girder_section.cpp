@@ -230,7 +230,7 @@ int Build_Girder_Dimensions_32(const Nachweis_Record_32* record, double dims[kGi
 
 int Report_Section_Error(int code, FILE* error_file) {
   static const char* const kTexts[] = {
-      "Es sind keine Knoten oder Linien definiert", "Eine Linienlänge = 0",
+      "Es sind keine Knoten oder Linien definiert", "Eine Linienlõnge = 0",
       "Eine Linienbreite = 0", "Knoten ohne Linienverknüpfung", "Querschnitt ist zu schmal",
       "Fehler in Add_DWQB_Line: Knoten existiert nicht"};
   if (code >= 1 && code <= 6) Write_ERR_Line(error_file, code, kTexts[code - 1]);

@@ -126,8 +126,8 @@ TEST(GirderSection, UnusableSectionsStopWithTheirErrorLine) {
   } cases[] = {
       {kSectionRolled_32, "HEB999", 1, " Profil HEB999 nicht bekannt !\n"},
       {kSectionSteppedWeb_32, "", 3, " Eine Linienbreite = 0\n"},
-      {kSectionEdgePlates_32, "", 2, " Eine Linienlänge = 0\n"},
-      {kSectionBox_32, "", 2, " Eine Linienlänge = 0\n"},
+      {kSectionEdgePlates_32, "", 2, " Eine Linienlõnge = 0\n"},
+      {kSectionBox_32, "", 2, " Eine Linienlõnge = 0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -322,6 +322,13 @@ TEST(CraneLoads, KinematicGirderIsReportedAsFailedRun) {
       EXPECT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, 3.0f, 0, nullptr), kRunFailed_32);
       EXPECT_EQ(Calc_DULA_Reactions(&r, 1, 3.0f, 0, 1, nullptr), kRunFailed_32);
     }
+  // a deflection that is not finite never counts as converged
+  for (int reference = 0; reference < 2; ++reference) {
+    Set_Girder_Reference_Model_32(reference);
+    Nachweis_Record_32 r = Girder({6}, 2, 50, 3);
+    r.section.Iz = NAN;
+    EXPECT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, 3.0f, 0, nullptr), kRunFailed_32);
+  }
   Set_Girder_Reference_Model_32(0);
 }
 
