@@ -786,6 +786,21 @@ int Get_Beam_Support_Results(const double** x, const double** values, int* nodes
   return ok ? 1 : 0;
 }
 
+int Get_Beam_State_At(double x, int load_case, double* out) {
+  const Beam_FE_Model& m = g_model;
+  if (!m.exists || !m.solved || load_case < 0 || load_case >= m.load_cases) return 0;
+  const int count = static_cast<int>(m.segments.size());
+  for (int k = 0; k + 1 < count; ++k) {
+    const Beam_Segment& s = m.segments[k];
+    if (x <= s.x + s.L || k + 2 == count) {
+      const double local = x - s.x;
+      Transfer_Point_State(s, local < 0 ? 0 : local > s.L ? s.L : local, load_case, out);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 long Beam_Factorisation_Count() { return g_factorisations; }
 
 int Beam_Model_Is_Factored() { return g_model.exists && g_model.factored ? 1 : 0; }

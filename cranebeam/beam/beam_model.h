@@ -110,6 +110,11 @@ int Get_Beam_Point_Results(const double** x, const double** values, int* points,
 int Get_Beam_Support_Results(const double** x, const double** values, int* nodes,
                              int* load_cases, int* per_node);
 
+// The 2n values (displacements, then internal forces) of load case index load_case at x of the
+// last solve, from the closed form of the element that holds x (at a node: the element to the
+// left; x is taken into the beam). Returns 1, or 0 without results (out untouched).
+int Get_Beam_State_At(double x, int load_case, double* out);
+
 // How often the model's stiffness matrix has been factored since the program started.
 long Beam_Factorisation_Count();
 // 1 while the factorisation matches the model, else 0.

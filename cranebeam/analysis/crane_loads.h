@@ -1,0 +1,72 @@
+// The girder under one crane position: the axle load table of the crane, the beam model of the
+// girder over all spans with its supports, the permanent, wheel, horizontal and skew loads, and
+// the three runs on it (second-order stress run, support reactions, fatigue rows).
+//
+// Factor once, solve many: the girder's stiffness does not change with the crane's position or
+// with the iteration, so the model is built and factored once per girder (with characteristic E
+// and G) and every run only replaces its loads and back-substitutes. A run at design stiffness
+// (E and G divided by gamma_m) takes the same internal forces and gamma_m times the
+// displacements: a uniform scale of the stiffness changes nothing else. The reference model
+// (Set_Girder_Reference_Model_32) instead builds a new model at the run's stiffness with a node
+// at every load, for every position and iteration, as a check of the fast path.
+//
+// Units: m, kN, kNm; section values of the record in cm enter as A x 1e-4, I x 1e-8, Iw x 1e-12.
+#pragma once
+
+#include <stdio.h>
+
+#include "cranebeam/beam/beam_element.h"
+#include "cranebeam/record/crane_record.h"
+
+constexpr double kGirder_E_32 = 210000000.0;  // kN/m²
+constexpr double kGirder_G_32 = 81000000.0;
+constexpr int kPointValues_32 = 14;           // per result point of the beam model
+constexpr int kRunFailed_32 = 99;             // no convergence, or no solution
+
+// Fills the crane's Axle_Load_Table from the crane part and the girder length. Returns 0.
+int Build_Axle_Load_Table(Nachweis_Record_32* record);
+
+// The spring set of a support type: components 0..6 free, 7..10 rigid; 0 "eingespannt" also
+// fixes 4 and 5 and then as 1; 1 "gelenkig" fixes 0..3 and 6 with warping restraint; any other
+// type fixes only component 0. Returns 3 - type.
+int Set_Support_Springs(const Nachweis_Record_32* record, int type, double springs[kBeamComponents]);
+
+// The lever from the shear centre to the top of the rail (m) at x; 0 off the spans.
+double Wheel_Load_Lever_At(const Nachweis_Record_32* record, double x);
+
+// The bow imperfection (m) at x; 0 without i0. An i0 of magnitude below 1 is stored as 1.
+double Bow_Imperfection_At(Nachweis_Record_32* record, double x);
+
+// The index of the result point at x in the ascending list xs of n points (a node stands twice):
+// side 1 the end of the element to the left, side 0 the start of the element to the right.
+int Find_Result_Point(int n, int side, double x, const double* xs);
+
+// Puts the loads of the crane with its first axle at x1 on the current model (load case 1).
+// Code: code / 1000 = 1 minimum wheel loads; code % 1000 = 1 vertical, 20/21 with H_S and the
+// skew force, 40/41 with H_S + H_M (21 and 41 reversed). Returns 0; treated = axle_count.
+int Apply_Crane_Loads(Nachweis_Record_32* record, int* treated, double x1, int code,
+                      double work[kBeamComponents], double length, int slot_offset,
+                      int factor_mode, int characteristic, FILE* trace);
+
+// The second-order stress run (modus 1: permanent load, bow imperfection, up to 20 iterations;
+// other modus: one linear pass). Returns 0; 99 when the iteration does not converge, a
+// deflection or twist is not finite, or the model cannot be solved.
+int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int characteristic,
+                       float x1, int slot_offset, FILE* trace);
+
+// The run of the support reactions at characteristic stiffness: kind 0 the permanent load
+// alone, any other kind the crane alone with the dynamic factor lowered by 0.1. Returns 0, or
+// 99 when the model cannot be solved.
+int Calc_DULA_Reactions(Nachweis_Record_32* record, int kind, float x1, int slot_offset,
+                        int code, FILE* trace);
+
+// The point results of the last run: x of every point, kPointValues_32 values per point (load
+// case 1). Returns 1 when results exist.
+int Get_Girder_Point_Results_32(const double** x, const double** values, int* points);
+
+// On: every run builds and solves a new model as the reference; off (the default): the fast
+// path. Switching forgets the model in memory.
+void Set_Girder_Reference_Model_32(int on);
+// Forgets the factored girder, so that the next run builds it again (after the record's
+// girder changed).
+void Invalidate_Girder_Model_32();

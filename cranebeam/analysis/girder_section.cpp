@@ -1,0 +1,375 @@
+#include "cranebeam/analysis/girder_section.h"
+
+#include <math.h>
+#include <string.h>
+
+#include "common/oli/error_list.h"
+#include "common/steel/profile_file.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "sections/engine/section_stresses.h"
+#include "sections/solver/section_model.h"
+
+Girder_Stress_Point_32 g_Girder_Stress_Points_32[kGirderStressPoints_32];
+int g_Girder_Stress_Point_Count_32 = 0;
+
+namespace {
+
+// Dimension indices.
+enum { kB1, kB2, kB3, kX3, kX4, kT1, kT2, kT3, kX8, kX9 };
+
+double Inverse(double x) { return x == 0 ? 0 : 1 / x; }
+
+// Reads the profile girder_name; 1 when the database does not hold it.
+int Read_Girder_Profile(const Nachweis_Record_32* record, float values[kProfileValueCount]) {
+  char name[sizeof record->girder_name + 1];
+  snprintf(name, sizeof name, "%s", record->girder_name);
+  char code[5];
+  Read_Profile_Values(name, values, code);
+  return code[0] == 'E' ? 1 : 0;
+}
+
+// The model of one section: nodes (y, z) numbered from 1, lines (a, e, t) with nodes from 1.
+struct Girder_Model {
+  int node_count = 0, line_count = 0;
+  double y[kSectionNodes_32], z[kSectionNodes_32];
+  int a[kSectionLines_32], e[kSectionLines_32];
+  double t[kSectionLines_32];
+  void Node(double yy, double zz) {
+    y[node_count] = yy;
+    z[node_count] = zz;
+    ++node_count;
+  }
+  void Line(int na, int ne, double tt) {
+    a[line_count] = na;
+    e[line_count] = ne;
+    t[line_count] = tt;
+    ++line_count;
+  }
+};
+
+// The nodes and lines of the section type (table of the shapes), in cm, z = 0 at the underside
+// of the bottom flange and negative upwards.
+void Build_Girder_Section_Model(int type, const double d[kGirderDimensions_32], Girder_Model* m) {
+  const double b1 = d[kB1], b2 = d[kB2], b3 = d[kB3], x3 = d[kX3], x4 = d[kX4];
+  const double t1 = d[kT1], t2 = d[kT2], t3 = d[kT3], x8 = d[kX8], x9 = d[kX9];
+  const double zT = -(t1 / 2 + t2 + b3), zB = -t2 / 2;
+  switch (type) {
+    case kSectionSteppedWeb_32: {
+      const double zt = zT - x3;
+      m->Node(-b1 / 2, zt), m->Node(0, zt), m->Node(b1 / 2, zt), m->Node(0, zt + b3);
+      m->Node(-b2 / 2, zB), m->Node(0, zB), m->Node(b2 / 2, zB);
+      m->Line(1, 2, t1), m->Line(3, 2, t1), m->Line(2, 4, t3), m->Line(4, 6, x8);
+      m->Line(5, 6, t2), m->Line(7, 6, t2);
+      break;
+    }
+    case kSectionEdgePlates_32: {
+      const double zF = -(t1 + t2 + b3), yE = b1 / 2 + x3 + x9 / 2;
+      m->Node(-yE, zF + x4), m->Node(-yE, zF), m->Node(-b1 / 2, zT), m->Node(0, zT);
+      m->Node(b1 / 2, zT), m->Node(yE, zF), m->Node(yE, zF + x4);
+      m->Node(-b2 / 2, zB), m->Node(0, zB), m->Node(b2 / 2, zB);
+      m->Line(1, 2, x9), m->Line(2, 3, x8), m->Line(3, 4, t1), m->Line(5, 4, t1);
+      m->Line(6, 5, x8), m->Line(7, 6, x9), m->Line(4, 9, t3), m->Line(8, 9, t2);
+      m->Line(10, 9, t2);
+      break;
+    }
+    case kSectionBox_32:
+      m->Node(-b1 / 2 - x3, zT), m->Node(-b1 / 2, zT), m->Node(b1 / 2, zT);
+      m->Node(b1 / 2 + x3, zT), m->Node(-b2 / 2 - x4, zB), m->Node(-b2 / 2, zB);
+      m->Node(b2 / 2, zB), m->Node(b2 / 2 + x4, zB);
+      m->Line(1, 2, t1), m->Line(2, 3, t1), m->Line(4, 3, t1), m->Line(2, 6, t3);
+      m->Line(3, 7, t3), m->Line(5, 6, t2), m->Line(6, 7, t2), m->Line(8, 7, t2);
+      break;
+    default:  // 1 plate I-girder, 5 rolled profile
+      m->Node(-b1 / 2, zT), m->Node(0, zT), m->Node(b1 / 2, zT);
+      m->Node(-b2 / 2, zB), m->Node(0, zB), m->Node(b2 / 2, zB);
+      m->Line(1, 2, t1), m->Line(3, 2, t1), m->Line(2, 5, t3), m->Line(4, 5, t2);
+      m->Line(6, 5, t2);
+      break;
+  }
+}
+
+// The geometry values of the wheel-load introduction and the flat copy of the model.
+void Store_Girder_Geometry(Nachweis_Record_32* record, int type, const double d[kGirderDimensions_32],
+                           const Girder_Model& m) {
+  Girder_Section_32& s = record->section;
+  const double b3 = d[kB3], x3 = d[kX3], t1 = d[kT1], t2 = d[kT2], t3 = d[kT3], x8 = d[kX8];
+  const bool stepped = type == kSectionSteppedWeb_32;
+  s.web_thickness = stepped ? (b3 + x3 > 0 ? (t3 * b3 + x8 * x3) / (b3 + x3) : 0) : t3;
+  if (type != kSectionRolled_32) s.spread_height = t1 + t3 / 2;
+  s.web_height = stepped ? b3 + x3 : b3;
+  s.total_height = t1 + t2 + b3 + (stepped ? x3 : 0);
+  s.top_flange_torsion = d[kB1] * t1 * t1 * t1 / 3;
+  const int base = type == kSectionEdgePlates_32 ? 68 : type == kSectionBox_32 ? 0 : 24;
+  s.wheel_point_base = static_cast<float>(base + 0.1);
+  s.node_count = m.node_count;
+  s.line_count = m.line_count;
+  s.stress_point_count_model = kGirderPointsPerLine_32 * m.line_count;
+  for (int j = 0; j < m.line_count; ++j) {
+    s.line_nodes[j][0] = m.a[j] - 1;
+    s.line_nodes[j][1] = m.e[j] - 1;
+    s.line_thickness[j] = static_cast<float>(m.t[j]);
+  }
+  for (int i = 0; i < m.node_count; ++i) {
+    s.node_y[i] = static_cast<float>(m.y[i]);
+    s.node_z[i] = static_cast<float>(m.z[i]);
+  }
+}
+
+// The tabulated values of a rolled profile as the solver's given results, which it keeps.
+void Preset_Profile_Table_Values(const Nachweis_Record_32* record) {
+  if (record->section_type != kSectionRolled_32) return;
+  float P[kProfileValueCount];
+  if (Read_Girder_Profile(record, P) != 0) return;
+  sections::DWQB_Results& r = sections::g_DWQB_Results;
+  r.A = P[4];
+  r.ys = P[7] - P[1] / 2.0;
+  r.zs = -P[6];
+  r.alpha = atan(P[8]);
+  r.I1 = P[13];
+  r.I2 = P[18];
+  r.W1_pos = fabs(P[15]);
+  r.W1_neg = -fabs(P[14]);
+  r.W2_pos = fabs(P[20]);
+  r.W2_neg = -fabs(P[19]);
+  sections::DWQB_Given_Flags |= sections::kDWQB_Given_Basic;
+  if (P[23] > 0) {
+    r.It = P[23];
+    sections::DWQB_Given_Flags |= sections::kDWQB_Given_It;
+  }
+  if (P[24] > 0) {
+    r.Cm = P[24];
+    sections::DWQB_Given_Flags |= sections::kDWQB_Given_Cm;
+  }
+  if (P[17] > 0 && P[22] > 0) {
+    r.Wpl_y = P[17];
+    r.Wpl_z = P[22];
+    sections::DWQB_Given_Flags |= sections::kDWQB_Given_Plastic;
+  }
+}
+
+// The stress points of every line with their unit stresses. 0, or 10 when a line has no
+// results.
+int Calc_Unit_Stresses(const Girder_Model& m) {
+  const sections::DWQB_Results& r = sections::g_DWQB_Results;
+  const double ca = cos(r.alpha), sa = sin(r.alpha);
+  const double inv_A = Inverse(r.A), inv_I1 = Inverse(r.I1), inv_I2 = Inverse(r.I2);
+  const double inv_It = Inverse(r.It), inv_Iw = fabs(r.Cm) > 1e-10 ? 1 / r.Cm : 0;
+  g_Girder_Stress_Point_Count_32 = 0;
+  for (int j = 0; j < m.line_count; ++j) {
+    double omega_a = 0, omega_e = 0, qT = 0;
+    const double *q_vy = nullptr, *q_vz = nullptr, *q_w = nullptr;
+    if (sections::Get_DWQB_Line_Results(j + 1, &omega_a, &omega_e, &qT, &q_vy, &q_vz, &q_w) == 0)
+      return kGirderNoLineResults_32;
+    const double ya = m.y[m.a[j] - 1], za = m.z[m.a[j] - 1];
+    const double ye = m.y[m.e[j] - 1], ze = m.z[m.e[j] - 1];
+    const double length = hypot(ye - ya, ze - za), t = m.t[j];
+    const double ny = length > 0 ? -(ze - za) / length : 0, nz = length > 0 ? (ye - ya) / length : 0;
+    const double inv_t = Inverse(t);
+    for (int i = 0; i < sections::kDWQB_Points; ++i) {
+      const double s = i / 10.0;
+      const double yc = ya + s * (ye - ya), zc = za + s * (ze - za);
+      const double omega = omega_a + s * (omega_e - omega_a);
+      const double q1 = -q_vy[i], q2 = -q_vz[i];
+      const double tau_vy = (q1 * ca + q2 * sa) * inv_t, tau_vz = (-q1 * sa + q2 * ca) * inv_t;
+      const double tau_t1 = qT * inv_t, tau_t2 = -q_w[i] * inv_t;
+      for (int face = 0; face < 3; ++face) {  // centre line, then -t/2 and +t/2
+        const double offset = face == 0 ? 0 : face == 1 ? -t / 2 : t / 2;
+        Girder_Stress_Point_32& p = g_Girder_Stress_Points_32[g_Girder_Stress_Point_Count_32++];
+        p.y = yc + offset * ny;
+        p.z = zc + offset * nz;
+        const double xi = (p.y - r.ys) * ca + (p.z - r.zs) * sa;
+        const double eta = -(p.y - r.ys) * sa + (p.z - r.zs) * ca;
+        p.unit[0] = inv_A;
+        p.unit[1] = eta * inv_I1;
+        p.unit[2] = -xi * inv_I2;
+        p.unit[3] = omega * inv_Iw;
+        p.unit[4] = tau_vy;
+        p.unit[5] = tau_vz;
+        p.unit[6] = face == 0 ? tau_t1 : face == 1 ? tau_t1 - t * inv_It : tau_t1 + t * inv_It;
+        p.unit[7] = tau_t2;
+      }
+    }
+  }
+  return 0;
+}
+
+// The unit stresses of one point combined with forces in kN and cm.
+void Point_Stress(const Girder_Stress_Point_32& p, const double f[8], double* sigma, double* tau) {
+  *sigma = f[0] * p.unit[0] + f[1] * p.unit[1] + f[2] * p.unit[2] + f[3] * p.unit[3];
+  *tau = f[4] * p.unit[4] + f[5] * p.unit[5] + f[6] * p.unit[6] + f[7] * p.unit[7];
+}
+
+}  // namespace
+
+void Reset_Girder_Stress_Tables_32() {
+  memset(g_Girder_Stress_Points_32, 0, sizeof g_Girder_Stress_Points_32);
+  g_Girder_Stress_Point_Count_32 = 0;
+}
+
+int Build_Girder_Dimensions_32(const Nachweis_Record_32* record, double dims[kGirderDimensions_32],
+                               float* profile) {
+  for (int i = 0; i < kGirderDimensions_32; ++i) dims[i] = 0;
+  if (record->section_type != kSectionRolled_32) {
+    dims[kB1] = record->plate_b1 * 0.1;
+    dims[kB2] = record->plate_b2 * 0.1;
+    dims[kB3] = record->plate_b3 * 0.1;
+    dims[kT1] = record->plate_t1 * 0.1;
+    dims[kT2] = record->plate_t2 * 0.1;
+    dims[kT3] = record->plate_t3 * 0.1;
+    return 0;
+  }
+  float values[kProfileValueCount];
+  float* P = profile != nullptr ? profile : values;
+  if (Read_Girder_Profile(record, P) != 0) return 1;
+  dims[kB1] = dims[kB2] = P[1];
+  dims[kB3] = P[0] - 2.0 * P[3];
+  dims[kT1] = dims[kT2] = P[3];
+  dims[kT3] = P[2];
+  return 0;
+}
+
+int Report_Section_Error(int code, FILE* error_file) {
+  static const char* const kTexts[] = {
+      "Es sind keine Knoten oder Linien definiert", "Eine Linienlõnge = 0",
+      "Eine Linienbreite = 0", "Knoten ohne Linienverknüpfung", "Querschnitt ist zu schmal",
+      "Fehler in Add_DWQB_Line: Knoten existiert nicht"};
+  if (code >= 1 && code <= 6) Write_ERR_Line(error_file, code, kTexts[code - 1]);
+  return code;
+}
+
+int Solve_Girder_Section(Nachweis_Record_32* record, int section_type,
+                         const double dims[kGirderDimensions_32], FILE* error_file) {
+  sections::Reset_DWQB_Model_Results();
+  Reset_Section_Stress_Tables();
+  Reset_Girder_Stress_Tables_32();
+  Girder_Model model;
+  Build_Girder_Section_Model(section_type, dims, &model);
+  for (int i = 0; i < model.node_count; ++i)
+    sections::Insert_DWQB_Node(i + 1, model.y[i], model.z[i]);
+  for (int j = 0; j < model.line_count; ++j)
+    sections::Add_DWQB_Line(j + 1, model.a[j], model.e[j], model.t[j]);
+  Store_Girder_Geometry(record, section_type, dims, model);
+  sections::DWQB_Given_Flags |= sections::kDWQB_Given_Thick_Wall;
+  if (section_type == kSectionRolled_32) Preset_Profile_Table_Values(record);
+  const int status = sections::Run_DWQB_Full_Analysis();
+  if (status != 0) return Report_Section_Error(status, error_file);
+  if (Calc_Unit_Stresses(model) != 0) return kGirderNoLineResults_32;
+  const sections::DWQB_Results& r = sections::g_DWQB_Results;
+  Girder_Section_32& s = record->section;
+  s.A = r.A;
+  s.Iy = r.I1;
+  s.Iz = r.I2;
+  s.It = r.It;
+  s.Iw = r.Cm;
+  s.centroid_y = r.ys;
+  s.centroid_z = r.zs;
+  s.principal_angle = r.alpha;
+  s.shear_centre_y = r.ym;
+  s.shear_centre_z = r.zm;
+  s.shear_centre_depth = s.total_height + r.zm;
+  s.shear_centre_depth_2 = s.shear_centre_depth;
+  record->stress_point_count = g_Girder_Stress_Point_Count_32;
+  return 0;
+}
+
+int Calc_Girder_Section_Values(Nachweis_Record_32* record, FILE* error_file) {
+  Girder_Section_32& s = record->section;
+  s.A = s.Iy = s.Iz = s.It = s.Iw = 0;
+  double dims[kGirderDimensions_32];
+  float P[kProfileValueCount];
+  if (Build_Girder_Dimensions_32(record, dims, P) != 0) {
+    char text[64];
+    snprintf(text, sizeof text, "Profil %s nicht bekannt !", record->girder_name);
+    PrintMessage_(text);
+    return Write_ERR_Line(error_file, 1, text);
+  }
+  if (record->section_type == kSectionRolled_32) {
+    s.A = P[4];
+    s.Iy = P[13];
+    s.Iz = P[18];
+    s.It = P[23];
+    s.Iw = P[24];
+    s.profile_radius = P[25];
+    s.spread_height = P[3] + P[25];
+  }
+  return Solve_Girder_Section(record, record->section_type, dims, error_file);
+}
+
+int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPointRowValues_32],
+                               double* sigma_max, double* sigma_min, double* tau_max,
+                               double* tau_min, double* sigma_v_max, double* utilisation,
+                               int mode, FILE* error_file) {
+  Girder_Section_32& s = record->section;
+  if (mode < kGirderStressCheck_32) {
+    double dims[kGirderDimensions_32];
+    Build_Girder_Dimensions_32(record, dims, nullptr);
+    s.fyd = record->grade.fyk / (record->crane.gamma_m * 10.0);
+    s.fyd_1_1 = static_cast<float>(1.1 * s.fyd);
+    s.tau_rd = static_cast<float>(s.fyd / sqrt(3.0));
+    const int status = Solve_Girder_Section(record, record->section_type, dims, error_file);
+    if (status != 0) return status;
+    if (record->section_type == kSectionRolled_32) {
+      s.flange_ratio_bottom = s.flange_ratio_top = 1.0f;
+    } else {
+      const double zs = s.centroid_z, h = s.total_height;
+      s.flange_ratio_bottom = static_cast<float>((fabs(zs) - dims[kT2] / 2) * Inverse(fabs(zs)));
+      s.flange_ratio_top =
+          static_cast<float>((fabs(zs + h) - dims[kT1] / 2) * Inverse(fabs(zs + h)));
+    }
+    return 0;
+  }
+  // forces in kN and cm
+  const double f[8] = {row[kRowN_32],        row[kRowMy_32] * 100, row[kRowMz_32] * 100,
+                       row[kRowMw_32] * 1e4, row[kRowVy_32],       row[kRowVz_32],
+                       row[kRowT1_32] * 100, row[kRowT2_32] * 100};
+  double smax = -1e10, smin = 1e10, tmax = -1e10, tmin = 1e10, svmax = -1e10;
+  const int base = static_cast<int>(s.wheel_point_base) - 1;
+  const int k = base > 0 ? base : 0;
+  Result_Part_32& res = record->results;
+  for (int i = 0; i < g_Girder_Stress_Point_Count_32; ++i) {
+    double sigma, tau;
+    Point_Stress(g_Girder_Stress_Points_32[i], f, &sigma, &tau);
+    double sigma_v = sqrt(sigma * sigma + 3 * tau * tau);
+    if (mode == kGirderStressCheck_32 && i >= 3 * k && i <= 3 * k + 2) {
+      const double ecc = res.eccentricity_stress_max;
+      const double sz = res.local_wheel[0] + (i == 3 * k + 1 ? ecc : i == 3 * k + 2 ? -ecc : 0);
+      tau = fabs(tau) + fabs(res.local_wheel[1]);
+      sigma_v = sqrt(sigma * sigma + sz * sz - sigma * sz + 3 * tau * tau);
+    }
+    if (sigma > smax) smax = sigma;
+    if (sigma < smin) smin = sigma;
+    if (tau > tmax) tmax = tau;
+    if (tau < tmin) tmin = tau;
+    if (sigma_v > svmax) svmax = sigma_v;
+    if (mode != kGirderStressCheck_32 && i < kFatigueStressPoints_32) {
+      // the record is packed: its floats are copied out and back, never referenced
+      float se[2] = {res.fatigue_sigma_envelope[i][0], res.fatigue_sigma_envelope[i][1]};
+      float te[2] = {res.fatigue_tau_envelope[i][0], res.fatigue_tau_envelope[i][1]};
+      if (mode == kGirderStressRangeReset_32) {
+        se[0] = te[0] = -1e10f;
+        se[1] = te[1] = 1e10f;
+      } else {
+        if (sigma > se[0]) se[0] = static_cast<float>(sigma);
+        if (sigma < se[1]) se[1] = static_cast<float>(sigma);
+        if (tau > te[0]) te[0] = static_cast<float>(tau);
+        if (tau < te[1]) te[1] = static_cast<float>(tau);
+      }
+      res.fatigue_sigma_envelope[i][0] = se[0], res.fatigue_sigma_envelope[i][1] = se[1];
+      res.fatigue_tau_envelope[i][0] = te[0], res.fatigue_tau_envelope[i][1] = te[1];
+    }
+  }
+  *sigma_max = smax;
+  *sigma_min = smin;
+  *tau_max = tmax;
+  *tau_min = tmin;
+  *sigma_v_max = svmax;
+  if (mode == kGirderStressCheck_32 && s.fyd > 0) {
+    double u = fabs(smax) / s.fyd;
+    if (fabs(smin) / s.fyd > u) u = fabs(smin) / s.fyd;
+    if (s.tau_rd > 0 && fabs(tmax) / s.tau_rd > u) u = fabs(tmax) / s.tau_rd;
+    if (s.tau_rd > 0 && fabs(tmin) / s.tau_rd > u) u = fabs(tmin) / s.tau_rd;
+    if (s.fyd_1_1 > 0 && svmax / s.fyd_1_1 > u) u = svmax / s.fyd_1_1;
+    if (u > *utilisation) *utilisation = u;
+  }
+  return 0;
+}

@@ -1,0 +1,551 @@
+#include <gtest/gtest.h>
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "cranebeam/analysis/crane_loads.h"
+#include "cranebeam/analysis/girder_section.h"
+#include "cranebeam/analysis/support_reactions.h"
+#include "cranebeam/frame/progress_window.h"
+#include "cranebeam/beam/beam_model.h"
+#include "cranebeam/record/crane_record.h"
+#include "tests/support/event_script.h"
+#include "tests/support/profile_records.h"
+
+namespace {
+
+// A welded I-girder with the given plates (mm), St37, gamma_m 1.1.
+Nachweis_Record_32 Plate_Girder(float b1, float t1, float b2, float t2, float b3, float t3) {
+  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+  r.section_type = kSectionWelded_32;
+  r.plate_b1 = b1, r.plate_t1 = t1, r.plate_b2 = b2, r.plate_t2 = t2;
+  r.plate_b3 = b3, r.plate_t3 = t3;
+  Fill_Stahlguete5_Part(&r.grade);
+  return r;
+}
+
+std::string Read_All(FILE* file) {
+  std::string text;
+  rewind(file);
+  for (int c; (c = fgetc(file)) != EOF;) text += static_cast<char>(c);
+  return text;
+}
+
+// A rolled profile "HEB300" with tabulated values that the idealised I-shape does not give.
+Profile_Record Rolled_Profile() {
+  Profile_Record p = Test_Profile_Record("HEB300", 'I');
+  float* v = p.values;
+  v[0] = 30, v[1] = 30, v[2] = 1.1f, v[3] = 1.9f, v[4] = 149.1f;
+  v[6] = 15, v[7] = 15, v[13] = 25170, v[14] = -1678, v[15] = 1678;
+  v[17] = 1869, v[18] = 8563, v[19] = -570.9f, v[20] = 570.9f, v[22] = 870.1f;
+  v[23] = 185, v[24] = 1688000, v[25] = 2.7f;
+  return p;
+}
+
+TEST(GirderSection, PlateGirderValuesAgainstClosedForms) {
+  struct Case {
+    float b1, t1, b2, t2;
+  } cases[] = {{300, 20, 300, 20}, {400, 30, 200, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b1);
+    Nachweis_Record_32 r = Plate_Girder(c.b1, c.t1, c.b2, c.t2, 600, 10);
+    ASSERT_EQ(Calc_Girder_Section_Values(&r, nullptr), 0);
+    const Girder_Section_32& s = r.section;
+    const double b1 = c.b1 / 10, t1 = c.t1 / 10, b2 = c.b2 / 10, t2 = c.t2 / 10;
+    const double hs = 60 + (t1 + t2) / 2;  // flange centre lines apart
+    // walls taken as their rectangles: the web runs between the flange centre lines
+    const double A = b1 * t1 + b2 * t2 + hs * 1.0;
+    EXPECT_NEAR(s.A, A, 1e-9 * A);
+    const double z1 = -(t1 / 2 + t2 + 60), z2 = -t2 / 2, zw = (z1 + z2) / 2;
+    const double zs = (b1 * t1 * z1 + b2 * t2 * z2 + hs * zw) / A;
+    EXPECT_NEAR(s.centroid_z, zs, 1e-9);
+    const double Iy = b1 * t1 * t1 * t1 / 12 + b1 * t1 * (z1 - zs) * (z1 - zs) +
+                      b2 * t2 * t2 * t2 / 12 + b2 * t2 * (z2 - zs) * (z2 - zs) +
+                      hs * hs * hs / 12 + hs * (zw - zs) * (zw - zs);
+    EXPECT_NEAR(s.Iy, Iy, 1e-9 * Iy);
+    EXPECT_NEAR(s.principal_angle, 0, 1e-12);
+    EXPECT_NEAR(s.shear_centre_y, 0, 1e-9);
+    // shear centre and warping constant of the two flanges
+    const double If1 = t1 * b1 * b1 * b1 / 12, If2 = t2 * b2 * b2 * b2 / 12;
+    EXPECT_NEAR(s.shear_centre_depth, t1 / 2 + hs * If2 / (If1 + If2), 1e-3 * hs);
+    const double Iw = hs * hs * If1 * If2 / (If1 + If2);
+    EXPECT_NEAR(s.Iw, Iw, 2e-2 * Iw);
+    EXPECT_DOUBLE_EQ(+s.web_thickness, 1.0);
+    EXPECT_DOUBLE_EQ(+s.total_height, t1 + t2 + 60);
+    EXPECT_DOUBLE_EQ(+s.top_flange_torsion, b1 * t1 * t1 * t1 / 3);
+    EXPECT_EQ(+s.line_count, 5);
+    EXPECT_EQ(+r.stress_point_count, 165);
+  }
+}
+
+TEST(GirderSection, WheelLoadPointsLieInTheWebBelowTheTopFlange) {
+  Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
+  ASSERT_EQ(Calc_Girder_Section_Values(&r, nullptr), 0);
+  const int k = static_cast<int>(r.section.wheel_point_base) - 1;
+  EXPECT_EQ(3 * k, 69);
+  const double zT = -(1 + 2 + 60), zB = -1, z = zT + (zB - zT) / 10;
+  const double y[3] = {0, 0.5, -0.5};  // centre, then the two faces
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(g_Girder_Stress_Points_32[69 + i].z, z, 1e-12);
+    EXPECT_NEAR(fabs(g_Girder_Stress_Points_32[69 + i].y), fabs(y[i]), 1e-12);
+  }
+  EXPECT_NE(g_Girder_Stress_Points_32[70].y, g_Girder_Stress_Points_32[71].y);
+}
+
+TEST(GirderSection, RolledProfileKeepsItsTabulatedValues) {
+  Use_Profile_Records("girder_profiles", {Rolled_Profile()});
+  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+  snprintf(r.girder_name, sizeof r.girder_name, "HEB300");
+  r.section_type = kSectionRolled_32;
+  ASSERT_EQ(Calc_Girder_Section_Values(&r, nullptr), 0);
+  float v[kProfileValueCount];
+  const Profile_Record profile = Rolled_Profile();
+  memcpy(v, profile.values, sizeof v);
+  EXPECT_EQ(+r.section.A, v[4]);
+  EXPECT_EQ(+r.section.Iy, v[13]);
+  EXPECT_EQ(+r.section.Iz, v[18]);
+  EXPECT_EQ(+r.section.It, v[23]);
+  EXPECT_EQ(+r.section.Iw, v[24]);
+  EXPECT_DOUBLE_EQ(+r.section.spread_height, v[3] + v[25]);
+  EXPECT_EQ(static_cast<int>(r.section.wheel_point_base), 24);
+  // the stress points come from the idealised shape: bottom flange centre line at -t/2
+  EXPECT_NEAR(g_Girder_Stress_Points_32[3 * 33].z, -v[3] / 2, 1e-6);
+}
+
+TEST(GirderSection, UnusableSectionsStopWithTheirErrorLine) {
+  Use_Profile_Records("girder_profiles_missing", {Rolled_Profile()});
+  struct Case {
+    int type;
+    const char* name;
+    int code;
+    const char* line;
+  } cases[] = {
+      {kSectionRolled_32, "HEB999", 1, " Profil HEB999 nicht bekannt !\n"},
+      {kSectionSteppedWeb_32, "", 3, " Eine Linienbreite = 0\n"},
+      {kSectionEdgePlates_32, "", 2, " Eine Linienlõnge = 0\n"},
+      {kSectionBox_32, "", 2, " Eine Linienlõnge = 0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
+    r.section_type = c.type;
+    snprintf(r.girder_name, sizeof r.girder_name, "%s", c.name);
+    FILE* err = tmpfile();
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(Calc_Girder_Section_Values(&r, err), c.code);
+    EXPECT_EQ(Read_All(err), c.line);
+    EXPECT_EQ(+r.section.A, 0);
+    EXPECT_EQ(+r.section.Iy, 0);
+    fclose(err);
+  }
+}
+
+TEST(GirderPointStresses, BendingShearAndTheWheelLoadTerms) {
+  Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
+  double row[kPointRowValues_32] = {};
+  double smax, smin, tmax, tmin, sv, u = 0;
+  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 0, nullptr),
+            0);
+  EXPECT_NEAR(r.section.fyd, 24.0 / 1.1, 1e-6);
+  EXPECT_NEAR(r.section.tau_rd, 24.0 / 1.1 / sqrt(3.0), 1e-5);
+  EXPECT_NEAR(r.section.flange_ratio_bottom, (32.0 - 1) / 32.0, 1e-6);
+
+  // My = 200 kNm: extreme fibre stress M / I * (h/2), sign by side
+  row[kRowMy_32] = 200;
+  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 1, nullptr),
+            0);
+  const double sigma = 20000 / r.section.Iy * 32.0;
+  EXPECT_NEAR(smax, sigma, 1e-9 * sigma);
+  EXPECT_NEAR(smin, -sigma, 1e-9 * sigma);
+  EXPECT_NEAR(sv, sigma, 1e-9 * sigma);
+  EXPECT_NEAR(u, sigma / r.section.fyd, 1e-9);
+  const double u_bending = u;
+
+  // Vz = 300 kN: web shear at the centroid S / (I t)
+  row[kRowMy_32] = 0;
+  row[kRowVz_32] = 300;
+  double u2 = 0;
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr);
+  const double S = 30 * 2 * 31.0 + 1.0 * 31 * 31 / 2;  // flange and half the web
+  EXPECT_NEAR(fmax(fabs(tmax), fabs(tmin)), 300 * S / (r.section.Iy * 1.0), 2e-3 * 300 * S / r.section.Iy);
+
+  // the caller's utilisation is only raised
+  double u3 = 5;
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u3, 1, nullptr);
+  EXPECT_EQ(u3, 5);
+  EXPECT_GT(u_bending, 0);
+
+  // wheel-load terms at points 69 to 71: a local vertical stress alone gives sigma_v = sigma_z
+  row[kRowVz_32] = 0;
+  r.results.local_wheel[0] = -8;
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr);
+  EXPECT_NEAR(sv, 8, 1e-9);
+  r.results.eccentricity_stress_max = 3;  // adds at 70, takes away at 71
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr);
+  EXPECT_NEAR(sv, 11, 1e-6);
+}
+
+TEST(GirderPointStresses, FatigueEnvelopeResetsThenWidens) {
+  Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
+  double row[kPointRowValues_32] = {};
+  double smax, smin, tmax, tmin, sv, u = 0;
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 0, nullptr);
+  row[kRowMy_32] = 100;
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 20, nullptr);
+  EXPECT_EQ(+r.results.fatigue_sigma_envelope[0][0], -1e10f);  // the reset run is not entered
+  EXPECT_EQ(+r.results.fatigue_sigma_envelope[0][1], 1e10f);
+  const double runs[] = {100, -50};
+  for (double m : runs) {
+    row[kRowMy_32] = m;
+    Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 2, nullptr);
+  }
+  // point 0 lies on the top flange: 100 kNm compresses it
+  const double unit = g_Girder_Stress_Points_32[0].unit[1] * 100;
+  EXPECT_NEAR(r.results.fatigue_sigma_envelope[0][1], fmin(100 * unit, -50 * unit), 1e-4);
+  EXPECT_NEAR(r.results.fatigue_sigma_envelope[0][0], fmax(100 * unit, -50 * unit), 1e-4);
+  EXPECT_EQ(u, 0);  // extremes runs leave the utilisation alone
+}
+
+// A girder of the given spans with fixed section values (cm), a crane of equal axles.
+Nachweis_Record_32 Girder(std::vector<double> spans, int axles, float R, float spread) {
+  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+  r.span_count = static_cast<int>(spans.size());
+  for (size_t i = 0; i < spans.size(); ++i) r.span_length[i] = static_cast<float>(spans[i]);
+  r.support_start = r.support_end = kSupportPinned_32;
+  r.section.A = 150, r.section.Iy = 1e5, r.section.Iz = 1e4, r.section.It = 100;
+  r.section.Iw = 1e6, r.section.shear_centre_depth = 30;
+  r.rail_height = 5.5;
+  r.imperfection_i0 = 0;
+  Crane_Part& c = r.crane;
+  c.axle_count = axles;
+  c.dir1_on = 1, c.dir2_on = 0;
+  c.dynamic_factor = 1.0f;
+  c.permanent_load_used = 0;
+  for (int k = 0; k < 10; ++k) {
+    c.max_r_1[k] = c.max_r_2[k] = k < axles ? R : 0;
+    c.min_r_1[k] = c.min_r_2[k] = k < axles ? R / 2 : 0;
+    c.h_s_1[k] = c.h_s_2[k] = c.h_m_1[k] = c.h_m_2[k] = 0;
+    c.axle_distance[k] = c.slot_distance_2[k] = k + 1 < axles ? spread : 0;
+  }
+  Calc_Span_Coordinates(&r);
+  Build_Axle_Load_Table(&r);
+  return r;
+}
+
+// The 14 values at the 11 result points of every span after a run.
+std::vector<double> Span_Point_Values(const Nachweis_Record_32& r) {
+  const double *x, *v;
+  int n;
+  std::vector<double> out;
+  if (Get_Girder_Point_Results_32(&x, &v, &n) == 0) return out;
+  for (int s = 0; s < r.span_count; ++s)
+    for (int i = 0; i <= 10; ++i) {
+      const double xp = r.span_node_x[s] + i * r.span_length[s] / 10;
+      const int p = Find_Result_Point(n, i == 0 ? 0 : 1, xp, x);
+      out.insert(out.end(), v + p * kPointValues_32, v + (p + 1) * kPointValues_32);
+    }
+  return out;
+}
+
+TEST(CraneLoads, AxleTableSlotsAndTravelLimits) {
+  Nachweis_Record_32 r = Girder({6}, 2, 50, 3);
+  r.crane.dir1_on = 0, r.crane.dir2_on = 1;
+  r.crane.max_r_2[0] = 70;
+  r.crane.h_m_2[1] = 4;
+  Build_Axle_Load_Table(&r);
+  const Axle_Load_Table_32& t = r.crane.table;
+  EXPECT_EQ(+t.directions_minus_1, 0);
+  EXPECT_EQ(+t.max_r[0], 70.0f);  // direction 2 alone fills slots 0..9
+  EXPECT_EQ(+t.h_m[1], 4.0f);
+  EXPECT_EQ(+t.horizontal_m_flag, 1);
+  EXPECT_EQ(+t.horizontal_s_flag, 0);
+  // without buffers the first axle runs to L + crane length, so the last reaches the end
+  const double tol = 6 * 0.00001;
+  EXPECT_NEAR(t.first_position[0], -tol, 1e-6);
+  EXPECT_NEAR(t.last_position[0], 6 + tol, 1e-6);
+  EXPECT_NEAR(t.first_position[1], -tol, 1e-6);
+  EXPECT_NEAR(t.last_position[1], 6 + tol, 1e-6);
+  r.crane.buffer_left_on = r.crane.buffer_right_on = 1;
+  r.crane.buffer_left_distance = 0.5f, r.crane.buffer_right_distance = 0.8f;
+  Build_Axle_Load_Table(&r);
+  EXPECT_NEAR(r.crane.table.first_position[1], 0.5 - tol, 1e-6);  // last axle at the left buffer
+  EXPECT_NEAR(r.crane.table.last_position[0], 5.2 + tol, 1e-6);   // first axle at the right one
+}
+
+TEST(CraneLoads, SupportSpringsAndImperfection) {
+  Nachweis_Record_32 r = Girder({6}, 2, 50, 3);
+  r.warping_restraint = 1;
+  struct Case {
+    int type;
+    int result;
+    double fixed[7];
+  } cases[] = {{kSupportFixed_32, 3, {-1, -1, -1, -1, -1, -1, -1}},
+               {kSupportPinned_32, 2, {-1, -1, -1, -1, 0, 0, -1}},
+               {kSupportFree_32, 1, {-1, 0, 0, 0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    double springs[kBeamComponents];
+    EXPECT_EQ(Set_Support_Springs(&r, c.type, springs), c.result);
+    for (int i = 0; i < kBeamComponents; ++i) EXPECT_EQ(springs[i], i < 7 ? c.fixed[i] : -1) << i;
+  }
+  EXPECT_EQ(Bow_Imperfection_At(&r, 3), 0);  // i0 = 0: none
+  r.imperfection_i0 = 0.5f;
+  EXPECT_NEAR(Bow_Imperfection_At(&r, 3), 6.0, 1e-9);  // taken as 1 and stored back
+  EXPECT_EQ(+r.imperfection_i0, 1.0f);
+}
+
+TEST(CraneLoads, MovingLoadMidspanMomentOfTwoAxles) {
+  // axles at 2.5 m and 5.5 m of an 8 m span, 1.5 x 50 kN each: 1.5 P (L - a) / 2
+  Nachweis_Record_32 r = Girder({8}, 2, 50, 3);
+  ASSERT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, 5.5f, 0, nullptr), 0);
+  const std::vector<double> v = Span_Point_Values(r);
+  ASSERT_EQ(v.size(), 11u * kPointValues_32);
+  EXPECT_NEAR(fabs(v[5 * kPointValues_32 + 11]), 187.5, 1e-6);
+  // all axles off the runway: a solvable model without load
+  ASSERT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, -50.0f, 0, nullptr), 0);
+  for (double value : Span_Point_Values(r)) EXPECT_EQ(value, 0);
+}
+
+TEST(CraneLoads, KinematicGirderIsReportedAsFailedRun) {
+  struct Case {
+    std::vector<double> spans;
+    int start, end;
+  } cases[] = {{{6}, kSupportPinned_32, kSupportFree_32}, {{6, 6}, kSupportFree_32, kSupportFree_32}};
+  for (int reference = 0; reference < 2; ++reference)
+    for (const Case& c : cases) {
+      Set_Girder_Reference_Model_32(reference);
+      Nachweis_Record_32 r = Girder(c.spans, 2, 50, 3);
+      r.support_start = c.start, r.support_end = c.end;
+      EXPECT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, 3.0f, 0, nullptr), kRunFailed_32);
+      EXPECT_EQ(Calc_DULA_Reactions(&r, 1, 3.0f, 0, 1, nullptr), kRunFailed_32);
+    }
+  // a deflection that is not finite never counts as converged
+  for (int reference = 0; reference < 2; ++reference) {
+    Set_Girder_Reference_Model_32(reference);
+    Nachweis_Record_32 r = Girder({6}, 2, 50, 3);
+    r.section.Iz = NAN;
+    EXPECT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, 3.0f, 0, nullptr), kRunFailed_32);
+  }
+  Set_Girder_Reference_Model_32(0);
+}
+
+// Two girders with torsion, horizontal and skew loads, imperfection and permanent load.
+std::vector<Nachweis_Record_32> Test_Girders() {
+  std::vector<Nachweis_Record_32> girders;
+  Nachweis_Record_32 a = Girder({6, 8, 5}, 3, 80, 2.5);
+  a.support_start = kSupportFixed_32;
+  a.warping_restraint = 1;
+  a.imperfection_i0 = 500;
+  a.crane.permanent_load_used = 5;
+  a.crane.dynamic_factor = 1.2f;
+  a.crane.load_group = 3;
+  a.results.eccentricity_moment[0] = 0.8f;
+  for (int k = 0; k < 3; ++k) a.crane.h_s_1[k] = 6, a.crane.h_m_1[k] = 3 - k;
+  a.crane.skew_axle_1 = 0, a.crane.skew_force_1 = 10, a.crane.skew_distance_1 = -1.2f;
+  Build_Axle_Load_Table(&a);
+  girders.push_back(a);
+  Nachweis_Record_32 b = Girder({7, 7}, 2, 60, 3.5);
+  b.crane.dir2_on = 1;
+  b.imperfection_i0 = 300;
+  b.crane.permanent_load_used = 2;
+  for (int k = 0; k < 2; ++k) b.crane.h_s_2[k] = 4;
+  Build_Axle_Load_Table(&b);
+  girders.push_back(b);
+  return girders;
+}
+
+TEST(CraneLoads, FastRunsAgreeWithTheReferenceModel) {
+  const float positions[] = {0.3f, 3.1f, 6.0f, 9.7f, 14.2f};
+  const int codes[] = {1, 20, 41, 1001};
+  for (const Nachweis_Record_32& girder : Test_Girders())
+    for (float x : positions)
+      for (int code : codes)
+        for (int offset : {0, 10})
+          for (int characteristic = 0; characteristic < 2; ++characteristic) {
+            SCOPED_TRACE(testing::Message() << "x " << x << " code " << code << " offset "
+                                            << offset << " char " << characteristic);
+            std::vector<double> results[2];
+            Axle_Iteration_32 state[2];
+            for (int reference = 0; reference < 2; ++reference) {
+              Set_Girder_Reference_Model_32(reference);
+              Nachweis_Record_32 r = girder;
+              EXPECT_EQ(Calc_DULA_Stresses(&r, code, 1, characteristic, x, offset, nullptr), 0);
+              results[reference] = Span_Point_Values(r);
+              state[reference] = r.axles;
+              Calc_DULA_Reactions(&r, 1, x, offset, code, nullptr);
+            }
+            ASSERT_EQ(results[0].size(), results[1].size());
+            double scale[kPointValues_32] = {};
+            for (size_t i = 0; i < results[1].size(); ++i)
+              scale[i % kPointValues_32] = fmax(scale[i % kPointValues_32], fabs(results[1][i]));
+            for (size_t i = 0; i < results[1].size(); ++i) {
+              const double ref = results[1][i];
+              // relative to the largest value of the same kind along the girder
+              EXPECT_NEAR(results[0][i], ref, 1e-9 * scale[i % kPointValues_32]) << "value " << i;
+            }
+            for (int k = 0; k < 3; ++k)
+              EXPECT_NEAR(state[0].fy[k], state[1].fy[k], 1e-9 * fabs(state[1].fy[k]) + 1e-18);
+          }
+  Set_Girder_Reference_Model_32(0);
+}
+
+TEST(CraneLoads, FastReactionsAgreeWithTheReferenceModel) {
+  for (const Nachweis_Record_32& girder : Test_Girders())
+    for (int kind = 0; kind < 2; ++kind) {
+      std::vector<double> reactions[2];
+      for (int reference = 0; reference < 2; ++reference) {
+        Set_Girder_Reference_Model_32(reference);
+        Nachweis_Record_32 r = girder;
+        ASSERT_EQ(Calc_DULA_Reactions(&r, kind, 4.4f, 0, 40, nullptr), 0);
+        const double *x, *v;
+        int nodes, cases, per;
+        ASSERT_EQ(Get_Beam_Support_Results(&x, &v, &nodes, &cases, &per), 1);
+        // the supports are the span boundaries in both models; the reference has more nodes
+        for (int s = 0; s <= girder.span_count; ++s)
+          for (int j = 0; j < nodes; ++j)
+            if (fabs(x[j] - girder.span_node_x[s]) < 1e-9)
+              reactions[reference].insert(reactions[reference].end(), v + j * per + per / 2,
+                                          v + (j + 1) * per);
+      }
+      ASSERT_EQ(reactions[0].size(), reactions[1].size());
+      ASSERT_FALSE(reactions[0].empty());
+      for (size_t i = 0; i < reactions[0].size(); ++i)
+        EXPECT_NEAR(reactions[0][i], reactions[1][i], 1e-9 * (fabs(reactions[1][i]) + 1e-3));
+    }
+  Set_Girder_Reference_Model_32(0);
+}
+
+TEST(CraneLoads, GirderIsFactoredOnceForAllPositionsAndIterations) {
+  Nachweis_Record_32 r = Test_Girders()[0];
+  Invalidate_Girder_Model_32();
+  const long before = Beam_Factorisation_Count();
+  for (int p = 0; p < 40; ++p) {
+    ASSERT_EQ(Calc_DULA_Stresses(&r, 41, 1, p % 2, 0.5f * p, 0, nullptr), 0);
+    ASSERT_EQ(Calc_DULA_Reactions(&r, 1, 0.5f * p, 0, 20, nullptr), 0);
+  }
+  EXPECT_EQ(Beam_Factorisation_Count() - before, 1);
+}
+
+// The reaction component j at support s of one run, found by x.
+double Reaction_Of_Run(double x_support, int j) {
+  const double *x, *v;
+  int nodes, cases, per;
+  if (Get_Beam_Support_Results(&x, &v, &nodes, &cases, &per) == 0) return NAN;
+  for (int i = 0; i < nodes; ++i)
+    if (fabs(x[i] - x_support) < 1e-9) return v[i * per + per / 2 + j];
+  return NAN;
+}
+
+// Expected extremes of one component at one support, by running every row again in the
+// order the reaction run stores them; ties keep the first row.
+struct Expected_Extreme {
+  double max = -1e300, min = 1e300;
+  int max_position = -1, min_position = -1;
+};
+Expected_Extreme Expect_Extreme(Nachweis_Record_32 r, int p, double x_support, int j, bool horizontal) {
+  const Axle_Load_Table_32& t = r.crane.table;
+  const int a = t.directions_minus_1 + 1;
+  Expected_Extreme e;
+  for (int pass = 0; pass < 2 * a; ++pass)
+    for (int k = 0; k < p; ++k) {
+      std::vector<int> codes = {1};
+      if (t.horizontal_s_flag) codes.insert(codes.end(), {20, 21});
+      if (t.horizontal_m_flag) codes.insert(codes.end(), {40, 41});
+      for (size_t i = 0; i < codes.size(); ++i) {
+        if ((i > 0) != horizontal) continue;
+        Calc_DULA_Reactions(&r, 1, r.crane_positions[k], (pass % a) % 2 == 1 ? 10 : 0,
+                            (pass >= a ? 1000 : 0) + codes[i], nullptr);
+        const double v = Reaction_Of_Run(x_support, j);
+        if (v > e.max) e.max = v, e.max_position = k;
+        if (v < e.min) e.min = v, e.min_position = k;
+      }
+    }
+  return e;
+}
+
+TEST(SupportReactions, ExtremesAndGoverningPositions) {
+  struct Case {
+    bool two_directions_with_horizontal;
+  } cases[] = {{false}, {true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.two_directions_with_horizontal);
+    Nachweis_Record_32 r = Girder({6, 8}, 2, 50, 3);
+    r.crane.permanent_load_used = 4;
+    if (c.two_directions_with_horizontal) {
+      r.crane.dir2_on = 1;
+      r.crane.max_r_2[0] = 65;
+      for (int k = 0; k < 2; ++k) r.crane.h_s_1[k] = 5, r.crane.h_m_2[k] = 3;
+    }
+    Build_Axle_Load_Table(&r);
+    const float positions[] = {0.5f, 2.0f, 4.5f, 6.0f, 9.0f, 13.5f, 16.0f};
+    const int p = 7;
+    for (int k = 0; k < p; ++k) r.crane_positions[k] = positions[k];
+    memset(&r.results, 0, sizeof r.results);
+    ASSERT_EQ(Calc_Support_Reactions_32(&r, p, nullptr), 0);
+    // permanent load alone: the middle support of two spans under g
+    Calc_DULA_Reactions(&r, 0, 0, 0, 0, nullptr);
+    EXPECT_NEAR(r.results.reactions_permanent[2][1], Reaction_Of_Run(6, 2), 1e-4);
+    for (int s = 0; s < 3; ++s) {
+      const double xs = r.span_node_x[s];
+      for (int j : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "support " << s << " component " << j);
+        const Expected_Extreme h = Expect_Extreme(r, p, xs, j, false);
+        EXPECT_NEAR(r.results.reactions_h_max[j][s * 7 + j], h.max, 1e-3 * (fabs(h.max) + 1));
+        EXPECT_NEAR(r.results.reactions_h_min[j][s * 7 + j], h.min, 1e-3 * (fabs(h.min) + 1));
+        EXPECT_EQ(+r.governing_h_max[s * 7 + j], h.max_position);
+        EXPECT_EQ(+r.governing_h_min[s * 7 + j], h.min_position);
+        if (c.two_directions_with_horizontal) {
+          const Expected_Extreme hz = Expect_Extreme(r, p, xs, j, true);
+          EXPECT_EQ(+r.governing_hz_max[s * 7 + j], hz.max_position);
+          EXPECT_EQ(+r.governing_hz_min[s * 7 + j], hz.min_position);
+        } else {
+          EXPECT_EQ(+r.governing_hz_max[s * 7 + j], -1);
+          EXPECT_EQ(+r.results.reactions_hz_max[j][s * 7 + j], 0.0f);
+        }
+      }
+    }
+  }
+}
+
+TEST(ProgressWindow, ShortRunsShowNoWindowAndCancelIsSeenAtARedraw) {
+  Use_Event_Script("poll 1\n");
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Progress_Window w;
+  Progress_Init(&w, 10, 10, "Auflager: 10 Laststellungen ");
+  EXPECT_EQ(w.shown, 0);
+  Progress_Start(&w);
+  for (int i = 0; i < 12; ++i) Progress_Step(&w);
+  EXPECT_EQ(progress_cancelled, 0);
+  Progress_Close(&w);
+
+  // lines with another id are taken at the redraws before: the third redraw (step 20) cancels
+  Use_Event_Script("poll 0\npoll 0\npoll 1\n");
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Progress_Init(&w, 100, 10, "Spannungen: 100 Laststellungen ");
+  EXPECT_EQ(w.shown, 1);
+  Progress_Start(&w);
+  int steps = 0;
+  while (!progress_cancelled && steps < 100) {
+    Progress_Step(&w);
+    ++steps;
+  }
+  EXPECT_EQ(w.count, 20);
+  Progress_Close(&w);
+  EXPECT_EQ(w.shown, 0);
+}
+
+TEST(SupportReactions, CancelStopsTheRun) {
+  Nachweis_Record_32 r = Girder({8}, 2, 50, 3);
+  for (int k = 0; k < 12; ++k) r.crane_positions[k] = 0.5f * k;
+  Use_Event_Script("poll 1\n");
+  setenv("ZORBWIN_QUIET", "1", 1);
+  EXPECT_EQ(Calc_Support_Reactions_32(&r, 12, nullptr), 1);
+  Use_Event_Script("");
+  setenv("ZORBWIN_QUIET", "1", 1);
+  EXPECT_EQ(Calc_Support_Reactions_32(&r, 12, nullptr), 0);
+}
+
+}  // namespace
