@@ -23,6 +23,7 @@
 #include "tests/support/profile_manager_stand_in.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/text_edit.h"
 
 namespace {
 
@@ -48,16 +49,6 @@ int Read_Both(const std::string& text, Foundation_Record* foundation, Column_Bas
   if (status == 0) status = Read_Column_Base_INP(file, column);
   fclose(file);
   return status;
-}
-
-// text with the first `from` replaced by `to`; the test fails when `from` is not there.
-std::string Edited(const std::string& text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << "not in the file: " << from;
-  if (at == std::string::npos) return text;
-  std::string edited = text;
-  edited.replace(at, from.size(), to);
-  return edited;
 }
 
 // The default records as the start-up has them without an input file.
@@ -216,15 +207,15 @@ TEST_F(Records_Test, ColumnBaseReaderTakesOlderAndLongerFiles) {
   read_column_ = kDefault_Column_Base_Record;
   read_column_.block.t_S = 77.0;
   g_version_warning_flag = 1;
-  ASSERT_EQ(Read_Both(Edited(file, "\xAF\n 6 0.000000 0\n", "\xAF\n 6\n"), &read_foundation_,
+  ASSERT_EQ(Read_Both(Replaced(file, "\xAF\n 6 0.000000 0\n", "\xAF\n 6\n"), &read_foundation_,
                       &read_column_),
             0);
   EXPECT_DOUBLE_EQ(read_column_.block.t_S, 77.0);
   EXPECT_EQ(g_version_warning_flag, 1);
 
   // 40 parameter pairs: the first 36 are stored, the others read and dropped
-  std::string forty = Edited(file, " 30.000000 36\n", " 30.000000 40\n");
-  forty = Edited(forty, "\xAE" "IPE140",
+  std::string forty = Replaced(file, " 30.000000 36\n", " 30.000000 40\n");
+  forty = Replaced(forty, "\xAE" "IPE140",
                  " 7 99.000000\n 7 99.000000\n 7 99.000000\n 7 99.000000\n\xAE" "IPE140");
   ASSERT_EQ(Read_Fresh(forty), 0);
   EXPECT_FLOAT_EQ(read_column_.block.parameter_values[35], 36.5f);
@@ -237,7 +228,7 @@ TEST_F(Records_Test, ColumnBaseReaderTakesOlderAndLongerFiles) {
   for (int k = 0; k < 10; ++k) end = file.find('\n', end) + 1;
   std::string ten = file.substr(0, start) + file.substr(start, end - start) +
                     file.substr(file.find("\xAE" "IPE140"));
-  ten = Edited(ten, " 30.000000 36\n", " 30.000000 10\n");
+  ten = Replaced(ten, " 30.000000 36\n", " 30.000000 10\n");
   read_foundation_ = kDefault_Foundation_Record;
   read_column_ = column_;  // parameters set before reading
   ASSERT_EQ(Read_Both(ten, &read_foundation_, &read_column_), 0);
@@ -248,7 +239,7 @@ TEST_F(Records_Test, ColumnBaseReaderTakesOlderAndLongerFiles) {
   // a control line of the five leading integers: the foundation output is printed whole
   const std::string control = " 1 1 0 10.000000 1 50.000000 50.000000 1 1 1 1 0 0 1.000000\n";
   for (int design : {1, 0}) {
-    std::string older = Edited(file, "\n 1\n" + control, "\n " + std::to_string(design) + "\n 1 1\n");
+    std::string older = Replaced(file, "\n 1\n" + control, "\n " + std::to_string(design) + "\n 1 1\n");
     read_foundation_ = kDefault_Foundation_Record;
     read_column_ = kDefault_Column_Base_Record;
     read_column_.control.print_stability = 0;
@@ -261,7 +252,7 @@ TEST_F(Records_Test, ColumnBaseReaderTakesOlderAndLongerFiles) {
   }
 
   // an anchor line without its length: 25 pi d_s², for M20 245 mm
-  ASSERT_EQ(Read_Fresh(Edited(file, "\n170.000000 170.000000 2 2 0 1.00 667.000000\n",
+  ASSERT_EQ(Read_Fresh(Replaced(file, "\n170.000000 170.000000 2 2 0 1.00 667.000000\n",
                               "\n170.000000 170.000000 2 2 0 1.00\n")),
             0);
   EXPECT_NEAR(read_column_.anchors[0].length, 245.0f, 0.05f);
@@ -327,10 +318,10 @@ TEST_F(Records_Test, ValuesOutsideTheirTablesAreRefused) {
       {"11 foundation sets", "\n1\n830.000000 55", "\n11\n830.000000 55", kRead_Error},
       {"-1 foundation sets", "\n1\n830.000000 55", "\n-1\n830.000000 55", kRead_Error},
   };
-  for (const Case& c : cases) EXPECT_EQ(Read_Fresh(Edited(file, c.from, c.to)), c.status) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(Read_Fresh(Replaced(file, c.from, c.to)), c.status) << c.what;
 
   // the stored load factor of 0 is kept for the engineer to correct
-  ASSERT_EQ(Read_Fresh(Edited(file, " 0.000000 1.350000\n 2\n", " 0.000000 0.000000\n 2\n")), 0);
+  ASSERT_EQ(Read_Fresh(Replaced(file, " 0.000000 1.350000\n 2\n", " 0.000000 0.000000\n 2\n")), 0);
   EXPECT_DOUBLE_EQ(read_column_.loads.gamma_G, 0.0);
 }
 
@@ -415,8 +406,8 @@ TEST_F(Records_Test, FoundationReaderCases) {
   const std::string file = Write_Both(foundation_, column_);
 
   // the two geometry lines without their optional trailing fields
-  std::string older = Edited(file, "0.500000 0 0 0 0\n", "0.500000\n");
-  older = Edited(older, "0.200000 10.000000 0 0.750000 1.000000\n", "0.200000 10.000000 0 0.750000\n");
+  std::string older = Replaced(file, "0.500000 0 0 0 0\n", "0.500000\n");
+  older = Replaced(older, "0.200000 10.000000 0 0.750000 1.000000\n", "0.200000 10.000000 0 0.750000\n");
   read_foundation_ = kDefault_Foundation_Record;
   read_column_ = kDefault_Column_Base_Record;
   for (int& w : read_foundation_.geometry.wall_conditions) w = 1;
@@ -426,12 +417,12 @@ TEST_F(Records_Test, FoundationReaderCases) {
   EXPECT_DOUBLE_EQ(read_foundation_.geometry.as_ratio, 1.0);
 
   // edge distances in the wrong order are swapped
-  ASSERT_EQ(Read_Fresh(Edited(file, "0.051000 0.063000\n", "0.080000 0.050000\n")), 0);
+  ASSERT_EQ(Read_Fresh(Replaced(file, "0.051000 0.063000\n", "0.080000 0.050000\n")), 0);
   EXPECT_DOUBLE_EQ(read_foundation_.geometry.h_su1, 0.05);
   EXPECT_DOUBLE_EQ(read_foundation_.geometry.h_su2, 0.08);
 
   // a circular column becomes the square of about its area
-  ASSERT_EQ(Read_Fresh(Edited(file, "\n0 0.390000 0.400000", "\n1 0.565000 0.400000")), 0);
+  ASSERT_EQ(Read_Fresh(Replaced(file, "\n0 0.390000 0.400000", "\n1 0.565000 0.400000")), 0);
   EXPECT_NEAR(read_foundation_.geometry.c_x, 0.5, 5e-4);
   EXPECT_DOUBLE_EQ(read_foundation_.geometry.c_y, read_foundation_.geometry.c_x);
 
@@ -448,10 +439,10 @@ TEST_F(Records_Test, FoundationReaderCases) {
       {" 0 -0.400000 1.350000\n", 0},            // 1.35 + 0.15 = 1.5 = b_y / 2
       {" 0 -0.400000 -1.350020\n", kData_Error},
   };
-  for (const Case& c : cases) EXPECT_EQ(Read_Fresh(Edited(file, position, c.to)), c.status) << c.to;
+  for (const Case& c : cases) EXPECT_EQ(Read_Fresh(Replaced(file, position, c.to)), c.status) << c.to;
 
   // a version of no known layout keeps the defaults and returns 0, standing behind the number
-  FILE* unknown = File_With(Edited(file, "19991006\n", "20000101\n"));
+  FILE* unknown = File_With(Replaced(file, "19991006\n", "20000101\n"));
   Foundation_Record kept = kDefault_Foundation_Record;
   kept.geometry.b_x = 5.0;
   EXPECT_EQ(Read_Foundation_INP(unknown, kFoundation_Block, &kept), 0);

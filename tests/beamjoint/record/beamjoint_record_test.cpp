@@ -10,6 +10,7 @@
 
 #include "beamjoint/record/beamjoint_record.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/text_edit.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ int Read(const std::string& text, Record* record) {
   const int status = Read_Record_16(file, record);
   fclose(file);
   return status;
-}
-
-// text with the first `from` replaced by `to`.
-std::string Edited(const std::string& text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << "not in the file: " << from;
-  if (at == std::string::npos) return text;
-  std::string edited = text;
-  edited.replace(at, from.size(), to);
-  return edited;
 }
 
 void Expect_Near(double a, double b) { EXPECT_NEAR(a, b, 0.005); }
@@ -204,7 +195,7 @@ TEST_F(Beamjoint_Record, VersionLineNamesAndCountsDecideTheRead) {
   const std::string file = Fixture("default.INP");
   for (const Damage_Case& c : cases) {
     auto read = std::make_unique<Record>();
-    EXPECT_EQ(Read(Edited(file, c.from, c.to), read.get()), c.status) << c.what;
+    EXPECT_EQ(Read(Replaced(file, c.from, c.to), read.get()), c.status) << c.what;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/text_lines.h"
+#include "tests/support/text_edit.h"
 
 namespace {
 
@@ -41,16 +42,6 @@ int Read(const std::string& text, Record* record, std::string* screen) {
   *screen = testing::internal::GetCapturedStdout();
   setenv("ZORBWIN_QUIET", "1", 1);
   return status;
-}
-
-// text with the first `from` replaced by `to`.
-std::string Edited(const std::string& text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << "not in the file: " << from;
-  if (at == std::string::npos) return text;
-  std::string edited = text;
-  edited.replace(at, from.size(), to);
-  return edited;
 }
 
 // A three-span welded girder with a three-axle crane in both directions, buffers, skew force
@@ -246,7 +237,7 @@ TEST_F(Crane_Record, OlderFileTakesTheDefaultsOfMissingItems) {
 
   // a directions value of 0 gives direction 1 alone
   auto one = Fresh();
-  ASSERT_EQ(Read(Edited(old_file, "\n 1 15.000000\n", "\n 0 15.000000\n"), one.get(), &screen), 0)
+  ASSERT_EQ(Read(Replaced(old_file, "\n 1 15.000000\n", "\n 0 15.000000\n"), one.get(), &screen), 0)
       << screen;
   EXPECT_EQ(+one->crane.dir1_on, 1);
   EXPECT_EQ(+one->crane.dir2_on, 0);
@@ -265,17 +256,17 @@ TEST_F(Crane_Record, RefusedPartsShowTheirBoxes) {
   ASSERT_NE(text.find(grade_line), std::string::npos);
   const Case cases[] = {
       // grade and bolts: the part's data box, then the record's read box
-      {"grade 5", Edited(text, grade_line, "5\n2 3 2 0.25\n"), 101, 1, 1},
-      {"preload state -1", Edited(text, grade_line, "4\n2 3 -1 0.25\n"), 101, 1, 1},
+      {"grade 5", Replaced(text, grade_line, "5\n2 3 2 0.25\n"), 101, 1, 1},
+      {"preload state -1", Replaced(text, grade_line, "4\n2 3 -1 0.25\n"), 101, 1, 1},
       // counts and types the record cannot hold: a data error of the file
-      {"eleven spans", Edited(text, " 3 0 2 1 ", " 11 0 2 1 "), 103, 1, 0},
-      {"negative span count", Edited(text, " 3 0 2 1 ", " -1 0 2 1 "), 103, 1, 0},
-      {"section type 3", Edited(text, " 3 0 2 1 ", " 3 0 2 3 "), 103, 1, 0},
-      {"eleven axles", Edited(text, " 3 2 4\n", " 11 2 4\n"), 103, 1, 0},
+      {"eleven spans", Replaced(text, " 3 0 2 1 ", " 11 0 2 1 "), 103, 1, 0},
+      {"negative span count", Replaced(text, " 3 0 2 1 ", " -1 0 2 1 "), 103, 1, 0},
+      {"section type 3", Replaced(text, " 3 0 2 1 ", " 3 0 2 3 "), 103, 1, 0},
+      {"eleven axles", Replaced(text, " 3 2 4\n", " 11 2 4\n"), 103, 1, 0},
       // damaged lines: the reader's box and the record's
-      {"system line with a word", Edited(text, " 3 0 2 1 1 ", " 3 0 frei 1 1 "), 101, 0, 2},
+      {"system line with a word", Replaced(text, " 3 0 2 1 1 ", " 3 0 frei 1 1 "), 101, 0, 2},
       {"missing span length", text.substr(0, text.find(" 7.500000")), 101, 0, 2},
-      {"a plate size missing", Edited(text, " 300.000000 20.000000", " 300.000000 -"), 101, 0, 2},
+      {"a plate size missing", Replaced(text, " 300.000000 20.000000", " 300.000000 -"), 101, 0, 2},
       {"no grade", text.substr(0, text.find(grade_line)), 101, 0, 2},
       {"no partial factor", text.substr(0, text.find(" 1.100000\n")), 101, 0, 2},
       {"direction 2 missing", text.substr(0, text.find(" 60.000000")), 101, 0, 2},
@@ -292,7 +283,7 @@ TEST_F(Crane_Record, RefusedPartsShowTheirBoxes) {
   // eleven spans are not read into the span arrays: nothing past the count line is taken
   auto r = Fresh();
   std::string screen;
-  Read(Edited(text, " 3 0 2 1 ", " 11 0 2 1 "), r.get(), &screen);
+  Read(Replaced(text, " 3 0 2 1 ", " 11 0 2 1 "), r.get(), &screen);
   EXPECT_EQ(+r->span_length[0], 0.0f);
 }
 
@@ -300,7 +291,7 @@ TEST_F(Crane_Record, PartialFactorIsReadAsItIs) {
   auto good = Edited_Girder();
   auto r = Fresh();
   std::string screen;
-  ASSERT_EQ(Read(Edited(Written(*good), " 1.100000\n", " -1.000000\n"), r.get(), &screen), 0);
+  ASSERT_EQ(Read(Replaced(Written(*good), " 1.100000\n", " -1.000000\n"), r.get(), &screen), 0);
   EXPECT_EQ(+r->crane.gamma_m, -1.0f);
 }
 

@@ -9,6 +9,7 @@
 
 #include "tests/support/temp_files.h"
 #include "typcheck/stability/lateral_buckling_restraint.h"
+#include "tests/support/text_edit.h"
 
 namespace {
 
@@ -32,14 +33,6 @@ std::string Written(const Nachweis_Record_12& record) {
   std::string text;
   for (int c = getc(file); c != EOF; c = getc(file)) text += static_cast<char>(c);
   fclose(file);
-  return text;
-}
-
-// Replaces the first occurrence of `what` in `text`.
-std::string Replaced(std::string text, const std::string& what, const std::string& with) {
-  const size_t at = text.find(what);
-  EXPECT_NE(at, std::string::npos) << what;
-  if (at != std::string::npos) text.replace(at, what.size(), with);
   return text;
 }
 

@@ -12,18 +12,11 @@
 #include "tests/support/temp_files.h"
 #include "tests/support/text_lines.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
+#include "tests/support/text_edit.h"
 
 namespace {
 
 std::string Fixture(const char* path) { return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/" + path; }
-
-// Replaces the first `from` in `text` by `to`; fails the test when it is not there.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 constexpr char kDefaultFile[] =
     "\xAEI600\xAF\n"

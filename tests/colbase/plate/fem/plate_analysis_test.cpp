@@ -23,6 +23,7 @@
 #include "colbase/plate/fem/work_memory.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/text_edit.h"
 
 namespace {
 
@@ -607,13 +608,6 @@ class Plate_Analysis_Test : public testing::Test {
     ASSERT_NE(file, nullptr);
     fputs(text.c_str(), file);
     fclose(file);
-  }
-  // The model text with one record line replaced.
-  static std::string Replaced(std::string text, const std::string& line, const std::string& by) {
-    const size_t at = text.find(line);
-    EXPECT_NE(at, std::string::npos) << line;
-    if (at != std::string::npos) text.replace(at, line.size(), by);
-    return text;
   }
   std::string folder_;
   char old_folder_[4096] = "";
