@@ -13,9 +13,9 @@ struct ZW_Look {
   double menu_click_seconds;
   int call_always;
   int calculator_menu_entries;
-  int server_state_depth;    // saved screen states not yet given back
-  int screen_care_resets;    // how often the screen saver's wait was started afresh
-  int helpview_call_always;  // 1: the help viewer runs the call-always function while open
+  int server_state_depth;    // screen states kept by a save and not yet given back
+  int screen_care_resets;    // how often the idle-screen timer was restarted
+  int helpview_call_always;  // 1: the periodic function keeps running while help is shown
 };
 const ZW_Look* zw_look(void);
 // RGB of a palette slot; 0 when the slot was never set.
