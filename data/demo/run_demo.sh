@@ -4,7 +4,8 @@
 # exit code, the printed PDF and the screen snapshots. Then runs weldjoint on the example welded
 # end plate 0027 (process 5) the same way: loads edited, computed and viewed, printed, saved; and
 # colbase on the example column base 0041 (process 5, plot number 1, no input file yet): loads,
-# calculation control and print settings edited, saved.
+# calculation control and print settings edited, saved; and beamjoint on the example
+# secondary-beam connection 0016 (process 5): steel grade chosen, saved.
 set -u
 build=${1:-build-release}
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -39,4 +40,5 @@ run_example() {
 run_example typcheck 0001 1 snap
 run_example weldjoint 0027 27 snap_0027
 run_example colbase 0041 41 snap_0041
+run_example beamjoint 0016 16 snap_0016
 exit 0

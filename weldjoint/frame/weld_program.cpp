@@ -30,6 +30,11 @@ const char* Component_Path(char* buffer, const char* suffix) {
   return buffer;
 }
 
+// The input file's reader and writer in the form the shared reading and the safe save take.
+int Read_Weld_Record(FILE* file, void* record) {
+  return Read_Record_27(file, static_cast<Nachweis_Record_27*>(record));
+}
+
 // The input file's writer in the form the safe save takes.
 int Write_Weld_Record(FILE* file, void* record) {
   return Write_Record_27(file, static_cast<const Nachweis_Record_27*>(record)) == 0 ? 0 : kStatusWriteError;
@@ -110,7 +115,8 @@ void Exit_Program_27() {
 
 void Show_Global_Help_27() { Helpview_("GLOBAL_HELP_027"); }
 
-void Start_Weld_Program(int argument_count, char* arguments[]) {
+void Start_Connection_Program(int argument_count, char* arguments[], int proof_type, int inactive_buttons,
+                              int (*run)()) {
   // 1.-3. host, graphics mode, mouse, fonts, sheets
   Open_Program_Screen();
 
@@ -119,41 +125,51 @@ void Start_Weld_Program(int argument_count, char* arguments[]) {
   if (Check_Data_Paths() != 0) End_Program(0);
   g_frame.trace = getenv("ZORB_TEST") != nullptr ? 1 : 0;
 
-  // 7.-9. arguments: proof type 27 only; file-name suffixes
-  Read_Start_Arguments(argument_count, arguments, kProofType);
-  g_frame.current_proof_type = kProofType;
+  // 7.-9. arguments: this proof type only; file-name suffixes
+  Read_Start_Arguments(argument_count, arguments, proof_type);
+  g_frame.current_proof_type = proof_type;
 
   // 10. the proof type's help file only
-  Attach_Help_Files(kProofType, false);
+  Attach_Help_Files(proof_type, false);
 
   // 11.-13. position text, close request, window title
   Set_Position_Title();
 
-  // 14.-20. the full-screen window with its toolbar; button 3 has nothing to offer
-  Draw_Program_Toolbar(kInactiveButton3);
+  // 14.-20. the full-screen window with its toolbar
+  Draw_Program_Toolbar(inactive_buttons);
 
   // 21.
-  End_Program(Run_Weld_Program());
+  End_Program(run());
+}
+
+void Read_Component_Record(int (*read_record)(FILE* file, void* record), void* record, const void* defaults,
+                           size_t record_size) {
+  Set_File_Prefix(g_frame.component_id);
+  char path[260];
+  struct stat st;
+  if (stat(Component_Path(path, g_frame.inp_suffix), &st) != 0) return;
+  FILE* file = Open_Regular_File(path);
+  if (file == nullptr || read_record(file, record) == 0) {
+    Init_Message_();
+    Set_Message_Title_("Lesefehler");
+    Fill_Message_("Die Daten können nicht gelesen werden!");
+    Fill_Message_("Der Datenzustand wird auf");
+    Fill_Message_("voreingestellte Werte gesetzt!");
+    Draw_Message_();
+    memcpy(record, defaults, record_size);
+  }
+  if (file != nullptr) fclose(file);
+}
+
+void Start_Weld_Program(int argument_count, char* arguments[]) {
+  // button 3 has nothing to offer
+  Start_Connection_Program(argument_count, arguments, kProofType, kInactiveButton3, Run_Weld_Program);
 }
 
 int Run_Weld_Program() {
   // 1.-2. the input file, when there is one
-  Set_File_Prefix(g_frame.component_id);
+  Read_Component_Record(Read_Weld_Record, &g_nachweis_record_27, &kDefault_Record_27, sizeof(Nachweis_Record_27));
   char path[260];
-  struct stat st;
-  if (stat(Component_Path(path, g_frame.inp_suffix), &st) == 0) {
-    FILE* file = Open_Regular_File(path);
-    if (file == nullptr || Read_Record_27(file, &g_nachweis_record_27) == 0) {
-      Init_Message_();
-      Set_Message_Title_("Lesefehler");
-      Fill_Message_("Die Daten können nicht gelesen werden!");
-      Fill_Message_("Der Datenzustand wird auf");
-      Fill_Message_("voreingestellte Werte gesetzt!");
-      Draw_Message_();
-      g_nachweis_record_27 = kDefault_Record_27;
-    }
-    if (file != nullptr) fclose(file);
-  }
 
   // 3.
   if (Weld_Main_Loop() == 0) return 0;

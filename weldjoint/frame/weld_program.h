@@ -2,6 +2,9 @@
 // the settings of screen and look that the later connection programs share.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
+
 // Which program applies the settings: the cranebeam program puts the property sheets on a
 // screen base of (1, 1) and hands the calculator its menu.
 constexpr int kSettings_Weldjoint = 0;
@@ -16,6 +19,18 @@ void Load_Environment_Settings(int program);
 [[noreturn]] void Exit_Program_27();
 // Opens the program's general help topic.
 void Show_Global_Help_27();
+
+// The start of a connection program for one proof type, in the order the connection programs
+// share: screen, settings, data paths, trace switch, arguments (only proof_type accepted), help,
+// position title, toolbar (the buttons of inactive_buttons inactive); then run() gives the exit
+// code. Never returns.
+[[noreturn]] void Start_Connection_Program(int argument_count, char* arguments[], int proof_type, int inactive_buttons,
+                                           int (*run)());
+// Sets the file prefix and, when the component's input file exists, reads it with read_record;
+// a file that cannot be opened or read shows the box "Lesefehler" and the defaults are copied
+// over the whole record. Without an input file the record is left as it is.
+void Read_Component_Record(int (*read_record)(FILE* file, void* record), void* record, const void* defaults,
+                           size_t record_size);
 
 // The whole start of weldjoint <id> 27 <process number>; never returns. Exit code 1 after
 // "Ende" with saving, 0 in every other case.

@@ -1,0 +1,112 @@
+#include "beamjoint/frame/beamjoint_program.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "beamjoint/geometry/connection_geometry.h"
+#include "common/dialogs/fastener_dialogs.h"
+#include "common/dialogs/steel_grade_dialogs.h"
+#include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/frame/module_drivers.h"
+#include "common/frame/start_up.h"
+#include "common/oli/error_list.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "weldjoint/frame/weld_program.h"
+
+Nachweis_Record_16 g_nachweis_record_16{};
+Result_Part_16* Result_Pointer_16 = nullptr;
+
+namespace {
+
+constexpr int kProofType = 16;
+
+// The path of a component file: prefix + suffix (the suffixes always fit).
+const char* Component_Path(char* buffer, const char* suffix) {
+  if (Build_Prefixed_Path(buffer, suffix, 260) == nullptr) buffer[0] = '\0';
+  return buffer;
+}
+
+// The input file's reader and writer in the form the shared reading and the safe save take.
+int Read_Beamjoint_Record(FILE* file, void* record) {
+  return Read_Record_16(file, static_cast<Nachweis_Record_16*>(record));
+}
+int Write_Beamjoint_Record(FILE* file, void* record) {
+  return Write_Record_16(file, static_cast<const Nachweis_Record_16*>(record)) == 0 ? 0 : kStatusWriteError;
+}
+
+// The geometry pass over the work area: draws the connection and decides geometry_valid.
+void Check_Work_Area() {
+  Nachweis_Record_16& record = g_nachweis_record_16;
+  Check_And_Draw_Geometry_16(&record, &record.bolts, 5, 40, _NPIXEL_X - 6, _NPIXEL_Y - 6);
+}
+
+// The buttons whose sheets and runs are not built yet.
+void Show_Not_Available() {
+  Init_Message_();
+  Set_Message_Title_("Hinweis");
+  Fill_Message_("nicht verfügbar");
+  Draw_Message_();
+}
+
+}  // namespace
+
+void Start_Program_16(int argument_count, char* arguments[]) {
+  // every button active
+  Start_Connection_Program(argument_count, arguments, kProofType, 0, Run_Session_16);
+}
+
+int Run_Session_16() {
+  // 1.-2. the input file, when there is one
+  Read_Component_Record(Read_Beamjoint_Record, &g_nachweis_record_16, &Default_Record_16, sizeof(Nachweis_Record_16));
+
+  // 3. the result part, its typified header cleared
+  Result_Pointer_16 = &g_nachweis_record_16.results;
+  Result_Pointer_16->header.typ_rows = 0;
+  Result_Pointer_16->header.typ_spare = 0;
+
+  // 4.
+  if (Main_Loop_16() == 0) return 0;
+
+  // 5.-7. saving: the input file safely (a scratch file renamed over the old one), then the old
+  // output list goes; a failed write keeps both and counts as not saved. No list is written yet.
+  if (Save_Record_File(Write_Beamjoint_Record, &g_nachweis_record_16) != 0) return 0;
+  char path[260];
+  unlink(Component_Path(path, g_frame.oli_suffix));
+  return 1;
+}
+
+int Main_Loop_16() {
+  Nachweis_Record_16& record = g_nachweis_record_16;
+  // 1.-4.
+  Activate_Prop_Sheet_();
+  Derive_Bolt_Part(&record.bolts);
+  Fill_Material5_Entry_16(&record.material);
+  Check_Work_Area();
+
+  // 5. the toolbar
+  for (;;) {
+    switch (Edit_Prop_Sheet_()) {
+      case 2:
+        Dialog_Steel_Grade(&record.material);
+        Check_Work_Area();
+        break;
+      case 3:
+        Dialog_Bolts(&record.bolts);
+        Check_Work_Area();
+        break;
+      case 1:
+      case 4:
+      case 5:
+      case 6: Show_Not_Available(); break;
+      case 7: Helpview_("GLOBAL_TRMO_016"); break;
+      case 8: {
+        const int answer = Dialog_Finish_Editing();
+        if (answer == -1) break;
+        Undefine_Prop_Sheet_();
+        return answer;
+      }
+      default: break;
+    }
+  }
+}

@@ -1,0 +1,71 @@
+// beamjoint on the built program: a wrong proof type ends the start at once, and the example
+// component's script (a steel grade chosen, then "Ende" with saving) writes an input file that
+// reads back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "beamjoint/record/beamjoint_record.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+const char* const kUnset = "\x01unset";
+const std::string kExample = std::string(ZORB_SOURCE_DIR) + "/data/example/0016";
+
+class Beamjoint_Run : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = Make_Test_Folder("beamjoint_run");
+    Write_File(folder_ + "/0016_05.TXT", Read_File(kExample + "/0016_05.TXT"));
+    Write_File(folder_ + "/0016_05.INP", Read_File(kExample + "/0016_05.INP"));
+  }
+  Run_Result Run(const char* proof_type, const std::string& events) {
+    const std::map<std::string, std::string> env = {
+        {"DATA", folder_},         {"EXEC", folder_},         {"TEMP", folder_},
+        {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
+        {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}};
+    Run_Result run = Run_Program(folder_, BEAMJOINT_PROGRAM, {"beamjoint", "0016", proof_type, "5"}, env, events);
+    EXPECT_FALSE(run.timed_out) << run.output;
+    return run;
+  }
+  std::string folder_;
+};
+
+TEST_F(Beamjoint_Run, WrongProofTypeEndsBeforeAnythingIsRead) {
+  const std::string before = Read_File(folder_ + "/0016_05.INP");
+  const Run_Result run = Run("15", "8\nspeichern = ja\nok\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.output.find("falscher Nachweistyp\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Knöpfe"), std::string::npos) << run.output;
+  EXPECT_EQ(Read_File(folder_ + "/0016_05.INP"), before);
+}
+
+TEST_F(Beamjoint_Run, ExampleScriptSavesTheChosenGrade) {
+  Write_File(folder_ + "/0016_05.OLI", "old list\n");
+  const Run_Result run = Run("16", Read_File(kExample + "/demo_events.txt"));
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("nicht verfügbar"), std::string::npos) << run.output;
+  // saving leaves no stale output list behind
+  EXPECT_NE(access((folder_ + "/0016_05.OLI").c_str(), F_OK), 0);
+
+  Nachweis_Record_16 saved{};
+  FILE* file = fopen((folder_ + "/0016_05.INP").c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(Read_Record_16(file, &saved), 1);
+  fclose(file);
+  Nachweis_Record_16 example{};
+  file = fopen((kExample + "/0016_05.INP").c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(Read_Record_16(file, &example), 1);
+  fclose(file);
+  // the record is packed: its fields are copied out before they are compared
+  const int saved_grade = saved.material.entry1.grade, example_grade = example.material.entry1.grade;
+  const int saved_base = saved.base_type, example_base = example.base_type;
+  EXPECT_NE(saved_grade, example_grade);
+  EXPECT_EQ(saved_base, example_base);
+}
+
+}  // namespace
