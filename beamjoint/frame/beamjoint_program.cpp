@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include "beamjoint/geometry/connection_geometry.h"
+#include "beamjoint/sheets/geometry_sheet.h"
+#include "beamjoint/sheets/load_sheets.h"
+#include "beamjoint/sheets/typified_preview.h"
 #include "common/dialogs/fastener_dialogs.h"
 #include "common/dialogs/steel_grade_dialogs.h"
 #include "common/frame/file_names.h"
@@ -35,9 +38,11 @@ int Write_Beamjoint_Record(FILE* file, void* record) {
   return Write_Record_16(file, static_cast<const Nachweis_Record_16*>(record)) == 0 ? 0 : kStatusWriteError;
 }
 
-// The geometry pass over the work area: draws the connection and decides geometry_valid.
+// The typified preview and the geometry pass over the work area: draws the connection and
+// decides geometry_valid.
 void Check_Work_Area() {
   Nachweis_Record_16& record = g_nachweis_record_16;
+  Compute_Typified_16(&record);
   Check_And_Draw_Geometry_16(&record, &record.bolts, 5, 40, _NPIXEL_X - 6, _NPIXEL_Y - 6);
 }
 
@@ -80,6 +85,7 @@ int Main_Loop_16() {
   Nachweis_Record_16& record = g_nachweis_record_16;
   // 1.-4.
   Activate_Prop_Sheet_();
+  User_Material_Sheet = Edit_User_Material_16;
   Derive_Bolt_Part(&record.bolts);
   Fill_Material5_Entry_16(&record.material);
   Check_Work_Area();
@@ -96,7 +102,19 @@ int Main_Loop_16() {
         Check_Work_Area();
         break;
       case 1:
-      case 4:
+        Edit_Geometry_16(&record, &record.bolts);
+        Check_Work_Area();
+        break;
+      case 4: {
+        float loads[3] = {record.gamma_m, record.v_left, record.v_right};
+        if (Edit_Loads_16(loads, record.arrangement) == 1) {
+          record.gamma_m = loads[kLoadGammaM_16];
+          record.v_left = loads[kLoadLeft_16];
+          record.v_right = loads[kLoadRight_16];
+        }
+        Check_Work_Area();
+        break;
+      }
       case 5:
       case 6: Show_Not_Available(); break;
       case 7: Helpview_("GLOBAL_TRMO_016"); break;

@@ -142,7 +142,7 @@ void Add_Special_Box(Grade_Slot* slot, int x, int y, int more_x, const char* lab
 
 // "Materialdaten" for the slot; confirmed values go from main into the slot's entry at once.
 void Type_Special_Material(Material_Part* part, const Grade_Slot* slot) {
-  if (Dialog_User_Material(part, slot->user_mode) != 1) return;
+  if (User_Material_Sheet(part, slot->user_mode) != 1) return;
   Material_Entry* entry = Entry_Of(part, slot->entry);
   entry->E = part->main.E;
   entry->G = part->main.G;
@@ -445,7 +445,13 @@ int Dialog_Steel_Grade_Buckling(Material_Part* part, int standard_curve_y, int s
   return 1;
 }
 
+int (*User_Material_Sheet)(Material_Part* part, int slot_mode) = Dialog_User_Material;
+
 int Dialog_User_Material(Material_Part* part, int slot_mode) {
+  return Dialog_User_Material_Starting(part, slot_mode, kUser_Material_Start_S235);
+}
+
+int Dialog_User_Material_Starting(Material_Part* part, int slot_mode, User_Material_Start start) {
   if (slot_mode < kUserMaterialEntry1 || slot_mode > kUserMaterialSheet) return 0;
   const Material_Entry* entry = &part->entry1;
   if (slot_mode == kUserMaterialEntry2 || slot_mode == kUserMaterialSheet) entry = &part->entry2;
@@ -454,7 +460,7 @@ int Dialog_User_Material(Material_Part* part, int slot_mode) {
 
   // 1. start values: the entry's, or those of S235 when it holds none (written into main)
   double E = entry->E, G = entry->G, fy = entry->fy, fy_thick = entry->fy_thick;
-  if (E < 0.01) {
+  if (E < 0.01 && start == kUser_Material_Start_S235) {
     E = kDefaultE;
     G = kDefaultG;
     fy = kDefaultFy;

@@ -52,3 +52,15 @@ int Dialog_Steel_Grade_Buckling(Material_Part* part, int standard_curve_y, int s
 // slot's entry. Returns 1 after an accepted OK, 0 after Cancel or for a slot mode outside 1..4
 // (no sheet shown).
 int Dialog_User_Material(Material_Part* part, int slot_mode);
+
+// How "Materialdaten" starts an entry that holds no values (E below 0.01).
+enum User_Material_Start {
+  kUser_Material_Start_S235,   // with 210000, 81000, 240 and 215, written into main at once
+  kUser_Material_Start_As_Is,  // with the entry's values as they are (zeros)
+};
+// Dialog_User_Material with the start rule `start`; otherwise the same sheet and contract.
+int Dialog_User_Material_Starting(Material_Part* part, int slot_mode, User_Material_Start start);
+
+// The sheet the steel-grade dialogs open for a special material: Dialog_User_Material unless a
+// program sets its own sheet of the same contract before it opens them.
+extern int (*User_Material_Sheet)(Material_Part* part, int slot_mode);

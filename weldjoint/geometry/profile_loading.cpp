@@ -56,9 +56,7 @@ int Choose_Weld_Profile_With_Manager(char name[kProfileNameLength + 1]) {
 
 }  // namespace
 
-int Load_Profile_By_Type(char letter, char* name, double* h, double* b, double* t, double* s, double* r,
-                         double* value_32, double* value_33) {
-  // 1. the database DATA/PROFIL
+FILE* Open_Profile_File_Or_Say_So() {
   char path[600];
   FILE* file = nullptr;
   if (Join_Path(path, sizeof path, Environment_Folder(g_frame.data_folder, "DATA"), kProfileFileName))
@@ -66,8 +64,15 @@ int Load_Profile_By_Type(char letter, char* name, double* h, double* b, double* 
   if (file == nullptr) {
     const char* lines[] = {"Fehler:", "Die Profildatei kann nicht", "geöffnet werden!"};
     Show_Box(nullptr, lines, 3);
-    return 0;
   }
+  return file;
+}
+
+int Load_Profile_By_Type(char letter, char* name, double* h, double* b, double* t, double* s, double* r,
+                         double* value_32, double* value_33) {
+  // 1. the database DATA/PROFIL
+  FILE* file = Open_Profile_File_Or_Say_So();
+  if (file == nullptr) return 0;
   // 2. search form: upper case, blank-padded to 15 characters
   char sought[kSearchLength + 1];
   snprintf(sought, sizeof sought, "%s", Pad_Text_Static(name, kSearchLength));
@@ -130,11 +135,16 @@ int Load_Profile_By_Type(char letter, char* name, double* h, double* b, double* 
 
 int Choose_Profile_From_Manager(char letter, char* name, double* h, double* b, double* t, double* s,
                                 double* r, double* value_32, double* value_33) {
+  return Choose_Profile_From_Manager_With(Load_Profile_By_Type, letter, name, h, b, t, s, r, value_32, value_33);
+}
+
+int Choose_Profile_From_Manager_With(Profile_Loader load, char letter, char* name, double* out1, double* out2,
+                                     double* out3, double* out4, double* out5, double* out6, double* out7) {
   // 1. the manager's choice
   char chosen[20];
   if (Choose_Weld_Profile_With_Manager(chosen) != 0) return 0;
   // 2. loaded as if typed
-  if (Load_Profile_By_Type(letter, chosen, h, b, t, s, r, value_32, value_33) == 0) return 0;
+  if (load(letter, chosen, out1, out2, out3, out4, out5, out6, out7) == 0) return 0;
   // 3. the search form for the caller
   memcpy(name, chosen, kSearchLength + 1);
   return 1;

@@ -2,6 +2,8 @@
 // through the host's profile manager, checked against the family the dialog expects.
 #pragma once
 
+#include <stdio.h>
+
 // Looks the name up in DATA/PROFIL (upper case, 15 characters compared) and checks the record
 // against the profile series letter. On success the name becomes its search form (upper case,
 // blank-padded to 15 characters), the outputs are set in mm and the result is 1; otherwise a
@@ -9,7 +11,22 @@
 // t flange thickness, s web thickness, r root radius, and the database values 32 and 33.
 int Load_Profile_By_Type(char letter, char* name, double* h, double* b, double* t, double* s, double* r,
                          double* value_32, double* value_33);
+// Opens the profile database DATA/PROFIL for reading; when it cannot be opened, shows the box
+// "Fehler:" / "Die Profildatei kann nicht" / "geöffnet werden!" and returns null.
+FILE* Open_Profile_File_Or_Say_So();
+
 // Asks the profile manager for a name and loads it as Load_Profile_By_Type does. 1 when a name
 // came back and was accepted (name then holds its search form), else 0 with name unchanged.
 int Choose_Profile_From_Manager(char letter, char* name, double* h, double* b, double* t, double* s,
                                 double* r, double* value_32, double* value_33);
+
+// A loader of the form of Load_Profile_By_Type: 1 when the name was accepted (name then in its
+// search form, the outputs set), 0 after its own message box.
+using Profile_Loader = int (*)(char letter, char* name, double* out1, double* out2, double* out3, double* out4,
+                               double* out5, double* out6, double* out7);
+// Choose_Profile_From_Manager with another program's loader: asks the profile manager for a name
+// and hands it to `load` with the seven outputs. 1 when a name came back and `load` accepted it
+// (name then holds the loader's search form of it, 16 characters at most), else 0 with name
+// unchanged.
+int Choose_Profile_From_Manager_With(Profile_Loader load, char letter, char* name, double* out1, double* out2,
+                                     double* out3, double* out4, double* out5, double* out6, double* out7);
