@@ -1,6 +1,6 @@
 // beamjoint on the built program: a wrong proof type ends the start at once, and the example
-// component's script (a steel grade chosen, then "Ende" with saving) writes an input file that
-// reads back.
+// component's script (the geometry and loads sheets, a steel grade, then "Ende" with saving)
+// writes an input file that reads back with the edits.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,7 +16,7 @@ const char* const kUnset = "\x01unset";
 const std::string kExample = std::string(ZORB_SOURCE_DIR) + "/data/example/0016";
 
 class Beamjoint_Run : public testing::Test {
- protected:
+ public:
   void SetUp() override {
     folder_ = Make_Test_Folder("beamjoint_run");
     Write_File(folder_ + "/0016_05.TXT", Read_File(kExample + "/0016_05.TXT"));
@@ -66,6 +66,48 @@ TEST_F(Beamjoint_Run, ExampleScriptSavesTheChosenGrade) {
   const int saved_base = saved.base_type, example_base = example.base_type;
   EXPECT_NE(saved_grade, example_grade);
   EXPECT_EQ(saved_base, example_base);
+  // the geometry sheet and the loads sheet wrote their values
+  EXPECT_EQ(+saved.right_notch.ue, 30);
+  EXPECT_EQ(+example.right_notch.ue, 25);
+  EXPECT_EQ(+saved.v_right, 120);
+  EXPECT_EQ(+saved.v_left, +example.v_left);
+}
+
+// Loading the saved input file of a run with these events.
+Nachweis_Record_16 Saved_After(Beamjoint_Run* test, const std::string& events, Run_Result* run) {
+  *run = test->Run("16", events);
+  Nachweis_Record_16 saved{};
+  FILE* file = fopen((test->folder_ + "/0016_05.INP").c_str(), "r");
+  EXPECT_NE(file, nullptr);
+  if (file == nullptr) return saved;
+  EXPECT_EQ(Read_Record_16(file, &saved), 1);
+  fclose(file);
+  return saved;
+}
+
+TEST_F(Beamjoint_Run, SheetsCancelledOrRefusedLeaveTheRecord) {
+  // the geometry sheet cancelled after an edit, the loads sheet refusing a zero partial factor
+  // and then cancelled: the saved file holds the example's values
+  Run_Result run;
+  const Nachweis_Record_16 saved =
+      Saved_After(this, "1\n9\nü = 30\nok\nabbruch\n4\nγ_M = 0\nV_d (rechts) = 50\nok\nabbruch\n8\nspeichern = ja\nok\n", &run);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("Der Materialsicherheitsbeiwert muss"), std::string::npos) << run.output;
+  EXPECT_EQ(+saved.right_notch.ue, 25);
+  EXPECT_FLOAT_EQ(+saved.gamma_m, 1.1f);
+  EXPECT_EQ(+saved.v_right, 100);
+  // the geometry sheet opened on the example's end plate: one secondary beam on the right
+  EXPECT_NE(run.output.find("einseitig links = ( )  Wert 1  (inaktiv)"), std::string::npos) << run.output;
+}
+
+TEST_F(Beamjoint_Run, GeometrySheetChangesTheBaseType) {
+  Run_Result run;
+  const Nachweis_Record_16 saved = Saved_After(
+      this, "1\nBasistyp: = 0\nbeidseitig unsymmetrisch = 4\nok\n4\nV_d (links) = 75\nok\n8\nspeichern = ja\nok\n", &run);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(+saved.base_type, 0);
+  EXPECT_EQ(+saved.arrangement, 4);
+  EXPECT_EQ(+saved.v_left, 75);  // the left side exists now, so the loads sheet took its load
 }
 
 }  // namespace

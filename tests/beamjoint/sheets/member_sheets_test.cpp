@@ -13,6 +13,7 @@
 
 #include "beamjoint/sheets/profile_lookup.h"
 #include "tests/beamjoint/sheets/sheets_fixture.h"
+#include "tests/support/profile_manager_stand_in.h"
 
 namespace {
 
@@ -135,6 +136,25 @@ TEST_F(Member_Sheets, BeamSheetShowsWhyANameIsRefusedAndCancelKeepsTheBlock) {
   EXPECT_TRUE(Shows(screen, "Erwarte Doppel-T-Querschnitt")) << screen;
   EXPECT_TRUE(Shows(screen, "h = 237.0 mm")) << screen;  // the sheet showed IPEA240
   EXPECT_EQ(memcmp(&beam, &Default_Record_16.main_beam, sizeof beam), 0);
+}
+
+// The profile manager's choice is loaded from the profile file like a typed name; a choice that
+// brings nothing, or a section of the wrong kind, leaves the sheet as it was.
+TEST_F(Member_Sheets, ProfileManagerChoiceIsLoadedFromTheProfileFile) {
+  struct Case {
+    const char* answer;
+    const char* display_name;
+    double h;
+  };
+  const Case cases[] = {{"ipea240", "IPEA240", 237}, {"", "I280", 280}, {"L100X75X11", "I280", 280}};
+  for (const Case& c : cases) {
+    Make_Profile_Manager_Stand_In("beamjoint_manager", c.answer);
+    Beam_Block_16 beam = Default_Record_16.left_beam;
+    Run_Dialog("4\nok\n", [&] { return Edit_Beam_Section_16("linker Querträger", &beam); }, 1);
+    EXPECT_STREQ(beam.display_name, c.display_name) << c.answer;
+    EXPECT_NEAR(+beam.h, c.h, 1e-4) << c.answer;
+    EXPECT_EQ(+beam.found, 1) << c.answer;
+  }
 }
 
 // --- angles --------------------------------------------------------------------------------------
