@@ -43,20 +43,30 @@ struct Base_Type_Case {
   int start_arrangement;
   const char8_t* script;
   int base_type, arrangement;
-  bool hatched;  // the snapshot holds a pattern fill
+  bool hatched;            // the snapshot holds a pattern fill
+  const char8_t* type_name;  // the name of the base type written into the sheet
+  int left_names;          // 1 the left members' names stand in the picture, 0 they do not,
+                           // -1 not looked at (a snapshot keeps what the opening drew)
 };
 
 TEST_F(Geometry_Sheet, BaseTypeAndArrangementDecideTheActiveSidesAndTheHatching) {
   const Base_Type_Case cases[] = {
-      {"general, both sides", kUnsymmetric_16, u8"snapshot\nok\n", 0, kUnsymmetric_16, false},
-      {"end plate forces the right side", kUnsymmetric_16, u8"Basistyp: = 2\nsnapshot\nok\n", 2, kRightOnly_16, true},
-      {"fin plate forces the right side", kLeftOnly_16, u8"Basistyp: = 3\nsnapshot\nok\n", 3, kRightOnly_16, true},
-      {"left only hatches the right", kUnsymmetric_16, u8"einseitig links = 1\nsnapshot\nok\n", 0, kLeftOnly_16, true},
+      {"general, both sides", kUnsymmetric_16, u8"snapshot\nok\n", 0, kUnsymmetric_16, false,
+       u8"Winkel geschraubt/geschweißt", 1},
+      {"end plate forces the right side", kUnsymmetric_16, u8"Basistyp: = 2\nsnapshot\nok\n", 2, kRightOnly_16, true,
+       u8"Stirnplatte", -1},
+      {"fin plate forces the right side", kLeftOnly_16, u8"Basistyp: = 3\nsnapshot\nok\n", 3, kRightOnly_16, true,
+       u8"Fahnenblech", -1},
+      {"right only names no left member", kRightOnly_16, u8"snapshot\nok\n", 0, kRightOnly_16, true,
+       u8"Winkel geschraubt/geschweißt", 0},
+      {"left only hatches the right", kUnsymmetric_16, u8"einseitig links = 1\nsnapshot\nok\n", 0, kLeftOnly_16, true,
+       u8"Winkel geschraubt/geschweißt", 1},
   };
   for (const Base_Type_Case& c : cases) {
     Nachweis_Record_16 r = Default_Record_16;
     r.arrangement = c.start_arrangement;
     const std::string folder = Fresh_Test_Folder("beamjoint_geometry_snapshots");
+    pxCls_();  // a fresh screen: the layer keeps what earlier cases drew onto it
     setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
     const std::string screen = Run_Dialog(U8(c.script), [&] { return Edit(&r); }, 1);
     unsetenv("ZORBWIN_SNAPSHOT");
@@ -65,6 +75,12 @@ TEST_F(Geometry_Sheet, BaseTypeAndArrangementDecideTheActiveSidesAndTheHatching)
     const std::string svg = Last_Snapshot(folder);
     ASSERT_FALSE(svg.empty()) << c.what;
     EXPECT_EQ(svg.find("<pattern") != std::string::npos, c.hatched) << c.what;
+    EXPECT_TRUE(Shows(svg, U8(c.type_name))) << c.what;
+    EXPECT_TRUE(Shows(svg, ">IPEA400<")) << c.what;  // the main beam is always named
+    if (c.left_names >= 0) {
+      EXPECT_EQ(Shows(svg, ">I280<"), c.left_names == 1) << c.what;
+      EXPECT_EQ(Shows(svg, ">L150X100X10<"), c.left_names == 1) << c.what;
+    }
   }
   // with the end plate the other three arrangements and the right element cannot be chosen
   Nachweis_Record_16 r = Default_Record_16;
