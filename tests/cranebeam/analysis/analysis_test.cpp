@@ -920,4 +920,100 @@ TEST(RunwayCheck, CancelInEachRunStopsWithItsStatusAndRecomputesNextTime) {
   }
 }
 
+TEST(RunwayCheck, DivergingSecondOrderRunLeavesNoResultInTheStores) {
+  // a slender girder whose wheel loads above the shear centre twist it without limit once the
+  // crane stands on the span; the linear reaction runs still solve
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Checked_Girder({12}, 2, 300, 3);
+  r.plate_b1 = r.plate_b2 = 100, r.plate_t1 = r.plate_t2 = 8;
+  r.plate_b3 = 800, r.plate_t3 = 6;
+  r.imperfection_i0 = 200;
+  std::string errors;
+  EXPECT_EQ(Check_Of(&r, &errors), kRunUnstable_32);
+  EXPECT_EQ(errors, " Abbruch: System instabil\n");
+  EXPECT_EQ(+r.run_status, kRunUnstable_32);
+  EXPECT_EQ(+r.recalc_needed, kRunUnstable_32);
+  EXPECT_NE(+r.results.reactions_h_min[2][2], 0);  // the reactions were computed
+  // the stores hold only runs that converged: the crane near the support, far below the
+  // midspan moment R L / 4 = 1350 kNm of the diverging positions
+  for (int k = 0; k < 11; ++k)
+    for (int f = 0; f < 8; ++f) {
+      EXPECT_TRUE(isfinite(r.results.force_max[f][k][0])) << k << "/" << f;
+      EXPECT_TRUE(isfinite(r.results.force_min[f][k][0])) << k << "/" << f;
+    }
+  EXPECT_LT(fabs(Largest_Magnitude(r.results.force_max[3][5][0], r.results.force_min[3][5][0])),
+            13.5);
+}
+
+TEST(RunwayCheck, BucklingCheckSkipsSpansWithoutPanels) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Checked_Girder({6, 6}, 2, 50, 3);
+  r.buckling_check = 1;
+  r.buckling_panels[0] = 2, r.buckling_panels[1] = 0;
+  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  const Buckling_Result_32& b = r.results.buckling;
+  EXPECT_GT(+b.utilisation[0], 0);
+  EXPECT_GT(+b.utilisation[1], 0);
+  EXPECT_EQ(+b.utilisation[2], 0);  // no third panel in span 1
+  EXPECT_FLOAT_EQ(+b.a[0], 3000.0f);  // panel length in mm
+  EXPECT_FLOAT_EQ(+b.x_e[1], 6.0f);
+  for (int j = 0; j <= 10; ++j) EXPECT_EQ(+b.utilisation[11 + j], 0) << j;
+  EXPECT_FLOAT_EQ(+b.span_no[110], 1.1f);
+  EXPECT_EQ(+r.buckling_span_count, 2);
+  // switched off: no panel is checked
+  r.buckling_check = 0;
+  r.recalc_needed = 1;
+  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  EXPECT_EQ(+r.results.buckling.utilisation[110], 0);
+  EXPECT_EQ(+r.buckling_span_count, 0);
+}
+
+TEST(RunwayCheck, TraceFollowsTheRunsInOrder) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  setenv("ZORB_TEST", "1", 1);
+  Nachweis_Record_32 r = Checked_Girder({6}, 2, 50, 3);
+  r.buckling_check = 1;
+  r.buckling_panels[0] = 2;
+  FILE* trace = tmpfile();
+  ASSERT_NE(trace, nullptr);
+  EXPECT_EQ(Nachweis_32(&r, nullptr, trace), 0);
+  const std::string text = Read_All(trace);
+  fclose(trace);
+  unsetenv("ZORB_TEST");
+  const char* const in_order[] = {
+      " \n Teillaengen\n",
+      "   Anfangs-Punkt 1 bei 0.00\n",
+      "   Stab 1 von 0.00 bis 6.00\n",
+      "   End-Punkt ",
+      " sortiert und bereinigt:\n",
+      "   Punkt 1 bei 0.0000\n",
+      " h_quer = 2.500 ts = 1.000 h_Schiene = 5.50\n",
+      " sigmaz_quer = ",
+      " a_beul_max = 300.00, sigz_B_max = 0.00, sigz_a * a_beul = 75.00\n",
+      " * Fahrtrichtung 1 *\n",
+      " \n Spannungsnachweise LK H\n",
+      " \n Laststellung 1 bei 0.00, Ergebnisse von 7 bis 12 (N Qm Qn T Mm Mn)\n",
+      "  1/  0 bei  0.00 == (  0 bei  0.00):",
+      "        Spannungen:",
+      "        Beulen: feld = 0, a = 300.00, ",
+      " \n Spannungsnachweise LK HZ\n",
+      " \n Betriebsfestigkeit\n",
+      " \n   Stab 0, Punkt 0: x = 0.00, Myg = 0.00, Vzg = 0.00\n",
+      "       1:  sigo = ",
+  };
+  size_t at = 0;
+  for (const char* line : in_order) {
+    const size_t found = text.find(line, at);
+    EXPECT_NE(found, std::string::npos) << "after " << at << ": " << line;
+    if (found != std::string::npos) at = found + 1;
+  }
+  // no trace without a trace file or without the switch
+  r.recalc_needed = 1;
+  FILE* quiet = tmpfile();
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_EQ(Nachweis_32(&r, nullptr, quiet), 0);
+  EXPECT_EQ(Read_All(quiet), "");
+  fclose(quiet);
+}
+
 }  // namespace
