@@ -1,9 +1,13 @@
 // Stress runs of the crane runway girder: a ten-span girder with 50 to 300 crane positions,
 // the fast path (girder factored once) beside the reference model (a new model per position and
-// iteration), and the cost of one load solve on the factored girder for comparison.
+// iteration), and the cost of one load solve on the factored girder for comparison. The stress
+// runs count their passes (one per iteration of a position) and the back-substitutions and
+// factorisations of the band system they cause; per_pass is the time of one pass.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include "cranebeam/analysis/crane_loads.h"
+#include "cranebeam/analysis/runway_check.h"
 #include "cranebeam/beam/beam_model.h"
 #include "cranebeam/record/crane_record.h"
 
@@ -40,6 +44,9 @@ void Stress_Runs(benchmark::State& state, int reference) {
   Nachweis_Record_32 r = Ten_Span_Girder();
   const int p = static_cast<int>(state.range(0));
   Set_Girder_Reference_Model_32(reference);
+  const long passes0 = Girder_Stress_Pass_Count_32();
+  const long solves0 = Beam_Back_Substitution_Count();
+  const long factors0 = Beam_Factorisation_Count();
   for (auto _ : state) {
     for (int k = 0; k < p; ++k) {
       const float x = static_cast<float>(63.5 * k / (p - 1));
@@ -47,9 +54,17 @@ void Stress_Runs(benchmark::State& state, int reference) {
       benchmark::DoNotOptimize(Calc_DULA_Stresses(&r, 20, 1, 0, x, 0, nullptr));
     }
   }
+  const double passes = static_cast<double>(Girder_Stress_Pass_Count_32() - passes0);
   state.counters["per_position"] =
       benchmark::Counter(static_cast<double>(p), benchmark::Counter::kIsIterationInvariantRate |
                                                      benchmark::Counter::kInvert);
+  state.counters["per_pass"] =
+      benchmark::Counter(passes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["passes_per_position"] = passes / (2.0 * p * state.iterations());
+  state.counters["back_substitutions_per_pass"] =
+      static_cast<double>(Beam_Back_Substitution_Count() - solves0) / passes;
+  state.counters["factorisations_per_pass"] =
+      static_cast<double>(Beam_Factorisation_Count() - factors0) / passes;
   Set_Girder_Reference_Model_32(0);
 }
 
@@ -72,9 +87,30 @@ void BM_FactoredLoadSolve(benchmark::State& state) {
   }
 }
 
+// The whole design check of a ten-span welded girder with two directions and horizontal
+// loads: reactions, stress runs and fatigue run over the check's own position list.
+void BM_DesignCheckTenSpans(benchmark::State& state) {
+  Nachweis_Record_32 r = Ten_Span_Girder();
+  r.section_type = kSectionWelded_32;
+  r.plate_b1 = r.plate_b2 = 300, r.plate_t1 = r.plate_t2 = 20, r.plate_b3 = 600, r.plate_t3 = 10;
+  Fill_Stahlguete5_Part(&r.grade);
+  r.crane.dir2_on = 1;
+  for (int k = 0; k < 2; ++k) r.crane.max_r_2[k] = 80, r.crane.min_r_2[k] = 30;
+  Set_Girder_Reference_Model_32(0);
+  setenv("ZORBWIN_QUIET", "1", 1);
+  const long passes0 = Girder_Stress_Pass_Count_32();
+  for (auto _ : state) {
+    r.recalc_needed = 1;
+    benchmark::DoNotOptimize(Nachweis_32(&r, nullptr, nullptr));
+  }
+  state.counters["stress_passes"] =
+      static_cast<double>(Girder_Stress_Pass_Count_32() - passes0) / state.iterations();
+}
+
 }  // namespace
 
 BENCHMARK(BM_StressRunsFast)->Arg(50)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StressRunsReference)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FactoredLoadSolve)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DesignCheckTenSpans)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "cranebeam/analysis/runway_check.h"
 #include "cranebeam/beam/beam_model.h"
 
 namespace {
@@ -22,6 +23,7 @@ bool g_key_valid = false;
 Girder_Key g_key;
 std::vector<double> g_point_x, g_point_values;
 int g_points = 0;
+long g_stress_passes = 0;
 int g_axle_loaded[kMaxAxles_32];  // 1 when the last Apply_Crane_Loads put the axle's load on
 
 Girder_Key Key_Of(const Nachweis_Record_32* r) {
@@ -365,6 +367,7 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
     double work[kBeamComponents];
     Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, code, characteristic, trace);
     if (!Finish_Girder_Run(L, factor)) return kRunFailed_32;
+    ++g_stress_passes;
     if (modus != 1) break;
     // 3.
     for (int k = 0; k < treated; ++k) {
@@ -443,6 +446,28 @@ int Calc_DULA_Reactions(Nachweis_Record_32* record, int kind, float x1, int slot
   }
   return Finish_Girder_Run(L, 1.0) ? 0 : kRunFailed_32;
 }
+
+int Calc_DULA_Fatigue(Nachweis_Record_32* record, int kind, float x1, int side, double x,
+                      double* rows, int slot_offset, int code, FILE* trace) {
+  const double L = Girder_Length(Key_Of(record));
+  if (!Start_Girder_Run(record, 1.0)) return kRunFailed_32;
+  double work[kBeamComponents] = {};
+  if (kind == 0) {
+    Add_Permanent_Load(record, record->crane.permanent_load_used);
+    Add_Load(0, work);  // the load case exists also without permanent load
+  } else {
+    // a linear run: the state of an earlier second-order run must not enter the torques
+    Clear_Axle_State(record);
+    int treated = 0;
+    Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, code, 0, trace);
+  }
+  if (!Finish_Girder_Run(L, 1.0)) return kRunFailed_32;
+  Pick_Point_Results_32(record, g_points, kPointValues_32, side, x, g_point_x.data(),
+                        g_point_values.data(), rows, trace);
+  return 0;
+}
+
+long Girder_Stress_Pass_Count_32() { return g_stress_passes; }
 
 int Get_Girder_Point_Results_32(const double** x, const double** values, int* points) {
   *x = g_points > 0 ? g_point_x.data() : nullptr;

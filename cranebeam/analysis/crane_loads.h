@@ -60,6 +60,17 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
 int Calc_DULA_Reactions(Nachweis_Record_32* record, int kind, float x1, int slot_offset,
                         int code, FILE* trace);
 
+// The run of the fatigue check at characteristic stiffness: kind 0 the permanent load alone,
+// any other kind the crane with its first axle at x1 (factor mode = code). Writes one row of 19
+// values per load case: the 14 values at the result point of x (Find_Result_Point with side)
+// and the values derived from them. The per-axle state is cleared first: the run is linear.
+// Returns 0, or 99 when the model cannot be solved (nothing written).
+int Calc_DULA_Fatigue(Nachweis_Record_32* record, int kind, float x1, int side, double x,
+                      double* rows, int slot_offset, int code, FILE* trace);
+
+// The number of solved passes of the stress runs so far (every iteration of every position).
+long Girder_Stress_Pass_Count_32();
+
 // The point results of the last run: x of every point, kPointValues_32 values per point (load
 // case 1). Returns 1 when results exist.
 int Get_Girder_Point_Results_32(const double** x, const double** values, int* points);

@@ -71,6 +71,7 @@ struct Beam_FE_Model {
 
 Beam_FE_Model g_model;
 long g_factorisations = 0;
+long g_back_substitutions = 0;  // one per load case solved on a factored band
 
 int Grid(double x) { return static_cast<int>((x + 0.00001) * 1000.0); }
 
@@ -301,6 +302,7 @@ void Back_Substitute() {
   const int bw = m.bandwidth;
   const int lc = m.load_cases;
   if (lc == 0) return;  // a model without loads has nothing to solve
+  g_back_substitutions += lc;
   for (int i = 0; i < neq; ++i) {
     if (m.diagonal[i] == 0.0) continue;
     const int last = std::min(i + bw, neq);
@@ -802,6 +804,8 @@ int Get_Beam_State_At(double x, int load_case, double* out) {
 }
 
 long Beam_Factorisation_Count() { return g_factorisations; }
+
+long Beam_Back_Substitution_Count() { return g_back_substitutions; }
 
 int Beam_Model_Is_Factored() { return g_model.exists && g_model.factored ? 1 : 0; }
 

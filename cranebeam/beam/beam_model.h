@@ -117,6 +117,8 @@ int Get_Beam_State_At(double x, int load_case, double* out);
 
 // How often the model's stiffness matrix has been factored since the program started.
 long Beam_Factorisation_Count();
+// How many load cases have been back-substituted on the factored band since the start.
+long Beam_Back_Substitution_Count();
 // 1 while the factorisation matches the model, else 0.
 int Beam_Model_Is_Factored();
 

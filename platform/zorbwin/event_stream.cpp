@@ -190,6 +190,8 @@ ZW_Read zw_read_event(std::string& line, bool keep_empty) {
 }
 
 ZW_Read zw_peek_event(std::string& line) {
+  // the position to return to is taken on the stream itself: a restarted stream is opened first
+  Open_Stream();
   for (;;) {
     zw_check_signal();
     if (g_have_pending) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cranebeam/analysis/crane_loads.h"
+#include "cranebeam/analysis/fatigue_run.h"
+#include "cranebeam/analysis/runway_check.h"
 #include "cranebeam/analysis/girder_section.h"
 #include "cranebeam/analysis/support_reactions.h"
 #include "cranebeam/frame/progress_window.h"
@@ -546,6 +548,472 @@ TEST(SupportReactions, CancelStopsTheRun) {
   Use_Event_Script("");
   setenv("ZORBWIN_QUIET", "1", 1);
   EXPECT_EQ(Calc_Support_Reactions_32(&r, 12, nullptr), 0);
+}
+
+// --- the design check ---------------------------------------------------------------------
+
+bool Holds_Position(const Nachweis_Record_32& r, int n, double x) {
+  for (int i = 0; i < n; ++i)
+    if (fabs(r.crane_positions[i] - x) < 1e-5) return true;
+  return false;
+}
+
+TEST(RunwayCheck, CranePositionsFromEnteringToLeaving) {
+  Nachweis_Record_32 r = Girder({6}, 2, 50, 3);
+  r.crane_length = 3;
+  const int n = Build_Crane_Positions_32(&r, nullptr);
+  ASSERT_GT(n, 2);
+  EXPECT_FLOAT_EQ(+r.crane_positions[0], 0.0f);  // the first axle enters
+  EXPECT_FLOAT_EQ(+r.crane_positions[n - 1], 9.0f);  // the last axle leaves
+  for (int i = 1; i < n; ++i) EXPECT_LT(+r.crane_positions[i - 1], +r.crane_positions[i]) << i;
+  // every tenth point y is met by the first axle (just before), the centre and the last axle
+  // (just after); epsilon is a thousandth of the centre's range of 9 m
+  const double eps = 0.009;
+  for (int j = 1; j <= 9; ++j) {
+    const double y = 0.6 * j;
+    SCOPED_TRACE(y);
+    EXPECT_TRUE(Holds_Position(r, n, y - eps));
+    EXPECT_TRUE(Holds_Position(r, n, y + 1.5));
+    EXPECT_TRUE(Holds_Position(r, n, y + 3 + eps));
+  }
+  // with buffers: the last axle stops at the left buffer, the first at the right one
+  r.crane.buffer_left_on = r.crane.buffer_right_on = 1;
+  r.crane.buffer_left_distance = 0.5f, r.crane.buffer_right_distance = 0.8f;
+  const int b = Build_Crane_Positions_32(&r, nullptr);
+  EXPECT_FLOAT_EQ(+r.crane_positions[0] - 3, 0.5f);
+  EXPECT_FLOAT_EQ(+r.crane_positions[b - 1], 5.2f);
+  // ten spans: the list stays within the record
+  Nachweis_Record_32 t = Girder({6, 7, 5, 8, 6, 6, 9, 4, 6, 7}, 3, 50, 2);
+  t.crane_length = 4;
+  const int m = Build_Crane_Positions_32(&t, nullptr);
+  EXPECT_GT(m, 250);
+  EXPECT_LE(m, 305);
+}
+
+TEST(RunwayCheck, ResultPointTiesAtNodesAndBetweenPoints) {
+  // a node at 1.0 stands twice: the end of the element to the left, the start of the right one
+  const double xs[] = {0, 0.5, 1.0, 1.0, 1.5, 2.0};
+  struct Case {
+    double x;
+    int side, index;
+  } cases[] = {{1.0, 0, 3}, {1.0, 1, 2}, {0.75, 0, 2}, {0.75, 1, 1}, {0.0, 0, 0},
+               {0.0, 1, 0},  {-1.0, 1, 0}, {2.5, 0, 5}, {1.99995, 1, 5}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Find_Result_Point(6, c.side, c.x, xs), c.index) << c.x << " side " << c.side;
+}
+
+TEST(RunwayCheck, RailTableAndTorsionConstantOfRectangles) {
+  EXPECT_NEAR(Rect_Torsion_Constant(10, 1), 3.1233351, 1e-7);
+  EXPECT_NEAR(Rect_Torsion_Constant(1, -10), 3.1233351, 1e-7);
+  EXPECT_NEAR(Rect_Torsion_Constant(2, 2), 2.2533333, 1e-7);
+  EXPECT_EQ(Rect_Torsion_Constant(0, 0), 0);
+  struct Case {
+    int type, form_a, form_f;
+    float bar_w, bar_h;
+    float height, width, torsion;
+  } cases[] = {
+      {kRailFlatBar_32, 0, 0, 50, 30, 3.0f, 5.0f, static_cast<float>(Rect_Torsion_Constant(3, 5))},
+      {kRailFormF_32, 0, 0, 0, 0, 8.0f, 10.0f, static_cast<float>(Rect_Torsion_Constant(8, 10))},
+      {kRailFormF_32, 0, 1, 0, 0, 8.0f, 12.0f, static_cast<float>(Rect_Torsion_Constant(8, 12))},
+      {kRailFormA_32, 0, 0, 0, 0, 5.5f, 4.5f, 39},
+      {kRailFormA_32, 3, 0, 0, 0, 8.5f, 7.5f, 311},
+      {kRailFormA_32, 6, 0, 0, 0, 15.0f, 15.0f, 2928},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << "/" << c.form_a << "/" << c.form_f);
+    Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+    r.rail_type = c.type, r.rail_form_a = c.form_a, r.rail_form_f = c.form_f;
+    r.rail_bar_width = c.bar_w, r.rail_bar_height = c.bar_h;
+    EXPECT_EQ(Rail_Properties_32(&r), 0);
+    EXPECT_FLOAT_EQ(+r.rail_height, c.height);
+    EXPECT_FLOAT_EQ(+r.rail_width, c.width);
+    EXPECT_FLOAT_EQ(+r.rail_torsion_constant, c.torsion);
+  }
+}
+
+TEST(RunwayCheck, EccentricWheelLoadOnlyFromLoadGroupB4) {
+  // web 600 x 10, top flange 300 x 20, rail A 45 (I_R 39 cm4, width 4.5 cm), R 100 kN, phi 1.2,
+  // panel 600 cm: I_T = 0.78 x 39 + 30 x 2^3 / 3 = 110.42 cm4, eta = 0.010430 1/cm,
+  // dM = 100 x 1.2 x 4.5 / 400 = 1.35 kNm, sigma = 3 dM eta tanh(eta a / 2) / t^2 = 4.2082 kN/cm2
+  struct Case {
+    int load_group;
+    double moment, stress;
+  } cases[] = {{2, 0, 0}, {3, 1.35, 4.2081630}, {5, 1.35, 4.2081630}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load_group);
+    Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
+    ASSERT_EQ(Calc_Girder_Section_Values(&r, nullptr), 0);
+    r.rail_type = kRailFormA_32, r.rail_form_a = 0;
+    Rail_Properties_32(&r);
+    r.crane.axle_count = 2;
+    r.crane.load_group = c.load_group;
+    r.crane.dynamic_factor = 1.2f;
+    r.crane.dir1_on = 1, r.crane.dir2_on = 0;
+    r.crane.max_r_1[0] = 100, r.crane.max_r_1[1] = 60;
+    Build_Axle_Load_Table(&r);
+    double largest = -1;
+    EXPECT_EQ(Calc_Wheel_Load_Introduction(&r, 600, &largest), 0);
+    EXPECT_NEAR(r.results.eccentricity_moment[0], c.moment, 1e-6);
+    EXPECT_NEAR(r.results.eccentricity_moment[1], 0.6 * c.moment, 1e-6);
+    EXPECT_NEAR(r.results.eccentricity_stress[0], c.stress, 1e-5);
+    EXPECT_NEAR(largest, c.stress, 1e-5);
+    EXPECT_NEAR(r.results.eccentricity_stress_max, c.stress, 1e-5);
+  }
+}
+
+// A welded girder of the given spans (plates 300x20, web 600x10) with a crane of equal axles,
+// ready for the design check.
+Nachweis_Record_32 Checked_Girder(std::vector<double> spans, int axles, float R, float spread) {
+  Nachweis_Record_32 g = Girder(spans, axles, R, spread);
+  Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
+  r.span_count = g.span_count;
+  memcpy(r.span_length, g.span_length, sizeof r.span_length);
+  r.support_start = r.support_end = kSupportPinned_32;
+  r.imperfection_i0 = 0;
+  r.crane = g.crane;
+  r.recalc_needed = 1;
+  return r;
+}
+
+// Runs the design check with an error file; returns the status and the file's text.
+int Check_Of(Nachweis_Record_32* r, std::string* errors) {
+  FILE* err = tmpfile();
+  EXPECT_NE(err, nullptr);
+  const int status = Nachweis_32(r, err, nullptr);
+  *errors = err != nullptr ? Read_All(err) : "";
+  if (err != nullptr) fclose(err);
+  return status;
+}
+
+float Largest_Magnitude(float a, float b) { return fabs(a) > fabs(b) ? a : b; }
+
+TEST(RunwayCheck, MovingTwoAxlesGiveTheClosedFormMidspanMoment) {
+  // one span of 8 m, two axles of 50 kN at 3 m, phi 1.0, no permanent load, i0 0: the largest
+  // |M_m| at midspan in LK H is 1.5 P (L - a) / 2 = 187.5 kNm
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Checked_Girder({8}, 2, 50, 3);
+  std::string errors;
+  ASSERT_EQ(Check_Of(&r, &errors), 0);
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(+r.run_status, 0);
+  EXPECT_EQ(+r.recalc_needed, 0);
+  EXPECT_EQ(+r.result_point_last, 10);
+  EXPECT_FLOAT_EQ(+r.crane_length, 3.0f);
+  const Result_Part_32& res = r.results;
+  const float m = Largest_Magnitude(res.force_max[3][5][0], res.force_min[3][5][0]);
+  EXPECT_NEAR(fabs(m), 187.5, 187.5 * 1e-6);
+  EXPECT_FLOAT_EQ(+res.point_x[5], 4.0f);
+  // one direction without horizontal loads: LK HZ runs nothing
+  EXPECT_EQ(+res.force_max[3][5][1], -1e10f);
+  EXPECT_EQ(+res.stress[0][5][1], 0.0f);
+  // the fatigue run carries the same moment (design factor 1.5 on the wheel loads): at the
+  // outer fibres the stress ranges from 0 to M z / I_y, kappa 0, and K4 of B3 at St37 allows
+  // 5/3 x 76.4 N/mm2
+  const Girder_Section_32& s = r.section;
+  const double z_bottom = fabs(s.centroid_z), z_top = fabs(s.centroid_z + s.total_height);
+  const double sigma = 18750.0 * fmax(z_bottom, z_top) / s.Iy;
+  EXPECT_NEAR(res.fatigue.max_sigma[5], sigma, 1e-4 * sigma);
+  EXPECT_NEAR(fabs(res.fatigue.sigma_o[5]), sigma, 1e-4 * sigma);
+  EXPECT_NEAR(res.fatigue.kappa_sigma[5], 0, 1e-6);
+  const double k4 = res.fatigue.sigma_o[5] < 0 ? 2 * 7.64 : 5.0 / 3.0 * 7.64;  // compression, tension
+  EXPECT_NEAR(res.fatigue.zul_sigma[7][5], k4, 1e-5);
+  EXPECT_NEAR(res.fatigue.zul_sigma[0][5], 24.0, 1e-5);  // W0 reaches the cap
+  // the local wheel stress -phi R / (t c) with c = 2 (0.75 h_rail + h_q) + 5
+  const double c = 2 * (0.75 * 5.5 + 2.5) + 5;
+  EXPECT_NEAR(res.local_wheel[2], c, 1e-5);
+  EXPECT_NEAR(res.local_wheel[0], -50 / (1.0 * c), 1e-5);
+  // a second call without changes returns at once and keeps the stored results
+  r.results.point_x[0] = 123.0f;
+  EXPECT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  EXPECT_EQ(+r.results.point_x[0], 123.0f);
+}
+
+TEST(RunwayCheck, UnusableInputIsRefusedWithOneLine) {
+  Use_Profile_Records("girder_profiles_check", {Rolled_Profile()});
+  setenv("ZORBWIN_QUIET", "1", 1);
+  struct Case {
+    const char* what;
+    void (*change)(Nachweis_Record_32&);
+    int status;
+    const char* line;
+  } cases[] = {
+      {"no spans", [](Nachweis_Record_32& r) { r.span_count = 0; }, kRunNoSpan_32,
+       " Feldlänge <= 0; Felder eingeben!\n"},
+      {"a span of 0", [](Nachweis_Record_32& r) { r.span_length[1] = 0; }, kRunNoSpan_32,
+       " Feldlänge <= 0; Felder eingeben!\n"},
+      {"no direction", [](Nachweis_Record_32& r) { r.crane.dir1_on = r.crane.dir2_on = 0; },
+       kRunNoDirection_32, " Keine Fahrtrichtung gewählt; Fahrtrichtung wählen!\n"},
+      {"no axle", [](Nachweis_Record_32& r) { r.crane.axle_count = 0; }, kRunNoAxle_32,
+       " Achsanzahl < 1; Achsen eingeben!\n"},
+      {"gamma 0", [](Nachweis_Record_32& r) { r.crane.gamma_m = 0; }, kRunBadGamma_32,
+       " Teilsicherheitsbeiwert <= 0; Beiwert eingeben!\n"},
+      {"gamma < 0", [](Nachweis_Record_32& r) { r.crane.gamma_m = -1.1f; }, kRunBadGamma_32,
+       " Teilsicherheitsbeiwert <= 0; Beiwert eingeben!\n"},
+      {"no grade values", [](Nachweis_Record_32& r) { r.grade.fyk = 0; }, kRunNoGrade_32,
+       " Streckgrenze <= 0; Stahlsorte wählen!\n"},
+      {"missing profile",
+       [](Nachweis_Record_32& r) {
+         r.section_type = kSectionRolled_32;
+         snprintf(r.girder_name, sizeof r.girder_name, "HEB999");
+       },
+       kRunSectionFailed_32, " Profil HEB999 nicht bekannt !\n"},
+      {"edge plates of size 0", [](Nachweis_Record_32& r) { r.section_type = kSectionEdgePlates_32; },
+       kRunSectionFailed_32, " Eine Linienlõnge = 0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Nachweis_Record_32 r = Checked_Girder({6, 6}, 2, 50, 3);
+    c.change(r);
+    r.results.point_x[3] = 7.0f;  // a result of an earlier run
+    std::string errors;
+    EXPECT_EQ(Check_Of(&r, &errors), c.status);
+    EXPECT_EQ(errors, c.line);
+    EXPECT_EQ(+r.run_status, c.status);
+    EXPECT_EQ(+r.run_status_copy, c.status);
+    EXPECT_EQ(+r.recalc_needed, c.status);  // computed again next time
+    EXPECT_EQ(+r.results.point_x[3], 0.0f);  // no stale result stays
+  }
+  // the default image of a new component is refused for its empty spans
+  Nachweis_Record_32 d = kDefault_Nachweis_Record_32;
+  EXPECT_EQ(Nachweis_32(&d, nullptr, nullptr), kRunNoSpan_32);
+}
+
+TEST(RunwayCheck, UnsolvableGirderStopsAsUnstable) {
+  Nachweis_Record_32 r = Checked_Girder({6}, 2, 50, 3);
+  r.support_end = kSupportFree_32;  // pinned + free: kinematic
+  std::string errors;
+  EXPECT_EQ(Check_Of(&r, &errors), kRunUnstable_32);
+  EXPECT_EQ(errors, " Abbruch: System instabil\n");
+  EXPECT_EQ(+r.recalc_needed, kRunUnstable_32);
+}
+
+// The whole girder of the fixture: two spans (fixed + pinned, warping restrained), both
+// directions with horizontal and skew loads, buffers, permanent load, B5, buckling panels.
+Nachweis_Record_32 Whole_Girder() {
+  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+  const std::string path = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/cranebeam/whole_girder.INP";
+  FILE* f = fopen(path.c_str(), "r");
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return r;
+  EXPECT_EQ(Read_Record_32(f, &r), 0);
+  fclose(f);
+  r.recalc_needed = 1;
+  return r;
+}
+
+TEST(RunwayCheck, WholeGirderFromItsInputFileFillsEveryResult) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Whole_Girder();
+  ASSERT_EQ(+r.span_count, 2);
+  std::string errors;
+  ASSERT_EQ(Check_Of(&r, &errors), 0);
+  EXPECT_EQ(errors, "");
+  EXPECT_EQ(+r.run_status, 0);
+  EXPECT_EQ(+r.run_status_copy, 0);
+  EXPECT_EQ(+r.recalc_needed, 0);
+  EXPECT_EQ(+r.fatigue_status, 0);
+  EXPECT_EQ(+r.buckling_status, 0);
+  EXPECT_EQ(+r.buckling_span_count, 2);
+  EXPECT_EQ(+r.result_point_last, 21);
+  EXPECT_FLOAT_EQ(+r.rail_height, 6.5f);  // A 55
+  EXPECT_GT(+r.section.A, 0);
+  const Result_Part_32& res = r.results;
+  for (int i = 0; i < 3; ++i) EXPECT_GT(+res.design_strengths[i], 0) << i;
+  EXPECT_LT(+res.local_wheel[0], 0);
+  EXPECT_GT(+res.local_wheel[2], 0);
+  EXPECT_GT(+res.eccentricity_stress_max, 0);  // B5: eccentric wheel loads
+  EXPECT_GT(+res.eccentricity_moment[1], 0);
+  const float low = -1e10f, high = 1e10f;
+  for (int k = 0; k < 22; ++k) {
+    SCOPED_TRACE(testing::Message() << "point " << k);
+    const int s = k / 11, i = k % 11;
+    EXPECT_NEAR(res.point_x[k], r.span_node_x[s] + i * r.span_length[s] / 10, 1e-5);
+    for (int c = 0; c < 2; ++c) {
+      for (int f = 0; f < 8; ++f) {
+        EXPECT_NE(+res.force_max[f][k][c], low) << f;
+        EXPECT_GE(+res.force_max[f][k][c], +res.force_min[f][k][c]) << f;
+      }
+      EXPECT_GT(+res.stress[2][k][c], 0);
+      EXPECT_NE(+res.stress[3][k][c], low);
+      EXPECT_NE(+res.stress[5][k][c], high);
+      EXPECT_GE(+res.stress[3][k][c], +res.stress[5][k][c]);
+      EXPECT_GE(+res.stress[4][k][c], +res.stress[6][k][c]);
+    }
+    for (int v = 0; v < 3; ++v) {
+      EXPECT_NE(+res.rail_top_stress[v][k][0], low);
+      EXPECT_GE(+res.rail_top_stress[v][k][0], +res.rail_top_stress[v][k][1]);
+      EXPECT_NE(+res.rail_top_service[v][k][0], low);
+      EXPECT_GE(+res.rail_top_service[v][k][0], +res.rail_top_service[v][k][1]);
+    }
+    EXPECT_GT(+res.point_utilisation[k], 0);
+    // every point was run for fatigue: the ratios lie in -1 .. 1
+    EXPECT_GE(+res.fatigue.kappa_sigma[k], -1);
+    EXPECT_LE(+res.fatigue.kappa_sigma[k], 1);
+    EXPECT_LE(+res.fatigue.kappa_tau[k], 1);
+    for (int n = 0; n < 8; ++n) EXPECT_GT(+res.fatigue.zul_sigma[n][k], 0) << n;
+    EXPECT_GT(+res.fatigue.zul_tau_member[k], 0);
+    EXPECT_GT(+res.fatigue.zul_tau_weld[k], 0);
+    EXPECT_GT(res.fatigue.max_sigma[k] + res.fatigue.max_tau[k], 0);
+  }
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_NE(+res.reactions_permanent[2][s], 0) << s;
+    EXPECT_NE(+res.reactions_h_max[2][7 * s + 2], 0) << s;
+    EXPECT_NE(+res.reactions_hz_max[1][7 * s + 1], 0) << s;
+    EXPECT_GE(+r.governing_h_max[7 * s + 2], 0);
+    EXPECT_GE(+r.governing_hz_max[7 * s + 1], 0);
+  }
+  for (int s = 0; s < 2; ++s) {
+    for (int j = 0; j < r.buckling_panels[s]; ++j)
+      EXPECT_GT(+res.buckling.utilisation[11 * s + j], 0) << s << "/" << j;
+    EXPECT_GT(+res.buckling.utilisation[11 * s + 10], 0) << s;
+  }
+  EXPECT_GT(+res.buckling.utilisation[110], 0);
+}
+
+// Redraws of a progress window of the given total and steps (one at the start, then every
+// tenth count); none when the window stays closed.
+int Redraws(int total, int steps) { return total > 10 ? 1 + (1 + steps) / 10 : 0; }
+
+TEST(RunwayCheck, CancelInEachRunStopsWithItsStatusAndRecomputesNextTime) {
+  Nachweis_Record_32 probe = Whole_Girder();
+  Calc_Span_Coordinates(&probe);
+  probe.crane_length = probe.crane.axle_distance[0];
+  Build_Axle_Load_Table(&probe);
+  const int p = Build_Crane_Positions_32(&probe, nullptr);
+  // two directions, H_S and H_M: 20 reaction rows and 5 stress runs per position and direction
+  const int reactions = Redraws(20 * p + 1, 4 * p), stresses = Redraws(10 * p, 10 * p);
+  // the stress run is cancelled at the first redraw of its window, the fatigue run at its third
+  struct Case {
+    int redraws_before, status;
+    const char* line;
+  } cases[] = {
+      {0, kRunReactionsCancelled_32, " Abbruch: Auflagerberechnung infolge break\n"},
+      {reactions, kRunStressesCancelled_32, " Abbruch: Spannungsberechnung infolge break\n"},
+      {reactions + stresses + 2, kRunFatigueCancelled_32,
+       " Abbruch: Betriebsfestigkeitsnachweis infolge break\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    std::string script;
+    for (int i = 0; i < c.redraws_before; ++i) script += "poll 0\n";
+    Nachweis_Record_32 r = Whole_Girder();
+    Use_Event_Script(script + "poll 1\n");
+    setenv("ZORBWIN_QUIET", "1", 1);
+    std::string errors;
+    EXPECT_EQ(Check_Of(&r, &errors), c.status);
+    EXPECT_EQ(errors, c.line);
+    EXPECT_EQ(+r.run_status, c.status);
+    EXPECT_EQ(+r.recalc_needed, c.status);
+    EXPECT_EQ(+r.fatigue_status, 1);  // no valid fatigue or buckling results
+    EXPECT_EQ(+r.buckling_status, 1);
+    // a cancel before the fatigue run skips it
+    if (c.status != kRunFatigueCancelled_32) EXPECT_EQ(+r.results.fatigue.kappa_sigma[0], 0.0f);
+    if (c.status == kRunFatigueCancelled_32) {
+      // the next call computes again, to the end
+      Use_Event_Script("");
+      setenv("ZORBWIN_QUIET", "1", 1);
+      EXPECT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+      EXPECT_EQ(+r.recalc_needed, 0);
+      EXPECT_EQ(+r.fatigue_status, 0);
+      EXPECT_EQ(+r.buckling_status, 0);
+    }
+  }
+}
+
+TEST(RunwayCheck, DivergingSecondOrderRunLeavesNoResultInTheStores) {
+  // a slender girder whose wheel loads above the shear centre twist it without limit once the
+  // crane stands on the span; the linear reaction runs still solve
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Checked_Girder({12}, 2, 300, 3);
+  r.plate_b1 = r.plate_b2 = 100, r.plate_t1 = r.plate_t2 = 8;
+  r.plate_b3 = 800, r.plate_t3 = 6;
+  r.imperfection_i0 = 200;
+  std::string errors;
+  EXPECT_EQ(Check_Of(&r, &errors), kRunUnstable_32);
+  EXPECT_EQ(errors, " Abbruch: System instabil\n");
+  EXPECT_EQ(+r.run_status, kRunUnstable_32);
+  EXPECT_EQ(+r.recalc_needed, kRunUnstable_32);
+  EXPECT_NE(+r.results.reactions_h_min[2][2], 0);  // the reactions were computed
+  // the stores hold only runs that converged: the crane near the support, far below the
+  // midspan moment R L / 4 = 1350 kNm of the diverging positions
+  for (int k = 0; k < 11; ++k)
+    for (int f = 0; f < 8; ++f) {
+      EXPECT_TRUE(isfinite(r.results.force_max[f][k][0])) << k << "/" << f;
+      EXPECT_TRUE(isfinite(r.results.force_min[f][k][0])) << k << "/" << f;
+    }
+  EXPECT_LT(fabs(Largest_Magnitude(r.results.force_max[3][5][0], r.results.force_min[3][5][0])),
+            13.5);
+}
+
+TEST(RunwayCheck, BucklingCheckSkipsSpansWithoutPanels) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Checked_Girder({6, 6}, 2, 50, 3);
+  r.buckling_check = 1;
+  r.buckling_panels[0] = 2, r.buckling_panels[1] = 0;
+  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  const Buckling_Result_32& b = r.results.buckling;
+  EXPECT_GT(+b.utilisation[0], 0);
+  EXPECT_GT(+b.utilisation[1], 0);
+  EXPECT_EQ(+b.utilisation[2], 0);  // no third panel in span 1
+  EXPECT_FLOAT_EQ(+b.a[0], 3000.0f);  // panel length in mm
+  EXPECT_FLOAT_EQ(+b.x_e[1], 6.0f);
+  for (int j = 0; j <= 10; ++j) EXPECT_EQ(+b.utilisation[11 + j], 0) << j;
+  EXPECT_FLOAT_EQ(+b.span_no[110], 1.1f);
+  EXPECT_EQ(+r.buckling_span_count, 2);
+  // switched off: no panel is checked
+  r.buckling_check = 0;
+  r.recalc_needed = 1;
+  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  EXPECT_EQ(+r.results.buckling.utilisation[110], 0);
+  EXPECT_EQ(+r.buckling_span_count, 0);
+}
+
+TEST(RunwayCheck, TraceFollowsTheRunsInOrder) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  setenv("ZORB_TEST", "1", 1);
+  Nachweis_Record_32 r = Checked_Girder({6}, 2, 50, 3);
+  r.buckling_check = 1;
+  r.buckling_panels[0] = 2;
+  FILE* trace = tmpfile();
+  ASSERT_NE(trace, nullptr);
+  EXPECT_EQ(Nachweis_32(&r, nullptr, trace), 0);
+  const std::string text = Read_All(trace);
+  fclose(trace);
+  unsetenv("ZORB_TEST");
+  const char* const in_order[] = {
+      " \n Teillaengen\n",
+      "   Anfangs-Punkt 1 bei 0.00\n",
+      "   Stab 1 von 0.00 bis 6.00\n",
+      "   End-Punkt ",
+      " sortiert und bereinigt:\n",
+      "   Punkt 1 bei 0.0000\n",
+      " h_quer = 2.500 ts = 1.000 h_Schiene = 5.50\n",
+      " sigmaz_quer = ",
+      " a_beul_max = 300.00, sigz_B_max = 0.00, sigz_a * a_beul = 75.00\n",
+      " * Fahrtrichtung 1 *\n",
+      " \n Spannungsnachweise LK H\n",
+      " \n Laststellung 1 bei 0.00, Ergebnisse von 7 bis 12 (N Qm Qn T Mm Mn)\n",
+      "  1/  0 bei  0.00 == (  0 bei  0.00):",
+      "        Spannungen:",
+      "        Beulen: feld = 0, a = 300.00, ",
+      " \n Spannungsnachweise LK HZ\n",
+      " \n Betriebsfestigkeit\n",
+      " \n   Stab 0, Punkt 0: x = 0.00, Myg = 0.00, Vzg = 0.00\n",
+      "       1:  sigo = ",
+  };
+  size_t at = 0;
+  for (const char* line : in_order) {
+    const size_t found = text.find(line, at);
+    EXPECT_NE(found, std::string::npos) << "after " << at << ": " << line;
+    if (found != std::string::npos) at = found + 1;
+  }
+  // no trace without a trace file or without the switch
+  r.recalc_needed = 1;
+  FILE* quiet = tmpfile();
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_EQ(Nachweis_32(&r, nullptr, quiet), 0);
+  EXPECT_EQ(Read_All(quiet), "");
+  fclose(quiet);
 }
 
 }  // namespace

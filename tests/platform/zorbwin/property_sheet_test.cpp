@@ -269,6 +269,17 @@ TEST_F(Property_Sheet, PollTakesOnlyAPollLineStandingNext) {
   EXPECT_EQ(getkey_(), 27);
 }
 
+TEST_F(Property_Sheet, PollOfANewStreamStartsAtItsFirstLine) {
+  // a stream left in the middle, then a new one: its first peek must not return to the old
+  // stream's position
+  Use_Event_Script("poll 0\npoll 0\npoll 0\npoll 1\n");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Quick_Check_Prop_Sheet_(), 0);
+  Use_Event_Script("poll 0\npoll 0\npoll 0\npoll 0\npoll 2\n");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Quick_Check_Prop_Sheet_(), 0) << i;
+  EXPECT_EQ(Quick_Check_Prop_Sheet_(), 2);
+  EXPECT_EQ(Quick_Check_Prop_Sheet_(), -1);
+}
+
 TEST_F(Property_Sheet, KeysAreTakenFromTheStream) {
   Use_Event_Script("key enter\nkey 65\nkey esc\n");
   Small_Sheet s;

@@ -1,0 +1,83 @@
+#include "cranebeam/analysis/fatigue_run.h"
+
+#include <math.h>
+#include <stdlib.h>
+
+#include "cranebeam/analysis/crane_loads.h"
+#include "cranebeam/analysis/girder_section.h"
+#include "cranebeam/checks/fatigue.h"
+#include "cranebeam/frame/progress_window.h"
+
+int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
+  const bool tracing = trace != nullptr && getenv("ZORB_TEST") != nullptr;
+  // 1.
+  const int grade = record->section.fyd > 24.0 ? kFatigueSt52 : kFatigueSt37;
+  const int directions = record->crane.table.directions_minus_1 + 1;
+  const int spans = record->span_count < 0 ? 0 : record->span_count > kMaxSpans_32 ? kMaxSpans_32
+                                                                                 : +record->span_count;
+  int stress_points = record->stress_point_count;
+  if (stress_points > kFatigueStressPoints_32) stress_points = kFatigueStressPoints_32;
+  // 2.
+  const int total = directions * kPointsPerSpan_32 * spans * positions;
+  char text[64];
+  snprintf(text, sizeof text, "Betriebsfestigkeit: %d Laststellungen ", total);
+  Progress_Window window;
+  Progress_Init(&window, total, 10, text);
+  Progress_Start(&window);
+  if (tracing) fprintf(trace, " \n Betriebsfestigkeit\n");
+  // 3.
+  Result_Part_32& res = record->results;
+  int status = 0;
+  for (int i = 0; i < spans && status == 0; ++i)
+    for (int j = 0; j < kPointsPerSpan_32 && status == 0; ++j) {
+      const double x = record->span_node_x[i] + j * record->span_length[i] / 10;
+      const int k = kPointsPerSpan_32 * i + j, side = j == 0 ? 0 : 1;
+      Start_Fatigue_Point_32(record, k);
+      double row[kPointRowValues_32];
+      double smax, smin, tmax, tmin, sv, u = 0;
+      // the run without crane: resets the envelope, enters only the extremes
+      if (Calc_DULA_Fatigue(record, 0, 0.0f, side, x, row, 0, 1, trace) != 0) {
+        status = kRunFailed_32;
+        break;
+      }
+      Calc_Girder_Point_Stresses(record, row, &smax, &smin, &tmax, &tmin, &sv, &u,
+                                 kGirderStressRangeReset_32, nullptr);
+      double ext[4] = {fmax(0, smax), fmin(0, smin), fmax(0, tmax), fmin(0, tmin)};
+      if (tracing)
+        fprintf(trace, " \n   Stab %d, Punkt %d: x = %.2f, Myg = %.2f, Vzg = %.2f\n", i, j, x,
+                row[kRowMy_32], row[kRowVz_32]);
+      for (int p = 0; p < positions && status == 0; ++p)
+        for (int d = 0; d < directions && status == 0; ++d) {
+          Progress_Step(&window);
+          if (progress_cancelled) {
+            status = 1;
+            break;
+          }
+          if (Calc_DULA_Fatigue(record, 1, record->crane_positions[p], side, x, row, 10 * d, 1,
+                                trace) != 0) {
+            status = kRunFailed_32;
+            break;
+          }
+          Calc_Girder_Point_Stresses(record, row, &smax, &smin, &tmax, &tmin, &sv, &u,
+                                     kGirderStressRange_32, nullptr);
+          ext[0] = fmax(ext[0], smax), ext[1] = fmin(ext[1], smin);
+          ext[2] = fmax(ext[2], tmax), ext[3] = fmin(ext[3], tmin);
+        }
+      if (status != 0) break;
+      // without a crane run the envelope holds no range
+      for (int s = 0; s < stress_points && directions * positions > 0; ++s) {
+        const double so = res.fatigue_sigma_envelope[s][0], su = res.fatigue_sigma_envelope[s][1];
+        const double to = res.fatigue_tau_envelope[s][0], tu = res.fatigue_tau_envelope[s][1];
+        if (tracing)
+          fprintf(trace, "     %3d:  sigo = %.2f, sigu = %.2f, tauo = %.2f, tauu = %.2f\n", s + 1,
+                  so, su, to, tu);
+        Calc_Fatigue_Point_32(record, so, to, su, tu, grade, record->crane.load_group, k);
+      }
+      res.fatigue.max_sigma[k] = static_cast<float>(fmax(fabs(ext[0]), fabs(ext[1])));
+      res.fatigue.max_tau[k] = static_cast<float>(fmax(fabs(ext[2]), fabs(ext[3])));
+    }
+  // 4.
+  Progress_Close(&window);
+  record->fatigue_status = status == 1 ? 1 : 0;
+  return status;
+}
