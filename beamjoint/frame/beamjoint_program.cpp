@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "beamjoint/geometry/connection_geometry.h"
+#include "beamjoint/geometry/geometry_messages_16.h"
 #include "beamjoint/sheets/geometry_sheet.h"
 #include "beamjoint/sheets/load_sheets.h"
 #include "beamjoint/sheets/typified_preview.h"
@@ -46,12 +47,64 @@ void Check_Work_Area() {
   Check_And_Draw_Geometry_16(&record, &record.bolts, 5, 40, _NPIXEL_X - 6, _NPIXEL_Y - 6);
 }
 
-// The buttons whose sheets and runs are not built yet.
-void Show_Not_Available() {
-  Init_Message_();
-  Set_Message_Title_("Hinweis");
-  Fill_Message_("nicht verfügbar");
-  Draw_Message_();
+// The designs of the base types 0 to 3: the design check (record, error file, trace file: 0
+// finished) and the output-list writer (record: 0 written). A base type whose row is still empty
+// is refused with "Basistyp %d nicht verfügbar" when it is computed, viewed or printed, and
+// saving writes no output list for it.
+struct Base_Type_Design {
+  int (*nachweis)(void* record, FILE* error_file, FILE* trace_file);
+  int (*make_oli)(void* record);
+};
+constexpr Base_Type_Design kBase_Type_Designs[4] = {
+    {nullptr, nullptr},  // general angle cleats
+    {nullptr, nullptr},  // typified angle cleats
+    {nullptr, nullptr},  // typified end plate
+    {nullptr, nullptr},  // fin plate
+};
+
+// The design row of the record's base type; null for a base type outside 0 to 3.
+const Base_Type_Design* Base_Type_Row(const Nachweis_Record_16& record) {
+  const int type = record.base_type;
+  return type >= 0 && type < 4 ? &kBase_Type_Designs[type] : nullptr;
+}
+
+// The frame's compute-and-view and print for one design row.
+Module_Driver Design_Driver(const Base_Type_Design& design) {
+  Module_Driver driver{};
+  driver.proof_type = kProofType;
+  driver.record = &g_nachweis_record_16;
+  driver.defaults = &Default_Record_16;
+  driver.record_size = sizeof(Nachweis_Record_16);
+  driver.write_record = Write_Beamjoint_Record;
+  driver.make_oli = design.make_oli;
+  driver.nachweis = design.nachweis;
+  return driver;
+}
+
+// Buttons 5 (view) and 6 (print): the geometry messages while the geometry is invalid, else the
+// design of the base type.
+void Compute_Or_Print(bool print) {
+  const Nachweis_Record_16& record = g_nachweis_record_16;
+  if (record.geometry_valid != 1) {
+    Show_Geometry_Messages_16();
+    return;
+  }
+  const Base_Type_Design* design = Base_Type_Row(record);
+  if (design == nullptr) return;
+  if (design->nachweis == nullptr || design->make_oli == nullptr) {
+    char text[40];
+    snprintf(text, sizeof text, "Basistyp %d nicht verfügbar", static_cast<int>(record.base_type));
+    Init_Message_();
+    Set_Message_Title_("Hinweis");
+    Fill_Message_(text);
+    Draw_Message_();
+    return;
+  }
+  const Module_Driver driver = Design_Driver(*design);
+  if (print)
+    Print_Module(&driver);
+  else
+    View_Module(&driver);
 }
 
 }  // namespace
@@ -74,10 +127,16 @@ int Run_Session_16() {
   if (Main_Loop_16() == 0) return 0;
 
   // 5.-7. saving: the input file safely (a scratch file renamed over the old one), then the old
-  // output list goes; a failed write keeps both and counts as not saved. No list is written yet.
+  // output list goes; a failed write keeps both and counts as not saved. A new list only for a
+  // valid geometry whose base type has its writer; a list that fails is reported, the data stay
+  // saved.
   if (Save_Record_File(Write_Beamjoint_Record, &g_nachweis_record_16) != 0) return 0;
   char path[260];
   unlink(Component_Path(path, g_frame.oli_suffix));
+  const Base_Type_Design* design = Base_Type_Row(g_nachweis_record_16);
+  if (g_nachweis_record_16.geometry_valid == 1 && design != nullptr && design->make_oli != nullptr &&
+      design->make_oli(&g_nachweis_record_16) != 0)
+    Show_Write_Error();
   return 1;
 }
 
@@ -115,8 +174,8 @@ int Main_Loop_16() {
         Check_Work_Area();
         break;
       }
-      case 5:
-      case 6: Show_Not_Available(); break;
+      case 5: Compute_Or_Print(false); break;
+      case 6: Compute_Or_Print(true); break;
       case 7: Helpview_("GLOBAL_TRMO_016"); break;
       case 8: {
         const int answer = Dialog_Finish_Editing();

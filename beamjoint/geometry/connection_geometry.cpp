@@ -1,5 +1,7 @@
 #include "beamjoint/geometry/connection_geometry.h"
 
+#include "beamjoint/geometry/connection_drawing_16.h"
+
 #include <cmath>
 
 Connection_Geometry_16 Connection_Geometry;
@@ -374,5 +376,7 @@ void Check_Connection_Geometry_16(Nachweis_Record_16* record, const Bolt_Part* b
 
 void Check_And_Draw_Geometry_16(Nachweis_Record_16* record, const Bolt_Part* bolts, int x0,
                                 int y0, int x1, int y1) {
+  Prepare_Connection_Drawing_16(x0, y0, x1, y1);
   Check_Connection_Geometry_16(record, bolts, &Connection_Geometry);
+  Draw_Connection_16(Connection_Geometry, *record, x0, y0, x1, y1);
 }

@@ -69,7 +69,9 @@ inline double Bolt_Level_16(const Connection_Geometry_16& g, int i) {
 void Check_Connection_Geometry_16(Nachweis_Record_16* record, const Bolt_Part* bolts,
                                   Connection_Geometry_16* model);
 
-// The pass of the program: Check_Connection_Geometry_16 into Connection_Geometry. The drawing
-// rectangle (x0, y0, x1, y1, screen pixels) is where the scaled drawing goes.
+// The pass of the program: the drawing prepared (the screen rectangle cleared), then
+// Check_Connection_Geometry_16 into Connection_Geometry, then the scaled drawing of the model
+// into the rectangle (x0, y0, x1, y1, screen pixels), or into the output list while
+// Drawing_OLI_File is set (connection_drawing_16.h).
 void Check_And_Draw_Geometry_16(Nachweis_Record_16* record, const Bolt_Part* bolts, int x0,
                                 int y0, int x1, int y1);

@@ -5,15 +5,15 @@
 #include <initializer_list>
 
 #include "beamjoint/geometry/connection_geometry.h"
-#include "beamjoint/sheets/geometry_status.h"
+#include "beamjoint/geometry/geometry_messages_16.h"
 #include "beamjoint/sheets/member_sheets.h"
 #include "beamjoint/sheets/sheet_texts.h"
 #include "beamjoint/sheets/typified_preview.h"
 #include "common/dialogs/sheet_place.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "weldjoint/drawing/connection_drawing.h"
 #include "weldjoint/drawing/drawing_colours.h"
 
-int Geometry_Messages_Button_16 = -1;
 
 namespace {
 
@@ -183,8 +183,8 @@ void Build_Sheet(Geometry_Sheet* sheet) {
   sheet->buttons[kBoltLayout] = Add_Single_Button_to_PS_(x + 314, y + 174, 0, kBoltLayout, nullptr, nullptr, 0);
   Set_Comment_to_Button_PS_(sheet->buttons[kBoltLayout], "Schraubenvermaßung\nfestlegen");
   Draw_Funny_Area_to_PS_(4, x + 13, y + 207, x + 451, bottom - 40, 1);
-  Geometry_Messages_Button_16 = Add_Single_Button_to_PS_(x + 19, y + 212, 0, kMessages, nullptr, nullptr, 0);
-  Set_Comment_to_Button_PS_(Geometry_Messages_Button_16, "Fehlermeldungen\nund Warnungen");
+  Message_Button_Handle = Add_Single_Button_to_PS_(x + 19, y + 212, 0, kMessages, nullptr, nullptr, 0);
+  Set_Comment_to_Button_PS_(Message_Button_Handle, "Fehlermeldungen\nund Warnungen");
   Add_Single_Button_to_PS_(x + 13, bottom - 27, 1, kCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS_(x + 219, bottom - 27, "GEOMETRY16");
   Add_Single_Button_to_PS_(x + 425, bottom - 27, 1, kOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
@@ -308,7 +308,7 @@ int Edit_Geometry_16(Nachweis_Record_16* record, Bolt_Part* bolts) {
 
   // 4. leaving
   Undefine_Placed_Sheet(&g_geometry_place);
-  Geometry_Messages_Button_16 = -1;
+  Message_Button_Handle = -1;
   if (event == kCancel) {
     Restore_Geometry_16(record);
     return 0;

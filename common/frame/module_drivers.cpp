@@ -220,7 +220,7 @@ int Edit_Module(const Module_Driver* module) {
         if (module->edit_loads != nullptr) module->edit_loads(module->record);
         break;
       case 5: View_Module(module); break;
-      case 6: Write_And_Hand_On(module, Quick_OLI_Print_, kConfirmPrint); break;
+      case 6: Print_Module(module); break;
       case 7: Helpview_(module->help_topic); break;
       case 8: {
         int answer = Dialog_Finish_Editing();
@@ -241,6 +241,8 @@ FILE* g_view_error_file = nullptr;
 FILE* g_view_trace_file = nullptr;
 
 }  // namespace
+
+void Print_Module(const Module_Driver* module) { Write_And_Hand_On(module, Quick_OLI_Print_, kConfirmPrint); }
 
 void View_Module(const Module_Driver* module) {
   // 1. error and trace file of this run

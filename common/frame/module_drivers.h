@@ -87,6 +87,9 @@ int Edit_Module(const Module_Driver* module);
 // Compute and view: the check with error and trace files, then the error table or the list
 // (after the row's confirm_list, when it has one).
 void View_Module(const Module_Driver* module);
+// Print: the list written anew (after the row's confirm_list, when it has one) and printed; a
+// list that could not be written is reported and the old one is not printed.
+void Print_Module(const Module_Driver* module);
 // Closes and deletes the error and trace file of the compute-and-view that runs now, if any;
 // the end of the program calls it too, so that closing the window in one of the run's dialogs
 // leaves neither behind.

@@ -192,6 +192,16 @@ bool zw_draw_fill(int fill, int pen, double rgb[3]) {
     rgb[0] = 0.37;
     rgb[1] = 0.53;
     rgb[2] = 0.69;
+  } else if (fill == 41) {
+    rgb[0] = 0.65;
+    rgb[1] = 0.79;
+    rgb[2] = 0.94;
+  } else if (fill == 59) {
+    rgb[0] = 0.38;
+    rgb[1] = 0.63;
+    rgb[2] = 0.75;
+  } else if (fill == 43) {
+    rgb[0] = rgb[1] = rgb[2] = 0.40;
   } else if (fill == 11 || fill == 42) {
     rgb[0] = 0.74;
     rgb[1] = 0.82;

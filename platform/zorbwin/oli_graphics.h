@@ -37,7 +37,12 @@
 //                                    11 pale steel blue (the walls of a section)
 //                                    42 pale steel blue (the section of the weld drawing)
 //                                    44 weld red (the weld areas)
-//                                    58 steel grey-blue (the end plate)
+//                                    58 steel grey-blue (the end plate, the connecting
+//                                       elements of the secondary-beam drawing)
+//                                    41 pale blue (the main beam of the secondary-beam
+//                                       drawing)
+//                                    59 mid blue (the webs of its secondary beams)
+//                                    43 dark grey (its bolts seen end-on)
 //                                    1-9 grey, n tenths dark; any other a light grey
 //   " 6 w"                         line width w in cm of the page (0.01 is a hairline)
 //   " 7 n"                         pen: colour of lines, outlines, texts and symbols, and the
@@ -48,7 +53,8 @@
 //                                    size above their point; 5 dark red (centroid, axes);
 //                                    6 dark green; 7 black bold (values); any other black
 //   " 4 n"                         ground of texts: 0 none, 1 white behind the text, so that a
-//                                  number stays readable over the walls
+//                                  number stays readable over the walls; any other value as 0
+//                                  (the drawings write 2 and 3 ahead of outlines and symbols)
 //   "23 b i"                       font of the texts: b 1 bold, i 1 italic
 //   "21 n"                         switch: 1 lines and areas are cut at the frame, 0 not
 //                                  (texts and symbols are never cut)

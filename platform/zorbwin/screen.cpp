@@ -65,6 +65,7 @@ struct Item {
   int sheet = 0;        // the property sheet on top when it was drawn (0: none): drawn onto it
   bool shown = false;   // that sheet was already shown (the item lies over its elements)
   std::vector<int> pattern = {};  // polygon: the 16 rows of its fill pattern (empty: plain)
+  std::vector<int> source = {};   // picture: the part shown, x1 y1 x2 y2 in picture pixels (empty: all)
 };
 // A circle is kept as its centre (x1, y1) and radius x2.
 std::vector<Item> g_items;
@@ -372,17 +373,34 @@ void Items_Svg(std::string& svg, int sheet, bool shown) {
         break;
       case ITEM_TEXT: zw_svg_text(svg, item.x1, item.y1, item.text, colour.c_str()); break;
       case ITEM_PICTURE:
-        if (item.found) {
+        if (item.found && item.source.empty()) {
           std::string href = Escape_Xml(zw_picture_path(item.text.c_str()));
           snprintf(buffer, sizeof buffer,
                    "<image x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" href=\"file://",
                    item.x1, item.y1, item.x2 - item.x1 + 1, item.y2 - item.y1 + 1);
           svg += buffer;
           svg += href + "\"/>\n";
+        } else if (item.found) {
+          // the part of the picture, scaled into the rectangle
+          std::string href = Escape_Xml(zw_picture_path(item.text.c_str()));
+          const std::vector<int>& s = item.source;
+          snprintf(buffer, sizeof buffer,
+                   "<svg x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" viewBox=\"%d %d %d %d\" "
+                   "preserveAspectRatio=\"none\"><image href=\"file://",
+                   item.x1, item.y1, item.x2 - item.x1 + 1, item.y2 - item.y1 + 1, s[0], s[1], s[2] - s[0] + 1,
+                   s[3] - s[1] + 1);
+          svg += buffer;
+          svg += href + "\"/></svg>\n";
         } else {
           zw_svg_rect(svg, item.x1, item.y1, item.x2, item.y2, "none", "#808080");
-          // the picture's name, fitted into its frame
-          zw_svg_runs(svg, item.x1 + 4, item.y1 + 14, {{"[" + item.text + "]", 0}}, {"#606060", 12, false, "picture"},
+          // the picture's name (and the part of it asked for), fitted into its frame
+          std::string name = item.text;
+          if (!item.source.empty()) {
+            snprintf(buffer, sizeof buffer, " %d,%d-%d,%d", item.source[0], item.source[1], item.source[2],
+                     item.source[3]);
+            name += buffer;
+          }
+          zw_svg_runs(svg, item.x1 + 4, item.y1 + 14, {{"[" + name + "]", 0}}, {"#606060", 12, false, "picture"},
                       std::max(item.x2 - item.x1 - 7, 8));
         }
         break;
@@ -595,8 +613,10 @@ void Restore_Screen_Rectangle_(int handle) {
 }
 
 int pxDrawPartialTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int mode, int r, int g,
-                                 int b) {
-  return pxDrawTransparentDIB_(file, x1, y1, x2, y2, mode, -1, r, g, b);
+                                 int b, int sx1, int sy1, int sx2, int sy2) {
+  pxDrawTransparentDIB_(file, x1, y1, x2, y2, mode, -1, r, g, b);
+  if (file != nullptr && sx1 >= 0 && sy1 >= 0 && sx2 >= sx1 && sy2 >= sy1) g_items.back().source = {sx1, sy1, sx2, sy2};
+  return 0;
 }
 
 int pxDrawTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int, int, int, int, int) {

@@ -80,9 +80,13 @@ void Restore_Screen_Rectangle_(int handle);
 // a framed placeholder with its name. Returns 0.
 int pxDrawTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int mode, int c1,
                           int c2, int c3, int c4);
-// Draws a BMP picture (the colour r, g, b transparent) scaled into the rectangle.
+// Draws a BMP picture (the colour r, g, b transparent) scaled into the rectangle. With a source
+// rectangle (sx1, sy1)-(sx2, sy2), corners included, in pixels of the picture from its top left,
+// only that part of it is drawn (a sheet of small pictures); without one (any of them negative or
+// a corner before the first) the whole picture. A missing picture is drawn as a framed
+// placeholder with its name and the part asked for.
 int pxDrawPartialTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int mode, int r,
-                                 int g, int b);
+                                 int g, int b, int sx1 = -1, int sy1 = -1, int sx2 = -1, int sy2 = -1);
 // Draws an RPC vector picture at (x, y) in the seven colours of Set_RPC_Color_; a missing one
 // as a placeholder. Returns 0.
 int Draw_RPC_File_(const char* file, int x, int y);

@@ -1,14 +1,18 @@
-// beamjoint on the built program: a wrong proof type ends the start at once, and the example
+// beamjoint on the built program: a wrong proof type ends the start at once, the example
 // component's script (the geometry and loads sheets, a steel grade, then "Ende" with saving)
-// writes an input file that reads back with the edits.
+// writes an input file that reads back with the edits, and compute and print show the geometry
+// messages or refuse a missing design.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <map>
 #include <string>
 
 #include "beamjoint/record/beamjoint_record.h"
 #include "tests/support/run_program.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -22,11 +26,11 @@ class Beamjoint_Run : public testing::Test {
     Write_File(folder_ + "/0016_05.TXT", Read_File(kExample + "/0016_05.TXT"));
     Write_File(folder_ + "/0016_05.INP", Read_File(kExample + "/0016_05.INP"));
   }
-  Run_Result Run(const char* proof_type, const std::string& events) {
+  Run_Result Run(const char* proof_type, const std::string& events, const std::string& snapshots = kUnset) {
     const std::map<std::string, std::string> env = {
         {"DATA", folder_},         {"EXEC", folder_},         {"TEMP", folder_},
         {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
-        {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}};
+        {"ZORBWIN_SNAPSHOT", snapshots}, {"ZORBWIN_SIZE", kUnset}};
     Run_Result run = Run_Program(folder_, BEAMJOINT_PROGRAM, {"beamjoint", "0016", proof_type, "5"}, env, events);
     EXPECT_FALSE(run.timed_out) << run.output;
     return run;
@@ -108,6 +112,39 @@ TEST_F(Beamjoint_Run, GeometrySheetChangesTheBaseType) {
   EXPECT_EQ(+saved.base_type, 0);
   EXPECT_EQ(+saved.arrangement, 4);
   EXPECT_EQ(+saved.v_left, 75);  // the left side exists now, so the loads sheet took its load
+}
+
+// A valid connection whose base type has no design yet: compute and print both say so, and
+// nothing else opens.
+TEST_F(Beamjoint_Run, ComputeAndPrintOfAValidGeometryRefuseTheMissingDesign) {
+  const Run_Result run = Run("16", "5\n\n6\n\n8\nspeichern = nein\nok\n");
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "Basistyp 2 nicht verfügbar"), 2) << run.output;
+  EXPECT_EQ(Count(run.output, "Fehlermeldungen und Warnungen"), 0) << run.output;
+}
+
+// No input file: the all-zero record has no usable main beam, so compute and print show the
+// geometry messages instead; saving writes the input file, removes the old list and writes none.
+TEST_F(Beamjoint_Run, ComputeAndPrintOfAnInvalidGeometryShowTheMessages) {
+  unlink((folder_ + "/0016_05.INP").c_str());
+  Write_File(folder_ + "/0016_05.OLI", "old list\n");
+  const std::string snapshots = folder_ + "/snapshots";
+  ASSERT_EQ(mkdir(snapshots.c_str(), 0755), 0);
+  const Run_Result run = Run("16", "5\nsnapshot\nok\n6\nok\n8\nspeichern = ja\nok\n", snapshots);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(Count(run.output, "=== Fehlermeldungen und Warnungen ==="), 2) << run.output;
+  EXPECT_EQ(Count(run.output, "nicht verfügbar"), 0) << run.output;
+  EXPECT_EQ(access((folder_ + "/0016_05.INP").c_str(), F_OK), 0);
+  EXPECT_NE(access((folder_ + "/0016_05.OLI").c_str(), F_OK), 0);
+  // the sheet lists the one message of the main beam
+  std::string svg;
+  DIR* dir = opendir(snapshots.c_str());
+  ASSERT_NE(dir, nullptr);
+  for (dirent* entry = readdir(dir); entry != nullptr; entry = readdir(dir))
+    if (std::string(entry->d_name).find(".svg") != std::string::npos) svg += Read_File(snapshots + "/" + entry->d_name);
+  closedir(dir);
+  EXPECT_NE(svg.find(">Hauptträger:</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">die geometrischen Angaben sind unzulässig.</text>"), std::string::npos);
 }
 
 }  // namespace

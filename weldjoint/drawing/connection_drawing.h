@@ -7,11 +7,12 @@
 
 #include "weldjoint/frame/weld_record.h"
 
-// The output list the drawing writes into; null while it draws on the screen.
+// The output list the connection drawings (this one and the secondary-beam drawing) write
+// into; null while they draw on the screen.
 extern FILE* Drawing_OLI_File;
 
-// The message button of the open geometry sheet, -1 while none is open; the drawing makes it
-// inactive, because every drawing empties the message list.
+// The message button of the open geometry sheet of either connection program, -1 while none is
+// open; the drawings make it inactive, because every drawing empties the message list.
 extern int Message_Button_Handle;
 
 constexpr int kContour_Points_27 = 49;

@@ -59,7 +59,7 @@ void Show_Geometry_Status_27(int x, int y) {
   Draw_TreeViewImage_(x + 11, y + 7, &kStatus_Picture, 0);
 }
 
-void Show_Input_Messages_Window(void) {
+int Open_Geometry_Message_Sheet(void) {
   // 1.-2. the sheet of 560 x 240 pixels in the middle of the screen, with the title bar's OK
   int x0 = _NPIXEL_X / 2 - 280, x1 = _NPIXEL_X / 2 + 279;
   int y0 = _NPIXEL_Y / 2 - 120, y1 = _NPIXEL_Y / 2 + 119;
@@ -71,6 +71,19 @@ void Show_Input_Messages_Window(void) {
   // 4. shown
   msStCu_(x0 + 533, y0 + 418);
   Activate_Prop_Sheet_();
+  return area;
+}
+
+void Run_Geometry_Message_Sheet(int area) {
+  Update_Scrollable_View_Area(area);
+  Edit_Prop_Sheet_();
+  Remove_Scrollable_View_Areas();
+  Undefine_Prop_Sheet_();
+}
+
+void Show_Input_Messages_Window(void) {
+  // 1.-4.
+  const int area = Open_Geometry_Message_Sheet();
   // 5. one line per recorded number: errors in black, notes and unknown numbers in blue
   const int blue = Nearest_Color_Index_(120, 120, 220);
   const int count = Geometry_Message_List.count < kGeometry_Messages_Max ? Geometry_Message_List.count : kGeometry_Messages_Max;
@@ -87,8 +100,5 @@ void Show_Input_Messages_Window(void) {
     if (m.message != nullptr) Add_Scrollable_View_Text(area, kMessageX, y, m.message, kDialogFont, colour, 0);
   }
   // 6. shown until closed
-  Update_Scrollable_View_Area(area);
-  Edit_Prop_Sheet_();
-  Remove_Scrollable_View_Areas();
-  Undefine_Prop_Sheet_();
+  Run_Geometry_Message_Sheet(area);
 }

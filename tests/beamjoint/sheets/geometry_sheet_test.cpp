@@ -10,7 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 
-#include "beamjoint/sheets/geometry_status.h"
+#include "weldjoint/drawing/connection_drawing.h"
 #include "tests/beamjoint/sheets/sheets_fixture.h"
 #include "tests/support/temp_files.h"
 
@@ -158,7 +158,7 @@ TEST_F(Geometry_Sheet, CancelPutsTheGeometryBackButKeepsTheBolts) {
                                         [&] { return Edit(&r); }, 0);
   EXPECT_TRUE(Same_Geometry(r, before));
   EXPECT_EQ(+r.bolts.size, 2);
-  EXPECT_EQ(Geometry_Messages_Button_16, -1);
+  EXPECT_EQ(Message_Button_Handle, -1);
 
   // the same with OK keeps every change; the geometry pass decided geometry_valid
   r = before;

@@ -18,6 +18,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/profile_manager_stand_in.h"
 #include "tests/support/profile_records.h"
+#include "tests/support/svg_texts.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 #include "weldjoint/drawing/connection_drawing.h"
@@ -460,27 +461,6 @@ TEST_F(Geometry_Parts, CancelledSheetsWriteNothing) {
 
 // --- window of input messages ---------------------------------------------------------------
 
-// The texts of a snapshot: each <text> element's y, fill and content, in order.
-struct Svg_Text {
-  int y;
-  std::string fill, text;
-};
-std::vector<Svg_Text> Texts_Of(const std::string& svg) {
-  std::vector<Svg_Text> texts;
-  for (size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
-    const size_t end = svg.find("</text>", at);
-    const std::string element = svg.substr(at, end - at);
-    Svg_Text t;
-    const size_t y = element.find(" y=\"");
-    t.y = atoi(element.c_str() + y + 4);
-    const size_t fill = element.find("fill=\"");
-    t.fill = element.substr(fill + 6, 7);
-    t.text = element.substr(element.find('>') + 1);
-    texts.push_back(t);
-  }
-  return texts;
-}
-
 class Input_Messages : public Geometry_Parts {
  protected:
   std::string folder;
@@ -508,9 +488,7 @@ class Input_Messages : public Geometry_Parts {
     return screen;
   }
   static const Svg_Text* Find(const std::vector<Svg_Text>& texts, const std::string& text) {
-    for (const Svg_Text& t : texts)
-      if (t.text == text) return &t;
-    return nullptr;
+    return Find_Text(texts, text);
   }
 };
 
