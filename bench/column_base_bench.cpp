@@ -39,12 +39,13 @@ bool Prepare() {
   return true;
 }
 
-// The loads of combination k of the series: rising compression, moments and shear.
+// The loads of combination k of the series: rising compression, moments and shear (from the
+// whole plate pressed to a plate lifted at one edge).
 void Set_Series_Loads(Column_Base_Loads& loads, int slot, int k) {
   loads.N[slot] = 400.0 + 40.0 * k;
-  loads.M_x[slot] = 10.0 * k;
-  loads.M_y[slot] = -5.0 * k;
-  loads.H_x[slot] = 5.0 * k;
+  loads.M_x[slot] = 6.0 * k;
+  loads.M_y[slot] = -3.0 * k;
+  loads.H_x[slot] = 4.0 * k;
   loads.H_y[slot] = 0.0;
 }
 

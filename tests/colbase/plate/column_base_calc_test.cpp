@@ -42,7 +42,8 @@ bool Exists(const char* name) {
 // The message box texts as the layer prints them (UTF-8).
 const std::string kSteelBox = "FEHLER: Materialsicherheitbeiwert Stahl <= 0 !";
 const std::string kConcreteBox = "FEHLER: Materialsicherheitbeiwert Beton <= 0 !";
-const std::string kMultiCellBox = "Achtung: Schwei\xC3\x9Fnahtbemessung bei mehrzelligen Querschnitten nicht m\xC3\xB6glich!";
+const std::string kMultiCellBox =
+    "Achtung: Schwei\xC3\x9Fnahtbemessung bei mehrzelligen Querschnitten nicht m\xC3\xB6glich!";
 const std::string kRetryBox = "System instabil !";
 
 class Column_Base_Calc : public testing::Test {

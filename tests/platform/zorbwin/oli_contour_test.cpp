@@ -25,6 +25,7 @@ std::string Contour_List(double value) {
            value, value);
   return std::string("#LOADNODES\n 6\n 0.000 0.000\n 0.000 10.000\n 10.000 0.000\n 10.000 10.000\n"
                      " 20.000 0.000\n 20.000 10.000\n"
+                     "#OLIFLAGS 896 0\n"  // a layout line between nodes and picture
                      "#SHOWCON\n 0 0 1\n Pressung LK 1\n 0 0 0\n 21362\n 0.00 20.00 0.00 20.00\n 0.00 4.00\n") +
          values + "4 0 1.00 9 1.00 3 1.00 1 1.00\n 0\n" +
          " 2 0.00 20.00 20.00 20.00 0.0\n 2 0.00 10.00 20.00 10.00 0.0\n 0\n 0\n#END_OF_TEXT\n";
