@@ -7,8 +7,8 @@
 // Units: lengths in mm (the section parameters in cm), angles in degrees, forces in kN, moments
 // in kNm, strengths in N/mm². The record goes to the input file as text, so its parts are plain
 // structs in the order of the file; only the grade records keep the packed layout they share
-// with the bolted-connection programs. The results of the column-base calculation are added to
-// the record by the calculation.
+// with the bolted-connection programs. The results of the column-base calculation are its last
+// part (colbase/frame/column_base_results.h); the input file does not carry them.
 //
 // Sign rule of the loads: N is stored positive in compression; H_x, H_y, M_x, M_y and the
 // first-order moments are stored with the opposite sign of what the load dialog and the output
@@ -32,6 +32,7 @@
 
 #include <stdio.h>
 
+#include "colbase/frame/column_base_results.h"
 #include "colbase/frame/steel_support.h"
 #include "common/steel/profile_file.h"
 #include "typcheck/thinwall/exchange/section_exchange.h"
@@ -177,6 +178,7 @@ struct Column_Base_Record {
   Anchor_Record anchors[kMax_Anchors];
   Column_Base_Loads loads;
   Column_Base_Control control;
+  Column_Base_Results results;  // written by the calculation, not part of the input file
 };
 
 // The working record of the run and its built-in default image (never changed). The image holds
