@@ -15,6 +15,7 @@ struct Bearing_Result {
   double i_b, i_d, i_c;      // inclination factors
   double nu_b, nu_d, nu_c;   // shape factors
   double b_red, a_red;       // reduced widths b' <= a'
+  double b_x_red, b_y_red;   // the reduced widths in the footing's axes
   double A_red;              // A' = b_x' b_y'
   double E_ph, E_pv;         // mobilised passive earth pressure
   double H, V;               // reduced horizontal and vertical load

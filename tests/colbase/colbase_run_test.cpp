@@ -120,8 +120,10 @@ TEST_F(Colbase_Run, SaveWritesTheInputFileAndAReopenSavesItUnchanged) {
   run = Run(kSave);
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_EQ(File("0041_05.INP"), saved);
-  EXPECT_FALSE(Exists("0041_05.OLI"));  // the old list goes once the input file is written
-  EXPECT_EQ(Component_Files().size(), 2u);  // input and position file, no scratch file left
+  // the old list goes once the input file is written; the foundation's summary replaces it
+  const std::string list = File("0041_05.OLI");
+  EXPECT_NE(list.find(" Zusammenfassung Fundamentbemessung\n"), std::string::npos) << list;
+  EXPECT_EQ(Component_Files().size(), 3u);  // input file, position file and list, no scratch file left
 }
 
 // Every button of the menu opens its dialog or runs its command; cancelled, nothing is stored
