@@ -417,7 +417,7 @@ int Write_OLI_Foundation_Summary(int kind, Foundation_Record* record) {
   // 6. The end.
   fputs("#END_OF_TEXT\n", file);
   OLI_setYPositionCM_(file, 4, -0.2);
-  Print_Literature_List(file);
+  if (g_literature_list.count > 0) Print_Literature_List(file);
   // The error file holds nothing the list shows: it goes with the run.
   if (error_file != nullptr) {
     fclose(error_file);
