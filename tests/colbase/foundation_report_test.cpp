@@ -465,3 +465,39 @@ TEST_F(Foundation_Run, Lifting_Footing_List) {
   EXPECT_FALSE(Contains(list, "Kippnachweis"));
   EXPECT_TRUE(Contains(list, " LK 2: Zuglast zu gro\xE1\n")) << list;
 }
+
+// The plausibility warnings of a run, collected instead of shown: the run goes on after them.
+TEST_F(Foundation_Run, Implausible_Loads_Are_Warned_About) {
+  record.options.soil_pressure_check = 1;
+  const struct {
+    const char* what;
+    double N, H_x, H_y, M_x, M_y, M_x_first, permanent_N;
+    const char* warning;  // null: none
+  } cases[] = {
+      {"plausible", 600, 10, -10, 50, 80, 40, 300, nullptr},
+      {"first-order moment larger", 600, 0, 0, 50, 80, 60, 300, "Momentenanteil Th.I.O."},
+      {"first-order moment of the other sign", 600, 0, 0, 50, 80, -5, 300, "Momentenanteil Th.I.O."},
+      {"permanent load larger", 600, 0, 0, 50, 80, 40, 700, "Schnittgr\x94\xE1" "en aus st\x84ndiger Last"},
+      {"H_x against M_y", 600, -10, 0, 50, 80, 40, 300, "wirkt Hx aus LK 1 g\x81nstig!"},
+      {"H_y with M_x", 600, 0, 10, 50, 80, 40, 300, "wirkt Hy aus LK 1 g\x81nstig!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Set_Combination(0, c.N, c.H_x, c.H_y, c.M_x, c.M_y);
+    record.loads.first_order[0][0] = c.M_x_first;
+    record.loads.permanent[0][kSet_N] = c.permanent_N;
+    Set_Message_Mode(kMessage_Collect);
+    const int list = Open_Message_List();
+    ASSERT_GE(list, 0);
+    EXPECT_EQ(Calc_Foundation(0, &record, nullptr), 1);
+    std::string warnings;
+    for (int k = 0; k < Message_List_Count(list); ++k) warnings += Message_List_Line(list, k);
+    Close_Message_List(list);
+    if (c.warning == nullptr) {
+      EXPECT_EQ(warnings, "");
+    } else {
+      EXPECT_TRUE(Contains(warnings, c.warning)) << warnings;
+    }
+    EXPECT_EQ(record.results.soil.combination, 1);  // the checks ran
+  }
+}
