@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "colbase/foundation/bearing_capacity.h"
 #include "colbase/foundation/footing_bending.h"
 #include "colbase/foundation/foundation_checks.h"
 #include "colbase/foundation/foundation_report.h"
@@ -500,4 +501,63 @@ TEST_F(Foundation_Run, Implausible_Loads_Are_Warned_About) {
     }
     EXPECT_EQ(record.results.soil.combination, 1);  // the checks ran
   }
+}
+
+// The bearing check's references and directions: "Scherbeiwerte" alone (x and y apart without
+// the DIN V 4017-100 option), "Last" alone, and the free choice of the more favourable; a
+// resultant outside the footing governs as a failure with its note.
+TEST_F(Foundation_Run, Bearing_References_Directions_And_Failures) {
+  record.options.stability_checks = 1;
+  record.options.bearing_by_soil_pressure = 0;
+  record.geometry.a_x = record.geometry.a_y = 0.0;
+  Set_Combination(0, 800.0, 40.0, 20.0, 0.0, 0.0);
+  const struct {
+    const char* what;
+    int reference, inclination;
+    int method, direction;
+  } cases[] = {
+      {"Scherbeiwerte, x and y apart", 2, 0, 2, 0},
+      {"Last, across the resultant", 1, 1, 1, 0},
+      {"the more favourable", 0, 1, 0, 0},
+  };
+  double ratio_of[3] = {};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    record.options.bearing_reference = c.reference;
+    record.options.din_v_4017_inclination = c.inclination;
+    Calc_Foundation(0, &record, nullptr);
+    const Foundation_Bearing_Block& b = record.results.bearing;
+    EXPECT_EQ(b.combination, 1);
+    EXPECT_EQ(b.result.failure, 0);
+    EXPECT_EQ(b.not_converged, 0);
+    if (c.method != 0) EXPECT_EQ(b.method, c.method);
+    ratio_of[c.reference] = b.ratio;
+    EXPECT_GT(b.ratio, 1.0);
+    EXPECT_EQ(b.verdict, 1);
+    if (c.inclination == 0) {
+      // H_x = 40 against H_y = 20: the direction of the larger horizontal load governs.
+      EXPECT_EQ(b.direction, 1);
+    } else {
+      EXPECT_EQ(b.direction, 0);
+    }
+    if (c.reference == 1) {
+      // The iteration stopped where the safety reproduces itself: eta_p = V_b / V at eta = eta_p.
+      EXPECT_NEAR(b.ratio * record.options.eta_p_required, b.result.V_b / b.result.V, 1e-9);
+    }
+  }
+  // The free choice takes the larger ratio of the two references in the same direction mode.
+  record.options.bearing_reference = 2;
+  record.options.din_v_4017_inclination = 1;
+  Calc_Foundation(0, &record, nullptr);
+  EXPECT_DOUBLE_EQ(ratio_of[0], std::max(ratio_of[1], record.results.bearing.ratio));
+
+  // A second combination whose resultant lies outside the footing (e_x = 1500 / (100 + 537) >
+  // b_x / 2) governs as a failure.
+  Set_Combination(1, 100.0, 0.0, 0.0, 0.0, 1500.0);
+  Calc_Foundation(0, &record, nullptr);
+  EXPECT_EQ(record.results.bearing.combination, 2);
+  EXPECT_EQ(record.results.bearing.result.failure, kBearing_Outside_Footing);
+  const std::string list = Summary_List("foundation_bearing_failure");
+  EXPECT_TRUE(Contains(list, " Grundbruchnachweis (LK 2): Resultierende au\xE1" "erhalb der Sohlfl\x84" "che\n")) << list;
+  EXPECT_TRUE(Contains(list, "Bemessung \xCE_nicht")) << list;
 }
