@@ -62,6 +62,8 @@ Bearing_Result Calc_Bearing_Capacity(const Foundation_Geometry_Part& geometry, i
   const double b_xr = b_x - 2.0 * e_x, b_yr = b_y - 2.0 * e_y;
   r.b_red = std::min(b_xr, b_yr);
   r.a_red = std::max(b_xr, b_yr);
+  r.b_x_red = b_xr;
+  r.b_y_red = b_yr;
   if (r.b_red <= 0.0) {
     r.failure = kBearing_Outside_Footing;
     return r;

@@ -43,7 +43,7 @@ int32_t Solve_Soil_Strain_Plane(int32_t n, const double x[], const double y[], d
   if (N > 0.0) {
     Querschnitt* plan = Build_Soil_Plan(n, x, y);
     if (plan != nullptr) {
-      const Solve_Target target = {-N, -M_x, M_y};
+      const Solve_Target target = {-N, M_x, -M_y};
       found = Solve_Querschnitt(plan, &target, 1.0, &kSoil_Solve_Settings, &result, 0);
       Destroy_Querschnitt(plan);
     }

@@ -2,7 +2,8 @@
 // cross-section of a soil that carries compression linearly and no tension, the strain plane
 // that carries the loads in the base joint is solved for, and the pressures at the corners follow
 // from that plane. Coordinates x, y in m about the footing centre; loads N (kN, compression
-// positive), M_x, M_y (kNm) in the base joint; pressures in kN/m², compression positive.
+// positive), M_x, M_y (kNm) in the base joint, positive M_y compressing +x and positive M_x
+// compressing -y as in Soil_Pressure_At; pressures in kN/m², compression positive.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,7 @@ struct Soil_Plane {
 // caller destroys it with Destroy_Querschnitt.
 Querschnitt* Build_Soil_Plan(int32_t n, const double x[], const double y[]);
 
-// The strain plane of the outline under N, M_x, M_y (target forces -N, -M_x, M_y, tolerance 1e-6,
+// The strain plane of the outline under N, M_x, M_y (target forces -N, M_x, -M_y in the section's axes, tolerance 1e-6,
 // at most 100 evaluations, no start plane). 0 when found; 1 otherwise, with the last iterate in
 // plane (zeros when N <= 0, which is never solved). Writes no message: the caller reports
 // kSoil_Pressure_Failure_Text.

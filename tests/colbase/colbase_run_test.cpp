@@ -120,8 +120,10 @@ TEST_F(Colbase_Run, SaveWritesTheInputFileAndAReopenSavesItUnchanged) {
   run = Run(kSave);
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_EQ(File("0041_05.INP"), saved);
-  EXPECT_FALSE(Exists("0041_05.OLI"));  // the old list goes once the input file is written
-  EXPECT_EQ(Component_Files().size(), 2u);  // input and position file, no scratch file left
+  // the old list goes once the input file is written; the foundation's summary replaces it
+  const std::string list = File("0041_05.OLI");
+  EXPECT_NE(list.find(" Zusammenfassung Fundamentbemessung\n"), std::string::npos) << list;
+  EXPECT_EQ(Component_Files().size(), 3u);  // input file, position file and list, no scratch file left
 }
 
 // Every button of the menu opens its dialog or runs its command; cancelled, nothing is stored
@@ -248,6 +250,30 @@ TEST_F(Colbase_Run, FoundationSwitchAndEndDialogDriveTheMenu) {
   run = Run({"colbase", "0041", "41", "100", "1"}, kSave);
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_TRUE(Exists("0041_100.INP"));
+}
+
+// The foundation checks switched on in their dialog: saving computes the footing and writes the
+// foundation's summary as the list, with a table per check, the failed sliding check (no
+// cohesion in the defaults) among the notes and the verdict of a failed design.
+TEST_F(Colbase_Run, SavingWithTheFoundationChecksOnWritesTheSummary) {
+  Run_Result run = Run("3\nSohldruck = ja\nGrundbruch = ja\nGleiten = ja\nok\n" + std::string(kSave));
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  const std::string list = File("0041_05.OLI");
+  size_t at = 0;
+  for (const char* part : {" Standsicherheit (DIN 1054, DIN 4017) und Stahlbetonbemessung (DIN 1045)\n",
+                           "Kippnachweis\n", "Sohlnormalspannungen ", "Grundbruchnachweis ",
+                           "Gleitensicherheitsnachweis ", "Biegebemessung", "Durchstanznachweis",
+                           " Zusammenfassung Fundamentbemessung\n",
+                           " Gleitensicherheitsnachweis (LK 2): Sicherheit nicht ausreichend\n",
+                           "  Bemessung \xCE_nicht\xCEr\xCE" "b erfolgreich!\n"}) {
+    at = list.find(part, at);
+    ASSERT_NE(at, std::string::npos) << part << "\n" << list;
+  }
+  // The options went into the input file as well: a second save without the dialog writes the
+  // same list.
+  run = Run(kSave);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_EQ(File("0041_05.OLI"), list);
 }
 
 }  // namespace

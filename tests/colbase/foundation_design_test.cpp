@@ -52,10 +52,10 @@ TEST(Gaping_Soil_Pressure, No_Compression_Force_Finds_No_Plane) {
   }
 }
 
-// The corners follow the loads' sign convention of the base joint: positive M_x and M_y
-// compress the corners at -x and +y, so that p(x, y) is the linear distribution of the bending
-// design at (-x, -y) (the largest pressure is the same). A gaping corner gets 0; p stays untouched
-// when no plane is found.
+// The corners follow the loads' sign convention of the base joint: positive M_y compresses the
+// corners at +x, positive M_x those at -y, so that the corner pressures of an unopened joint are
+// the linear distribution of the bending design. A gaping corner gets 0; p stays untouched when
+// no plane is found.
 TEST(Gaping_Soil_Pressure, Corner_Pressures_Lie_On_The_Compressed_Side) {
   const double x[4] = {-1.5, 1.5, 1.5, -1.5};
   const double y[4] = {-1.0, -1.0, 1.0, 1.0};
@@ -64,13 +64,14 @@ TEST(Gaping_Soil_Pressure, Corner_Pressures_Lie_On_The_Compressed_Side) {
   const double load[kSet_Values] = {600.0, 0.0, 0.0, 60.0, 120.0};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(p[i], Soil_Pressure_At(-x[i], -y[i], 3.0, 2.0, load), 1e-3);
+    EXPECT_NEAR(p[i], Soil_Pressure_At(x[i], y[i], 3.0, 2.0, load), 1e-3);
   }
+  EXPECT_NEAR(p[1], 170.0, 1e-3);  // (+x, -y)
   ASSERT_EQ(Calc_Corner_Pressures(4, x, y, 600.0, 0.0, 450.0, p), 0);
-  EXPECT_NEAR(p[0], 266.667, 1e-2);
-  EXPECT_NEAR(p[1], 0.0, 1e-6);
-  EXPECT_NEAR(p[2], 0.0, 1e-6);
-  EXPECT_NEAR(p[3], 266.667, 1e-2);
+  EXPECT_NEAR(p[0], 0.0, 1e-6);
+  EXPECT_NEAR(p[1], 266.667, 1e-2);
+  EXPECT_NEAR(p[2], 266.667, 1e-2);
+  EXPECT_NEAR(p[3], 0.0, 1e-6);
 
   double kept[4] = {7.0, 7.0, 7.0, 7.0};
   EXPECT_NE(Calc_Corner_Pressures(4, x, y, 600.0, 0.0, 1000.0, kept), 0);
