@@ -9,10 +9,11 @@
 
 #include <cstring>
 #include <dirent.h>
+#include <regex>
 
-#include "weldjoint/drawing/connection_drawing.h"
 #include "tests/beamjoint/sheets/sheets_fixture.h"
 #include "tests/support/temp_files.h"
+#include "weldjoint/drawing/connection_drawing.h"
 
 namespace {
 
@@ -36,6 +37,13 @@ std::string Last_Snapshot(const std::string& folder) {
   }
   closedir(dir);
   return last.empty() ? "" : Read_Whole(folder + "/" + last);
+}
+
+// The sheet hatches absent members with a diagonal of one dot in eight (first row: columns 0 and
+// 8); the live drawing's weld hatch has another pattern, so only the sheet's hatch is looked for.
+bool Shows_Absent_Member_Hatch(const std::string& svg) {
+  static const std::regex first_row(R"(<rect x="0" y="0" width="1" height="1" fill="[^"]*"/><rect x="8" y="0")");
+  return std::regex_search(svg, first_row);
 }
 
 struct Base_Type_Case {
@@ -74,7 +82,7 @@ TEST_F(Geometry_Sheet, BaseTypeAndArrangementDecideTheActiveSidesAndTheHatching)
     EXPECT_EQ(+r.arrangement, c.arrangement) << c.what;
     const std::string svg = Last_Snapshot(folder);
     ASSERT_FALSE(svg.empty()) << c.what;
-    EXPECT_EQ(svg.find("<pattern") != std::string::npos, c.hatched) << c.what;
+    EXPECT_EQ(Shows_Absent_Member_Hatch(svg), c.hatched) << c.what;
     EXPECT_TRUE(Shows(svg, U8(c.type_name))) << c.what;
     EXPECT_TRUE(Shows(svg, ">IPEA400<")) << c.what;  // the main beam is always named
     if (c.left_names >= 0) {
