@@ -11,6 +11,7 @@
 #include "cranebeam/record/crane_record.h"
 #include "cranebeam/sheets/crane_sheets.h"
 #include "cranebeam/sheets/sheet_pictures.h"
+#include "platform/hvr/hvr.h"
 #include "platform/zorbwin/zorbwin.h"
 
 namespace {
@@ -142,6 +143,7 @@ bool Girder_Family(const char* name) {
 // into name[17]); otherwise shows the message and leaves name. True when taken.
 bool Take_Girder_Name(const char* candidate, char* name) {
   if (!Girder_Family(candidate)) {
+    GetHVRMessage_(1, 0);
     PrintMessage_(kOnlyDoubleT);
     return false;
   }

@@ -461,7 +461,9 @@ TEST_F(Crane_Loads_Sheet, AxleCountsDistancesAndDynamicFactorAreCorrected) {
     EXPECT_FLOAT_EQ(record.crane.axle_distance[c.axles - 1], 0.0f);
     EXPECT_FLOAT_EQ(V(record.crane.dynamic_factor), c.dynamic);
     EXPECT_EQ(V(record.crane.skew_axle_1), c.skew_axle_1);
-    if (c.axles == 10) EXPECT_TRUE(Has(screen, "8: 9, 9: 10}")) << screen;
+    if (c.axles == 10) {
+      EXPECT_TRUE(Has(screen, "8: 9, 9: 10}")) << screen;  // the tenth axle's label
+    }
   }
   // a dynamic factor of 0 in the record is shown as 1.2
   SetUp();
