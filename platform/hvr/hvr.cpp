@@ -176,6 +176,8 @@ void EndHVRProcess_(int handle) {
 
 void ShowHVRProcessWindow_(int) {}
 
+int GetHVRMessage_(int, int) { return 0; }
+
 void HVRSleep_(int milliseconds) {
   if (milliseconds <= 0) return;
   struct timespec t = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};

@@ -37,6 +37,9 @@ int HVRProcessExitCode_(int handle);
 void EndHVRProcess_(int handle);
 // Brings the window of a started process to the front (nothing to do here).
 void ShowHVRProcessWindow_(int handle);
+// Lets the host hand the program's window the messages waiting for it (a program calls it before
+// a box of its own); nothing waits here and no event line is taken. Returns 0.
+int GetHVRMessage_(int wait, int remove);
 // Sleeps for `milliseconds`.
 void HVRSleep_(int milliseconds);
 

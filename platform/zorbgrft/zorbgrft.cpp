@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/zorbgrft/zg_internal.h"
 #include "platform/zorbwin/zw_internal.h"
-
-struct OLI_Table {
-  std::vector<std::string> lines;  // code page 850, the block head included
-};
 
 namespace {
 OLI_Table_Colours g_colours = {{15, 0, 8, 7, 0, 0}};
@@ -77,7 +74,11 @@ int OLITablePropSheet_(const char* title, int, OLI_Table* table, const int*) {
   return 0;
 }
 
-void deleteOLITable_(OLI_Table* table) { delete table; }
+void deleteOLITable_(OLI_Table* table) {
+  if (table == nullptr) return;
+  deactivateOLITable_(table);
+  delete table;
+}
 
 int getOLITableColours_(OLI_Table_Colours* colours) {
   if (colours == nullptr) return 0;

@@ -12,6 +12,7 @@
 
 #include "platform/zorbwin/oli_layout.h"
 #include "platform/zorbwin/zorbwin_inspect.h"
+#include "platform/zorbwin/zorbwin_support.h"
 #include "platform/zorbwin/zw_internal.h"
 
 int _NPIXEL_X = 1024;
@@ -508,8 +509,20 @@ void Exit_Grafik_Mode_(void) {
 }
 
 void Init_Mouse_Move_Restriction_(int, int, int, int) {}
-void Init_Mouse_Position_(int, int) {}
-void msStCu_(int, int) {}
+// The mouse position is the one of Get_Mouse_Event_: the program's placing moves it too.
+void Init_Mouse_Position_(int x, int y) {
+  _M_XPOS = x;
+  _M_YPOS = y;
+}
+void msStCu_(int x, int y) {
+  _M_XPOS = x;
+  _M_YPOS = y;
+}
+void msStat_(int* x, int* y, int* buttons) {
+  if (x != nullptr) *x = _M_XPOS;
+  if (y != nullptr) *y = _M_YPOS;
+  if (buttons != nullptr) *buttons = _M_LEFT;
+}
 void Init_RFont_(void) {}
 void Push_RFont_(int font) { Change_Font(font); }
 void Pop_RFont_(int font) { Change_Font(font); }

@@ -446,6 +446,7 @@ void Print_Sheet(Sheet& sheet) {
   for (size_t i = 0; i < sheet.texts.size(); ++i)
     if (!used[i] && Listed(sheet.texts[i])) out += "  " + One_Line(Show(sheet.texts[i].text)) + "\n";
   out += zw_register_lines(sheet.handle);
+  out += zw_display_lines(sheet.handle);
   for (Element& e : sheet.elements) {
     if (!Listed(e)) continue;
     char head[64];
@@ -925,7 +926,10 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
 void Init_Prop_Sheets_(void) { zw_ensure_screen(); }
 
 void Exit_Prop_Sheets_(void) {
-  for (const Sheet& sheet : g_sheets) zw_register_forget_sheet(sheet.handle);
+  for (const Sheet& sheet : g_sheets) {
+    zw_register_forget_sheet(sheet.handle);
+    zw_display_forget_sheet(sheet.handle);
+  }
   g_sheets.clear();
   g_last_drag_dx = g_last_drag_dy = 0;
 }
@@ -1319,6 +1323,7 @@ void Undefine_Prop_Sheet_(void) {
   g_last_drag_dy = g_sheets.back().drag_dy;
   zw_scroll_forget_sheet(g_sheets.back().handle);
   zw_register_forget_sheet(g_sheets.back().handle);
+  zw_display_forget_sheet(g_sheets.back().handle);
   g_sheets.pop_back();
 }
 
@@ -1674,6 +1679,7 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
       }
     }
     zw_register_svg(svg, sheet.handle, place);
+    zw_display_svg(svg, sheet.handle);
     if (onto != nullptr) onto(svg, sheet.handle, false);
     for (size_t i = 0; i < sheet.texts.size(); ++i) {
       if (!Listed(sheet.texts[i])) continue;

@@ -35,6 +35,9 @@ void Exit_Grafik_Mode_(void);  // writes a last snapshot
 void Init_Mouse_Move_Restriction_(int x1, int y1, int x2, int y2);
 void Init_Mouse_Position_(int x, int y);
 void msStCu_(int x, int y);  // puts the mouse cursor
+// Where the mouse is: the place the program last put the cursor or the last `mouse` line read,
+// and whether the left button is held (1) there. Any pointer may be null.
+void msStat_(int* x, int* y, int* buttons);
 void Init_RFont_(void);
 // The text font is kept on a small stack (16 deep). A call with a font (0 or more) keeps the
 // current font and selects the given one; a call without one goes back to the font kept last.

@@ -1,6 +1,7 @@
 // Shared state of the window layer's units (not for the system's code).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,3 +95,14 @@ std::string zw_picture_path(const char* file);
 // --- output lists ---
 // Renders an output list, or one table block of it, as UTF-8 text lines.
 std::vector<std::string> zw_render_oli(const std::vector<std::string>& cp850_lines, bool terminal);
+
+// --- displays of the output-list library in a sheet ---
+// A table or XY plot that the output-list library shows in a sheet while it is active: its
+// screen text follows the sheet's texts, its SVG is drawn over the sheet's background. Returns
+// the display's id (> 0), 0 for sheet 0.
+int zw_add_display(int sheet, std::function<std::string()> lines, std::function<void(std::string&)> svg);
+void zw_remove_display(int id);
+// The screen text and the SVG of the displays of a sheet; a removed sheet forgets its displays.
+std::string zw_display_lines(int sheet);
+void zw_display_svg(std::string& svg, int sheet);
+void zw_display_forget_sheet(int sheet);

@@ -25,6 +25,14 @@ TEST(Host, DataPathComesFromTheEnvironmentOrTheCurrentFolder) {
   EXPECT_EQ(GetHVRColor_(7), -1);
 }
 
+TEST(Host, FetchingHostMessagesTakesNoEventLine) {
+  Use_Event_Script("danach\n");
+  EXPECT_EQ(GetHVRMessage_(1, 0), 0);
+  std::string line;
+  ASSERT_EQ(zw_read_event(line), ZW_LINE);
+  EXPECT_EQ(line, "danach");
+}
+
 TEST(Host, StartedProgramReadsTheLinesThatFollow) {
   std::string folder = Make_Test_Folder("spawn");
   std::string answer = folder + "/answer";

@@ -1,0 +1,206 @@
+// Tables and XY plots shown in a sheet: read from a file, assigned to a laid-out display object,
+// listed on the sheet's screen text and drawn into its snapshot while active.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/zorbgrft/zorbgrft.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "platform/zorbwin/zorbwin_support.h"
+#include "tests/support/event_script.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
+
+namespace {
+
+bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// A plot block as the crane girder's stress plot writes it: one comment line, two intervals
+// over two spans of 3 m (supports 1 to 3), a stress curve with its unit line (0xCC sigma, a
+// subscript and a superscript) and a utilisation curve without one.
+const char kPlot[] =
+    "some line before\n"
+    "\n\n#SHOWXYPLOT\n 1 0 1\n Extremale Spannungen und Ausnutzung\n Mit Kommentar\n 0 4.00 14.50 2.80\n"
+    " 2 0.000 6.000\n 1 0.00 -1 3.00\n -1 3.00 2 6.00\n 0 2\n"
+    " 0 1 1\n extr. \xCC\xCE\\x\xCEr LK H\n in kN/cm\xCE/2\xCEr\n 61 2 -1.100 2.200\n"
+    " 0 0 1\n min: -1.000\n 0\n -1.000 -0.500\n -0.500 0.000\n"
+    " 0 0 1\n max: 2.000\n 0\n 1.000 2.000\n 2.000 1.500\n"
+    " 0 1 0\n max. U aus \xCC\n 61 2 -0.010 0.950\n"
+    " 0 0 1\n min: 0.200\n 0\n 0.200 0.300\n 0.300 0.200\n"
+    " 0 0 1\n max: 0.900\n 0\n 0.500 0.900\n 0.900 0.400\n";
+
+FILE* File_With(const std::string& text) {
+  FILE* file = tmpfile();
+  fputs(text.c_str(), file);
+  rewind(file);
+  return file;
+}
+
+class OLI_Displays : public testing::Test {
+ protected:
+  void SetUp() override { setenv("ZORBWIN_QUIET", "1", 1); }
+  void TearDown() override {
+    Exit_Prop_Sheets_();
+    unsetenv("ZORBWIN_SNAPSHOT");
+    setenv("ZORBWIN_QUIET", "1", 1);
+  }
+  // A sheet with one OK button, shown until "ok": its screen text.
+  std::string Shown_Sheet(const std::function<void()>& fill) {
+    Define_Prop_Sheet_(0, 0, 1023, 767, 0, 0, "Ergebnis", 4, 1);
+    Add_Single_Button_to_PS_(10, 10, 1, 3, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+    fill();
+    const std::string screen = Run_Dialog("ok\n",
+                                          [] {
+                                            Activate_Prop_Sheet_();
+                                            return Edit_Prop_Sheet_();
+                                          },
+                                          3);
+    Undefine_Prop_Sheet_();
+    return screen;
+  }
+  OLI_Display_Info area{5, 55, 1018, 762, 0, 0, 0, 0};
+};
+
+TEST_F(OLI_Displays, PlotIsReadLaidOutAndShownAsTextAndSvg) {
+  FILE* file = File_With(kPlot);
+  XY_Plot* read = readXYPlotFromFILE_(file);
+  fclose(file);
+  ASSERT_NE(read, nullptr);
+  XY_Plot* shown = newEmptyXYPlot_();
+  ASSERT_EQ(getXYPlotInfo_(shown, kOLI_Plot_Layout, &area), 0);
+  EXPECT_EQ(area.height, 708);
+  const std::string folder = Fresh_Test_Folder("plot_snapshot");
+  setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+  const std::string empty = Shown_Sheet([&] { ASSERT_EQ(activateXYPlot_(shown), 0); });
+  EXPECT_TRUE(Has(empty, "XY-Diagramm: leer")) << empty;
+
+  ASSERT_EQ(assignXYPlot_(shown, read), 0);  // the read plot is taken over
+  const std::string screen = Shown_Sheet([&] { ASSERT_EQ(activateXYPlot_(shown), 0); });
+  const std::string svg = Newest_Snapshot(folder);
+  EXPECT_TRUE(Has(screen, "  XY-Diagramm: Extremale Spannungen und Ausnutzung\n    Mit Kommentar\n"
+                          "    x von 0.000 bis 6.000, 2 Intervalle; Auflager 1 bei 0.00, 2 bei 6.00\n"
+                          "    Kurven 1-2 von 2\n"
+                          "    extr. σ_x LK H in kN/cm^2: min -1.000, max 2.000 (Achse -1.100 bis 2.200)\n"
+                          "    max. U aus σ: min 0.200, max 0.900 (Achse -0.010 bis 0.950)\n"))
+      << screen;
+  EXPECT_TRUE(Has(svg, ">Extremale Spannungen und Ausnutzung<")) << svg;
+  size_t polylines = 0;
+  for (size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++polylines;
+  EXPECT_EQ(polylines, 4u);  // a minimum and a maximum curve each
+
+  // the first curve shown follows the scroll position; past the end the last stays in view
+  setXYPlotPositions_(shown, 5, 0);
+  area = {5, 55, 1018, 150, 0, 0, 0, 0};
+  ASSERT_EQ(getXYPlotInfo_(shown, kOLI_Plot_Layout, &area), 0);
+  EXPECT_EQ(area.lines, 2);
+  EXPECT_EQ(area.visible, 1);
+  const std::string scrolled = Shown_Sheet([&] { activateXYPlot_(shown); });
+  EXPECT_TRUE(Has(scrolled, "Kurven 2-2 von 2\n    max. U aus")) << scrolled;
+  int first = -1, second = -1;
+  getXYPlotPositions_(shown, &first, &second);
+  EXPECT_EQ(first, 5);
+
+  // deactivated, the sheet no longer lists it
+  const std::string deactivated = Shown_Sheet([&] {
+    activateXYPlot_(shown);
+    deactivateXYPlot_(shown);
+  });
+  EXPECT_FALSE(Has(deactivated, "XY-Diagramm")) << deactivated;
+  deleteXYPlot_(shown);
+}
+
+TEST_F(OLI_Displays, BrokenOrMissingPlotBlocksReadAsNone) {
+  const std::string whole = kPlot;
+  const std::string cases[] = {
+      "#SHOWTABLE\n0 0 0\n",                                 // no plot block
+      whole.substr(0, whole.find(" 61 2 -1.100")),            // breaks off in the first curve
+      whole.substr(0, whole.rfind(" 0.900 0.400")),           // the last interval line missing
+      "\n#SHOWXYPLOT\n 1 0 0\n Titel\n 0 4.00 14.50 2.80\n x 0 1\n",  // no interval count
+  };
+  for (const std::string& text : cases) {
+    FILE* file = File_With(text);
+    EXPECT_EQ(readXYPlotFromFILE_(file), nullptr) << text;
+    fclose(file);
+  }
+  EXPECT_EQ(readXYPlotFromFILE_(nullptr), nullptr);
+}
+
+TEST_F(OLI_Displays, TableShowsTheLinesFromItsScrollPositions) {
+  std::string text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+  for (int k = 1; k <= 6; ++k) text += " Zeile " + std::to_string(k) + " Stab\n";
+  text += "#END_OF_TEXT\n";
+  OLI_Table* shown = newEmptyOLITable_();
+  area = {5, 55, 600, 55 + 3 * 16, 0, 0, 0, 0};  // room for three lines
+  ASSERT_EQ(getOLITableInfo_(shown, kOLI_Table_Layout, &area), 0);
+  EXPECT_EQ(area.visible, 3);
+  EXPECT_TRUE(Has(Shown_Sheet([&] { activateOLITable_(shown); }), "  Tabelle: leer\n"));
+
+  struct Case {
+    int line, column;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {0, 0, "  Tabelle: Zeilen 1-3 von 6\n     Zeile 1 Stab\n     Zeile 2 Stab\n     Zeile 3 Stab\n"},
+      {2, 0, "  Tabelle: Zeilen 3-5 von 6\n     Zeile 3 Stab\n"},
+      {40, 0, "  Tabelle: Zeilen 4-6 von 6\n     Zeile 4 Stab\n     Zeile 5 Stab\n     Zeile 6 Stab\n"},
+      {0, 9, "  Tabelle: Zeilen 1-3 von 6\n    Stab\n    Stab\n"},
+  };
+  for (const Case& c : cases) {
+    FILE* file = File_With(text);
+    OLI_Table* read = readOLITableFromFILE_(file);
+    fclose(file);
+    ASSERT_NE(read, nullptr);
+    setOLITablePositions_(read, c.line, c.column);
+    ASSERT_EQ(assignOLITable_(shown, read), 0);  // positions come along
+    const std::string screen = Shown_Sheet([&] { activateOLITable_(shown); });
+    EXPECT_TRUE(Has(screen, c.expected)) << screen;
+    int line = -1, column = -1;
+    getOLITablePositions_(shown, &line, &column);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(column, c.column);
+  }
+  ASSERT_EQ(assignOLITable_(shown, nullptr), 0);  // nothing assigned: an empty table
+  EXPECT_TRUE(Has(Shown_Sheet([&] { activateOLITable_(shown); }), "  Tabelle: leer\n"));
+  const std::string deleted = Shown_Sheet([&] {
+    activateOLITable_(shown);
+    deleteOLITable_(shown);  // deactivates too
+  });
+  EXPECT_FALSE(Has(deleted, "Tabelle")) << deleted;
+}
+
+TEST_F(OLI_Displays, LayoutAndActivationRefuseWhatTheyCannotShow) {
+  OLI_Table* table = newEmptyOLITable_();
+  XY_Plot* plot = newEmptyXYPlot_();
+  Define_Prop_Sheet_(0, 0, 1023, 767, 0, 0, "Ergebnis", 4, 1);
+  EXPECT_EQ(activateOLITable_(table), 1);  // not laid out
+  EXPECT_EQ(activateXYPlot_(plot), 1);
+  OLI_Display_Info flat{5, 55, 600, 55, 0, 0, 0, 0};
+  EXPECT_EQ(getOLITableInfo_(table, kOLI_Table_Layout, &flat), 1);
+  EXPECT_EQ(getOLITableInfo_(table, kOLI_Plot_Layout, &area), 1);  // the request of a plot
+  EXPECT_EQ(getXYPlotInfo_(plot, kOLI_Table_Layout, &area), 1);
+  EXPECT_EQ(getXYPlotInfo_(nullptr, kOLI_Plot_Layout, &area), 1);
+  EXPECT_EQ(getOLITableInfo_(table, kOLI_Table_Layout, nullptr), 1);
+  EXPECT_EQ(assignOLITable_(nullptr, nullptr), 1);
+  Undefine_Prop_Sheet_();
+  deleteOLITable_(table);
+  deleteXYPlot_(plot);
+}
+
+// The viewer keeps where the user left the mouse: the place put last, or the last mouse line.
+TEST_F(OLI_Displays, MouseStateIsWherePutOrLastRead) {
+  int x = 0, y = 0, left = -1;
+  msStCu_(609, 26);
+  msStat_(&x, &y, &left);
+  EXPECT_EQ(x, 609);
+  EXPECT_EQ(y, 26);
+  Use_Event_Script("mouse 200 150 1\n");
+  ASSERT_EQ(Get_Mouse_Event_(), 1);
+  msStat_(&x, &y, &left);
+  EXPECT_EQ(x, 200);
+  EXPECT_EQ(y, 150);
+  EXPECT_EQ(left, 1);
+  msStat_(nullptr, nullptr, nullptr);
+}
+
+}  // namespace
