@@ -6,29 +6,13 @@
 #include <cstdint>
 
 #include "colbase/foundation/foundation_record.h"
+#include "colbase/foundation/foundation_results.h"
 
 // Failure flags of a bearing result.
 constexpr int32_t kBearing_Verified = 0;        // V_b and eta_p computed
 constexpr int32_t kBearing_Width_Too_Small = 1; // phi = 0, c > 0 and the inclined load exceeds A' c_d
 constexpr int32_t kBearing_No_Vertical_Load = 2; // V <= 0 after the earth-pressure deduction
 constexpr int32_t kBearing_Outside_Footing = 3;  // a reduced width b_x' or b_y' <= 0
-
-// The values the output prints and the caller reads. On a failure flag other than 0, V_b and eta_p
-// are 0 and the values computed before the failure are kept.
-struct Bearing_Result {
-  double N_b0, N_d0, N_c0;   // bearing factors
-  double i_b, i_d, i_c;      // inclination factors
-  double nu_b, nu_d, nu_c;   // shape factors
-  double b_red, a_red;       // reduced widths b' <= a'
-  double A_red;              // A' = b_x' b_y'
-  double E_ph, E_pv;         // mobilised passive earth pressure
-  double H, V;               // reduced horizontal and vertical load
-  double delta;              // load inclination, degrees
-  double V_b;
-  double eta_p;
-  int32_t failure;
-  int32_t inclination;       // 1: delta > phi_d with cohesion
-};
 
 // The bearing factors of the friction angle phi_d (degrees): N_d0 = tan²(45° + phi_d/2)
 // e^(pi tan phi_d), N_b0 = (N_d0 - 1) tan phi_d, N_c0 = (N_d0 - 1) / tan phi_d (5.1 for phi_d

@@ -22,6 +22,8 @@
 
 #include <stdio.h>
 
+#include "colbase/foundation/foundation_results.h"
+
 constexpr int kFoundation_Version = 19991006;      // the version the writer writes
 constexpr int kFoundation_Old_Version = 19981111;  // the older layout the reader also takes
 constexpr int kMax_Foundation_Combinations = 10;
@@ -172,6 +174,7 @@ struct Foundation_Record {
   Foundation_Geometry_Part geometry;
   Foundation_Option_Part options;
   Foundation_Load_Part loads;
+  Foundation_Result_Part results;  // written by the calculation; not part of the input file
 };
 
 // The working record of the run and its built-in default image (never changed).

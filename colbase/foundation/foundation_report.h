@@ -1,0 +1,33 @@
+// The foundation calculation and its output list: Calc_Foundation runs the stability checks and
+// the reinforced-concrete design of the footing for every load combination of the record and
+// keeps the governing combination of each check in the record's results; the writers print
+// those results as the foundation's share of the column-base output list.
+#pragma once
+
+#include <stdio.h>
+
+#include "colbase/foundation/foundation_record.h"
+
+// Computes the footing for kind (the column-base program passes 0) into record->results. The
+// error file (may be null) receives nothing of the calculation; it is the file the caller
+// created for the run. The load combinations of the record are not changed, except that the
+// permanent and variable sets are derived from the total sets as the overturning option asks.
+// Returns 1.
+int Calc_Foundation(int kind, Foundation_Record* record, FILE* error_file);
+
+// Writes the foundation's tables from record->results into the open output list: head flag the
+// headings and the governing loads, stability flag the overturning, soil-pressure, bearing and
+// sliding tables, concrete flag the bending and punching tables. Every failed check adds its
+// note to note list 0, which the writer empties first. Returns 0.
+int Write_OLI_Foundation_Design(int kind, FILE* file, const Foundation_Record* record, int head,
+                                int stability, int concrete);
+
+// Opens the output list with the position's title, runs Calc_Foundation, writes the design and
+// the closing summary with the verdict of note list 0, and closes the list. Returns 0 when
+// written, 1 when the output list cannot be opened (nothing written).
+int Write_OLI_Foundation_Summary(int kind, Foundation_Record* record);
+
+// The table of the governing loads belongs to the column-base output: the design writer calls
+// this routine, when set, in its head (the column-base list sets it to its own loads table).
+using Foundation_Loads_Writer = void (*)(FILE* file, const Foundation_Record* record);
+extern Foundation_Loads_Writer g_foundation_loads_writer;
