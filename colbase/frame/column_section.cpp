@@ -29,25 +29,35 @@ int Build_Column_Section_Model(int kind, const int switches[kSection_Parameter_C
   FILE* error_file = Create_ERR_File(g_frame.err_suffix);
   // 2. solver code: 0 a rolled profile by name, else the parametric shape of the kind
   const int code = switches[0] == 0 ? 0 : kind + 1;
+  const int result = Solve_Column_Section(code, values, error_file);
+  if (error_file != nullptr) fclose(error_file);
+  if (const char* path = Get_Prefixed_Path(g_frame.err_suffix)) remove(path);
+  return result == 0 ? 0 : 1;
+}
+
+int Solve_Column_Section(int code, const float values[kSection_Parameter_Count], FILE* error_file) {
   float parameters[thinwall::kTypified_Parameters];
   for (int i = 0; i < thinwall::kTypified_Parameters; ++i) parameters[i] = values[i];
   char name[kProfileNameLength + 1];
-  snprintf(name, sizeof name, "%s", Column_Section_Store.name);
-  // 3. the store is emptied, 4. the solver builds the model into it
-  Column_Section_Store.line_count = 0;
-  Column_Section_Store.node_count = 0;
+  snprintf(name, sizeof name, "%.16s", Column_Section_Store.name);
+  // 3. below the import code the store is emptied, 4. the solver builds the model into it
+  if (code != thinwall::kSection_Kind_Imported) {
+    Column_Section_Store.line_count = 0;
+    Column_Section_Store.node_count = 0;
+  }
   Column_Section_Values& solved = g_column_section_values;
   solved.valid = 0;
   solved.thick_flag = 0;
   const int result = thinwall::Calc_DWQB_Section(name, code, parameters, &solved.coefficients,
                                                  &Column_Section_Store, &solved.thick_flag, error_file);
-  if (error_file != nullptr) fclose(error_file);
-  if (const char* path = Get_Prefixed_Path(g_frame.err_suffix)) remove(path);
-  if (result != 0 || Column_Section_Store.line_count <= 0) return 1;
+  if (result != 0) return result;
+  if (Column_Section_Store.line_count <= 0) return 1;
   solved.results = thinwall::g_dwqb.results;
+  solved.cell_count = thinwall::g_dwqb.number_of_cells;
   solved.valid = 1;
   // 5. the parametric shapes carry the kind's generic name
-  if (code != 0) snprintf(Column_Section_Store.name, sizeof Column_Section_Store.name, "%s", name);
+  if (code != 0 && code != thinwall::kSection_Kind_Imported)
+    snprintf(Column_Section_Store.name, sizeof Column_Section_Store.name, "%s", name);
   for (int i = 0; i < Column_Section_Store.node_count; ++i) Column_Section_Store.node_numbers[i] = i + 1;
   for (int i = 0; i < Column_Section_Store.line_count; ++i) Column_Section_Store.line_numbers[i] = i + 1;
   return 0;

@@ -36,6 +36,12 @@ int Run_Column_Section_Dialog(int kind, char name[kColumn_Name_Size], int switch
 // solver left (the caller restores it). The solver's values go into g_column_section_values.
 int Build_Column_Section_Model(int kind, const int switches[kSection_Parameter_Count],
                                const float values[kSection_Parameter_Count]);
+// The solver run of both the model building above and the calculation: solver code 0 (the
+// rolled profile of the store's name), 1..98 (the parametric shape from the first ten values)
+// or 99 (the store's nodes and lines as they stand; the store keeps its name). Below 99 the
+// store is emptied first. The solver writes its lines into error_file (may be null). Returns the
+// solver's result (0 on success), or 1 for a model without lines.
+int Solve_Column_Section(int code, const float values[kSection_Parameter_Count], FILE* error_file);
 
 // The solver's values of the section in Column_Section_Store, from its last model built here:
 // the section values and the seven unit-stress tables, and whether a wall is thicker than 4 cm.
@@ -44,6 +50,7 @@ int Build_Column_Section_Model(int kind, const int switches[kSection_Parameter_C
 struct Column_Section_Values {
   int valid;
   int thick_flag;
+  int cell_count;  // closed cells of the section
   thinwall::DWQB_Results results;
   thinwall::DWQB_Stress_Coefficients coefficients;
 };

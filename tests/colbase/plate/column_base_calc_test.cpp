@@ -1,0 +1,436 @@
+// The column-base calculation over the load combinations (through the plate analysis, in a
+// fresh folder with the built profile database), its closed-form pieces, and its progress window
+// in the display list.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "colbase/frame/column_section.h"
+#include "colbase/frame/helpers/frame_state.h"
+#include "colbase/frame/program_frame.h"
+#include "colbase/plate/calc_progress_window.h"
+#include "colbase/plate/column_base_calc.h"
+#include "colbase/plate/fem/plate_progress.h"
+#include "common/frame/frame_context.h"
+#include "platform/zorbwin/zorbwin.h"
+#include "platform/zorbwin/zw_internal.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
+
+namespace {
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+bool Exists(const char* name) {
+  struct stat st;
+  return stat(name, &st) == 0;
+}
+
+// The message box texts as the layer prints them (UTF-8).
+const std::string kSteelBox = "FEHLER: Materialsicherheitbeiwert Stahl <= 0 !";
+const std::string kConcreteBox = "FEHLER: Materialsicherheitbeiwert Beton <= 0 !";
+const std::string kMultiCellBox = "Achtung: Schwei\xC3\x9Fnahtbemessung bei mehrzelligen Querschnitten nicht m\xC3\xB6glich!";
+const std::string kRetryBox = "System instabil !";
+
+class Column_Base_Calc : public testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("ZORBWIN_QUIET");
+    folder_ = Fresh_Test_Folder("column_base_calc");
+    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+    const std::string data = std::string(ZORB_BUILD_DIR) + "/data";
+    setenv("DATA", data.c_str(), 1);
+    snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s", data.c_str());
+    snprintf(g_column_base_frame.plate_base_name, sizeof g_column_base_frame.plate_base_name, "~07.TMP");
+    record = kDefault_Column_Base_Record;
+    ASSERT_EQ(Derive_Column_Base_Record(&record), 0);
+    record.control.foundation_design = 0;
+    foundation = kDefault_Foundation_Record;
+    Column_Section_Store = {};
+    Column_Base_Stale_Flag = 1;
+  }
+  void TearDown() override {
+    if (old_folder_[0] != '\0') {
+      EXPECT_EQ(chdir(old_folder_), 0);
+    }
+  }
+  // Runs the calculation with the error list of the folder; the printed screen text and the
+  // error list's lines are kept.
+  int Calc() {
+    FILE* errors = fopen("errors.txt", "w+");
+    testing::internal::CaptureStdout();
+    const int result = Calc_Column_Base(&record, &foundation, errors);
+    screen = testing::internal::GetCapturedStdout();
+    fclose(errors);
+    error_lines = Read_Whole("errors.txt");
+    return result;
+  }
+  // An HE 300 B column on a 500 × 500 × 40 plate with four M24 8.8 anchors 200 mm off each axis.
+  void Use_HEB_Column() {
+    Column_Base_Block& b = record.block;
+    snprintf(b.profile_name, sizeof b.profile_name, "HE300B");
+    b.section_kind = 0;
+    b.parameter_switches[0] = 0;
+    b.a = b.b = 500.0f;
+    b.t = 40.0f;
+    const float x[4] = {200, -200, 200, -200}, y[4] = {200, 200, -200, -200};
+    const int size[4] = {4, 4, 4, 4}, cls[4] = {2, 2, 2, 2}, state[4] = {0, 0, 0, 0};
+    const float clearance[4] = {1, 1, 1, 1};
+    ASSERT_EQ(Set_Anchors(&record, 4, x, y, size, cls, state, clearance), 0);
+    for (int i = 0; i < 4; ++i) record.anchors[i].length = 800.0f;
+    record.loads.count = 1;
+  }
+  const Column_Base_Combination_Result& Result(int k = 0) const { return record.results.combinations[k]; }
+
+  Column_Base_Record record;
+  Foundation_Record foundation;
+  std::string screen, error_lines;
+  std::string folder_;
+  char old_folder_[4096] = "";
+};
+
+TEST_F(Column_Base_Calc, DefaultTubeComputesAndASecondCallTakesTheStoredResults) {
+  ASSERT_EQ(Calc(), 0) << error_lines;
+  EXPECT_EQ(Column_Base_Stale_Flag, 0);
+  EXPECT_TRUE(Exists("~07.TMPf.inp"));
+  EXPECT_TRUE(Exists("~07.TMPf.001"));
+  EXPECT_TRUE(Exists("~07.TMPf.002"));
+  // combination 1 presses the whole plate: no anchor in tension, bedded area the whole plate
+  const Column_Base_Combination_Result& r1 = Result(0);
+  EXPECT_GT(r1.p_max, 0.0f);
+  EXPECT_NEAR(r1.bedded_area, 40.0f * 40.0f, 1.0f);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(r1.anchor_force[i], 0.0f) << i;
+  // the anchor spring: 21000 · 2.45 / 66.7 (d_s from A_s)
+  EXPECT_NEAR(record.anchors[0].c, 771.36f, 0.01f);
+  // the sliding resistance of a fully pressed plate: 0.5 · 830 / 1.5
+  EXPECT_NEAR(r1.H_R_d, 0.5 * 830.0 / 1.5, 0.01 * 830.0);
+  EXPECT_EQ(r1.H_d_res, 0.0);
+  EXPECT_NEAR(Result(1).H_d_res, std::hypot(20.0, 30.0), 1e-9);
+  EXPECT_EQ(record.results.envelope.anchor_count, 4);
+  EXPECT_GE(record.results.envelope.p_max, std::max(r1.p_max, Result(1).p_max));
+  // the tube's weld under N alone with share 1: sigma_w,R,d = 0.95 · 24 / 1.1 = 20.73; 0.4 cm
+  // carries 830 / 38.01 = 21.83, so 0.5 cm (830 / 47.52 = 17.47) beyond a_max = 0.7 · 0.63
+  EXPECT_EQ(r1.weld_status, kWeld_First_Too_Thick);
+  EXPECT_NEAR(r1.welds.a_1, 0.5, 1e-9);
+  EXPECT_NEAR(r1.welds.a_1_max, 0.441, 1e-6);
+
+  // nothing stale: nothing computed, nothing written
+  remove("~07.TMPf.inp");
+  remove("~07.TMPf.001");
+  const Column_Base_Record before = record;
+  ASSERT_EQ(Calc(), 0);
+  EXPECT_FALSE(Exists("~07.TMPf.inp"));
+  EXPECT_FALSE(Exists("~07.TMPf.001"));
+  EXPECT_EQ(memcmp(&before, &record, sizeof record), 0);
+  EXPECT_EQ(screen, "");
+}
+
+TEST_F(Column_Base_Calc, SafetyFactorsNotAboveZeroShowTheirBoxesAndStop) {
+  struct Case {
+    float gamma_M, gamma_c;
+    int steel_boxes, concrete_boxes;
+  };
+  const Case cases[] = {{0.0f, 1.3f, 1, 0}, {1.1f, -1.0f, 0, 1}, {0.0f, 0.0f, 1, 1}};
+  for (const Case& c : cases) {
+    record.loads.gamma_M = c.gamma_M;
+    record.block.gamma_c = c.gamma_c;
+    Column_Base_Stale_Flag = 1;
+    EXPECT_EQ(Calc(), 1) << c.gamma_M << " " << c.gamma_c;
+    EXPECT_EQ(Count(screen, kSteelBox), c.steel_boxes);
+    EXPECT_EQ(Count(screen, kConcreteBox), c.concrete_boxes);
+    EXPECT_EQ(Column_Base_Stale_Flag, 1);
+    EXPECT_FALSE(Exists("~07.TMPf.inp"));
+  }
+}
+
+TEST_F(Column_Base_Calc, PlateStrengthFollowsTheThicknessAbove40mm) {
+  // S235: f_y,k 24.0 kN/cm² up to 40 mm, 21.5 above; gamma_M 1.1
+  struct Case {
+    float t;
+    double f;
+  };
+  for (const Case& c : {Case{40.0f, 24.0}, Case{41.0f, 21.5}}) {
+    record.block.t = c.t;
+    record.loads.count = 1;
+    Column_Base_Stale_Flag = 1;
+    ASSERT_EQ(Calc(), 0) << error_lines;
+    EXPECT_NEAR(Result().sigma_Rd_plate, c.f / 1.1, 1e-5) << c.t;
+    EXPECT_NEAR(Result().tau_Rd_plate, c.f / (std::sqrt(3.0) * 1.1), 1e-5) << c.t;
+    EXPECT_NEAR(Result().sigma_Rd_column, 24.0 / 1.1, 1e-5) << "the tube's wall is thin";
+  }
+}
+
+TEST_F(Column_Base_Calc, PartialAreaPressureOfThePlateOnItsFooting) {
+  // plate 400 × 400, B 25 (beta_R 1.75), gamma_c 1.3
+  Foundation_Geometry_Part centred{};
+  centred.b_x = centred.b_y = 1.6;
+  centred.d = 0.3;
+  Foundation_Geometry_Part near_edge = centred;
+  near_edge.a_x = 0.5;
+  Foundation_Geometry_Part thick = centred;
+  thick.d = 1.0;  // spreading beyond 3 a: bounded by the three-fold width
+  thick.b_x = thick.b_y = 5.0;
+  struct Case {
+    const Foundation_Geometry_Part* footing;
+    double expected;
+  };
+  const Case cases[] = {
+      {nullptr, 3.0 * 1.75 / 1.3},                           // foundation off: 4.038
+      {&centred, 2.5 * 1.75 / 1.3},                          // a1 = b1 = 100 cm: 3.365
+      {&near_edge, std::sqrt(60.0 * 100.0 / 1600.0) * 1.75 / 1.3},  // a1 cut to 60 cm: 2.607
+      {&thick, 3.0 * 1.75 / 1.3},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(Calc_Partial_Area_Pressure(40, 40, 1.75, 1.3, c.footing), c.expected, 1e-9) << c.expected;
+  EXPECT_NEAR(3.0 * 1.75 / 1.3, 4.038, 5e-4);
+  EXPECT_NEAR(std::sqrt(60.0 * 100.0 / 1600.0) * 1.75 / 1.3, 2.607, 5e-4);
+
+  // through the calculation: the footing counts only with the foundation design on
+  record.block.concrete_class = 1;
+  record.loads.count = 1;
+  foundation.geometry.b_x = foundation.geometry.b_y = 1.6;
+  foundation.geometry.d = 0.3;
+  foundation.geometry.a_x = 0.5;
+  foundation.geometry.a_y = 0.0;
+  ASSERT_EQ(Calc(), 0) << error_lines;
+  EXPECT_NEAR(Result().zul_sigma_BT, 4.038f, 5e-4f);
+  EXPECT_NEAR(Result().zul_sigma_B, 1.346f, 5e-4f);
+  record.control.foundation_design = 1;
+  Column_Base_Stale_Flag = 1;
+  ASSERT_EQ(Calc(), 0) << error_lines;
+  EXPECT_NEAR(Result().zul_sigma_BT, 2.607f, 5e-4f);
+  EXPECT_NEAR(record.results.envelope.zul_sigma_BT, 2.607f, 5e-4f);
+}
+
+TEST_F(Column_Base_Calc, AnchorResistanceAndShearValuesInClosedForm) {
+  Anchor_Record m30{};
+  m30.size = 6;
+  m30.anchor_class = 2;
+  ASSERT_EQ(Derive_Anchor(&m30), 0);
+  // min(7.069 · 64 / 1.21, 5.61 · 80 / 1.375)
+  EXPECT_NEAR(Calc_Anchor_Resistance(m30, 1.1), 326.40, 0.01);
+  // M20 of f_y,b,k 640 over a lever of 100 mm: 1.25 (pi 0.02³/32) 640000 / 0.12
+  double v[kAnchor_Shear_Values];
+  Calc_Anchor_Shear_Values(20.0, 100.0, 640.0, 1.75, v);
+  EXPECT_NEAR(v[0], 1.25 * (M_PI * 8.0e-6 / 32.0) * 640000.0 / 0.12, 1e-9);
+  EXPECT_NEAR(v[1], (17.5 / 3.0) * std::pow(20.0, 2.1) / (1220.0 + 333.0), 1e-9);
+  EXPECT_DOUBLE_EQ(v[2], 0.12);
+  EXPECT_DOUBLE_EQ(v[3], 0.16);
+}
+
+// An eccentric combination lifts the plate: two anchors pull it down. The forces on the plate
+// must balance: the pressure under it less the anchor tensions carries N, and their moments
+// about the plate's centre carry M.
+TEST_F(Column_Base_Calc, EccentricHEBColumnBaseIsInEquilibrium) {
+  Use_HEB_Column();
+  record.loads.N[0] = 300.0;
+  record.loads.M_x[0] = 150.0;  // about the strong axis of the section
+  record.loads.H_x[0] = record.loads.H_y[0] = record.loads.M_y[0] = 0.0;
+  record.block.shear_transfer = 0;
+  ASSERT_EQ(Calc(), 0) << error_lines;
+  const Column_Base_Combination_Result& r = Result();
+  // the pressure field of the analysis, 20 × 20 elements of 2.5 cm
+  FILE* file = fopen("~07.TMPf.001", "r");
+  ASSERT_NE(file, nullptr);
+  int nkoor = 0, nele = 0, four = 0;
+  ASSERT_EQ(fscanf(file, "%d %d %d", &nkoor, &nele, &four), 3);
+  ASSERT_EQ(nkoor, 21 * 21);
+  std::vector<double> x(nkoor), y(nkoor), p(nkoor);
+  for (int k = 0; k < nkoor; ++k) ASSERT_EQ(fscanf(file, "%lf %lf", &x[k], &y[k]), 2);
+  for (int e = 0; e < nele * 4; ++e) {
+    int corner;
+    ASSERT_EQ(fscanf(file, "%d", &corner), 1);
+  }
+  for (int k = 0; k < nkoor; ++k) ASSERT_EQ(fscanf(file, "%lf", &p[k]), 1);
+  fclose(file);
+  double F = 0, Mx = 0, My = 0;  // about the plate's centre lines
+  for (int i = 0; i <= 20; ++i)
+    for (int j = 0; j <= 20; ++j) {
+      const int around = (i == 0 || i == 20 ? 1 : 2) * (j == 0 || j == 20 ? 1 : 2);
+      const int k = i * 21 + j;
+      const double f = p[k] * around * 2.5 * 2.5 / 4.0;
+      F += f;
+      Mx += f * (y[k] - 25.0);
+      My += f * (x[k] - 25.0);
+    }
+  const double ax[4] = {25 - 20, 25 + 20, 25 - 20, 25 + 20}, ay[4] = {25 - 20, 25 - 20, 25 + 20, 25 + 20};
+  int pulling = 0;
+  for (int i = 0; i < 4; ++i) {
+    const double z = r.anchor_force[i];  // negative in tension
+    if (z < 0) ++pulling;
+    F += z;
+    Mx += z * (ay[i] - 25.0);
+    My += z * (ax[i] - 25.0);
+  }
+  EXPECT_EQ(pulling, 2);
+  EXPECT_NEAR(F, 300.0, 0.01 * 300.0);
+  EXPECT_NEAR(std::fabs(Mx) + std::fabs(My), 15000.0, 0.02 * 15000.0);
+  EXPECT_LT(std::min(std::fabs(Mx), std::fabs(My)), 0.01 * 15000.0) << "one axis only";
+  // plausible by hand: a rigid plate with its anchors 20 cm off the axis and the pressure about
+  // 20 cm off on the other side gives Z ≈ (M - N · 20) / 40 = 225 kN over two anchors; a plate that
+  // bends carries less on the anchors
+  double tension = 0;
+  for (int i = 0; i < 4; ++i) tension -= std::min(0.0f, r.anchor_force[i]);
+  EXPECT_GT(tension, 100.0);
+  EXPECT_LT(tension, 300.0);
+  // every anchor has its resistance (M24 8.8: min(4.524 · 64, 3.53 · 80 / 1.25) / 1.1); shear
+  // values only without tension
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(r.Z_Rd[i], 205.38f, 0.01f) << i;
+    EXPECT_NEAR(r.utilisation[i], std::fabs(r.anchor_force[i]) / 205.38f, 1e-4f) << i;
+    const bool pulled = r.anchor_force[i] < 0;
+    for (int v = 0; v < kAnchor_Shear_Values; ++v) EXPECT_EQ(r.anchor_shear[i][v] == 0.0, pulled) << i << v;
+  }
+  EXPECT_GT(r.p_max, 0.0f);
+  EXPECT_GT(r.bedded_area, 0.0f);
+  EXPECT_LT(r.bedded_area, 2500.0f);
+  EXPECT_NEAR(r.sigma_plate_M, 6.0 * r.max_m / 16.0, 1e-4 * r.sigma_plate_M);
+  EXPECT_EQ(r.weld_status, kWeld_Designed);
+  EXPECT_GT(r.welds.a_1, 0.0);
+  // the section in the plate system: HEB 300 centred on the plate
+  const Column_Base_FE_Geometry& g = record.results.fe_geometry;
+  ASSERT_GT(g.node_count, 0);
+  float x_min = 1e9f, x_max = -1e9f;
+  for (int i = 0; i < g.node_count; ++i) {
+    x_min = std::min(x_min, g.node_x[i]);
+    x_max = std::max(x_max, g.node_x[i]);
+  }
+  EXPECT_NEAR(x_min + x_max, 50.0f, 1e-3f);
+  EXPECT_NEAR(record.results.section_values.A, 149.1f, 0.05f * 149.1f);
+}
+
+TEST_F(Column_Base_Calc, TwoAnchorsUnderPureTensionAreRetriedOnceOtherSingularCasesFail) {
+  struct Case {
+    int anchors;
+    double M_x;
+    int result;
+    int retry_boxes;
+  };
+  const Case cases[] = {{2, 0.0, 0, 1}, {3, 0.0, 1, 0}};
+  for (const Case& c : cases) {
+    // anchors on one line through the plate's centre: the plate can turn about it
+    const float x[3] = {-150, 150, 0}, y[3] = {0, 0, 0};
+    const int size[3] = {2, 2, 2}, cls[3] = {2, 2, 2}, state[3] = {0, 0, 0};
+    const float clearance[3] = {1, 1, 1};
+    ASSERT_EQ(Set_Anchors(&record, c.anchors, x, y, size, cls, state, clearance), 0);
+    record.loads.count = 1;
+    record.loads.N[0] = -100.0;  // tension lifts the plate off the concrete
+    record.loads.M_x[0] = c.M_x;
+    Column_Base_Stale_Flag = 1;
+    EXPECT_EQ(Calc(), c.result) << c.anchors;
+    EXPECT_EQ(Count(screen, kRetryBox), c.retry_boxes) << c.anchors;
+    if (c.result == 0) {
+      EXPECT_EQ(error_lines, "");
+      EXPECT_NEAR(Result().anchor_force[0] + Result().anchor_force[1], -100.0f, 1.0f);
+    } else {
+      EXPECT_EQ(error_lines, " Fehler bei der FE-Berechnung (LK 1): Gleichungssystem singulaer!\n");
+      EXPECT_EQ(Column_Base_Stale_Flag, 1);
+    }
+  }
+}
+
+TEST_F(Column_Base_Calc, TwoCellSectionShowsItsWeldMessageOnce) {
+  // an imported box of 30 × 20 cm with a middle wall: two closed cells
+  thinwall::Imported_Section_Store& st = Column_Section_Store;
+  snprintf(st.name, sizeof st.name, "ZWEIZELLER");
+  const float ys[6] = {-15, 0, 15, 15, 0, -15}, zs[6] = {-10, -10, -10, 10, 10, 10};
+  st.node_count = 6;
+  for (int i = 0; i < 6; ++i) {
+    st.node_numbers[i] = i + 1;
+    st.y[i] = ys[i];
+    st.z[i] = zs[i];
+  }
+  const int from[7] = {0, 1, 2, 3, 4, 5, 1}, to[7] = {1, 2, 3, 4, 5, 0, 4};
+  st.line_count = 7;
+  for (int i = 0; i < 7; ++i) {
+    st.line_numbers[i] = i + 1;
+    st.start_node[i] = from[i];
+    st.end_node[i] = to[i];
+    st.t[i] = 1.0f;
+  }
+  record.block.section_kind = kColumn_Section_Imported;
+  ASSERT_EQ(record.loads.count, 2);
+  ASSERT_EQ(Calc(), 0) << error_lines;
+  EXPECT_EQ(Count(screen, kMultiCellBox), 1);
+  EXPECT_EQ(Result(0).weld_status, kWeld_Step_Limit);
+  EXPECT_EQ(Result(1).weld_status, kWeld_Step_Limit);
+  EXPECT_EQ(record.results.fe_geometry.line_count, 7);
+}
+
+TEST_F(Column_Base_Calc, ShearKeyAtNinetyDegreesTakesTheForcesTurned) {
+  // H_x alone: at 0 degrees it bears along the key's y (moment M_z), turned by 90 along its z
+  record.loads.count = 1;
+  record.loads.H_x[0] = 40.0;
+  struct Case {
+    double orientation;
+    bool along_z;
+  };
+  for (const Case& c : {Case{0.0, false}, Case{90.0, true}}) {
+    record.block.shear_key_orientation = c.orientation;
+    Column_Base_Stale_Flag = 1;
+    ASSERT_EQ(Calc(), 0) << error_lines;
+    const Shear_Key_Result& k = Result().shear_key;
+    EXPECT_EQ(Result().shear_present, 1);
+    EXPECT_EQ(k.M_y != 0.0, c.along_z) << c.orientation;
+    EXPECT_EQ(k.M_z != 0.0, !c.along_z) << c.orientation;
+  }
+  record.loads.H_x[0] = 0.0;
+  Column_Base_Stale_Flag = 1;
+  ASSERT_EQ(Calc(), 0);
+  EXPECT_EQ(Result().shear_present, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The progress window
+
+class Calc_Progress : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ZORBWIN_QUIET", "1", 1);
+    folder_ = Fresh_Test_Folder("calc_progress");
+    setenv("ZORBWIN_SNAPSHOT", folder_.c_str(), 1);
+    Init_Grafik_Mode_();
+    pxCls_();
+    record = kDefault_Column_Base_Record;
+  }
+  void TearDown() override {
+    Close_Calc_Progress();
+    unsetenv("ZORBWIN_SNAPSHOT");
+    unsetenv("ZORBWIN_QUIET");
+  }
+  std::string Snapshot() {
+    zw_snapshot();
+    return Newest_Snapshot(folder_);
+  }
+  Column_Base_Record record;
+  std::string folder_;
+};
+
+TEST_F(Calc_Progress, BoxesAndBarStandInTheMiddleOfTheScreen) {
+  Open_Calc_Progress(&record);
+  const Calc_Progress_Layout& l = g_calc_progress_layout;
+  EXPECT_EQ(l.x0, _NPIXEL_X / 2 - 165);
+  EXPECT_EQ(l.y0, _NPIXEL_Y / 2 - 50);
+  EXPECT_EQ(l.iteration_top, l.combination_top + 14);
+  Set_Progress_Combination(2);
+  Set_Progress_Iteration(17);
+  const std::string svg = Snapshot();
+  EXPECT_NE(svg.find("Lastkombination:     von    2"), std::string::npos);
+  EXPECT_NE(svg.find("max.  50"), std::string::npos);
+  EXPECT_NE(svg.find(">2<"), std::string::npos);
+  EXPECT_NE(svg.find(">17<"), std::string::npos);
+  EXPECT_EQ(svg.find("<button"), std::string::npos);
+}
+}  // namespace
