@@ -212,6 +212,19 @@ void Write_Shear_Key_Details(FILE* oli, const Column_Base_Combination_Result& r,
   }
 }
 
+// A plate stress (symbol with its subscript markup) against the plate's limit of that symbol.
+constexpr char kPlate_Stress_Problem[] = "  LK %d: zulässige Spannung in der Fußplatte überschritten\n";
+constexpr char kPlate_Shear_Problem[] = "  LK %d: zulässige Schubspannung in der Fußplatte überschritten\n";
+void Write_Plate_Stress(FILE* oli, const char* symbol, const char* subscript, double value, double limit,
+                        const char* problem, int k, Problem_List* problems) {
+  if (value <= limit) {
+    fprintf(oli, "  %s%s = %.2f kN/cm╬/2╬r < %s╬\\R,d,Fp╬r\n", symbol, subscript, value, symbol);
+  } else {
+    fprintf(oli, "  ╬b%s%s╬b = %.2f kN/cm╬/2╬r╬b > %s╬\\R,d,Fp╬r╬b\n", symbol, subscript, value, symbol);
+    Add_Problem(problems, problem, k);
+  }
+}
+
 }  // namespace
 
 void Add_Problem(Problem_List* list, const char* format, ...) {
@@ -371,35 +384,20 @@ void Write_OLI_Pressure_Checks(FILE* oli, const Column_Base_Record* record, cons
       fprintf(oli, "  m╬\\1╬r = %.2f kNcm/cm  zugehörig v = %.2f kN/cm\n", r.m_gov, r.q_gov);
       if (!Is_Zero(r.m_gov)) {
         fprintf(oli, "  W╬\\Pl,M/Q╬r = %.2f cm╬/3╬r/cm", r.w_red_gov);
-        if (r.sigma_gov <= r.sigma_Rd_plate) {
-          fprintf(oli, "  %s╬\\E-P╬r = %.2f kN/cm╬/2╬r < %s╬\\R,d,Fp╬r\n", kGlyphSigma, r.sigma_gov, kGlyphSigma);
-        } else {
-          fprintf(oli, "  ╬b%s╬\\E-P╬r╬b = %.2f kN/cm╬/2╬r╬b > %s╬\\R,d,Fp╬r╬b\n", kGlyphSigma, r.sigma_gov, kGlyphSigma);
-          Add_Problem(problems, "  LK %d: zulässige Spannung in der Fußplatte überschritten\n", k);
-        }
+        Write_Plate_Stress(oli, kGlyphSigma, "╬\\E-P╬r", r.sigma_gov, r.sigma_Rd_plate, kPlate_Stress_Problem, k, problems);
       }
     }
   } else {
     fputs(" ╬bSchnittgrößen und Spannungen in der Fußplatte (N.w. El.-El.)\n", oli);
     fprintf(oli, "  max m╬\\1╬r = %.2f kNcm/cm", r.max_m);
     if (!Is_Zero(r.max_m)) {
-      if (r.sigma_plate_M <= r.sigma_Rd_plate) {
-        fprintf(oli, "  %s╬\\E-E╬r = %.2f kN/cm╬/2╬r < %s╬\\R,d,Fp╬r\n", kGlyphSigma, r.sigma_plate_M, kGlyphSigma);
-      } else {
-        fprintf(oli, "  ╬b%s╬\\E-E╬r╬b = %.2f kN/cm╬/2╬r╬b > %s╬\\R,d,Fp╬r╬b\n", kGlyphSigma, r.sigma_plate_M, kGlyphSigma);
-        Add_Problem(problems, "  LK %d: zulässige Spannung in der Fußplatte überschritten\n", k);
-      }
+      Write_Plate_Stress(oli, kGlyphSigma, "╬\\E-E╬r", r.sigma_plate_M, r.sigma_Rd_plate, kPlate_Stress_Problem, k, problems);
     } else {
       fputs("\n", oli);
     }
     fprintf(oli, "  max v = %.2f kN/cm", r.max_q);
     if (!Is_Zero(r.max_q)) {
-      if (r.sigma_plate_Q <= r.tau_Rd_plate) {
-        fprintf(oli, "  %s = %.2f kN/cm╬/2╬r < %s╬\\R,d,Fp╬r\n", kGlyphTau, r.sigma_plate_Q, kGlyphTau);
-      } else {
-        fprintf(oli, "  ╬b%s╬b = %.2f kN/cm╬/2╬r╬b > %s╬\\R,d,Fp╬r╬b\n", kGlyphTau, r.sigma_plate_Q, kGlyphTau);
-        Add_Problem(problems, "  LK %d: zulässige Schubspannung in der Fußplatte überschritten\n", k);
-      }
+      Write_Plate_Stress(oli, kGlyphTau, "", r.sigma_plate_Q, r.tau_Rd_plate, kPlate_Shear_Problem, k, problems);
     } else {
       fputs("\n", oli);
     }

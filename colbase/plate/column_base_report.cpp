@@ -339,19 +339,19 @@ void Write_OLI_Column_Base_Checks(FILE* oli, int layout, const Column_Base_Recor
   const Column_Base_Control& control = record->control;
   const Column_Cells cells = Column_Cells_Of_Solver();
   const int n = std::clamp(record->loads.count, 0, kColumn_Base_Result_Slots);
-  const auto write_one = [&](FILE* f, const Column_Base_Combination_Result& r, int k) {
+  const auto write_one = [&](FILE* f, const Column_Base_Combination_Result& r, int k, Problem_List* collected) {
     if (layout == kChecks_Layout)
-      Write_Checks_Of(f, record, r, k, cells, problems);
+      Write_Checks_Of(f, record, r, k, cells, collected);
     else
-      Write_Plain_Checks_Of(f, record, r, k, cells, problems);
+      Write_Plain_Checks_Of(f, record, r, k, cells, collected);
   };
   if (layout == kChecks_Layout) Write_Checks_Head(oli, record);
   // 7. per combination, into the list or into a sink that keeps nothing
   FILE* sink = control.print_combinations != 0 ? oli : Open_Discarding_Sink();
-  for (int k = 1; k <= n; ++k) write_one(sink, record->results.combinations[k - 1], k);
+  for (int k = 1; k <= n; ++k) write_one(sink, record->results.combinations[k - 1], k, problems);
   if (sink != oli && sink != nullptr) fclose(sink);
   // 8. the governing values; their failures are those of the combinations, so they collect none
-  if (control.print_envelope != 0) write_one(oli, Envelope_As_Combination(record), 0);
+  if (control.print_envelope != 0) write_one(oli, Envelope_As_Combination(record), 0, nullptr);
   if (layout != kChecks_Layout) return;
   // 9. the foundation
   const bool shown = Foundation_Shown(&control) != 0;

@@ -15,25 +15,9 @@
 #include "colbase/plate/input_echo.h"
 #include "colbase/plate/pressure_picture.h"
 #include "tests/support/run_program.h"
+#include "tests/support/written_text.h"
 
 namespace {
-
-template <class Writer>
-std::string Written_By(Writer write) {
-  FILE* file = tmpfile();
-  EXPECT_NE(file, nullptr);
-  write(file);
-  rewind(file);
-  std::string text = Read_Stream(file);
-  fclose(file);
-  return text;
-}
-
-size_t Count_Of(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
