@@ -364,7 +364,7 @@ void Write_OLI_Column_Section_Values(FILE* oli) {
   const thinwall::DWQB_Results& r = g_column_section_values.results;
   Open_Text_Block(oli);
   fputs(" ╬bGeometrische Kennwerte des Stützenprofils╬r (bezüglich Schwerpunkt)\n", oli);
-  fprintf(oli, "  A = %.2f cm╬/2╬r  I╬\\x╬r = %.1f cm╬/4╬r  I╬\\y╬r = %.1f cm╬/4╬r\n", r.A, r.Iy, r.Iz);
+  fprintf(oli, "  A = %.2f cm╬/2╬r  I╬\\x╬r = %.1f cm╬/4╬r  I╬\\y╬r = %.1f cm╬/4╬r\n", r.A, r.Im, r.In);
   if (r.alpha != 0.0) {
     fprintf(oli,
             " ╬bGeometrische Kennwerte des Stützenprofils╬r (bezüglich des um %s verdrehten "

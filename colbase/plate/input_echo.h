@@ -48,7 +48,8 @@ void Write_OLI_Anchor_Table(FILE* oli, int anchor_count, const Anchor_Record* an
 // Sketch, node table and line table of the column section in the section store.
 void Write_OLI_Section_Description(FILE* oli, const Column_Base_Record* record);
 
-// Area and second moments of the column section last solved (g_column_section_values).
+// Area and second moments about the centroid (and the principal ones when the axes are turned)
+// of the column section last solved (g_column_section_values).
 void Write_OLI_Column_Section_Values(FILE* oli);
 
 // The design internal forces of every combination; with the foundation shown the permanent and

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "tests/support/list_compare.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -310,6 +311,37 @@ TEST_F(Colbase_Run, AFailedCalculationShowsItsErrorListEachTime) {
   EXPECT_NE(list.find(" \xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCEr\n#END_OF_TEXT\n"), std::string::npos)
       << list;
   EXPECT_NE(list.find(" Profil nicht bekannt\n"), std::string::npos) << list;
+}
+
+// The reviewed output lists (foundation not shown), each also printed: the default tube; a
+// rolled HE300B with shear key whose eccentric second combination lifts the plate and overloads
+// two anchors; a welded two-web section with its coordinates and section values; the default
+// with "Lastkombinationen" off, whose problem lines still reach the summary.
+TEST_F(Colbase_Run, ReviewedOutputLists) {
+  const std::map<std::string, std::string> profiles = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}};
+  const std::string fixtures = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/colbase/";
+  const std::string no_foundation = "6\nFundamentbemessung durchführen = nein\nok\n";
+  const std::string print = "8\npress 36\n";
+  const struct {
+    const char* reviewed;
+    const char* input;  // input file of the case, or none
+    std::string events;
+  } cases[] = {
+      {"default_tube.OLI", nullptr, no_foundation + "7\n" + print},
+      {"rolled_eccentric.OLI", "rolled_eccentric.INP", "7\n" + print},
+      {"welded_box.OLI", "welded_box.INP", "8\nok\n7\n" + print},
+      {"combinations_off.OLI", nullptr, no_foundation + "8\nLastkombinationen = nein\nok\n7\n" + print},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& name : Component_Files()) unlink((folder_ + "/" + name).c_str());
+    Write_File(folder_ + "/0041_05.TXT", "41:St\x81tzenfu\xE1 Halle 3, Achse B/4\n");
+    if (c.input != nullptr) Write_File(folder_ + "/0041_05.INP", Read_File(fixtures + c.input));
+    Run_Result run = Run(c.events + kSave, profiles);
+    EXPECT_EQ(run.exit_code, 1) << c.reviewed << "\n" << run.output;
+    EXPECT_NE(run.output.find("Gedruckt: 0041_05.pdf\n"), std::string::npos) << c.reviewed;
+    EXPECT_EQ(File("0041_05.pdf").substr(0, 5), "%PDF-") << c.reviewed;
+    Expect_Reviewed_List(File("0041_05.OLI"), Read_File(fixtures + c.reviewed), c.reviewed);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "colbase/plate/pressure_picture.h"
 #include "tests/support/run_program.h"
 #include "tests/support/written_text.h"
+#include "typcheck/thinwall/exchange/section_exchange.h"
 
 namespace {
 
@@ -223,6 +224,38 @@ TEST(InputEcho, PlanSketchOfAWidePlateIsLowerThanWide) {
   EXPECT_TRUE(Has(text, " 24  0.000000 0.000000 800.000000 400.000000\n")) << text;
   EXPECT_EQ(Count_Of(text, " 1  "), 4u);  // the four walls
   EXPECT_FALSE(Has(text, " -1\n"));
+}
+
+TEST(InputEcho, SectionSketchStandsBesideTheNodeTableUpToTwelveCentimetres) {
+  // a square box of 20 cm: its sketch keeps the full square side
+  thinwall::Imported_Section_Store& store = g_imported_section;
+  store = {};
+  store.node_count = 4;
+  store.line_count = 4;
+  const float y[] = {-10, 10, 10, -10}, z[] = {-10, -10, 10, 10};
+  for (int i = 0; i < 4; ++i) {
+    store.node_numbers[i] = store.line_numbers[i] = i + 1;
+    store.y[i] = y[i];
+    store.z[i] = z[i];
+    store.start_node[i] = i;
+    store.end_node[i] = (i + 1) % 4;
+    store.t[i] = 1.0f;
+  }
+  const struct {
+    float a;
+    bool beside;
+    const char* reserve;
+  } cases[] = {{1500, true, "#OLIRESERVE 11.25\n"}, {2500, false, "#OLIRESERVE 13.00\n"}};
+  for (const auto& c : cases) {
+    Column_Base_Record r = Record_With_Results();
+    r.block.a = c.a;
+    const std::string text = Written_By([&](FILE* f) { Write_OLI_Section_Description(f, &r); });
+    EXPECT_TRUE(Has(text, c.reserve)) << c.a << "\n" << text;
+    EXPECT_EQ(Has(text, "#OLIRESTOREY 0\n#OLIYPOS 1 0.50\n#OLIMARGINS 1 10.25 0.00\n"), c.beside) << c.a;
+    EXPECT_EQ(Has(text, "-1\n#OLIYPOS 4 0.50\n"), !c.beside) << c.a << "\n" << text;
+    EXPECT_TRUE(Has(text, " Knotenkoordinaten\n")) << c.a;
+    EXPECT_TRUE(Has(text, " Linienelemente\n")) << c.a;
+  }
 }
 
 // ---- pressure picture ---------------------------------------------------------------------
