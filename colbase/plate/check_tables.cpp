@@ -297,25 +297,29 @@ void Write_OLI_Weld_Checks(FILE* oli, const Column_Base_Record* record, const Co
   fputs(" ╬bAnschluß des Stützenschaftes an die Fußplatte", oli);
   Problem_Once once;
   switch (record->block.section_kind) {
-    case 0:  // 1. flange and web welds of a rolled I section
+    case 0: {  // 1. flange and web welds of a rolled I section
       fputs(" \n", oli);
-      fputs("  Flanschnähte: ", oli);
-      if (Is_Zero(w.a_1)) {
-        fputs("nicht erforderlich\n", oli);
-      } else {
-        fputs("Doppelkehlnähte", oli);
-        Write_Closed_Weld(oli, w.a_1, w.a_1_max, k == 0 || env.welds_combination[0] == k, std::fabs(w.sigma_perp_1),
-                          std::fabs(w.tau_1), w.sigma_v_1, sigma_wRd, k, problems, &once);
-      }
-      fputs("  Stegnaht: ", oli);
-      if (Is_Zero(w.a_2)) {
-        fputs("nicht erforderlich\n", oli);
-      } else {
-        fputs("Doppelkehlnaht", oli);
-        Write_Closed_Weld(oli, w.a_2, w.a_2_max, k == 0 || env.welds_combination[1] == k, std::fabs(w.sigma_perp_2),
-                          std::fabs(w.tau_2), w.sigma_v_2, sigma_wRd, k, problems, &once);
+      const struct {
+        const char* label;
+        const char* kind;
+        double a, a_max, sigma, tau, sigma_v;
+        int combination;
+      } welds[] = {{"  Flanschnähte: ", "Doppelkehlnähte", w.a_1, w.a_1_max, w.sigma_perp_1, w.tau_1, w.sigma_v_1,
+                    env.welds_combination[0]},
+                   {"  Stegnaht: ", "Doppelkehlnaht", w.a_2, w.a_2_max, w.sigma_perp_2, w.tau_2, w.sigma_v_2,
+                    env.welds_combination[1]}};
+      for (const auto& weld : welds) {
+        fputs(weld.label, oli);
+        if (Is_Zero(weld.a)) {
+          fputs("nicht erforderlich\n", oli);
+          continue;
+        }
+        fputs(weld.kind, oli);
+        Write_Closed_Weld(oli, weld.a, weld.a_max, k == 0 || weld.combination == k, std::fabs(weld.sigma),
+                          std::fabs(weld.tau), weld.sigma_v, sigma_wRd, k, problems, &once);
       }
       break;
+    }
     case 1:
     case 6:  // 2. one all-round weld of a hollow section or tube
       fputs(" \n", oli);

@@ -252,7 +252,7 @@ TEST(InputEcho, SectionSketchStandsBesideTheNodeTableUpToTwelveCentimetres) {
     const std::string text = Written_By([&](FILE* f) { Write_OLI_Section_Description(f, &r); });
     EXPECT_TRUE(Has(text, c.reserve)) << c.a << "\n" << text;
     EXPECT_EQ(Has(text, "#OLIRESTOREY 0\n#OLIYPOS 1 0.50\n#OLIMARGINS 1 10.25 0.00\n"), c.beside) << c.a;
-    EXPECT_EQ(Has(text, "-1\n#OLIYPOS 4 0.50\n"), !c.beside) << c.a << "\n" << text;
+    EXPECT_EQ(Has(text, "-1\n\n#OLIYPOS 4 0.50\n"), !c.beside) << c.a << "\n" << text;
     EXPECT_TRUE(Has(text, " Knotenkoordinaten\n")) << c.a;
     EXPECT_TRUE(Has(text, " Linienelemente\n")) << c.a;
   }
@@ -650,6 +650,39 @@ TEST_F(ChecksPart, EnvelopeIsUnderlinedAndCollectsNoProblems) {
   EXPECT_EQ(Count_Of(text, " keine Ergebnisse aus FEM-Berechnung\n"), 2u) << text;
   EXPECT_TRUE(Has(text, "a╬\\w╬r = ╬u4╬r mm")) << text;
   EXPECT_EQ(problems_.count, 0);
+}
+
+TEST_F(ChecksPart, FoundationSummaryFollowsTheChecksPrinted) {
+  record_.control.foundation_design = 1;
+  foundation_.geometry.b_x = foundation_.geometry.b_y = 3.0;
+  const struct {
+    int stability, rc, sliding;
+    double d;
+    const char* summary;
+    bool stocky;
+  } cases[] = {
+      {1, 1, 1, 0.8, "  Stahlbetonbemessung und durchgeführte Standsicherheitsnachweise erfolgreich.\n", false},
+      {1, 0, 1, 0.8, "  Durchgeführte Standsicherheitsnachweise erfolgreich.\n", false},
+      {1, 1, 0, 0.8, "  Stahlbetonbemessung erfolgreich.\n", false},
+      {0, 1, 1, 1.2, "  Stahlbetonbemessung erfolgreich.\n", true},
+  };
+  for (const auto& c : cases) {
+    record_.control.print_stability = c.stability;
+    record_.control.print_rc_design = c.rc;
+    foundation_.options = {};
+    foundation_.options.sliding_check = c.sliding;
+    foundation_.geometry.d = c.d;
+    const std::string text = Checks();
+    EXPECT_TRUE(Has(text, " FUNDAMENTBEMESSUNG:\n0 0 -1 -1 0\n#END_OF_TEXT\n#OLIYPOS 4 -0.90\n#SHOWTABLE\n0 0 0\n"
+                          " 0 0 -1 -1 0\n" + std::string(c.summary)))
+        << c.summary << "\n" << text;
+    EXPECT_EQ(Has(text, "Achtung: bei gedrungener Fundamenteplatte"), c.stocky) << c.d;
+  }
+  // not shown: neither the foundation summary nor the warning
+  record_.control.print_stability = record_.control.print_rc_design = 0;
+  const std::string text = Checks();
+  EXPECT_FALSE(Has(text, "FUNDAMENTBEMESSUNG")) << text;
+  EXPECT_FALSE(Has(text, "Achtung")) << text;
 }
 
 }  // namespace
