@@ -42,7 +42,7 @@ demo: release
 # Benchmarks of the optimised build (not part of `make test`), run in this order.
 BENCHES := tension_splice_bench thin_walled_bench hinged_column_base_bench pocket_foundation_bench \
   section_solver_bench section_engine_bench weld_check_bench rc_section_bench plate_solver_bench \
-  plate_analysis_bench section_library_bench cranebeam_bench
+  plate_analysis_bench section_library_bench cranebeam_bench column_base_bench
 
 bench: EXTRA_PACKAGES = $(BENCH_PACKAGES)
 bench: deps

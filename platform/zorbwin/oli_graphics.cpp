@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -57,6 +58,17 @@ bool Quoted(const std::string& rest, std::string& text) {
   return true;
 }
 
+// A primitive of the kind with its points, text and the style in force.
+ZW_Draw_Primitive Primitive(ZW_Draw_Kind kind, std::vector<double> points, const std::string& text,
+                            const ZW_Draw_Style& style) {
+  ZW_Draw_Primitive p;
+  p.kind = kind;
+  p.points = std::move(points);
+  p.text = text;
+  p.style = style;
+  return p;
+}
+
 int Small_Int(double value) { return value >= -100000.0 && value <= 100000.0 ? static_cast<int>(value) : -1; }
 
 // Reads one command line into the drawing; the lines of a polygon's points follow it. Returns
@@ -73,8 +85,8 @@ size_t Read_Command(const std::vector<std::string>& lines, size_t next, ZW_Draw_
   }
   const int command = Small_Int(n[0]);
   auto add = [&](ZW_Draw_Kind kind, size_t count, const std::string& text) {
-    drawing.primitives.push_back({kind, std::vector<double>(n.begin() + 1, n.begin() + 1 + static_cast<long>(count)),
-                                  text, 210, style});
+    drawing.primitives.push_back(
+        Primitive(kind, std::vector<double>(n.begin() + 1, n.begin() + 1 + static_cast<long>(count)), text, style));
   };
   std::string text;
   switch (command) {
@@ -108,14 +120,34 @@ size_t Read_Command(const std::vector<std::string>& lines, size_t next, ZW_Draw_
         points.insert(points.end(), more.begin(), more.end());
         ++next;
       }
-      if (points.size() == wanted) drawing.primitives.push_back({ZW_DRAW_POLYGON, points, "", 210, style});
+      if (points.size() == wanted) drawing.primitives.push_back(Primitive(ZW_DRAW_POLYGON, points, "", style));
       break;
     }
     case 4:
       if (n.size() >= 2) style.ground = Small_Int(n[1]);
       break;
     case 6:
-      if (n.size() >= 2 && n[1] >= 0.0 && n[1] <= 1.0) style.width_cm = n[1];
+      if (n.size() >= 2 && n[1] >= 0.0 && n[1] <= 1.0) {
+        style.width_cm = n[1];
+        style.width_units = -1.0;
+      }
+      break;
+    case 5:
+      if (n.size() >= 2 && n[1] >= 0.0) style.width_units = n[1];
+      break;
+    case 24:
+      if (n.size() >= 5)
+        drawing.primitives.push_back(
+            Primitive(ZW_DRAW_POLYGON, {n[1], n[2], n[3], n[2], n[3], n[4], n[1], n[4]}, "", style));
+      break;
+    case 38:
+      style.dash.clear();
+      if (n.size() >= 2 && n[1] != 0.0)
+        for (size_t k = 2; k < n.size() && k < 6 && n[k] > 0.0 && n[k] <= 10.0; ++k) style.dash.push_back(n[k]);
+      if (style.dash.size() % 2 == 1) style.dash.push_back(style.dash.back());
+      break;
+    case 12:
+      if (n.size() >= 2) style.hatch = Small_Int(n[1]);
       break;
     case 7:
       if (n.size() >= 2) style.pen = Small_Int(n[1]);
@@ -250,6 +282,109 @@ size_t zw_read_drawing(const std::vector<std::string>& lines, size_t next, ZW_Dr
   while (next < lines.size() && !Is_Command(lines[next])) {
     if (Trimmed(lines[next]) == "-1") return next + 1;
     next = Read_Command(lines, next, style, drawing);
+  }
+  return next;
+}
+
+bool zw_contour_colour(double value, double low, double high, double rgb[3]) {
+  if (!(value > low)) return false;
+  if (!(high > low) || value > high) {
+    // above the range: a dark red-violet
+    rgb[0] = 0.55;
+    rgb[1] = 0.0;
+    rgb[2] = 0.35;
+    return true;
+  }
+  // the band, its hue from blue (240 degrees) down to red (0)
+  const int band = std::min(kZW_Contour_Bands - 1, static_cast<int>((value - low) / (high - low) * kZW_Contour_Bands));
+  const double hue = 240.0 * (1.0 - band / static_cast<double>(kZW_Contour_Bands - 1));
+  const double h = hue / 60.0;  // 0 .. 4: red, yellow, green, cyan, blue
+  const int sector = std::min(3, static_cast<int>(h));
+  const double rise = h - sector, fall = 1.0 - rise;
+  const double sectors[4][3] = {{1, rise, 0}, {fall, 1, 0}, {0, 1, rise}, {0, fall, 1}};
+  for (int c = 0; c < 3; ++c) rgb[c] = sectors[sector][c];
+  return true;
+}
+
+size_t zw_read_contour(const std::vector<std::string>& lines, size_t next, const std::vector<double>& nodes,
+                       ZW_Drawing& drawing) {
+  std::vector<double> numbers;
+  auto take = [&]() {
+    if (next >= lines.size() || Is_Command(lines[next]) || !zw_read_numbers(Without_Return(lines[next]), numbers))
+      return false;
+    ++next;
+    return true;
+  };
+  // 1. the area line and the window (low and high x, low and high y)
+  if (!take() || numbers.size() != 1 || !(numbers[0] > 0.0)) return next;
+  const double area = numbers[0] / kAreaFactor;
+  if (!take() || numbers.size() < 4) return next;
+  const double x0 = numbers[0], x1 = numbers[1], y0 = numbers[2], y1 = numbers[3];
+  const double width = std::fabs(x1 - x0), height = std::fabs(y1 - y0);
+  if (!(width > 0.0 && height > 0.0) || !std::isfinite(width) || !std::isfinite(height)) return next;
+  // the window widened by half its width for the legend; the frame by as much
+  constexpr double kLegend_Share = 0.5;
+  drawing.left = x0;
+  drawing.right = x1 + kLegend_Share * (x1 - x0);
+  drawing.top = y1;
+  drawing.bottom = y0;
+  const double frame_area = area * (1.0 + kLegend_Share);
+  const double wide = width * (1.0 + kLegend_Share);
+  drawing.width_cm = std::sqrt(frame_area * wide / height);
+  drawing.height_cm = std::sqrt(frame_area * height / wide);
+  drawing.sized = true;
+  // 2. the value range
+  double low = 0.0, high = 1.0;
+  if (take() && numbers.size() >= 2) {
+    low = numbers[0];
+    high = numbers[1];
+  }
+  // 3. the elements up to "0"
+  ZW_Draw_Style style;
+  const size_t node_count = nodes.size() / 2;
+  while (take()) {
+    if (numbers.empty() || numbers[0] == 0.0) break;
+    if (numbers[0] != 4.0 || numbers.size() < 9) continue;
+    ZW_Draw_Primitive shade = Primitive(ZW_DRAW_SHADE, {}, "", style);
+    for (int c = 0; c < 4; ++c) {
+      const double node = numbers[1 + 2 * c];
+      if (!(node >= 0.0 && node < static_cast<double>(node_count))) break;
+      const size_t k = static_cast<size_t>(node);
+      shade.points.push_back(nodes[2 * k]);
+      shade.points.push_back(nodes[2 * k + 1]);
+      shade.values.push_back(numbers[2 + 2 * c]);
+    }
+    if (shade.values.size() != 4) continue;
+    shade.low = low;
+    shade.high = high;
+    drawing.primitives.push_back(std::move(shade));
+  }
+  // 4. the outline lines up to "0", then the last "0"
+  while (take()) {
+    if (numbers.empty() || numbers[0] == 0.0) break;
+    if (numbers[0] == 2.0 && numbers.size() >= 5)
+      drawing.primitives.push_back(
+          Primitive(ZW_DRAW_LINE, {numbers[1], numbers[2], numbers[3], numbers[4]}, "", style));
+  }
+  if (next < lines.size() && Trimmed(lines[next]) == "0") ++next;
+  // 5. the legend: the bands from low (bottom) to high (top) with their values beside them
+  const double bx0 = x1 + 0.12 * width, bx1 = x1 + 0.22 * width;
+  const double by0 = y0 + 0.1 * height, by1 = y1 - 0.1 * height;
+  for (int band = 0; band < kZW_Contour_Bands; ++band) {
+    const double v = low + (band + 0.5) / kZW_Contour_Bands * (high - low);
+    const double step = (by1 - by0) / kZW_Contour_Bands;
+    const double ya = by0 + band * step, yb = ya + step;
+    ZW_Draw_Primitive key = Primitive(ZW_DRAW_SHADE, {bx0, ya, bx1, ya, bx1, yb, bx0, yb}, "", style);
+    key.values = {v, v, v, v};
+    key.low = low;
+    key.high = high;
+    drawing.primitives.push_back(std::move(key));
+  }
+  for (int mark = 0; mark <= 4; ++mark) {
+    char text[32];
+    snprintf(text, sizeof text, "%.2f", low + mark / 4.0 * (high - low));
+    const double y = by0 + mark / 4.0 * (by1 - by0);
+    drawing.primitives.push_back(Primitive(ZW_DRAW_TEXT, {x1 + 0.25 * width, y}, text, style));
   }
   return next;
 }

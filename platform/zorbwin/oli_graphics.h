@@ -40,6 +40,16 @@
 //                                    58 steel grey-blue (the end plate)
 //                                    1-9 grey, n tenths dark; any other a light grey
 //   " 6 w"                         line width w in cm of the page (0.01 is a hairline)
+//   " 5 w"                         line width w in the window's units (a wall as thick as it
+//                                  is: the plate sketch in mm writes the wall thickness in mm);
+//                                  holds until the next "5" or "6"
+//   "24 x1 y1 x2 y2"               a rectangle of two opposite corners, filled in the fill
+//                                  style and outlined in the current pen, like a polygon
+//   "38 k d1 g1 d2 g2"             dash pattern of the lines that follow: k 0 solid, else
+//                                  dashes d1 and d2 with gaps g1 and g2 (cm of the page; a 0
+//                                  ends the pattern early); "38 3 0.1 0.1 0.1 0.0" is a hidden
+//                                  edge in 1 mm dashes
+//   "12 n"                         hatch of the areas that follow: read and kept, drawn plain
 //   " 7 n"                         pen: colour of lines, outlines, texts and symbols, and the
 //                                  size of "2" texts:
 //                                    0, 1, 4 black; 2 dark blue (nodes); 3 dark grey (walls)
@@ -65,6 +75,16 @@
 //
 // The blanks in front of a command are not significant. A line that is none of these (an
 // unknown command, a command with too few numbers) is passed over, never shown as text.
+//
+// Contour pictures (the pressure under a plate) come as two blocks: "#LOADNODES" with the node
+// count and one "x y" line per node, then "#SHOWCON" with the head lines of a "#SHOWGRAFIC"
+// block, the area line and the window line as above, the value range "low high" of the
+// contours, the elements up to a line "0" (each "4 n1 v1 n2 v2 n3 v3 n4 v4": four nodes of the
+// last "#LOADNODES" block, counted from 0, counter-clockwise, each with its value), then the
+// outline lines up to a line "0" (each "2 x1 y1 x2 y2 w": a line), and a last "0". The picture
+// is shaded in eight bands from blue (low) to red (high), values above the range darker, values
+// at or below low left white; a legend of the bands with their values stands right of the
+// window. An element naming a node outside the node list is left out.
 #pragma once
 
 #include <string>
@@ -82,6 +102,7 @@ enum ZW_Draw_Kind {
   ZW_DRAW_TEXT,      // points: x y; text
   ZW_DRAW_BOX_TEXT,  // points: x1 y1 x2 y2; text, align
   ZW_DRAW_SYMBOL,    // points: x y; text: the mask's name
+  ZW_DRAW_SHADE,     // points: x y of four corners counter-clockwise; values at them, range
 };
 
 enum ZW_Draw_Symbol { ZW_SYMBOL_NODE, ZW_SYMBOL_PLUS, ZW_SYMBOL_MINUS };
@@ -95,17 +116,28 @@ struct ZW_Draw_Style {
   bool bold = false;
   bool italic = false;
   bool clip = false;
+  double width_units = -1.0;  // line width in window units ("5"); below 0: width_cm counts
+  std::vector<double> dash;   // dash and gap lengths in cm ("38"); empty: solid
+  int hatch = 0;              // "12": kept only
 };
 
 // One primitive of a drawing. Invariant: points holds the number of coordinates its kind
 // needs (a polygon at least 3 corners); text is code page 850 without the guillemets.
 struct ZW_Draw_Primitive {
-  ZW_Draw_Kind kind;
+  ZW_Draw_Kind kind = ZW_DRAW_LINE;
   std::vector<double> points;
   std::string text;
   int align = 210;
   ZW_Draw_Style style;
+  std::vector<double> values;  // ZW_DRAW_SHADE: the value at each corner
+  double low = 0.0, high = 1.0;  // ZW_DRAW_SHADE: the value range of the bands
 };
+
+// The number of colour bands of a contour picture.
+constexpr int kZW_Contour_Bands = 8;
+// The colour of a value in a contour picture of the range low..high; false (white, not
+// filled) for a value at or below low or not a number.
+bool zw_contour_colour(double value, double low, double high, double rgb[3]);
 
 // A picture line of a frame: "27 <x> <height> %FONT%\<file>".
 struct ZW_OLI_Picture {
@@ -148,6 +180,13 @@ bool zw_read_picture(const std::string& line, ZW_OLI_Picture& picture);
 // closing "-1". Stops before a "#" command line. Returns the index of the first line not read;
 // drawing.sized stays false when no window could be read.
 size_t zw_read_drawing(const std::vector<std::string>& lines, size_t next, ZW_Drawing& drawing);
+
+// Reads the body of a "#SHOWCON" block from lines[next] on (area line, window, value range,
+// elements, outline, closing "0"), with the nodes of the last "#LOADNODES" block (x, y pairs).
+// Stops before a "#" command line. Returns the index of the first line not read; drawing.sized
+// stays false when no window could be read.
+size_t zw_read_contour(const std::vector<std::string>& lines, size_t next, const std::vector<double>& nodes,
+                       ZW_Drawing& drawing);
 
 // The texts of a drawing in reading order, as code-page-850 lines of the text view: rows from
 // top to bottom, in each row the texts from left to right at about their place across the frame;

@@ -528,6 +528,41 @@ bool Is_Point_Box(double x1, double y1, double x2, double y2) {
   return std::fabs(x2 - x1) < 0.01 && std::fabs(y2 - y1) < 0.01;
 }
 
+// A contour element: the quadrilateral split into cells, each filled in the colour of the value
+// at its middle (interpolated from the corners).
+void Draw_Shade(cairo_t* cr, const Frame_Map& map, const ZW_Draw_Primitive& p) {
+  constexpr int kCells = 6;
+  const std::vector<double>& v = p.points;
+  auto at = [&](double u, double w, double& x, double& y, double& value) {
+    const double f[4] = {(1 - u) * (1 - w), u * (1 - w), u * w, (1 - u) * w};
+    x = y = value = 0.0;
+    for (int c = 0; c < 4; ++c) {
+      x += f[c] * v[2 * c];
+      y += f[c] * v[2 * c + 1];
+      value += f[c] * p.values[c];
+    }
+  };
+  for (int i = 0; i < kCells; ++i)
+    for (int j = 0; j < kCells; ++j) {
+      double x, y, value, rgb[3];
+      at((i + 0.5) / kCells, (j + 0.5) / kCells, x, y, value);
+      if (!zw_contour_colour(value, p.low, p.high, rgb)) continue;
+      cairo_new_path(cr);
+      const double corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      for (const auto& c : corners) {
+        double cx, cy, unused;
+        at((i + c[0]) / kCells, (j + c[1]) / kCells, cx, cy, unused);
+        cairo_line_to(cr, map.X(cx), map.Y(cy));
+      }
+      cairo_close_path(cr);
+      cairo_set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
+      // a thin edge in the cell's colour closes the seams between neighbouring cells
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, 0.2);
+      cairo_stroke(cr);
+    }
+}
+
 void Draw_Primitive(cairo_t* cr, PangoContext* context, const Frame_Map& map, const ZW_Draw_Primitive& p,
                     double advance) {
   const std::vector<double>& v = p.points;
@@ -537,7 +572,15 @@ void Draw_Primitive(cairo_t* cr, PangoContext* context, const Frame_Map& map, co
     cairo_rectangle(cr, map.frame.x, map.frame.y, map.frame.width, map.frame.height);
     cairo_clip(cr);
   }
-  cairo_set_line_width(cr, std::max(0.25, p.style.width_cm * kPointsPerCm * map.scale));
+  // a width in the window's units goes with the drawing's scale
+  const double width = p.style.width_units >= 0.0 ? p.style.width_units * std::fabs(map.X(1.0) - map.X(0.0))
+                                                  : p.style.width_cm * kPointsPerCm * map.scale;
+  cairo_set_line_width(cr, std::max(0.25, width));
+  if (!p.style.dash.empty()) {
+    std::vector<double> dash;
+    for (double d : p.style.dash) dash.push_back(d * kPointsPerCm * map.scale);
+    cairo_set_dash(cr, dash.data(), static_cast<int>(dash.size()), 0.0);
+  }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   switch (p.kind) {
@@ -589,6 +632,9 @@ void Draw_Primitive(cairo_t* cr, PangoContext* context, const Frame_Map& map, co
                         (down >= 0 && down <= 2 ? down : 1) * 10, advance);
       break;
     }
+    case ZW_DRAW_SHADE:
+      Draw_Shade(cr, map, p);
+      break;
     case ZW_DRAW_SYMBOL: {
       ZW_Draw_Symbol symbol = zw_draw_symbol(p.text);
       double r = (symbol == ZW_SYMBOL_NODE ? 1.8 : 3.4) * map.scale;

@@ -55,10 +55,10 @@ struct Line_Cursor {
   }
 };
 
-// "#SHOWGRAFIC": the head line "a b c" (a: a title follows, b: a second title, c: text lines
-// after them), the count line "0 n m" with n + m text lines of the header page, then the
-// drawing: its window and commands (oli_graphics.h) up to the closing "-1".
-void Read_Graphic(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
+// The head of a "#SHOWGRAFIC" or "#SHOWCON" block: the head line "a b c" (a: a title follows,
+// b: a second title, c: text lines after them), the count line "0 n m" with n + m text lines of
+// the header page. False when a line of it is missing.
+bool Read_Graphic_Head(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
   std::vector<double> numbers;
   std::string line;
   auto text_lines = [&](double count) {
@@ -67,21 +67,55 @@ void Read_Graphic(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
       items.push_back({ZW_OLI_TEXT, line, 1, 0.0, 0.0, {}});
   };
   // 1. head, titles and their text lines
-  if (!cursor.Take_Numbers(numbers)) return;
+  if (!cursor.Take_Numbers(numbers)) return false;
   int titles = (numbers[0] != 0.0 ? 1 : 0) + (numbers.size() > 1 && numbers[1] != 0.0 ? 1 : 0);
   for (int k = 0; k < titles && cursor.Take_Argument(line); ++k)
     items.push_back({k == 0 ? ZW_OLI_TITLE : ZW_OLI_SUBTITLE, line, 0, 0.0, 0.0, {}});
   if (numbers.size() > 2) text_lines(numbers[2]);
   // 2. text lines of the header page
-  if (!cursor.Take_Numbers(numbers)) return;
+  if (!cursor.Take_Numbers(numbers)) return false;
   text_lines((numbers.size() > 1 ? numbers[1] : 0.0) + (numbers.size() > 2 ? numbers[2] : 0.0));
-  // 3. the drawing; a frame without its size is lost
-  ZW_OLI_Item frame{ZW_OLI_FRAME, "", 0, 0.0, 0.0, {}};
-  cursor.next = zw_read_drawing(cursor.lines, cursor.next, frame.drawing);
+  return true;
+}
+
+// A read drawing as a frame item; a frame without its size is lost.
+void Add_Frame(ZW_OLI_Item&& frame, std::vector<ZW_OLI_Item>& items) {
   if (!frame.drawing.sized) return;
   frame.a = frame.drawing.width_cm;
   frame.b = frame.drawing.height_cm;
   items.push_back(std::move(frame));
+}
+
+// "#SHOWGRAFIC": the head, then the drawing: its window and commands (oli_graphics.h) up to the
+// closing "-1".
+void Read_Graphic(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
+  if (!Read_Graphic_Head(cursor, items)) return;
+  ZW_OLI_Item frame{ZW_OLI_FRAME, "", 0, 0.0, 0.0, {}};
+  cursor.next = zw_read_drawing(cursor.lines, cursor.next, frame.drawing);
+  Add_Frame(std::move(frame), items);
+}
+
+// "#LOADNODES": the node count and the nodes "x y" of the contour pictures that follow. At most
+// kMax_Contour_Nodes nodes are kept; a block cut short keeps the nodes read.
+constexpr double kMax_Contour_Nodes = 100000;
+void Read_Contour_Nodes(Line_Cursor& cursor, std::vector<double>& nodes) {
+  nodes.clear();
+  std::vector<double> numbers;
+  if (!cursor.Take_Numbers(numbers) || numbers.size() != 1 || !(numbers[0] >= 0.0 && numbers[0] <= kMax_Contour_Nodes))
+    return;
+  const size_t count = static_cast<size_t>(numbers[0]);
+  for (size_t k = 0; k < count && cursor.Take_Numbers(numbers) && numbers.size() >= 2; ++k) {
+    nodes.push_back(numbers[0]);
+    nodes.push_back(numbers[1]);
+  }
+}
+
+// "#SHOWCON": the head, then the contour picture over the nodes of the last "#LOADNODES".
+void Read_Contour(Line_Cursor& cursor, const std::vector<double>& nodes, std::vector<ZW_OLI_Item>& items) {
+  if (!Read_Graphic_Head(cursor, items)) return;
+  ZW_OLI_Item frame{ZW_OLI_FRAME, "", 0, 0.0, 0.0, {}};
+  cursor.next = zw_read_contour(cursor.lines, cursor.next, nodes, frame.drawing);
+  Add_Frame(std::move(frame), items);
 }
 
 // "#SHOWTABLE": the head line "a b c" (a: a heading follows, b + c: text lines after it), then
@@ -259,6 +293,7 @@ std::vector<ZW_OLI_Item> zw_parse_oli(const std::vector<std::string>& lines) {
   std::vector<ZW_OLI_Item> items;
   Line_Cursor cursor{lines};
   std::string line;
+  std::vector<double> contour_nodes;
   while (cursor.Take(line)) {
     if (!Is_Command(line)) {
       items.push_back({ZW_OLI_TEXT, line, 0, 0.0, 0.0, {}});
@@ -272,6 +307,10 @@ std::vector<ZW_OLI_Item> zw_parse_oli(const std::vector<std::string>& lines) {
       Read_Table_Head(cursor, items);
     } else if (command == "#SHOWGRAFIC") {
       Read_Graphic(cursor, items);
+    } else if (command == "#LOADNODES") {
+      Read_Contour_Nodes(cursor, contour_nodes);
+    } else if (command == "#SHOWCON") {
+      Read_Contour(cursor, contour_nodes, items);
     } else if (command == "#END_OF_TEXT") {
       items.push_back({ZW_OLI_END_OF_TEXT, "", 0, 0.0, 0.0, {}});
     } else if (command == "#NEWPAGE") {

@@ -20,6 +20,8 @@
 #include "colbase/plate/fem/plate_progress.h"
 #include "common/frame/frame_context.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "platform/zorbwin/zorbwin_inspect.h"
+#include "platform/zorbwin/zorbwin_support.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
@@ -432,5 +434,95 @@ TEST_F(Calc_Progress, BoxesAndBarStandInTheMiddleOfTheScreen) {
   EXPECT_NE(svg.find(">2<"), std::string::npos);
   EXPECT_NE(svg.find(">17<"), std::string::npos);
   EXPECT_EQ(svg.find("<button"), std::string::npos);
+}
+
+// The x and width of the rectangles of the snapshot that start on row y, with their fill.
+struct Svg_Rect {
+  int x, width;
+  std::string fill;
+};
+std::vector<Svg_Rect> Rects_On_Row(const std::string& svg, int y) {
+  std::vector<Svg_Rect> rects;
+  const std::string row = "\" y=\"" + std::to_string(y) + "\"";
+  for (size_t at = svg.find("<rect x=\""); at != std::string::npos; at = svg.find("<rect x=\"", at + 1)) {
+    const size_t end = svg.find('>', at);
+    const std::string tag = svg.substr(at, end - at);
+    if (tag.find(row) == std::string::npos) continue;
+    Svg_Rect r{};
+    r.x = std::stoi(tag.substr(9));
+    r.width = std::stoi(tag.substr(tag.find("width=\"") + 7));
+    const size_t fill = tag.find("fill=\"") + 6;
+    r.fill = tag.substr(fill, tag.find('"', fill) - fill);
+    rects.push_back(r);
+  }
+  return rects;
+}
+
+TEST_F(Calc_Progress, ConvergenceBarTurnsGreenOverThreeDecades) {
+  Open_Calc_Progress(&record);
+  const Calc_Progress_Layout& l = g_calc_progress_layout;
+  int rgb[3];
+  char green[8], red[8];
+  zw_palette_rgb(_GREEN_CI, rgb);
+  snprintf(green, sizeof green, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+  zw_palette_rgb(_RED_CI, rgb);
+  snprintf(red, sizeof red, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+  struct Case {
+    float error, tolerance;
+    int border;  // the border column from the bar's left (green up to it, red after it); -1: all red
+  };
+  const Case cases[] = {
+      {1e-3f, 1e-3f, 300},   // at the tolerance: all green
+      {1e-5f, 1e-3f, 300},   // below it: all green
+      {1e-2f, 1e-3f, 200},   // one decade above: a third red
+      {1.0f, 1e-3f, -1},     // three decades: all red
+      {1e-11f, 0.0f, 300},   // a zero tolerance counts as 1e-10
+      {1e-9f, 0.0f, 200},
+  };
+  for (const Case& c : cases) {
+    pxCls_();
+    Draw_Convergence_Bar(c.error, c.tolerance);
+    const std::vector<Svg_Rect> rects = Rects_On_Row(Snapshot(), l.bar_top);
+    std::vector<Svg_Rect> expected;
+    // rectangles include both edge columns
+    if (c.border >= 0) expected.push_back({l.bar_left, c.border + 1, green});
+    if (c.border < 300) {
+      const int from = l.bar_left + std::max(c.border, 0) + 1;
+      expected.push_back({from, l.bar_right - from + 1, red});
+    }
+    ASSERT_EQ(rects.size(), expected.size()) << c.error << " " << c.tolerance;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      EXPECT_EQ(rects[i].x, expected[i].x) << c.error << " " << i;
+      EXPECT_EQ(rects[i].width, expected[i].width) << c.error << " " << i;
+      EXPECT_EQ(rects[i].fill, expected[i].fill) << c.error << " " << i;
+    }
+  }
+}
+
+TEST_F(Calc_Progress, WideNumbersEndAtTheBoxEdge) {
+  Open_Calc_Progress(&record);
+  const Calc_Progress_Layout& l = g_calc_progress_layout;
+  for (int n : {7, 123456}) {
+    pxCls_();
+    Set_Progress_Iteration(n);
+    const std::string svg = Snapshot();
+    const std::string text = std::to_string(n);
+    const size_t at = svg.find(">" + text + "<");
+    ASSERT_NE(at, std::string::npos) << n;
+    const size_t tag = svg.rfind("<text x=\"", at);
+    const int x = std::stoi(svg.substr(tag + 9));
+    EXPECT_EQ(x + kZW_Char_Width * static_cast<int>(text.size()), l.box_right - 3) << n;
+  }
+}
+
+// While the calculation runs the plate analysis reports to the window; afterwards its displays
+// are what they were.
+TEST_F(Column_Base_Calc, PlateAnalysisReportsToTheProgressWindowOnlyWhileItRuns) {
+  record.loads.count = 1;
+  ASSERT_EQ(Plate_Iteration_Display, nullptr);
+  ASSERT_EQ(Calc(), 0);
+  EXPECT_EQ(Plate_Iteration_Display, nullptr);
+  EXPECT_EQ(Plate_Convergence_Display, nullptr);
+  EXPECT_EQ(Count(screen, "Lastkombination:     von    1"), 1) << "one box on the screen, no line per iteration";
 }
 }  // namespace

@@ -1,0 +1,127 @@
+// The column-base calculation: the default component (a tube on a 400 x 400 plate, four
+// anchors, two load combinations, 20 x 20 plate elements) and ten combinations of rising
+// eccentricity on 40 x 40 elements. BM_Column_Base_Growth fails when the ten combinations cost
+// more than eleven times the mean of the same combinations computed one by one, or when the plate
+// analyses take less than 80 % of the calculation (the analysis alone is timed on the model file
+// of each combination).
+#include <benchmark/benchmark.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "bench/best_time.h"
+#include "colbase/frame/helpers/frame_state.h"
+#include "colbase/frame/program_frame.h"
+#include "colbase/plate/column_base_calc.h"
+#include "colbase/plate/fem/plate_analysis.h"
+#include "common/frame/frame_context.h"
+
+namespace {
+
+constexpr double kMost_Growth = 11.0;
+constexpr double kLeast_Plate_Share = 0.80;
+
+// A fresh folder for the plate files, the built profile database, the window layer quiet.
+bool Prepare() {
+  static bool prepared = false;
+  if (prepared) return true;
+  char folder[] = "/tmp/column_base_bench_XXXXXX";
+  if (mkdtemp(folder) == nullptr || chdir(folder) != 0) return false;
+  setenv("ZORBWIN_QUIET", "1", 1);
+  const std::string data = std::string(ZORB_BUILD_DIR) + "/data";
+  setenv("DATA", data.c_str(), 1);
+  snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s", data.c_str());
+  snprintf(g_column_base_frame.plate_base_name, sizeof g_column_base_frame.plate_base_name, "~01.TMP");
+  prepared = true;
+  return true;
+}
+
+// The loads of combination k of the series: rising compression, moments and shear.
+void Set_Series_Loads(Column_Base_Loads& loads, int slot, int k) {
+  loads.N[slot] = 400.0 + 40.0 * k;
+  loads.M_x[slot] = 10.0 * k;
+  loads.M_y[slot] = -5.0 * k;
+  loads.H_x[slot] = 5.0 * k;
+  loads.H_y[slot] = 0.0;
+}
+
+// The default record, or combinations first..first + count - 1 of the series on 40 × 40
+// elements.
+Column_Base_Record Make_Record(int count, int first = 0) {
+  Column_Base_Record r = kDefault_Column_Base_Record;
+  Derive_Column_Base_Record(&r);
+  r.control.foundation_design = 0;
+  if (count > 0) {
+    r.control.ndx = r.control.ndy = 40;
+    r.loads.count = count;
+    for (int k = 0; k < count; ++k) Set_Series_Loads(r.loads, k, first + k);
+  }
+  return r;
+}
+
+int Calculate(Column_Base_Record& r, const Foundation_Record& f) {
+  Column_Base_Stale_Flag = 1;
+  return Calc_Column_Base(&r, &f, nullptr);
+}
+
+// The plate analysis alone on the model file the calculation left.
+int Analyse_Model(int combination) {
+  int error = 0;
+  float p_max, max_m, q_m, max_q, m_q, p_mean, anchors[60], area, over, over1, resultant, m, q, w, s;
+  const float cap = -1.0f, max_st1 = 4.0f;
+  FEM_PL("~01.TMPf.inp", error, p_max, max_m, q_m, max_q, m_q, p_mean, anchors, combination, area, over, over1,
+         resultant, cap, max_st1, m, q, w, s);
+  return error;
+}
+
+void BM_Calc_Column_Base(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  if (!Prepare()) {
+    state.SkipWithError("no folder for the plate files");
+    return;
+  }
+  Column_Base_Record r = Make_Record(count);
+  const Foundation_Record f = kDefault_Foundation_Record;
+  if (Calculate(r, f) != 0) {
+    state.SkipWithError("the column base does not compute");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(Calculate(r, f));
+  state.counters["combinations"] = r.loads.count;
+  state.counters["p_max"] = r.results.envelope.p_max;
+}
+// 0: the default component
+BENCHMARK(BM_Calc_Column_Base)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_Column_Base_Growth(benchmark::State& state) {
+  if (!Prepare()) {
+    state.SkipWithError("no folder for the plate files");
+    return;
+  }
+  const Foundation_Record f = kDefault_Foundation_Record;
+  Column_Base_Record ten = Make_Record(10);
+  double growth = 0.0, plate_share = 0.0;
+  for (auto _ : state) {
+    double t_ones = 0.0, t_plates = 0.0;
+    for (int k = 0; k < 10; ++k) {
+      Column_Base_Record one = Make_Record(1, k);
+      t_ones += Seconds_Of([&] { return Calculate(one, f); }, 1);
+      t_plates += Seconds_Of([&] { return Analyse_Model(1); }, 1);
+    }
+    const double t_ten = Seconds_Of([&] { return Calculate(ten, f); }, 1);
+    growth = t_ten / (t_ones / 10.0);
+    plate_share = t_plates / t_ten;
+  }
+  state.counters["growth_10_to_mean_1"] = growth;
+  state.counters["plate_share"] = plate_share;
+  if (growth > kMost_Growth) state.SkipWithError("ten combinations cost more than eleven times one");
+  else if (plate_share < kLeast_Plate_Share) state.SkipWithError("the plate analyses take less than 80 %");
+}
+BENCHMARK(BM_Column_Base_Growth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
