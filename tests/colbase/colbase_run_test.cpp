@@ -2,12 +2,14 @@
 // the end dialog, the safe save and the reopening of what it saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dirent.h>
 #include <map>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
+#include "tests/support/list_compare.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -46,6 +48,11 @@ class Colbase_Run : public testing::Test {
       if (name != "." && name != ".." && name != ".events" && name != ".output") names.push_back(name);
     }
     closedir(dir);
+    return names;
+  }
+  std::vector<std::string> Sorted_Component_Files() {
+    std::vector<std::string> names = Component_Files();
+    std::sort(names.begin(), names.end());
     return names;
   }
   std::string folder_;
@@ -120,14 +127,16 @@ TEST_F(Colbase_Run, SaveWritesTheInputFileAndAReopenSavesItUnchanged) {
   run = Run(kSave);
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_EQ(File("0041_05.INP"), saved);
-  // the old list goes once the input file is written; the foundation's summary replaces it
-  const std::string list = File("0041_05.OLI");
-  EXPECT_NE(list.find(" Zusammenfassung Fundamentbemessung\n"), std::string::npos) << list;
-  EXPECT_EQ(Component_Files().size(), 3u);  // input file, position file and list, no scratch file left
+  // the old list goes once the input file is written; the report writes the new one (here the
+  // failure report: the folder holds no profile file) with its error list; no scratch file left
+  EXPECT_EQ(File("0041_05.OLI").substr(0, 9), "#NEWPAGE\n");
+  EXPECT_EQ(Sorted_Component_Files(),
+            (std::vector<std::string>{"0041_05.ERR", "0041_05.INP", "0041_05.OLI", "0041_05.TXT"}));
 }
 
 // Every button of the menu opens its dialog or runs its command; cancelled, nothing is stored
-// and the end without saving writes no file. Computing has nothing to show yet.
+// and the end without saving writes no input file. Computing without the profile file fails
+// and shows its error list.
 TEST_F(Colbase_Run, EveryMenuButtonOpensItsDialog) {
   const struct {
     const char* events;
@@ -139,7 +148,8 @@ TEST_F(Colbase_Run, EveryMenuButtonOpensItsDialog) {
       {"4\n40\n", "=== GEOMETRIE,MATERIAL - STÜTZENFUSS ==="},
       {"5\nabbruch\n", "=== BELASTUNG ==="},
       {"6\nabbruch\n", "=== PARAMETER ==="},
-      {"7\n8\nabbruch\n", "=== DRUCKEINSTELLUNGEN ==="},
+      {"7\n", "=== Fehlermeldungen ===\n Profil nicht bekannt\n"},
+      {"8\nabbruch\n", "=== DRUCKEINSTELLUNGEN ==="},
       {"9\n", "GLOBAL_TRMO_041"},
       {kLeave, "=== BEARBEITUNG BEENDEN ==="},
   };
@@ -153,7 +163,7 @@ TEST_F(Colbase_Run, EveryMenuButtonOpensItsDialog) {
     ASSERT_NE(at, std::string::npos) << b.shown << "\n" << run.output;
   }
   EXPECT_EQ(run.output.find("ist inaktiv"), std::string::npos) << run.output;
-  EXPECT_TRUE(Component_Files().empty());
+  EXPECT_EQ(Sorted_Component_Files(), (std::vector<std::string>{"0041_05.ERR", "0041_05.OLI"}));
 }
 
 // The plate changed to 500 x 400 mm in the column-base sheet reaches the footing: its geometry
@@ -195,7 +205,8 @@ TEST_F(Colbase_Run, AFailedSaveKeepsInputFileAndList) {
   EXPECT_NE(run.output.find("Schreibfehler !!!"), std::string::npos) << run.output;
   EXPECT_EQ(File("0041_05.INP"), saved);
   EXPECT_EQ(File("0041_05.OLI"), "alte Liste\n");
-  EXPECT_EQ(Component_Files().size(), 2u);
+  // the error list is the first save's; no scratch file is left
+  EXPECT_EQ(Sorted_Component_Files(), (std::vector<std::string>{"0041_05.ERR", "0041_05.INP", "0041_05.OLI"}));
 }
 
 // A damaged input file ends the start with "Lesefehler !!!" and exit 0; the file stays as it was.
@@ -274,6 +285,87 @@ TEST_F(Colbase_Run, SavingWithTheFoundationChecksOnWritesTheSummary) {
   run = Run(kSave);
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_EQ(File("0041_05.OLI"), list);
+}
+
+// Compute and view, again, print and save with the profile file installed: the list is shown
+// twice, printed to PDF and written with the input file; the calculation runs once (one progress
+// window), since nothing changed after it, and its plate files stay for the pressure pictures.
+TEST_F(Colbase_Run, ComputeViewPrintAndSaveWriteTheList) {
+  const std::map<std::string, std::string> profiles = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}};
+  Run_Result run = Run("7\n7\n8\npress 36\n" + std::string(kSave), profiles);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  size_t views = 0, calculations = 0;
+  for (size_t at = run.output.find("--- Ausgabeliste 0041_05.OLI ---"); at != std::string::npos;
+       at = run.output.find("--- Ausgabeliste 0041_05.OLI ---", at + 1))
+    ++views;
+  for (size_t at = run.output.find("| Lastkombination:     von    2 |"); at != std::string::npos;
+       at = run.output.find("| Lastkombination:     von    2 |", at + 1))
+    ++calculations;
+  EXPECT_EQ(views, 2u) << run.output;
+  EXPECT_EQ(calculations, 1u) << run.output;
+  EXPECT_NE(run.output.find(" STÜTZENFUSSNACHWEIS:"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Gedruckt: 0041_05.pdf\n"), std::string::npos) << run.output;
+  EXPECT_EQ(File("0041_05.pdf").substr(0, 5), "%PDF-");
+  EXPECT_TRUE(Exists("0041_05.INP"));
+  const std::string list = File("0041_05.OLI");
+  EXPECT_NE(list.find(" Nachweis St\x81tzenfu\xE1 (DIN 18800)\n"), std::string::npos);
+  EXPECT_EQ(list.find("Der Nachweis kann nicht"), std::string::npos);
+  EXPECT_NE(list.find("\n\n#LOADNODES\n"), std::string::npos);
+  for (const char* plate_file : {"~05.TMPf.inp", "~05.TMPf.001", "~05.TMPf.002"}) EXPECT_TRUE(Exists(plate_file)) << plate_file;
+}
+
+// A column section that cannot be built: each compute shows the failure report with the error
+// list in the table "Fehlermeldungen" and computes again at the next request.
+TEST_F(Colbase_Run, AFailedCalculationShowsItsErrorListEachTime) {
+  const std::map<std::string, std::string> profiles = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}};
+  ASSERT_EQ(Run(kSave, profiles).exit_code, 1);
+  std::string saved = File("0041_05.INP");
+  const size_t name = saved.find("\xAER298.5X6.3\xAF");
+  ASSERT_NE(name, std::string::npos);
+  saved.replace(name, 12, "\xAER999X9\xAF");
+  Write_File(folder_ + "/0041_05.INP", saved);
+  Run_Result run = Run("7\n7\n" + std::string(kLeave), profiles);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  const std::string errors = "=== Fehlermeldungen ===\n Profil nicht bekannt\n";
+  const size_t first = run.output.find(errors);
+  ASSERT_NE(first, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(errors, first + 1), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("--- Ausgabeliste"), std::string::npos) << run.output;
+  const std::string list = File("0041_05.OLI");
+  EXPECT_NE(list.find(" \xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCEr\n#END_OF_TEXT\n"), std::string::npos)
+      << list;
+  EXPECT_NE(list.find(" Profil nicht bekannt\n"), std::string::npos) << list;
+}
+
+// The reviewed output lists (foundation not shown), each also printed: the default tube; a
+// rolled HE300B with shear key whose eccentric second combination lifts the plate and overloads
+// two anchors; a welded two-web section with its coordinates and section values; the default
+// with "Lastkombinationen" off, whose problem lines still reach the summary.
+TEST_F(Colbase_Run, ReviewedOutputLists) {
+  const std::map<std::string, std::string> profiles = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}};
+  const std::string fixtures = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/colbase/";
+  const std::string no_foundation = "6\nFundamentbemessung durchführen = nein\nok\n";
+  const std::string print = "8\npress 36\n";
+  const struct {
+    const char* reviewed;
+    const char* input;  // input file of the case, or none
+    std::string events;
+  } cases[] = {
+      {"default_tube.OLI", nullptr, no_foundation + "7\n" + print},
+      {"rolled_eccentric.OLI", "rolled_eccentric.INP", "7\n" + print},
+      {"welded_box.OLI", "welded_box.INP", "8\nok\n7\n" + print},
+      {"combinations_off.OLI", nullptr, no_foundation + "8\nLastkombinationen = nein\nok\n7\n" + print},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& name : Component_Files()) unlink((folder_ + "/" + name).c_str());
+    Write_File(folder_ + "/0041_05.TXT", "41:St\x81tzenfu\xE1 Halle 3, Achse B/4\n");
+    if (c.input != nullptr) Write_File(folder_ + "/0041_05.INP", Read_File(fixtures + c.input));
+    Run_Result run = Run(c.events + kSave, profiles);
+    EXPECT_EQ(run.exit_code, 1) << c.reviewed << "\n" << run.output;
+    EXPECT_NE(run.output.find("Gedruckt: 0041_05.pdf\n"), std::string::npos) << c.reviewed;
+    EXPECT_EQ(File("0041_05.pdf").substr(0, 5), "%PDF-") << c.reviewed;
+    Expect_Reviewed_List(File("0041_05.OLI"), Read_File(fixtures + c.reviewed), c.reviewed);
+  }
 }
 
 }  // namespace

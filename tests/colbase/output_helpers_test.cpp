@@ -15,27 +15,10 @@
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "tests/support/run_program.h"
+#include "tests/support/written_text.h"
 #include "typcheck/thinwall/exchange/section_exchange.h"
 
 namespace {
-
-// What a writer puts into a fresh scratch file.
-template <class Writer>
-std::string Written_By(Writer write) {
-  FILE* file = tmpfile();
-  EXPECT_NE(file, nullptr);
-  write(file);
-  rewind(file);
-  std::string text = Read_Stream(file);
-  fclose(file);
-  return text;
-}
-
-size_t Count_Of(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 // ---- note lists, literature list, symbol legend ------------------------------------------
 
