@@ -263,26 +263,27 @@ TEST_F(Colbase_Run, FoundationSwitchAndEndDialogDriveTheMenu) {
   EXPECT_TRUE(Exists("0041_100.INP"));
 }
 
-// The foundation checks switched on in their dialog: saving computes the footing and writes the
-// foundation's summary as the list, with a table per check, the failed sliding check (no
-// cohesion in the defaults) among the notes and the verdict of a failed design.
+// The foundation checks switched on in their dialog: saving computes the column base and the
+// footing and writes the column-base list with the foundation inside it, a table per check, the
+// failed sliding check (no cohesion in the defaults) among the notes and the verdict of a failed
+// design.
 TEST_F(Colbase_Run, SavingWithTheFoundationChecksOnWritesTheSummary) {
-  Run_Result run = Run("3\nSohldruck = ja\nGrundbruch = ja\nGleiten = ja\nok\n" + std::string(kSave));
+  const std::map<std::string, std::string> profiles = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}};
+  Run_Result run = Run("3\nSohldruck = ja\nGrundbruch = ja\nGleiten = ja\nok\n" + std::string(kSave), profiles);
   EXPECT_EQ(run.exit_code, 1) << run.output;
   const std::string list = File("0041_05.OLI");
   size_t at = 0;
   for (const char* part : {" Standsicherheit (DIN 1054, DIN 4017) und Stahlbetonbemessung (DIN 1045)\n",
                            "Kippnachweis\n", "Sohlnormalspannungen ", "Grundbruchnachweis ",
                            "Gleitensicherheitsnachweis ", "Biegebemessung", "Durchstanznachweis",
-                           " Zusammenfassung Fundamentbemessung\n",
                            " Gleitensicherheitsnachweis (LK 2): Sicherheit nicht ausreichend\n",
-                           "  Bemessung \xCE_nicht\xCEr\xCE" "b erfolgreich!\n"}) {
+                           " Der Nachweis konnte \xCEHnicht\xCEr erf\x81llt werden !\n"}) {
     at = list.find(part, at);
     ASSERT_NE(at, std::string::npos) << part << "\n" << list;
   }
   // The options went into the input file as well: a second save without the dialog writes the
   // same list.
-  run = Run(kSave);
+  run = Run(kSave, profiles);
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_EQ(File("0041_05.OLI"), list);
 }
