@@ -4,8 +4,9 @@
 # exit code, the printed PDF and the screen snapshots. Then runs weldjoint on the example welded
 # end plate 0027 (process 5) the same way: loads edited, computed and viewed, printed, saved; and
 # colbase on the example column base 0041 (process 5, plot number 1, no input file yet): loads,
-# calculation control and print settings edited, saved; and beamjoint on the example
-# secondary-beam connection 0016 (process 5): steel grade chosen, saved.
+# calculation control and print settings edited, computed and viewed, saved; and beamjoint on the
+# example secondary-beam connection 0016 (process 5): geometry and loads sheets edited, steel
+# grade chosen, saved.
 set -u
 build=${1:-build-release}
 top=$(cd "$(dirname "$0")/../.." && pwd)
