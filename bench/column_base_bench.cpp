@@ -3,7 +3,8 @@
 // eccentricity on 40 x 40 elements. BM_Column_Base_Growth fails when the ten combinations cost
 // more than eleven times the mean of the same combinations computed one by one, or when the plate
 // analyses take less than 80 % of the calculation (the analysis alone is timed on the model file
-// of each combination).
+// of each combination). BM_Column_Base_List writes the output list of the ten combinations from
+// the stored results and fails when that costs more than a tenth of their calculation.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -13,16 +14,19 @@
 #include <string>
 
 #include "bench/best_time.h"
+#include "colbase/frame/column_base_report.h"
 #include "colbase/frame/helpers/frame_state.h"
 #include "colbase/frame/program_frame.h"
 #include "colbase/plate/column_base_calc.h"
 #include "colbase/plate/fem/plate_analysis.h"
+#include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 
 namespace {
 
 constexpr double kMost_Growth = 11.0;
 constexpr double kLeast_Plate_Share = 0.80;
+constexpr double kMost_List_Share = 0.10;
 
 // A fresh folder for the plate files, the built profile database, the window layer quiet.
 bool Prepare() {
@@ -122,6 +126,35 @@ void BM_Column_Base_Growth(benchmark::State& state) {
   else if (plate_share < kLeast_Plate_Share) state.SkipWithError("the plate analyses take less than 80 %");
 }
 BENCHMARK(BM_Column_Base_Growth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Column_Base_List(benchmark::State& state) {
+  if (!Prepare()) {
+    state.SkipWithError("no folder for the plate files");
+    return;
+  }
+  Set_File_Prefix("0041");
+  snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
+  snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
+  Foundation_Record f = kDefault_Foundation_Record;
+  Column_Base_Record ten = Make_Record(10);
+  const double t_calculation = Seconds_Of([&] { return Calculate(ten, f); }, 1);
+  // the results are stored now: the report only writes the list
+  double t_list = 0.0;
+  for (auto _ : state) t_list = Seconds_Of([&] { return Run_Column_Base_Report(&ten, &f, 1); }, 3);
+  FILE* list = fopen("0041_05.OLI", "r");
+  long size = 0;
+  if (list != nullptr) {
+    fseek(list, 0, SEEK_END);
+    size = ftell(list);
+    fclose(list);
+  }
+  state.counters["list_to_calculation"] = t_list / t_calculation;
+  state.counters["list_bytes"] = static_cast<double>(size);
+  if (size == 0) state.SkipWithError("no output list written");
+  else if (t_list > kMost_List_Share * t_calculation)
+    state.SkipWithError("writing the list costs more than a tenth of the calculation");
+}
+BENCHMARK(BM_Column_Base_List)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
