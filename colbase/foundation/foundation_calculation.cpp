@@ -157,9 +157,11 @@ Foundation_Bearing_Block Check_Bearing(const Foundation_Record& record, const Fo
 
 // --- bending and punching -----------------------------------------------------------------------
 
-// The bending design of one combination; returns the mean static height h_m.
-double Design_Bending(const Foundation_Record& record, const Foundation_Geometry_Part& geometry, int kind,
-                      const Combination_Sets& sets, int k, Foundation_Result_Part* results) {
+// The bending design of one combination; returns the static heights of the x bars (h_1) and the
+// y bars (h_2) of this combination.
+void Design_Bending(const Foundation_Record& record, const Foundation_Geometry_Part& geometry, int kind,
+                    const Combination_Sets& sets, int k, Foundation_Result_Part* results, double* h_1_out,
+                    double* h_2_out) {
   const Foundation_Header& header = record.header;
   const Foundation_Material_Part& m = record.material;
   // 1. The design set.
@@ -199,12 +201,13 @@ double Design_Bending(const Foundation_Record& record, const Foundation_Geometry
     b.A_sum = b.A_su + b.A_so;
     if (strip.designed == 0 && results->bending_failed_combination == 0) results->bending_failed_combination = k + 1;
   }
-  return (h_1 + h_2) / 2.0;
+  *h_1_out = h_1;
+  *h_2_out = h_2;
 }
 
 void Check_Punching(const Foundation_Record& record, const Foundation_Geometry_Part& geometry, int kind,
-                    const double permanent[kSet_Values], const double variable[kSet_Values], double h_m, int k,
-                    Foundation_Result_Part* results) {
+                    const double permanent[kSet_Values], const double variable[kSet_Values], double h_1,
+                    double h_2, int k, Foundation_Result_Part* results) {
   const Foundation_Header& header = record.header;
   const int method = record.options.punching_method;
   // 1. The design loads at the top of the footing.
@@ -212,12 +215,20 @@ void Check_Punching(const Foundation_Record& record, const Foundation_Geometry_P
   Move_To_Base_Joint(permanent, geometry.a_x, geometry.a_y, 0.0, G);
   Move_To_Base_Joint(variable, geometry.a_x, geometry.a_y, 0.0, Q);
   Factor_Load_Sets(G, Q, header.gamma_G, header.gamma_Q, design);
-  // 2.-6. The round section.
-  Punching_Result r = Calc_Punching(kind, geometry, h_m, design, record.material);
+  const double A_s_x = results->bending_x.A_su, A_s_y = results->bending_y.A_su;
+  Punching_Result r;
+  if (header.punching_rule == 1) {
+    // The header's rule: the critical section at h_m around the column, with the bottom
+    // reinforcement per metre of width; no extra load, factor 1 on the shear force.
+    r = Check_Punching_Erection(kind, geometry, h_1, h_2, design, 0.0, 1.0, record.material, A_s_x / geometry.b_y,
+                                A_s_y / geometry.b_x, header.gamma_RC);
+  } else {
+    // 2.-6. The round section.
+    r = Calc_Punching(kind, geometry, (h_1 + h_2) / 2.0, design, record.material);
+  }
   r.combination = k + 1;
-  // 7. The shear check unless the soil takes the whole punching load.
-  if (r.state != 3 && r.tau_r > 0.0) {
-    const double A_s_x = results->bending_x.A_su, A_s_y = results->bending_y.A_su;
+  // 7. The shear check of option 14 unless the soil takes the whole punching load.
+  if (r.erection == 0 && r.state != 3 && r.tau_r > 0.0) {
     if (method == 2) {
       Check_Punching_399(&r, geometry, design, record.material, A_s_x, A_s_y, header.gamma_RC,
                          record.options.kappa_d);
@@ -387,8 +398,10 @@ void Check_Foundation(int kind, Foundation_Record* record) {
       if (sliding.eta_g < results.sliding.eta_g || results.sliding.combination == 0) results.sliding = sliding;
     }
     // 3.10 Bending, then punching.
-    const double h_m = Design_Bending(*record, geometry, kind, s, i, &results);
-    if (o.punching_method != 3) Check_Punching(*record, geometry, kind, l.permanent[i], l.variable[i], h_m, i, &results);
+    double h_1 = 0.0, h_2 = 0.0;
+    Design_Bending(*record, geometry, kind, s, i, &results, &h_1, &h_2);
+    if (o.punching_method != 3)
+      Check_Punching(*record, geometry, kind, l.permanent[i], l.variable[i], h_1, h_2, i, &results);
   }
 }
 

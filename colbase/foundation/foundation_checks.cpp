@@ -48,6 +48,28 @@ void Required_Reinforcement(Punching_Result* r, double mu_limit, double beta_S, 
   r->A_s_r = 0.75 * r->N_d_minus_Q_b / (beta_S / gamma_RC) * 10.0;
 }
 
+// The footing's cell grid: the cells whose centre (x, y from the footing centre) lies inside
+// add their area to *area and, where the soil pressure under design is positive, their soil
+// force to *force.
+template <typename Inside>
+void Sum_Footing_Cells(const Foundation_Geometry_Part& geometry, const Load_Set design, Inside inside, double* area,
+                       double* force) {
+  const double b_x = geometry.b_x, b_y = geometry.b_y;
+  int32_t n_x = 0, n_y = 0;
+  Footing_Grid_Counts(b_x, b_y, &n_x, &n_y);
+  const double dx = b_x / n_x, dy = b_y / n_y;
+  for (int32_t j = 1; j <= n_y; ++j) {
+    const double y = (j - 0.5) * dy - b_y / 2.0;
+    for (int32_t i = 1; i <= n_x; ++i) {
+      const double x = (i - 0.5) * dx - b_x / 2.0;
+      if (!inside(x, y)) continue;
+      *area += dx * dy;
+      const double p = Soil_Pressure_At(x, y, b_x, b_y, design);
+      if (p > 0.0) *force += p * dx * dy;
+    }
+  }
+}
+
 }  // namespace
 
 void Move_To_Base_Joint(const Load_Set set, double a_x, double a_y, double h, Load_Set out) {
@@ -187,18 +209,10 @@ Punching_Result Calc_Punching(int32_t kind, const Foundation_Geometry_Part& geom
   r.d_r = r.d_st + h_m;
   r.d_k = r.d_st + 2.0 * h_m;
   // 4. The soil force inside the base circle.
-  int32_t n_x = 0, n_y = 0;
-  Footing_Grid_Counts(b_x, b_y, &n_x, &n_y);
-  const double dx = b_x / n_x, dy = b_y / n_y, radius = r.d_k / 2.0;
-  for (int32_t j = 1; j <= n_y; ++j) {
-    const double y = (j - 0.5) * dy - b_y / 2.0;
-    for (int32_t i = 1; i <= n_x; ++i) {
-      const double x = (i - 0.5) * dx - b_x / 2.0;
-      if (std::hypot(x - a_x, y - a_y) > radius) continue;
-      const double p = Soil_Pressure_At(x, y, b_x, b_y, design);
-      if (p > 0.0) r.Q_b += p * dx * dy;
-    }
-  }
+  const double radius = r.d_k / 2.0;
+  double cone_area = 0.0;
+  Sum_Footing_Cells(geometry, design, [&](double x, double y) { return std::hypot(x - a_x, y - a_y) <= radius; },
+                    &cone_area, &r.Q_b);
   // 5. The part of the base circle inside the footing.
   const double rect[4] = {-b_x / 2.0, b_y / 2.0, b_x / 2.0, -b_y / 2.0};
   double start[kMax_Circle_Arcs] = {}, end[kMax_Circle_Arcs] = {};
@@ -288,4 +302,79 @@ void Check_Punching_399(Punching_Result* r, const Foundation_Geometry_Part& geom
   r->limit_2 = std::min(1.6 * std::sqrt(mu) * material.tau_02 * (1.0 - 1.4 * lambda), 0.75 * material.tau_02);
   r->verdict_2 = r->tau_r < r->limit_2 ? 1 : 0;
   r->measure_2 = r->tau_r > 0.0 ? r->limit_2 / r->tau_r : kUnbounded;
+}
+
+Punching_Result Check_Punching_Erection(int32_t kind, const Foundation_Geometry_Part& geometry, double h_1,
+                                        double h_2, const Load_Set design, double extra, double beta,
+                                        const Foundation_Material_Part& material, double a_s_x, double a_s_y,
+                                        double gamma_RC) {
+  Punching_Result r = {};
+  r.erection = 1;
+  r.measure_1 = kUnbounded;
+  r.measure_2 = kUnbounded;
+  const double c_x = geometry.c_x, c_y = geometry.c_y, a_x = geometry.a_x, a_y = geometry.a_y;
+  const double h_m = (h_1 + h_2) / 2.0;
+  r.h_m = h_m;
+  // 1. The critical section at h_m around the column, rounded at the corners.
+  r.u_full = 2.0 * (c_x + c_y) + 2.0 * kPi * h_m;
+  r.A_crit = c_x * c_y + 2.0 * h_m * (c_x + c_y) + kPi * h_m * h_m;
+  // 2. Its part inside the footing and the soil force there: a cell lies inside when its centre
+  //    is at most h_m from the column's rectangle.
+  Sum_Footing_Cells(
+      geometry, design,
+      [&](double x, double y) {
+        return std::hypot(std::max(0.0, std::fabs(x - a_x) - c_x / 2.0), std::max(0.0, std::fabs(y - a_y) - c_y / 2.0)) <=
+               h_m;
+      },
+      &r.A_in, &r.Q_b);
+  if (r.A_in <= 0.0 || r.A_crit <= 0.0) {
+    r.state = 3;
+    return r;
+  }
+  // 3. The reduced perimeter; a reduction below 5 % is not taken.
+  r.u = r.u_full * r.A_in / r.A_crit;
+  if (1.05 * r.u >= r.u_full) r.u = r.u_full;
+  r.state = r.u < r.u_full ? 1 : 2;
+  // 4. The shear force per metre of perimeter.
+  r.N_d = design[kSet_N] + (kind == kFoundation_Pocket ? extra : 0.0);
+  r.N_d_minus_Q_b = r.N_d - r.Q_b;
+  r.v = r.N_d_minus_Q_b * beta / r.u;
+  // The stresses the list shows: kN/m over h_m in m gives kN/m², /1000 gives MN/m².
+  r.tau_r = r.v / (h_m * 1000.0);
+  if (r.v <= 0.0) return r;
+  // 5. Thickness factor and the bottom reinforcement's ratio, at most 1.5 %.
+  r.k = std::max(1.6 - h_m, 1.0);
+  const double rho_x = a_s_x / (h_1 * 100.0) / 100.0, rho_y = a_s_y / (h_2 * 100.0) / 100.0;
+  const double rho_l_found = std::sqrt(std::max(0.0, rho_x * rho_y));
+  constexpr double kRho_Max = 0.015;
+  const double rho_l = std::min(rho_l_found, kRho_Max);
+  r.mu_g = rho_l_found * 100.0;
+  r.mu_max = kRho_Max * 100.0;
+  // 6. The limit without shear reinforcement.
+  const double base = material.tau_Rd * r.k * h_m * 1000.0;
+  r.v_1 = base * (1.2 + 40.0 * rho_l);
+  r.limit_1 = r.v_1 / (h_m * 1000.0);
+  r.measure_1 = r.v_1 / r.v;
+  r.limit_2 = 1.6 * r.limit_1;
+  r.measure_2 = r.limit_2 / r.tau_r;
+  // 7. Nothing required.
+  if (r.v_1 > r.v) {
+    r.verdict_1 = 1;
+    r.verdict_2 = 1;
+    return r;
+  }
+  // 8. The ratio that would carry v, the additional longitudinal reinforcement, and the shear
+  //    reinforcement as links and as bent-up bars, never below the minimum.
+  const double rho_req = base > 0.0 ? (r.v / base - 1.2) / 40.0 : kUnbounded;
+  r.mu_req = base > 0.0 ? rho_req * 100.0 : kUnbounded;
+  if (rho_req < kRho_Max) r.A_s_extra = (rho_req - rho_l) * h_m * 10000.0 * 0.5;
+  if (1.6 * r.v_1 > r.v) {
+    r.verdict_2 = 1;
+    const double links = (r.v - r.v_1) / 1000.0 * r.u * 10000.0 / (0.5 * material.beta_S / gamma_RC);
+    const double minimum = 0.6 * material.steel_value_4 * (r.A_in - c_x * c_y);
+    r.A_s_r = std::max(links, minimum);
+    r.A_s_r_60 = std::max(links / 0.866, minimum / 0.866);
+    r.A_s_r_45 = std::max(links / 0.7071, minimum / 0.7071);
+  }
+  return r;
 }

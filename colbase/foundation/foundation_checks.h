@@ -62,3 +62,14 @@ void Check_Punching_DIN1045(Punching_Result* result, const Foundation_Geometry_P
 void Check_Punching_399(Punching_Result* result, const Foundation_Geometry_Part& geometry,
                         const Load_Set design, const Foundation_Material_Part& material,
                         double A_s_x, double A_s_y, double gamma_RC, double kappa_d);
+
+// The punching rule of the header word: a critical section at the distance h_m = (h_1 + h_2)/2
+// around the column, rounded at the corners and reduced to its part inside the footing.
+// design: the design set at the top of the footing; extra: a further load that only kind 2 adds
+// to N_d; beta: the load factor on the shear force; a_s_x, a_s_y: the bottom reinforcement of
+// the bars in x (static height h_1) and in y (h_2) per metre of width, cm²/m. Returns a complete
+// result; v <= 0 gives the measure 1e100.
+Punching_Result Check_Punching_Erection(int32_t kind, const Foundation_Geometry_Part& geometry, double h_1,
+                                        double h_2, const Load_Set design, double extra, double beta,
+                                        const Foundation_Material_Part& material, double a_s_x, double a_s_y,
+                                        double gamma_RC);

@@ -302,6 +302,10 @@ void Write_Punching(FILE* f, const Foundation_Record& record) {
     return;
   }
   fprintf(f, " ╬r(LK %d)\n", p.combination);
+  // The header's rule keeps v and v_1 (kN/m) as stresses over h_m, so the lines below show them
+  // in MN/m² like the other methods.
+  if (p.erection == 1)
+    fprintf(f, " Durchstanzregel für den Bauzustand: kritischer Rundschnitt im Abstand h╬\\m╬r = %.2f m um die Stütze\n", p.h_m);
   if (p.state == 1)
     fprintf(f, " der Fußkreis des Schubkegels schneidet den Fundamentrand %s Reduzierter Rundschnitt mit u╬\\red╬r = %.2f m\n",
             kArrow, p.u);
@@ -314,8 +318,8 @@ void Write_Punching(FILE* f, const Foundation_Record& record) {
     fputs("\n", f);
   }
   fputs(" zulässige Schubspannung ohne Schubbewehrung", f);
-  if (o.punching_method == 1) fputs(" (nach Heft 326 DAfStb)", f);
-  if (o.punching_method == 2) fputs(" (nach Heft 399 DAfStb)", f);
+  if (p.erection == 0 && o.punching_method == 1) fputs(" (nach Heft 326 DAfStb)", f);
+  if (p.erection == 0 && o.punching_method == 2) fputs(" (nach Heft 399 DAfStb)", f);
   if (p.verdict_1 == 1) {
     fprintf(f, " %s╬\\r,zul╬r = %.3f %s %.3f MN/m╬/2 \n", kTau, p.limit_1, kGe, p.tau_r);
   } else if (p.limit_1 < 0.0) {

@@ -101,6 +101,18 @@ struct Punching_Result {
   double A_s_r;           // shear reinforcement, cm²
   int32_t verdict_2;      // the second limit kept
   double beta;            // eccentricity factor (rule 2)
+  // The punching rule of the header: the critical section at h_m around the column. tau_r and
+  // limit_1 hold v and v_1 as stresses (divided by h_m), mu_g and mu_req the ratios in percent,
+  // u the reduced perimeter u_red, Q_b the soil force inside the section, A_s_r the links and
+  // limit_2 the bound 1.6 v_1 up to which shear reinforcement can take the load.
+  int32_t erection;       // 1: the result of the header's punching rule
+  double u_full;          // perimeter of the whole critical section, m
+  double A_crit;          // area of the whole critical section, m²
+  double A_in;            // its area inside the footing, m²
+  double k;               // thickness factor
+  double v, v_1;          // shear force per metre of perimeter and its limit, kN/m
+  double A_s_r_60;        // shear reinforcement as bars bent up at 60°, cm²
+  double A_s_r_45;        // the same at 45°, cm²
 };
 
 struct Foundation_Result_Part {

@@ -276,6 +276,89 @@ TEST(Foundation_Checks, Punching_Limits_The_Reinforcement_Ratio) {
   EXPECT_NEAR(din.A_s_r, 0.75 * r.N_d_minus_Q_b / (500.0 / 1.75) * 10.0, 1e-9);
 }
 
+// The header's punching rule on a 2.0 x 2.0 m footing under a centred 0.4 x 0.4 m column,
+// h_1 = 0.45, h_2 = 0.43 (h_m = 0.44), tau_Rd = 0.3, 10 and 8 cm²/m at the bottom: the critical
+// section u = 2 (0.8) + 2 pi 0.44, A_crit = 0.16 + 0.88 x 0.8 + pi 0.44², k = 1.16,
+// rho_l = sqrt(10/4500 x 8/4300). The load runs from nothing required over links (the formula or
+// the minimum governing) to beyond 1.6 v_1; a column near the edge reduces u, a small cut not.
+TEST(Foundation_Checks, Punching_Erection_Closed_Form) {
+  Foundation_Geometry_Part g = kDefault_Foundation_Record.geometry;
+  g.b_x = g.b_y = 2.0;
+  g.c_x = g.c_y = 0.4;
+  g.a_y = 0.0;
+  Foundation_Material_Part m = kDefault_Foundation_Record.material;
+  m.tau_Rd = 0.3;
+  const double h_m = 0.44, u = 1.6 + 2.0 * kPi * h_m, A_crit = 0.16 + 0.88 * 0.8 + kPi * h_m * h_m;
+  const double k = 1.16, rho_l = std::sqrt(10.0 / 4500.0 * 8.0 / 4300.0);
+  const double base = 0.3 * k * h_m * 1000.0, v_1 = base * (1.2 + 40.0 * rho_l);
+  const struct {
+    const char* what;
+    double N, a_x, steel_value_4;
+    int state;        // 2 the whole section, 1 reduced
+    int verdict_1, verdict_2;
+    bool minimum;     // the minimum shear reinforcement governs
+  } cases[] = {
+      {"nothing required", 500.0, 0.0, 0.0, 2, 1, 1, false},
+      {"links by the formula", 1500.0, 0.0, 0.0, 2, 0, 1, false},
+      {"links by the minimum", 1500.0, 0.0, 10.0, 2, 0, 1, true},
+      {"beyond 1.6 v_1", 2500.0, 0.0, 0.0, 2, 0, 0, false},
+      {"cut by the edge", 500.0, 0.6, 0.0, 1, 1, 1, false},
+      {"cut by less than 5 %", 500.0, 0.37, 0.0, 2, 1, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.a_x = c.a_x;
+    m.steel_value_4 = c.steel_value_4;
+    const double design[kSet_Values] = {c.N, 0.0, 0.0, 0.0, 0.0};
+    const Punching_Result r = Check_Punching_Erection(0, g, 0.45, 0.43, design, 0.0, 1.0, m, 10.0, 8.0, 1.75);
+    EXPECT_EQ(r.erection, 1);
+    EXPECT_NEAR(r.u_full, u, 1e-12);
+    EXPECT_NEAR(r.A_crit, A_crit, 1e-12);
+    EXPECT_NEAR(r.Q_b, c.N / 4.0 * r.A_in, 1e-9);  // uniform pressure N / 4 over the cells inside
+    EXPECT_EQ(r.state, c.state);
+    if (c.state == 2) {
+      if (c.a_x == 0.0) EXPECT_NEAR(r.A_in, A_crit, 0.01);  // within the grid's resolution
+      EXPECT_NEAR(r.u, u, 1e-12);
+    } else {
+      EXPECT_LT(r.A_in, 0.9 * A_crit);
+      EXPECT_NEAR(r.u, u * r.A_in / A_crit, 1e-12);
+    }
+    const double v = (c.N - r.Q_b) / r.u;
+    EXPECT_NEAR(r.v, v, 1e-9);
+    EXPECT_NEAR(r.k, k, 1e-12);
+    EXPECT_NEAR(r.mu_g, rho_l * 100.0, 1e-12);
+    EXPECT_NEAR(r.v_1, v_1, 1e-9);
+    EXPECT_NEAR(r.measure_1, v_1 / v, 1e-9);
+    EXPECT_NEAR(r.tau_r, v / (h_m * 1000.0), 1e-12);  // the stresses the list shows, MN/m²
+    EXPECT_NEAR(r.limit_1, v_1 / (h_m * 1000.0), 1e-12);
+    EXPECT_EQ(r.verdict_1, c.verdict_1);
+    EXPECT_EQ(r.verdict_2, c.verdict_2);
+    if (c.verdict_1 == 1) {
+      EXPECT_EQ(r.A_s_r, 0.0);
+      EXPECT_EQ(r.A_s_extra, 0.0);
+      continue;
+    }
+    const double rho_req = (v / base - 1.2) / 40.0;
+    EXPECT_NEAR(r.mu_req, rho_req * 100.0, 1e-9);
+    EXPECT_NEAR(r.A_s_extra, rho_req < 0.015 ? (rho_req - rho_l) * h_m * 10000.0 * 0.5 : 0.0, 1e-9);
+    if (c.verdict_2 == 0) {
+      EXPECT_EQ(r.A_s_r, 0.0);
+      continue;
+    }
+    const double links = (v - v_1) / 1000.0 * r.u * 10000.0 / (0.5 * 500.0 / 1.75);
+    const double minimum = 0.6 * c.steel_value_4 * (r.A_in - 0.16);
+    EXPECT_EQ(minimum > links, c.minimum);
+    const double governing = std::max(links, minimum);
+    EXPECT_NEAR(r.A_s_r, governing, 1e-9);
+    EXPECT_NEAR(r.A_s_r_60, governing / 0.866, 1e-9);
+    EXPECT_NEAR(r.A_s_r_45, governing / 0.7071, 1e-9);
+  }
+  // No shear force left (the soil or a lifting load): the measure is unbounded.
+  const double lifting[kSet_Values] = {-100.0, 0.0, 0.0, 0.0, 0.0};
+  g.a_x = 0.0;
+  EXPECT_EQ(Check_Punching_Erection(0, g, 0.45, 0.43, lifting, 0.0, 1.0, m, 10.0, 8.0, 1.75).measure_1, 1e100);
+}
+
 // ---------------------------------------------------------------- runs
 
 // The weight of the default footing 4.0 x 3.0 x 1.0 m under 1.05 m of soil: the column's soil
@@ -419,6 +502,53 @@ TEST_F(Foundation_Run, Titles_And_Tables_Follow_The_Switches) {
   record.options.punching_method = 3;
   Calc_Foundation(0, &record, nullptr);
   EXPECT_FALSE(Contains(Design_List(record, 1, 1, 1), "Durchstanznachweis"));
+}
+
+// The header word selects the punching rule on the same record: 1 the critical section at h_m,
+// any other value the method of option 14; the heavier combination governs either way.
+TEST_F(Foundation_Run, Header_Word_Selects_The_Punching_Rule) {
+  record.material.tau_Rd = 0.3;
+  Set_Combination(0, 600.0, 0.0, 0.0, 0.0, 0.0);
+  Set_Combination(1, 1800.0, 0.0, 0.0, 0.0, 0.0);
+  for (int rule : {0, 1, 2}) {
+    SCOPED_TRACE(rule);
+    record.header.punching_rule = rule;
+    Calc_Foundation(0, &record, nullptr);
+    const Punching_Result& p = record.results.punching;
+    EXPECT_EQ(p.erection, rule == 1 ? 1 : 0);
+    EXPECT_EQ(p.combination, 2);
+    const double h_m = record.geometry.d - (record.geometry.h_su1 + record.geometry.h_su2) / 2.0;
+    if (rule == 1) {
+      EXPECT_NEAR(p.u_full, 2.0 * (record.geometry.c_x + record.geometry.c_y) + 2.0 * kPi * h_m, 1e-9);
+      EXPECT_NEAR(p.measure_1, p.v_1 / p.v, 1e-12);
+    } else {
+      EXPECT_NEAR(p.d_r, p.d_st + h_m, 1e-9);  // the round section of option 14
+    }
+  }
+}
+
+// The header's rule in the list: the line naming it, v and v_1 as stresses, no booklet; with no
+// basic shear strength the check fails with the note of the other methods.
+TEST_F(Foundation_Run, Erection_Punching_Lines) {
+  record.header.punching_rule = 1;
+  record.options.punching_method = 2;
+  record.material.tau_Rd = 0.3;
+  Set_Combination(0, 600.0, 0.0, 0.0, 0.0, 0.0);
+  Calc_Foundation(0, &record, nullptr);
+  const Punching_Result& p = record.results.punching;
+  ASSERT_EQ(p.verdict_1, 1);
+  std::string list = Summary_List("foundation_erection_punching");
+  char h_m[64], limit[96];
+  snprintf(h_m, sizeof h_m, "im Abstand h\xCE\\m\xCEr = %.2f m um die St\x81tze\n", p.h_m);
+  snprintf(limit, sizeof limit, " \xD6\xCE\\r,zul\xCEr = %.3f \xF2 %.3f MN/m\xCE/2 \n", p.limit_1, p.tau_r);
+  EXPECT_TRUE(Contains(list, std::string(" Durchstanzregel f\x81r den Bauzustand: kritischer Rundschnitt ") + h_m)) << list;
+  EXPECT_TRUE(Contains(list, std::string(" zul\x84ssige Schubspannung ohne Schubbewehrung") + limit)) << list;
+  EXPECT_FALSE(Contains(list, "Heft 399")) << list;
+  EXPECT_FALSE(Contains(list, "Durchstanznachweis (LK")) << list;
+  record.material.tau_Rd = 0.0;
+  Calc_Foundation(0, &record, nullptr);
+  list = Summary_List("foundation_erection_punching_failed");
+  EXPECT_TRUE(Contains(list, "Durchstanznachweis (LK 1): zul\x84ssige Schubspannung \x81" "berschritten")) << list;
 }
 
 // An eccentricity sum of exactly 1/6 with the gaping joint is still inside the core.
