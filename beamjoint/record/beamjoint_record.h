@@ -12,6 +12,10 @@
 
 #include "common/steel/bolt_part.h"
 #include "common/steel/material_part.h"
+#include "beamjoint/record/angle_iw_results_16.h"
+#include "beamjoint/record/angle_results_16.h"
+#include "beamjoint/record/end_plate_results_16.h"
+#include "beamjoint/record/fin_plate_results_16.h"
 
 // Base types of the connection (base_type).
 constexpr int kBaseAngles_16 = 0;         // "Winkel geschraubt/geschweißt"
@@ -109,6 +113,10 @@ struct Typified_Header_16 {
 // four base types follow the header.
 struct Result_Part_16 {
   Typified_Header_16 header;
+  Angle_Connection_Results angles;   // base type 0
+  Angle_IW_Results angle_cleats;     // base type 1
+  End_Plate_Results end_plate;       // base type 2
+  Fin_Plate_Results fin_plate;       // base type 3
 };
 
 // The component. Invariant: the working record starts all zero (no input file yet); the
