@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "beamjoint/design/end_plate_design_16.h"
 #include "beamjoint/geometry/connection_geometry.h"
+#include "beamjoint/output/end_plate_list_16.h"
 #include "beamjoint/geometry/geometry_messages_16.h"
 #include "beamjoint/sheets/geometry_sheet.h"
 #include "beamjoint/sheets/load_sheets.h"
@@ -58,7 +60,8 @@ struct Base_Type_Design {
 constexpr Base_Type_Design kBase_Type_Designs[4] = {
     {nullptr, nullptr},  // general angle cleats
     {nullptr, nullptr},  // typified angle cleats
-    {nullptr, nullptr},  // typified end plate
+    {[](void* r, FILE* e, FILE* t) { return Nachweis_16_Stirnplatte_IS(static_cast<Nachweis_Record_16*>(r), e, t); },
+     [](void* r) { return Make_OLI_16_Stirnplatte_IS(static_cast<Nachweis_Record_16*>(r)); }},  // typified end plate
     {nullptr, nullptr},  // fin plate
 };
 
