@@ -8,22 +8,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "beamjoint/design/typified_beam_end_16.h"
 #include "common/frame/frame_context.h"
 #include "common/oli/error_list.h"
-#include "common/oli/glyphs.h"
 #include "common/steel/bolt_part.h"
 #include "common/steel/buckling.h"
-#include "common/steel/steel_grades.h"
 #include "typcheck/splices/bolt_distance_search.h"
 #include "typcheck/splices/typified_bolt_tables.h"
 #include "weldjoint/shared/bolt_bearing_variants.h"
-#include "weldjoint/shared/material5_part.h"
 
 namespace {
 
 constexpr double kToCm = 0.1;
 constexpr double kToMm = 10.0;
-constexpr double kSqrt3 = 1.7320508075688772;
 constexpr int kMaxBoltsPerColumn = 10;
 constexpr int kLargestSize = 4;              // M24
 constexpr double kNoNeighbour = 100.0;       // cm: a neighbour or edge that does not exist
@@ -31,28 +28,14 @@ constexpr double kFit = 0.001;               // cm
 constexpr double kNoResistanceYet = 10000.0;  // kN
 constexpr double kLeastResistance = 0.001;   // kN
 constexpr double kBeyondCapacity = 0.999;
-constexpr double kNotchExcess = 1.1;         // limit stresses of a T-shaped notch section + 10 %
 constexpr double kFittedClearanceMm = 0.30001;
 
-constexpr char kBadGamma[] =
-    "Materialsicherheitsbeiwert \xC0╬\\M╬r <= 0; bitte einen Wert größer als 0 eingeben!";
-constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
+constexpr char kBadNotch[] = "Ausklinkungstyp ungültig (0 bis 4)";
 constexpr char kBadBolts[] = "Schraubendaten ungültig; Schrauben wählen!";
 constexpr char kNoForce[] = "Querkraft <= 0";
 constexpr char kNoGauge[] = "Wurzelmaß im Winkel nicht bekannt";
 constexpr char kNoHeight[] = "effektive Profilhöhe <= 0";
 constexpr char kBoltsTooLarge[] = "Achtung, Schrauben > M24 sind zu groß für den gewählten Winkel!";
-constexpr char kNoNotchSection[] =
-    "Querschnittswerte der Ausklinkung nicht berechenbar (Restquerschnitt <= 0)";
-constexpr char kNoEndResistance[] = "Tragfähigkeit des Trägerendes <= 0; Abmessungen prüfen!";
-constexpr char kWebShear[] = "Querkraft  > 0.9*Vz,pl,d";
-constexpr char kNotchShear[] =
-    "Querkraft im ausgeklinkten Träger > als zul Q (Nachweis Schubspannungen)";
-constexpr char kNotchBending[] =
-    " Querkraft im ausgeklinkten Träger > als zulässige Querkraft (Nachweis Biegespannungen)!\n  "
-    "vorh Q = %5.2f kN > zul Q = %5.2f kN";
-constexpr char kNotchEquivalent[] =
-    "Querkraft im ausgeklinkten Träger > als zul Q (Nachweis Vergleichsspannungen)";
 constexpr char kAngleTooShort[] =
     "Achtung, die verfügbare Winkellänge l = %6.1f cm ist zu gering!";
 constexpr char kBeamTooLow[] =
@@ -90,17 +73,8 @@ struct Iw_Input {
   double e_o, a_n, s_g, ue, h_o;              // notch, gap
   double a, b_leg, t_w, w_a1, w_b, l;         // angle
   double d, d_h;                              // bolt diameter, hole diameter
-  double V, gamma_M, f_y_d, tau_R_d;
+  double V, gamma_M;
   double h_eff, h_1;
-};
-
-// The values of one notch check.
-struct Beam_End {
-  double V_R = 0.0;
-  int governing = kIwEndShear;
-  double area = 0.0, s_y = 0.0, i_y = 0.0, z_o = 0.0, z_u = 0.0, s_y1 = 0.0;
-  double sigma_o = 0.0, tau_max = 0.0, sigma_1 = 0.0, tau_1 = 0.0, sigma_v = 0.0;
-  double V_sigma = 0.0;
 };
 
 void Take_Smaller(double candidate, int kind, double* value, int* governing) {
@@ -108,65 +82,6 @@ void Take_Smaller(double candidate, int kind, double* value, int* governing) {
     *value = candidate;
     *governing = kind;
   }
-}
-
-// Resistance of the beam end at the lever K = s_g + a_n: the web shear 0.9 τ_R,d (h - t) s,
-// then for notch types 1 and 3 the T-section (web above the bottom flange) with its limits
-// raised by 10 %, for types 2 and 4 the rectangle s × h_1 without the raise; stresses under
-// |V|. Returns false when the notch section has no area or no moment of inertia.
-bool Check_Beam_End(const Iw_Input& in, Beam_End* out) {
-  Beam_End& e = *out;
-  e.V_R = 0.9 * in.tau_R_d * (in.h - in.t) * in.s;
-  e.governing = kIwEndShear;
-  const double K = in.s_g + in.a_n;
-  const double h_1 = in.h_1;
-  const double V = in.V;
-  const double s = in.s, b = in.b, t = in.t;
-  switch (in.notch_type) {
-    case 1:
-    case 3: {
-      e.area = b * t + s * (h_1 - t);
-      e.s_y = b * t * (h_1 - t / 2) + s * (h_1 - t) * (h_1 - t) / 2;
-      if (!(e.area > 0.0)) return false;
-      e.z_o = e.s_y / e.area;
-      e.i_y = b * t * (h_1 - t / 2) * (h_1 - t / 2) + s * std::pow(h_1 - t, 3) / 3 +
-              b * t * t * t / 12 - e.area * e.z_o * e.z_o;
-      if (!(e.i_y > 0.0) || !(e.z_o > 0.0) || !(s > 0.0)) return false;
-      e.z_u = h_1 - e.z_o;
-      e.s_y1 = b * t * (e.z_u - t / 2);
-      const double I = e.i_y;
-      e.tau_max = V * e.z_o * e.z_o / (2 * I);
-      e.sigma_o = V * K * e.z_o / I;
-      e.sigma_1 = V * K * (e.z_u - t) / I;
-      e.tau_1 = V * e.s_y1 / (I * s);
-      e.sigma_v = std::sqrt(e.sigma_1 * e.sigma_1 + 3 * e.tau_1 * e.tau_1);
-      const double bending_term = K * (e.z_u - t) / I;
-      const double shear_term = e.s_y1 / (I * s);
-      e.V_sigma = kNotchExcess * in.f_y_d * I / (e.z_o * K);
-      Take_Smaller(kNotchExcess * 2 * I * in.tau_R_d / (e.z_o * e.z_o), kIwEndShearStress, &e.V_R,
-                   &e.governing);
-      Take_Smaller(e.V_sigma, kIwEndBending, &e.V_R, &e.governing);
-      Take_Smaller(kNotchExcess * in.f_y_d /
-                       std::sqrt(bending_term * bending_term + 3 * shear_term * shear_term),
-                   kIwEndEquivalent, &e.V_R, &e.governing);
-      break;
-    }
-    case 2:
-    case 4: {
-      e.area = s * h_1;
-      e.z_o = e.z_u = h_1 / 2;
-      e.i_y = s * h_1 * h_1 * h_1 / 12;
-      if (!(e.area > 0.0) || !(e.i_y > 0.0)) return false;
-      e.sigma_o = V * K * e.z_o / e.i_y;
-      e.tau_max = 1.5 * V / e.area;
-      e.V_sigma = in.f_y_d * s * h_1 * h_1 / (6 * K);
-      Take_Smaller(2.0 / 3.0 * in.tau_R_d * s * h_1, kIwEndShearStress, &e.V_R, &e.governing);
-      Take_Smaller(e.V_sigma, kIwEndBending, &e.V_R, &e.governing);
-      break;
-    }
-    default: break;
-  }
-  return true;
 }
 
 // The bolt layout of the legs on the secondary beam (cm).
@@ -302,18 +217,15 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   out.max_utilisation = 0.0f;
   out.edge_notes = 0;
 
-  // 0. the factors of every strength
-  Iw_Input in{};
-  in.gamma_M = r.gamma_m;
-  const double f_y_k = kToCm * r.material.main.fy;
-  int result = 0;
-  if (!(in.gamma_M > 0.0)) result = Write_ERR_Line(error_file, 1, kBadGamma);
-  if (!(f_y_k > 0.0)) result = Write_ERR_Line(error_file, 1, kNoStrength);
-  if (result != 0) return result;
+  // 0. the strengths, γ_M and the bolts
+  Design_Strengths_16 m{};
+  if (Get_Design_Strengths_16(&r, error_file, &m) != 0) return 1;
   Bolt_Part bolts = r.bolts;
   if (Derive_Bolt_Part(&bolts) != 0) return Write_ERR_Line(error_file, 1, kBadBolts);
-  Material5_Part steel{};
-  steel.fy = r.material.main.fy;
+  const Material5_Part& steel = m.bearing_material;
+  Iw_Input in{};
+  in.gamma_M = m.gamma_m;
+  int result = 0;
 
   // 1. dimensions (cm) and the gauges of an angle given by its dimensions
   const Beam_Block_16& HT = r.main_beam;
@@ -355,36 +267,10 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   const double dims[8] = {in.h_HT, in.s_HT, in.b_HT, in.h, in.b, in.t, in.s, in.r};
   for (int k = 0; k < 8; ++k) out.dims[k] = F(dims[k]);
   out.sketch_code = N.type * 100 + 23;
-  const int grade = r.material.main.grade;
-  Set_Text(r.material.main.name, sizeof r.material.main.name,
-           grade >= 0 && grade < kSteelGradeCount ? Get_Steel_Grade_Name(grade) : "Sondermaterial");
-  in.f_y_d = f_y_k / in.gamma_M;
-  in.tau_R_d = in.f_y_d / kSqrt3;
-
   // 3. effective height and section height by notch type
-  switch (in.notch_type) {
-    case 1:
-      in.h_eff = in.h - (in.ue + in.e_o) - (in.r + in.t);
-      in.h_1 = in.h - in.e_o - 0.85;
-      break;
-    case 2:
-      in.h_eff = in.h - 2 * (in.ue + in.e_o);
-      in.h_1 = in.h - 2 * in.e_o - 1.7;
-      break;
-    case 3:
-      in.h_eff = in.h - (in.ue + in.e_o) - (in.r + in.t);
-      in.h_1 = in.h - in.e_o;
-      break;
-    case 4:
-      in.h_eff = in.h - 2 * (in.ue + in.e_o);
-      in.h_1 = in.h - 2 * in.e_o;
-      break;
-    default:
-      in.h_eff = in.h - 2 * (in.r + in.t);
-      in.h_1 = in.h;
-      break;
-  }
-  in.h_eff = std::min(in.h_eff, in.h_c);
+  if (Typified_Heights_16(in.notch_type, in.h, in.t, in.r, in.e_o, in.ue, in.h_c, &in.h_eff,
+                          &in.h_1) != 0)
+    return Write_ERR_Line(error_file, 1, kBadNotch);
 
   // 4. input that stops the check
   if (!(in.V > 0.0)) result = Write_ERR_Line(error_file, 1, kNoForce);
@@ -393,29 +279,31 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   if (bolts.size > kLargestSize) result = Write_ERR_Line(error_file, 1, kBoltsTooLarge);
   if (result != 0) return result;
 
-  // 5. the beam end
-  Beam_End end;
-  if (!Check_Beam_End(in, &end)) return Write_ERR_Line(error_file, 1, kNoNotchSection);
-  if (!(end.V_R > 0.0)) return Write_ERR_Line(error_file, 1, kNoEndResistance);
+  // 5. the beam end: the web shear 0.9 τ_R,d (h - t) s, the notch section at the lever
+  //    s_g + a_n, the rectangles of types 2 and 4 without the raise of the T-sections
+  Beam_End_Input_16 end_in{};
+  end_in.notch_type = in.notch_type;
+  end_in.h = in.h, end_in.b = in.b, end_in.t = in.t, end_in.s = in.s;
+  end_in.h_1 = in.h_1;
+  end_in.lever = in.s_g + in.a_n;
+  end_in.v = in.V;
+  end_in.f_y_d = m.f_y_d;
+  end_in.tau_r_d = m.tau_r_d;
+  end_in.v_base = 0.9 * m.tau_r_d * (in.h - in.t) * in.s;
+  end_in.rectangle_factor = 1.0;
+  Beam_End_Result_16 end{};
+  if (Calc_Typified_Beam_End_16(end_in, error_file, &end) != 0) return 1;
   out.h_1 = F(in.notch_type == 0 ? 0.0 : in.h_1);
   out.area = F(end.area), out.s_y = F(end.s_y), out.i_y = F(end.i_y);
   out.z_o = F(end.z_o), out.z_u = F(end.z_u), out.s_y1 = F(end.s_y1);
   out.sigma_o = F(end.sigma_o), out.tau_max = F(end.tau_max), out.sigma_1 = F(end.sigma_1);
   out.tau_1 = F(end.tau_1), out.sigma_v = F(end.sigma_v);
   out.v_d = F(in.V);
-  out.v_r_notch = F(end.V_R);
+  out.v_r_notch = F(end.v_r);
   out.notch_governing = end.governing;
-  const double u_notch = in.V / end.V_R;
-  out.u_notch = F(u_notch);
-  out.max_utilisation = F(u_notch);
-  if (u_notch > 1.0) {
-    if (in.notch_type == 0) return Write_ERR_Line(error_file, 1, kWebShear);
-    switch (end.governing) {
-      case kIwEndBending: return Write_ERR_Line_Fmt(error_file, 1, kNotchBending, in.V, end.V_sigma);
-      case kIwEndEquivalent: return Write_ERR_Line(error_file, 1, kNotchEquivalent);
-      default: return Write_ERR_Line(error_file, 1, kNotchShear);
-    }
-  }
+  out.u_notch = F(end.u);
+  out.max_utilisation = F(end.u);
+  if (end.u > 1.0) return Write_Beam_End_Overload_16(error_file, in.notch_type, in.V, end);
 
   // 6. bolt shear, two shear planes; the bolts in the main-beam web have one
   double V_a_R_d = 0.0;

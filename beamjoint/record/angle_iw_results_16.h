@@ -15,12 +15,6 @@ constexpr int kIwBoltShear = 1;        // bolt shear
 constexpr int kIwBearingBeamWeb = 2;   // bearing in the web of the secondary (or main) beam
 constexpr int kIwBearingAngles = 3;    // bearing in the angles
 
-// Governing limits of the beam end.
-constexpr int kIwEndShear = 0;          // shear of the web
-constexpr int kIwEndShearStress = 2;    // largest shear stress
-constexpr int kIwEndBending = 3;        // bending at the notch
-constexpr int kIwEndEquivalent = 4;     // equivalent stress at the web-flange junction
-
 #pragma pack(push, 1)
 
 struct Angle_IW_Results {
@@ -55,7 +49,7 @@ struct Angle_IW_Results {
   float n_h, n_v;                                 // main-beam side: Σ across, v_r_ht again
   int32_t qt_governing;                           // kIwBoltShear .. kIwBearingAngles
   int32_t ht_governing;                           // the same for the main-beam side
-  int32_t notch_governing;                        // kIwEndShear .. kIwEndEquivalent
+  int32_t notch_governing;                        // kBeamEndShear_16 .. kBeamEndEquivalent_16
   int32_t edge_notes;                             // 1 first column close to the beam end,
                                                   // 2 close to the end of the leg (bits)
 };

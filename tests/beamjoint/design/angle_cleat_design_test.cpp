@@ -10,6 +10,7 @@
 #include <string>
 
 #include "beamjoint/design/angle_cleat_design_16.h"
+#include "beamjoint/design/typified_beam_end_16.h"
 #include "common/steel/bolt_part.h"
 #include "tests/support/temp_files.h"
 
@@ -154,11 +155,11 @@ TEST(Angle_Cleat_Design, BeamEndByNotchType) {
     double v_r;
     int governing;
   } cases[] = {
-      {0, 232.87, kIwEndShear},        // 0.9 * 12.597 * (30 - 1.07) * 0.71
-      {1, 184.68, kIwEndShearStress},  // 1.1 * 2 I τ_R,d / z_o², h_1 = 25.75 cm
-      {3, 191.07, kIwEndShearStress},  // h_1 = 26.6 cm
-      {2, 128.19, kIwEndShearStress},  // (2/3) τ_R,d s h_1, h_1 = 21.5 cm
-      {4, 138.33, kIwEndShearStress},  // h_1 = 23.2 cm
+      {0, 232.87, kBeamEndShear_16},        // 0.9 * 12.597 * (30 - 1.07) * 0.71
+      {1, 184.68, kBeamEndShearStress_16},  // 1.1 * 2 I τ_R,d / z_o², h_1 = 25.75 cm
+      {3, 191.07, kBeamEndShearStress_16},  // h_1 = 26.6 cm
+      {2, 128.19, kBeamEndShearStress_16},  // (2/3) τ_R,d s h_1, h_1 = 21.5 cm
+      {4, 138.33, kBeamEndShearStress_16},  // h_1 = 23.2 cm
   };
   for (const Case& c : cases) {
     auto r = Iw_Record();
@@ -230,7 +231,7 @@ TEST(Angle_Cleat_Design, InputThatStopsTheCheck) {
       {"web overloaded", [](Record& r) { r.v_right = 240; }, " Querkraft  > 0.9*Vz,pl,d\n"},
       {"no notch section",  // a negative ü leaves a height but no section
        [](Record& r) { r.right_notch = Notch_Block_16{2, 70, 80, 10, -10, 50}; r.right_beam.h = 150; },
-       " Querschnittswerte der Ausklinkung nicht berechenbar (Restquerschnitt <= 0)\n"},
+       " Querschnittswerte des Querträgers am Anschluß <= 0; bitte die Profilmaße prüfen!\n"},
   };
   for (const Case& c : cases) {
     auto r = Iw_Record();
