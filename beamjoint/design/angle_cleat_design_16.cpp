@@ -309,7 +309,7 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   double V_a_R_d = 0.0;
   Calc_Bolt_Shear_Resistance(&bolts, in.gamma_M, 2, &V_a_R_d);
 
-  // 7. layout values of the series, the designation's series and the tight edges
+  // 7. layout values of the series and the tight edges
   Typified_Angle_Values table{};
   Get_Typified_Angle_Values(bolts.size, bolts.bolt_class, &table);
   Layout L{};
@@ -318,7 +318,7 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   L.w_1 = typified ? table.w : in.w_a1;
   L.e_x_table = typified ? table.w2 : 2.2 * in.d_h;
   L.w_t = table.w_HT;
-  L.w_a1 = in.w_a1;
+  L.w_a1 = L.w_1;  // a typified pair takes the series' gauge, any other the angle's own
   double rest = in.a - L.w_a1 - L.e_x_table;
   if (rest < 1.2 * in.d_h) rest = 0.0;
   double e_x_rounded = 0.0;

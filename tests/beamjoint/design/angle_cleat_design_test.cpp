@@ -61,17 +61,17 @@ TEST(Angle_Cleat_Design, DesignsTwoColumnsOfTwoBolts) {
   const Angle_IW_Results& o = r->results.angle_cleats;
   EXPECT_EQ(Text(o.designation), "IW 16 22");
   EXPECT_EQ(o.sketch_code, 23);
-  // e_z = (180 - 2 * 35) / 1 = 110 mm, z_1 = 35 mm; web bearing at the first column:
-  // 0.71 * 1.6 * (1.1 * 5 / 1.7 - 0.3) * 24 / 1.1 = 72.75 kN
-  EXPECT_NEAR(o.v_r_d_qt, 72.75, 0.01);
+  // e_z = (180 - 2 * 35) / 1 = 110 mm, z_1 = 35 mm; the series' gauge w_1 = 50 mm; web bearing
+  // at the first column, 40 mm from the beam end: 0.71 * 1.6 * (1.1 * 4 / 1.7 - 0.3) * 24 / 1.1
+  EXPECT_NEAR(o.v_r_d_qt, 56.71, 0.01);
   EXPECT_EQ(o.qt_governing, kIwBearingBeamWeb);
-  // four bolts, I_p = 4 (3 * 11² + 3 * 6²) / 12 = 157 cm², e_s = 9 cm:
-  // C = 72.75 / sqrt((1/4 + 27/157)² + (49.5/157)²) = 138.1 kN; S_d = 52.68 kN
-  EXPECT_NEAR(o.capacity, 138.1, 0.1);
-  EXPECT_NEAR(o.s_d, 52.68, 0.01);
-  EXPECT_NEAR(o.u_qt, 0.724, 0.001);
+  // four bolts, I_p = 4 (3 * 11² + 3 * 6²) / 12 = 157 cm², e_s = 5 + 3 = 8 cm:
+  // C = 56.71 / sqrt((1/4 + 24/157)² + (44/157)²) = 115.57 kN; S_d = 49.08 kN
+  EXPECT_NEAR(o.capacity, 115.57, 0.01);
+  EXPECT_NEAR(o.s_d, 49.08, 0.01);
+  EXPECT_NEAR(o.u_qt, 0.865, 0.001);
   EXPECT_FLOAT_EQ(o.v_r_group, 100.0f);
-  EXPECT_NEAR(o.offset_moment, 900.0, 0.01);
+  EXPECT_NEAR(o.offset_moment, 800.0, 0.01);
   EXPECT_NEAR(o.u_ht, 100.0 / o.v_r_ht, 1e-5);
   EXPECT_FLOAT_EQ(o.max_utilisation, o.u_qt);
   const Typified_Header_16& h = r->results.header;
@@ -79,7 +79,7 @@ TEST(Angle_Cleat_Design, DesignsTwoColumnsOfTwoBolts) {
   EXPECT_EQ(h.typ_spare, 2);
   EXPECT_DOUBLE_EQ(h.typ_first_row, 35.0);
   EXPECT_DOUBLE_EQ(h.typ_pitch, 110.0);
-  EXPECT_DOUBLE_EQ(h.typ_first_gauge, 60.0);
+  EXPECT_DOUBLE_EQ(h.typ_first_gauge, 50.0);
   EXPECT_DOUBLE_EQ(h.typ_column_spacing, 60.0);
   EXPECT_DOUBLE_EQ(h.typ_height, 0.0);
 }
@@ -94,7 +94,7 @@ TEST(Angle_Cleat_Design, TypifiedPairsAndSeries) {
     const char* designation;
     const char* designation_2;
   } cases[] = {
-      {150, 1, 1, 150, 180, "IW 16 23", ""},  // leg 150 with M16; three bolts per column
+      {150, 1, 1, 120, 180, "IW 16 23", ""},  // leg 150 with M16; three bolts per column
       {150, 1, 2, 100, 250, "IWH16 2", ""},   // 8.8: the IWH series
       {150, 2, 1, 50, 250, "nicht typisiert", "nicht typisiert"},  // leg 150 with M20
       {140, 1, 1, 100, 180, "nicht typisiert", "nicht typisiert"},  // a leg off the list
