@@ -1,5 +1,6 @@
 #include "beamjoint/sheets/typified_preview.h"
 
+#include "beamjoint/design/angle_cleat_design_16.h"
 #include "beamjoint/design/end_plate_design_16.h"
 
 void Compute_Typified_16(Nachweis_Record_16* record) {
@@ -11,5 +12,5 @@ void Compute_Typified_16(Nachweis_Record_16* record) {
     return;
   }
   if (type == kBaseEndPlate_16) Nachweis_16_Stirnplatte_IS(record, nullptr, nullptr);
-  // base type 1: the design of the typified angle cleats runs here (not built yet)
+  else Nachweis_16_Winkel_IW(record, nullptr, nullptr);
 }

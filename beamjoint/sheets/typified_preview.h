@@ -4,10 +4,9 @@
 
 #include "beamjoint/record/beamjoint_record.h"
 
-// Base type 2 (end plate): with the geometry of the last pass valid, Nachweis_16_Stirnplatte_IS
-// runs without error or trace file and fills the typified header of the record's result part
-// (cleared by the design first, so a failed design leaves rows 0); with an invalid geometry the
-// header's first two words (rows and columns) are cleared. Base type 1 (typified angle cleats):
-// the same clearing with an invalid geometry; its design joins here once it exists. Base types
-// 0 and 3: nothing.
+// Base types 1 (typified angle cleats) and 2 (end plate): with the geometry of the last pass
+// valid, the type's design (Nachweis_16_Winkel_IW, Nachweis_16_Stirnplatte_IS) runs without error
+// or trace file and fills the typified header of the record's result part (cleared by the
+// design first, so a failed design leaves rows 0); with an invalid geometry the header's first
+// two words (rows and columns) are cleared. Base types 0 and 3: nothing.
 void Compute_Typified_16(Nachweis_Record_16* record);

@@ -49,6 +49,13 @@ TEST(Typified_Preview, Designs_The_End_Plate_Or_Clears_The_Header) {
     EXPECT_EQ(+h.typ_spare, c.spare);
     EXPECT_DOUBLE_EQ(+h.typ_height, c.height);
   }
+  // typified angle cleats with a valid geometry: their design runs and rewrites the whole header
+  // (an angle has no plate height), where an invalid geometry clears the first two words only
+  Nachweis_Record_16 r = Preview_Record(kBaseTypifiedAngles_16, 1);
+  Compute_Typified_16(&r);
+  const Typified_Header_16 h = r.results.header;
+  EXPECT_NE(+h.typ_first_row, 1.0);
+  EXPECT_DOUBLE_EQ(+h.typ_height, 0.0);
 }
 
 }  // namespace
