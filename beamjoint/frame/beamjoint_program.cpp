@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "beamjoint/design/angle_cleat_design_16.h"
 #include "beamjoint/design/angle_design_16.h"
+#include "beamjoint/design/end_plate_design_16.h"
 #include "beamjoint/geometry/connection_geometry.h"
-#include "beamjoint/output/angle_list_16.h"
 #include "beamjoint/geometry/geometry_messages_16.h"
+#include "beamjoint/output/angle_cleat_list_16.h"
+#include "beamjoint/output/angle_list_16.h"
+#include "beamjoint/output/end_plate_list_16.h"
 #include "beamjoint/sheets/geometry_sheet.h"
 #include "beamjoint/sheets/load_sheets.h"
 #include "beamjoint/sheets/typified_preview.h"
@@ -49,6 +53,30 @@ void Check_Work_Area() {
   Check_And_Draw_Geometry_16(&record, &record.bolts, 5, 40, _NPIXEL_X - 6, _NPIXEL_Y - 6);
 }
 
+// The general angle cleats in the form of the base-type table.
+int Nachweis_Angles(void* record, FILE* error_file, FILE* trace_file) {
+  return Nachweis_16_Winkel_Allgemein(static_cast<Nachweis_Record_16*>(record), error_file, trace_file);
+}
+int Make_OLI_Angles(void* record) {
+  return Make_OLI_16_Winkel_Allgemein(static_cast<Nachweis_Record_16*>(record));
+}
+
+// The typified angle cleats in the form of the base-type table.
+int Nachweis_Angle_IW(void* record, FILE* error_file, FILE* trace_file) {
+  return Nachweis_16_Winkel_IW(static_cast<Nachweis_Record_16*>(record), error_file, trace_file);
+}
+int Make_OLI_Angle_IW(void* record) {
+  return Make_OLI_16_Winkel_IW(static_cast<Nachweis_Record_16*>(record));
+}
+
+// The typified end plate in the form of the base-type table.
+int Nachweis_End_Plate_IS(void* record, FILE* error_file, FILE* trace_file) {
+  return Nachweis_16_Stirnplatte_IS(static_cast<Nachweis_Record_16*>(record), error_file, trace_file);
+}
+int Make_OLI_End_Plate_IS(void* record) {
+  return Make_OLI_16_Stirnplatte_IS(static_cast<Nachweis_Record_16*>(record));
+}
+
 // The designs of the base types 0 to 3: the design check (record, error file, trace file: 0
 // finished) and the output-list writer (record: 0 written). A base type whose row is still empty
 // is refused with "Basistyp %d nicht verfügbar" when it is computed, viewed or printed, and
@@ -58,10 +86,9 @@ struct Base_Type_Design {
   int (*make_oli)(void* record);
 };
 constexpr Base_Type_Design kBase_Type_Designs[4] = {
-    {[](void* r, FILE* e, FILE* t) { return Nachweis_16_Winkel_Allgemein(static_cast<Nachweis_Record_16*>(r), e, t); },
-     [](void* r) { return Make_OLI_16_Winkel_Allgemein(static_cast<Nachweis_Record_16*>(r)); }},  // general angle cleats
-    {nullptr, nullptr},  // typified angle cleats
-    {nullptr, nullptr},  // typified end plate
+    {Nachweis_Angles, Make_OLI_Angles},              // general angle cleats
+    {Nachweis_Angle_IW, Make_OLI_Angle_IW},          // typified angle cleats
+    {Nachweis_End_Plate_IS, Make_OLI_End_Plate_IS},  // typified end plate
     {nullptr, nullptr},  // fin plate
 };
 

@@ -4,8 +4,9 @@
 
 #include "beamjoint/record/beamjoint_record.h"
 
-// Base types 1 and 2: with the geometry of the last pass valid, the typified design fills the
-// typified header of the record's result part (no design is built yet: the header is left as
-// it is); with an invalid geometry the header's first two words are cleared. Base types 0 and
-// 3: nothing. Writes no error or trace file.
+// Base types 1 (typified angle cleats) and 2 (end plate): with the geometry of the last pass
+// valid, the type's design (Nachweis_16_Winkel_IW, Nachweis_16_Stirnplatte_IS) runs without error
+// or trace file and fills the typified header of the record's result part (cleared by the
+// design first, so a failed design leaves rows 0); with an invalid geometry the header's first
+// two words (rows and columns) are cleared. Base types 0 and 3: nothing.
 void Compute_Typified_16(Nachweis_Record_16* record);

@@ -6,7 +6,7 @@
 # colbase on the example column base 0041 (process 5, plot number 1, no input file yet): loads,
 # calculation control and print settings edited, computed and viewed, saved; and beamjoint on the
 # example secondary-beam connection 0016 (process 5): geometry and loads sheets edited, steel
-# grade chosen, saved.
+# grade chosen, the typified end plate computed and viewed, printed, saved.
 set -u
 build=${1:-build-release}
 top=$(cd "$(dirname "$0")/../.." && pwd)

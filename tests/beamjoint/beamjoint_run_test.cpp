@@ -51,9 +51,9 @@ TEST_F(Beamjoint_Run, ExampleScriptSavesTheChosenGrade) {
   Write_File(folder_ + "/0016_05.OLI", "old list\n");
   const Run_Result run = Run("16", Read_File(kExample + "/demo_events.txt"));
   EXPECT_EQ(run.exit_code, 1) << run.output;
-  EXPECT_NE(run.output.find("nicht verfügbar"), std::string::npos) << run.output;
-  // saving leaves no stale output list behind
-  EXPECT_NE(access((folder_ + "/0016_05.OLI").c_str(), F_OK), 0);
+  // the end plate is computed and viewed, and saving replaces the stale list with its own
+  EXPECT_NE(run.output.find("--- Ausgabeliste 0016_05.OLI ---"), std::string::npos) << run.output;
+  EXPECT_NE(Read_File(folder_ + "/0016_05.OLI").find("mit Stirnplatte"), std::string::npos);
 
   Nachweis_Record_16 saved{};
   FILE* file = fopen((folder_ + "/0016_05.INP").c_str(), "r");
@@ -114,12 +114,14 @@ TEST_F(Beamjoint_Run, GeometrySheetChangesTheBaseType) {
   EXPECT_EQ(+saved.v_left, 75);  // the left side exists now, so the loads sheet took its load
 }
 
-// A valid connection whose base type has no design yet: compute and print both say so, and
-// nothing else opens.
+// A valid connection whose base type has no design yet (a fin plate on the right):
+// compute and print both say so, and nothing else opens.
 TEST_F(Beamjoint_Run, ComputeAndPrintOfAValidGeometryRefuseTheMissingDesign) {
+  Write_File(folder_ + "/0016_05.INP",
+             Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/beamjoint/fin_plate_right.INP"));
   const Run_Result run = Run("16", "5\n\n6\n\n8\nspeichern = nein\nok\n");
   EXPECT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_EQ(Count(run.output, "Basistyp 2 nicht verfügbar"), 2) << run.output;
+  EXPECT_EQ(Count(run.output, "Basistyp 3 nicht verfügbar"), 2) << run.output;
   EXPECT_EQ(Count(run.output, "Fehlermeldungen und Warnungen"), 0) << run.output;
 }
 
