@@ -95,4 +95,25 @@ TEST_F(Angle_Cleat_List, OneColumnAndExceededUtilisation) {
   EXPECT_FALSE(Has(list, " Maßstäbliche Darstellung")) << list;
 }
 
+// The drawing after the list shows the bolts the design placed: an end-on bolt in the web of the
+// secondary beam for every column and row, from the typified header (first row 50 mm below the
+// angle top at 54 mm, pitch 100 mm; columns 50 and 110 mm from the web face at 3.5 mm). Each
+// hexagon begins at (x + 0.433 D, y - 0.25 D) with D = 1.3 d = 20.8 mm.
+TEST_F(Angle_Cleat_List, DrawingShowsTheDesignedBolts) {
+  Enter_Component_Folder("AngleIwDrawing", 1, "7", "");
+  auto record = Fixture("angle_cleats_iwh.INP");
+  const std::string list = List_Of(record.get());
+  const size_t drawing = list.find(" Maßstäbliche Darstellung");
+  ASSERT_NE(drawing, std::string::npos);
+  const std::string block = list.substr(drawing);
+  size_t end_on = 0;
+  for (size_t at = block.find("20 43\n18 6\n"); at != std::string::npos;
+       at = block.find("20 43\n18 6\n", at + 1))
+    ++end_on;
+  EXPECT_EQ(end_on, 4u);
+  for (const char* corner : {"20 43\n18 6\n 62.51 98.80\n", "20 43\n18 6\n 122.51 98.80\n",
+                             "20 43\n18 6\n 62.51 198.80\n", "20 43\n18 6\n 122.51 198.80\n"})
+    EXPECT_TRUE(Has(block, corner)) << corner;
+}
+
 }  // namespace
