@@ -74,9 +74,10 @@ TEST_F(Angle_Cleat_List, ReviewedLists) {
   }
 }
 
-// One bolt column: the sketch of one column and its bolt line; a bolt group above its
+// One bolt column: the sketch of one column and its bolt line; a first column moved away from a
+// beam end that stands too close: the note on the edge distances; a bolt group above its
 // resistance: the verdict is not fulfilled and the drawing is left out.
-TEST_F(Angle_Cleat_List, OneColumnAndExceededUtilisation) {
+TEST_F(Angle_Cleat_List, OneColumnEdgeNoteAndExceededUtilisation) {
   Enter_Component_Folder("AngleIwOneColumn", 1, "7", "");
   auto record = Fixture("angle_cleats_iwh.INP");
   record->right_cleat.a = 90;  // L90: no room for a second column
@@ -86,6 +87,14 @@ TEST_F(Angle_Cleat_List, OneColumnAndExceededUtilisation) {
   EXPECT_TRUE(Has(list, "%FONT%\\TRMOW523.OCM\n")) << list;
   EXPECT_TRUE(Has(list, "   Schraubenanzahl 1x")) << list;
   EXPECT_FALSE(Has(list, "TRMOW423.OCM")) << list;
+  EXPECT_FALSE(Has(list, "Randabstände")) << list;
+
+  record = Fixture("angle_cleats_iwh.INP");
+  record->right_notch.s = 40;  // the series' gauge of 50 mm leaves 10 mm to the beam end
+  record->v_right = 50;
+  list = List_Of(record.get());
+  EXPECT_TRUE(Has(list, " ╬bAchtung, bitte Randabstände am Querträger und Winkelschenkel prüfen!\n"))
+      << list;
 
   record = Fixture("angle_cleats_iwh.INP");
   record->main_beam.s = 2.0;  // a main-beam web too thin for the bearing of its bolts
