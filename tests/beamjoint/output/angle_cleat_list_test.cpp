@@ -74,9 +74,10 @@ TEST_F(Angle_Cleat_List, ReviewedLists) {
   }
 }
 
-// One bolt column: the sketch of one column and its bolt line; a bolt group above its
+// One bolt column: the sketch of one column and its bolt line; a first column moved away from a
+// beam end that stands too close: the note on the edge distances; a bolt group above its
 // resistance: the verdict is not fulfilled and the drawing is left out.
-TEST_F(Angle_Cleat_List, OneColumnAndExceededUtilisation) {
+TEST_F(Angle_Cleat_List, OneColumnEdgeNoteAndExceededUtilisation) {
   Enter_Component_Folder("AngleIwOneColumn", 1, "7", "");
   auto record = Fixture("angle_cleats_iwh.INP");
   record->right_cleat.a = 90;  // L90: no room for a second column
@@ -86,6 +87,14 @@ TEST_F(Angle_Cleat_List, OneColumnAndExceededUtilisation) {
   EXPECT_TRUE(Has(list, "%FONT%\\TRMOW523.OCM\n")) << list;
   EXPECT_TRUE(Has(list, "   Schraubenanzahl 1x")) << list;
   EXPECT_FALSE(Has(list, "TRMOW423.OCM")) << list;
+  EXPECT_FALSE(Has(list, "Randabstände")) << list;
+
+  record = Fixture("angle_cleats_iwh.INP");
+  record->right_notch.s = 40;  // the series' gauge of 50 mm leaves 10 mm to the beam end
+  record->v_right = 50;
+  list = List_Of(record.get());
+  EXPECT_TRUE(Has(list, " ╬bAchtung, bitte Randabstände am Querträger und Winkelschenkel prüfen!\n"))
+      << list;
 
   record = Fixture("angle_cleats_iwh.INP");
   record->main_beam.s = 2.0;  // a main-beam web too thin for the bearing of its bolts
@@ -93,6 +102,27 @@ TEST_F(Angle_Cleat_List, OneColumnAndExceededUtilisation) {
   list = List_Of(record.get());
   EXPECT_TRUE(Has(list, "nicht erfüllt")) << list;
   EXPECT_FALSE(Has(list, " Maßstäbliche Darstellung")) << list;
+}
+
+// The drawing after the list shows the bolts the design placed: an end-on bolt in the web of the
+// secondary beam for every column and row, from the typified header (first row 50 mm below the
+// angle top at 54 mm, pitch 100 mm; columns 50 and 110 mm from the web face at 3.5 mm). Each
+// hexagon begins at (x + 0.433 D, y - 0.25 D) with D = 1.3 d = 20.8 mm.
+TEST_F(Angle_Cleat_List, DrawingShowsTheDesignedBolts) {
+  Enter_Component_Folder("AngleIwDrawing", 1, "7", "");
+  auto record = Fixture("angle_cleats_iwh.INP");
+  const std::string list = List_Of(record.get());
+  const size_t drawing = list.find(" Maßstäbliche Darstellung");
+  ASSERT_NE(drawing, std::string::npos);
+  const std::string block = list.substr(drawing);
+  size_t end_on = 0;
+  for (size_t at = block.find("20 43\n18 6\n"); at != std::string::npos;
+       at = block.find("20 43\n18 6\n", at + 1))
+    ++end_on;
+  EXPECT_EQ(end_on, 4u);
+  for (const char* corner : {"20 43\n18 6\n 62.51 98.80\n", "20 43\n18 6\n 122.51 98.80\n",
+                             "20 43\n18 6\n 62.51 198.80\n", "20 43\n18 6\n 122.51 198.80\n"})
+    EXPECT_TRUE(Has(block, corner)) << corner;
 }
 
 }  // namespace
