@@ -17,11 +17,6 @@ bool Is_Set(const char* text) { return text != nullptr && text[0] != '\0'; }
 
 const char* Or_Empty(const char* text) { return text != nullptr ? text : ""; }
 
-// Picture line of a graphic block: x offset 0, height in cm, picture behind %FONT%.
-void Write_Picture_Line(FILE* file, double height, const char* picture_file) {
-  fprintf(file, "27 0 %.1f %%FONT%%\\%s\n", height, Or_Empty(picture_file));
-}
-
 // Digit of a beam sketch of type 16: the beam code 0 to 3, 4 for any other.
 int Beam_Digit(int code) { return code >= 0 && code <= 3 ? code : 4; }
 
@@ -35,17 +30,84 @@ char Projection_Letter(int projection) {
   }
 }
 
-// Type 16: the beam connection sketches. One picture when only one side is selected, else the
-// right and the left beam beside each other; the offsets depend on the beam digit.
-void Write_Type_16_Pictures(FILE* file, const OLI_Header& h, double height) {
-  const int right = Beam_Digit(h.right_beam_code);
-  const int left = Beam_Digit(h.left_beam_code);
-  if (h.right_selector == 1 && h.left_selector == 0) {
+// The fixed sketch of the header page, chosen by the type code (x offset 0 except type 16).
+void Write_Type_Sketch(FILE* file, const OLI_Header& h) {
+  const double height = h.sketch_height;
+  const char* stiffener = h.stiffener_flag == 1 ? "s" : "";
+  char name[48];
+  switch (h.type_code) {
+    case 2:
+      Write_OLI_Picture_Line(file, height, h.variant_2 == 1 ? "TRMO_002d.OCM" : "TRMO_002.OCM");
+      return;
+    case 3:
+      Write_OLI_Picture_Line(file, height, h.variant_3 == 1 ? "KRVd003a.OCM" : "KRVd003b.OCM");
+      return;
+    case 4:
+      Write_OLI_Picture_Line(file, height,
+                         h.variant_4 == 1   ? "KRV_004i.OCM"
+                         : h.variant_4 == 7 ? "KRV_004m.OCM"
+                                            : "KRV_004r.OCM");
+      return;
+    case 10:
+      snprintf(name, sizeof name, "KV_d10%s%s.OCM", h.haunch_flag == 1 ? "v" : "g", stiffener);
+      Write_OLI_Picture_Line(file, height, name);
+      return;
+    case 13:
+    case 713:
+      snprintf(name, sizeof name, "KV_d13%c%c%s.OCM", h.type_code == 13 ? 'v' : 'g',
+               Projection_Letter(h.projection), stiffener);
+      Write_OLI_Picture_Line(file, height, name);
+      return;
+    case 16:
+      Write_OLI_Beam_Connection_Pictures(file, height, h.left_selector, h.right_selector,
+                                         h.left_beam_code, h.right_beam_code);
+      return;
+    case 17:
+      Write_OLI_Picture_Line(file, height, "FAHNBL.OCM");
+      return;
+    case 24:
+    case 124:
+    case 224:
+    case 324: {
+      const char* kind = (h.first_selector_24 == -1 || h.second_selector_24 == 0) ? "RL"
+                         : h.first_selector_24 == 0                               ? "OF"
+                                                                                  : "GE";
+      snprintf(name, sizeof name, "KV%03d_%s.OCM", h.type_code, kind);
+      Write_OLI_Picture_Line(file, height, name);
+      return;
+    }
+    case 26:
+      Write_OLI_Picture_Line(file, height,
+                         h.variant_26 == 1   ? "TRMO_026.OCM"
+                         : h.variant_26 == 2 ? "TRMO_026b.OCM"
+                                             : "TRMO_026a.OCM");
+      return;
+    case 27:
+      Write_OLI_Picture_Line(file, height, "ISCHWEIS.OCM");
+      return;
+    default:
+      snprintf(name, sizeof name, "TRMO_%03d.OCM", h.type_code);
+      Write_OLI_Picture_Line(file, height, name);
+      return;
+  }
+}
+
+}  // namespace
+
+void Write_OLI_Picture_Line(FILE* file, double height, const char* picture_file) {
+  fprintf(file, "27 0 %.1f %%FONT%%\\%s\n", height, Or_Empty(picture_file));
+}
+
+void Write_OLI_Beam_Connection_Pictures(FILE* file, double height, int left_selector,
+                                        int right_selector, int left_code, int right_code) {
+  const int right = Beam_Digit(right_code);
+  const int left = Beam_Digit(left_code);
+  if (right_selector == 1 && left_selector == 0) {
     if (right <= 2) fprintf(file, "27 1.25 %.1f %%FONT%%\\KVDRQ%d23.OCM\n", height, right);
     else fprintf(file, "27 1.2 %.1f %%FONT%%\\KVDRQ%d23.OCM\n", height, right);
     return;
   }
-  if (h.right_selector == 0 && h.left_selector == 1) {
+  if (right_selector == 0 && left_selector == 1) {
     if (left <= 2) fprintf(file, "27 1.25 %.1f %%FONT%%\\KVDLQ%d23.OCM\n", height, left);
     else fprintf(file, "27 1.2 %.1f %%FONT%%\\KVDLQ%d23.OCM\n", height, left);
     return;
@@ -56,68 +118,6 @@ void Write_Type_16_Pictures(FILE* file, const OLI_Header& h, double height) {
   else fprintf(file, "27 0.2 %.1f %%FONT%%\\KVDLR%d23.OCM\n", height, left);
 }
 
-// The fixed sketch of the header page, chosen by the type code (x offset 0 except type 16).
-void Write_Type_Sketch(FILE* file, const OLI_Header& h) {
-  const double height = h.sketch_height;
-  const char* stiffener = h.stiffener_flag == 1 ? "s" : "";
-  char name[48];
-  switch (h.type_code) {
-    case 2:
-      Write_Picture_Line(file, height, h.variant_2 == 1 ? "TRMO_002d.OCM" : "TRMO_002.OCM");
-      return;
-    case 3:
-      Write_Picture_Line(file, height, h.variant_3 == 1 ? "KRVd003a.OCM" : "KRVd003b.OCM");
-      return;
-    case 4:
-      Write_Picture_Line(file, height,
-                         h.variant_4 == 1   ? "KRV_004i.OCM"
-                         : h.variant_4 == 7 ? "KRV_004m.OCM"
-                                            : "KRV_004r.OCM");
-      return;
-    case 10:
-      snprintf(name, sizeof name, "KV_d10%s%s.OCM", h.haunch_flag == 1 ? "v" : "g", stiffener);
-      Write_Picture_Line(file, height, name);
-      return;
-    case 13:
-    case 713:
-      snprintf(name, sizeof name, "KV_d13%c%c%s.OCM", h.type_code == 13 ? 'v' : 'g',
-               Projection_Letter(h.projection), stiffener);
-      Write_Picture_Line(file, height, name);
-      return;
-    case 16:
-      Write_Type_16_Pictures(file, h, height);
-      return;
-    case 17:
-      Write_Picture_Line(file, height, "FAHNBL.OCM");
-      return;
-    case 24:
-    case 124:
-    case 224:
-    case 324: {
-      const char* kind = (h.first_selector_24 == -1 || h.second_selector_24 == 0) ? "RL"
-                         : h.first_selector_24 == 0                               ? "OF"
-                                                                                  : "GE";
-      snprintf(name, sizeof name, "KV%03d_%s.OCM", h.type_code, kind);
-      Write_Picture_Line(file, height, name);
-      return;
-    }
-    case 26:
-      Write_Picture_Line(file, height,
-                         h.variant_26 == 1   ? "TRMO_026.OCM"
-                         : h.variant_26 == 2 ? "TRMO_026b.OCM"
-                                             : "TRMO_026a.OCM");
-      return;
-    case 27:
-      Write_Picture_Line(file, height, "ISCHWEIS.OCM");
-      return;
-    default:
-      snprintf(name, sizeof name, "TRMO_%03d.OCM", h.type_code);
-      Write_Picture_Line(file, height, name);
-      return;
-  }
-}
-
-}  // namespace
 
 FILE* Open_OLI_File(const char* position_number, const char* position_text, int flag_argument) {
   FILE* file = Open_Prefixed_File(g_frame.oli_suffix, "w");
@@ -283,7 +283,7 @@ int Write_OLI_Sketch_At(FILE* file, const char* picture_file, double width, doub
   OLI_setYPositionCM_(file, 1, y);
   fputs("\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n", file);
   fprintf(file, "0 %.1f 0 %.1f\n", width, height);
-  Write_Picture_Line(file, height, picture_file);
+  Write_OLI_Picture_Line(file, height, picture_file);
   fputs("-1\n", file);
   OLI_restoreYPosition_(file, 0);
   OLI_setMarginsCM_(file, 1, 0, 0);
@@ -295,16 +295,24 @@ int Write_OLI_Sketch_At(FILE* file, const char* picture_file, double width, doub
 int Write_OLI_Sketch_With_Text(FILE* file, const char* picture_file, double width,
                                double height, double y, double y_after,
                                OLI_Text_Writer text_writer, void* user_data) {
+  return Write_OLI_Sketch_With_Text_In_Frame(file, picture_file, width - 0.5, width, height, y,
+                                             y_after, text_writer, user_data);
+}
+
+int Write_OLI_Sketch_With_Text_In_Frame(FILE* file, const char* picture_file,
+                                        double frame_width, double text_margin, double height,
+                                        double y, double y_after, OLI_Text_Writer text_writer,
+                                        void* user_data) {
   if (file == nullptr) return 1;
   fputs("#END_OF_TEXT\n", file);
   OLI_setYPositionCM_(file, 1, y);
   OLI_storeYPosition_(file, 0);
   fputs("\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n", file);
-  fprintf(file, "0 %.1f 0 %.1f\n", width - 0.5, height);
-  Write_Picture_Line(file, height, picture_file);
+  fprintf(file, "0 %.1f 0 %.1f\n", frame_width, height);
+  Write_OLI_Picture_Line(file, height, picture_file);
   fputs("-1\n", file);
   OLI_restoreYPosition_(file, 0);
-  OLI_setMarginsCM_(file, 1, width, 0);
+  OLI_setMarginsCM_(file, 1, text_margin, 0);
   fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", file);
   if (text_writer != nullptr) text_writer(file, user_data);
   fputs("#END_OF_TEXT\n", file);

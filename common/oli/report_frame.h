@@ -150,6 +150,23 @@ int Write_OLI_Sketch_With_Text(FILE* file, const char* picture_file, double widt
                                double height, double y, double y_after,
                                OLI_Text_Writer text_writer, void* user_data);
 
+// The same with the frame width and the left margin of the text given apart (lengths in cm).
+int Write_OLI_Sketch_With_Text_In_Frame(FILE* file, const char* picture_file,
+                                        double frame_width, double text_margin, double height,
+                                        double y, double y_after, OLI_Text_Writer text_writer,
+                                        void* user_data);
+
+// The picture line of a graphic block: "27 0 <height> %FONT%\<picture_file>" (x offset 0,
+// height in cm; a null name is written empty).
+void Write_OLI_Picture_Line(FILE* file, double height, const char* picture_file);
+
+// The beam-connection sketches of a graphic block (type 16): one picture when only one side is
+// selected (right_selector 1 and left_selector 0, or the other way round), else the right and
+// the left beam beside each other. The codes 0 to 3 pick their sketch, any other the fifth; the
+// x offsets depend on the code.
+void Write_OLI_Beam_Connection_Pictures(FILE* file, double height, int left_selector,
+                                        int right_selector, int left_code, int right_code);
+
 // Writes the verdict line " \n ╬bMaximale Ausnutzung  %.3f  %s  1   →  Nachweis " followed by
 // "erfüllt.\n" when the maximum utilisation is at most 1 (compared in single precision, 1.000
 // is fulfilled) and "╬_nicht erfüllt╬r╬B !\n" otherwise, a utilisation that is not a number

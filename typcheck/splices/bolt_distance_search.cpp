@@ -5,12 +5,12 @@
 
 #include "common/frame/frame_context.h"
 
-void Minimize_Bolt_Distance_Sum(int n, double b, const double h[], double* x_out) {
-  if (x_out == nullptr) return;
+double Search_Bolt_Distance_Sum(int n, double b, const double h[], double* x_out) {
+  double best = n;
+  if (x_out == nullptr) return best;
   // 1. Start at x = 0, where every bolt contributes sqrt(1) = 1.
   *x_out = 0.0;
-  if (n > 0 && h == nullptr) return;
-  double best = n;
+  if (n > 0 && h == nullptr) return best;
 
   // 2. The whole grid, so that the result is the first grid point of the smallest sum.
   for (int i = 0; i < kBoltDistanceSearchSteps; ++i) {
@@ -23,6 +23,13 @@ void Minimize_Bolt_Distance_Sum(int n, double b, const double h[], double* x_out
       *x_out = x;
     }
   }
+  return best;
+}
+
+void Minimize_Bolt_Distance_Sum(int n, double b, const double h[], double* x_out) {
+  if (x_out == nullptr) return;
+  const double best = Search_Bolt_Distance_Sum(n, b, h, x_out);
+  if (n > 0 && h == nullptr) return;
 
   // 3. Trace line of a compute-and-view run of the typified connections.
   if (g_frame.trace != 0 && g_frame.running_trace != nullptr) {

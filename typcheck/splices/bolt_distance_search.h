@@ -23,3 +23,7 @@ constexpr double kBoltDistanceSearchStep = 0.00001;
 // in the frame context, one line with n, b, x and the smallest sum is written there.
 // No status; a null x_out is ignored, a null h with n > 0 gives x = 0.
 void Minimize_Bolt_Distance_Sum(int n, double b, const double h[], double* x_out);
+
+// The search of Minimize_Bolt_Distance_Sum alone, without the trace line: the same arguments
+// and x; returns the smallest sum (n when no step improves on x = 0, or with x_out null).
+double Search_Bolt_Distance_Sum(int n, double b, const double h[], double* x_out);
