@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "beamjoint/design/fin_plate_design_16.h"
 #include "beamjoint/geometry/connection_geometry.h"
 #include "beamjoint/geometry/geometry_messages_16.h"
+#include "beamjoint/output/fin_plate_list_16.h"
 #include "beamjoint/sheets/geometry_sheet.h"
 #include "beamjoint/sheets/load_sheets.h"
 #include "beamjoint/sheets/typified_preview.h"
@@ -59,7 +61,8 @@ constexpr Base_Type_Design kBase_Type_Designs[4] = {
     {nullptr, nullptr},  // general angle cleats
     {nullptr, nullptr},  // typified angle cleats
     {nullptr, nullptr},  // typified end plate
-    {nullptr, nullptr},  // fin plate
+    {[](void* r, FILE* e, FILE* t) { return Nachweis_16_Fahnenblech(static_cast<Nachweis_Record_16*>(r), e, t); },
+     [](void* r) { return Make_OLI_16_Fahnenblech(static_cast<Nachweis_Record_16*>(r)); }},  // fin plate
 };
 
 // The design row of the record's base type; null for a base type outside 0 to 3.

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "beamjoint/design/fin_plate_design_16.h"
+#include "beamjoint/output/oli_list_frame_16.h"
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
 
@@ -139,3 +141,48 @@ int Write_OLI_Results_16_Fahnenblech(FILE* list, const Nachweis_Record_16* recor
   }
   return exceeded || !out.sound ? 1 : 0;
 }
+
+namespace {
+
+// The header values of the fin plate: title, the shear force in the subtitle, the sketch of
+// type code 17 in a frame of 7.0 × 4.7 cm, the right-hand side only.
+void Fill_Header(OLI_Header_16* header, const Nachweis_Record_16* record) {
+  static char subtitle[64];  // the header page is written before the next list starts
+  snprintf(subtitle, sizeof subtitle, "für vorhandene Querkraft  %.1f kN",
+           static_cast<double>(record->v_right));
+  header->title = "GELENKIGER TRÄGERANSCHLUSS - mit Fahnenblech -";
+  header->subtitle = subtitle;
+  header->type_code = 17;
+  header->width = 7.0f;
+  header->height = 4.7f;
+  header->y_after = 1.4f;
+  header->left_present = 0;
+  header->right_present = 1;
+  header->left_notch_type = record->left_notch.type;
+  header->right_notch_type = record->right_notch.type;
+}
+
+int Data_Page(FILE* file, void* record) {
+  return Write_OLI_Data_Page_16_Fahnenblech(file, static_cast<const Nachweis_Record_16*>(record));
+}
+
+int Results(FILE* list, Nachweis_Record_16* record) {
+  return Write_OLI_Results_16_Fahnenblech(list, record);
+}
+
+// The drawing follows the result blocks when the largest utilisation is at most 1.
+int Drawing_Condition(const Nachweis_Record_16* record, int results_written, int) {
+  const float u_max = record->results.fin_plate.u_max;
+  return results_written == 1 && u_max <= 1.0f ? 1 : 0;
+}
+
+constexpr OLI_List_Type_16 kFin_Plate_List = {Nachweis_16_Fahnenblech, Fill_Header, Data_Page,
+                                              Results, Drawing_Condition};
+
+}  // namespace
+
+int Write_OLI_16_Fahnenblech(Nachweis_Record_16* record) {
+  return Write_OLI_List_16(record, &kFin_Plate_List);
+}
+
+int Make_OLI_16_Fahnenblech(Nachweis_Record_16* record) { return Write_OLI_16_Fahnenblech(record); }
