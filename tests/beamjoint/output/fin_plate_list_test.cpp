@@ -62,7 +62,7 @@ TEST_F(Fin_Plate_List, ReviewedLists) {
       {"fin_plate_web_overload.INP", "fin_plate_web_overload.OLI", false},
   };
   for (const auto& c : cases) {
-    Enter_Component_Folder(c.reviewed, 1, "7", "Nebenträger an Unterzug");
+    Enter_Component_Folder(c.reviewed, 1, "1601", " Querträgeranschluss Achse B");  // the example's position
     Record record = Load(c.input);
     const std::string list = Written(&record);
     Expect_Reviewed_List(list, Read_Whole(kFixtures + c.reviewed), c.reviewed);
