@@ -70,15 +70,18 @@ TEST_F(Fin_Plate_Run, ComputePrintSaveAndReopen) {
 }
 
 // An overloaded web of the secondary beam: compute shows the error table with its line and no
-// list; the list written on saving carries the problem report and no drawing.
+// list; print and saving write the reviewed list with the problem report and no drawing.
 TEST_F(Fin_Plate_Run, OverloadedWebShowsTheErrorTable) {
   Prepare("fin_plate_run_overload", "fin_plate_web_overload.INP");
-  const Run_Result run = Run("5\n" + std::string(kSave));
+  const Run_Result run = Run("5\n6\n" + std::string(kSave));
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_NE(run.output.find("=== Fehlermeldungen ===\n Querkraft  > 0.9*Vz,pl,d\n"), std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find("--- Ausgabeliste"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Gedruckt: 0016_05.pdf\n"), std::string::npos) << run.output;
+  EXPECT_EQ(File("0016_05.pdf").substr(0, 5), "%PDF-");
   const std::string list = File("0016_05.OLI");
+  Expect_Reviewed_List(list, Read_File(kFixtures + "fin_plate_web_overload.OLI"), "fin_plate_web_overload.OLI");
   EXPECT_NE(list.find(" \xCE" "bEs ist folgendes Problem aufgetreten: \xCEr\n"), std::string::npos) << list;
   EXPECT_NE(list.find(" Querkraft  > 0.9*Vz,pl,d\n#END_OF_TEXT\n"), std::string::npos) << list;
   EXPECT_EQ(list.find("#SETFLAGS"), std::string::npos) << list;
