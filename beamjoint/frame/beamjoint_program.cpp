@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "beamjoint/design/angle_design_16.h"
 #include "beamjoint/design/fin_plate_design_16.h"
 #include "beamjoint/geometry/connection_geometry.h"
+#include "beamjoint/output/angle_list_16.h"
 #include "beamjoint/geometry/geometry_messages_16.h"
 #include "beamjoint/output/fin_plate_list_16.h"
 #include "beamjoint/sheets/geometry_sheet.h"
@@ -58,7 +60,8 @@ struct Base_Type_Design {
   int (*make_oli)(void* record);
 };
 constexpr Base_Type_Design kBase_Type_Designs[4] = {
-    {nullptr, nullptr},  // general angle cleats
+    {[](void* r, FILE* e, FILE* t) { return Nachweis_16_Winkel_Allgemein(static_cast<Nachweis_Record_16*>(r), e, t); },
+     [](void* r) { return Make_OLI_16_Winkel_Allgemein(static_cast<Nachweis_Record_16*>(r)); }},  // general angle cleats
     {nullptr, nullptr},  // typified angle cleats
     {nullptr, nullptr},  // typified end plate
     {[](void* r, FILE* e, FILE* t) { return Nachweis_16_Fahnenblech(static_cast<Nachweis_Record_16*>(r), e, t); },

@@ -269,6 +269,15 @@ int Read_Record_16(FILE* file, Nachweis_Record_16* r) {
   // 8.-9. the shared bolt and material parts
   if (Read_Bolt_Part(file, &r->bolts) != 0) return 0;
   if (Read_Material_Part(file, &r->material) != 0) return 0;
+  // The file keeps the values of the main entry in its first explicit entry (the grade sheet
+  // stores both alike): the main entry, from which the designs take f_y,k, gets them back.
+  Material_Part& m = r->material;
+  if (m.mode >= 0) {
+    m.main.fy = m.entry1.fy;
+    m.main.fy_thick = m.entry1.fy_thick;
+    m.main.E = m.entry1.E;
+    m.main.G = m.entry1.G;
+  }
   return 1;
 }
 

@@ -161,7 +161,8 @@ int Write_Record_16(FILE* file, const Nachweis_Record_16* record);
 // missing, unterminated, empty or over-long quoted name (16 characters for name, 32 for
 // display_name), a real that is not finite, or a bolt or material part that the shared readers
 // refuse. The fields read before a failure stay; the caller then takes the defaults. Values are
-// not range-checked here. Shows no box itself.
+// not range-checked here. Shows no box itself. With explicit material entries the main entry
+// takes f_y,k (both thicknesses), E and G of the first explicit entry, where saving put them.
 int Read_Record_16(FILE* file, Nachweis_Record_16* record);
 
 // 1 when the grade number of the main material entry is outside 0..4, else 0.

@@ -118,6 +118,24 @@ TEST_F(Beamjoint_Record, DefaultImageReadsBackWithTheSharedPartsFilled) {
   EXPECT_STREQ(read->bolts.name, "M16");
 }
 
+TEST_F(Beamjoint_Record, ChosenGradeKeepsItsStrengthInTheMainEntry) {
+  // as the grade sheet leaves S355: the main and the first explicit entry alike
+  auto chosen = std::make_unique<Record>(Default_Record_16);
+  Material_Part& m = chosen->material;
+  m.main.grade = m.entry1.grade = 7;
+  m.main.fy = m.entry1.fy = 360.0f;
+  m.main.fy_thick = m.entry1.fy_thick = 325.0f;
+  m.main.E = m.entry1.E = 210000.0f;
+  m.main.G = m.entry1.G = 81000.0f;
+  auto read = std::make_unique<Record>();
+  ASSERT_EQ(Read(Written(*chosen), read.get()), 1);
+  EXPECT_EQ(+read->material.main.grade, 7);
+  EXPECT_EQ(+read->material.main.fy, 360.0f);
+  EXPECT_EQ(+read->material.main.fy_thick, 325.0f);
+  EXPECT_EQ(+read->material.main.E, 210000.0f);
+  EXPECT_EQ(+read->material.main.G, 81000.0f);
+}
+
 TEST_F(Beamjoint_Record, EditedRecordSurvivesTheRoundTripUpToTwoDecimals) {
   auto edited = std::make_unique<Record>(Default_Record_16);
   edited->geometry_valid = 0;
