@@ -6,11 +6,13 @@
 #include "beamjoint/design/angle_cleat_design_16.h"
 #include "beamjoint/design/angle_design_16.h"
 #include "beamjoint/design/end_plate_design_16.h"
+#include "beamjoint/design/fin_plate_design_16.h"
 #include "beamjoint/geometry/connection_geometry.h"
 #include "beamjoint/geometry/geometry_messages_16.h"
 #include "beamjoint/output/angle_cleat_list_16.h"
 #include "beamjoint/output/angle_list_16.h"
 #include "beamjoint/output/end_plate_list_16.h"
+#include "beamjoint/output/fin_plate_list_16.h"
 #include "beamjoint/sheets/geometry_sheet.h"
 #include "beamjoint/sheets/load_sheets.h"
 #include "beamjoint/sheets/typified_preview.h"
@@ -77,10 +79,16 @@ int Make_OLI_End_Plate_IS(void* record) {
   return Make_OLI_16_Stirnplatte_IS(static_cast<Nachweis_Record_16*>(record));
 }
 
+// The fin plate in the form of the base-type table.
+int Nachweis_Fin_Plate(void* record, FILE* error_file, FILE* trace_file) {
+  return Nachweis_16_Fahnenblech(static_cast<Nachweis_Record_16*>(record), error_file, trace_file);
+}
+int Make_OLI_Fin_Plate(void* record) {
+  return Make_OLI_16_Fahnenblech(static_cast<Nachweis_Record_16*>(record));
+}
+
 // The designs of the base types 0 to 3: the design check (record, error file, trace file: 0
-// finished) and the output-list writer (record: 0 written). A base type whose row is still empty
-// is refused with "Basistyp %d nicht verfügbar" when it is computed, viewed or printed, and
-// saving writes no output list for it.
+// finished) and the output-list writer (record: 0 written).
 struct Base_Type_Design {
   int (*nachweis)(void* record, FILE* error_file, FILE* trace_file);
   int (*make_oli)(void* record);
@@ -89,7 +97,7 @@ constexpr Base_Type_Design kBase_Type_Designs[4] = {
     {Nachweis_Angles, Make_OLI_Angles},              // general angle cleats
     {Nachweis_Angle_IW, Make_OLI_Angle_IW},          // typified angle cleats
     {Nachweis_End_Plate_IS, Make_OLI_End_Plate_IS},  // typified end plate
-    {nullptr, nullptr},  // fin plate
+    {Nachweis_Fin_Plate, Make_OLI_Fin_Plate},        // fin plate
 };
 
 // The design row of the record's base type; null for a base type outside 0 to 3.
@@ -121,15 +129,6 @@ void Compute_Or_Print(bool print) {
   }
   const Base_Type_Design* design = Base_Type_Row(record);
   if (design == nullptr) return;
-  if (design->nachweis == nullptr || design->make_oli == nullptr) {
-    char text[40];
-    snprintf(text, sizeof text, "Basistyp %d nicht verfügbar", static_cast<int>(record.base_type));
-    Init_Message_();
-    Set_Message_Title_("Hinweis");
-    Fill_Message_(text);
-    Draw_Message_();
-    return;
-  }
   const Module_Driver driver = Design_Driver(*design);
   if (print)
     Print_Module(&driver);
@@ -164,7 +163,7 @@ int Run_Session_16() {
   char path[260];
   unlink(Component_Path(path, g_frame.oli_suffix));
   const Base_Type_Design* design = Base_Type_Row(g_nachweis_record_16);
-  if (g_nachweis_record_16.geometry_valid == 1 && design != nullptr && design->make_oli != nullptr &&
+  if (g_nachweis_record_16.geometry_valid == 1 && design != nullptr &&
       design->make_oli(&g_nachweis_record_16) != 0)
     Show_Write_Error();
   return 1;

@@ -114,17 +114,6 @@ TEST_F(Beamjoint_Run, GeometrySheetChangesTheBaseType) {
   EXPECT_EQ(+saved.v_left, 75);  // the left side exists now, so the loads sheet took its load
 }
 
-// A valid connection whose base type has no design yet (a fin plate on the right):
-// compute and print both say so, and nothing else opens.
-TEST_F(Beamjoint_Run, ComputeAndPrintOfAValidGeometryRefuseTheMissingDesign) {
-  Write_File(folder_ + "/0016_05.INP",
-             Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/beamjoint/fin_plate_right.INP"));
-  const Run_Result run = Run("16", "5\n\n6\n\n8\nspeichern = nein\nok\n");
-  EXPECT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_EQ(Count(run.output, "Basistyp 3 nicht verfügbar"), 2) << run.output;
-  EXPECT_EQ(Count(run.output, "Fehlermeldungen und Warnungen"), 0) << run.output;
-}
-
 // No input file: the all-zero record has no usable main beam, so compute and print show the
 // geometry messages instead; saving writes the input file, removes the old list and writes none.
 TEST_F(Beamjoint_Run, ComputeAndPrintOfAnInvalidGeometryShowTheMessages) {
