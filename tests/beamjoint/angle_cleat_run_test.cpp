@@ -8,42 +8,21 @@
 #include <string>
 #include <unistd.h>
 
-#include "tests/support/run_program.h"
+#include "tests/beamjoint/beamjoint_run_support.h"
 
 namespace {
 
-const char* const kUnset = "\x01unset";
-const std::string kFixtures = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/beamjoint/";
-const std::string kExample = std::string(ZORB_SOURCE_DIR) + "/data/example/0016";
 // The steel grade is chosen first: it puts the grade's values into the material.
 const std::string kChooseGrade = "2\nStahlauswahl = S235 (St37)\nok\n";
 
-class Angle_Cleat_Run : public testing::Test {
- public:
-  void Start(const char* input) {
-    folder_ = Make_Test_Folder("angle_cleat_run");
-    Write_File(folder_ + "/0016_05.TXT", Read_File(kExample + "/0016_05.TXT"));
-    Write_File(folder_ + "/0016_05.INP", Read_File(kFixtures + input));
-  }
-  Run_Result Run(const std::string& events) {
-    const std::map<std::string, std::string> env = {
-        {"DATA", folder_},         {"EXEC", folder_},         {"TEMP", folder_},
-        {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
-        {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}};
-    Run_Result run = Run_Program(folder_, BEAMJOINT_PROGRAM, {"beamjoint", "0016", "16", "5"}, env, events);
-    EXPECT_FALSE(run.timed_out) << run.output;
-    return run;
-  }
-  std::string File(const char* name) { return Read_File(folder_ + "/" + name); }
-  std::string folder_;
-};
+class Angle_Cleat_Run : public Beamjoint_Program_Run {};
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
 TEST_F(Angle_Cleat_Run, ComputeViewPrintSaveAndReopen) {
-  Start("angle_cleats_iwh.INP");
+  Prepare("angle_cleat_run", "angle_cleats_iwh.INP");
   Run_Result run = Run(kChooseGrade + "5\n\n6\n\n8\nspeichern = ja\nok\n");
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_FALSE(Has(run.output, "nicht verfügbar")) << run.output;
@@ -69,7 +48,7 @@ TEST_F(Angle_Cleat_Run, ComputeViewPrintSaveAndReopen) {
 }
 
 TEST_F(Angle_Cleat_Run, FailingBeamEndShowsTheErrorTable) {
-  Start("angle_cleats_failing.INP");
+  Prepare("angle_cleat_run", "angle_cleats_failing.INP");
   const Run_Result run = Run(kChooseGrade + "5\nok\n8\nspeichern = nein\nok\n");
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_TRUE(Has(run.output, "Fehlermeldungen")) << run.output;

@@ -6,32 +6,14 @@
 #include <map>
 #include <string>
 
-#include "tests/support/run_program.h"
+#include "tests/beamjoint/beamjoint_run_support.h"
 #include "tests/support/text_lines.h"
 
 namespace {
 
-const char* const kUnset = "\x01unset";
-
-class Angle_Run : public testing::Test {
- public:
-  void SetUp() override {
-    folder_ = Make_Test_Folder("angle_run");
-    Write_File(folder_ + "/0016_05.TXT", "3.1:Deckenträger\n");
-    Write_File(folder_ + "/0016_05.INP",
-               Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/beamjoint/angles_both_sides.INP"));
-  }
-  Run_Result Run(const std::string& events) {
-    const std::map<std::string, std::string> env = {
-        {"DATA", folder_},         {"EXEC", folder_},         {"TEMP", folder_},
-        {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
-        {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}};
-    Run_Result run = Run_Program(folder_, BEAMJOINT_PROGRAM, {"beamjoint", "0016", "16", "5"}, env, events);
-    EXPECT_FALSE(run.timed_out) << run.output;
-    return run;
-  }
-  std::string File(const char* name) { return Read_File(folder_ + "/" + name); }
-  std::string folder_;
+class Angle_Run : public Beamjoint_Program_Run {
+ protected:
+  void SetUp() override { Prepare("angle_run", "angles_both_sides.INP"); }
 };
 
 TEST_F(Angle_Run, ComputeViewPrintSaveAndReopen) {

@@ -9,47 +9,20 @@
 #include <unistd.h>
 
 #include "tests/support/list_compare.h"
-#include "tests/support/run_program.h"
+#include "tests/beamjoint/beamjoint_run_support.h"
 
 namespace {
 
-const char* const kUnset = "\x01unset";
-const std::string kExample = std::string(ZORB_SOURCE_DIR) + "/data/example/0016";
-const std::string kFixtures = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/beamjoint/";
 const char kSave[] = "8\nspeichern = ja\nok\n";
 
-class Fin_Plate_Run : public testing::Test {
- public:
-  void Prepare(const char* name, const char* input) {
-    folder_ = Make_Test_Folder(name);
-    Write_File(folder_ + "/0016_05.TXT", Read_File(kExample + "/0016_05.TXT"));
-    Write_File(folder_ + "/0016_05.INP", Read_File(kFixtures + input));
-  }
-  Run_Result Run(const std::string& events) {
-    const std::map<std::string, std::string> env = {
-        {"DATA", folder_},         {"EXEC", folder_},         {"TEMP", folder_},
-        {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
-        {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}};
-    Run_Result run = Run_Program(folder_, BEAMJOINT_PROGRAM, {"beamjoint", "0016", "16", "5"}, env, events);
-    EXPECT_FALSE(run.timed_out) << run.output;
-    return run;
-  }
-  std::string File(const char* name) { return Read_File(folder_ + "/" + name); }
-  std::string folder_;
-};
-
-size_t Count(const std::string& text, const std::string& piece) {
-  size_t n = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-  return n;
-}
+class Fin_Plate_Run : public Beamjoint_Program_Run {};
 
 TEST_F(Fin_Plate_Run, ComputePrintSaveAndReopen) {
   Prepare("fin_plate_run", "fin_plate_checked.INP");
   Run_Result run = Run("5\n6\n" + std::string(kSave));
   EXPECT_EQ(run.exit_code, 1) << run.output;
   // compute and view: the list on the screen, no error table and no missing design
-  EXPECT_EQ(Count(run.output, "--- Ausgabeliste 0016_05.OLI ---"), 1u) << run.output;
+  EXPECT_EQ(Count(run.output, "--- Ausgabeliste 0016_05.OLI ---"), 1) << run.output;
   EXPECT_NE(run.output.find("Nachweis erfüllt!"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Fehlermeldungen"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("nicht verfügbar"), std::string::npos) << run.output;
@@ -57,9 +30,9 @@ TEST_F(Fin_Plate_Run, ComputePrintSaveAndReopen) {
   EXPECT_NE(run.output.find("Gedruckt: 0016_05.pdf\n"), std::string::npos) << run.output;
   EXPECT_EQ(File("0016_05.pdf").substr(0, 5), "%PDF-");
   // save: the input file as it was read, the reviewed list
-  EXPECT_EQ(File("0016_05.INP"), Read_File(kFixtures + "fin_plate_checked.INP"));
+  EXPECT_EQ(File("0016_05.INP"), Read_File(kBeamjointFixtures + "fin_plate_checked.INP"));
   const std::string list = File("0016_05.OLI");
-  Expect_Reviewed_List(list, Read_File(kFixtures + "fin_plate_checked.OLI"), "fin_plate_checked.OLI");
+  Expect_Reviewed_List(list, Read_File(kBeamjointFixtures + "fin_plate_checked.OLI"), "fin_plate_checked.OLI");
 
   // reopen and save again: nothing changes
   const std::string input = File("0016_05.INP");
@@ -81,7 +54,7 @@ TEST_F(Fin_Plate_Run, OverloadedWebShowsTheErrorTable) {
   EXPECT_NE(run.output.find("Gedruckt: 0016_05.pdf\n"), std::string::npos) << run.output;
   EXPECT_EQ(File("0016_05.pdf").substr(0, 5), "%PDF-");
   const std::string list = File("0016_05.OLI");
-  Expect_Reviewed_List(list, Read_File(kFixtures + "fin_plate_web_overload.OLI"), "fin_plate_web_overload.OLI");
+  Expect_Reviewed_List(list, Read_File(kBeamjointFixtures + "fin_plate_web_overload.OLI"), "fin_plate_web_overload.OLI");
   EXPECT_NE(list.find(" \xCE" "bEs ist folgendes Problem aufgetreten: \xCEr\n"), std::string::npos) << list;
   EXPECT_NE(list.find(" Querkraft  > 0.9*Vz,pl,d\n#END_OF_TEXT\n"), std::string::npos) << list;
   EXPECT_EQ(list.find("#SETFLAGS"), std::string::npos) << list;
