@@ -6,6 +6,7 @@
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
 #include "cranebeam/output/output_list.h"
+#include "cranebeam/output/result_plots.h"
 #include "platform/zorbgrft/zorbgrft.h"
 #include "sections/solver/section_model.h"
 #include "weldjoint/shared/utilisation_ratio_variant.h"
@@ -172,8 +173,11 @@ void Write_Range_Rows(FILE* file, const char* symbol, const void* upper, const v
 // The XY plots of the output list: the section forces of LK H, of LK HZ when the crane has any
 // load, the stresses with the utilisation, the deformations.
 void Write_Plots(const Nachweis_Record_32* record, FILE* file) {
-  (void)record;
-  (void)file;
+  const Axle_Load_Table_32& t = record->crane.table;
+  Write_Section_Force_Plot_32(record, 0, file);
+  if (t.horizontal_s_flag != 0 || t.horizontal_m_flag != 0) Write_Section_Force_Plot_32(record, 1, file);
+  Write_Stress_Plot_32(record, record->result_point_last, 7, file);
+  Write_Deformation_Plot_32(record, record->result_point_last, file);
 }
 
 }  // namespace
@@ -270,8 +274,10 @@ void Write_Section_Values_32(const Nachweis_Record_32* record, FILE* file) {
     fprintf(file, "Form A%s  mit  b╬\\S╬r = %.0f mm,  h╬\\S╬r = %.f mm", a.name, a.width, a.height);
   }
   fprintf(file, "  %s  I╬\\T,S╬r = %.2f cm╬/4╬r\n", kArrow, record->rail_torsion_constant);
-  // the girder's section values; the moduli are the section solver's of the last solve, carried
-  // to the outer faces of the flanges by the flange ratios
+  // the girder's section values; the elastic moduli are the section solver's of the last solve.
+  // It solves the girder with every wall as its rectangle, so its extreme distances already reach
+  // the outer faces of the flanges (the tabulated values of a rolled profile do too): scaling them
+  // by the flange ratios once more would put them beyond the faces, so they are printed as they are.
   const sections::DWQB_Results& r = sections::g_DWQB_Results;
   fputs("\n ╬bMaßgebende Querschnittswerte (ohne Schiene)╬r\n", file);
   fprintf(file, "   A = %.1f cm╬/2╬r,  I╬\\%s╬r = %.1f cm╬/6╬r,", s.A, kGlyphOmega, s.Iw);
@@ -279,8 +285,7 @@ void Write_Section_Values_32(const Nachweis_Record_32* record, FILE* file) {
   fprintf(file,
           "   W╬\\el,y+╬r = %.1f cm╬/3╬r,  W╬\\el,y-╬r = %.1f cm╬/3╬r,  W╬\\el,z+╬r = %.1f cm╬/3╬r,  "
           "W╬\\el,z-╬r = %.1f cm╬/3╬r\n",
-          fabs(r.W1_pos * s.flange_ratio_bottom), fabs(r.W1_neg * s.flange_ratio_top), fabs(r.W2_pos),
-          fabs(r.W2_neg));
+          fabs(r.W1_pos), fabs(r.W1_neg), fabs(r.W2_pos), fabs(r.W2_neg));
   fprintf(file, "   h = %.1f mm,  e╬\\S╬r = %.1f mm,  e╬\\M╬r = %.1f mm,", s.total_height * 10,
           fabs(s.centroid_z) * 10, fabs(s.shear_centre_z) * 10);
   fprintf(file, "  t╬\\s╬r = %.1f mm,  h╬\\R╬r = %.1f mm\n", s.web_thickness * 10,
@@ -514,6 +519,17 @@ void Write_Buckling_Results_32(const Nachweis_Record_32* record, FILE* file, dou
 
 namespace {
 
+// Every span's heading (heading holds its number as %d), stress table and fatigue table; *U
+// becomes the largest span utilisation when that is larger.
+void Write_Span_Tables(Nachweis_Record_32* record, FILE* file, const char* heading, double* U) {
+  for (int j = 0; j < Span_Count(record); ++j) {
+    fprintf(file, heading, j + 1);
+    Write_Stress_Table_32(record, file, j);
+    Write_Fatigue_Table_32(record, file, j);
+    if (record->results.span_utilisation[j] > *U) *U = record->results.span_utilisation[j];
+  }
+}
+
 // The output-list form: titled tables, the plots and the verdict as the last table's title.
 int Write_Output_List_Form(FILE* file, Nachweis_Record_32* record) {
   double U = 0;
@@ -548,12 +564,7 @@ int Write_Output_List_Form(FILE* file, Nachweis_Record_32* record) {
     // 2.6
     OLI_setLayout_(file, 2);
     fputs("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n", file);
-    for (int j = 0; j < Span_Count(record); ++j) {
-      fprintf(file, "\n ╬b╬_Feld %d:╬r\n \n", j + 1);
-      Write_Stress_Table_32(record, file, j);
-      Write_Fatigue_Table_32(record, file, j);
-      if (record->results.span_utilisation[j] > U) U = record->results.span_utilisation[j];
-    }
+    Write_Span_Tables(record, file, "\n ╬b╬_Feld %d:╬r\n \n", &U);
     fputs("#END_OF_TEXT\n", file);
     // 2.7
     Write_Plots(record, file);
@@ -605,12 +616,7 @@ int Write_Result_List_32(FILE* file, Nachweis_Record_32* record, int mode) {
   fputs(" \n \n ╬bSpannungs- und Betriebsfestigkeitsnachweise╬r\n \n", file);
   Write_Load_Combinations_32(record, file);
   // 1.5
-  for (int j = 0; j < Span_Count(record); ++j) {
-    fprintf(file, " \n ╬b╬_Feld %d:╬r\n \n", j + 1);
-    Write_Stress_Table_32(record, file, j);
-    Write_Fatigue_Table_32(record, file, j);
-    if (record->results.span_utilisation[j] > U) U = record->results.span_utilisation[j];
-  }
+  Write_Span_Tables(record, file, " \n ╬b╬_Feld %d:╬r\n \n", &U);
   // 1.6
   if (record->buckling_check > 0 && record->buckling_status == 0) {
     fputs(" \n \n ╬bBeulnachweise LK H (Druckspannungen positiv)╬r\n \n", file);

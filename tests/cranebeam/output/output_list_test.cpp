@@ -22,17 +22,6 @@ namespace {
 
 const std::string kFixtures = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/cranebeam/";
 
-template <typename Writer>
-std::string Written_By(Writer writer) {
-  FILE* file = tmpfile();
-  EXPECT_NE(file, nullptr);
-  if (file == nullptr) return "";
-  writer(file);
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
 TEST(OutputListVerdict, AtMostOneInSinglePrecisionIsFulfilled) {
   struct Case {
     float u;
@@ -74,6 +63,32 @@ TEST(OutputListForm, ACancelledReactionRunEndsTheListAfterTheLoadCombinations) {
     EXPECT_EQ(list.find(absent), std::string::npos) << absent;
 }
 
+TEST(OutputListForm, TheSectionForcesOfLkHzArePlottedOnlyWhenTheCraneHasHorizontalLoads) {
+  struct Case {
+    int s_flag, m_flag;
+    size_t plots;
+  } cases[] = {{0, 0, 3}, {1, 0, 4}, {0, 1, 4}, {1, 1, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.s_flag << c.m_flag);
+    Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+    r.span_count = 1;
+    r.span_length[0] = 6.0f;
+    r.crane.gamma_m = 1.1f;
+    ASSERT_EQ(Check_Record_32(&r), 0);
+    r.result_point_last = 10;
+    r.run_status = 0;
+    r.crane.table.horizontal_s_flag = c.s_flag;
+    r.crane.table.horizontal_m_flag = c.m_flag;
+    const std::string list = Written_By([&](FILE* f) { Write_Result_List_32(f, &r, 0); });
+    EXPECT_EQ(Count_Of(list, "\n\n#SHOWXYPLOT\n"), c.plots);
+    EXPECT_EQ(Count_Of(list, " Extremale Schnittgrößen LK HZ\n"), c.plots - 3);
+    EXPECT_EQ(Count_Of(list, " Extremale Schnittgrößen LK H\n"), 1u);
+    // the plots follow the span tables, the verdict follows the plots
+    EXPECT_LT(list.find("#OLILAYOUT 2\n"), list.find("#SHOWXYPLOT"));
+    EXPECT_LT(list.rfind("#SHOWXYPLOT"), list.find(" Maximale Ausnutzung  0.000  <  1   \x88  Nachweis erfüllt.\n0 0 0 0\n"));
+  }
+}
+
 class OutputList : public Component_Folder_Test {
  protected:
   void SetUp() override {
@@ -112,6 +127,14 @@ TEST_F(OutputList, AFailedAnalysisGivesTheProblemNoteWithItsErrorLines) {
   // the error file stays in the folder
   EXPECT_EQ(Read_Whole("0001_05.ERR"),
             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Keine Fahrtrichtung gewählt; Fahrtrichtung wählen!\n");
+}
+
+TEST_F(OutputList, TwoSpanRolledGirderWithBothDirectionsHorizontalLoadsAndBuckling) {
+  Expect_List_Of("rolled_two_spans.INP", "rolled_two_spans.OLI");
+}
+
+TEST_F(OutputList, OneSpanPlateGirderWithEccentricWheelLoadsAndBuffers) {
+  Expect_List_Of("plate_girder_b4.INP", "plate_girder_b4.OLI");
 }
 
 TEST_F(OutputList, AListThatCannotBeCreatedIsReportedAndNothingRuns) {

@@ -2,29 +2,19 @@
 // buckling blocks on hand-filled results, and the order of the list form.
 #include <gtest/gtest.h>
 
+#include <math.h>
 #include <stdio.h>
 #include <string.h>
 
 #include <string>
 
+#include "cranebeam/analysis/girder_section.h"
 #include "cranebeam/output/result_list.h"
 #include "cranebeam/record/crane_record.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/written_text.h"
 
 namespace {
-
-// What a writer puts into a scratch file.
-template <typename Writer>
-std::string Written_By(Writer writer) {
-  FILE* file = tmpfile();
-  EXPECT_NE(file, nullptr);
-  if (file == nullptr) return "";
-  writer(file);
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
 
 // A checked two-span girder (6 m and 7.5 m) with empty results and three crane positions.
 Nachweis_Record_32* Two_Span_Record() {
@@ -163,6 +153,41 @@ void Set_Panel(Nachweis_Record_32* r, int e, int span_no, int panel_no, float ut
   b.span_no[e] = span_no + 0.1f;
   b.panel_no[e] = panel_no + 0.1f;
   b.utilisation[e] = utilisation;
+}
+
+// The number printed after `label` in text; NAN when the label is missing.
+double Number_After(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  return at == std::string::npos ? NAN : atof(text.c_str() + at + label.size());
+}
+
+TEST(ResultListSection, ElasticModuliReachTheOuterFacesOfBothFlanges) {
+  // a plate girder with unequal flanges: top 400 x 30, bottom 200 x 15, web 600 x 10 (mm)
+  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+  r.section_type = kSectionWelded_32;
+  r.plate_b1 = 400, r.plate_t1 = 30, r.plate_b2 = 200, r.plate_t2 = 15, r.plate_b3 = 600, r.plate_t3 = 10;
+  r.rail_type = kRailFormA_32;
+  r.rail_form_a = 1;
+  r.crane.gamma_m = 1.1f;
+  ASSERT_EQ(Check_Record_32(&r), 0);
+  ASSERT_EQ(Calc_Girder_Section_Values(&r, nullptr), 0);
+  double largest = 0;
+  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &largest, 0, nullptr), 0);
+  const std::string text = Written_By([&](FILE* f) { Write_Section_Values_32(&r, f); });
+  const Girder_Section_32& s = r.section;
+  const double bottom = fabs(s.centroid_z), top = fabs(s.centroid_z + s.total_height);
+  EXPECT_NE(bottom, top);
+  EXPECT_NEAR(Number_After(text, "W╬\\el,y+╬r = "), s.Iy / bottom, 0.051) << text;
+  EXPECT_NEAR(Number_After(text, "W╬\\el,y-╬r = "), s.Iy / top, 0.051) << text;
+  EXPECT_NEAR(Number_After(text, "W╬\\el,z+╬r = "), s.Iz / 20.0, 0.051) << text;
+  EXPECT_NEAR(Number_After(text, "e╬\\S╬r = "), bottom * 10, 0.051) << text;
+  EXPECT_NEAR(Number_After(text, "h = "), 645.0, 1e-9) << text;
+  EXPECT_NE(text.find(" ╬bI-Querschnitt:╬r  b╬\\1╬r = 400 mm,  b╬\\2╬r = 200 mm,  b╬\\3╬r = 600 mm,  t╬\\1╬r = 30.0 mm,"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" ╬bSchiene:╬r  Form A55  mit  b╬\\S╬r = 150 mm,  h╬\\S╬r = 65 mm  \x88  I╬\\T,S╬r = "),
+            std::string::npos)
+      << text;
 }
 
 TEST(ResultListBuckling, TheBlocksFollowTheOutputChoiceAndRaiseTheMaximum) {
