@@ -90,7 +90,11 @@ TEST_F(Cranebeam_Run, DefaultsAreSavedAndAReopenSavesThemUnchanged) {
       << run.output;
   const std::string saved = File("0001_05.INP");
   EXPECT_EQ(saved.substr(0, 8), "\xAEHE300B\xAF") << saved;
-  EXPECT_EQ(File("0001_05.OLI").substr(0, 19), "#NEWPAGE\n#CONTENTS\n");
+  // the defaults have no spans: the list holds the problem note with the analysis' line
+  const std::string list = File("0001_05.OLI");
+  EXPECT_EQ(list.substr(0, 9), "#NEWPAGE\n");
+  EXPECT_NE(list.find(" POS. 12: Kranbahn\n"), std::string::npos) << list;
+  EXPECT_NE(list.find(" Feldl\x84nge <= 0; Felder eingeben!\n"), std::string::npos) << list;
   // the list leaves its error file, as the other programs' lists do
   EXPECT_EQ(Folder_Names(folder_), "0001_05.ERR 0001_05.INP 0001_05.OLI 0001_05.TXT ");
 
@@ -110,12 +114,15 @@ TEST_F(Cranebeam_Run, DefaultsAreSavedAndAReopenSavesThemUnchanged) {
   EXPECT_EQ(File("0001_05.OLI"), "alte Liste\n");
 }
 
-// The example component reads and is saved unchanged byte for byte.
+// The example component reads and is saved unchanged byte for byte, also after a computation
+// (which derives the values the file holds) and after the system sheet confirmed unchanged.
 TEST_F(Cranebeam_Run, ExampleInputFileIsSavedUnchanged) {
-  Use_Example();
-  const Run_Result run = Run(kSave);
-  EXPECT_EQ(run.exit_code, 1) << run.output;
-  EXPECT_EQ(File("0001_05.INP"), Read_File(kExample + "/0032_05.INP"));
+  for (const char* events : {"", "5\n", "1\nok\n"}) {
+    Use_Example();
+    const Run_Result run = Run(events + std::string(kSave));
+    EXPECT_EQ(run.exit_code, 1) << events << run.output;
+    EXPECT_EQ(File("0001_05.INP"), Read_File(kExample + "/0032_05.INP")) << events;
+  }
 }
 
 // An input file that cannot be read: the boxes of the reading levels and one more of the editing
@@ -199,6 +206,38 @@ TEST_F(Cranebeam_Run, ComputeTwiceWithoutAChangeDoesNotRecompute) {
   EXPECT_EQ(Count(run.output, "=== Bildschirm ===\n  Knöpfe: 1 \n"), 6) << run.output;
   EXPECT_EQ(Count(run.output, "=== Fehlermeldungen ==="), 0) << run.output;
   EXPECT_EQ(Folder_Names(folder_), "0001_05.INP ");
+}
+
+// Cancel lines for the progress windows of the example: the reactions' window redraws 17 times,
+// so that a cancel after 20 lines stops the stress runs.
+std::string Cancel_Of_The_Stress_Runs() {
+  std::string lines;
+  for (int i = 0; i < 20; ++i) lines += "poll 0\n";
+  return lines + "poll 1\n";
+}
+
+// A cancel in the progress window stops the analysis with its error list; print then computes
+// again and writes the output list with the PDF beside it; a print whose run is cancelled too
+// deletes its list and prints nothing.
+TEST_F(Cranebeam_Run, CancelledRunsShowTheirLineAndPrintComputesAgain) {
+  Use_Example();
+  Run_Result run = Run("5\n" + Cancel_Of_The_Stress_Runs() + "ok\n6\n" + kLeave);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("=== Fehlermeldungen ===\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Abbruch: Spannungsberechnung infolge break"), std::string::npos) << run.output;
+  // the cancelled run's two windows, then print's three
+  EXPECT_EQ(Count(run.output, "=== Bildschirm ===\n  Knöpfe: 1 \n"), 5) << run.output;
+  EXPECT_EQ(File("0001_05.OLI").substr(0, 9), "#NEWPAGE\n");
+  EXPECT_EQ(File("0001_05.OLI").find("Abbruch"), std::string::npos);
+  EXPECT_TRUE(Exists("0001_05.pdf"));
+  EXPECT_EQ(Folder_Names(folder_), "0001_05.ERR 0001_05.INP 0001_05.OLI 0001_05.pdf ");
+
+  // print cancelled: the list goes, nothing is printed
+  unlink(Path("0001_05.pdf").c_str());
+  run = Run("6\n" + Cancel_Of_The_Stress_Runs() + kLeave);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "=== Bildschirm ===\n  Knöpfe: 1 \n"), 2) << run.output;
+  EXPECT_EQ(Folder_Names(folder_), "0001_05.ERR 0001_05.INP ");
 }
 
 // A failed save keeps the old input file: the write error, exit code 0, no scratch file left.
