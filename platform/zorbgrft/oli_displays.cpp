@@ -39,7 +39,12 @@ int Lay_Out(ZG_Display* place, int request, int expected, int lines, OLI_Display
 int Activate(ZG_Display* place, std::function<std::string()> lines, std::function<void(std::string&)> svg) {
   if (!place->laid_out) return 1;
   if (place->display != 0) zw_remove_display(place->display);
-  place->display = zw_add_display(zw_top_sheet(), std::move(lines), std::move(svg));
+  // the user scrolls the shown object (negative positions are taken as 0)
+  auto scroll = [place](int first, int second) {
+    place->first = std::max(first, 0);
+    place->second = std::max(second, 0);
+  };
+  place->display = zw_add_display(zw_top_sheet(), std::move(lines), std::move(svg), scroll);
   return place->display != 0 ? 0 : 1;
 }
 

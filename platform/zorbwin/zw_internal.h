@@ -99,9 +99,13 @@ std::vector<std::string> zw_render_oli(const std::vector<std::string>& cp850_lin
 // --- displays of the output-list library in a sheet ---
 // A table or XY plot that the output-list library shows in a sheet while it is active: its
 // screen text follows the sheet's texts, its SVG is drawn over the sheet's background. Returns
-// the display's id (> 0), 0 for sheet 0.
-int zw_add_display(int sheet, std::function<std::string()> lines, std::function<void(std::string&)> svg);
+// the display's id (> 0), 0 for sheet 0. `scroll` (may be empty) takes the two scroll positions
+// the stream line `scroll anzeige <first> <second>` gives.
+int zw_add_display(int sheet, std::function<std::string()> lines, std::function<void(std::string&)> svg,
+                   std::function<void(int, int)> scroll = {});
 void zw_remove_display(int id);
+// Scrolls the displays of a sheet that can scroll; returns how many there are.
+int zw_scroll_displays(int sheet, int first, int second);
 // The screen text and the SVG of the displays of a sheet; a removed sheet forgets its displays.
 std::string zw_display_lines(int sheet);
 void zw_display_svg(std::string& svg, int sheet);
