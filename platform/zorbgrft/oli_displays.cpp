@@ -54,6 +54,11 @@ int Deactivate(ZG_Display* place) {
   return 0;
 }
 
+// A shown object whose content or place changed is shown again.
+void Changed(const ZG_Display& place) {
+  if (place.display != 0) zw_display_changed(place.display);
+}
+
 // The first shown of `count` items when `visible` fit: the scroll position, kept so that the
 // last item stays in view.
 int First_Shown(int position, int count, int visible) {
@@ -223,6 +228,7 @@ int assignOLITable_(OLI_Table* table, OLI_Table* source) {
     table->place.second = source->place.second;
     deleteOLITable_(source);
   }
+  Changed(table->place);
   return 0;
 }
 
@@ -238,6 +244,7 @@ void setOLITablePositions_(OLI_Table* table, int line, int column) {
   if (table == nullptr) return;
   table->place.first = std::max(line, 0);
   table->place.second = std::max(column, 0);
+  Changed(table->place);
 }
 
 void getOLITablePositions_(const OLI_Table* table, int* line, int* column) {
@@ -286,6 +293,7 @@ int assignXYPlot_(XY_Plot* plot, XY_Plot* source) {
     *plot = XY_Plot{};
     plot->place = place;
   }
+  Changed(plot->place);
   return 0;
 }
 
@@ -301,6 +309,7 @@ void setXYPlotPositions_(XY_Plot* plot, int first, int second) {
   if (plot == nullptr) return;
   plot->place.first = std::max(first, 0);
   plot->place.second = std::max(second, 0);
+  Changed(plot->place);
 }
 
 void getXYPlotPositions_(const XY_Plot* plot, int* first, int* second) {

@@ -68,6 +68,22 @@ std::string Number(const char* format, double value) {
   return text;
 }
 
+// Calls f(number, x) for every support at an interval end, in order; a support between two spans
+// ends one interval and starts the next, and is taken once.
+template <typename F>
+void For_Each_Support(const ZW_XY_Plot& plot, F f) {
+  int last = -1;
+  auto visit = [&](int number, double x) {
+    if (number < 0 || number == last) return;
+    last = number;
+    f(number, x);
+  };
+  for (size_t k = 0; k < plot.x_start.size(); ++k) {
+    visit(plot.start_support[k], plot.x_start[k]);
+    visit(plot.end_support[k], plot.x_end[k]);
+  }
+}
+
 // --- the drawing ----------------------------------------------------------------------------
 
 constexpr double kAxisStrip = 1.1;  // cm below the curves for the x axis
@@ -168,12 +184,9 @@ std::string zw_xy_range_line(const ZW_XY_Plot& plot) {
   std::string out = "x von " + Number("%.3f", plot.x_first) + " bis " + Number("%.3f", plot.x_last) + ", " +
                     std::to_string(plot.x_start.size()) + " Intervalle";
   std::string supports;
-  for (size_t k = 0; k < plot.x_start.size(); ++k) {
-    if (plot.start_support[k] >= 0)
-      supports += " " + std::to_string(plot.start_support[k]) + " bei " + Number("%.2f", plot.x_start[k]) + ",";
-    if (plot.end_support[k] >= 0)
-      supports += " " + std::to_string(plot.end_support[k]) + " bei " + Number("%.2f", plot.x_end[k]) + ",";
-  }
+  For_Each_Support(plot, [&](int number, double x) {
+    supports += " " + std::to_string(number) + " bei " + Number("%.2f", x) + ",";
+  });
   if (!supports.empty()) supports.pop_back();
   return supports.empty() ? out : out + "; Auflager" + supports;
 }
@@ -237,17 +250,10 @@ ZW_Drawing zw_xy_plot_drawing(const ZW_XY_Plot& plot) {
   d.primitives.push_back(Line(0.0, axis_y, right, axis_y, kPenLines, 0.01));
   d.primitives.push_back(Line(to_x(plot.x_first), line_y, to_x(plot.x_last), line_y, kPenLines, 0.02));
   d.primitives.push_back(Text(0.15, line_y + 0.35, "x in m"));
-  int last_number = -1;  // a support between two spans ends one interval and starts the next
-  auto support = [&](int number, double x) {
-    if (number == last_number) return;
-    last_number = number;
+  For_Each_Support(plot, [&](int number, double x) {
     d.primitives.push_back(Line(to_x(x), line_y - 0.12, to_x(x), line_y + 0.12, kPenLines, 0.02));
     d.primitives.push_back(Centred_Text(to_x(x), line_y + 0.35, Number("%.2f", x)));
     d.primitives.push_back(Centred_Text(to_x(x), line_y - 0.3, "(" + std::to_string(number) + ")"));
-  };
-  for (size_t k = 0; k < plot.x_start.size(); ++k) {
-    if (plot.start_support[k] >= 0) support(plot.start_support[k], plot.x_start[k]);
-    if (plot.end_support[k] >= 0) support(plot.end_support[k], plot.x_end[k]);
-  }
+  });
   return d;
 }

@@ -28,6 +28,11 @@ void zw_remove_display(int id) {
   std::erase_if(g_displays, [id](const Display& d) { return d.id == id; });
 }
 
+void zw_display_changed(int id) {
+  for (const Display& d : g_displays)
+    if (d.id == id) zw_sheet_changed(d.sheet);
+}
+
 int zw_scroll_displays(int sheet, int first, int second) {
   int count = 0;
   for (const Display& d : g_displays)

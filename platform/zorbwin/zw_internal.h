@@ -56,6 +56,8 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
 // Handle of the sheet defined last (0 when none) and whether a sheet is shown (activated).
 int zw_top_sheet();
 bool zw_sheet_shown(int sheet);
+// What a sheet shows has changed: its screen text is printed again before the next input.
+void zw_sheet_changed(int sheet);
 // Shrinks the far corner (*x2, *y2) of a picture placed at (x, y) so that the picture stays
 // inside the smallest frame of the top sheet that holds (x, y), with the margin it has there.
 void zw_fit_into_sheet_frame(int x, int y, int* x2, int* y2);
@@ -104,6 +106,8 @@ std::vector<std::string> zw_render_oli(const std::vector<std::string>& cp850_lin
 int zw_add_display(int sheet, std::function<std::string()> lines, std::function<void(std::string&)> svg,
                    std::function<void(int, int)> scroll = {});
 void zw_remove_display(int id);
+// The content of a display has changed: its sheet's screen text is printed again.
+void zw_display_changed(int id);
 // Scrolls the displays of a sheet that can scroll; returns how many there are.
 int zw_scroll_displays(int sheet, int first, int second);
 // The screen text and the SVG of the displays of a sheet; a removed sheet forgets its displays.
