@@ -133,7 +133,10 @@ int Run_Session_32() {
 
   // 7. saving: the input file safely (a scratch file renamed over the old one), then the old
   // output list goes and the new one is written (recomputing when the input changed); a failed
-  // write keeps both and counts as not saved.
+  // write keeps both and counts as not saved. The engineer has chosen to save: a close request
+  // while the list's analysis runs is not asked (the question would offer to end without saving)
+  // and never leaves half a list; the program ends by itself once the files are written.
+  HVRSetCloseFct_(Close_While_Saving_32);
   return Save_Input_And_List(Write_Crane_Record, Write_Crane_List, record);
 }
 
@@ -196,6 +199,8 @@ int Ask_End_Without_Saving_32() {
   Set_Message_Symbol_(2);
   return Answer_is_Yes_(1) != 0 ? 1 : 0;
 }
+
+int Close_While_Saving_32(void*) { return 0; }
 
 int Close_Request_32(void*) {
   if (Ask_End_Without_Saving_32() == 0) return 0;

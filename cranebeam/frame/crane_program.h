@@ -40,6 +40,9 @@ int Ask_Abort_Editing_32(void* argument);
 // kHVR_Close_Ends_Program (the host ends the program, nothing saved, the run's work files
 // removed), no returns 0 and the program goes on.
 int Close_Request_32(void* argument);
+// The close function while the end of editing saves: the request is refused (0), the program
+// ends by itself once the input file and the output list are written.
+int Close_While_Saving_32(void* argument);
 // The question box "Ende der Eingabe ohne vorherige Datensicherung?" (yes preselected): 1 yes.
 int Ask_End_Without_Saving_32();
 

@@ -17,9 +17,7 @@ namespace {
 
 const char* const kUnset = "\x01unset";
 const std::string kExample = std::string(ZORB_SOURCE_DIR) + "/data/example/0032";
-// Saving runs the analysis for the output list, whose progress windows look at the event stream:
-// a line after the end dialog keeps its end (the window closed) from coming during the save.
-const char kSave[] = "8\nspeichern = ja\nok\nweiter\n";
+const char kSave[] = "8\nspeichern = ja\nok\n";
 const char kLeave[] = "8\nspeichern = nein\nok\n";
 
 class Cranebeam_Run : public testing::Test {
@@ -115,13 +113,19 @@ TEST_F(Cranebeam_Run, DefaultsAreSavedAndAReopenSavesThemUnchanged) {
 }
 
 // The example component reads and is saved unchanged byte for byte, also after a computation
-// (which derives the values the file holds) and after the system sheet confirmed unchanged.
+// (which derives the values the file holds) and after the system sheet confirmed unchanged. The
+// save computes for the output list where nothing was computed before; the end of the event
+// stream while it runs (the window closed) does not stop it: the whole list is written.
 TEST_F(Cranebeam_Run, ExampleInputFileIsSavedUnchanged) {
-  for (const char* events : {"", "5\n", "1\nok\n"}) {
+  for (const char* events : {"", "5\npress 6\n", "1\nok\n"}) {
     Use_Example();
     const Run_Result run = Run(events + std::string(kSave));
     EXPECT_EQ(run.exit_code, 1) << events << run.output;
     EXPECT_EQ(File("0001_05.INP"), Read_File(kExample + "/0032_05.INP")) << events;
+    const std::string list = File("0001_05.OLI");
+    EXPECT_NE(list.find("Ausnutzung  0.681  <  1   \x88  Nachweis erf\x81llt.\n"), std::string::npos) << events;
+    EXPECT_EQ(list.substr(list.size() - 13), "#END_OF_TEXT\n") << events;
+    EXPECT_EQ(run.output.find("Datensicherung?"), std::string::npos) << events << run.output;
   }
 }
 
@@ -201,10 +205,30 @@ TEST_F(Cranebeam_Run, ComputeOfTheDefaultsShowsTheErrorList) {
 // one recompute. No work file stays.
 TEST_F(Cranebeam_Run, ComputeTwiceWithoutAChangeDoesNotRecompute) {
   Use_Example();
-  const Run_Result run = Run(std::string("5\n5\n2\nok\n5\n") + kLeave);
+  const Run_Result run = Run(std::string("5\npress 6\n5\npress 6\n2\nok\n5\npress 6\n") + kLeave);
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(Count(run.output, "=== Bildschirm ===\n  Knöpfe: 1 \n"), 6) << run.output;
   EXPECT_EQ(Count(run.output, "=== Fehlermeldungen ==="), 0) << run.output;
+  EXPECT_EQ(Folder_Names(folder_), "0001_05.INP ");
+}
+
+// Compute and view on the example: the viewer "Ergebnis" opens on the plots, steps through the
+// four of them and shows the result list as its table; afterwards neither the plots' work files
+// nor the run's error and trace files are left.
+TEST_F(Cranebeam_Run, ComputeShowsTheResultsInTheViewer) {
+  Use_Example();
+  const Run_Result run =
+      Run(std::string("5\npress 12\npress 12\npress 12\nDarstellung = 1\npress 6\n") + kLeave);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("=== Fehlermeldungen ==="), std::string::npos) << run.output;
+  size_t at = 0;
+  for (const char* shown :
+       {"=== Ergebnis ===", "XY-Diagramm: Extremale Schnittgrößen LK H\n", "XY-Diagramm: Extremale Schnittgrößen LK HZ\n",
+        "XY-Diagramm: Extremale Spannungen und Ausnutzung\n", "XY-Diagramm: extremale Verformungen (Gebrauchszustand)\n",
+        "Tabelle: Zeilen 1-", "System- und Kranbeschreibung\n", "L_1 = 6.000, L_2 = 7.500\n"}) {
+    at = run.output.find(shown, at);
+    ASSERT_NE(at, std::string::npos) << shown << run.output;
+  }
   EXPECT_EQ(Folder_Names(folder_), "0001_05.INP ");
 }
 
