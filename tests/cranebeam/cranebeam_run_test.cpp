@@ -70,6 +70,12 @@ TEST_F(Cranebeam_Run, StartUpArgumentsAreTestedBeforeAnyWindow) {
     EXPECT_EQ(run.output, c.output);
     EXPECT_EQ(Folder_Names(folder_), "") << c.output;
   }
+  // a missing installation folder: its box, then the end before the toolbar
+  const Run_Result run = Run(kSave, {{"TEMP", kUnset}});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("(DATA, EXEC oder/und TEMP unbekannt)"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Knöpfe:"), std::string::npos) << run.output;
+  EXPECT_EQ(Folder_Names(folder_), "");
 }
 
 // A new component: the checked defaults are edited, the window title is the position file's, the
@@ -180,6 +186,26 @@ TEST_F(Cranebeam_Run, CloseRequestAsksAndYesEndsWithoutSaving) {
     EXPECT_NE(run.output.find("Datensicherung?"), std::string::npos) << events << run.output;
     EXPECT_EQ(run.output.find("BEARBEITUNG BEENDEN"), std::string::npos) << events << run.output;
     EXPECT_EQ(Folder_Names(folder_), "") << events;
+  }
+}
+
+// A caught signal goes through the signal dialog: going on keeps editing (and saving), ending
+// there ends the program with 0 and nothing saved.
+TEST_F(Cranebeam_Run, SignalDialogGoesOnOrEndsWithoutSaving) {
+  const struct {
+    const char* events;
+    int exit_code;
+    const char* files;
+  } cases[] = {
+      {"signal FPE 131\npoll 1\n8\nspeichern = ja\nok\n", 1, "0001_05.ERR 0001_05.INP 0001_05.OLI "},
+      {"signal INT\nkey esc\n8\nspeichern = ja\nok\n", 0, ""},
+  };
+  for (const auto& c : cases) {
+    const Run_Result run = Run(c.events);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.events << run.output;
+    EXPECT_NE(run.output.find("=== SIGNAL EMPFANGEN ==="), std::string::npos) << c.events << run.output;
+    EXPECT_EQ(Folder_Names(folder_), c.files) << c.events;
+    for (const char* name : {"0001_05.ERR", "0001_05.INP", "0001_05.OLI"}) unlink(Path(name).c_str());
   }
 }
 
