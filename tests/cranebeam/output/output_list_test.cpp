@@ -137,6 +137,39 @@ TEST_F(OutputList, OneSpanPlateGirderWithEccentricWheelLoadsAndBuffers) {
   Expect_List_Of("plate_girder_b4.INP", "plate_girder_b4.OLI");
 }
 
+// The part of text from the first `from` to the end of the first `to` after it; empty if none.
+std::string Part_Of(const std::string& text, const std::string& from, const std::string& to) {
+  const size_t a = text.find(from);
+  const size_t b = a == std::string::npos ? a : text.find(to, a);
+  return b == std::string::npos ? "" : text.substr(a, b + to.size() - a);
+}
+
+TEST_F(OutputList, TheListFormOfAComputedGirderHoldsTheSameTablesAndItsVerdict) {
+  Nachweis_Record_32 r = Record_Of("rolled_two_spans.INP");
+  ASSERT_EQ(Write_OLI_32(&r), 0);
+  const std::string output_list = Read_Whole("0001_05.OLI");
+  // the viewer's list goes into the trace file after the analysis, which is not run again
+  FILE* trace = fopen("0001_05.ERG", "w+");
+  ASSERT_NE(trace, nullptr);
+  EXPECT_EQ(Write_Result_List_32(trace, &r, 1), 0);
+  const std::string list = Contents(trace);
+  fclose(trace);
+  for (const char* from : {" ╬bFeldlängen", " ╬bStahlgüte", " ╬bKnoten 1:", " ╬bLK H:  Lastkombinationen",
+                           "   ╬bMaximale Spannungen", " ╬bFeld 2, Teilfeld 1:"}) {
+    SCOPED_TRACE(from);
+    const std::string in_list = Part_Of(list, from, "\n");
+    EXPECT_FALSE(in_list.empty());
+    EXPECT_EQ(in_list, Part_Of(output_list, from, "\n"));
+  }
+  const std::string span_2 = Part_Of(list, " \n ╬b╬_Feld 2:╬r\n \n", "gegenüberzustellen.\n");
+  EXPECT_EQ(span_2.substr(1), Part_Of(output_list, "\n ╬b╬_Feld 2:╬r\n \n", "gegenüberzustellen.\n"));
+  EXPECT_NE(list.find(" \n \n ╬bBeulnachweise LK H (Druckspannungen positiv)╬r\n \n ╬bFeld 1, Teilfeld 1:"),
+            std::string::npos);
+  const std::string verdict = " \n \n ╬bmaximale Ausnutzung  0.534  <  1   \x88  Nachweis erfüllt.\n";
+  EXPECT_EQ(list.substr(list.size() - verdict.size()), verdict);
+  EXPECT_EQ(list.find("#"), std::string::npos);  // no command lines in the list form
+}
+
 TEST_F(OutputList, AListThatCannotBeCreatedIsReportedAndNothingRuns) {
   ASSERT_EQ(mkdir("0001_05.OLI", 0755), 0);
   Nachweis_Record_32 r = Record_Of("no_direction.INP");
