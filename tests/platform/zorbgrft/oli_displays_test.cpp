@@ -199,6 +199,31 @@ TEST_F(OLI_Displays, TraceFileReadsAsATableThatTheUserScrolls) {
   deleteXYPlot_(plot);
 }
 
+// A plot assigned to the display after its sheet was shown is shown before the next input.
+TEST_F(OLI_Displays, ContentAssignedToAShownDisplayIsShownAgain) {
+  XY_Plot* shown = newEmptyXYPlot_();
+  ASSERT_EQ(getXYPlotInfo_(shown, kOLI_Plot_Layout, &area), 0);
+  Define_Prop_Sheet_(0, 0, 1023, 767, 0, 0, "Ergebnis", 4, 1);
+  Add_Single_Button_to_PS_(10, 10, 1, 3, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  activateXYPlot_(shown);
+  const std::string screen = Run_Dialog("ok\n",
+                                        [&] {
+                                          Activate_Prop_Sheet_();  // on the screen with the empty plot
+                                          FILE* file = File_With(kPlot);
+                                          assignXYPlot_(shown, readXYPlotFromFILE_(file));
+                                          fclose(file);
+                                          return Edit_Prop_Sheet_();
+                                        },
+                                        3);
+  Undefine_Prop_Sheet_();
+  const size_t empty = screen.find("XY-Diagramm: leer");
+  EXPECT_NE(empty, std::string::npos) << screen;
+  EXPECT_NE(screen.find("XY-Diagramm: Extremale Spannungen", empty == std::string::npos ? 0 : empty),
+            std::string::npos)
+      << screen;
+  deleteXYPlot_(shown);
+}
+
 TEST_F(OLI_Displays, LayoutAndActivationRefuseWhatTheyCannotShow) {
   OLI_Table* table = newEmptyOLITable_();
   XY_Plot* plot = newEmptyXYPlot_();
