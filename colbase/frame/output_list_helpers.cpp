@@ -42,11 +42,3 @@ FILE* Append_OLI_Page_Opt_Title(const char* position, const char* title, int con
   fputs(" \n", file);
   return file;
 }
-
-int Write_OLI_Failure_Report(FILE* oli, FILE* err) {
-  if (oli == nullptr) return 1;
-  fputs(" ╬bDer Nachweis kann nicht geführt werden ==>╬r\n", oli);
-  fputs("#END_OF_TEXT\n", oli);
-  Copy_ERR_To_OLI(oli, err);
-  return 0;
-}

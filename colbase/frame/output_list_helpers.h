@@ -5,6 +5,9 @@
 
 #include <stdio.h>
 
+// The failure report that replaces the results (Write_OLI_Failure_Report) is the report frame's.
+#include "common/oli/report_frame.h"
+
 // Opens the component's output list (file prefix + list suffix, mode "w"); when continuing is 0
 // it begins with a page break; then the layout calls, "#CONTENTS" and " POS. <position>:
 // <title>". Null texts are written empty. Returns the open list, or null when it cannot be
@@ -15,8 +18,3 @@ FILE* Append_OLI_Page(const char* position, const char* title, int continuing);
 // position is given, ": <title>" after it when the title is given, " <title>" alone without a
 // position; the line ends with " \n".
 FILE* Append_OLI_Page_Opt_Title(const char* position, const char* title, int continuing);
-
-// Writes the heading " Der Nachweis kann nicht geführt werden ==>" in bold, ends the text block
-// and copies the error file into the list (nothing of it when err is null). Returns 1 for a null
-// list (nothing written), else 0.
-int Write_OLI_Failure_Report(FILE* oli, FILE* err);

@@ -161,34 +161,33 @@ int Run_Module_Driver(const Module_Driver* module) {
   }
 
   // 4.-5. the input file, or the defaults when there is none
-  char path[260];
-  struct stat st;
-  if (stat(Component_Path(path, g_frame.inp_suffix), &st) != 0) {
-    if (module->check_record(module->record) != 0) {
-      Show_Data_Error();
-      return 0;
-    }
-  } else {
-    FILE* file = Open_Regular_File(path);
-    if (file == nullptr) {
-      Show_Read_Error();
-      return 0;
-    }
-    int status = module->read_record(file, module->record);
-    fclose(file);
-    if (status != 0) {
-      Show_Read_Error();
-      return 0;
-    }
-  }
+  if (Load_Component_Input(module->check_record, module->read_record, module->record) != 0) return 0;
 
   // 6. editing
   if (Edit_Module(module) == 0) return 0;
 
   // 7.-9. save: the input file first, and only when it is safely written the output list
-  if (Save_Input_File(module) != 0) return 0;
+  return Save_Input_And_List(module->write_record, module->make_oli, module->record);
+}
+
+int Load_Component_Input(int (*check_record)(void* record), int (*read_record)(FILE* file, void* record),
+                         void* record) {
+  char path[260];
+  struct stat st;
+  if (stat(Component_Path(path, g_frame.inp_suffix), &st) != 0)
+    return check_record(record) != 0 ? Show_Data_Error() : 0;
+  FILE* file = Open_Regular_File(path);
+  if (file == nullptr) return Show_Read_Error();
+  int status = read_record(file, record);
+  fclose(file);
+  return status != 0 ? Show_Read_Error() : 0;
+}
+
+int Save_Input_And_List(int (*write_record)(FILE* file, void* record), int (*make_oli)(void* record), void* record) {
+  if (Save_Record_File(write_record, record) != 0) return 0;
+  char path[260];
   unlink(Component_Path(path, g_frame.oli_suffix));
-  if (module->make_oli(module->record) != 0) Show_Write_Error();
+  if (make_oli(record) != 0) Show_Write_Error();
   return 1;
 }
 
@@ -246,19 +245,26 @@ void Print_Module(const Module_Driver* module) { Write_And_Hand_On(module, Quick
 
 void View_Module(const Module_Driver* module) {
   // 1. error and trace file of this run
-  g_view_error_file = Create_ERR_File(g_frame.err_suffix);
-  g_view_trace_file = Create_ERG_File(g_frame.erg_suffix);
-  if (module->keeps_trace_file) g_frame.running_trace = g_view_trace_file;
+  FILE* error_file = nullptr;
+  FILE* trace_file = nullptr;
+  Start_Running_View(&error_file, &trace_file);
+  if (module->keeps_trace_file) g_frame.running_trace = trace_file;
 
   // 2.-4. the check; its problems, or the output list (which runs the check once more)
-  if (module->nachweis(module->record, g_view_error_file, g_view_trace_file) != 0) {
-    Show_ERR_List(g_view_error_file);
+  if (module->nachweis(module->record, error_file, trace_file) != 0) {
+    Show_ERR_List(error_file);
   } else {
     Write_And_Hand_On(module, Quick_OLI_View_, kConfirmView);
   }
 
   // 5. both files live only for this run
   End_Running_View();
+}
+
+void Start_Running_View(FILE** error_file, FILE** trace_file) {
+  End_Running_View();
+  *error_file = g_view_error_file = Create_ERR_File(g_frame.err_suffix);
+  *trace_file = g_view_trace_file = Create_ERG_File(g_frame.erg_suffix);
 }
 
 void End_Running_View() {

@@ -90,6 +90,9 @@ void View_Module(const Module_Driver* module);
 // Print: the list written anew (after the row's confirm_list, when it has one) and printed; a
 // list that could not be written is reported and the old one is not printed.
 void Print_Module(const Module_Driver* module);
+// Creates the error and trace file of a compute-and-view (either null when it cannot be
+// created) and keeps them as the running view's, so that End_Running_View removes them.
+void Start_Running_View(FILE** error_file, FILE** trace_file);
 // Closes and deletes the error and trace file of the compute-and-view that runs now, if any;
 // the end of the program calls it too, so that closing the window in one of the run's dialogs
 // leaves neither behind.
@@ -104,3 +107,13 @@ int Save_Input_File(const Module_Driver* module);
 // The same for any record and its writer (0 when the whole record was written, else a
 // status): a program with a driver of its own saves its input file with it.
 int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record);
+
+// The record of a new editing run, from the component's input file when it exists (the reader
+// shows its own boxes, then "Lesefehler !!!" follows once more), else the record as it is (the
+// defaults), checked. Returns 0 when editing may start, else the status after its box.
+int Load_Component_Input(int (*check_record)(void* record), int (*read_record)(FILE* file, void* record),
+                         void* record);
+// Saving at the end of editing: the input file safely (Save_Record_File), and only then the old
+// output list goes and make_oli writes the new one (a list that fails shows "Schreibfehler !!!",
+// the data stay saved). Returns 1 when the input file was saved, 0 when not (both files kept).
+int Save_Input_And_List(int (*write_record)(FILE* file, void* record), int (*make_oli)(void* record), void* record);

@@ -181,7 +181,7 @@ void Open_Program_Screen() {
   Init_Prop_Sheets_();
 }
 
-int Read_Start_Arguments(int argument_count, char* arguments[], int only_proof_type) {
+int Read_Start_Arguments(int argument_count, char* arguments[], int only_proof_type, const char* wrong_type_text) {
   if (argument_count < 4) {
     printf("usage: %s Bauteilkennung Nachweistyp ProcNr\n", argument_count > 0 ? arguments[0] : "");
     End_Program(0);
@@ -190,7 +190,7 @@ int Read_Start_Arguments(int argument_count, char* arguments[], int only_proof_t
   snprintf(g_frame.component_id, sizeof g_frame.component_id, "%s", arguments[1]);
   int proof_type = 0;
   if (!Read_Integer_Argument(arguments[2], &proof_type)) Say_And_End("Nachweistyp nicht lesbar\n");
-  if (only_proof_type != 0 && proof_type != only_proof_type) Say_And_End("falscher Nachweistyp\n");
+  if (only_proof_type != 0 && proof_type != only_proof_type) Say_And_End(wrong_type_text);
   int process_number = 0;
   if (!Read_Integer_Argument(arguments[3], &process_number) || !Format_Suffixes(process_number))
     Say_And_End("ProzessNr nicht lesbar\n");
@@ -209,9 +209,9 @@ void Attach_Help_Files(int proof_type, bool general_file) {
   Append_Helpfile_(help);
 }
 
-void Set_Position_Title() {
+void Set_Position_Title(int (*close_function)(void* argument)) {
   Read_Position_Text(g_frame.component_id);
-  HVRSetCloseFct_(Confirm_Close_Request);
+  HVRSetCloseFct_(close_function);
   char title[80];
   snprintf(title, sizeof title, " Position %s:%s", Position_Number(), Position_Text_Part());
   HVRSetFrameTitle_(title);

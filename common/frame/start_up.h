@@ -43,11 +43,12 @@ extern const Proof_Type_Row g_proof_type_table[kProofTypeCount];
 // it cannot), confines the mouse to the screen and centres it, loads the fonts and the sheets.
 void Open_Program_Screen();
 // Reads the three arguments: component id, proof type, process number. Prints the usage line,
-// "Bauteilkennung nicht lesbar", "Nachweistyp nicht lesbar", "falscher Nachweistyp" (a program
-// for one proof type only: only_proof_type non-zero and another type given) or "ProzessNr
-// nicht lesbar" and ends with 0 when one is missing or unreadable; more arguments are ignored.
-// Sets the component id and the five file-name suffixes; returns the proof type.
-int Read_Start_Arguments(int argument_count, char* arguments[], int only_proof_type);
+// "Bauteilkennung nicht lesbar", "Nachweistyp nicht lesbar", wrong_type_text (a program for one
+// proof type only: only_proof_type non-zero and another type given) or "ProzessNr nicht lesbar"
+// and ends with 0 when one is missing or unreadable; more arguments are ignored. Sets the
+// component id and the five file-name suffixes; returns the proof type.
+int Read_Start_Arguments(int argument_count, char* arguments[], int only_proof_type,
+                         const char* wrong_type_text = "falscher Nachweistyp\n");
 // The argument tests of Read_Start_Arguments, for a program that reads its arguments itself.
 // A component id must name files inside the component's folder: one to four characters, no
 // folder separators and no "..".
@@ -61,9 +62,11 @@ bool Format_Suffixes(int process_number);
 // Opens the help viewer on TRAMO.HLP of the host data path and attaches TRMO_XXX.HLP (when
 // general_file is set) and TRMO_<proof type>.HLP; the help mask pictures are set too.
 void Attach_Help_Files(int proof_type, bool general_file);
-// Reads the position text, registers the close question and sets the window title
-// " Position <number>:<text>".
-void Set_Position_Title();
+// The close function registered with the host: 0 refuses; does not return when the user agrees.
+int Confirm_Close_Request(void* argument);
+// Reads the position text, registers the close function with the host (the close question
+// unless the program has its own) and sets the window title " Position <number>:<text>".
+void Set_Position_Title(int (*close_function)(void* argument) = Confirm_Close_Request);
 // Clears the screen in the menu colour and draws the full-screen sheet with the eight toolbar
 // buttons, the buttons of inactive_buttons (bit k-1 for button k) made inactive right after
 // their creation, and the framed work area.
@@ -77,8 +80,6 @@ int Check_Data_Paths();
 // file was opened, 1 when not (the position text stays empty).
 int Read_Position_Text(const char* component_id);
 void Set_Help_Mask_Pictures();
-// The close function registered with the host: 0 refuses; does not return when the user agrees.
-int Confirm_Close_Request(void* argument);
 // The abort callback of the signal dialog; does not return.
 [[noreturn]] void Abort_Program();
 // Leaves property sheets and graphics mode and ends the process with `code`.

@@ -323,9 +323,13 @@ int Write_OLI_Sketch_With_Text_In_Frame(FILE* file, const char* picture_file,
 }
 
 int Write_OLI_Verdict(FILE* file, float maximum_utilisation) {
+  return Write_OLI_Verdict_Headed(file, "Maximale", maximum_utilisation);
+}
+
+int Write_OLI_Verdict_Headed(FILE* file, const char* heading, float maximum_utilisation) {
   if (file == nullptr) return 1;
   const float u = maximum_utilisation;
-  fprintf(file, " \n ╬bMaximale Ausnutzung  %.3f  %s  1   %s  Nachweis ", u,
+  fprintf(file, " \n ╬b%s Ausnutzung  %.3f  %s  1   %s  Nachweis ", Or_Empty(heading), u,
           Get_Relation_Sign_LE(u, 1.0f), kGlyphArrow);
   // DIN 18800-1: the check is fulfilled for a utilisation of at most 1. Compared in single
   // precision; a utilisation that is not a number fails the comparison and is not fulfilled.
@@ -337,6 +341,14 @@ int Write_OLI_Verdict(FILE* file, float maximum_utilisation) {
 int Write_OLI_Problem_Report(FILE* file, FILE* error_file) {
   if (file == nullptr) return 1;
   fputs(" ╬bEs ist folgendes Problem aufgetreten: ╬r\n", file);
+  fputs("#END_OF_TEXT\n", file);
+  Copy_ERR_To_OLI(file, error_file);
+  return 0;
+}
+
+int Write_OLI_Failure_Report(FILE* file, FILE* error_file) {
+  if (file == nullptr) return 1;
+  fputs(" ╬bDer Nachweis kann nicht geführt werden ==>╬r\n", file);
   fputs("#END_OF_TEXT\n", file);
   Copy_ERR_To_OLI(file, error_file);
   return 0;

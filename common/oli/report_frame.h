@@ -172,11 +172,20 @@ void Write_OLI_Beam_Connection_Pictures(FILE* file, double height, int left_sele
 // is fulfilled) and "╬_nicht erfüllt╬r╬B !\n" otherwise, a utilisation that is not a number
 // included. Returns 1 without a file, else 0.
 int Write_OLI_Verdict(FILE* file, float maximum_utilisation);
+// The same verdict line with its own first word: heading "Maximale" gives Write_OLI_Verdict's
+// line, "maximale" the lower-case line of the crane runway girder. Returns 1 without a file.
+int Write_OLI_Verdict_Headed(FILE* file, const char* heading, float maximum_utilisation);
 
 // Writes the heading " ╬bEs ist folgendes Problem aufgetreten: ╬r", ends the text block and
 // copies the error file into the list (Copy_ERR_To_OLI). Returns 1 without an output file,
 // else 0 (also when the error file is missing: then only the heading is written).
 int Write_OLI_Problem_Report(FILE* file, FILE* error_file);
+
+// Writes the heading " ╬bDer Nachweis kann nicht geführt werden ==>╬r", ends the text block and
+// copies the error file into the list (nothing of it when error_file is null): the failure note
+// of the lists that replace their results when the calculation cannot finish. Returns 1 for a
+// null list (nothing written), else 0.
+int Write_OLI_Failure_Report(FILE* file, FILE* error_file);
 
 // Copies the whole error file (it begins with its own "#SHOWTABLE" block head) from its start
 // into the list and ends the block with "#END_OF_TEXT\n". Returns 1 when either file is

@@ -6,7 +6,9 @@
 # colbase on the example column base 0041 (process 5, plot number 1, no input file yet): loads,
 # calculation control and print settings edited, computed and viewed, saved; and beamjoint on the
 # example secondary-beam connection 0016 (process 5): geometry and loads sheets edited, steel
-# grade chosen, the typified end plate computed and viewed, printed, saved.
+# grade chosen, the typified end plate computed and viewed, printed, saved; and cranebeam on the
+# example crane runway girder 0032 (process 5): a span changed in the system sheet, computed and
+# viewed, printed, saved.
 set -u
 build=${1:-build-release}
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -42,4 +44,5 @@ run_example typcheck 0001 1 snap
 run_example weldjoint 0027 27 snap_0027
 run_example colbase 0041 41 snap_0041
 run_example beamjoint 0016 16 snap_0016
+run_example cranebeam 0032 32 snap_0032
 exit 0

@@ -88,6 +88,10 @@ int HVR_Request_Close(void) {
   g_asking_close = true;
   int answer = g_close(nullptr);
   g_asking_close = false;
+  if ((answer & kHVR_Close_Ends_Program) != 0) {
+    fflush(stdout);
+    exit(0);
+  }
   return answer;
 }
 

@@ -9,8 +9,11 @@ void HVRSetStdioFctPtr_(void* table);
 // Registers the function the host calls when the user closes the window. The function
 // returns 0 to refuse the close; the layer calls it for a `close` line and at the end of the
 // event stream.
+// An answer with the bit kHVR_Close_Ends_Program lets the host end the program: the window
+// closes and the process ends with exit code 0 (nothing is saved).
 typedef int (*HVR_Close_Fct)(void* argument);
 void HVRSetCloseFct_(HVR_Close_Fct fct);
+constexpr int kHVR_Close_Ends_Program = 0x8000;
 
 // Prints the window title line.
 void HVRSetFrameTitle_(const char* title);
@@ -45,5 +48,5 @@ void HVRSleep_(int milliseconds);
 
 // --- used by the window library only -------------------------------------------------
 // Asks the registered close function; returns its answer, or 0 when none is registered or
-// a close question is already being asked.
+// a close question is already being asked. Does not return when the answer ends the program.
 int HVR_Request_Close(void);

@@ -8,22 +8,11 @@
 
 #include "platform/zorbgrft/zg_internal.h"
 #include "platform/zorbgrft/zorbgrft.h"
+#include "platform/zorbwin/oli_plot.h"
 #include "platform/zorbwin/zw_internal.h"
 
-struct XY_Curve {
-  std::vector<std::string> label;  // code page 850 with markup
-  double lower = 0.0, upper = 0.0;  // the axis
-  double min_value = 0.0, max_value = 0.0;
-  std::vector<double> min_start, min_end, max_start, max_end;  // per interval
-};
-
 struct XY_Plot {
-  std::string title;
-  std::vector<std::string> comments;
-  double x_first = 0.0, x_last = 0.0;
-  std::vector<int> start_support, end_support;  // support number or -1
-  std::vector<double> x_start, x_end;
-  std::vector<XY_Curve> curves;
+  ZW_XY_Plot data;
   ZG_Display place;
 };
 
@@ -50,7 +39,12 @@ int Lay_Out(ZG_Display* place, int request, int expected, int lines, OLI_Display
 int Activate(ZG_Display* place, std::function<std::string()> lines, std::function<void(std::string&)> svg) {
   if (!place->laid_out) return 1;
   if (place->display != 0) zw_remove_display(place->display);
-  place->display = zw_add_display(zw_top_sheet(), std::move(lines), std::move(svg));
+  // the user scrolls the shown object (negative positions are taken as 0)
+  auto scroll = [place](int first, int second) {
+    place->first = std::max(first, 0);
+    place->second = std::max(second, 0);
+  };
+  place->display = zw_add_display(zw_top_sheet(), std::move(lines), std::move(svg), scroll);
   return place->display != 0 ? 0 : 1;
 }
 
@@ -60,17 +54,16 @@ int Deactivate(ZG_Display* place) {
   return 0;
 }
 
+// A shown object whose content or place changed is shown again.
+void Changed(const ZG_Display& place) {
+  if (place.display != 0) zw_display_changed(place.display);
+}
+
 // The first shown of `count` items when `visible` fit: the scroll position, kept so that the
 // last item stays in view.
 int First_Shown(int position, int count, int visible) {
   if (count <= visible) return 0;
   return std::clamp(position, 0, count - visible);
-}
-
-std::string Number(const char* format, double value) {
-  char text[64];
-  snprintf(text, sizeof text, format, value);
-  return text;
 }
 
 // --- tables ---------------------------------------------------------------------------------
@@ -117,152 +110,40 @@ void Table_Svg(const OLI_Table& table, std::string& svg) {
 
 // --- plots: reading ---------------------------------------------------------------------------
 
-// The lines of the file from where it stands, read whole.
-struct Line_Reader {
-  FILE* file;
-  bool Next(std::string* line) {
-    line->clear();
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, file) != nullptr) {
-      *line += buffer;
-      if (!line->empty() && line->back() == '\n') {
-        line->pop_back();
-        return true;
-      }
+// The lines of the file from where it stands, read whole, without their line ends.
+bool Next_File_Line(FILE* file, std::string& line) {
+  line.clear();
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, file) != nullptr) {
+    line += buffer;
+    if (!line.empty() && line.back() == '\n') {
+      line.pop_back();
+      return true;
     }
-    return !line->empty();
   }
-  // A line of `count` numbers (more may follow on it).
-  bool Numbers(int count, double* values) {
-    std::string line;
-    if (!Next(&line)) return false;
-    const char* p = line.c_str();
-    for (int k = 0; k < count; ++k) {
-      char* end = nullptr;
-      values[k] = strtod(p, &end);
-      if (end == p) return false;
-      p = end;
-    }
-    return true;
-  }
-  // A line "<word> <number>" ("min: -3.5").
-  bool Tagged(const char* tag, double* value) {
-    std::string line;
-    if (!Next(&line)) return false;
-    const size_t at = line.find(tag);
-    return at != std::string::npos && sscanf(line.c_str() + at + strlen(tag), "%lf", value) == 1;
-  }
-};
-
-std::string Trimmed(const std::string& line) {
-  const size_t a = line.find_first_not_of(' ');
-  return a == std::string::npos ? "" : line.substr(a);
-}
-
-bool Read_Curve_Values(Line_Reader& in, size_t intervals, const char* tag, double* value, std::vector<double>* start,
-                       std::vector<double>* end) {
-  double flags[3];
-  double zero;
-  if (!in.Numbers(3, flags) || !in.Tagged(tag, value) || !in.Numbers(1, &zero)) return false;
-  for (size_t k = 0; k < intervals; ++k) {
-    double v[2];
-    if (!in.Numbers(2, v)) return false;
-    start->push_back(v[0]);
-    end->push_back(v[1]);
-  }
-  return true;
-}
-
-bool Read_Plot(Line_Reader& in, XY_Plot* plot) {
-  // 1. the head: flags (the third the number of comment lines), title, comments
-  std::string line;
-  do {
-    if (!in.Next(&line)) return false;
-  } while (line.rfind("#SHOWXYPLOT", 0) != 0);
-  double flags[3], frame[4], axis[3];
-  if (!in.Numbers(3, flags) || !in.Next(&line)) return false;
-  plot->title = Trimmed(line);
-  for (int k = 0; k < static_cast<int>(flags[2]); ++k) {
-    if (!in.Next(&line)) return false;
-    plot->comments.push_back(Trimmed(line));
-  }
-  // 2. frame, x axis and the intervals
-  if (!in.Numbers(4, frame) || !in.Numbers(3, axis)) return false;
-  const int intervals = static_cast<int>(axis[0]);
-  if (intervals < 0) return false;
-  plot->x_first = axis[1];
-  plot->x_last = axis[2];
-  for (int k = 0; k < intervals; ++k) {
-    double v[4];
-    if (!in.Numbers(4, v)) return false;
-    plot->start_support.push_back(static_cast<int>(v[0]));
-    plot->x_start.push_back(v[1]);
-    plot->end_support.push_back(static_cast<int>(v[2]));
-    plot->x_end.push_back(v[3]);
-  }
-  // 3. the curves: label lines (the third flag says whether a unit line follows), the axis, the
-  // minimum and the maximum curve
-  double count[2];
-  if (!in.Numbers(2, count)) return false;
-  for (int c = 0; c < static_cast<int>(count[1]); ++c) {
-    XY_Curve curve;
-    double label_flags[3], range[4];
-    if (!in.Numbers(3, label_flags)) return false;
-    for (int k = 0; k <= static_cast<int>(label_flags[2]); ++k) {
-      if (!in.Next(&line)) return false;
-      curve.label.push_back(Trimmed(line));
-    }
-    if (!in.Numbers(4, range)) return false;
-    curve.lower = range[2];
-    curve.upper = range[3];
-    if (!Read_Curve_Values(in, intervals, "min:", &curve.min_value, &curve.min_start, &curve.min_end) ||
-        !Read_Curve_Values(in, intervals, "max:", &curve.max_value, &curve.max_start, &curve.max_end))
-      return false;
-    plot->curves.push_back(std::move(curve));
-  }
-  return true;
+  return !line.empty();
 }
 
 // --- plots: showing ---------------------------------------------------------------------------
 
 std::string Plain(const std::string& cp850) { return zw_to_utf8(cp850, ZW_MARKUP_PLAIN); }
 
-std::string Label_Of(const XY_Curve& curve) {
-  std::string label;
-  for (const std::string& part : curve.label) label += (label.empty() ? "" : " ") + Plain(part);
-  return label;
-}
-
 int Visible_Curves(const XY_Plot& plot) {
   return std::max(1, (plot.place.y2 - plot.place.y1 - 20) / kCurvePixels);
 }
 
 std::string Plot_Screen(const XY_Plot& plot) {
-  if (plot.title.empty() && plot.curves.empty()) return "  XY-Diagramm: leer\n";
-  std::string out = "  XY-Diagramm: " + Plain(plot.title) + "\n";
-  for (const std::string& comment : plot.comments) out += "    " + Plain(comment) + "\n";
-  out += "    x von " + Number("%.3f", plot.x_first) + " bis " + Number("%.3f", plot.x_last) + ", " +
-         std::to_string(plot.x_start.size()) + " Intervalle";
-  std::string supports;
-  for (size_t k = 0; k < plot.x_start.size(); ++k) {
-    if (plot.start_support[k] >= 0)
-      supports += " " + std::to_string(plot.start_support[k]) + " bei " + Number("%.2f", plot.x_start[k]) + ",";
-    if (plot.end_support[k] >= 0)
-      supports += " " + std::to_string(plot.end_support[k]) + " bei " + Number("%.2f", plot.x_end[k]) + ",";
-  }
-  if (!supports.empty()) supports.pop_back();
-  out += supports.empty() ? "\n" : "; Auflager" + supports + "\n";
-  const int count = static_cast<int>(plot.curves.size());
+  const ZW_XY_Plot& data = plot.data;
+  if (data.title.empty() && data.curves.empty()) return "  XY-Diagramm: leer\n";
+  std::string out = "  XY-Diagramm: " + Plain(data.title) + "\n";
+  for (const std::string& comment : data.comments) out += "    " + Plain(comment) + "\n";
+  out += "    " + Plain(zw_xy_range_line(data)) + "\n";
+  const int count = static_cast<int>(data.curves.size());
   const int first = First_Shown(plot.place.first, count, Visible_Curves(plot));
   const int last = std::min(count, first + Visible_Curves(plot));
   out += "    Kurven " + std::to_string(count == 0 ? 0 : first + 1) + "-" + std::to_string(last) + " von " +
          std::to_string(count) + "\n";
-  for (int c = first; c < last; ++c) {
-    const XY_Curve& curve = plot.curves[c];
-    out += "    " + Label_Of(curve) + ": min " + Number("%.3f", curve.min_value) + ", max " +
-           Number("%.3f", curve.max_value) + " (Achse " + Number("%.3f", curve.lower) + " bis " +
-           Number("%.3f", curve.upper) + ")\n";
-  }
+  for (int c = first; c < last; ++c) out += "    " + Plain(zw_xy_curve_line(data.curves[c])) + "\n";
   return out;
 }
 
@@ -283,22 +164,22 @@ void Polyline(std::string& svg, const std::vector<double>& xs, const std::vector
 
 int Plot_X(double x, const XY_Plot& plot) {
   const ZG_Display& p = plot.place;
-  const double span = plot.x_last - plot.x_first;
+  const double span = plot.data.x_last - plot.data.x_first;
   const int left = p.x1 + 150, right = p.x2 - 10;
   if (!(span > 0.0)) return left;
-  return static_cast<int>(left + (x - plot.x_first) / span * (right - left));
+  return static_cast<int>(left + (x - plot.data.x_first) / span * (right - left));
 }
 
 void Plot_Svg(const XY_Plot& plot, std::string& svg) {
   const ZG_Display& p = plot.place;
   zw_svg_rect(svg, p.x1, p.y1, p.x2, p.y2, "#ffffff", "#808080");
-  zw_svg_markup_text(svg, p.x1 + 6, p.y1 + 14, plot.title, {"#000000", 12, true, "plot-title"}, p.x2 - p.x1 - 12);
-  const int count = static_cast<int>(plot.curves.size());
+  zw_svg_markup_text(svg, p.x1 + 6, p.y1 + 14, plot.data.title, {"#000000", 12, true, "plot-title"}, p.x2 - p.x1 - 12);
+  const int count = static_cast<int>(plot.data.curves.size());
   const int visible = Visible_Curves(plot);
   const int first = First_Shown(p.first, count, visible);
   const int strip = (p.y2 - p.y1 - 20) / visible;
   for (int c = first; c < std::min(count, first + visible); ++c) {
-    const XY_Curve& curve = plot.curves[c];
+    const ZW_XY_Curve& curve = plot.data.curves[c];
     const int top = p.y1 + 20 + strip * (c - first) + 4, bottom = top + strip - 8;
     int y = top + 12;
     for (const std::string& part : curve.label) {
@@ -308,19 +189,19 @@ void Plot_Svg(const XY_Plot& plot, std::string& svg) {
     // the zero line, the supports and the two curves
     if (curve.lower < 0.0 && curve.upper > 0.0) {
       const int zero = static_cast<int>(bottom - (0.0 - curve.lower) / (curve.upper - curve.lower) * (bottom - top));
-      svg += "<line x1=\"" + std::to_string(Plot_X(plot.x_first, plot)) + "\" y1=\"" + std::to_string(zero) +
-             "\" x2=\"" + std::to_string(Plot_X(plot.x_last, plot)) + "\" y2=\"" + std::to_string(zero) +
+      svg += "<line x1=\"" + std::to_string(Plot_X(plot.data.x_first, plot)) + "\" y1=\"" + std::to_string(zero) +
+             "\" x2=\"" + std::to_string(Plot_X(plot.data.x_last, plot)) + "\" y2=\"" + std::to_string(zero) +
              "\" stroke=\"#808080\"/>\n";
     }
-    for (size_t k = 0; k < plot.x_start.size(); ++k)
-      if (plot.start_support[k] >= 0 || plot.end_support[k] >= 0) {
-        const int x = Plot_X(plot.start_support[k] >= 0 ? plot.x_start[k] : plot.x_end[k], plot);
+    for (size_t k = 0; k < plot.data.x_start.size(); ++k)
+      if (plot.data.start_support[k] >= 0 || plot.data.end_support[k] >= 0) {
+        const int x = Plot_X(plot.data.start_support[k] >= 0 ? plot.data.x_start[k] : plot.data.x_end[k], plot);
         svg += "<line x1=\"" + std::to_string(x) + "\" y1=\"" + std::to_string(bottom) + "\" x2=\"" +
                std::to_string(x) + "\" y2=\"" + std::to_string(bottom + 4) + "\" stroke=\"#000000\"/>\n";
       }
-    Polyline(svg, plot.x_start, plot.x_end, curve.min_start, curve.min_end, Plot_X, plot, curve.lower, curve.upper,
+    Polyline(svg, plot.data.x_start, plot.data.x_end, curve.min_start, curve.min_end, Plot_X, plot, curve.lower, curve.upper,
              top, bottom, "#0000c0");
-    Polyline(svg, plot.x_start, plot.x_end, curve.max_start, curve.max_end, Plot_X, plot, curve.lower, curve.upper,
+    Polyline(svg, plot.data.x_start, plot.data.x_end, curve.max_start, curve.max_end, Plot_X, plot, curve.lower, curve.upper,
              top, bottom, "#c00000");
   }
 }
@@ -347,6 +228,7 @@ int assignOLITable_(OLI_Table* table, OLI_Table* source) {
     table->place.second = source->place.second;
     deleteOLITable_(source);
   }
+  Changed(table->place);
   return 0;
 }
 
@@ -362,6 +244,7 @@ void setOLITablePositions_(OLI_Table* table, int line, int column) {
   if (table == nullptr) return;
   table->place.first = std::max(line, 0);
   table->place.second = std::max(column, 0);
+  Changed(table->place);
 }
 
 void getOLITablePositions_(const OLI_Table* table, int* line, int* column) {
@@ -373,9 +256,13 @@ void getOLITablePositions_(const OLI_Table* table, int* line, int* column) {
 
 XY_Plot* readXYPlotFromFILE_(FILE* file) {
   if (file == nullptr) return nullptr;
+  // lines before the block are passed over
+  std::string line;
+  do {
+    if (!Next_File_Line(file, line)) return nullptr;
+  } while (line.rfind("#SHOWXYPLOT", 0) != 0);
   XY_Plot* plot = new XY_Plot;
-  Line_Reader in{file};
-  if (!Read_Plot(in, plot)) {
+  if (!zw_read_xy_plot([file](std::string& next) { return Next_File_Line(file, next); }, plot->data)) {
     delete plot;
     return nullptr;
   }
@@ -386,7 +273,7 @@ XY_Plot* newEmptyXYPlot_(void) { return new XY_Plot; }
 
 int getXYPlotInfo_(XY_Plot* plot, int request, OLI_Display_Info* info) {
   if (plot == nullptr) return 1;
-  const int status = Lay_Out(&plot->place, request, kOLI_Plot_Layout, static_cast<int>(plot->curves.size()), info,
+  const int status = Lay_Out(&plot->place, request, kOLI_Plot_Layout, static_cast<int>(plot->data.curves.size()), info,
                              kCurvePixels);
   if (status == 0) info->visible = Visible_Curves(*plot);
   return status;
@@ -406,6 +293,7 @@ int assignXYPlot_(XY_Plot* plot, XY_Plot* source) {
     *plot = XY_Plot{};
     plot->place = place;
   }
+  Changed(plot->place);
   return 0;
 }
 
@@ -421,6 +309,7 @@ void setXYPlotPositions_(XY_Plot* plot, int first, int second) {
   if (plot == nullptr) return;
   plot->place.first = std::max(first, 0);
   plot->place.second = std::max(second, 0);
+  Changed(plot->place);
 }
 
 void getXYPlotPositions_(const XY_Plot* plot, int* first, int* second) {

@@ -44,11 +44,19 @@ OLI_Table* readOLITableFromFILE_(FILE* file) {
   OLI_Table* table = new OLI_Table;
   char buffer[1024];
   std::string line;
-  bool started = false;
+  bool started = false, first = true;
+  std::vector<double> numbers;
   while (fgets(buffer, sizeof buffer, file) != nullptr) {
     line += buffer;
     if (line.empty() || line.back() != '\n') continue;
     line.pop_back();
+    // a file that starts with the head line of a table (the trace file's "0 0 0") is a block
+    // without its command line
+    if (first && line.rfind("#SHOWTABLE", 0) != 0 && zw_read_numbers(line, numbers) && numbers.size() == 3) {
+      table->lines.push_back("#SHOWTABLE");
+      started = true;
+    }
+    first = false;
     if (!started && line.rfind("#SHOWTABLE", 0) != 0) {
       line.clear();
       continue;

@@ -18,7 +18,9 @@ void OLI_reserveSpaceCM_(FILE* file, double cm);
 
 // A table read from a "#SHOWTABLE" block up to "#END_OF_TEXT".
 struct OLI_Table;
-// Reads the block the file stands at; none (null) when the file holds no such block.
+// Reads the block the file stands at (lines before its "#SHOWTABLE" are passed over; a file that
+// starts with the head line "a b c" of a table, as the trace file does, holds a block without
+// its command line); none (null) when the file holds no such block.
 struct OLI_Table* readOLITableFromFILE_(FILE* file);
 // Shows the table framed under its title; returns 0.
 int OLITablePropSheet_(const char* title, int mode, struct OLI_Table* table, const int* window);

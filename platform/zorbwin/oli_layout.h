@@ -44,7 +44,8 @@ enum ZW_OLI_Kind {
   ZW_OLI_HEADING,     // heading of a table block (text)
   ZW_OLI_TEXT,        // a text line (text); mode 1: a line of a graphic block's head, running
                       // text that is wrapped at its words rather than set smaller
-  ZW_OLI_FRAME,       // the frame of a graphic block: its drawing (a, b: width, height in cm)
+  ZW_OLI_FRAME,       // the frame of a graphic block or an XY plot: its drawing (a, b: width,
+                      // height in cm)
   ZW_OLI_STORE_Y,     // remember the vertical position in slot `mode`
   ZW_OLI_RESTORE_Y,   // go back to the position of slot `mode`
   ZW_OLI_Y,           // vertical position, a cm: mode 0 from the top, 1 moved by a, 2 at the top
@@ -63,6 +64,9 @@ struct ZW_OLI_Item {
   double a = 0.0;
   double b = 0.0;
   ZW_Drawing drawing;  // of a frame: its window, primitives and pictures
+  // of a frame that shows an XY plot: the lines that stand for it in the text view (code page
+  // 850); empty for other frames, whose drawing's texts stand there
+  std::vector<std::string> summary = {};
 };
 
 // Reads the lines of an output list (or of one table block) into layout items. Unknown

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/zorbwin/oli_layout.h"
+#include "platform/zorbwin/oli_plot.h"
 #include "platform/zorbwin/zw_internal.h"
 
 namespace {
@@ -92,6 +93,20 @@ void Read_Graphic(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
   if (!Read_Graphic_Head(cursor, items)) return;
   ZW_OLI_Item frame{ZW_OLI_FRAME, "", 0, 0.0, 0.0, {}};
   cursor.next = zw_read_drawing(cursor.lines, cursor.next, frame.drawing);
+  Add_Frame(std::move(frame), items);
+}
+
+// "#SHOWXYPLOT": the plot's title and comments as the head of its frame, the frame drawn from
+// the plot, and for the text view the x range and one line per curve. A block that breaks off
+// (before the next command line) shows nothing.
+void Read_XY_Plot(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
+  ZW_XY_Plot plot;
+  if (!zw_read_xy_plot([&cursor](std::string& line) { return cursor.Take_Argument(line); }, plot)) return;
+  items.push_back({ZW_OLI_TITLE, plot.title, 0, 0.0, 0.0, {}});
+  for (const std::string& comment : plot.comments) items.push_back({ZW_OLI_TEXT, " " + comment, 1, 0.0, 0.0, {}});
+  ZW_OLI_Item frame{ZW_OLI_FRAME, "", 0, 0.0, 0.0, zw_xy_plot_drawing(plot)};
+  frame.summary.push_back(" " + zw_xy_range_line(plot));
+  for (const ZW_XY_Curve& curve : plot.curves) frame.summary.push_back("   " + zw_xy_curve_line(curve));
   Add_Frame(std::move(frame), items);
 }
 
@@ -307,6 +322,8 @@ std::vector<ZW_OLI_Item> zw_parse_oli(const std::vector<std::string>& lines) {
       Read_Table_Head(cursor, items);
     } else if (command == "#SHOWGRAFIC") {
       Read_Graphic(cursor, items);
+    } else if (command == "#SHOWXYPLOT") {
+      Read_XY_Plot(cursor, items);
     } else if (command == "#LOADNODES") {
       Read_Contour_Nodes(cursor, contour_nodes);
     } else if (command == "#SHOWCON") {
@@ -352,6 +369,8 @@ std::vector<std::string> zw_render_oli(const std::vector<std::string>& lines, bo
       case ZW_OLI_SUBTITLE: text(item.text, ZW_OLI_BOLD); break;
       case ZW_OLI_TEXT: text(item.text, 0); break;
       case ZW_OLI_FRAME:
+        for (const std::string& line : item.summary) text(line, 0);
+        if (!item.summary.empty()) break;  // a plot: its lines stand for the drawing
         for (const ZW_OLI_Picture& picture : item.drawing.pictures)
           out.push_back("[Bild: " + zw_to_utf8(picture.name) + "]");
         for (const std::string& drawn : zw_drawing_text_lines(item.drawing)) text(drawn, 0);

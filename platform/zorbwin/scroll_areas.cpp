@@ -172,6 +172,17 @@ std::string zw_scroll_area_lines(int sheet) {
 void zw_scroll_line(const std::string& rest) {
   int handle = 0, x = 0, y = 0;
   char tail = 0;
+  // `scroll anzeige <first> <second>`: the table or plot that the sheet shows
+  if (rest.rfind("anzeige", 0) == 0) {
+    if (sscanf(rest.c_str() + 7, "%d %d %c", &x, &y, &tail) != 2) {
+      zw_print("Rollen: scroll anzeige <erste Zeile oder Kurve> <Spalte>\n");
+    } else if (zw_scroll_displays(zw_top_sheet(), x, y) == 0) {
+      zw_print("Keine Tabelle und kein Diagramm auf dieser Maske\n");
+    } else {
+      zw_printf("Anzeige gerollt auf %d, %d\n", x, y);
+    }
+    return;
+  }
   if (sscanf(rest.c_str(), "%d %d %d %c", &handle, &x, &y, &tail) != 3) {
     zw_print("Rollen: scroll <Nummer> <x> <y>\n");
     return;

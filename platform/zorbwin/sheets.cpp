@@ -1536,6 +1536,11 @@ std::string Box_Text(const Element& e) {
 
 int zw_top_sheet() { return g_sheets.empty() ? 0 : g_sheets.back().handle; }
 
+void zw_sheet_changed(int handle) {
+  for (Sheet& sheet : g_sheets)
+    if (sheet.handle == handle) sheet.shown = false;
+}
+
 bool zw_sheet_shown(int handle) {
   for (const Sheet& sheet : g_sheets)
     if (sheet.handle == handle) return sheet.active;

@@ -56,6 +56,8 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
 // Handle of the sheet defined last (0 when none) and whether a sheet is shown (activated).
 int zw_top_sheet();
 bool zw_sheet_shown(int sheet);
+// What a sheet shows has changed: its screen text is printed again before the next input.
+void zw_sheet_changed(int sheet);
 // Shrinks the far corner (*x2, *y2) of a picture placed at (x, y) so that the picture stays
 // inside the smallest frame of the top sheet that holds (x, y), with the margin it has there.
 void zw_fit_into_sheet_frame(int x, int y, int* x2, int* y2);
@@ -99,9 +101,15 @@ std::vector<std::string> zw_render_oli(const std::vector<std::string>& cp850_lin
 // --- displays of the output-list library in a sheet ---
 // A table or XY plot that the output-list library shows in a sheet while it is active: its
 // screen text follows the sheet's texts, its SVG is drawn over the sheet's background. Returns
-// the display's id (> 0), 0 for sheet 0.
-int zw_add_display(int sheet, std::function<std::string()> lines, std::function<void(std::string&)> svg);
+// the display's id (> 0), 0 for sheet 0. `scroll` (may be empty) takes the two scroll positions
+// the stream line `scroll anzeige <first> <second>` gives.
+int zw_add_display(int sheet, std::function<std::string()> lines, std::function<void(std::string&)> svg,
+                   std::function<void(int, int)> scroll = {});
 void zw_remove_display(int id);
+// The content of a display has changed: its sheet's screen text is printed again.
+void zw_display_changed(int id);
+// Scrolls the displays of a sheet that can scroll; returns how many there are.
+int zw_scroll_displays(int sheet, int first, int second);
 // The screen text and the SVG of the displays of a sheet; a removed sheet forgets its displays.
 std::string zw_display_lines(int sheet);
 void zw_display_svg(std::string& svg, int sheet);

@@ -33,6 +33,26 @@ TEST(Host, FetchingHostMessagesTakesNoEventLine) {
   EXPECT_EQ(line, "danach");
 }
 
+// A close function may let the host end the program: the process ends with 0 at the close line
+// and reads nothing after it; any other answer returns to the program.
+int Let_The_Host_End(void*) { return kHVR_Close_Ends_Program; }
+int Answer_One(void*) { return 1; }
+TEST(Host, CloseAnswerWithTheEndBitEndsTheProgram) {
+  HVRSetCloseFct_(Answer_One);
+  EXPECT_EQ(HVR_Request_Close(), 1);
+  HVRSetCloseFct_(Let_The_Host_End);
+  Use_Event_Script("close\nweiter\n");
+  EXPECT_EXIT(
+      {
+        std::string line;
+        zw_read_event(line);
+        fprintf(stderr, "read on: %s\n", line.c_str());
+        exit(3);
+      },
+      testing::ExitedWithCode(0), "^$");
+  HVRSetCloseFct_(nullptr);
+}
+
 TEST(Host, StartedProgramReadsTheLinesThatFollow) {
   std::string folder = Make_Test_Folder("spawn");
   std::string answer = folder + "/answer";

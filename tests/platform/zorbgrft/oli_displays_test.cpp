@@ -11,24 +11,13 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/xy_plot_block.h"
 
 namespace {
 
 bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-// A plot block as the crane girder's stress plot writes it: one comment line, two intervals
-// over two spans of 3 m (supports 1 to 3), a stress curve with its unit line (0xCC sigma, a
-// subscript and a superscript) and a utilisation curve without one.
-const char kPlot[] =
-    "some line before\n"
-    "\n\n#SHOWXYPLOT\n 1 0 1\n Extremale Spannungen und Ausnutzung\n Mit Kommentar\n 0 4.00 14.50 2.80\n"
-    " 2 0.000 6.000\n 1 0.00 -1 3.00\n -1 3.00 2 6.00\n 0 2\n"
-    " 0 1 1\n extr. \xCC\xCE\\x\xCEr LK H\n in kN/cm\xCE/2\xCEr\n 61 2 -1.100 2.200\n"
-    " 0 0 1\n min: -1.000\n 0\n -1.000 -0.500\n -0.500 0.000\n"
-    " 0 0 1\n max: 2.000\n 0\n 1.000 2.000\n 2.000 1.500\n"
-    " 0 1 0\n max. U aus \xCC\n 61 2 -0.010 0.950\n"
-    " 0 0 1\n min: 0.200\n 0\n 0.200 0.300\n 0.300 0.200\n"
-    " 0 0 1\n max: 0.900\n 0\n 0.500 0.900\n 0.900 0.400\n";
+const std::string kPlot = kXY_Plot_Block;
 
 FILE* File_With(const std::string& text) {
   FILE* file = tmpfile();
@@ -45,12 +34,12 @@ class OLI_Displays : public testing::Test {
     unsetenv("ZORBWIN_SNAPSHOT");
     setenv("ZORBWIN_QUIET", "1", 1);
   }
-  // A sheet with one OK button, shown until "ok": its screen text.
-  std::string Shown_Sheet(const std::function<void()>& fill) {
+  // A sheet with one OK button, shown until "ok" (after the lines of `script`): its screen text.
+  std::string Shown_Sheet(const std::function<void()>& fill, const std::string& script = "") {
     Define_Prop_Sheet_(0, 0, 1023, 767, 0, 0, "Ergebnis", 4, 1);
     Add_Single_Button_to_PS_(10, 10, 1, 3, nullptr, &_SYMBOLIC_OK_RASTER, 0);
     fill();
-    const std::string screen = Run_Dialog("ok\n",
+    const std::string screen = Run_Dialog(script + "ok\n",
                                           [] {
                                             Activate_Prop_Sheet_();
                                             return Edit_Prop_Sheet_();
@@ -167,6 +156,72 @@ TEST_F(OLI_Displays, TableShowsTheLinesFromItsScrollPositions) {
     deleteOLITable_(shown);  // deactivates too
   });
   EXPECT_FALSE(Has(deleted, "Tabelle")) << deleted;
+}
+
+// The trace file starts with a table's head line, without its command line; the user scrolls
+// the table or plot that the sheet shows.
+TEST_F(OLI_Displays, TraceFileReadsAsATableThatTheUserScrolls) {
+  std::string text = "0 0 0\n0 0 -1 -1\n";
+  for (int k = 1; k <= 6; ++k) text += " Zeile " + std::to_string(k) + "\n";
+  FILE* file = File_With(text + "#END_OF_TEXT\n");
+  OLI_Table* table = newEmptyOLITable_();
+  area = {5, 55, 600, 55 + 3 * 16, 0, 0, 0, 0};
+  ASSERT_EQ(getOLITableInfo_(table, kOLI_Table_Layout, &area), 0);
+  ASSERT_EQ(assignOLITable_(table, readOLITableFromFILE_(file)), 0);
+  fclose(file);
+  const std::string scrolled = Shown_Sheet([&] { activateOLITable_(table); }, "scroll anzeige 2 0\n");
+  EXPECT_TRUE(Has(scrolled, "  Tabelle: Zeilen 1-3 von 6\n     Zeile 1\n")) << scrolled;
+  EXPECT_TRUE(Has(scrolled, "Anzeige gerollt auf 2, 0\n"));
+  EXPECT_TRUE(Has(scrolled.substr(scrolled.find("gerollt")), "  Tabelle: Zeilen 3-5 von 6\n     Zeile 3\n"))
+      << scrolled;
+  int line = -1, column = -1;
+  getOLITablePositions_(table, &line, &column);
+  EXPECT_EQ(line, 2);
+  EXPECT_EQ(column, 0);
+  // a plot scrolls by its curves; a line without two numbers, or a sheet without a display, is
+  // told so
+  file = File_With(kPlot);
+  XY_Plot* plot = newEmptyXYPlot_();
+  area = {5, 55, 1018, 150, 0, 0, 0, 0};
+  ASSERT_EQ(getXYPlotInfo_(plot, kOLI_Plot_Layout, &area), 0);
+  ASSERT_EQ(assignXYPlot_(plot, readXYPlotFromFILE_(file)), 0);
+  fclose(file);
+  const std::string curves =
+      Shown_Sheet([&] { activateXYPlot_(plot); }, "scroll anzeige 1 -3\nscroll anzeige eins\n");
+  EXPECT_TRUE(Has(curves.substr(curves.find("gerollt auf 1, -3")), "Kurven 2-2 von 2\n")) << curves;
+  EXPECT_TRUE(Has(curves, "Rollen: scroll anzeige <erste Zeile oder Kurve> <Spalte>\n")) << curves;
+  int first = -1, second = -1;
+  getXYPlotPositions_(plot, &first, &second);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_TRUE(Has(Shown_Sheet([] {}, "scroll anzeige 1 0\n"), "Keine Tabelle und kein Diagramm auf dieser Maske\n"));
+  deleteOLITable_(table);
+  deleteXYPlot_(plot);
+}
+
+// A plot assigned to the display after its sheet was shown is shown before the next input.
+TEST_F(OLI_Displays, ContentAssignedToAShownDisplayIsShownAgain) {
+  XY_Plot* shown = newEmptyXYPlot_();
+  ASSERT_EQ(getXYPlotInfo_(shown, kOLI_Plot_Layout, &area), 0);
+  Define_Prop_Sheet_(0, 0, 1023, 767, 0, 0, "Ergebnis", 4, 1);
+  Add_Single_Button_to_PS_(10, 10, 1, 3, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  activateXYPlot_(shown);
+  const std::string screen = Run_Dialog("ok\n",
+                                        [&] {
+                                          Activate_Prop_Sheet_();  // on the screen with the empty plot
+                                          FILE* file = File_With(kPlot);
+                                          assignXYPlot_(shown, readXYPlotFromFILE_(file));
+                                          fclose(file);
+                                          return Edit_Prop_Sheet_();
+                                        },
+                                        3);
+  Undefine_Prop_Sheet_();
+  const size_t empty = screen.find("XY-Diagramm: leer");
+  EXPECT_NE(empty, std::string::npos) << screen;
+  EXPECT_NE(screen.find("XY-Diagramm: Extremale Spannungen", empty == std::string::npos ? 0 : empty),
+            std::string::npos)
+      << screen;
+  deleteXYPlot_(shown);
 }
 
 TEST_F(OLI_Displays, LayoutAndActivationRefuseWhatTheyCannotShow) {

@@ -18,6 +18,7 @@
 #include "tests/support/pdf_words.h"
 #include "tests/support/run_program.h"
 #include "tests/support/text_lines.h"
+#include "tests/support/xy_plot_block.h"
 
 namespace {
 
@@ -215,6 +216,55 @@ TEST_F(Oli_Print, ATitleStaysWithItsDrawing) {
     EXPECT_EQ(page_of("unten"), c.first_page) << c.name;
     EXPECT_EQ(Pages_Of(pdf_), c.first_page) << c.name;
   }
+}
+
+// Pixels of the first page at 100 dpi whose colour is near `rgb` (0 to 255 each).
+int Pixels_Near(const std::string& pdf, const std::string& stem, int r, int g, int b) {
+  Command_Output("pdftoppm -r 100 -f 1 -l 1 -singlefile '" + pdf + "' '" + stem + "' 2>&1");
+  FILE* image = fopen((stem + ".ppm").c_str(), "rb");
+  if (image == nullptr) return -1;
+  int width = 0, height = 0, depth = 0;
+  int count = 0;
+  if (fscanf(image, "P6 %d %d %d", &width, &height, &depth) == 3 && fgetc(image) != EOF && depth == 255) {
+    for (long k = 0; k < static_cast<long>(width) * height; ++k) {
+      const int pr = fgetc(image), pg = fgetc(image), pb = fgetc(image);
+      if (pb == EOF) break;
+      if (std::abs(pr - r) < 40 && std::abs(pg - g) < 40 && std::abs(pb - b) < 40) ++count;
+    }
+  }
+  fclose(image);
+  return count;
+}
+
+// An XY plot: its title and comment above the frame, per curve its labels and extremes in the
+// label column, the minimum curve in blue and the maximum curve in red, and the supports with
+// their x values under the curves.
+TEST_F(Oli_Print, DrawsAnXYPlotWithItsLabelsExtremesAndSupports) {
+  Write_File(list_, std::string("#CONTENTS\n POS. 3: Kranbahn\n") + kXY_Plot_Block);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Pages_Of(pdf_), 1);
+  const std::vector<Pdf_Word> words = Pdf_Words_Of(pdf_);
+  auto find = [&](const std::string& text, size_t after = 0) -> const Pdf_Word* {
+    for (size_t k = after; k < words.size(); ++k)
+      if (words[k].text == text) return &words[k];
+    return nullptr;
+  };
+  for (const char* shown : {"Extremale", "Kommentar", "-1.000", "2.000", "0.200", "0.900", "(1)", "(2)", "0.00", "6.00"})
+    EXPECT_NE(find(shown), nullptr) << shown;
+  EXPECT_EQ(find("3.00"), nullptr);  // no support there
+  const Pdf_Word* title = find("Extremale");
+  const Pdf_Word* stress = find("LK");
+  const Pdf_Word* utilisation = find("U");
+  const Pdf_Word* support = find("(2)");
+  ASSERT_TRUE(title != nullptr && stress != nullptr && utilisation != nullptr && support != nullptr);
+  EXPECT_LT(title->y2, stress->y1);
+  EXPECT_LT(stress->y2, utilisation->y1);
+  EXPECT_LT(utilisation->y2, support->y1);
+  EXPECT_GT(support->x1, stress->x2 + 100.0);  // the axis runs under the diagram, right of the labels
+  EXPECT_GT(Pixels_Near(pdf_, folder_ + "/plot", 166, 26, 26), 20);  // maximum curves
+  EXPECT_GT(Pixels_Near(pdf_, folder_ + "/plot", 26, 51, 153), 20);  // minimum curves
 }
 
 // A text placed at a point (its box given as the point twice) is set as large as a free text of

@@ -10,6 +10,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/run_program.h"
 #include "tests/support/text_lines.h"
+#include "tests/support/xy_plot_block.h"
 
 namespace {
 
@@ -130,6 +131,8 @@ TEST_F(Oli_View, DamagedListsShowWhatCanBeRead) {
       {"#SHOWGRAFIC\n1e300 0 0\n T\n0 1e300 0\n K\n-1\n0 nan 0 1e999\n27 inf 1 %FONT%\\X.OCM\n-1\n"
        "#OLIYPOS 1e300 1\n weiter\n",
        "T\n=\n K\n weiter\n"},
+      // a plot block cut off in its head: the table after it still shows
+      {"#SHOWXYPLOT\n 1 0 0\n Titel\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Text\n", " Text\n"},
       // a lone escape at the end of a line, and a form in braces that never closes
       {" Ende\xCE\n \xCE{U1.0 2.0\n", " Ende\n \n"},
   };
@@ -138,6 +141,21 @@ TEST_F(Oli_View, DamagedListsShowWhatCanBeRead) {
   std::vector<std::string> lines = Text_Lines(kList);
   for (size_t n = 0; n <= lines.size(); ++n)
     zw_render_oli(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(n)), true);
+}
+
+TEST_F(Oli_View, ShowsAnXYPlotAsItsTitleRangeAndCurves) {
+  const std::string list = std::string("#CONTENTS\n POS. 3: Kranbahn\n") + kXY_Plot_Block +
+                           "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n danach\n#END_OF_TEXT\n";
+  EXPECT_EQ(Joined(zw_render_oli(Text_Lines(list), false)),
+            " POS. 3: Kranbahn\n"
+            "some line before\n\n\n"
+            "Extremale Spannungen und Ausnutzung\n"
+            "===================================\n"
+            " Mit Kommentar\n"
+            " x von 0.000 bis 6.000, 2 Intervalle; Auflager 1 bei 0.00, 2 bei 6.00\n"
+            "   extr. σ_x LK H in kN/cm^2: min -1.000, max 2.000 (Achse -1.100 bis 2.200)\n"
+            "   max. U aus σ: min 0.200, max 0.900 (Achse -0.010 bis 0.950)\n"
+            " danach\n");
 }
 
 TEST_F(Oli_View, AListThatCannotBeReadFails) {
