@@ -1,5 +1,6 @@
 #include "cranebeam/analysis/support_reactions.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -57,8 +58,11 @@ int Calc_Support_Reactions_32(Nachweis_Record_32* record, int positions, FILE* t
   // 2., 3.
   const int n = positions * c + 1;
   const int block = kReactionValues_32 * n;
+  // The work arrays start all zero, as on the first run: the envelope's working areas behind the
+  // reaction blocks must not keep what a larger girder left there.
   Ensure_Envelope_Capacity(n + 1, block * kSupportNodes_32 + 1);
-  for (int i = 0; i < block * kSupportNodes_32; ++i) g_W[i] = 0;
+  std::fill(g_codes.begin(), g_codes.end(), 0);
+  std::fill(g_W.begin(), g_W.end(), 0.0);
   int supports = 0;
   if (Calc_DULA_Reactions(record, 0, 0.0f, 0, 0, trace) != 0) return kRunFailed_32;
   Store_Reaction_Row(1, n, &supports);

@@ -512,6 +512,33 @@ TEST(SupportReactions, ExtremesAndGoverningPositions) {
   }
 }
 
+// A girder's reactions do not depend on the girder computed before it in the same process: the
+// envelope's work areas of a larger run must not leak into a smaller one.
+TEST(SupportReactions, ARunAfterALargerGirderGivesTheSameExtremes) {
+  auto small_run = [](Nachweis_Record_32* r) {
+    *r = Girder({8}, 2, 72, 3.2);
+    r->crane.permanent_load_used = 4;
+    Build_Axle_Load_Table(r);
+    const float positions[] = {0.5f, 2.0f, 4.0f, 6.0f};
+    for (int k = 0; k < 4; ++k) r->crane_positions[k] = positions[k];
+    memset(&r->results, 0, sizeof r->results);
+    ASSERT_EQ(Calc_Support_Reactions_32(r, 4, nullptr), 0);
+  };
+  Nachweis_Record_32 first, large, again;
+  small_run(&first);
+  large = Girder({6, 8, 7}, 4, 50, 2);
+  large.crane.dir2_on = 1;
+  for (int k = 0; k < 4; ++k) large.crane.max_r_2[k] = 65, large.crane.h_s_1[k] = 5, large.crane.h_m_2[k] = 3;
+  Build_Axle_Load_Table(&large);
+  for (int k = 0; k < 40; ++k) large.crane_positions[k] = 0.5f * k;
+  memset(&large.results, 0, sizeof large.results);
+  ASSERT_EQ(Calc_Support_Reactions_32(&large, 40, nullptr), 0);
+  small_run(&again);
+  EXPECT_EQ(memcmp(&first.results, &again.results, sizeof first.results), 0);
+  EXPECT_EQ(memcmp(first.governing_h_max, again.governing_h_max, sizeof first.governing_h_max), 0);
+  EXPECT_EQ(memcmp(first.governing_h_min, again.governing_h_min, sizeof first.governing_h_min), 0);
+}
+
 TEST(ProgressWindow, ShortRunsShowNoWindowAndCancelIsSeenAtARedraw) {
   Use_Event_Script("poll 1\n");
   setenv("ZORBWIN_QUIET", "1", 1);
