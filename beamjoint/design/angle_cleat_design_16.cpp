@@ -15,6 +15,7 @@
 #include "common/steel/buckling.h"
 #include "typcheck/splices/bolt_distance_search.h"
 #include "typcheck/splices/typified_bolt_tables.h"
+#include "typcheck/splices/typified_connection_texts.h"
 #include "weldjoint/shared/bolt_bearing_variants.h"
 
 namespace {
@@ -50,15 +51,9 @@ constexpr char kHeightRunsOut[] =
 constexpr char kLengthRunsOut[] =
     "Die verfügbare Winkellänge ist zu gering!\n Vorh. Winkellänge l = %4.2f cm, erf. l für %d "
     "Schrauben: %4.2f cm.";
-constexpr char kNotCarriedShear[] =
-    " Vorh. Querkraft kann nicht angeschlossen werden (Nachweis Abscheren)!\n Vorh. Q = %5.2f kN "
-    "> zul. Q = %5.2f kN";
-constexpr char kNotCarriedWeb[] =
-    " Vorh. Querkraft kann nicht angeschlossen werden! \n  (Nachweis Lochleibungsspannungen im "
-    "Steg des Querträgers)\n  Vorh. Q = %5.2f kN > zul. Q = %5.2f kN";
-constexpr char kNotCarriedAngles[] =
-    " Vorh. Querkraft kann nicht angeschlossen werden! \n  (Nachweis Lochleibungsspannungen in "
-    "den Winkeln)\n  Vorh. Q = %5.2f kN > zul. Q = %5.2f kN";
+constexpr const auto& kNotCarriedShear = kTypifiedAnglesNotCarriedShear;
+constexpr const auto& kNotCarriedWeb = kTypifiedAnglesNotCarriedWeb;
+constexpr const auto& kNotCarriedAngles = kTypifiedAnglesNotCarriedAngles;
 constexpr char kMainBeamTooLow[] = "effektive Haupttraegerhöhe zu klein\n";
 constexpr char kNoMainBeamResistance[] =
     "Tragfähigkeit der Schrauben am Hauptträger <= 0; Schraubenbild prüfen!";

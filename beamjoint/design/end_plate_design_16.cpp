@@ -10,6 +10,7 @@
 #include "common/steel/bolt_part.h"
 #include "common/steel/buckling.h"
 #include "typcheck/splices/typified_bolt_tables.h"
+#include "typcheck/splices/typified_connection_texts.h"
 #include "weldjoint/shared/bolt_bearing_variants.h"
 
 namespace {
@@ -52,16 +53,9 @@ constexpr char kMainBeamTooLow[] = "Effektive Haupttraegerhöhe zu klein\n";
 constexpr char kPlateMissesMainBeam[] = "Stirnplatte paßt nicht an Hauptträger\n";
 constexpr char kPlateMissesBeamUe[] =
     "Stirnplatte paßt nicht an Querträger! Bitte das Maß ü überprüfen.\n";
-constexpr char kPlateMissesBeam[] = "Stirnplatte paßt nicht an Querträger\n";
-constexpr char kPlateTooHigh[] = "Die Stirnplattenhöhe ist zu groß für den Querträger\n";
-constexpr const char* kNotCarried[4] = {
-    nullptr,
-    "Querkraft vom Stirnplattenstoß nicht aufnehmbar\n (Nachweis Abscheren)",
-    "Querkraft vom Stirnplattenstoß nicht aufnehmbar\n (Nachweis Lochleibungsspannungen in der "
-    "Stirnplatte)",
-    "Querkraft vom Stirnplattenstoß nicht aufnehmbar\n (Nachweis Lochleibungsspannungen im Steg "
-    "des HT)",
-};
+constexpr const auto& kPlateMissesBeam = kTypifiedPlateMissesBeam;
+constexpr const auto& kPlateTooHigh = kTypifiedPlateTooHigh;
+constexpr const auto& kNotCarried = kTypifiedPlateNotCarried;
 
 float To_Float(double value) { return static_cast<float>(value); }
 

@@ -9,6 +9,7 @@
 #include "common/steel/buckling.h"
 #include "typcheck/splices/bolt_distance_search.h"
 #include "typcheck/splices/typified_bolt_tables.h"
+#include "typcheck/splices/typified_connection_texts.h"
 #include "typcheck/splices/typified_shear_connection.h"
 #include "typcheck/splices/typified_shear_connection_work.h"
 
@@ -32,15 +33,9 @@ constexpr char kHeightForOneBolt[] = "erf. Anschlußhöhe für 1 Schraube M%2.0f
 constexpr char kHeightForBolts[] =
     "erf. Anschlußhöhe für %d Schrauben M%2.0f übereinander: %4.1f cm.\n Ungleichschenkl. "
     "Winkel wählen!";
-constexpr char kNotCarriedShear[] =
-    " Vorh. Querkraft kann nicht angeschlossen werden (Nachweis Abscheren)!\n Vorh. Q = %5.2f kN "
-    "> zul. Q = %5.2f kN";
-constexpr char kNotCarriedWeb[] =
-    " Vorh. Querkraft kann nicht angeschlossen werden! \n  (Nachweis Lochleibungsspannungen im "
-    "Steg des Querträgers)\n  Vorh. Q = %5.2f kN > zul. Q = %5.2f kN";
-constexpr char kNotCarriedAngles[] =
-    " Vorh. Querkraft kann nicht angeschlossen werden! \n  (Nachweis Lochleibungsspannungen in "
-    "den Winkeln)\n  Vorh. Q = %5.2f kN > zul. Q = %5.2f kN";
+constexpr const auto& kNotCarriedShear = kTypifiedAnglesNotCarriedShear;
+constexpr const auto& kNotCarriedWeb = kTypifiedAnglesNotCarriedWeb;
+constexpr const auto& kNotCarriedAngles = kTypifiedAnglesNotCarriedAngles;
 constexpr char kMainBeamTooLow[] =
     "Die Querträgerhöhe %5.1f cm ist größer als die verfügbare Anschlußhöhe von %5.1f cm \n";
 constexpr char kNoLineDistance[] =

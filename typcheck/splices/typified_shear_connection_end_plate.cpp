@@ -8,6 +8,7 @@
 #include "common/oli/error_list.h"
 #include "common/steel/buckling.h"
 #include "typcheck/splices/typified_bolt_tables.h"
+#include "typcheck/splices/typified_connection_texts.h"
 #include "typcheck/splices/typified_shear_connection.h"
 #include "typcheck/splices/typified_shear_connection_work.h"
 
@@ -30,16 +31,9 @@ constexpr char kPlateTooSmall[] = "Achtung, die Stirnplatte ist zu klein !";
 constexpr char kNoBoltRow[] = "Es können keine Schrauben M%2.0f angeordnet werden.\n ";
 constexpr char kMainBeamTooLow[] =
     "Die Querträgerhöhe %5.1f cm ist größer als die verfügbare Anschlußhöhe von %5.1f cm \n";
-constexpr char kPlateDoesNotFit[] = "Stirnplatte paßt nicht an Querträger\n";
-constexpr char kPlateTooHigh[] = "Die Stirnplattenhöhe ist zu groß für den Querträger\n";
-constexpr const char* kNotCarried[4] = {
-    nullptr,
-    "Querkraft vom Stirnplattenstoß nicht aufnehmbar\n (Nachweis Abscheren)",
-    "Querkraft vom Stirnplattenstoß nicht aufnehmbar\n (Nachweis Lochleibungsspannungen in der "
-    "Stirnplatte)",
-    "Querkraft vom Stirnplattenstoß nicht aufnehmbar\n (Nachweis Lochleibungsspannungen im Steg "
-    "des HT)",
-};
+constexpr const auto& kPlateDoesNotFit = kTypifiedPlateMissesBeam;
+constexpr const auto& kPlateTooHigh = kTypifiedPlateTooHigh;
+constexpr const auto& kNotCarried = kTypifiedPlateNotCarried;
 
 // Step 9: whether a plate of the height h_eff, at ü below the notch, fits the secondary beam.
 bool Plate_Fits(const Shear_Connection_Work_23& w) {
