@@ -13,9 +13,9 @@ struct ZW_Look {
   double menu_click_seconds;
   int call_always;
   int calculator_menu_entries;
-  int server_state_depth;    // Save_Server_State_ calls not yet matched by Restore_Server_State_
-  int screen_care_resets;    // Reset_Screen_Care_Intervall_ calls so far
-  int helpview_call_always;  // last value passed to Set_Helpview_Call_Allways_Flag_
+  int server_state_depth;    // saves of the server state that no restore has undone yet
+  int screen_care_resets;    // times the screen-care interval was reset
+  int helpview_call_always;  // the help viewer's call-always flag as last set
 };
 const ZW_Look* zw_look(void);
 // RGB of a palette slot; 0 when the slot was never set.
