@@ -17,12 +17,7 @@ constexpr float kSketchWidth = 6.3f;   // header sketch
 constexpr float kSketchHeight = 4.0f;
 constexpr double kBoltSketchWidth = 4.0;
 constexpr double kBoltSketchHeight = 3.0;
-constexpr char kPlateGirder[] = "Blechträger     ";
 constexpr char kUserAngle[] = "benutzerdef.    ";
-
-const char* Beam_Name(const Beam_Block_16& beam) {
-  return beam.kind == kBeamRolled_16 ? beam.name : kPlateGirder;
-}
 
 // The lines of a notch: its type, depth and length, then the gap, ü and h_o.
 void Write_Notch_Lines(FILE* f, const Notch_Block_16& n) {
@@ -163,13 +158,10 @@ int Write_Main_Side(FILE* f, void* data) {
   return 0;
 }
 
-// Header values of the angle cleats; the subtitle lives until the next list.
-char g_subtitle[64];
-
+// Header values of the angle cleats.
 void Fill_Angle_IW_Header(OLI_Header_16* h, const Nachweis_Record_16* record) {
-  snprintf(g_subtitle, sizeof g_subtitle, "für vorhandene Querkraft  %.1f kN", record->v_right);
   h->title = "GELENKIGER TRÄGERANSCHLUSS - mit Winkelprofil -";
-  h->subtitle = g_subtitle;
+  h->subtitle = Right_Shear_Subtitle_16(record);
   h->type_code = 100 * record->right_notch.type + 23;
   h->width = kSketchWidth;
   h->height = kSketchHeight;
@@ -189,7 +181,7 @@ constexpr OLI_List_Type_16 kAngle_IW_List = {
 int Write_OLI_Angle_IW_Data_Page_16(FILE* f, void* user_data) {
   const Nachweis_Record_16& r = *static_cast<const Nachweis_Record_16*>(user_data);
   fprintf(f, " ╬bHauptträger:╬r %s    h = %5.1f mm    b = %5.1f mm\n ╬bQuerträger:╬r  %s    h = %5.1f mm\n",
-          Beam_Name(r.main_beam), r.main_beam.h, r.main_beam.b, Beam_Name(r.right_beam),
+          List_Beam_Name_16(r.main_beam), r.main_beam.h, r.main_beam.b, List_Beam_Name_16(r.right_beam),
           r.right_beam.h);
   Write_Notch_Lines(f, r.right_notch);
   const Cleat_Block_16& w = r.right_cleat;

@@ -12,12 +12,6 @@
 namespace {
 
 constexpr double kToMm = 10.0;
-constexpr char kPlateGirder[] = "Blechträger     ";
-
-// The name of a beam in the data page: a standard profile's name, else the plate girder.
-const char* Beam_Name(const Beam_Block_16& beam) {
-  return beam.kind == kBeamRolled_16 ? beam.name : kPlateGirder;
-}
 
 // The notch heading of the data page.
 void Write_Notch_Heading(FILE* file, int type) {
@@ -80,8 +74,8 @@ void Write_End_Plate_Data_Page_16(FILE* file, const Nachweis_Record_16& record) 
   const End_Plate_Results& r = record.results.end_plate;
   const Notch_Block_16& notch = record.right_notch;
   fprintf(file, " ╬bHauptträger:╬r %s    h = %5.1f mm    b = %5.1f mm\n ╬bQuerträger:╬r  %s    h = %5.1f mm\n",
-          Beam_Name(record.main_beam), record.main_beam.h, record.main_beam.b,
-          Beam_Name(record.right_beam), record.right_beam.h);
+          List_Beam_Name_16(record.main_beam), record.main_beam.h, record.main_beam.b,
+          List_Beam_Name_16(record.right_beam), record.right_beam.h);
   if (notch.type == 0) {
     fprintf(file, " ╬bKeine Ausklinkung vorhanden╬r\n");
     fprintf(file, "   ü = %.1f mm \n", notch.ue);
@@ -185,11 +179,8 @@ int Data_Page(FILE* file, void* record) {
 }
 
 void Fill_Header(OLI_Header_16* header, const Nachweis_Record_16* record) {
-  // one list is written at a time; the header page reads the subtitle before the next list
-  static char subtitle[48];
-  snprintf(subtitle, sizeof subtitle, "für vorhandene Querkraft  %.1f kN", static_cast<double>(record->v_right));
   header->title = "GELENKIGER TRÄGERANSCHLUSS - mit Stirnplatte -";
-  header->subtitle = subtitle;
+  header->subtitle = Right_Shear_Subtitle_16(record);
   header->type_code = 100 * record->right_notch.type + 523;
   header->width = 6.3f;
   header->height = 4.0f;

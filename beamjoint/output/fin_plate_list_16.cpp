@@ -22,11 +22,6 @@ struct List_Lines {
   }
 };
 
-// The profile name of a rolled beam, else the plate girder's label (both 16 characters).
-const char* Beam_Label(const Beam_Block_16& beam) {
-  return beam.kind == kBeamRolled_16 ? beam.name : "Blechträger     ";
-}
-
 }  // namespace
 
 int Write_OLI_Data_Page_16_Fahnenblech(FILE* list, const Nachweis_Record_16* record) {
@@ -35,7 +30,7 @@ int Write_OLI_Data_Page_16_Fahnenblech(FILE* list, const Nachweis_Record_16* rec
   const Cleat_Block_16& plate = r.right_cleat;
   out.Put(" ╬bHauptträger: %s╬r    h = %5.1f mm    b = %5.1f mm\n"
           " ╬bQuerträger:  %s╬r    h = %5.1f mm    b = %5.1f mm\n\n",
-          Beam_Label(r.main_beam), r.main_beam.h, r.main_beam.b, Beam_Label(r.right_beam),
+          List_Beam_Name_16(r.main_beam), r.main_beam.h, r.main_beam.b, List_Beam_Name_16(r.right_beam),
           r.right_beam.h, r.right_beam.b);
   out.Put(" ╬bFahnenblechabmessungen\n");
   out.Put("   h╬\\F╬r = %.1f mm  b╬\\F╬r = %.1f mm  t╬\\F╬r = %.1f mm\n", plate.l, plate.b_f,
@@ -147,11 +142,8 @@ namespace {
 // The header values of the fin plate: title, the shear force in the subtitle, the sketch of
 // type code 17 in a frame of 7.0 × 4.7 cm, the right-hand side only.
 void Fill_Header(OLI_Header_16* header, const Nachweis_Record_16* record) {
-  static char subtitle[64];  // the header page is written before the next list starts
-  snprintf(subtitle, sizeof subtitle, "für vorhandene Querkraft  %.1f kN",
-           static_cast<double>(record->v_right));
   header->title = "GELENKIGER TRÄGERANSCHLUSS - mit Fahnenblech -";
-  header->subtitle = subtitle;
+  header->subtitle = Right_Shear_Subtitle_16(record);
   header->type_code = 17;
   header->width = 7.0f;
   header->height = 4.7f;

@@ -1,5 +1,6 @@
 #include "beamjoint/output/oli_list_frame_16.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "beamjoint/geometry/connection_drawing_16.h"
@@ -63,4 +64,14 @@ int Write_OLI_List_16(Nachweis_Record_16* record, const OLI_List_Type_16* type) 
 
   // 7. close
   return Close_OLI_List_Files(&files);
+}
+
+const char* Right_Shear_Subtitle_16(const Nachweis_Record_16* record) {
+  static char subtitle[64];
+  snprintf(subtitle, sizeof subtitle, "für vorhandene Querkraft  %.1f kN", static_cast<double>(record->v_right));
+  return subtitle;
+}
+
+const char* List_Beam_Name_16(const Beam_Block_16& beam) {
+  return beam.kind == kBeamRolled_16 ? beam.name : "Blechträger     ";
 }

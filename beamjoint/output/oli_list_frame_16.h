@@ -40,3 +40,11 @@ struct OLI_List_Type_16 {
 // Returns 1 when the list cannot be opened (nothing written) or could not be written
 // completely, else 0.
 int Write_OLI_List_16(Nachweis_Record_16* record, const OLI_List_Type_16* type);
+
+// The subtitle of the lists that describe the right-hand side: "für vorhandene Querkraft  %.1f kN"
+// with V_d right. The text stays valid until the next call (one list is written at a time).
+const char* Right_Shear_Subtitle_16(const Nachweis_Record_16* record);
+
+// The name a list prints for a beam: its profile name when rolled, else "Blechträger     "
+// (both 16 characters).
+const char* List_Beam_Name_16(const Beam_Block_16& beam);
