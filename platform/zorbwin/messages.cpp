@@ -9,6 +9,7 @@
 
 #include "platform/zorbwin/oli_layout.h"
 #include "platform/zorbwin/oli_printer_process.h"
+#include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zw_internal.h"
 
 const void* _HELP_MASK_PICTURE[kZW_Help_Mask_Pictures] = {};
@@ -151,6 +152,10 @@ void Helpview_(const char* topic) {
   std::string out = "Hilfe zum Thema " + zw_to_utf8(topic != nullptr ? topic : "") + "\n";
   for (const std::string& file : g_help_files) out += "  Hilfedatei " + zw_to_utf8(file) + "\n";
   zw_print(out);
+  // While it stands, the viewer runs the event loop's call-always work (here: the answer to a
+  // caught signal) only when its flag is set; otherwise nothing of the program runs inside the
+  // viewer, and the signal is answered at the program's next wait for an event.
+  if (zw_look()->helpview_call_always != 0) zw_check_signal();
 }
 
 namespace {

@@ -94,6 +94,11 @@ void Pattern_Svg(std::string& svg, const std::vector<int>& rows, const std::stri
   svg += "</pattern></defs>\n";
 }
 
+// Whether two viewports clip alike.
+bool Same_View(const Viewport& a, const Viewport& b) {
+  return a.whole == b.whole && (a.whole || (a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2));
+}
+
 // Appends an item to the display list, clipped to the current viewport.
 void Push(Item item) {
   item.view = g_view;
@@ -559,7 +564,13 @@ void pxRect_(int x1, int y1, int x2, int y2) { Push({ITEM_RECT, x1, y1, x2, y2, 
 void pxLine_(int x1, int y1, int x2, int y2) { Push({ITEM_LINE, x1, y1, x2, y2, g_fg, "", false}); }
 void pxText_(int x, int y, const char* text) {
   if (text == nullptr) return;
-  Push({ITEM_TEXT, x, y, x, y, g_fg, zw_to_utf8(text), false});
+  // The same text drawn again at the same place covers every pixel of the earlier one, as on the
+  // screen: the earlier one goes, so that a text drawn over in the background colour is gone.
+  std::string utf8 = zw_to_utf8(text);
+  std::erase_if(g_items, [&](const Item& item) {
+    return item.kind == ITEM_TEXT && item.x1 == x && item.y1 == y && item.text == utf8 && Same_View(item.view, g_view);
+  });
+  Push({ITEM_TEXT, x, y, x, y, g_fg, std::move(utf8), false});
 }
 
 void pxFill_(int n, const int* xs, const int* ys) {
@@ -764,7 +775,12 @@ int Draw_Lineal_(void) {
 
 // --- look and feel: kept only as far as the snapshots use them -----------------------------
 
-ZW_Look g_look;
+// The help viewer runs the event loop's call-always work unless a program switches it off.
+ZW_Look g_look = [] {
+  ZW_Look look{};
+  look.helpview_call_always = 1;
+  return look;
+}();
 
 const ZW_Look* zw_look(void) { return &g_look; }
 

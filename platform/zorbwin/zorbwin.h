@@ -325,7 +325,10 @@ void Restore_Server_State_(void);
 void Exit_Number_Storage_(void);
 void Config_Mouse_Event_(double double_click_seconds, int click_key);
 void Set_Menue_Click_Time_(double seconds);
-// Whether the help viewer runs the call-always function while it is open; kept only.
+// Whether the help viewer runs the event loop's call-always work while it stands (on, 1, until
+// a program switches it off): in this layer the answer to a caught signal through the response
+// of Put_Signal_Response_to_Event_Loop_. Off (0), Helpview_ runs nothing of the program, and a
+// caught signal waits for the program's next wait for an event.
 void Set_Helpview_Call_Allways_Flag_(int on);
 // Free memory in bytes as the library can tell it; this layer cannot, and answers 0.
 long Available_Extended_Memory_(void);

@@ -15,7 +15,7 @@ struct ZW_Look {
   int calculator_menu_entries;
   int server_state_depth;    // saves of the server state that no restore has undone yet
   int screen_care_resets;    // times the screen-care interval was reset
-  int helpview_call_always;  // the help viewer's call-always flag as last set
+  int helpview_call_always;  // the help viewer's call-always flag as last set (1 at start)
 };
 const ZW_Look* zw_look(void);
 // RGB of a palette slot; 0 when the slot was never set.

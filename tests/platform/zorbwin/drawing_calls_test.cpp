@@ -147,6 +147,37 @@ TEST_F(Drawing_Calls, CirclesAreOutlinedInTheForegroundColour) {
   EXPECT_EQ(svg.find("cx=\"300\""), std::string::npos);
 }
 
+// A text drawn again at its place covers the earlier one and is the only one left, in the
+// colour it was drawn in last; another text, another place or another viewport leaves it.
+TEST_F(Drawing_Calls, TextDrawnOverAtItsPlaceReplacesTheEarlierOne) {
+  pxSCR_(41, 224, 240, 223);
+  pxFgc_(_BLACK_CI);
+  pxText_(170, 753, "ausgeschaltet");
+  pxText_(170, 753, "aus");
+  pxText_(171, 753, "ausgeschaltet");
+  pxView_(0, 0, 500, 760);
+  pxText_(170, 753, "ausgeschaltet");
+  pxView_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
+  pxFgc_(41);
+  pxText_(170, 753, "ausgeschaltet");
+  const std::string svg = Snapshot();
+  // the fills of the texts "ausgeschaltet" at (170, 753) and at (171, 753), in the order drawn
+  auto fills_at = [&](const std::string& x) {
+    std::vector<std::string> fills;
+    const std::string head = "<text x=\"" + x + "\" y=\"753\"";
+    for (size_t at = svg.find(head); at != std::string::npos; at = svg.find(head, at + 1)) {
+      const std::string element = svg.substr(at, svg.find("</text>", at) - at);
+      if (element.substr(element.find('>') + 1) != "ausgeschaltet") continue;
+      fills.push_back(element.substr(element.find("fill=\"") + 6, 7));
+    }
+    return fills;
+  };
+  // the one in the other viewport stays black; the whole screen's is the one drawn over it
+  EXPECT_EQ(fills_at("170"), (std::vector<std::string>{"#000000", "#e0f0df"})) << svg;
+  EXPECT_EQ(fills_at("171"), (std::vector<std::string>{"#000000"})) << svg;
+  EXPECT_NE(svg.find(">aus</text>"), std::string::npos) << svg;
+}
+
 // A progress box placed by the program stands with its corner there, with its symbol and in
 // its font; the next box stands in the middle again.
 TEST_F(Drawing_Calls, MessageBoxTakesItsPlaceSymbolAndFont) {

@@ -158,4 +158,37 @@ TEST(Support_Services, StartUpCallsAreKept) {
   static_assert(sizeof _HELP_MASK_PICTURE / sizeof _HELP_MASK_PICTURE[0] == 38);
 }
 
+volatile int g_caught = 0;
+int g_answers = 0;
+void Answer_Signal() {
+  ++g_answers;
+  g_caught = 0;
+}
+
+// A signal caught while help is asked for: with the call-always flag set the help viewer
+// answers it through the event loop's response; with the flag off the viewer runs nothing of
+// the program, and the answer waits for the program's next wait for an event.
+TEST(Support_Services, HelpViewerHonoursItsCallAlwaysFlag) {
+  Put_Signal_Response_to_Event_Loop_(&g_caught, Answer_Signal);
+  const struct {
+    int flag;
+    int answers_in_viewer;
+  } cases[] = {{1, 1}, {0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    Set_Helpview_Call_Allways_Flag_(c.flag);
+    g_answers = 0;
+    g_caught = 1;
+    const std::string screen = Screen_Of([] { Helpview_("GLOBAL_HELP"); });
+    EXPECT_NE(screen.find("Hilfe zum Thema GLOBAL_HELP"), std::string::npos) << screen;
+    EXPECT_EQ(g_answers, c.answers_in_viewer);
+    Use_Event_Script("");
+    zw_check_signal();  // the next wait of the event loop
+    EXPECT_EQ(g_answers, 1);
+    EXPECT_EQ(g_caught, 0);
+  }
+  Put_Signal_Response_to_Event_Loop_(nullptr, nullptr);
+  Set_Helpview_Call_Allways_Flag_(1);
+}
+
 }  // namespace
