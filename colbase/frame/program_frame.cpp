@@ -139,6 +139,17 @@ int Successor_Program_Installed() {
 
 void Show_Global_Help() { Helpview_("GLOBAL_HELP"); }
 
+void Init_Help_Viewer_41() {
+  Init_Helpview_(g_frame.host_data_path, "TRAMO.HLP");
+  Set_Help_Mask_Pictures_41();
+  Activate_Screen_Care_Function_(1);
+  // nothing of the program runs while the help stands
+  Set_Helpview_Call_Allways_Flag_(0);
+  char help[300];
+  snprintf(help, sizeof help, "%s/TRMO_041.HLP", g_frame.host_data_path);
+  Append_Helpfile_(help);
+}
+
 void Start_Column_Base_Program(int argument_count, char* arguments[]) {
   // 1. trace flag (read; nothing of the program writes a trace)
   g_frame.trace = getenv("ZORB_TEST") != nullptr ? 1 : 0;
@@ -174,13 +185,8 @@ void Start_Column_Base_Program(int argument_count, char* arguments[]) {
   Init_Screen_Settings_41();
   if (Check_Data_Paths() != 0) Abort_Column_Base_Program();
 
-  // 12. help files (attached whether they exist or not) and the help pictures
-  Init_Helpview_(g_frame.host_data_path, "TRAMO.HLP");
-  Set_Help_Mask_Pictures_41();
-  Activate_Screen_Care_Function_(1);
-  char help[300];
-  snprintf(help, sizeof help, "%s/TRMO_041.HLP", g_frame.host_data_path);
-  Append_Helpfile_(help);
+  // 12. help files, help pictures, the help viewer's call-always flag
+  Init_Help_Viewer_41();
 
   // 13.-14. position text (a missing file leaves it empty), close request, window title
   Read_Position_Text(g_frame.component_id);

@@ -43,6 +43,10 @@ int Confirm_Close_Request_41(void* context);
 int Successor_Program_Installed();
 // Opens the help topic "GLOBAL_HELP".
 void Show_Global_Help();
+// The help viewer of the run: the help files TRAMO.HLP and TRMO_041.HLP of the host's data path
+// (attached whether they exist or not), the program's help pictures, the screen saver, and the
+// viewer's call-always flag off, so that nothing of the program runs while the help stands.
+void Init_Help_Viewer_41();
 
 // The run of the component after the screen is set up (file prefix already set): defaults,
 // input file, loads to the foundation, version warning, menu, save. Returns the exit code.

@@ -1,15 +1,18 @@
 // The column-base program's frame dialogs driven through the event stream: the load
 // combinations, the calculation control and the print settings; and the hand-over of the loads
-// to the foundation at start-up.
+// to the foundation and the help viewer at start-up.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "colbase/frame/control_dialogs.h"
 #include "colbase/frame/load_dialog.h"
 #include "colbase/frame/program_frame.h"
+#include "common/frame/frame_context.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "platform/zorbwin/zorbwin_inspect.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
@@ -69,6 +72,20 @@ TEST_F(Frame_Dialogs, DefaultLoadsReachTheFoundation) {
   EXPECT_NEAR(sets.first_order[1][0], -22.22, 0.005);
   EXPECT_NEAR(sets.first_order[1][1], -29.63, 0.005);
   EXPECT_EQ(column_base.block.concrete_class, 3);
+}
+
+// The help viewer of the start-up: both help files of the host's data path, and the viewer's
+// call-always flag switched off (the window library starts with it on).
+TEST_F(Frame_Dialogs, HelpViewerAtStartUp) {
+  snprintf(g_frame.host_data_path, sizeof g_frame.host_data_path, "/hvr/daten");
+  Set_Helpview_Call_Allways_Flag_(1);
+  Init_Help_Viewer_41();
+  EXPECT_EQ(zw_look()->helpview_call_always, 0);
+  const std::string screen = Screen_Of([] { Show_Global_Help(); });
+  EXPECT_TRUE(Has(screen, "Hilfe zum Thema GLOBAL_HELP\n  Hilfedatei /hvr/daten/TRAMO.HLP\n"
+                          "  Hilfedatei /hvr/daten/TRMO_041.HLP\n"))
+      << screen;
+  g_frame.host_data_path[0] = '\0';
 }
 
 // A load factor of 0 or less (a stored file may hold one) divides nothing: its sets stay 0.
