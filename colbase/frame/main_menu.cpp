@@ -123,10 +123,11 @@ int Run_Main_Menu() {
   char path[260];
   int answer = -1;
   while (answer == -1) {
-    // 1. the foundation switch: the text shown (or hidden on the background), buttons 1 and 3
+    // 1. the foundation switch: the text shown in black, or drawn over in the colour of the
+    //    work area so that it goes once the design is switched on again; buttons 1 and 3
     const bool foundation_on = g_column_base_record.control.foundation_design != 0;
     pxFgc_(foundation_on ? Nearest_Color_Index_(224, 240, 223) : _BLACK_CI);
-    if (!foundation_on) pxText_(170, H - 15, kFoundationOffText);
+    pxText_(170, H - 15, kFoundationOffText);
     Change_Activity_PS_(buttons[0], foundation_on ? 1 : -1);
     Change_Activity_PS_(buttons[2], foundation_on ? 1 : -1);
 

@@ -11,6 +11,8 @@
 
 #include "tests/support/list_compare.h"
 #include "tests/support/run_program.h"
+#include "tests/support/svg_texts.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ class Colbase_Run : public testing::Test {
 };
 
 const char kSave[] = "10\nspeichern = ja\nok\n";
+// The menu's note of a switched-off foundation design as the snapshots write it.
+const char kFoundation_Off_Svg[] = "&gt;&gt; Fundamentbemessung ist ausgeschaltet ! &lt;&lt;";
 const char kLeave[] = "10\nspeichern = nein\nok\n";
 
 // Arguments that end the program before any window: the message and exit code 0, no file.
@@ -246,21 +250,48 @@ TEST_F(Colbase_Run, FoundationSwitchAndEndDialogDriveTheMenu) {
   EXPECT_NE(after.find("=== BEARBEITUNG BEENDEN ===", first_end + 1), std::string::npos);
   EXPECT_NE(after.find("FINISH_VLN_000"), std::string::npos);
   EXPECT_FALSE(Exists("0041_100.INP"));
-  // the last screens say that the foundation design is off
+  // the last screens say that the foundation design is off, in black
   const std::string text = ">> Fundamentbemessung ist ausgeschaltet ! <<";
-  bool shown = false;
-  DIR* dir = opendir(snapshots.c_str());
-  ASSERT_NE(dir, nullptr);
-  while (dirent* entry = readdir(dir))
-    if (Read_File(snapshots + "/" + entry->d_name).find("&gt;&gt; Fundamentbemessung ist ausgeschaltet ! &lt;&lt;") !=
-        std::string::npos)
-      shown = true;
-  closedir(dir);
-  EXPECT_TRUE(shown) << text;
+  const std::vector<Svg_Text> texts = Texts_Of(Newest_Snapshot(snapshots));
+  const Svg_Text* note = Find_Text(texts, kFoundation_Off_Svg);
+  ASSERT_NE(note, nullptr) << text;
+  EXPECT_EQ(note->fill, "#000000") << text;
 
   run = Run({"colbase", "0041", "41", "100", "1"}, kSave);
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_TRUE(Exists("0041_100.INP"));
+}
+
+// The foundation design switched off and on again in the control dialog: the menu's note
+// stands in black while the design is off; switched on, it is drawn over in the colour of the
+// work area (the nearest palette colour to 224, 240, 223 is the work area's own) and is gone.
+TEST_F(Colbase_Run, FoundationNoteGoesWhenTheDesignIsSwitchedOnAgain) {
+  const std::string off = "6\nFundamentbemessung durchführen = nein\nok\n";
+  const std::string on = "6\nFundamentbemessung durchführen = ja\nok\n";
+  const struct {
+    std::string events;
+    bool shown;
+  } cases[] = {{off, true}, {off + on, false}, {off + on + off, true}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.events);
+    const std::string snapshots = folder_ + "/snap" + std::to_string(++n);
+    mkdir(snapshots.c_str(), 0755);
+    Run_Result run = Run(c.events + kLeave, {{"ZORBWIN_SNAPSHOT", snapshots}});
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    const std::string svg = Newest_Snapshot(snapshots);
+    // the work area: the rectangle the component picture clears
+    const size_t area = svg.find("<rect x=\"7\" y=\"42\"");
+    ASSERT_NE(area, std::string::npos) << svg;
+    const std::string area_fill = svg.substr(svg.find("fill=\"", area) + 6, 7);
+    const std::vector<Svg_Text> texts = Texts_Of(svg);
+    const Svg_Text* note = Find_Text(texts, kFoundation_Off_Svg);
+    ASSERT_NE(note, nullptr) << svg;
+    EXPECT_EQ(note->fill, c.shown ? "#000000" : area_fill);
+    int notes = 0;
+    for (const Svg_Text& t : texts) notes += t.text == kFoundation_Off_Svg ? 1 : 0;
+    EXPECT_EQ(notes, 1) << svg;  // drawn over at its place, not beside the old one
+  }
 }
 
 // The foundation checks switched on in their dialog: saving computes the column base and the
