@@ -343,6 +343,47 @@ int Warn_Product_Thickness(const Column_Base_Block* block, int line_count, const
   return 1;
 }
 
+int Edit_Stahlguete(Stahlguete_Record* grade) {
+  constexpr int kId_Grade_Confirm = 1, kId_Grade_Cancel = 3;
+  static Sheet_Place place;
+  int choice = grade->grade >= 0 && grade->grade < kStahlguete_Count ? grade->grade : 0;
+  int x1 = 0, y1 = 0;
+  Define_Placed_Sheet(&place, 300, 180, "STAHLGÜTE", &x1, &y1);
+  Draw_Funny_Text_to_PS_(x1 + 15, y1 + 58, "Stahlsorte", 0, 2);
+  const int list = Add_Stringlist_to_PS_(x1 + 140, y1 + 45, 1, 0, 15, kStahlguete_Count, kStahlguete_Count, &choice);
+  // the old names of the five grades, as the grade record's short names
+  for (const Material5_Grade& row : Material5_Grades) {
+    char name[16];
+    snprintf(name, sizeof name, "%-15s", row.short_name);
+    Fill_Stringlist_of_PS_(list, _BLACK_CI, name);
+  }
+  Add_Single_Button_to_PS_(x1 + 11, y1 + 140, 1, kId_Grade_Cancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS_(x1 + 130, y1 + 141, "MATERIAL_000");
+  Add_Single_Button_to_PS_(x1 + 240, y1 + 140, 1, kId_Grade_Confirm, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet_();
+  int event = 0;
+  while (event != kId_Grade_Confirm && event != kId_Grade_Cancel) event = Edit_Prop_Sheet_();
+  Undefine_Placed_Sheet(&place);
+  if (event != kId_Grade_Confirm) return 1;
+  return Set_Steel_Grade(grade, choice) == 0 ? 0 : 1;
+}
+
+int Points_Inside_Plate(double a, double b, int count, const float* y, const float* z) {
+  // a thousandth of a millimetre for the float coordinates of a turned node on the edge
+  constexpr double kEdge_Tolerance = 1.0e-3;
+  for (int i = 0; i < count; ++i)
+    if (fabs(y[i]) > fabs(a) / 2 + kEdge_Tolerance || fabs(z[i]) > fabs(b) / 2 + kEdge_Tolerance) return 0;
+  return 1;
+}
+
+int Check_Column_On_Plate(const Column_Base_Block* block, const thinwall::Imported_Section_Store* store) {
+  Sketch_Lines nodes = Sketch_Lines_Of(*store);
+  Turn_Section_Nodes(block->dx, block->dy, block->column_angle, &nodes);
+  if (Points_Inside_Plate(block->a, block->b, nodes.node_count, nodes.y, nodes.z) == 1) return 0;
+  PrintMessage_("FEHLER: Stütze steht nicht komplet auf der Fußplatte!");
+  return 1;
+}
+
 int Edit_Column_Base(Column_Base_Record* record) {
   const Column_Base_Block& rb = record->block;
   // 1. working values; the store as it is, given back on cancel
@@ -423,6 +464,7 @@ int Edit_Column_Base(Column_Base_Record* record) {
     Add_Colored_Mask_to_Symbollist_of_PS_(kind_list, kColumn_Kind_Import_Place, _RED_CI, kImport_Symbol_Masks[1]->bits);
     Add_Colored_Mask_to_Symbollist_of_PS_(kind_list, kColumn_Kind_Import_Place, g_highlight, kImport_Symbol_Masks[2]->bits);
   }
+  Draw_Funny_Text_to_PS_(px, py + 112, "Position auf der Fußplatte", 0, 4096);
   Label(Add_Float_to_PS_(px + 60, py + 120, 6, "%6.0f", 1, 27, &w.dx), "d_x'");
   Label(Add_Float_to_PS_(px + 60, py + 145, 6, "%6.0f", 1, 28, &w.dy), "d_y'");
   Label(Add_Float_to_PS_(px + 60, py + 170, 6, "%6.0f", 1, 29, &w.angle), "\xBA");
@@ -472,6 +514,7 @@ int Edit_Column_Base(Column_Base_Record* record) {
 
   // page 4: the shear transfer
   Add_Member_to_Register_(c.reg, kPage_Shear, "Schub-\neinleitung");
+  Draw_Funny_Text_to_PS_(px, py + 12, "Einleitung des Horizontalschubs durch", 0, 4096);
   Label(Add_Alternativ_Button_to_PS_(px, py + 25, 123, &w.shear_transfer, 1, &_RADIO_BUTTON_LAYOUT), "Schubdübel");
   Label(Add_Alternativ_Button_to_PS_(px + 140, py + 25, 124, &w.shear_transfer, 0, &_RADIO_BUTTON_LAYOUT), "Reibung");
   c.key_button = Add_Single_Button_to_PS_(px + 60, py + 60, 1, kId_Key_Button, "Profil", nullptr, 0);

@@ -19,3 +19,22 @@ int Check_Anchor_Distances(const Column_Base_Block* block, const Anchor_Record* 
 // One warning box "WARNUNG: Erzeugnisdicken größer 80 mm ..." when the plate thickness t (mm)
 // or a wall-line thickness of the section model (cm, times 10) exceeds 80 mm. 1 when shown.
 int Warn_Product_Thickness(const Column_Base_Block* block, int line_count, const float* thickness);
+
+// The small sheet "STAHLGÜTE" (help topic "MATERIAL_000"): a list of the five old grade names
+// ("  St37-2", " USt37-2", " RSt37-2", "  St37-3", "  St52-3", padded to 15 characters),
+// opened on the record's grade (the first one for an index outside 0..4), a confirm button
+// (id 1) and a cancel button (id 3). Confirmed: the chosen index into *grade and the record
+// filled from the grade table (Fill_Steel_Grade), result 0. Cancelled: *grade as it was,
+// result 1. No command of the program opens it.
+int Edit_Stahlguete(Stahlguete_Record* grade);
+
+// 1 when every point (y[i], z[i]) of the count lies within +-a/2 and +-b/2 of the origin (mm;
+// a point on the edge lies within), else 0. No points: 1.
+int Points_Inside_Plate(double a, double b, int count, const float* y, const float* z);
+
+// Whether the column stands wholly on the base plate: every node of the section model (cm),
+// taken in mm, turned by the column angle and shifted by the offsets dx, dy as the plan view
+// places it (Turn_Section_Nodes), must lie within a/2 and b/2 of the plate centre. When one
+// does not: the box "FEHLER: Stütze steht nicht komplet auf der Fußplatte!" and result 1;
+// else 0. Reads *block and *store. No command of the program calls it.
+int Check_Column_On_Plate(const Column_Base_Block* block, const thinwall::Imported_Section_Store* store);

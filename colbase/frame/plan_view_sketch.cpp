@@ -98,6 +98,16 @@ void Draw_Thick_Line(double x1, double y1, double x2, double y2, double width, i
   if (mode == 1 || mode == 2) pxSFA_(0);
 }
 
+void Draw_Dashed_Thick_Line(double x1, double y1, double x2, double y2, double width) {
+  const double length = hypot(x2 - x1, y2 - y1);
+  if (!std::isfinite(length)) return;
+  double n = floor(length / 5.0);
+  if (fabs(fmod(n, 2.0)) < 1.0e-5) n += 1.0;
+  const double dx = (x2 - x1) / n, dy = (y2 - y1) / n;
+  for (int k = 0; k < n; k += 2)
+    Draw_Thick_Line(x1 + k * dx, y1 + k * dy, x1 + (k + 1) * dx, y1 + (k + 1) * dy, width, 0);
+}
+
 void Draw_Anchor_Symbols(const Sketch_Area& area, double s, const Anchor_Record* anchors, int count) {
   if (!(s > 0)) return;
   const double cx = Middle_X(area), cy = Middle_Y(area);

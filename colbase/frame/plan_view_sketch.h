@@ -43,6 +43,13 @@ void Draw_Section_Lines(const Sketch_Area& area, int mode, double s, double dx, 
 // A line of `width` pixels as a filled quadrilateral, fill mode as above.
 void Draw_Thick_Line(double x1, double y1, double x2, double y2, double width, int mode);
 
+// A dashed thick line: the line is cut into n pieces of equal length, n the whole part of its
+// length / 5 pixels, made odd by one more piece where it is even (so also 1 for a line shorter
+// than 10 pixels), and pieces 0, 2, 4, ... are drawn solid with Draw_Thick_Line; both ends are
+// thus drawn. A line whose length is not finite draws nothing. No command of the program draws
+// one.
+void Draw_Dashed_Thick_Line(double x1, double y1, double x2, double y2, double width);
+
 // The anchors as circles of the washer diameter with a cross and their number.
 void Draw_Anchor_Symbols(const Sketch_Area& area, double s, const Anchor_Record* anchors, int count);
 

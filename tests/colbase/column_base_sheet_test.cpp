@@ -14,6 +14,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "colbase/foundation/foundation_material_dialog.h"
 #include "colbase/frame/column_base_dialog.h"
@@ -46,6 +47,20 @@ std::string Read_Whole(const std::string& path) {
 bool Same_Record(const Column_Base_Record& a, const Column_Base_Record& b) { return memcmp(&a, &b, sizeof a) == 0; }
 bool Same_Store(const thinwall::Imported_Section_Store& a, const thinwall::Imported_Section_Store& b) {
   return memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The SVG of the first snapshot in a fresh snapshot folder; empty when there is none.
+std::string First_Snapshot(const std::string& shots) {
+  std::string first;
+  if (DIR* dir = opendir(shots.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      const std::string file = entry->d_name;
+      if (file.size() > 4 && file.substr(file.size() - 4) == ".svg" && (first.empty() || file < first)) first = file;
+    }
+    closedir(dir);
+  }
+  EXPECT_FALSE(first.empty()) << shots;
+  return first.empty() ? std::string() : Read_Whole(shots + "/" + first);
 }
 
 // --- the column section ------------------------------------------------------------------
@@ -315,6 +330,89 @@ TEST(Product_Thickness, EightyMillimetres) {
   }
 }
 
+// The small grade sheet with the five old names: confirming stores the chosen grade with its
+// table values (St52-3: f_y,k 360, f_u,k 510 N/mm²), cancelling keeps the record; it opens on
+// the record's grade, on the first one for an index outside the table.
+TEST_F(Column_Base_Sheet, GradeSheetOfTheOldNames) {
+  const struct {
+    int grade_before;
+    const char* script;
+    int result;
+    const char* shown;  // the list's value when the sheet opens
+    int grade_after;
+    float fy, fu;
+  } cases[] = {
+      {0, "Stahlsorte = 4\n1\n", 0, "Stahlsorte = St37-2   {", 4, 360.0f, 510.0f},
+      {2, "Stahlsorte = 3\n3\n", 1, "Stahlsorte = RSt37-2   {", 2, 240.0f, 360.0f},
+      {7, "1\n", 0, "Stahlsorte = St37-2   {", 0, 240.0f, 360.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    Stahlguete_Record grade{};
+    grade.grade = c.grade_before;
+    if (c.grade_before < kStahlguete_Count) {
+      ASSERT_EQ(Fill_Steel_Grade(&grade), 0);
+    }
+    const Stahlguete_Record before = grade;
+    const std::string screen = Run_Dialog(c.script, [&] { return Edit_Stahlguete(&grade); }, c.result);
+    EXPECT_TRUE(Shows(screen, U8(u8"=== STAHLGÜTE ==="))) << screen;
+    EXPECT_TRUE(Shows(screen, "Hilfe: MATERIAL_000")) << screen;
+    EXPECT_TRUE(Shows(screen, c.shown)) << screen;
+    // the screen shows the list's names without their padding
+    EXPECT_TRUE(Shows(screen, "{0: St37-2, 1: USt37-2, 2: RSt37-2, 3: St37-3, 4: St52-3}")) << screen;
+    if (c.result == 1) {
+      EXPECT_EQ(memcmp(&grade, &before, sizeof grade), 0);
+      continue;
+    }
+    EXPECT_EQ(grade.grade, c.grade_after);
+    EXPECT_FLOAT_EQ(grade.fy, c.fy);
+    EXPECT_FLOAT_EQ(grade.fu, c.fu);
+    EXPECT_STREQ(grade.name, Stahlguete_Table[c.grade_after].name);
+  }
+}
+
+// Points on the edge of a 400 x 300 mm plate lie within it, a hundredth of a millimetre beyond
+// it does not.
+TEST(Column_On_Plate, PointsInsideThePlate) {
+  const struct {
+    float y, z;
+    int inside;
+  } cases[] = {{200, 150, 1}, {-200, -150, 1}, {0, 0, 1}, {200.01f, 0, 0}, {0, -150.01f, 0}, {-250, 10, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.y << " " << c.z);
+    const float y[2] = {0, c.y}, z[2] = {0, c.z};
+    EXPECT_EQ(Points_Inside_Plate(400, 300, 2, y, z), c.inside);
+  }
+  EXPECT_EQ(Points_Inside_Plate(400, 300, 0, nullptr, nullptr), 1);
+}
+
+// A column of two nodes, (10, 0) and (0, 5) cm, on the plate. In mm and turned by alpha the nodes
+// lie at (100 cos a, 100 sin a) + (dx, dy) and (-50 sin a, 50 cos a) + (dx, dy): at 0 degrees on
+// the edges of a 200 x 100 plate, which one leaves when shifted by 1 mm along x' or 0.5 mm
+// along y'; turned by 90 degrees to (0, 100) and (-50, 0) they need a plate 200 mm wide, on
+// which a shift of dx = -50 mm brings the second node to the edge at -100, and -51 mm beyond.
+TEST(Column_On_Plate, TurnedAndShiftedNodesOnThePlate) {
+  static thinwall::Imported_Section_Store store{};
+  store.node_count = 2;
+  store.y[0] = 10, store.z[0] = 0;
+  store.y[1] = 0, store.z[1] = 5;
+  const struct {
+    float a, b, dx, dy, angle;
+    int result;
+  } cases[] = {
+      {200, 100, 0, 0, 0, 0},  {200, 100, 1, 0, 0, 1},    {200, 100, 0, 0.5f, 0, 1},   {200, 100, 0, 0, 90, 1},
+      {200, 200, 0, 0, 90, 0}, {200, 200, -50, 0, 90, 0}, {200, 200, -51, 0, 90, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.dx << " " << c.dy << " " << c.angle);
+    Column_Base_Block block{};
+    block.a = c.a, block.b = c.b, block.dx = c.dx, block.dy = c.dy, block.column_angle = c.angle;
+    const std::string screen = Screen_Of([&] { EXPECT_EQ(Check_Column_On_Plate(&block, &store), c.result); });
+    EXPECT_EQ(Shows(screen, U8(u8"FEHLER: Stütze steht nicht komplet auf der Fußplatte!")), c.result == 1) << screen;
+  }
+  EXPECT_FLOAT_EQ(store.y[0], 10.0f);  // the store is read only
+}
+
 // A plate of 80.1 mm warns and is confirmed all the same.
 TEST_F(Column_Base_Sheet, ThicknessWarningConfirms) {
   const std::string screen = Run("seite 2\nt_p = 80,1\n42\n", 1);
@@ -365,22 +463,33 @@ TEST_F(Column_Base_Sheet, CancelledSectionDialogKeepsTheKind) {
   EXPECT_EQ(g_column_section_values.valid, 0);
 }
 
-// The footnote of the shear-key length stands on the shear-transfer page only.
-TEST_F(Column_Base_Sheet, FootnoteOnTheShearTransferPage) {
+// The texts of a page stand on that page only: the footnote of the shear-key length and the
+// heading of the shear transfer on page 4, the heading of the column's position on page 1.
+TEST_F(Column_Base_Sheet, PageTextsStandOnTheirPagesOnly) {
   const std::string screen = Run("seite 1\nseite 4\nseite 5\n40\n", 0);
-  const std::string footnote = U8(u8"*) l = 0.0");
   const std::string title = U8(u8"=== GEOMETRIE,MATERIAL - STÜTZENFUSS ===");
-  int pages = 0;
-  for (size_t at = screen.find(title); at != std::string::npos; at = screen.find(title, at + 1)) {
-    const size_t next = screen.find(title, at + 1);
-    const std::string shown = screen.substr(at, next == std::string::npos ? std::string::npos : next - at);
-    const size_t tabs = shown.find("Register: ");
-    ASSERT_NE(tabs, std::string::npos) << shown;
-    const bool shear_page = Shows(shown.substr(tabs, shown.find('\n', tabs) - tabs), "[4 Schub-einleitung]");
-    EXPECT_EQ(Shows(shown, footnote), shear_page) << shown;
-    pages += shear_page ? 1 : 0;
+  const struct {
+    const char8_t* text;
+    const char8_t* tab;
+  } cases[] = {
+      {u8"*) l = 0.0", u8"[4 Schub-einleitung]"},
+      {u8"Einleitung des Horizontalschubs durch", u8"[4 Schub-einleitung]"},
+      {u8"Position auf der Fußplatte", u8"[1 Stütze]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.text));
+    int pages = 0;
+    for (size_t at = screen.find(title); at != std::string::npos; at = screen.find(title, at + 1)) {
+      const size_t next = screen.find(title, at + 1);
+      const std::string shown = screen.substr(at, next == std::string::npos ? std::string::npos : next - at);
+      const size_t tabs = shown.find("Register: ");
+      ASSERT_NE(tabs, std::string::npos) << shown;
+      const bool its_page = Shows(shown.substr(tabs, shown.find('\n', tabs) - tabs), U8(c.tab));
+      EXPECT_EQ(Shows(shown, "  " + U8(c.text)), its_page) << shown;
+      pages += its_page ? 1 : 0;
+    }
+    EXPECT_GE(pages, 1) << screen;
   }
-  EXPECT_GE(pages, 1) << screen;
 }
 
 // The shear-key profile from the profile manager: a known name is taken blank-padded, an unknown
@@ -415,16 +524,7 @@ class Plan_View_Snapshot : public Column_Base_Sheet {
     pxCls_();  // the drawings of earlier tests go
     Run(script, 0);
     unsetenv("ZORBWIN_SNAPSHOT");
-    std::string first;
-    if (DIR* dir = opendir(shots.c_str())) {
-      while (dirent* entry = readdir(dir)) {
-        const std::string file = entry->d_name;
-        if (file.size() > 4 && file.substr(file.size() - 4) == ".svg" && (first.empty() || file < first)) first = file;
-      }
-      closedir(dir);
-    }
-    EXPECT_FALSE(first.empty()) << shots;
-    return first.empty() ? std::string() : Read_Whole(shots + "/" + first);
+    return First_Snapshot(shots);
   }
 };
 
@@ -460,6 +560,44 @@ TEST(Plan_View_Sketch, ScaleOfThePlate) {
   EXPECT_DOUBLE_EQ(Draw_Base_Plate(area, 800, 400), 288.0 / 800);
   EXPECT_EQ(Draw_Base_Plate(area, 0, 400), 0.0);
   EXPECT_EQ(Draw_Base_Plate(area, 400, 0), 0.0);
+}
+
+// A dashed line of width 2 px: n = whole part of length / 5, one more when even, pieces 0, 2,
+// 4 ... drawn. 55 px: n = 11, six pieces of 5 px from x 10 to 15 up to 60 to 65; 50 px: n = 10,
+// made 11, six pieces of 50/11 px, the last from 55.45 to 60; 4 px: one piece, the whole line;
+// 15 px: n = 3, two pieces. A vertical line of 30 px: n = 6, made 7, four pieces of 4.29 px,
+// phi = 90 degrees, so the corners lie 1 px left and right of it.
+TEST(Plan_View_Sketch, DashedThickLine) {
+  const struct {
+    double x1, y1, x2, y2;
+    int pieces;
+    const char *first, *last;
+  } cases[] = {
+      {10, 100, 65, 100, 6, "10,101 15,101 15,99 10,99", "60,101 65,101 65,99 60,99"},
+      {10, 100, 60, 100, 6, "10,101 15,101 15,99 10,99", "55,101 60,101 60,99 55,99"},
+      {10, 100, 14, 100, 1, "10,101 14,101 14,99 10,99", "10,101 14,101 14,99 10,99"},
+      {10, 100, 25, 100, 2, "10,101 15,101 15,99 10,99", "20,101 25,101 25,99 20,99"},
+      {20, 10, 20, 40, 4, "19,10 19,14 21,14 21,10", "19,36 19,40 21,40 21,36"},
+  };
+  setenv("ZORBWIN_QUIET", "1", 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x2 - c.x1 << " x " << c.y2 - c.y1);
+    const std::string shots = Fresh_Test_Folder("colbase_dashed_line");
+    setenv("ZORBWIN_SNAPSHOT", shots.c_str(), 1);
+    pxCls_();
+    Draw_Dashed_Thick_Line(c.x1, c.y1, c.x2, c.y2, 2.0);
+    zw_snapshot();
+    const std::string svg = First_Snapshot(shots);
+    const std::string head = "<polygon points=\"";
+    std::vector<std::string> polygons;
+    for (size_t at = svg.find(head); at != std::string::npos; at = svg.find(head, at + 1))
+      polygons.push_back(svg.substr(at + head.size(), svg.find('"', at + head.size()) - at - head.size()));
+    ASSERT_EQ(static_cast<int>(polygons.size()), c.pieces) << svg;
+    EXPECT_EQ(polygons.front(), c.first);
+    EXPECT_EQ(polygons.back(), c.last);
+    EXPECT_EQ(svg.find("url(#fill"), std::string::npos);  // solid
+  }
+  unsetenv("ZORBWIN_SNAPSHOT");
 }
 
 // Nodes go from cm to mm, are turned and shifted.
