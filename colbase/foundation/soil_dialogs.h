@@ -46,3 +46,9 @@ int Edit_First_Order_Moments(int kind, Foundation_Load_Part* loads, Foundation_G
 // delta (degrees): K_pgh for the unit weight, K_pch for the cohesion.
 double Calc_K_pgh(double phi, double delta);
 double Calc_K_pch(double phi, double delta);
+// An approximation of K_pgh over the whole range of the wall friction, with phi and delta in
+// radians (not degrees, unlike the two above): K_p0 = (1 + sin phi) / (1 - sin phi) of the
+// smooth wall, times 1 + (e^(1.77 tan phi) - 0.5) (tan |delta|)^(0.6 phi + 0.78) for delta <= 0
+// (the wall friction raises the resistance) or 1 - 0.89 (tan delta)^0.577 for delta > 0. For
+// 0 <= phi < pi/2 and |delta| < pi/2. No dialog calls it; the soil dialog offers Calc_K_pgh.
+double Calc_K_pgh_Approx(double phi, double delta);
