@@ -152,7 +152,7 @@ int Edit_Foundation_Options(int kind, Foundation_Option_Part* options, Foundatio
         if (w.kappa_d < kKappa_Min) w.kappa_d = kKappa_Min;
         break;
       case kId_More_Overturning:
-        Edit_Overturning_Loads(loads);
+        Edit_Overturning_Loads(kind, loads);
         break;
       case kId_More_Soil_Pressure:
         Edit_Soil_Pressure_Options(kind, options, geometry, material, loads);

@@ -126,6 +126,37 @@ int Derive_Foundation_Depth(Foundation_Record* record) {
   return 0;
 }
 
+void Abs_Load_Values(Foundation_Load_Part* loads) {
+  loads->h_a = std::fabs(loads->h_a);
+  loads->tail[0] = std::fabs(loads->tail[0]);
+}
+
+int Check_Load_Count(int count) {
+  if (count <= 0) {
+    PrintMessage_("Fehler: keine Lasten !");
+    return 0;
+  }
+  // the part holds ten combinations; storing more would reach past its sets
+  if (count > kMax_Foundation_Combinations) {
+    PrintMessage_("Fehler: mehr als 10 Lastkombinationen !");
+    return 0;
+  }
+  return 1;
+}
+
+int Set_Foundation_Loads(Foundation_Load_Part* loads, double h_a, const Foundation_Load_Part* values,
+                         int count) {
+  Foundation_Load_Part candidate = *values;
+  candidate.h_a = h_a;
+  candidate.count = count;
+  Abs_Load_Values(&candidate);
+  if (Check_Load_Count(count) == 0) return 0;
+  *loads = candidate;
+  return 1;
+}
+
+int Foundation_Noop() { return 0; }
+
 void Normalize_Foundation_Geometry(Foundation_Geometry_Part* geometry) {
   Foundation_Geometry_Part& g = *geometry;
   // 1. plate and edge distances

@@ -231,6 +231,23 @@ int Read_Foundation_Geometry(FILE* file, Foundation_Geometry_Part* geometry);
 int Read_Foundation_Loads(FILE* file, Foundation_Load_Part* loads);
 int Read_Foundation_Options(FILE* file, Foundation_Option_Part* options);
 
+// --- loads ---------------------------------------------------------------------------------------
+// The load part's setter, in the manner of the other setters (a candidate, normalised, checked,
+// copied back): the candidate is a copy of *values with the soil cover h_a and the combination
+// count taken from the arguments; Abs_Load_Values makes h_a and the erection load N_m absolute
+// (the load sets keep their signs); it is stored into *loads only when Check_Load_Count passes
+// count. Returns 1 when stored, 0 when refused (*loads unchanged, the message shown). No dialog
+// of the column-base program calls it: the loads come from the column base.
+int Set_Foundation_Loads(Foundation_Load_Part* loads, double h_a, const Foundation_Load_Part* values,
+                         int count);
+// h_a := |h_a|, N_m (tail[0]) := |N_m|.
+void Abs_Load_Values(Foundation_Load_Part* loads);
+// 1 for a count of 1 to 10 combinations; 0 after "Fehler: keine Lasten !" for none (count <= 0)
+// and after "Fehler: mehr als 10 Lastkombinationen !" for more than the part holds.
+int Check_Load_Count(int count);
+// Does nothing; returns 0.
+int Foundation_Noop();
+
 // --- geometry and derivation ---------------------------------------------------------------------
 // h_a := max(0, t_f - d). Returns 0.
 int Derive_Foundation_Depth(Foundation_Record* record);

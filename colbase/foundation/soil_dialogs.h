@@ -37,12 +37,21 @@ void Edit_Soil_Pressure_Options(int kind, Foundation_Option_Part* options, Found
 // max sigma_0 := |value|. Returns 1.
 int Set_Admissible_Soil_Pressure(Foundation_Material_Part* material, double max_sigma_0);
 
-// "KIPPEN": the permanent loads of each combination. 1 after OK, 0 after cancel.
-int Edit_Overturning_Loads(Foundation_Load_Part* loads);
-// "MOMENTE NACH TH.I.O.": the first-order moments of each combination. 1 after OK, 0 after cancel.
+// "KIPPEN": the permanent loads of each combination, the five values of the column base's set;
+// for kind 3 the wall's n_W, h_W, m_W per metre (N, H_x and M_y of the set; the others are
+// kept). 1 after OK, 0 after cancel.
+int Edit_Overturning_Loads(int kind, Foundation_Load_Part* loads);
+// "MOMENTE NACH TH.I.O.": the first-order moments of each combination, M^I_x and M^I_y; for
+// kind 3 the wall's m^I_w per metre (M^I_y; M^I_x is kept). 1 after OK, 0 after cancel.
 int Edit_First_Order_Moments(int kind, Foundation_Load_Part* loads, Foundation_Geometry_Part geometry);
 
 // Passive earth-pressure coefficients from the friction angle phi and the wall friction angle
 // delta (degrees): K_pgh for the unit weight, K_pch for the cohesion.
 double Calc_K_pgh(double phi, double delta);
 double Calc_K_pch(double phi, double delta);
+// An approximation of K_pgh over the whole range of the wall friction, with phi and delta in
+// radians (not degrees, unlike the two above): K_p0 = (1 + sin phi) / (1 - sin phi) of the
+// smooth wall, times 1 + (e^(1.77 tan phi) - 0.5) (tan |delta|)^(0.6 phi + 0.78) for delta <= 0
+// (the wall friction raises the resistance) or 1 - 0.89 (tan delta)^0.577 for delta > 0. For
+// 0 <= phi < pi/2 and |delta| < pi/2. No dialog calls it; the soil dialog offers Calc_K_pgh.
+double Calc_K_pgh_Approx(double phi, double delta);

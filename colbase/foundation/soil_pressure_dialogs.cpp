@@ -116,66 +116,125 @@ void Edit_Soil_Pressure_Options(int kind, Foundation_Option_Part* options, Found
   }
 }
 
-int Edit_Overturning_Loads(Foundation_Load_Part* loads) {
+namespace {
+
+// The layout of a load table: the column base's (kinds 0 to 2) or the wall's (kind 3), whose
+// loads are per metre of wall. Each column shows one value of the combinations: a value of the
+// permanent set (overturning) or a first-order moment (first-order table), and takes the value
+// `total` of the total set on the copy button.
+struct Table_Header {
+  int x;
+  const char* symbol;
+  int unit_x;
+  const char* unit;
+  int value;  // set value or first-order moment shown
+  int total;  // set value the copy button takes
+};
+struct Load_Table_Layout {
+  int width;
+  const char* heading;  // overturning only
+  int frame_right;      // right end of the value columns' frames
+  int column_count;
+  Table_Header columns[kSet_Values];
+  const char* help;
+  int ok_x, help_x, copy_x;
+  const char* copy_comment;
+};
+
+const Load_Table_Layout kOverturning_Column = {
+    478, "ständige Last aus Stütze", 465, kSet_Values,
+    {{78, "N╬\\St╬r", 81, "kN", kSet_N, kSet_N},
+     {156, "H╬\\St,x╬r", 165, "kN", kSet_H_x, kSet_H_x},
+     {240, "H╬\\St,y╬r", 249, "kN", kSet_H_y, kSet_H_y},
+     {324, "M╬\\St,x╬r", 329, "kNm", kSet_M_x, kSet_M_x},
+     {408, "M╬\\St,y╬r", 413, "kNm", kSet_M_y, kSet_M_y}},
+    "KIPPEN_VLN_041", 442, 228, 208, "Schnittgrößen aus dem Eingabeblatt\nFUNDAMENT-BELASTUNG übernehmen"};
+// The wall carries no load across it: its normal force, the horizontal force and the moment in x.
+const Load_Table_Layout kOverturning_Wall = {
+    311, "ständige Last aus Wand", 297, 3,
+    {{78, "n╬\\W╬r", 75, "kN/m", kSet_N, kSet_N},
+     {156, "h╬\\W╬r", 159, "kN/m", kSet_H_x, kSet_H_x},
+     {240, "m╬\\W╬r", 237, "kNm/m", kSet_M_y, kSet_M_y}},
+    "KIPPEN_VLN_008", 275, 144, 124, "Werteübernahme aus\nEingabeblatt Belastung"};
+
+const Load_Table_Layout kMoments_Column = {
+    223, nullptr, 209, 2,
+    {{68, "M╬\\St,x╬r", 73, "kNm", 0, kSet_M_x}, {152, "M╬\\St,y╬r", 157, "kNm", 1, kSet_M_y}},
+    "M1_VLN_005", 186, 97, 77, "Momente aus dem Eingabeblatt\nFUNDAMENT-BELASTUNG übernehmen"};
+const Load_Table_Layout kMoments_Wall = {
+    163, nullptr, 125, 1, {{68, "m╬\\w╬r", 66, "kNm/m", 1, kSet_M_y}},
+    "M1_VLN_008", 118, 67, 47, "Werteübernahme aus\nEingabeblatt Belastung"};
+
+// The table's value columns, bound to values taken from `source` row by row; their numbers are
+// filled in.
+void Add_Value_Columns(int table, const Load_Table_Layout& layout, int n, Table_Column columns[],
+                       const double (*source)[kSet_Values], const double (*first_order)[2]) {
+  for (int c = 0; c < layout.column_count; ++c) {
+    const int v = layout.columns[c].value;
+    for (int k = 0; k < n; ++k) columns[c].values[k] = source != nullptr ? source[k][v] : first_order[k][v];
+    columns[c].number = Add_Doub_Column_to_Tabel_(table, 8, "%8.2f", 0.0, columns[c].values);
+  }
+}
+
+// The copy button: every row takes its combination's total loads.
+void Copy_Totals(int table, const Load_Table_Layout& layout, int n, Table_Column columns[],
+                 const Foundation_Load_Part& loads) {
+  for (int c = 0; c < layout.column_count; ++c) {
+    for (int k = 0; k < n; ++k) columns[c].values[k] = loads.total[k][layout.columns[c].total];
+    Fill_Doub_Column_of_Tabel_(table, columns[c].number, n, columns[c].values);
+  }
+}
+
+}  // namespace
+
+int Edit_Overturning_Loads(int kind, Foundation_Load_Part* loads) {
+  const Load_Table_Layout& layout = kind == kFoundation_Strip ? kOverturning_Wall : kOverturning_Column;
   // 1. the sheet, its height by the number of combinations
   int rows = Table_Rows(*loads);
   const int n = rows;
   int x0 = 0, y0 = 0;
-  Define_Placed_Sheet(&g_overturning_place, 478, 174 + kRow_Height * n, "KIPPEN", &x0, &y0, 10, 0, kKeep_Place);
-  Sheet_Text(x0, y0, 14, 51, "ständige Last aus Stütze", kText_Subscript);
+  Define_Placed_Sheet(&g_overturning_place, layout.width, 174 + kRow_Height * n, "KIPPEN", &x0, &y0, 10, 0,
+                      kKeep_Place);
+  // the word "ständige" once more a pixel to the left makes it look bold
+  Sheet_Text(x0, y0, 14, 51, layout.heading, kText_Subscript);
   Sheet_Text(x0, y0, 13, 51, "ständige", kText_Subscript);
   Draw_Funny_Area_to_PS_(1, x0 + 13, y0 + 59, x0 + 43, y0 + 94, 0);
   Draw_Funny_Area_to_PS_(1, x0 + 49, y0 + 59, x0 + 129, y0 + 95, 0);
   Draw_Funny_Area_to_PS_(1, x0 + 133, y0 + 59, x0 + 297, y0 + 95, 0);
-  Draw_Funny_Area_to_PS_(1, x0 + 301, y0 + 59, x0 + 465, y0 + 95, 0);
+  if (layout.frame_right > 297) Draw_Funny_Area_to_PS_(1, x0 + 301, y0 + 59, x0 + layout.frame_right, y0 + 95, 0);
   Sheet_Text(x0, y0, 21, 79, "LK", kText_Symbol);
-  struct Header {
-    int x;
-    const char* symbol;
-    const char* unit;
-    int unit_x;
-  };
-  const Header headers[kSet_Values] = {{78, "N╬\\St╬r", "kN", 81},
-                                       {156, "H╬\\St,x╬r", "kN", 165},
-                                       {240, "H╬\\St,y╬r", "kN", 249},
-                                       {324, "M╬\\St,x╬r", "kNm", 329},
-                                       {408, "M╬\\St,y╬r", "kNm", 413}};
-  for (const Header& h : headers) {
+  for (int c = 0; c < layout.column_count; ++c) {
+    const Table_Header& h = layout.columns[c];
     Sheet_Text(x0, y0, h.x, 76, h.symbol, kText_Symbol);
     Sheet_Text(x0, y0, h.unit_x, 91, h.unit, kText_Subscript);
   }
 
-  // 2. the table: N, H_x, H_y, M_x, M_y of each combination's permanent set
-  const int table = Add_Tabel_to_PS_(x0 + 39, y0 + 98, kSet_Values, n, n, &rows);
+  // 2. the table: the shown values of each combination's permanent set
+  const int table = Add_Tabel_to_PS_(x0 + 39, y0 + 98, layout.column_count, n, n, &rows);
   Add_Count_Column_to_Tabel_(table, 3);
   Table_Column columns[kSet_Values] = {};
-  for (int v = 0; v < kSet_Values; ++v) {
-    for (int k = 0; k < n; ++k) columns[v].values[k] = loads->permanent[k][v];
-    columns[v].number = Add_Doub_Column_to_Tabel_(table, 8, "%8.2f", 0.0, columns[v].values);
-  }
+  Add_Value_Columns(table, layout, n, columns, loads->permanent, nullptr);
 
   // 3. buttons
   const int bottom = 145 + kRow_Height * n;
-  Sheet_Ok(x0, y0, 442, bottom);
+  Sheet_Ok(x0, y0, layout.ok_x, bottom);
   Sheet_Cancel(x0, y0, 12, bottom);
-  Add_Help_to_PS_(x0 + 228, y0 + bottom, "KIPPEN_VLN_041");
-  Copy_Button(x0, y0, 208, 112 + kRow_Height * n, kId_Copy_Loads,
-              "Schnittgrößen aus dem Eingabeblatt\nFUNDAMENT-BELASTUNG übernehmen");
+  Add_Help_to_PS_(x0 + layout.help_x, y0 + bottom, layout.help);
+  Copy_Button(x0, y0, layout.copy_x, 112 + kRow_Height * n, kId_Copy_Loads, layout.copy_comment);
   Activate_Foundation_Sheet(x0, y0, 20, 152 + kRow_Height * n, 1);
 
   // 4. events
   for (;;) {
     switch (Edit_Prop_Sheet_()) {
       case kId_Copy_Loads:
-        for (int v = 0; v < kSet_Values; ++v) {
-          for (int k = 0; k < n; ++k) columns[v].values[k] = loads->total[k][v];
-          Fill_Doub_Column_of_Tabel_(table, columns[v].number, n, columns[v].values);
-        }
+        Copy_Totals(table, layout, n, columns, *loads);
         break;
       case kSheet_Ok: {
+        // the values a column does not show stay as they were
         int length = rows < kMax_Foundation_Combinations ? rows : kMax_Foundation_Combinations;
         for (int k = 0; k < length; ++k)
-          for (int v = 0; v < kSet_Values; ++v) loads->permanent[k][v] = columns[v].values[k];
+          for (int c = 0; c < layout.column_count; ++c)
+            loads->permanent[k][layout.columns[c].value] = columns[c].values[k];
         Undefine_Placed_Sheet(&g_overturning_place);
         return 1;
       }
@@ -188,55 +247,49 @@ int Edit_Overturning_Loads(Foundation_Load_Part* loads) {
   }
 }
 
-int Edit_First_Order_Moments(int, Foundation_Load_Part* loads, Foundation_Geometry_Part) {
+int Edit_First_Order_Moments(int kind, Foundation_Load_Part* loads, Foundation_Geometry_Part) {
+  const Load_Table_Layout& layout = kind == kFoundation_Strip ? kMoments_Wall : kMoments_Column;
   // 1. the sheet
   int rows = Table_Rows(*loads);
   const int n = rows;
   int x0 = 0, y0 = 0;
-  Define_Placed_Sheet(&g_moments_place, 223, 163 + kRow_Height * n, "MOMENTE NACH TH.I.O.", &x0, &y0, 8, 0,
+  Define_Placed_Sheet(&g_moments_place, layout.width, 163 + kRow_Height * n, "MOMENTE NACH TH.I.O.", &x0, &y0, 8, 0,
                       kKeep_Place);
   Draw_Funny_Area_to_PS_(1, x0 + 11, y0 + 45, x0 + 41, y0 + 81, 0);
-  Draw_Funny_Area_to_PS_(1, x0 + 45, y0 + 45, x0 + 209, y0 + 81, 0);
+  Draw_Funny_Area_to_PS_(1, x0 + 45, y0 + 45, x0 + layout.frame_right, y0 + 81, 0);
   Sheet_Text(x0, y0, 19, 65, "LK", kText_Symbol);
-  Sheet_Text(x0, y0, 68, 62, "M╬\\St,x╬r", kText_Symbol);
-  Sheet_Text(x0, y0, 77, 54, "I", kText_Subscript);
-  Sheet_Text(x0, y0, 73, 77, "kNm", kText_Subscript);
-  Sheet_Text(x0, y0, 152, 62, "M╬\\St,y╬r", kText_Symbol);
-  Sheet_Text(x0, y0, 161, 54, "I", kText_Subscript);
-  Sheet_Text(x0, y0, 157, 77, "kNm", kText_Subscript);
+  for (int c = 0; c < layout.column_count; ++c) {
+    const Table_Header& h = layout.columns[c];
+    Sheet_Text(x0, y0, h.x, 62, h.symbol, kText_Symbol);
+    Sheet_Text(x0, y0, h.x + 9, 54, "I", kText_Subscript);
+    Sheet_Text(x0, y0, h.unit_x, 77, h.unit, kText_Subscript);
+  }
 
-  // 2. the table: M^I_x and M^I_y of each combination
-  const int table = Add_Tabel_to_PS_(x0 + 37, y0 + 84, 2, n, n, &rows);
+  // 2. the table: the first-order moments of each combination
+  const int table = Add_Tabel_to_PS_(x0 + 37, y0 + 84, layout.column_count, n, n, &rows);
   Add_Count_Column_to_Tabel_(table, 3);
   Table_Column columns[2] = {};
-  for (int v = 0; v < 2; ++v) {
-    for (int k = 0; k < n; ++k) columns[v].values[k] = loads->first_order[k][v];
-    columns[v].number = Add_Doub_Column_to_Tabel_(table, 8, "%8.2f", 0.0, columns[v].values);
-  }
+  Add_Value_Columns(table, layout, n, columns, nullptr, loads->first_order);
 
   // 3. buttons
   const int bottom = 134 + kRow_Height * n;
   Sheet_Cancel(x0, y0, 6, bottom);
-  Add_Help_to_PS_(x0 + 97, y0 + bottom, "M1_VLN_005");
-  Sheet_Ok(x0, y0, 186, bottom);
-  Copy_Button(x0, y0, 77, 97 + kRow_Height * n, kId_Copy_Moments,
-              "Momente aus dem Eingabeblatt\nFUNDAMENT-BELASTUNG übernehmen");
+  Add_Help_to_PS_(x0 + layout.help_x, y0 + bottom, layout.help);
+  Sheet_Ok(x0, y0, layout.ok_x, bottom);
+  Copy_Button(x0, y0, layout.copy_x, 97 + kRow_Height * n, kId_Copy_Moments, layout.copy_comment);
   Activate_Foundation_Sheet(x0, y0, 14, 142 + kRow_Height * n, 1);
 
   // 4. events
   for (;;) {
     switch (Edit_Prop_Sheet_()) {
       case kId_Copy_Moments:
-        for (int k = 0; k < n; ++k) {
-          columns[0].values[k] = loads->total[k][kSet_M_x];
-          columns[1].values[k] = loads->total[k][kSet_M_y];
-        }
-        for (const Table_Column& column : columns) Fill_Doub_Column_of_Tabel_(table, column.number, n, column.values);
+        Copy_Totals(table, layout, n, columns, *loads);
         break;
       case kSheet_Ok: {
         int length = rows < kMax_Foundation_Combinations ? rows : kMax_Foundation_Combinations;
         for (int k = 0; k < length; ++k)
-          for (int v = 0; v < 2; ++v) loads->first_order[k][v] = columns[v].values[k];
+          for (int c = 0; c < layout.column_count; ++c)
+            loads->first_order[k][layout.columns[c].value] = columns[c].values[k];
         Undefine_Placed_Sheet(&g_moments_place);
         return 1;
       }

@@ -43,6 +43,32 @@ int32_t Solve_Soil_Strain_Plane(int32_t n, const double x[], const double y[], d
 int32_t Calc_Corner_Pressures(int32_t n, const double x[], const double y[], double N, double M_x,
                               double M_y, double p[]);
 
+// The soil stress at the point (x_p, y_p) under the same plane as the corners: min(0, slope eps)
+// in kN/m², compression negative, 0 where the joint gapes; -1.0 when no strain plane was found.
+// Since -1.0 is also a compression of 1 kN/m², *status (may be null) tells the two apart: 0 with
+// a plane, 1 without.
+double Calc_Soil_Pressure_At_Point(int32_t n, const double x[], const double y[], double N,
+                                   double M_x, double M_y, double x_p, double y_p,
+                                   int32_t* status);
+
+// The loads a given plane carries on the outline, the inverse of Solve_Soil_Strain_Plane: the
+// plan built as there, but the soil law carries tension up to tension_strength (MN/m²; the law
+// gets 1000 times it in kN/m², reached on the slope of the compression branch and kept beyond;
+// 0 or less: no tension, the law of the pressure solve). The plane is the one of Soil_Plane
+// (strain eps0 + g_x x + g_y y per mille, its direction and gradient by atan2 and the square
+// root). out receives N (compression positive), M_x, M_y in the sign convention of the loads
+// above, so that the forces of a solved plane are the loads it was solved for. 0 on success; 1
+// when the plan cannot be built (n < 3, missing arrays) or the integration fails, the latter
+// after the message "Fehler in Calc_VLN_Querschnitt_Schnittgroessen" (Msg_Error); out is then
+// left alone.
+int32_t Calc_Soil_Section_Forces(int32_t n, const double x[], const double y[],
+                                 double tension_strength, double eps0, double g_x, double g_y,
+                                 double out[3]);
+// The integration of Calc_Soil_Section_Forces on a plan already built: the forces of the plane
+// (eps0, g_x, g_y) as N, M_x, M_y of the loads; 0, or 1 after the message when the integration
+// fails (out left alone).
+int32_t Soil_Plan_Forces(Querschnitt* plan, double eps0, double g_x, double g_y, double out[3]);
+
 // The largest corner pressure (>= 0), or -1.0 when no strain plane was found.
 double Max_Corner_Pressure(int32_t n, const double x[], const double y[], double N, double M_x,
                            double M_y);

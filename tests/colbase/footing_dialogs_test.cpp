@@ -550,16 +550,52 @@ TEST_F(Footing_Options, OverturningTableTakesTheTotals) {
       r.loads.total[k][v] = 100.0 + 10.0 * k + v;
     }
   const Foundation_Load_Part before = r.loads;
-  std::string screen = Run_Dialog("press 28\nabbruch\n", [this] { return Edit_Overturning_Loads(&r.loads); }, 0);
+  std::string screen = Run_Dialog("press 28\nabbruch\n", [this] { return Edit_Overturning_Loads(0, &r.loads); }, 0);
   EXPECT_TRUE(Shows(Pass(screen, "KIPPEN", 2), "114.00")) << screen;
   EXPECT_EQ(memcmp(&before, &r.loads, sizeof before), 0);
-  screen = Run_Dialog("press 28\ntabelle[1,5] = 7\nok\n", [this] { return Edit_Overturning_Loads(&r.loads); }, 1);
+  screen = Run_Dialog("press 28\ntabelle[1,5] = 7\nok\n", [this] { return Edit_Overturning_Loads(0, &r.loads); }, 1);
   for (int k = 0; k < 2; ++k)
     for (int v = 0; v < kSet_Values; ++v)
       EXPECT_DOUBLE_EQ(r.loads.permanent[k][v], k == 0 && v == 4 ? 7.0 : before.total[k][v]) << screen;
   r.loads.count = 10;
-  screen = Run_Dialog("abbruch\n", [this] { return Edit_Overturning_Loads(&r.loads); }, 0);
+  screen = Run_Dialog("abbruch\n", [this] { return Edit_Overturning_Loads(0, &r.loads); }, 0);
   EXPECT_TRUE(Shows(screen, "10 Zeilen")) << screen;
+}
+
+// The wall's tables (kind 3) show and take only what a wall carries per metre: n_W, h_W, m_W of
+// the permanent sets (N, H_x, M_y) and m^I_w (M^I_y); the other values stay as they were.
+TEST_F(Footing_Options, WallTablesShowTheWallsLoadsPerMetre) {
+  r.loads.count = 2;
+  for (int k = 0; k < 2; ++k) {
+    for (int v = 0; v < kSet_Values; ++v) {
+      r.loads.permanent[k][v] = 10.0 * k + v;
+      r.loads.total[k][v] = 100.0 + 10.0 * k + v;
+    }
+    r.loads.first_order[k][0] = -1.0 - k;
+    r.loads.first_order[k][1] = -5.0 - k;
+  }
+  const Foundation_Load_Part before = r.loads;
+  std::string screen =
+      Run_Dialog("press 28\nok\n", [this] { return Edit_Overturning_Loads(kFoundation_Strip, &r.loads); }, 1);
+  for (const char8_t* text : {u8"ständige Last aus Wand", u8"n_W", u8"h_W", u8"m_W", u8"Hilfe: KIPPEN_VLN_008",
+                              u8"Knopf 28: Werteübernahme aus / Eingabeblatt Belastung"})
+    EXPECT_TRUE(Shows(screen, U8(text))) << U8(text) << "\n" << screen;
+  EXPECT_FALSE(Shows(screen, "Stütze")) << screen;
+  EXPECT_TRUE(Shows(screen, "2 |    10.00    11.00    14.00\n")) << screen;  // N, H_x, M_y of the 2nd set
+  for (int k = 0; k < 2; ++k)
+    for (int v = 0; v < kSet_Values; ++v) {
+      const bool shown = v == kSet_N || v == kSet_H_x || v == kSet_M_y;
+      EXPECT_DOUBLE_EQ(r.loads.permanent[k][v], shown ? before.total[k][v] : before.permanent[k][v]) << k << " " << v;
+    }
+
+  screen = Run_Dialog("press 32\nok\n",
+                      [this] { return Edit_First_Order_Moments(kFoundation_Strip, &r.loads, r.geometry); }, 1);
+  for (const char* text : {"m_w", "Hilfe: M1_VLN_008", "Knopf 32: Werte"}) EXPECT_TRUE(Shows(screen, text)) << screen;
+  EXPECT_TRUE(Shows(screen, "2 |    -6.00\n")) << screen;  // M^I_y alone
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_DOUBLE_EQ(r.loads.first_order[k][0], before.first_order[k][0]);
+    EXPECT_DOUBLE_EQ(r.loads.first_order[k][1], before.total[k][kSet_M_y]);
+  }
 }
 
 TEST_F(Footing_Options, FirstOrderMomentsTakeTheTotals) {

@@ -2,6 +2,7 @@
 // and the bending design of the slab, against closed forms worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "colbase/foundation/bearing_capacity.h"
@@ -9,6 +10,7 @@
 #include "colbase/foundation/foundation_record.h"
 #include "colbase/foundation/soil_dialogs.h"
 #include "colbase/foundation/soil_pressure_gaping.h"
+#include "colbase/frame/message_routing.h"
 
 namespace {
 
@@ -85,6 +87,118 @@ TEST(Gaping_Soil_Pressure, Clockwise_Outline_Gives_The_Same_Pressure) {
   EXPECT_EQ(Max_Corner_Pressure(2, x, y, 600.0, 0.0, 0.0), -1.0);
 }
 
+// The stress at single points of the 3.0 m x 2.0 m footing under N = 600 kN (A = 6 m²; for the
+// pressure's slope in x I = 2 x 3³ / 12 = 4.5 m⁴, in y I = 3 x 2³ / 12 = 2 m⁴), compression
+// negative.
+TEST(Gaping_Soil_Pressure, Stress_At_A_Point_Of_The_Plane) {
+  const double x[4] = {-1.5, 1.5, 1.5, -1.5};
+  const double y[4] = {-1.0, -1.0, 1.0, 1.0};
+  struct Case {
+    const char* what;
+    double M_x, M_y, x_p, y_p;
+    double expected;
+  };
+  const Case cases[] = {
+      // N / A = 100
+      {"centric", 0.0, 0.0, 0.7, -0.4, -100.0},
+      // 100 + 120 x 0.5 / 4.5 - 60 x 0.5 / 2 = 100 + 13.333 - 15 (positive M_x compresses -y)
+      {"inside the core", 60.0, 120.0, 0.5, 0.5, -98.333},
+      // 100 + 120 x 1.5 / 4.5 + 60 x 1.0 / 2 at the most compressed corner
+      {"inside the core, corner", 60.0, 120.0, 1.5, -1.0, -170.0},
+      // e = 450 / 600 = 0.75 > 3 / 6: the triangle over 3 (1.5 - 0.75) = 2.25 m from the edge
+      // x = 1.5 with 2 x 600 / (3 x 0.75 x 2) = 266.667 there; at x = 0 it is 266.667 x 0.75 / 2.25
+      {"gaping, compressed part", 0.0, 450.0, 0.0, 0.3, -88.889},
+      {"gaping, lifted part", 0.0, 450.0, -1.2, 0.3, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int32_t status = -1;
+    const double sigma = Calc_Soil_Pressure_At_Point(4, x, y, 600.0, c.M_x, c.M_y, c.x_p, c.y_p, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(sigma, c.expected, 1e-3 * std::max(1.0, std::fabs(c.expected)));
+  }
+  // no plane (the resultant e = 1000 / 600 = 1.67 lies outside): -1.0, told apart by the status
+  int32_t status = 0;
+  EXPECT_EQ(Calc_Soil_Pressure_At_Point(4, x, y, 600.0, 0.0, 1000.0, 0.0, 0.0, &status), -1.0);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Calc_Soil_Pressure_At_Point(4, x, y, 600.0, 0.0, 1000.0, 0.0, 0.0, nullptr), -1.0);
+}
+
+// The loads that a given plane carries on the same footing. The planes are written as the
+// pressures they give, strain = -p / 1e9 per mille (the soil law's slope).
+TEST(Gaping_Soil_Pressure, Section_Forces_Of_A_Given_Plane) {
+  const double x[4] = {-1.5, 1.5, 1.5, -1.5};
+  const double y[4] = {-1.0, -1.0, 1.0, 1.0};
+  const double k = 1e-9;
+  // the triangle of the gaping case: p = 266.667 (x + 0.75) / 2.25 = 118.519 (x + 0.75)
+  const double slope = 266.6667 / 2.25;
+  struct Case {
+    const char* what;
+    double tension;  // MN/m²
+    double eps0, g_x, g_y;
+    double N, M_x, M_y;
+  };
+  const Case cases[] = {
+      // p = 100 everywhere: N = 100 x 6
+      {"uniform", 0.0, -100.0 * k, 0.0, 0.0, 600.0, 0.0, 0.0},
+      // p = 100 + 120 x / 4.5 - 60 y / 2, at least 30 > 0: the loads of that distribution
+      {"linear, all compressed", 0.0, -100.0 * k, -120.0 / 4.5 * k, 60.0 / 2.0 * k, 600.0, 60.0, 120.0},
+      // no tension: the triangle 0.5 x 266.667 x 2.25 x 2 = 600 at 1.5 - 2.25 / 3 = 0.75 from the
+      // centre, M_y = 600 x 0.75
+      {"gaping, no tension", 0.0, -0.75 * slope * k, -slope * k, 0.0, 600.0, 0.0, 450.0},
+      // tension 1 MN/m² is never reached (at most 118.519 x 0.75 = 88.9): the whole plane counts,
+      // N = 2 x 118.519 x int(x + 0.75) dx = 2 x 118.519 x 2.25 = 533.33 and
+      // M_y = 2 x 118.519 x int(x² + 0.75 x) dx = 2 x 118.519 x 2.25 = 533.33 over -1.5 .. 1.5
+      {"gaping plane with tension", 1.0, -0.75 * slope * k, -slope * k, 0.0, 533.333, 0.0, 533.333},
+      // tension 0.05 MN/m²: 50 kN/m² from x = -0.75 - 50 / 118.519 = -1.171875 outwards. Tension
+      // per metre: the triangle 0.5 x 50 x 0.421875 = 10.547 at x = -1.03125 and the rectangle
+      // 50 x 0.328125 = 16.406 at x = -1.3359375; N = 600 - 2 (10.547 + 16.406) = 546.094,
+      // M_y = 450 + 2 (10.547 x 1.03125 + 16.406 x 1.3359375) = 515.588
+      {"gaping plane, tension cut off", 0.05, -0.75 * slope * k, -slope * k, 0.0, 546.094, 0.0, 515.588},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double out[3] = {};
+    ASSERT_EQ(Calc_Soil_Section_Forces(4, x, y, c.tension, c.eps0, c.g_x, c.g_y, out), 0);
+    EXPECT_NEAR(out[0], c.N, 1e-3 * c.N);
+    EXPECT_NEAR(out[1], c.M_x, 0.05);
+    EXPECT_NEAR(out[2], c.M_y, 1e-3 * std::max(1.0, c.M_y));
+  }
+
+  // the forces of a solved plane are the loads it was solved for
+  Soil_Plane plane;
+  ASSERT_EQ(Solve_Soil_Strain_Plane(4, x, y, 600.0, 60.0, 450.0, &plane), 0);
+  double back[3] = {};
+  ASSERT_EQ(Calc_Soil_Section_Forces(4, x, y, 0.0, plane.eps0, plane.g_x, plane.g_y, back), 0);
+  EXPECT_NEAR(back[0], 600.0, 0.01);
+  EXPECT_NEAR(back[1], 60.0, 0.01);
+  EXPECT_NEAR(back[2], 450.0, 0.01);
+
+  // no plan to integrate: refused, out untouched
+  double kept[3] = {7.0, 7.0, 7.0};
+  EXPECT_EQ(Calc_Soil_Section_Forces(2, x, y, 0.0, -1e-7, 0.0, 0.0, kept), 1);
+  EXPECT_EQ(kept[0], 7.0);
+}
+
+TEST(Gaping_Soil_Pressure, Failed_Integration_Is_Reported) {
+  const double x[4] = {-1.5, 1.5, 1.5, -1.5};
+  const double y[4] = {-1.0, -1.0, 1.0, 1.0};
+  Querschnitt* plan = Build_Soil_Plan(4, x, y);
+  ASSERT_NE(plan, nullptr);
+  Get_Querschnittsgruppe(plan, 0)->type = 9;  // a group the integration does not know
+  Set_Message_Mode(kMessage_Collect);
+  const int list = Open_Message_List();
+  double kept[3] = {7.0, 7.0, 7.0};
+  EXPECT_EQ(Soil_Plan_Forces(plan, -1e-7, 0.0, 0.0, kept), 1);
+  ASSERT_EQ(Message_List_Count(list), 1);
+  EXPECT_STREQ(Message_List_Line(list, 0), "FEHLER: Fehler in Calc_VLN_Querschnitt_Schnittgroessen !\n");
+  EXPECT_EQ(kept[0], 7.0);
+  Close_Message_List(list);
+  Set_Message_Mode(kMessage_Box);
+  Get_Querschnittsgruppe(plan, 0)->type = kGruppe_Area;  // its members are freed by the type
+  Destroy_Querschnitt(plan);
+}
+
 // ---------------------------------------------------------------- bearing capacity
 
 struct Factor_Case {
@@ -115,6 +229,35 @@ TEST(Bearing_Capacity, Passive_Earth_Pressure_Coefficients) {
   EXPECT_NEAR(Calc_K_pch(25.0, 0.0), 3.139, 1e-3);
   EXPECT_NEAR(Calc_K_pgh(30.0, 0.0), 3.0, 1e-9);
   EXPECT_NEAR(Calc_K_pch(30.0, 0.0), 2.0 * std::sqrt(3.0), 1e-9);
+}
+
+// The approximation of K_pgh, angles in radians. phi = 30°: K_p0 = (1 + 0.5) / (1 - 0.5) = 3,
+// tan phi = 0.57735, e^(1.77 x 0.57735) - 0.5 = 2.77851 - 0.5 = 2.27851 and the exponent
+// 0.6 x 0.523599 + 0.78 = 1.094159.
+TEST(Bearing_Capacity, Passive_Earth_Pressure_Approximation) {
+  struct Case {
+    double phi, delta;  // degrees
+    double expected;
+  };
+  const Case cases[] = {
+      {30.0, 0.0, 3.0},  // no wall friction: the smooth wall's K_p0 (= Calc_K_pgh)
+      {25.0, 0.0, 2.463913},  // (1 + 0.422618) / (1 - 0.422618)
+      // tan 20° = 0.363970, ^1.094159 = 0.330928: 3 (1 + 2.27851 x 0.330928) = 5.26207
+      {30.0, -20.0, 5.26207},
+      // tan 30° ^1.094159 = 0.548245: 3 (1 + 2.27851 x 0.548245) = 6.74754
+      {30.0, -30.0, 6.74754},
+      // tan 30° ^0.577 = 0.728367: 3 (1 - 0.89 x 0.728367) = 1.05526
+      {30.0, 30.0, 1.05526},
+      // tan 15° = 0.267949, ^0.577 = 0.467720: 3 (1 - 0.89 x 0.467720) = 1.75119
+      {30.0, 15.0, 1.75119},
+  };
+  const double to_radians = M_PI / 180.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delta);
+    EXPECT_NEAR(Calc_K_pgh_Approx(c.phi * to_radians, c.delta * to_radians), c.expected, 1e-4);
+  }
+  // both branches meet the smooth wall's value
+  for (const double delta : {-1e-9, 1e-9}) EXPECT_NEAR(Calc_K_pgh_Approx(M_PI / 6.0, delta), 3.0, 1e-3);
 }
 
 Foundation_Geometry_Part Footing(double b_x, double b_y) {

@@ -508,6 +508,50 @@ TEST_F(Records_Test, FoundationGeometryCheckAndSetter) {
   EXPECT_DOUBLE_EQ(g.b_x, before.b_x);
 }
 
+// The load setter takes the soil cover, the sets and the count together, or nothing: no
+// combination, or more than the part holds, is refused with its message and the part kept.
+TEST_F(Records_Test, FoundationLoadSetterTakesPositiveCountsOnly) {
+  Foundation_Load_Part entered = kDefault_Foundation_Record.loads;
+  entered.permanent[1][kSet_N] = 400.0;
+  entered.total[1][kSet_N] = 520.0;
+  entered.total[1][kSet_H_x] = -35.0;  // the sets keep their signs
+  entered.total[1][kSet_M_y] = -120.0;
+  entered.tail[0] = -80.0;             // the erection load is a magnitude
+  struct Case {
+    int count;
+    int stored;
+    const char8_t* message;
+  };
+  const Case cases[] = {
+      {2, 1, nullptr},
+      {1, 1, nullptr},
+      {10, 1, nullptr},
+      {0, 0, u8"Fehler: keine Lasten !"},
+      {-1, 0, u8"Fehler: keine Lasten !"},
+      {11, 0, u8"Fehler: mehr als 10 Lastkombinationen !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    Foundation_Load_Part loads = kDefault_Foundation_Record.loads;
+    int stored = -1;
+    const std::string box = Screen_Of([&] { stored = Set_Foundation_Loads(&loads, -1.2, &entered, c.count); });
+    EXPECT_EQ(stored, c.stored);
+    if (c.stored == 1) {
+      EXPECT_EQ(box.find("Fehler"), std::string::npos) << box;
+      EXPECT_EQ(loads.count, c.count);
+      EXPECT_DOUBLE_EQ(loads.h_a, 1.2);
+      EXPECT_DOUBLE_EQ(loads.tail[0], 80.0);
+      EXPECT_DOUBLE_EQ(loads.total[1][kSet_N], 520.0);
+      EXPECT_DOUBLE_EQ(loads.total[1][kSet_H_x], -35.0);
+      EXPECT_DOUBLE_EQ(loads.total[1][kSet_M_y], -120.0);
+    } else {
+      EXPECT_NE(box.find(reinterpret_cast<const char*>(c.message)), std::string::npos) << box;
+      EXPECT_EQ(memcmp(&loads, &kDefault_Foundation_Record.loads, sizeof loads), 0);
+    }
+  }
+  EXPECT_EQ(Foundation_Noop(), 0);
+}
+
 // --- the mutation test -----------------------------------------------------------------------------
 
 // Every damaged form of a valid file reads to 0, 101 or 103 without a crash, and the reader
