@@ -14,6 +14,7 @@
 #include "colbase/frame/column_base_record.h"
 #include "colbase/frame/message_routing.h"
 #include "colbase/frame/note_lists.h"
+#include "colbase/frame/program_frame.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "tests/support/list_compare.h"
@@ -61,6 +62,25 @@ class Foundation_Run : public ::testing::Test {
     record.loads.first_order[i][0] = M_x;
     record.loads.first_order[i][1] = M_y;
     if (record.loads.count < i + 1) record.loads.count = i + 1;
+  }
+
+  // The column-base loads that give the record's combinations as the start-up hands them over
+  // (factors 1): the totals and first-order moments per combination and one permanent set, that
+  // of combination 1, for all of them. The summary prints these loads in its table.
+  void Column_Base_Loads_From_Record() {
+    Column_Base_Loads& loads = g_column_base_record.loads;
+    Foundation_Load_Part& sets = record.loads;
+    loads.count = sets.count;
+    for (int v = 0; v < kSet_Values; ++v) loads.permanent[v] = sets.permanent[0][v];
+    for (int i = 0; i < sets.count; ++i) {
+      double* const forces[kSet_Values] = {&loads.N[i], &loads.H_x[i], &loads.H_y[i], &loads.M_x[i], &loads.M_y[i]};
+      for (int v = 0; v < kSet_Values; ++v) {
+        *forces[v] = sets.total[i][v];
+        sets.permanent[i][v] = loads.permanent[v];
+      }
+      loads.M_x_first[i] = sets.first_order[i][0];
+      loads.M_y_first[i] = sets.first_order[i][1];
+    }
   }
 
   // The summary list of a run, written into a folder of the test's own.
@@ -620,8 +640,40 @@ TEST_F(Foundation_Run, One_Sixth_Exactly_Is_Inside_The_Core) {
   EXPECT_TRUE(Contains(Design_List(record, 0, 1, 0), " > 1/6 \x88 klaffende Fuge")) << list;
 }
 
-// The reviewed lists of three footings.
+// The summary written on saving carries the table of the loads it designs for: the column-base
+// loads divided by their factors, as the start-up handed them to the foundation. Default column
+// base: permanent N 400 / 1.35 = 296.30; combination 1 N 830 / 1.35 = 614.81; combination 2
+// N 500 / 1.35 = 370.37 and H_x, H_y, M_x, M_y stored as -20, -30, -60, -70, shown with the
+// dialog's sign: 20 / 1.35 = 14.81, 22.22, 44.44, 51.85; first-order M 30 / 1.35 = 22.22,
+// 40 / 1.35 = 29.63 (shown with the soil-pressure check on). Soil cover 2.05 - 1.0 = 1.05 m.
+TEST_F(Foundation_Run, The_Summary_Carries_Its_Loads_Table) {
+  g_column_base_record = kDefault_Column_Base_Record;
+  Hand_Loads_To_Foundation(&g_column_base_record, &record);
+  record.options.soil_pressure_check = 1;
+  const std::string list = Summary_List("foundation_loads_table");
+  const char* const parts[] = {
+      " Standsicherheit (DIN 1054, DIN 4017) und Stahlbetonbemessung (DIN 1045)\n",
+      " MASSGEBENDE SCHNITTGRÖSSEN UND BELASTUNG ZUR FUNDAMENTBEMESSUNG\n"
+      " (Angriffspunkt ist der Stützenschwerpunkt auf OK Fundamentplatte;",
+      " ╬bTeilschnittgrößen aus ständiger Last╬r       1.35   296.30     0.00     0.00     0.00     0.00\n",
+      " ╬bSchnittgrößen nach Th.II.Ordnung╬r      1    1.35   614.81     0.00     0.00     0.00     0.00\n",
+      "    2    1.35   370.37    14.81    22.22    44.44    51.85\n",
+      " ╬bSchnittgrößen nach Th.I.Ordnung╬r       1    1.35   614.81     0.00     0.00     0.00     0.00\n",
+      "    2    1.35   370.37    14.81    22.22    22.22    29.63\n",
+      "\n ╬bErdauflast╬r mit der Höhe 1.05 m\n#END_OF_TEXT\n",
+      " NACHWEISE DER MASSGEBENDEN LASTKOMBINATIONEN\n",
+      " Zusammenfassung Fundamentbemessung\n",
+  };
+  size_t at = 0;
+  for (const char* part : parts) {
+    at = list.find(part, at);
+    ASSERT_NE(at, std::string::npos) << part << "\n" << list;
+  }
+}
+
+// The reviewed lists of three footings, with the column-base loads of their combinations.
 TEST_F(Foundation_Run, Default_Footing_List) {
+  Column_Base_Loads_From_Record();
   Expect_Reviewed_List(Summary_List("foundation_default"), Fixture("foundation_default.OLI"),
                        "foundation_default.OLI");
 }
@@ -642,12 +694,14 @@ TEST_F(Foundation_Run, Stability_Footing_List) {
   Set_Combination(0, 830.0, 55.0, 0.0, 0.0, 304.0);
   record.loads.first_order[0][1] = 250.0;
   Set_Combination(1, 600.0, 0.0, 40.0, -150.0, 500.0);
+  Column_Base_Loads_From_Record();
   Expect_Reviewed_List(Summary_List("foundation_stability"), Fixture("foundation_stability.OLI"),
                        "foundation_stability.OLI");
 }
 
 TEST_F(Foundation_Run, Lifting_Footing_List) {
   Set_Combination(1, -900.0, 0.0, 0.0, 0.0, 0.0);
+  Column_Base_Loads_From_Record();
   const std::string list = Summary_List("foundation_lifting");
   Expect_Reviewed_List(list, Fixture("foundation_lifting.OLI"), "foundation_lifting.OLI");
   EXPECT_FALSE(Contains(list, "Kippnachweis"));
