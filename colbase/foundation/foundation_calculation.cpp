@@ -313,17 +313,36 @@ void Derive_Permanent_Loads(Foundation_Record* record) {
   }
 }
 
+// The column's footprint on the footing: the extents in x and in y (m) of the column's wall
+// nodes as the base-plate calculation placed them on the plate (cm). The record's footprint is
+// the base plate, which spreads the load over more than the column does: the slab's cantilever
+// moments and the punching load start at the column's faces. Without a stored outline c_x and
+// c_y stay; so does a direction in which the outline has no extent (a flat bar's walls lie on
+// one line), which would leave the punching check a column of no size.
+void Take_Column_Outline(const Column_Base_FE_Geometry& fe, double* c_x, double* c_y) {
+  const int n = std::clamp(fe.node_count, 0, kColumn_Base_Max_Nodes);
+  if (n == 0) return;
+  const auto [x_min, x_max] = std::minmax_element(fe.node_x, fe.node_x + n);
+  const auto [y_min, y_max] = std::minmax_element(fe.node_y, fe.node_y + n);
+  const double extent_x = (static_cast<double>(*x_max) - *x_min) / 100.0;
+  const double extent_y = (static_cast<double>(*y_max) - *y_min) / 100.0;
+  if (extent_x >= kNear_Zero) *c_x = extent_x;
+  if (extent_y >= kNear_Zero) *c_y = extent_y;
+}
+
 void Check_Foundation(int kind, Foundation_Record* record) {
   const Foundation_Option_Part& o = record->options;
   const Foundation_Load_Part& l = record->loads;
   Foundation_Result_Part& results = record->results;
-  // 1. The geometry of the run: a copy with the column centre and, for a wall with conditions,
-  // no eccentricity; the record's geometry stays as entered. Without a column outline stored by
-  // the base-plate calculation the footprint c_x, c_y stays.
+  // 1. The geometry of the run: a copy with the column centre, the column's outline as the
+  // footprint and, for a wall with conditions, no eccentricity; the record's geometry stays as
+  // entered. Without a column outline stored by the base-plate calculation the footprint c_x,
+  // c_y stays.
   Foundation_Geometry_Part geometry = record->geometry;
   const Column_Base_Block& block = g_column_base_record.block;
   geometry.a_x -= block.dx / 1000.0;
   geometry.a_y -= block.dy / 1000.0;
+  Take_Column_Outline(g_column_base_record.results.fe_geometry, &geometry.c_x, &geometry.c_y);
   if (kind == kFoundation_Strip) {
     bool walled = false;
     for (const int c : geometry.wall_conditions) walled = walled || c != 0;

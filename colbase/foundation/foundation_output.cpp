@@ -8,14 +8,13 @@
 #include "colbase/frame/column_base_record.h"
 #include "colbase/frame/note_lists.h"
 #include "colbase/frame/output_list_helpers.h"
+#include "colbase/plate/input_echo.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
 #include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
-
-Foundation_Loads_Writer g_foundation_loads_writer = nullptr;
 
 namespace {
 
@@ -45,7 +44,9 @@ bool Stability_Options_On(const Foundation_Option_Part& o) {
   return o.overturning_check != 0 || o.soil_pressure_check != 0 || o.stability_checks != 0 || o.sliding_check != 0;
 }
 
-// 2. The headings and the governing loads.
+// 2. The headings and the governing loads. The loads are the column-base record's, divided by
+// their factors as the foundation received them; the summary written on saving and the
+// column-base list print the same table.
 void Write_Head(FILE* f, const Foundation_Record& record, int stability, int concrete) {
   OLI_setYPositionCM_(f, 4, 0.0);
   OLI_setMarginsCM_(f, 1, 0.0, 0.0);
@@ -61,7 +62,9 @@ void Write_Head(FILE* f, const Foundation_Record& record, int stability, int con
   fputs("0 0 -1 -1 0\n", f);
   fputs("#END_OF_TEXT\n", f);
   OLI_setYPositionCM_(f, 1, -0.5);
-  if (g_foundation_loads_writer != nullptr) g_foundation_loads_writer(f, &record);
+  const Column_Base_Record& column_base = g_column_base_record;
+  Write_OLI_Foundation_Loads(f, &column_base.loads, &column_base.control, record.loads.h_a, &record.options,
+                             Is_Pedestal(column_base.block) ? 1 : 0);
   OLI_setYPositionCM_(f, 1, -0.1);
   fputs("#SHOWTABLE\n0 1 0\n NACHWEISE DER MASSGEBENDEN LASTKOMBINATIONEN\n", f);
   fputs("0 0 -1 -1 0\n", f);

@@ -20,8 +20,8 @@ constexpr Foundation_Record Make_Default_Foundation_Record() {
   r.header = {0, 1.0, 1.0, 1.75, 1.0};
   // 2. materials and soil
   Foundation_Material_Part& m = r.material;
-  m.concrete_index = 1;
-  m.concrete_class = 2;
+  m.concrete_index = 1;  // B25, whose values follow
+  m.concrete_class = 1;
   m.steel_index = 2;
   m.steel_grade = 2;
   m.beta_WN = 25.0;

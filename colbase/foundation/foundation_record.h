@@ -50,12 +50,15 @@ struct Foundation_Header {
 };
 
 // Materials and soil. Invariant after a successful read: concrete_index and concrete_class
-// 0..4, steel_index and steel_grade 0..2 (rows of the tables of concrete_materials.h).
+// 0..4, steel_index and steel_grade 0..2 (rows of the tables of concrete_materials.h). The two
+// indexes name the materials: their rows gave the strengths below, the column base takes the
+// concrete index as its class, and the output list prints their names. The class and grade
+// words beside them are kept and written; the material dialog stores the indexes there too.
 struct Foundation_Material_Part {
-  int concrete_index;       // concrete class as chosen in the material dialog
-  int concrete_class;       // 0..4 into "B15" .. "B55" (printed)
-  int steel_index;          // reinforcing steel as chosen in the material dialog
-  int steel_grade;          // 0..2 into "BSt 220/340", "BSt 420 S", "BSt 500 S" (printed)
+  int concrete_index;       // 0..4 into "B15" .. "B55", as chosen in the material dialog
+  int concrete_class;       // kept beside the concrete index
+  int steel_index;          // 0..2 into "BSt 220/340", "BSt 420 S", "BSt 500 S", as chosen
+  int steel_grade;          // kept beside the steel index
   double beta_WN;           // nominal concrete strength
   double beta_R;            // design concrete strength; the bending design uses it
   double concrete_value_3;

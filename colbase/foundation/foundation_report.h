@@ -16,7 +16,8 @@
 int Calc_Foundation(int kind, Foundation_Record* record, FILE* error_file);
 
 // Writes the foundation's tables from record->results into the open output list: head flag the
-// headings and the governing loads, stability flag the overturning, soil-pressure, bearing and
+// headings and the governing loads (the loads, load factors and print settings of the program's
+// column-base record, g_column_base_record), stability flag the overturning, soil-pressure, bearing and
 // sliding tables, concrete flag the bending and punching tables. Every failed check adds its
 // note to note list 0, which the writer empties first. Returns 0.
 int Write_OLI_Foundation_Design(int kind, FILE* file, const Foundation_Record* record, int head,
@@ -26,8 +27,3 @@ int Write_OLI_Foundation_Design(int kind, FILE* file, const Foundation_Record* r
 // the closing summary with the verdict of note list 0, and closes the list. Returns 0 when
 // written, 1 when the output list cannot be opened (nothing written).
 int Write_OLI_Foundation_Summary(int kind, Foundation_Record* record);
-
-// The table of the governing loads belongs to the column-base output: the design writer calls
-// this routine, when set, in its head (the column-base list sets it to its own loads table).
-using Foundation_Loads_Writer = void (*)(FILE* file, const Foundation_Record* record);
-extern Foundation_Loads_Writer g_foundation_loads_writer;

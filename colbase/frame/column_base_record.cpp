@@ -37,7 +37,7 @@ constexpr Column_Base_Record Make_Default_Column_Base_Record() {
   b.t = 30.0f;
   Copy_Name(b.shear_key_name, "IPE140");
   b.shear_transfer = 1;
-  b.concrete_class = 2;
+  b.concrete_class = 1;  // the foundation's default index (B25); the start-up takes the index anyway
   b.gamma_c = 1.3f;
   b.gamma_g = 1.5f;
   b.parameter_count = kSection_Parameter_Count;

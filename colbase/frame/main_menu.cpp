@@ -69,8 +69,8 @@ void Edit_Menu_Foundation_Material() {
   Set_Betonstahl_DIN1045_1(&steel_1, steel_index);
   if (Edit_Foundation_Material(&norm, &concrete_index, &steel_index, &concrete, &steel, &concrete_1, &steel_1,
                                &gamma_c, &gamma_s, &design_situation, "Fundamentplatte") == 0) {
-    material.concrete_index = concrete_index;
-    material.steel_index = steel_index;
+    material.concrete_index = material.concrete_class = concrete_index;
+    material.steel_index = material.steel_grade = steel_index;
     material.beta_WN = concrete.beta_WN / 1000.0;
     material.beta_R = concrete.beta_R / 1000.0;
     material.tau_012 = concrete.tau_012 / 1000.0;

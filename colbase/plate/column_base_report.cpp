@@ -29,9 +29,6 @@ constexpr double kFull_Bearing_Share = 0.95;
 // The per-node envelope of the plate pressure over the pictures of one list.
 float g_pressure_envelope[kMax_Pressure_Nodes];
 
-// The record whose loads the foundation's design writer prints (set while the report writes).
-const Column_Base_Record* g_report_record = nullptr;
-
 void Open_Text_Block(FILE* oli) { fputs("#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n", oli); }
 void End_Block(FILE* oli) { fputs("#END_OF_TEXT\n", oli); }
 
@@ -42,14 +39,6 @@ FILE* Open_Discarding_Sink() {
   cookie_io_functions_t functions{};
   functions.write = Discard;
   return fopencookie(nullptr, "w", functions);
-}
-
-// The loads table of the foundation part, from the column-base loads of the record.
-void Write_Report_Foundation_Loads(FILE* file, const Foundation_Record* foundation) {
-  if (g_report_record == nullptr) return;
-  const Column_Base_Record& r = *g_report_record;
-  Write_OLI_Foundation_Loads(file, &r.loads, &r.control, foundation->loads.h_a, &foundation->options,
-                             Is_Pedestal(r.block) ? 1 : 0);
 }
 
 // 1. The head of the checks and the tables of actions, resistances, model and limits.
@@ -356,11 +345,7 @@ void Write_OLI_Column_Base_Checks(FILE* oli, int layout, const Column_Base_Recor
   // 9. the foundation
   const bool shown = Foundation_Shown(&control) != 0;
   if (shown) {
-    g_report_record = record;
-    g_foundation_loads_writer = Write_Report_Foundation_Loads;
     Write_OLI_Foundation_Design(kFoundation_Block, oli, foundation, 1, control.print_stability, control.print_rc_design);
-    g_foundation_loads_writer = nullptr;
-    g_report_record = nullptr;
     End_Block(oli);
   }
   Write_Summary(oli, record, foundation, problems, shown);

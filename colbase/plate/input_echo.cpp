@@ -195,7 +195,8 @@ void Write_OLI_Foundation_Data(FILE* oli, const Foundation_Geometry_Part* g, con
                                const Column_Base_Combination_Result* combinations, int shown) {
   if (oli == nullptr) return;
   Open_Text_Block(oli);
-  const char* concrete = Concrete_Name(m->concrete_class);
+  // the names of the classes the calculation took its values from
+  const char* concrete = Concrete_Name(m->concrete_index);
   // 1. the foundation not shown: the concrete alone
   if (shown == 0) {
     fputs(" ╬bFundament\n", oli);
@@ -209,7 +210,7 @@ void Write_OLI_Foundation_Data(FILE* oli, const Foundation_Geometry_Part* g, con
   fprintf(oli, "  h╬\\su,x╬r = %.1f cm  h╬\\su,y╬r = %.1f cm\n", 100.0 * (g->d - results->bending_x.static_height),
           100.0 * (g->d - results->bending_y.static_height));
   fputs(" ╬bMaterial\n", oli);
-  fprintf(oli, "  Betonstahl %s\n  Beton %s mit E╬\\s╬r = %.f kN/cm╬/2\n", Rebar_Name(m->steel_grade), concrete,
+  fprintf(oli, "  Betonstahl %s\n  Beton %s mit E╬\\s╬r = %.f kN/cm╬/2\n", Rebar_Name(m->steel_index), concrete,
           combinations[0].E_concrete);
   fputs(" ╬bExzentrizität \n", oli);
   fprintf(oli, "  a╬\\x╬r = %.2f m  a╬\\y╬r = %.2f m \n", -g->a_x, -g->a_y);

@@ -108,6 +108,8 @@ TEST(InputEcho, ColumnAndPlateLinesFollowTheInput) {
   EXPECT_TRUE(Has(text, "  Versatz auf der Fußplatte:\n  dx = 15 mm  \xBA = 30°\n")) << text;
 }
 
+// The default footing computes with concrete index 1, B25 (zul sigma_B = 1.75 / 1.3 = 1.35,
+// E 3000 kN/cm²), and the list names that class.
 TEST(InputEcho, FoundationNotShownGivesTheConcreteOnly) {
   Foundation_Record f = kDefault_Foundation_Record;
   f.options.stability_checks = 1;
@@ -115,7 +117,7 @@ TEST(InputEcho, FoundationNotShownGivesTheConcreteOnly) {
   const std::string text = Written_By([&](FILE* file) {
     Write_OLI_Foundation_Data(file, &f.geometry, &f.material, &f.options, &f.results, r.results.combinations, 0);
   });
-  EXPECT_EQ(text, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n ╬bFundament\n  Beton B35 mit k╬\\B╬r = 3000 kN/cm╬/2\n");
+  EXPECT_EQ(text, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n ╬bFundament\n  Beton B25 mit k╬\\B╬r = 3000 kN/cm╬/2\n");
 }
 
 TEST(InputEcho, FoundationShownPrintsWhatItsOptionsCheck) {

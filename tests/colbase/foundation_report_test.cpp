@@ -14,6 +14,7 @@
 #include "colbase/frame/column_base_record.h"
 #include "colbase/frame/message_routing.h"
 #include "colbase/frame/note_lists.h"
+#include "colbase/frame/program_frame.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "tests/support/list_compare.h"
@@ -61,6 +62,25 @@ class Foundation_Run : public ::testing::Test {
     record.loads.first_order[i][0] = M_x;
     record.loads.first_order[i][1] = M_y;
     if (record.loads.count < i + 1) record.loads.count = i + 1;
+  }
+
+  // The column-base loads that give the record's combinations as the start-up hands them over
+  // (factors 1): the totals and first-order moments per combination and one permanent set, that
+  // of combination 1, for all of them. The summary prints these loads in its table.
+  void Column_Base_Loads_From_Record() {
+    Column_Base_Loads& loads = g_column_base_record.loads;
+    Foundation_Load_Part& sets = record.loads;
+    loads.count = sets.count;
+    for (int v = 0; v < kSet_Values; ++v) loads.permanent[v] = sets.permanent[0][v];
+    for (int i = 0; i < sets.count; ++i) {
+      double* const forces[kSet_Values] = {&loads.N[i], &loads.H_x[i], &loads.H_y[i], &loads.M_x[i], &loads.M_y[i]};
+      for (int v = 0; v < kSet_Values; ++v) {
+        *forces[v] = sets.total[i][v];
+        sets.permanent[i][v] = loads.permanent[v];
+      }
+      loads.M_x_first[i] = sets.first_order[i][0];
+      loads.M_y_first[i] = sets.first_order[i][1];
+    }
   }
 
   // The summary list of a run, written into a folder of the test's own.
@@ -394,6 +414,63 @@ TEST_F(Foundation_Run, A_Run_Leaves_The_Geometry_As_Entered) {
   EXPECT_NEAR(record.results.W[kSet_M_x], G_void * (-0.3 + 0.05), 1e-9);
 }
 
+// The slab is bent and punched by the column, not by the base plate: the footprint of the run is
+// the extent of the column's outline that the base-plate calculation stored (cm), and only
+// without one the record's c_x, c_y (the 500 x 500 mm plate) stay. HE300B centred on the plate:
+// flange tips 30 cm apart in x, flange centre lines 28.1 cm apart in y.
+// By hand, a centric 1000 kN on a 3.0 x 3.0 m footing, 1.0 m thick: p = 1000 / 9 kN/m²;
+// cantilever moment at the face c/2 from the centre p b (b/2 - c/2)² / 2 = (1000/3) (1.5 - c/2)² / 2:
+//   plate   c = 0.50:            M_y = M_x = 260.42 kNm
+//   column  c_x = 0.30 (x bars): M_y = 303.75 kNm;  c_y = 0.281 (y bars): M_x = 308.04 kNm.
+// Punching (Heft 399): h_m = 1.0 - (0.051 + 0.063)/2 = 0.943, d_st = 1.13 sqrt(c_x c_y),
+// shear cone of diameter d_k = d_st + 2 h_m inside the footing, u = pi (d_st + h_m),
+// Q_b = p pi d_k²/4, tau_r = (1000 - Q_b) / 1000 / (u h_m):
+//   plate:  d_st = 0.565, Q_b = 524.24 kN, tau_r = 0.1065 MN/m²
+//   column: d_st = 0.3281, Q_b = 427.80 kN, tau_r = 0.1520 MN/m².
+TEST_F(Foundation_Run, The_Column_Outline_Is_The_Footprint) {
+  record.geometry.b_x = record.geometry.b_y = 3.0;
+  record.geometry.a_x = record.geometry.a_y = 0.0;
+  record.geometry.c_x = record.geometry.c_y = 0.5;
+  Set_Combination(0, 1000.0, 0.0, 0.0, 0.0, 0.0);
+  const float he300b_x[] = {10.0f, 25.0f, 40.0f, 10.0f, 25.0f, 40.0f};
+  const float he300b_y[] = {10.95f, 10.95f, 10.95f, 39.05f, 39.05f, 39.05f};
+  // A flat bar's wall lies on one line: across it the plate stays (no column of no size), so
+  // c_x = 0.30, c_y = 0.50 and d_st = 1.13 sqrt(0.45 x 0.30) with the long side cut to 1.5 x 0.30.
+  const float flat_y[] = {25.0f, 25.0f, 25.0f};
+  const struct {
+    const char* what;
+    int nodes;
+    const float* y;
+    double M_y, M_x, d_st;
+  } cases[] = {
+      {"no outline stored: the plate", 0, he300b_y, 260.42, 260.42, 0.565},
+      {"HE300B outline", 6, he300b_y, 303.75, 308.04, 1.13 * std::sqrt(0.30 * 0.281)},
+      {"flat bar outline", 3, flat_y, 303.75, 260.42, 1.13 * std::sqrt(0.45 * 0.30)},
+  };
+  const double p = 1000.0 / 9.0, h_m = 0.943;
+  for (const auto& c : cases) {
+    Column_Base_FE_Geometry& fe = g_column_base_record.results.fe_geometry;
+    fe = Column_Base_FE_Geometry{};
+    fe.node_count = c.nodes;
+    for (int i = 0; i < c.nodes; ++i) {
+      fe.node_x[i] = he300b_x[i];
+      fe.node_y[i] = c.y[i];
+    }
+    Calc_Foundation(0, &record, nullptr);
+    const Foundation_Result_Part& r = record.results;
+    EXPECT_NEAR(r.bending_x.M, c.M_y, 0.05) << c.what;
+    EXPECT_NEAR(r.bending_y.M, c.M_x, 0.05) << c.what;
+    const double d_k = c.d_st + 2.0 * h_m, Q_b = p * kPi * d_k * d_k / 4.0;
+    EXPECT_EQ(r.punching.state, 2) << c.what;
+    EXPECT_NEAR(r.punching.d_st, c.d_st, 1e-6) << c.what;
+    EXPECT_NEAR(r.punching.Q_b, Q_b, 0.002 * Q_b) << c.what;
+    EXPECT_NEAR(r.punching.tau_r, (1000.0 - Q_b) / 1000.0 / (kPi * (c.d_st + h_m) * h_m), 5e-4) << c.what;
+    // the record keeps the base plate as entered
+    EXPECT_EQ(record.geometry.c_x, 0.5) << c.what;
+    EXPECT_EQ(record.geometry.c_y, 0.5) << c.what;
+  }
+}
+
 TEST_F(Foundation_Run, Governing_Combinations_Of_The_Checks) {
   record.options.soil_pressure_check = 1;
   record.options.gaping_joint_solver = 0;
@@ -563,8 +640,40 @@ TEST_F(Foundation_Run, One_Sixth_Exactly_Is_Inside_The_Core) {
   EXPECT_TRUE(Contains(Design_List(record, 0, 1, 0), " > 1/6 \x88 klaffende Fuge")) << list;
 }
 
-// The reviewed lists of three footings.
+// The summary written on saving carries the table of the loads it designs for: the column-base
+// loads divided by their factors, as the start-up handed them to the foundation. Default column
+// base: permanent N 400 / 1.35 = 296.30; combination 1 N 830 / 1.35 = 614.81; combination 2
+// N 500 / 1.35 = 370.37 and H_x, H_y, M_x, M_y stored as -20, -30, -60, -70, shown with the
+// dialog's sign: 20 / 1.35 = 14.81, 22.22, 44.44, 51.85; first-order M 30 / 1.35 = 22.22,
+// 40 / 1.35 = 29.63 (shown with the soil-pressure check on). Soil cover 2.05 - 1.0 = 1.05 m.
+TEST_F(Foundation_Run, The_Summary_Carries_Its_Loads_Table) {
+  g_column_base_record = kDefault_Column_Base_Record;
+  Hand_Loads_To_Foundation(&g_column_base_record, &record);
+  record.options.soil_pressure_check = 1;
+  const std::string list = Summary_List("foundation_loads_table");
+  const char* const parts[] = {
+      " Standsicherheit (DIN 1054, DIN 4017) und Stahlbetonbemessung (DIN 1045)\n",
+      " MASSGEBENDE SCHNITTGRÖSSEN UND BELASTUNG ZUR FUNDAMENTBEMESSUNG\n"
+      " (Angriffspunkt ist der Stützenschwerpunkt auf OK Fundamentplatte;",
+      " ╬bTeilschnittgrößen aus ständiger Last╬r       1.35   296.30     0.00     0.00     0.00     0.00\n",
+      " ╬bSchnittgrößen nach Th.II.Ordnung╬r      1    1.35   614.81     0.00     0.00     0.00     0.00\n",
+      "    2    1.35   370.37    14.81    22.22    44.44    51.85\n",
+      " ╬bSchnittgrößen nach Th.I.Ordnung╬r       1    1.35   614.81     0.00     0.00     0.00     0.00\n",
+      "    2    1.35   370.37    14.81    22.22    22.22    29.63\n",
+      "\n ╬bErdauflast╬r mit der Höhe 1.05 m\n#END_OF_TEXT\n",
+      " NACHWEISE DER MASSGEBENDEN LASTKOMBINATIONEN\n",
+      " Zusammenfassung Fundamentbemessung\n",
+  };
+  size_t at = 0;
+  for (const char* part : parts) {
+    at = list.find(part, at);
+    ASSERT_NE(at, std::string::npos) << part << "\n" << list;
+  }
+}
+
+// The reviewed lists of three footings, with the column-base loads of their combinations.
 TEST_F(Foundation_Run, Default_Footing_List) {
+  Column_Base_Loads_From_Record();
   Expect_Reviewed_List(Summary_List("foundation_default"), Fixture("foundation_default.OLI"),
                        "foundation_default.OLI");
 }
@@ -585,12 +694,14 @@ TEST_F(Foundation_Run, Stability_Footing_List) {
   Set_Combination(0, 830.0, 55.0, 0.0, 0.0, 304.0);
   record.loads.first_order[0][1] = 250.0;
   Set_Combination(1, 600.0, 0.0, 40.0, -150.0, 500.0);
+  Column_Base_Loads_From_Record();
   Expect_Reviewed_List(Summary_List("foundation_stability"), Fixture("foundation_stability.OLI"),
                        "foundation_stability.OLI");
 }
 
 TEST_F(Foundation_Run, Lifting_Footing_List) {
   Set_Combination(1, -900.0, 0.0, 0.0, 0.0, 0.0);
+  Column_Base_Loads_From_Record();
   const std::string list = Summary_List("foundation_lifting");
   Expect_Reviewed_List(list, Fixture("foundation_lifting.OLI"), "foundation_lifting.OLI");
   EXPECT_FALSE(Contains(list, "Kippnachweis"));

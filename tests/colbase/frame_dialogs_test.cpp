@@ -9,13 +9,16 @@
 
 #include "colbase/frame/control_dialogs.h"
 #include "colbase/frame/load_dialog.h"
+#include "colbase/frame/main_menu.h"
 #include "colbase/frame/program_frame.h"
+#include "colbase/plate/input_echo.h"
 #include "common/frame/frame_context.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zorbwin_inspect.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/written_text.h"
 
 namespace {
 
@@ -324,6 +327,37 @@ TEST_F(Frame_Dialogs, PrintSettingsKeepOneResultPartAndFollowTheRecord) {
   const Column_Base_Control before = column_base.control;
   Print("Extremierung = nein\nabbruch\n", kPrint_Settings_Cancelled);
   EXPECT_EQ(column_base.control.print_envelope, before.print_envelope);
+}
+
+// The footing's material chosen in the menu's dialog is the material computed and named: B45
+// (row 3: beta_WN 45000, beta_R 27000 kN/m², so 45.0 and 27.0 MN/m²) and BSt 420 S (row 1:
+// beta_S 420000 kN/m², 420.0 MN/m²); the column base takes class 3 (E 3700 kN/cm²). The list
+// names both, and the words beside the indexes in the input file follow them.
+TEST_F(Frame_Dialogs, TheMaterialChosenIsTheMaterialNamed) {
+  g_foundation_record = kDefault_Foundation_Record;
+  g_column_base_record = kDefault_Column_Base_Record;
+  Run_Dialog("Beton = 3\nBetonstahl = 1\n1\n", [] {
+    Edit_Menu_Foundation_Material();
+    return 0;
+  }, 0);
+  const Foundation_Material_Part& m = g_foundation_record.material;
+  EXPECT_EQ(m.concrete_index, 3);
+  EXPECT_EQ(m.concrete_class, 3);
+  EXPECT_EQ(m.steel_index, 1);
+  EXPECT_EQ(m.steel_grade, 1);
+  EXPECT_DOUBLE_EQ(m.beta_WN, 45.0);
+  EXPECT_DOUBLE_EQ(m.beta_R, 27.0);
+  EXPECT_DOUBLE_EQ(m.beta_S, 420.0);
+  EXPECT_EQ(g_column_base_record.block.concrete_class, 3);
+  Column_Base_Combination_Result combinations[1] = {};
+  combinations[0].E_concrete = 3700.0f;
+  const Foundation_Record& f = g_foundation_record;
+  const std::string text = Written_By([&](FILE* file) {
+    Write_OLI_Foundation_Data(file, &f.geometry, &m, &f.options, &f.results, combinations, 1);
+  });
+  EXPECT_TRUE(Has(text, "  Betonstahl BSt 420 S\n  Beton B45 mit E\xCE\\s\xCEr = 3700 kN/cm\xCE/2\n")) << text;
+  g_foundation_record = kDefault_Foundation_Record;
+  g_column_base_record = kDefault_Column_Base_Record;
 }
 
 }  // namespace

@@ -18,12 +18,16 @@
 #include "colbase/frame/helpers/decimal_rounding.h"
 #include "colbase/frame/helpers/versioned_items.h"
 #include "colbase/frame/message_routing.h"
+#include "colbase/frame/program_frame.h"
 #include "colbase/frame/steel_support.h"
+#include "colbase/plate/input_echo.h"
 #include "tests/support/event_script.h"
 #include "tests/support/profile_manager_stand_in.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/text_edit.h"
+#include "tests/support/written_text.h"
 
 namespace {
 
@@ -84,7 +88,8 @@ class Records_Test : public testing::Test {
 TEST_F(Records_Test, DefaultsWrittenReadAndWrittenAgainByteForByte) {
   const std::string first = Write_Both(foundation_, column_);
   // the file begins with the foundation part; the column-base part follows it
-  EXPECT_EQ(first.rfind("19991006\n0\n1.000000 1.000000 1.750000 1.000000\n1 2 2 2\n", 0), 0u);
+  // the material indexes and the words beside them agree: B25 and BSt 500 S, whose values follow
+  EXPECT_EQ(first.rfind("19991006\n0\n1.000000 1.000000 1.750000 1.000000\n1 1 2 2\n25.000000 17.500000", 0), 0u);
   EXPECT_NE(first.find("\xAE" "R298.5X6.3\xAF\n 6 0.000000 0\n"), std::string::npos);
   EXPECT_NE(first.find("0\n0\n0\n4 \n170.000000 170.000000 2 2 0 1.00 667.000000\n"),
             std::string::npos);
@@ -310,11 +315,11 @@ TEST_F(Records_Test, ValuesOutsideTheirTablesAreRefused) {
       {"11 combinations", loads, " 1.350000\n 11\n 830", kRead_Error},
       {"gamma_G 0", " 0.000000 1.350000\n 2\n", " 0.000000 0.000000\n 2\n", 0},
       {"gamma_F -1", " -70.000000 1.350000\n", " -70.000000 -1.000000\n", 0},
-      {"concrete index 5", "\n1 2 2 2\n", "\n5 2 2 2\n", kData_Error},
-      {"concrete class -1", "\n1 2 2 2\n", "\n1 -1 2 2\n", kData_Error},
-      {"steel index 3", "\n1 2 2 2\n", "\n1 2 3 2\n", kData_Error},
-      {"steel grade 3", "\n1 2 2 2\n", "\n1 2 2 3\n", kData_Error},
-      {"concrete 4, steel 0", "\n1 2 2 2\n", "\n4 4 0 0\n", 0},
+      {"concrete index 5", "\n1 1 2 2\n", "\n5 1 2 2\n", kData_Error},
+      {"concrete class -1", "\n1 1 2 2\n", "\n1 -1 2 2\n", kData_Error},
+      {"steel index 3", "\n1 1 2 2\n", "\n1 1 3 2\n", kData_Error},
+      {"steel grade 3", "\n1 1 2 2\n", "\n1 1 2 3\n", kData_Error},
+      {"concrete 4, steel 0", "\n1 1 2 2\n", "\n4 4 0 0\n", 0},
       {"11 foundation sets", "\n1\n830.000000 55", "\n11\n830.000000 55", kRead_Error},
       {"-1 foundation sets", "\n1\n830.000000 55", "\n-1\n830.000000 55", kRead_Error},
   };
@@ -450,6 +455,38 @@ TEST_F(Records_Test, FoundationReaderCases) {
   EXPECT_EQ(kept.material.concrete_index, 1);
   EXPECT_EQ(Rest_Of(unknown).rfind("\n0\n1.000000 1.000000 1.750000", 0), 0u);
   fclose(unknown);
+}
+
+// A file stored before the material words agreed ("1 2 2 2": concrete index 1, class word 2)
+// reads as before: index 1 gave the values B25 (beta_WN 25, beta_R 17.5 MN/m²) and BSt 500 S
+// (beta_S 500), and the column base takes class 1 (E 3000 kN/cm²). The list names that B25,
+// not the B35 of the word beside it; the word is kept and written back as read.
+TEST_F(Records_Test, AStoredFileNamesTheMaterialsItComputesWith) {
+  const std::string stored = Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/colbase/rolled_eccentric.INP");
+  ASSERT_NE(stored.find("\n1 2 2 2\n"), std::string::npos);
+  ASSERT_EQ(Read_Fresh(stored), 0);
+  const Foundation_Material_Part& m = read_foundation_.material;
+  EXPECT_EQ(m.concrete_index, 1);
+  EXPECT_EQ(m.concrete_class, 2);
+  EXPECT_EQ(m.steel_index, 2);
+  EXPECT_DOUBLE_EQ(m.beta_WN, 25.0);
+  EXPECT_DOUBLE_EQ(m.beta_R, 17.5);
+  EXPECT_DOUBLE_EQ(m.beta_S, 500.0);
+  Hand_Loads_To_Foundation(&read_column_, &read_foundation_);
+  EXPECT_EQ(read_column_.block.concrete_class, 1);
+  Column_Base_Combination_Result combinations[1] = {};
+  combinations[0].E_concrete = 3000.0f;
+  for (int shown : {0, 1}) {
+    const std::string text = Written_By([&](FILE* f) {
+      Write_OLI_Foundation_Data(f, &read_foundation_.geometry, &m, &read_foundation_.options, &read_foundation_.results,
+                                combinations, shown);
+    });
+    EXPECT_NE(text.find(shown == 0 ? "  Beton B25 mit k╬\\B╬r = 3000 kN/cm╬/2\n"
+                                    : "  Betonstahl BSt 500 S\n  Beton B25 mit E╬\\s╬r = 3000 kN/cm╬/2\n"),
+              std::string::npos)
+        << text;
+  }
+  EXPECT_NE(Write_Both(read_foundation_, read_column_).find("\n1 2 2 2\n"), std::string::npos);
 }
 
 TEST_F(Records_Test, FoundationGeometryCheckAndSetter) {
