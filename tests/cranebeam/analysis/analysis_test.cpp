@@ -311,6 +311,87 @@ TEST(CraneLoads, MovingLoadMidspanMomentOfTwoAxles) {
   for (double value : Span_Point_Values(r)) EXPECT_EQ(value, 0);
 }
 
+TEST(CraneLoads, TraceOfEveryAxleGivesItsLoadsAndTorque) {
+  // two axles of 80 kN at 2.5 m, phi 1.2, H_S 6 kN each, B4 with dMG 0.8 and 0.5 kNm; code 20
+  // at design level: lfakt 1.35, so H = 6 x 1.35 = 8.10 and V = 80 x 1.2 x 1.35 = 129.60.
+  // Lever to the rail top e = (5.5 + 30) cm = 0.355 m; with the twist th: ey = e sin th,
+  // ez = e cos th; delta MT = V (sgn(fy) v0 + fy + ey), T = H ez + delta MT, then +/- dMG.
+  //   axle 1 at 4.0 m, v0 10 mm, fy 2 mm, th 10 mrad: ey = 0.0035499, ez = 0.3549823,
+  //     delta MT = 129.6 x 0.0155499 = 2.0153, T = 8.1 x 0.3549823 + 2.0153 = 4.89 (+0.8: 5.69)
+  //   axle 2 at 1.5 m, v0 8 mm, fy -3 mm, th -20 mrad: ey = -0.0070995, ez = 0.3549290,
+  //     delta MT = 129.6 x (-0.008 - 0.003 - 0.0070995) = -2.3457, T = 2.8749 - 2.3457 = 0.53
+  //     (+0.5: 1.03)
+  Nachweis_Record_32 r = Girder({6}, 2, 80, 2.5);
+  r.crane.dynamic_factor = 1.2f;
+  r.crane.load_group = 3;
+  r.crane.h_s_1[0] = r.crane.h_s_1[1] = 6;
+  Build_Axle_Load_Table(&r);
+  r.results.eccentricity_moment[0] = 0.8f, r.results.eccentricity_moment[1] = 0.5f;
+  const double v0[2] = {0.01, 0.008}, fy[2] = {0.002, -0.003}, th[2] = {0.01, -0.02};
+  auto trace_of = [&](bool switched_on) {
+    for (int k = 0; k < 2; ++k) r.axles.v0[k] = v0[k], r.axles.fy[k] = fy[k], r.axles.th[k] = th[k];
+    if (switched_on) setenv("ZORB_TEST", "1", 1);
+    else unsetenv("ZORB_TEST");
+    New_Beam_Model(27, 6);
+    FILE* trace = tmpfile();
+    EXPECT_NE(trace, nullptr);
+    if (trace == nullptr) return std::string();
+    int treated = 0;
+    double work[kBeamComponents];
+    EXPECT_EQ(Apply_Crane_Loads(&r, &treated, 4.0, 20, work, 6, 0, 20, 0, trace), 0);
+    EXPECT_EQ(treated, 2);
+    const std::string text = Read_All(trace);
+    fclose(trace);
+    unsetenv("ZORB_TEST");
+    return text;
+  };
+  const std::string text = trace_of(true);
+  const char* const in_order[] = {
+      "   typ = 20, minr = 0, fall = 20, fall0 = 20, lfakt = 1.35, hfakt = 1.00\n",
+      "   1: Horizontallast H = 6.0000\n",
+      "   ik = 0: v0 = 10.000, fy = 2.000, th = 10.000, hkry = 0.0035, hkrz = 0.3550\n"
+      "   Achse 1 bei x = 4.00: H=8.10, V=129.60, T=4.89\n"
+      "   delta MT = 2.0153\n"
+      "   delta MG = 0.8000\n"
+      " R-LAST Achse 1 bei x = 4.00: H=8.10, V=129.60, T=5.69\n",
+      "   2: Horizontallast H = 6.0000\n",
+      "   Achse 2 bei x = 1.50: H=8.10, V=129.60, T=0.53\n"
+      "   delta MT = -2.3457\n"
+      "   delta MG = 0.5000\n"
+      " R-LAST Achse 2 bei x = 1.50: H=8.10, V=129.60, T=1.03\n",
+  };
+  size_t at = 0;
+  for (const char* lines : in_order) {
+    const size_t found = text.find(lines, at);
+    EXPECT_NE(found, std::string::npos) << "after " << at << ": " << lines << "\n" << text;
+    if (found != std::string::npos) at = found + 1;
+  }
+  EXPECT_EQ(trace_of(false), "");  // without the switch no line
+}
+
+TEST(CraneLoads, FatigueRunAlwaysHasItsLoadCase) {
+  // a model without its load case shows the box and gives no row
+  std::string screen = Screen_Of([] { EXPECT_EQ(Check_Fatigue_Load_Case_32(0, 1, 1, 2.5f), 0); });
+  EXPECT_NE(screen.find("HZ(1): typ = 1 xkr1 = 2.500"), std::string::npos) << screen;
+  screen = Screen_Of([] { EXPECT_EQ(Check_Fatigue_Load_Case_32(1, 1, 0, 0.0f), 1); });
+  EXPECT_EQ(screen, "");
+  // the runs load their model also with nothing on it: the run without crane and without
+  // permanent load, and a crane whose axles all stand off the runway; rows of zeros, no box
+  Nachweis_Record_32 r = Girder({6}, 2, 50, 3);
+  struct Case {
+    int kind;
+    float x1;
+  } cases[] = {{0, 0.0f}, {1, -50.0f}, {1, 60.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.x1);
+    double row[kPointRowValues_32];
+    for (double& v : row) v = 7;
+    screen = Screen_Of([&] { EXPECT_EQ(Calc_DULA_Fatigue(&r, c.kind, c.x1, 1, 3.0, row, 0, 1, nullptr), 0); });
+    EXPECT_EQ(screen, "");
+    for (int j = 0; j < kPointRowValues_32; ++j) EXPECT_EQ(row[j], 0) << j;
+  }
+}
+
 TEST(CraneLoads, KinematicGirderIsReportedAsFailedRun) {
   struct Case {
     std::vector<double> spans;
@@ -1014,6 +1095,8 @@ TEST(RunwayCheck, TraceFollowsTheRunsInOrder) {
       "   End-Punkt ",
       " sortiert und bereinigt:\n",
       "   Punkt 1 bei 0.0000\n",
+      "   Achse 1 bei x = ",  // the loads of every axle, from the reaction runs on
+      "   delta MT = ",
       " h_quer = 2.500 ts = 1.000 h_Schiene = 5.50\n",
       " sigmaz_quer = ",
       " a_beul_max = 300.00, sigz_B_max = 0.00, sigz_a * a_beul = 75.00\n",
