@@ -460,10 +460,12 @@ int Calc_DULA_Fatigue(Nachweis_Record_32* record, int kind, float x1, int side, 
     Add_Permanent_Load(record, record->crane.permanent_load_used);
     Add_Load(0, work);  // the load case exists also without permanent load
   } else {
-    // a linear run: the state of an earlier second-order run must not enter the torques
+    // a linear run: the state of an earlier second-order run must not enter the torques.
+    // Factor mode 0: the stress ranges come from the crane loads times the dynamic factor,
+    // with the partial factors 1.0, not from the design loads of LK H
     Clear_Axle_State(record);
     int treated = 0;
-    Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, code, 0, trace);
+    Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, 0, 0, trace);
   }
   if (!Finish_Girder_Run(L, 1.0)) return kRunFailed_32;
   const double *xs = nullptr, *values = nullptr;

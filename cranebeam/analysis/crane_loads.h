@@ -70,10 +70,11 @@ int Calc_DULA_Reactions(Nachweis_Record_32* record, int kind, float x1, int slot
                         int code, FILE* trace);
 
 // The run of the fatigue check at characteristic stiffness: kind 0 the permanent load alone,
-// any other kind the crane with its first axle at x1 (factor mode = code). Writes one row of 19
-// values per load case: the 14 values at the result point of x (Find_Result_Point with side)
-// and the values derived from them. The per-axle state is cleared first: the run is linear.
-// Returns 0, or 99 when the model cannot be solved or has no load case (nothing written).
+// any other kind the crane with its first axle at x1, its loads times the dynamic factor with
+// the partial factors 1.0 (factor mode 0). Writes one row of 19 values per load case: the 14
+// values at the result point of x (Find_Result_Point with side) and the values derived from
+// them. The per-axle state is cleared first: the run is linear. Returns 0, or 99 when the model
+// cannot be solved or has no load case (nothing written).
 int Calc_DULA_Fatigue(Nachweis_Record_32* record, int kind, float x1, int side, double x,
                       double* rows, int slot_offset, int code, FILE* trace);
 

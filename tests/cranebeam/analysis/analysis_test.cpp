@@ -37,15 +37,34 @@ std::string Read_All(FILE* file) {
   return text;
 }
 
+// The tabulated values (cm) of a rolled I-profile of the database: height, width, web and
+// flange thickness, area, I_y with W_y and W_pl,y, I_z with W_z and W_pl,z, I_t, I_w, root radius.
+struct Rolled_Values {
+  const char* name;
+  float h, b, s, t, A, Iy, Wy, Wpl_y, Iz, Wz, Wpl_z, It, Iw, r;
+};
+
+// Its record of the profile database (centroid at half the height and width).
+Profile_Record Rolled_Profile_Of(const Rolled_Values& c) {
+  Profile_Record p = Test_Profile_Record(c.name, 'I');
+  float* v = p.values;
+  v[0] = c.h, v[1] = c.b, v[2] = c.s, v[3] = c.t, v[4] = c.A;
+  v[6] = c.h / 2, v[7] = c.b / 2, v[13] = c.Iy, v[14] = -c.Wy, v[15] = c.Wy;
+  v[17] = c.Wpl_y, v[18] = c.Iz, v[19] = -c.Wz, v[20] = c.Wz, v[22] = c.Wpl_z;
+  v[23] = c.It, v[24] = c.Iw, v[25] = c.r;
+  return p;
+}
+
 // A rolled profile "HEB300" with tabulated values that the idealised I-shape does not give.
 Profile_Record Rolled_Profile() {
-  Profile_Record p = Test_Profile_Record("HEB300", 'I');
-  float* v = p.values;
-  v[0] = 30, v[1] = 30, v[2] = 1.1f, v[3] = 1.9f, v[4] = 149.1f;
-  v[6] = 15, v[7] = 15, v[13] = 25170, v[14] = -1678, v[15] = 1678;
-  v[17] = 1869, v[18] = 8563, v[19] = -570.9f, v[20] = 570.9f, v[22] = 870.1f;
-  v[23] = 185, v[24] = 1688000, v[25] = 2.7f;
-  return p;
+  return Rolled_Profile_Of(
+      {"HEB300", 30, 30, 1.1f, 1.9f, 149.1f, 25170, 1678, 1869, 8563, 570.9f, 870.1f, 185, 1688000, 2.7f});
+}
+
+// "HEB400": I_y 57680 cm4, W_y 2884 cm3.
+Profile_Record Rolled_Profile_400() {
+  return Rolled_Profile_Of(
+      {"HEB400", 40, 30, 1.35f, 2.4f, 197.8f, 57680, 2884, 3232, 10820, 721.3f, 1104, 355.7f, 3817000, 2.7f});
 }
 
 TEST(GirderSection, PlateGirderValuesAgainstClosedForms) {
@@ -814,12 +833,12 @@ TEST(RunwayCheck, MovingTwoAxlesGiveTheClosedFormMidspanMoment) {
   // one direction without horizontal loads: LK HZ runs nothing
   EXPECT_EQ(+res.force_max[3][5][1], -1e10f);
   EXPECT_EQ(+res.stress[0][5][1], 0.0f);
-  // the fatigue run carries the same moment (design factor 1.5 on the wheel loads): at the
-  // outer fibres the stress ranges from 0 to M z / I_y, kappa 0, and K4 of B3 at St37 allows
-  // 5/3 x 76.4 N/mm2
+  // the fatigue run carries the crane loads times the dynamic factor only, partial factors 1.0:
+  // P (L - a) / 2 = 125 kNm; at the outer fibres the stress ranges from 0 to M z / I_y, kappa 0,
+  // and K4 of B3 at St37 allows 5/3 x 76.4 N/mm2
   const Girder_Section_32& s = r.section;
   const double z_bottom = fabs(s.centroid_z), z_top = fabs(s.centroid_z + s.total_height);
-  const double sigma = 18750.0 * fmax(z_bottom, z_top) / s.Iy;
+  const double sigma = 12500.0 * fmax(z_bottom, z_top) / s.Iy;
   EXPECT_NEAR(res.fatigue.max_sigma[5], sigma, 1e-4 * sigma);
   EXPECT_NEAR(fabs(res.fatigue.sigma_o[5]), sigma, 1e-4 * sigma);
   EXPECT_NEAR(res.fatigue.kappa_sigma[5], 0, 1e-6);
@@ -834,6 +853,44 @@ TEST(RunwayCheck, MovingTwoAxlesGiveTheClosedFormMidspanMoment) {
   r.results.point_x[0] = 123.0f;
   EXPECT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
   EXPECT_EQ(+r.results.point_x[0], 123.0f);
+}
+
+// One pinned span of the rolled profile (St37, gamma_m 1.1, rail A 45, B3, no permanent load,
+// no imperfection) under a crane of equal axles in both directions, ready for the design check.
+Nachweis_Record_32 Rolled_Girder(const char* profile, float span, int axles, float R, float spread,
+                                 float phi) {
+  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+  snprintf(r.girder_name, sizeof r.girder_name, "%s", profile);
+  r.span_count = 1;
+  r.span_length[0] = span;
+  Crane_Part& c = r.crane;
+  c.axle_count = axles;
+  c.dynamic_factor = phi;
+  for (int k = 0; k < axles; ++k) {
+    c.max_r_1[k] = c.max_r_2[k] = R;
+    c.min_r_1[k] = c.min_r_2[k] = R / 2;
+    c.axle_distance[k] = k + 1 < axles ? spread : 0;
+  }
+  EXPECT_EQ(Check_Record_32(&r), 0);
+  r.recalc_needed = 1;
+  return r;
+}
+
+TEST(RunwayCheck, FatigueRangesComeFromTheCraneLoadsTimesTheDynamicFactor) {
+  // HEB400 over 10 m, two wheels of 80 kN at a = 4 m, phi 1.2. With both wheels on the span
+  // the midspan moment is phi P (L - a) / 2 = 1.2 x 80 x 3 = 288 kNm, so the fatigue stress
+  // range (partial factors 1.0) reaches M / W_y = 28800 / 2884 = 9.986 kN/cm2 at the outer
+  // fibres, from 0 (kappa 0). The design run LK H keeps gamma_F,Q = 1.5: 14.979 kN/cm2.
+  Use_Profile_Records("girder_profiles_fatigue", {Rolled_Profile_400()});
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Rolled_Girder("HEB400", 10, 2, 80, 4, 1.2f);
+  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  const Result_Part_32& res = r.results;
+  const double sigma = 28800.0 / 2884.0;
+  EXPECT_NEAR(res.fatigue.max_sigma[5], sigma, 1e-4 * sigma);
+  EXPECT_NEAR(fabs(res.fatigue.sigma_o[5]), sigma, 1e-4 * sigma);
+  EXPECT_NEAR(res.fatigue.kappa_sigma[5], 0, 1e-6);
+  EXPECT_NEAR(fabs(res.stress[0][5][0]), 1.5 * sigma, 1e-4 * sigma);
 }
 
 TEST(RunwayCheck, UnusableInputIsRefusedWithOneLine) {
@@ -1109,6 +1166,8 @@ TEST(RunwayCheck, TraceFollowsTheRunsInOrder) {
       " \n Spannungsnachweise LK HZ\n",
       " \n Betriebsfestigkeit\n",
       " \n   Stab 0, Punkt 0: x = 0.00, Myg = 0.00, Vzg = 0.00\n",
+      // the crane runs of the fatigue check: partial factors 1.0
+      "   typ = 0, minr = 0, fall = 1, fall0 = 0, lfakt = 1.00, hfakt = 0.00\n",
       "       1:  sigo = ",
   };
   size_t at = 0;
