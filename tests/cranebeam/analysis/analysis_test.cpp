@@ -169,7 +169,7 @@ TEST(GirderPointStresses, BendingShearAndTheWheelLoadTerms) {
   Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
   double row[kPointRowValues_32] = {};
   double smax, smin, tmax, tmin, sv, u = 0;
-  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 0, nullptr),
+  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 0, nullptr, 1.0),
             0);
   EXPECT_NEAR(r.section.fyd, 24.0 / 1.1, 1e-6);
   EXPECT_NEAR(r.section.tau_rd, 24.0 / 1.1 / sqrt(3.0), 1e-5);
@@ -177,7 +177,7 @@ TEST(GirderPointStresses, BendingShearAndTheWheelLoadTerms) {
 
   // My = 200 kNm: extreme fibre stress M / I * (h/2), sign by side
   row[kRowMy_32] = 200;
-  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 1, nullptr),
+  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 1, nullptr, 1.0),
             0);
   const double sigma = 20000 / r.section.Iy * 32.0;
   EXPECT_NEAR(smax, sigma, 1e-9 * sigma);
@@ -190,39 +190,59 @@ TEST(GirderPointStresses, BendingShearAndTheWheelLoadTerms) {
   row[kRowMy_32] = 0;
   row[kRowVz_32] = 300;
   double u2 = 0;
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, 1.0);
   const double S = 30 * 2 * 31.0 + 1.0 * 31 * 31 / 2;  // flange and half the web
   EXPECT_NEAR(fmax(fabs(tmax), fabs(tmin)), 300 * S / (r.section.Iy * 1.0), 2e-3 * 300 * S / r.section.Iy);
 
   // the caller's utilisation is only raised
   double u3 = 5;
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u3, 1, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u3, 1, nullptr, 1.0);
   EXPECT_EQ(u3, 5);
   EXPECT_GT(u_bending, 0);
 
   // wheel-load terms at points 69 to 71: a local vertical stress alone gives sigma_v = sigma_z
   row[kRowVz_32] = 0;
   r.results.local_wheel[0] = -8;
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, 1.0);
   EXPECT_NEAR(sv, 8, 1e-9);
   r.results.eccentricity_stress_max = 3;  // adds at 70, takes away at 71
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, 1.0);
   EXPECT_NEAR(sv, 11, 1e-6);
+
+  // the local terms are stored at the level of the dynamic factor and enter with the run's load
+  // factor: at 71 sigma_z = f (-8 - 3); a local tau of 2 alone gives tau = 2 f, sigma_v = sqrt3 x 2 f
+  struct Case {
+    double factor, local_sigma, eccentricity, local_tau, sigma_v, tau;
+  } cases[] = {
+      {1.5, -8, 3, 0, 16.5, 0},
+      {1.35, -8, 3, 0, 14.85, 0},
+      {1.5, 0, 0, -2, sqrt(3.0) * 3.0, 3.0},
+      {1.0, 0, 0, -2, sqrt(3.0) * 2.0, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.factor << " " << c.local_sigma << " " << c.local_tau);
+    r.results.local_wheel[0] = static_cast<float>(c.local_sigma);
+    r.results.local_wheel[1] = static_cast<float>(c.local_tau);
+    r.results.eccentricity_stress_max = static_cast<float>(c.eccentricity);
+    Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, c.factor);
+    EXPECT_NEAR(sv, c.sigma_v, 1e-6);
+    EXPECT_NEAR(tmax, c.tau, 1e-6);
+  }
 }
 
 TEST(GirderPointStresses, FatigueEnvelopeResetsThenWidens) {
   Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
   double row[kPointRowValues_32] = {};
   double smax, smin, tmax, tmin, sv, u = 0;
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 0, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 0, nullptr, 1.0);
   row[kRowMy_32] = 100;
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 20, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 20, nullptr, 1.0);
   EXPECT_EQ(+r.results.fatigue_sigma_envelope[0][0], -1e10f);  // the reset run is not entered
   EXPECT_EQ(+r.results.fatigue_sigma_envelope[0][1], 1e10f);
   const double runs[] = {100, -50};
   for (double m : runs) {
     row[kRowMy_32] = m;
-    Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 2, nullptr);
+    Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 2, nullptr, 1.0);
   }
   // point 0 lies on the top flange: 100 kNm compresses it
   const double unit = g_Girder_Stress_Points_32[0].unit[1] * 100;
@@ -891,6 +911,31 @@ TEST(RunwayCheck, FatigueRangesComeFromTheCraneLoadsTimesTheDynamicFactor) {
   EXPECT_NEAR(fabs(res.fatigue.sigma_o[5]), sigma, 1e-4 * sigma);
   EXPECT_NEAR(res.fatigue.kappa_sigma[5], 0, 1e-6);
   EXPECT_NEAR(fabs(res.stress[0][5][0]), 1.5 * sigma, 1e-4 * sigma);
+}
+
+TEST(RunwayCheck, LocalWheelStressesJoinTheGlobalOnesAtTheRunsLoadFactor) {
+  // HEB300 over 6 m, one wheel of 100 kN, phi 1.2, flat-bar rail 50 x 40 mm. At x/L 0 the
+  // sigma_v governs at the wheel-load point of the web (one tenth of the web line below the top
+  // flange centre line) with the wheel at epsilon = 6 mm beside the support. In LK H:
+  //   V = 1.5 x 1.2 x 100 x (1 - 0.006 / 6) = 179.82 kN;
+  //   thin-walled model (flange centre lines 28.1 cm apart): I = 2 x 30 x 1.9 x 14.05^2 +
+  //   1.1 x 28.1^3 / 12 = 24538.1 cm4, S = 30 x 1.9 x 14.05 + 1.1 x 2.81 x 12.645 = 839.94 cm3,
+  //   tau = V S / (I t) = 5.5957 kN/cm2;
+  //   c = 2 (0.75 x 4.0 + 1.9 + 2.7) + 5 = 20.2 cm; sigma_z = 1.5 x 1.2 x 100 / (1.1 x 20.2) =
+  //   8.1008, local tau = 0.2 sigma_z = 1.6202;
+  //   sigma_v = sqrt(8.1008^2 + 3 (5.5957 + 1.6202)^2) = 14.894 kN/cm2 (at phi level 12.76).
+  // LK HZ (a horizontal load of 1 N only) applies 1.35 to every term: 0.9 x 14.894 = 13.404.
+  Use_Profile_Records("girder_profiles_wheel", {Rolled_Profile()});
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Rolled_Girder("HEB300", 6, 1, 100, 0, 1.2f);
+  r.rail_type = kRailFlatBar_32, r.rail_bar_width = 50, r.rail_bar_height = 40;
+  r.crane.h_s_1[0] = r.crane.h_s_2[0] = 0.001f;
+  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  const Result_Part_32& res = r.results;
+  EXPECT_NEAR(res.local_wheel[0], -1.2 * 100 / (1.1 * 20.2), 1e-5);  // stored at phi level
+  EXPECT_NEAR(res.force_max[1][0][0], 179.82, 1e-3);
+  EXPECT_NEAR(res.stress[2][0][0], 14.894, 2e-3);
+  EXPECT_NEAR(res.stress[2][0][1], 13.404, 2e-3);
 }
 
 TEST(RunwayCheck, UnusableInputIsRefusedWithOneLine) {
