@@ -8,6 +8,7 @@
 
 #include "cranebeam/analysis/runway_check.h"
 #include "cranebeam/beam/beam_model.h"
+#include "platform/zorbwin/zorbwin.h"
 
 namespace {
 
@@ -245,6 +246,11 @@ int Find_Result_Point(int n, int side, double x, const double* xs) {
   return fabs(x - xs[i]) <= fabs(x - xs[i - 1]) ? i : i - 1;
 }
 
+double Crane_Load_Factor_32(int factor_mode, int code, int characteristic) {
+  if (factor_mode == 0 || characteristic) return 1.0;
+  return code % 1000 == 1 ? 1.5 : 1.35;
+}
+
 int Apply_Crane_Loads(Nachweis_Record_32* record, int* treated, double x1, int code,
                       double work[kBeamComponents], double length, int slot_offset,
                       int factor_mode, int characteristic, FILE* trace) {
@@ -255,23 +261,15 @@ int Apply_Crane_Loads(Nachweis_Record_32* record, int* treated, double x1, int c
   // 1.
   const int minr = code / 1000, f = code % 1000;
   const double phi = characteristic ? 1.0 : c.dynamic_factor;
-  // 2.
-  double lfakt = 1.0, hfakt = 0;
+  // 2. the horizontal family and its direction; factor mode 0 clears the iteration state
+  const double lfakt = Crane_Load_Factor_32(factor_mode, code, characteristic);
+  double hfakt = 0;
   int family = 0;
-  if (factor_mode == 0) {
-    if (f > 10) {
-      hfakt = 1.0;
-      family = f < 31 ? 20 : 40;
-      if (f - family == 1) hfakt = -1.0;
-    }
-    Clear_Axle_State(record);
-  } else if (f == 1) {
-    lfakt = characteristic ? 1.0 : 1.5;
-  } else {
+  if (factor_mode == 0 ? f > 10 : f != 1) {
     family = f < 31 ? 20 : 40;
-    lfakt = characteristic ? 1.0 : 1.35;
     hfakt = f - family == 1 ? -1.0 : 1.0;
   }
+  if (factor_mode == 0) Clear_Axle_State(record);
   if (tracing)
     fprintf(trace, "   typ = %d, minr = %d, fall = %d, fall0 = %d, lfakt = %.2f, hfakt = %.2f\n",
             factor_mode, minr, f, family, lfakt, hfakt);
@@ -308,11 +306,17 @@ int Apply_Crane_Loads(Nachweis_Record_32* record, int* treated, double x1, int c
     }
     const double R = minr == 1 ? t.min_r[s] : t.max_r[s];
     const double V = R * phi * lfakt;
+    // the torque about the shear centre: H at the rail top, V at its lateral lever from the
+    // imperfection (away from the centre line), the deflection and the twist
     const double sgn = ax.fy[k] < 0 ? -1.0 : 1.0;
-    double T = H * ez + V * (sgn * ax.v0[k] + ax.fy[k] + ey);
-    if (tracing)
+    const double dMT = V * (sgn * ax.v0[k] + ax.fy[k] + ey);
+    double T = H * ez + dMT;
+    if (tracing) {
       fprintf(trace, "   ik = %d: v0 = %.3f, fy = %.3f, th = %.3f, hkry = %.4f, hkrz = %.4f\n", k,
               ax.v0[k] * 1000, ax.fy[k] * 1000, ax.th[k] * 1000, ey, ez);
+      fprintf(trace, "   Achse %d bei x = %.2f: H=%.2f, V=%.2f, T=%.2f\n", k + 1, x, H, V, T);
+      fprintf(trace, "   delta MT = %.4f\n", dMT);
+    }
     if (c.load_group > 2) {
       const double dMG = record->results.eccentricity_moment[k];
       T = T < 0 ? T - dMG : T + dMG;
@@ -456,14 +460,28 @@ int Calc_DULA_Fatigue(Nachweis_Record_32* record, int kind, float x1, int side, 
     Add_Permanent_Load(record, record->crane.permanent_load_used);
     Add_Load(0, work);  // the load case exists also without permanent load
   } else {
-    // a linear run: the state of an earlier second-order run must not enter the torques
+    // a linear run: the state of an earlier second-order run must not enter the torques.
+    // Factor mode 0: the stress ranges come from the crane loads times the dynamic factor,
+    // with the partial factors 1.0, not from the design loads of LK H
     Clear_Axle_State(record);
     int treated = 0;
-    Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, code, 0, trace);
+    Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, 0, 0, trace);
   }
   if (!Finish_Girder_Run(L, 1.0)) return kRunFailed_32;
+  const double *xs = nullptr, *values = nullptr;
+  int points = 0, cases = 0, per = 0;
+  Get_Beam_Point_Results(&xs, &values, &points, &cases, &per);
+  if (Check_Fatigue_Load_Case_32(cases, code, kind, x1) == 0) return kRunFailed_32;
   Pick_Point_Results_32(record, g_points, kPointValues_32, side, x, g_point_x.data(),
                         g_point_values.data(), rows, trace);
+  return 0;
+}
+
+int Check_Fatigue_Load_Case_32(int load_cases, int code, int kind, float x1) {
+  if (load_cases >= 1) return 1;
+  char text[64];
+  snprintf(text, sizeof text, "HZ(%d): typ = %d xkr1 = %.3f", code, kind, x1);
+  PrintMessage_(text);
   return 0;
 }
 

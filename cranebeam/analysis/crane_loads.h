@@ -41,9 +41,18 @@ double Bow_Imperfection_At(Nachweis_Record_32* record, double x);
 // side 1 the end of the element to the left, side 0 the start of the element to the right.
 int Find_Result_Point(int n, int side, double x, const double* xs);
 
+// The partial factor gamma_F,Q x psi of the crane loads (wheel, horizontal and skew loads; the
+// dynamic factor comes on top) of a run: 1.0 in factor mode 0 (support reactions, fatigue) and
+// in characteristic runs (deflections); otherwise 1.5 for the vertical wheel loads alone
+// (code % 1000 = 1, LK H) and 0.9 x 1.5 = 1.35 in the combinations with horizontal loads (LK HZ).
+double Crane_Load_Factor_32(int factor_mode, int code, int characteristic);
+
 // Puts the loads of the crane with its first axle at x1 on the current model (load case 1).
 // Code: code / 1000 = 1 minimum wheel loads; code % 1000 = 1 vertical, 20/21 with H_S and the
-// skew force, 40/41 with H_S + H_M (21 and 41 reversed). Returns 0; treated = axle_count.
+// skew force, 40/41 with H_S + H_M (21 and 41 reversed). The loads carry the dynamic factor
+// (1.0 in characteristic runs) times Crane_Load_Factor_32; factor mode 0 clears the per-axle
+// state. With tracing every axle's loads, its torque T and the share delta MT of the wheel
+// load's lever (imperfection, deflection, twist) go to the trace. Returns 0; treated = axle_count.
 int Apply_Crane_Loads(Nachweis_Record_32* record, int* treated, double x1, int code,
                       double work[kBeamComponents], double length, int slot_offset,
                       int factor_mode, int characteristic, FILE* trace);
@@ -61,12 +70,19 @@ int Calc_DULA_Reactions(Nachweis_Record_32* record, int kind, float x1, int slot
                         int code, FILE* trace);
 
 // The run of the fatigue check at characteristic stiffness: kind 0 the permanent load alone,
-// any other kind the crane with its first axle at x1 (factor mode = code). Writes one row of 19
-// values per load case: the 14 values at the result point of x (Find_Result_Point with side)
-// and the values derived from them. The per-axle state is cleared first: the run is linear.
-// Returns 0, or 99 when the model cannot be solved (nothing written).
+// any other kind the crane with its first axle at x1, its loads times the dynamic factor with
+// the partial factors 1.0 (factor mode 0). Writes one row of 19 values per load case: the 14
+// values at the result point of x (Find_Result_Point with side) and the values derived from
+// them. The per-axle state is cleared first: the run is linear. Returns 0, or 99 when the model
+// cannot be solved or has no load case (nothing written).
 int Calc_DULA_Fatigue(Nachweis_Record_32* record, int kind, float x1, int side, double x,
                       double* rows, int slot_offset, int code, FILE* trace);
+
+// 1 when the solved model of a fatigue run has its load case; otherwise the box
+// "HZ(code): typ = kind xkr1 = x1" and 0. Both fatigue runs always load the model (the run
+// without crane a zero load at x = 0 beside the permanent load, the crane run a zero load when
+// every axle stands off the runway), so the box marks a fault of the model, not of the input.
+int Check_Fatigue_Load_Case_32(int load_cases, int code, int kind, float x1);
 
 // The number of solved passes of the stress runs so far (every iteration of every position).
 long Girder_Stress_Pass_Count_32();

@@ -41,7 +41,7 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
         break;
       }
       Calc_Girder_Point_Stresses(record, row, &smax, &smin, &tmax, &tmin, &sv, &u,
-                                 kGirderStressRangeReset_32, nullptr);
+                                 kGirderStressRangeReset_32, nullptr, 1.0);
       double ext[4] = {fmax(0, smax), fmin(0, smin), fmax(0, tmax), fmin(0, tmin)};
       if (tracing)
         fprintf(trace, " \n   Stab %d, Punkt %d: x = %.2f, Myg = %.2f, Vzg = %.2f\n", i, j, x,
@@ -59,7 +59,7 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
             break;
           }
           Calc_Girder_Point_Stresses(record, row, &smax, &smin, &tmax, &tmin, &sv, &u,
-                                     kGirderStressRange_32, nullptr);
+                                     kGirderStressRange_32, nullptr, 1.0);
           ext[0] = fmax(ext[0], smax), ext[1] = fmin(ext[1], smin);
           ext[2] = fmax(ext[2], tmax), ext[3] = fmin(ext[3], tmin);
         }

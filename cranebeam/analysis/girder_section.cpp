@@ -298,7 +298,7 @@ int Calc_Girder_Section_Values(Nachweis_Record_32* record, FILE* error_file) {
 int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPointRowValues_32],
                                double* sigma_max, double* sigma_min, double* tau_max,
                                double* tau_min, double* sigma_v_max, double* utilisation,
-                               int mode, FILE* error_file) {
+                               int mode, FILE* error_file, double wheel_factor) {
   Girder_Section_32& s = record->section;
   if (mode < kGirderStressCheck_32) {
     double dims[kGirderDimensions_32];
@@ -331,9 +331,12 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
     Point_Stress(g_Girder_Stress_Points_32[i], f, &sigma, &tau);
     double sigma_v = sqrt(sigma * sigma + 3 * tau * tau);
     if (mode == kGirderStressCheck_32 && i >= 3 * k && i <= 3 * k + 2) {
+      // the local stresses are stored at the level of the dynamic factor; they enter beside the
+      // global stresses of the run with the run's own load factor
       const double ecc = res.eccentricity_stress_max;
-      const double sz = res.local_wheel[0] + (i == 3 * k + 1 ? ecc : i == 3 * k + 2 ? -ecc : 0);
-      tau = fabs(tau) + fabs(res.local_wheel[1]);
+      const double sz =
+          wheel_factor * (res.local_wheel[0] + (i == 3 * k + 1 ? ecc : i == 3 * k + 2 ? -ecc : 0));
+      tau = fabs(tau) + wheel_factor * fabs(res.local_wheel[1]);
       sigma_v = sqrt(sigma * sigma + sz * sz - sigma * sz + 3 * tau * tau);
     }
     if (sigma > smax) smax = sigma;

@@ -70,10 +70,13 @@ int Calc_Girder_Section_Values(Nachweis_Record_32* record, FILE* error_file);
 
 // Mode < 1: setup (design strengths, the solve, flange ratios); returns its code. Mode 1: the
 // stresses of one point row at every stress point with the wheel-load terms at the three
-// wheel-load points, their extremes and the utilisation (raised when larger). Modes 2 and 20:
-// stress extremes without wheel-load terms; 20 resets, 2 widens the per-point envelope of the
-// record. Returns 0.
+// wheel-load points, their extremes and the utilisation (raised when larger). The wheel-load
+// terms (local sigma_z, eccentricity stress, local tau; stored at the level of the dynamic
+// factor) enter times wheel_factor, the load factor of the crane loads of the run that gave the
+// row (Crane_Load_Factor_32: 1.5 in LK H, 1.35 in LK HZ), so that they stand at the level of
+// the global stresses. Modes 2 and 20: stress extremes without wheel-load terms; 20 resets, 2
+// widens the per-point envelope of the record; wheel_factor is not used. Returns 0.
 int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPointRowValues_32],
                                double* sigma_max, double* sigma_min, double* tau_max,
                                double* tau_min, double* sigma_v_max, double* utilisation,
-                               int mode, FILE* error_file);
+                               int mode, FILE* error_file, double wheel_factor);

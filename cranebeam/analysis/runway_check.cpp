@@ -127,9 +127,10 @@ void Wheel_Load_Introduction(Nachweis_Record_32* record, double* q_trace, FILE* 
             *q_trace);
 }
 
-// The buckling check of the web panel that holds the point at x of span s (LK H only).
+// The buckling check of the web panel that holds the point at x of span s (LK H only);
+// wheel_factor is the load factor of the run's crane loads.
 void Check_Point_Panel(Nachweis_Record_32* record, int s, double x, double x_crane,
-                       const double* point_row, double q, FILE* trace) {
+                       const double* point_row, double q, double wheel_factor, FILE* trace) {
   const int n = record->buckling_panels[s];
   const double xs = record->span_node_x[s];
   const double ap = record->span_length[s] / n;
@@ -145,7 +146,7 @@ void Check_Point_Panel(Nachweis_Record_32* record, int s, double x, double x_cra
   Derive_Point_Values_32(record, x, row);
   double smax, smin, tmax, tmin, sv, u = 0;
   Calc_Girder_Point_Stresses(record, row, &smax, &smin, &tmax, &tmin, &sv, &u,
-                             kGirderStressCheck_32, nullptr);
+                             kGirderStressCheck_32, nullptr, wheel_factor);
   // 3. edge stresses, compression positive
   const bool hogging = row[kRowMy_32] <= 0;
   const double so = hogging ? -smin : -smax, su = hogging ? -smax : -smin;
@@ -172,6 +173,8 @@ int Run_Position(Nachweis_Record_32* record, int position, float xp, int code, i
   const int spans = Span_Count(record);
   for (int pass = 0; pass < 2; ++pass) {
     const int characteristic = pass == 0 ? 1 : 0;
+    // the local wheel-load stresses join the global ones at the load factor of this run
+    const double wheel_factor = Crane_Load_Factor_32(code, code, characteristic);
     if (Calc_DULA_Stresses(record, code, 1, characteristic, xp, slots, trace) > 0)
       return kRunUnstable_32;
     const double *xs = nullptr, *table = nullptr;
@@ -209,13 +212,13 @@ int Run_Position(Nachweis_Record_32* record, int position, float xp, int code, i
         }
         double smax, smin, tmax, tmin, sv, u = 0;
         Calc_Girder_Point_Stresses(record, row, &smax, &smin, &tmax, &tmin, &sv, &u,
-                                   kGirderStressCheck_32, nullptr);
+                                   kGirderStressCheck_32, nullptr, wheel_factor);
         if (tracing)
           fprintf(trace, "        Spannungen:%10.2f %10.2f %10.2f %10.2f %10.2f\n", smax, smin,
                   tmax, tmin, sv);
         Store_Point_Stresses(record, k, combination, smax, smin, tmax, tmin, sv, u);
         if (combination == 0 && record->buckling_check && record->buckling_panels[s] > 0)
-          Check_Point_Panel(record, s, x, xp, row, q, trace);
+          Check_Point_Panel(record, s, x, xp, row, q, wheel_factor, trace);
       }
   }
   return 0;
@@ -299,7 +302,7 @@ int Nachweis_32(Nachweis_Record_32* record, FILE* error_file, FILE* trace) {
     return Finish(record, kRunSectionFailed_32, error_file);
   double smax, smin, tmax, tmin, sv, u = 0;
   if (Calc_Girder_Point_Stresses(record, nullptr, &smax, &smin, &tmax, &tmin, &sv, &u,
-                                 kGirderStressSetup_32, error_file) != 0)
+                                 kGirderStressSetup_32, error_file, 1.0) != 0)
     return Finish(record, kRunSectionFailed_32, error_file);
   Result_Part_32& res = record->results;
   res.design_strengths[0] = static_cast<float>(record->section.fyd);

@@ -37,15 +37,34 @@ std::string Read_All(FILE* file) {
   return text;
 }
 
+// The tabulated values (cm) of a rolled I-profile of the database: height, width, web and
+// flange thickness, area, I_y with W_y and W_pl,y, I_z with W_z and W_pl,z, I_t, I_w, root radius.
+struct Rolled_Values {
+  const char* name;
+  float h, b, s, t, A, Iy, Wy, Wpl_y, Iz, Wz, Wpl_z, It, Iw, r;
+};
+
+// Its record of the profile database (centroid at half the height and width).
+Profile_Record Rolled_Profile_Of(const Rolled_Values& c) {
+  Profile_Record p = Test_Profile_Record(c.name, 'I');
+  float* v = p.values;
+  v[0] = c.h, v[1] = c.b, v[2] = c.s, v[3] = c.t, v[4] = c.A;
+  v[6] = c.h / 2, v[7] = c.b / 2, v[13] = c.Iy, v[14] = -c.Wy, v[15] = c.Wy;
+  v[17] = c.Wpl_y, v[18] = c.Iz, v[19] = -c.Wz, v[20] = c.Wz, v[22] = c.Wpl_z;
+  v[23] = c.It, v[24] = c.Iw, v[25] = c.r;
+  return p;
+}
+
 // A rolled profile "HEB300" with tabulated values that the idealised I-shape does not give.
 Profile_Record Rolled_Profile() {
-  Profile_Record p = Test_Profile_Record("HEB300", 'I');
-  float* v = p.values;
-  v[0] = 30, v[1] = 30, v[2] = 1.1f, v[3] = 1.9f, v[4] = 149.1f;
-  v[6] = 15, v[7] = 15, v[13] = 25170, v[14] = -1678, v[15] = 1678;
-  v[17] = 1869, v[18] = 8563, v[19] = -570.9f, v[20] = 570.9f, v[22] = 870.1f;
-  v[23] = 185, v[24] = 1688000, v[25] = 2.7f;
-  return p;
+  return Rolled_Profile_Of(
+      {"HEB300", 30, 30, 1.1f, 1.9f, 149.1f, 25170, 1678, 1869, 8563, 570.9f, 870.1f, 185, 1688000, 2.7f});
+}
+
+// "HEB400": I_y 57680 cm4, W_y 2884 cm3.
+Profile_Record Rolled_Profile_400() {
+  return Rolled_Profile_Of(
+      {"HEB400", 40, 30, 1.35f, 2.4f, 197.8f, 57680, 2884, 3232, 10820, 721.3f, 1104, 355.7f, 3817000, 2.7f});
 }
 
 TEST(GirderSection, PlateGirderValuesAgainstClosedForms) {
@@ -150,7 +169,7 @@ TEST(GirderPointStresses, BendingShearAndTheWheelLoadTerms) {
   Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
   double row[kPointRowValues_32] = {};
   double smax, smin, tmax, tmin, sv, u = 0;
-  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 0, nullptr),
+  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 0, nullptr, 1.0),
             0);
   EXPECT_NEAR(r.section.fyd, 24.0 / 1.1, 1e-6);
   EXPECT_NEAR(r.section.tau_rd, 24.0 / 1.1 / sqrt(3.0), 1e-5);
@@ -158,7 +177,7 @@ TEST(GirderPointStresses, BendingShearAndTheWheelLoadTerms) {
 
   // My = 200 kNm: extreme fibre stress M / I * (h/2), sign by side
   row[kRowMy_32] = 200;
-  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 1, nullptr),
+  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 1, nullptr, 1.0),
             0);
   const double sigma = 20000 / r.section.Iy * 32.0;
   EXPECT_NEAR(smax, sigma, 1e-9 * sigma);
@@ -171,39 +190,59 @@ TEST(GirderPointStresses, BendingShearAndTheWheelLoadTerms) {
   row[kRowMy_32] = 0;
   row[kRowVz_32] = 300;
   double u2 = 0;
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, 1.0);
   const double S = 30 * 2 * 31.0 + 1.0 * 31 * 31 / 2;  // flange and half the web
   EXPECT_NEAR(fmax(fabs(tmax), fabs(tmin)), 300 * S / (r.section.Iy * 1.0), 2e-3 * 300 * S / r.section.Iy);
 
   // the caller's utilisation is only raised
   double u3 = 5;
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u3, 1, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u3, 1, nullptr, 1.0);
   EXPECT_EQ(u3, 5);
   EXPECT_GT(u_bending, 0);
 
   // wheel-load terms at points 69 to 71: a local vertical stress alone gives sigma_v = sigma_z
   row[kRowVz_32] = 0;
   r.results.local_wheel[0] = -8;
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, 1.0);
   EXPECT_NEAR(sv, 8, 1e-9);
   r.results.eccentricity_stress_max = 3;  // adds at 70, takes away at 71
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, 1.0);
   EXPECT_NEAR(sv, 11, 1e-6);
+
+  // the local terms are stored at the level of the dynamic factor and enter with the run's load
+  // factor: at 71 sigma_z = f (-8 - 3); a local tau of 2 alone gives tau = 2 f, sigma_v = sqrt3 x 2 f
+  struct Case {
+    double factor, local_sigma, eccentricity, local_tau, sigma_v, tau;
+  } cases[] = {
+      {1.5, -8, 3, 0, 16.5, 0},
+      {1.35, -8, 3, 0, 14.85, 0},
+      {1.5, 0, 0, -2, sqrt(3.0) * 3.0, 3.0},
+      {1.0, 0, 0, -2, sqrt(3.0) * 2.0, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.factor << " " << c.local_sigma << " " << c.local_tau);
+    r.results.local_wheel[0] = static_cast<float>(c.local_sigma);
+    r.results.local_wheel[1] = static_cast<float>(c.local_tau);
+    r.results.eccentricity_stress_max = static_cast<float>(c.eccentricity);
+    Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, c.factor);
+    EXPECT_NEAR(sv, c.sigma_v, 1e-6);
+    EXPECT_NEAR(tmax, c.tau, 1e-6);
+  }
 }
 
 TEST(GirderPointStresses, FatigueEnvelopeResetsThenWidens) {
   Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
   double row[kPointRowValues_32] = {};
   double smax, smin, tmax, tmin, sv, u = 0;
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 0, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 0, nullptr, 1.0);
   row[kRowMy_32] = 100;
-  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 20, nullptr);
+  Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 20, nullptr, 1.0);
   EXPECT_EQ(+r.results.fatigue_sigma_envelope[0][0], -1e10f);  // the reset run is not entered
   EXPECT_EQ(+r.results.fatigue_sigma_envelope[0][1], 1e10f);
   const double runs[] = {100, -50};
   for (double m : runs) {
     row[kRowMy_32] = m;
-    Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 2, nullptr);
+    Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u, 2, nullptr, 1.0);
   }
   // point 0 lies on the top flange: 100 kNm compresses it
   const double unit = g_Girder_Stress_Points_32[0].unit[1] * 100;
@@ -309,6 +348,87 @@ TEST(CraneLoads, MovingLoadMidspanMomentOfTwoAxles) {
   // all axles off the runway: a solvable model without load
   ASSERT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, -50.0f, 0, nullptr), 0);
   for (double value : Span_Point_Values(r)) EXPECT_EQ(value, 0);
+}
+
+TEST(CraneLoads, TraceOfEveryAxleGivesItsLoadsAndTorque) {
+  // two axles of 80 kN at 2.5 m, phi 1.2, H_S 6 kN each, B4 with dMG 0.8 and 0.5 kNm; code 20
+  // at design level: lfakt 1.35, so H = 6 x 1.35 = 8.10 and V = 80 x 1.2 x 1.35 = 129.60.
+  // Lever to the rail top e = (5.5 + 30) cm = 0.355 m; with the twist th: ey = e sin th,
+  // ez = e cos th; delta MT = V (sgn(fy) v0 + fy + ey), T = H ez + delta MT, then +/- dMG.
+  //   axle 1 at 4.0 m, v0 10 mm, fy 2 mm, th 10 mrad: ey = 0.0035499, ez = 0.3549823,
+  //     delta MT = 129.6 x 0.0155499 = 2.0153, T = 8.1 x 0.3549823 + 2.0153 = 4.89 (+0.8: 5.69)
+  //   axle 2 at 1.5 m, v0 8 mm, fy -3 mm, th -20 mrad: ey = -0.0070995, ez = 0.3549290,
+  //     delta MT = 129.6 x (-0.008 - 0.003 - 0.0070995) = -2.3457, T = 2.8749 - 2.3457 = 0.53
+  //     (+0.5: 1.03)
+  Nachweis_Record_32 r = Girder({6}, 2, 80, 2.5);
+  r.crane.dynamic_factor = 1.2f;
+  r.crane.load_group = 3;
+  r.crane.h_s_1[0] = r.crane.h_s_1[1] = 6;
+  Build_Axle_Load_Table(&r);
+  r.results.eccentricity_moment[0] = 0.8f, r.results.eccentricity_moment[1] = 0.5f;
+  const double v0[2] = {0.01, 0.008}, fy[2] = {0.002, -0.003}, th[2] = {0.01, -0.02};
+  auto trace_of = [&](bool switched_on) {
+    for (int k = 0; k < 2; ++k) r.axles.v0[k] = v0[k], r.axles.fy[k] = fy[k], r.axles.th[k] = th[k];
+    if (switched_on) setenv("ZORB_TEST", "1", 1);
+    else unsetenv("ZORB_TEST");
+    New_Beam_Model(27, 6);
+    FILE* trace = tmpfile();
+    EXPECT_NE(trace, nullptr);
+    if (trace == nullptr) return std::string();
+    int treated = 0;
+    double work[kBeamComponents];
+    EXPECT_EQ(Apply_Crane_Loads(&r, &treated, 4.0, 20, work, 6, 0, 20, 0, trace), 0);
+    EXPECT_EQ(treated, 2);
+    const std::string text = Read_All(trace);
+    fclose(trace);
+    unsetenv("ZORB_TEST");
+    return text;
+  };
+  const std::string text = trace_of(true);
+  const char* const in_order[] = {
+      "   typ = 20, minr = 0, fall = 20, fall0 = 20, lfakt = 1.35, hfakt = 1.00\n",
+      "   1: Horizontallast H = 6.0000\n",
+      "   ik = 0: v0 = 10.000, fy = 2.000, th = 10.000, hkry = 0.0035, hkrz = 0.3550\n"
+      "   Achse 1 bei x = 4.00: H=8.10, V=129.60, T=4.89\n"
+      "   delta MT = 2.0153\n"
+      "   delta MG = 0.8000\n"
+      " R-LAST Achse 1 bei x = 4.00: H=8.10, V=129.60, T=5.69\n",
+      "   2: Horizontallast H = 6.0000\n",
+      "   Achse 2 bei x = 1.50: H=8.10, V=129.60, T=0.53\n"
+      "   delta MT = -2.3457\n"
+      "   delta MG = 0.5000\n"
+      " R-LAST Achse 2 bei x = 1.50: H=8.10, V=129.60, T=1.03\n",
+  };
+  size_t at = 0;
+  for (const char* lines : in_order) {
+    const size_t found = text.find(lines, at);
+    EXPECT_NE(found, std::string::npos) << "after " << at << ": " << lines << "\n" << text;
+    if (found != std::string::npos) at = found + 1;
+  }
+  EXPECT_EQ(trace_of(false), "");  // without the switch no line
+}
+
+TEST(CraneLoads, FatigueRunAlwaysHasItsLoadCase) {
+  // a model without its load case shows the box and gives no row
+  std::string screen = Screen_Of([] { EXPECT_EQ(Check_Fatigue_Load_Case_32(0, 1, 1, 2.5f), 0); });
+  EXPECT_NE(screen.find("HZ(1): typ = 1 xkr1 = 2.500"), std::string::npos) << screen;
+  screen = Screen_Of([] { EXPECT_EQ(Check_Fatigue_Load_Case_32(1, 1, 0, 0.0f), 1); });
+  EXPECT_EQ(screen, "");
+  // the runs load their model also with nothing on it: the run without crane and without
+  // permanent load, and a crane whose axles all stand off the runway; rows of zeros, no box
+  Nachweis_Record_32 r = Girder({6}, 2, 50, 3);
+  struct Case {
+    int kind;
+    float x1;
+  } cases[] = {{0, 0.0f}, {1, -50.0f}, {1, 60.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.x1);
+    double row[kPointRowValues_32];
+    for (double& v : row) v = 7;
+    screen = Screen_Of([&] { EXPECT_EQ(Calc_DULA_Fatigue(&r, c.kind, c.x1, 1, 3.0, row, 0, 1, nullptr), 0); });
+    EXPECT_EQ(screen, "");
+    for (int j = 0; j < kPointRowValues_32; ++j) EXPECT_EQ(row[j], 0) << j;
+  }
 }
 
 TEST(CraneLoads, KinematicGirderIsReportedAsFailedRun) {
@@ -733,12 +853,12 @@ TEST(RunwayCheck, MovingTwoAxlesGiveTheClosedFormMidspanMoment) {
   // one direction without horizontal loads: LK HZ runs nothing
   EXPECT_EQ(+res.force_max[3][5][1], -1e10f);
   EXPECT_EQ(+res.stress[0][5][1], 0.0f);
-  // the fatigue run carries the same moment (design factor 1.5 on the wheel loads): at the
-  // outer fibres the stress ranges from 0 to M z / I_y, kappa 0, and K4 of B3 at St37 allows
-  // 5/3 x 76.4 N/mm2
+  // the fatigue run carries the crane loads times the dynamic factor only, partial factors 1.0:
+  // P (L - a) / 2 = 125 kNm; at the outer fibres the stress ranges from 0 to M z / I_y, kappa 0,
+  // and K4 of B3 at St37 allows 5/3 x 76.4 N/mm2
   const Girder_Section_32& s = r.section;
   const double z_bottom = fabs(s.centroid_z), z_top = fabs(s.centroid_z + s.total_height);
-  const double sigma = 18750.0 * fmax(z_bottom, z_top) / s.Iy;
+  const double sigma = 12500.0 * fmax(z_bottom, z_top) / s.Iy;
   EXPECT_NEAR(res.fatigue.max_sigma[5], sigma, 1e-4 * sigma);
   EXPECT_NEAR(fabs(res.fatigue.sigma_o[5]), sigma, 1e-4 * sigma);
   EXPECT_NEAR(res.fatigue.kappa_sigma[5], 0, 1e-6);
@@ -753,6 +873,69 @@ TEST(RunwayCheck, MovingTwoAxlesGiveTheClosedFormMidspanMoment) {
   r.results.point_x[0] = 123.0f;
   EXPECT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
   EXPECT_EQ(+r.results.point_x[0], 123.0f);
+}
+
+// One pinned span of the rolled profile (St37, gamma_m 1.1, rail A 45, B3, no permanent load,
+// no imperfection) under a crane of equal axles in both directions, ready for the design check.
+Nachweis_Record_32 Rolled_Girder(const char* profile, float span, int axles, float R, float spread,
+                                 float phi) {
+  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+  snprintf(r.girder_name, sizeof r.girder_name, "%s", profile);
+  r.span_count = 1;
+  r.span_length[0] = span;
+  Crane_Part& c = r.crane;
+  c.axle_count = axles;
+  c.dynamic_factor = phi;
+  for (int k = 0; k < axles; ++k) {
+    c.max_r_1[k] = c.max_r_2[k] = R;
+    c.min_r_1[k] = c.min_r_2[k] = R / 2;
+    c.axle_distance[k] = k + 1 < axles ? spread : 0;
+  }
+  EXPECT_EQ(Check_Record_32(&r), 0);
+  r.recalc_needed = 1;
+  return r;
+}
+
+TEST(RunwayCheck, FatigueRangesComeFromTheCraneLoadsTimesTheDynamicFactor) {
+  // HEB400 over 10 m, two wheels of 80 kN at a = 4 m, phi 1.2. With both wheels on the span
+  // the midspan moment is phi P (L - a) / 2 = 1.2 x 80 x 3 = 288 kNm, so the fatigue stress
+  // range (partial factors 1.0) reaches M / W_y = 28800 / 2884 = 9.986 kN/cm2 at the outer
+  // fibres, from 0 (kappa 0). The design run LK H keeps gamma_F,Q = 1.5: 14.979 kN/cm2.
+  Use_Profile_Records("girder_profiles_fatigue", {Rolled_Profile_400()});
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Rolled_Girder("HEB400", 10, 2, 80, 4, 1.2f);
+  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  const Result_Part_32& res = r.results;
+  const double sigma = 28800.0 / 2884.0;
+  EXPECT_NEAR(res.fatigue.max_sigma[5], sigma, 1e-4 * sigma);
+  EXPECT_NEAR(fabs(res.fatigue.sigma_o[5]), sigma, 1e-4 * sigma);
+  EXPECT_NEAR(res.fatigue.kappa_sigma[5], 0, 1e-6);
+  EXPECT_NEAR(fabs(res.stress[0][5][0]), 1.5 * sigma, 1e-4 * sigma);
+}
+
+TEST(RunwayCheck, LocalWheelStressesJoinTheGlobalOnesAtTheRunsLoadFactor) {
+  // HEB300 over 6 m, one wheel of 100 kN, phi 1.2, flat-bar rail 50 x 40 mm. At x/L 0 the
+  // sigma_v governs at the wheel-load point of the web (one tenth of the web line below the top
+  // flange centre line) with the wheel at epsilon = 6 mm beside the support. In LK H:
+  //   V = 1.5 x 1.2 x 100 x (1 - 0.006 / 6) = 179.82 kN;
+  //   thin-walled model (flange centre lines 28.1 cm apart): I = 2 x 30 x 1.9 x 14.05^2 +
+  //   1.1 x 28.1^3 / 12 = 24538.1 cm4, S = 30 x 1.9 x 14.05 + 1.1 x 2.81 x 12.645 = 839.94 cm3,
+  //   tau = V S / (I t) = 5.5957 kN/cm2;
+  //   c = 2 (0.75 x 4.0 + 1.9 + 2.7) + 5 = 20.2 cm; sigma_z = 1.5 x 1.2 x 100 / (1.1 x 20.2) =
+  //   8.1008, local tau = 0.2 sigma_z = 1.6202;
+  //   sigma_v = sqrt(8.1008^2 + 3 (5.5957 + 1.6202)^2) = 14.894 kN/cm2 (at phi level 12.76).
+  // LK HZ (a horizontal load of 1 N only) applies 1.35 to every term: 0.9 x 14.894 = 13.404.
+  Use_Profile_Records("girder_profiles_wheel", {Rolled_Profile()});
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Rolled_Girder("HEB300", 6, 1, 100, 0, 1.2f);
+  r.rail_type = kRailFlatBar_32, r.rail_bar_width = 50, r.rail_bar_height = 40;
+  r.crane.h_s_1[0] = r.crane.h_s_2[0] = 0.001f;
+  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  const Result_Part_32& res = r.results;
+  EXPECT_NEAR(res.local_wheel[0], -1.2 * 100 / (1.1 * 20.2), 1e-5);  // stored at phi level
+  EXPECT_NEAR(res.force_max[1][0][0], 179.82, 1e-3);
+  EXPECT_NEAR(res.stress[2][0][0], 14.894, 2e-3);
+  EXPECT_NEAR(res.stress[2][0][1], 13.404, 2e-3);
 }
 
 TEST(RunwayCheck, UnusableInputIsRefusedWithOneLine) {
@@ -1014,6 +1197,8 @@ TEST(RunwayCheck, TraceFollowsTheRunsInOrder) {
       "   End-Punkt ",
       " sortiert und bereinigt:\n",
       "   Punkt 1 bei 0.0000\n",
+      "   Achse 1 bei x = ",  // the loads of every axle, from the reaction runs on
+      "   delta MT = ",
       " h_quer = 2.500 ts = 1.000 h_Schiene = 5.50\n",
       " sigmaz_quer = ",
       " a_beul_max = 300.00, sigz_B_max = 0.00, sigz_a * a_beul = 75.00\n",
@@ -1026,6 +1211,8 @@ TEST(RunwayCheck, TraceFollowsTheRunsInOrder) {
       " \n Spannungsnachweise LK HZ\n",
       " \n Betriebsfestigkeit\n",
       " \n   Stab 0, Punkt 0: x = 0.00, Myg = 0.00, Vzg = 0.00\n",
+      // the crane runs of the fatigue check: partial factors 1.0
+      "   typ = 0, minr = 0, fall = 1, fall0 = 0, lfakt = 1.00, hfakt = 0.00\n",
       "       1:  sigo = ",
   };
   size_t at = 0;

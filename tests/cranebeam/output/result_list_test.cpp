@@ -172,7 +172,7 @@ TEST(ResultListSection, ElasticModuliReachTheOuterFacesOfBothFlanges) {
   ASSERT_EQ(Check_Record_32(&r), 0);
   ASSERT_EQ(Calc_Girder_Section_Values(&r, nullptr), 0);
   double largest = 0;
-  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &largest, 0, nullptr), 0);
+  ASSERT_EQ(Calc_Girder_Point_Stresses(&r, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &largest, 0, nullptr, 1.0), 0);
   const std::string text = Written_By([&](FILE* f) { Write_Section_Values_32(&r, f); });
   const Girder_Section_32& s = r.section;
   const double bottom = fabs(s.centroid_z), top = fabs(s.centroid_z + s.total_height);
