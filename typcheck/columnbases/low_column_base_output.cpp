@@ -1,5 +1,6 @@
 // Pinned column base with low section: the output list.
 #include <cstdio>
+#include <cstdlib>
 
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
@@ -40,6 +41,14 @@ void Write_Section(FILE* file, const Geometry_Part_4& g, int shape) {
     else fputs("   ╬bProfil:╬r Rundrohr\n", file);
     fprintf(file, "   D = %5.1f mm    s╬r = %5.1f mm\n", g.b1, g.t1);
   }
+}
+
+// A value as the list prints it with the given format: the requirement "16.0" and the plate
+// "16" compare equal, whatever digits the formats leave out.
+float Printed_Value(const char* format, float value) {
+  char text[48];
+  snprintf(text, sizeof text, format, value);
+  return strtof(text, nullptr);
 }
 
 // The three lines of one material.
@@ -208,10 +217,10 @@ int Write_OLI_Results_4(FILE* file, const Nachweis_Record_4* record) {
   if (g.t < 0.01f)
     fprintf(file, "   %s erf. t = %.1f mm    %s  ╬bgew.╬r t = %.0f mm\n", kGlyphArrow, o.t_req,
             kGlyphArrow, o.t_chosen);
-  else if (o.t_req < o.t_given)
-    fprintf(file, "   %s erf. t = %.1f mm   <  ╬bvorh.╬r t = %.0f mm\n", kGlyphArrow, o.t_req, o.t_given);
   else
-    fprintf(file, "   %s erf. t = %.1f mm   >  ╬bvorh.╬r t = %.0f mm\n", kGlyphArrow, o.t_req, o.t_given);
+    fprintf(file, "   %s erf. t = %.1f mm   %s  ╬bvorh.╬r t = %.0f mm\n", kGlyphArrow, o.t_req,
+            Get_Relation_Sign_LE(Printed_Value("%.1f", o.t_req), Printed_Value("%.0f", o.t_given)),
+            o.t_given);
 
   // 8. plate stress
   const float sigma_plate = static_cast<float>(kToNmm2 * o.sigma_plate);
@@ -234,10 +243,8 @@ int Write_OLI_Results_4(FILE* file, const Nachweis_Record_4* record) {
   fprintf(file, "   %s╬\\w╬r = %7.2f N/mm╬/2╬r", kGlyphSigma, o.sigma_w);
   fprintf(file, "     %s╬\\w╬r = %7.2f N/mm╬/2╬r", kGlyphTau, o.tau_w);
   fprintf(file, "      %s╬\\w,v╬r = %7.2f N/mm╬/2╬r", kGlyphSigma, o.sigma_w_v);
-  fprintf(file,
-          o.weld_utilisation > 1.0f ? "       %s╬\\w,v╬r/%s╬\\w,R,d╬r = %5.2f  >  1╬r\n"
-                                    : "       %s╬\\w,v╬r/%s╬\\w,R,d╬r = %5.2f  <  1╬r\n",
-          kGlyphSigma, kGlyphSigma, o.weld_utilisation);
+  fprintf(file, "       %s╬\\w,v╬r/%s╬\\w,R,d╬r = %5.2f  %s  1╬r\n", kGlyphSigma, kGlyphSigma,
+          o.weld_utilisation, Get_Relation_Sign_LE(o.weld_utilisation, 1.0f));
   if (o.weld_utilisation > max_utilisation) max_utilisation = o.weld_utilisation;
 
   // 10. friction

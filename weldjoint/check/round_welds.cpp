@@ -134,12 +134,15 @@ Weld_Utilisations_27 Calc_Round_Weld_Stresses(Nachweis_Record_27* record, double
   record->tau_T = static_cast<float>(10 * tau_T);
   record->util_sigma = static_cast<float>(10 * std::max(fabs(sigma_1), fabs(sigma_2)) / s.f_y_d);
   record->util_tau = static_cast<float>(10 * tau_V / s.tau_R_d);
-  // 2. comparison value along the radius (the first of equal values is kept)
+  // 2. comparison value along the radius (the first of equal values is kept): at ρ·d from the
+  //    centre, the fraction s = 2ρ of the radius, bending and torsion grow linearly
+  //    (σ = M·z/I, τ_T = M_x·r/I_p, s times their rim values) while the shear of V falls
+  //    parabolically to zero at the rim (1 − s²)
   double v_max = 0.0, rho_max = 0.5;
   const double t_V = Checked_Quotient(4.0 / 3.0 * V, kPi * r * r), t_T = Checked_Quotient(M_x, record->W_T);
   for (int i = 0; i <= kRadius_Steps; ++i) {
-    const double rho = 0.5 - 0.05 * i, q = 4 * rho * rho;
-    const double tau = (1 - q) * t_V + q * t_T, sigma = n + q * m;
+    const double rho = 0.5 - 0.05 * i, s = 2 * rho;
+    const double tau = (1 - s * s) * t_V + s * t_T, sigma = n + s * m;
     const double v = sqrt(sigma * sigma + 3 * tau * tau);
     if (v > v_max) v_max = v, rho_max = rho;
   }

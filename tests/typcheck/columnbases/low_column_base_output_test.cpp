@@ -57,6 +57,61 @@ TEST_F(Low_Column_Base_Output, ReviewedListOfARectangularHollowSection) {
   Expect_Reviewed("rectangular_hollow.INP", "rectangular_hollow_04.OLI");
 }
 
+// The relation between the required and the given plate thickness reads as the printed values
+// compare, so a requirement rounded up to the given thickness reads as met. The IPE140 on its
+// 230 x 90 plate (B25, S235 with f_y,k 240 N/mm², γ_M 1.1, el - el): σ_c = N_d/(23·9 cm²); the
+// cantilever along a governs, l_k = (23 − (14.0 − 0.69))/2 = 4.845 cm, M = σ_c·4.845²/2;
+// t_req = √(6·M·1.1/24) and the plate ratio (t_req/t)².
+//   N_d 162: M = 9.185 kNcm/cm, t_req = 15.89 mm → 16 mm; the reviewed list.
+//   N_d 164: M = 9.299 kNcm/cm, t_req = 15.99 mm → 16 mm; on 16 mm (15.99/16)² = 0.999.
+//   N_d 166: M = 9.412 kNcm/cm, t_req = 16.09 mm → 17 mm; on 16 mm (16.09/16)² = 1.011, on
+//   17 mm 0.896; N_d 162 on 18 mm: (15.89/18)² = 0.780.
+TEST_F(Low_Column_Base_Output, RequiredThicknessReadsAsThePrintedValuesCompare) {
+  struct Case {
+    float N_d, t;
+    const char* thickness_line;
+    const char* plate_ratio;
+    bool fulfilled;
+  } cases[] = {
+      {162, 16, "erf. t = 16.0 mm   \xF3  \xCE" "bvorh.\xCEr t = 16 mm\n", "0.987 < 1", true},
+      {164, 16, "erf. t = 16.0 mm   \xF3  \xCE" "bvorh.\xCEr t = 16 mm\n", "0.999 < 1", true},
+      {166, 16, "erf. t = 17.0 mm   >  \xCE" "bvorh.\xCEr t = 16 mm\n", "1.011 > 1", false},
+      {166, 17, "erf. t = 17.0 mm   \xF3  \xCE" "bvorh.\xCEr t = 17 mm\n", "0.896 < 1", true},
+      {162, 18, "erf. t = 16.0 mm   <  \xCE" "bvorh.\xCEr t = 18 mm\n", "0.780 < 1", true},
+  };
+  for (const Case& c : cases) {
+    Nachweis_Record_4 r = Read("open_section.INP");
+    r.loads.N_d = c.N_d;
+    r.geometry.t = c.t;
+    const std::string list = List_Of(&r);
+    EXPECT_TRUE(Has(list, c.thickness_line)) << c.N_d << " " << c.t << "\n" << list;
+    EXPECT_TRUE(Has(list, "\xCC\xCE\\R,d\xCEr\xCE" "b = " + std::string(c.plate_ratio) + "\xCEr\n"))
+        << c.N_d << " " << c.t << "\n" << list;
+    EXPECT_EQ(Has(list, "Nachweis erf\x81llt.\n"), c.fulfilled) << c.N_d << " " << c.t;
+  }
+}
+
+// The weld's ratio takes the same relation sign as every other line: exactly 1 reads as met.
+TEST_F(Low_Column_Base_Output, WeldRatioSign) {
+  const struct {
+    float utilisation;
+    const char* line;
+  } cases[] = {{0.99f, " 0.99  <  1\xCEr\n"}, {1.0f, " 1.00  \xF3  1\xCEr\n"}, {1.2f, " 1.20  >  1\xCEr\n"}};
+  for (const auto& c : cases) {
+    Nachweis_Record_4 r = Read("open_section.INP");
+    FILE* error_file = tmpfile();
+    ASSERT_EQ(Nachweis_4(&r, error_file, nullptr), 0);
+    fclose(error_file);
+    r.results.weld_utilisation = c.utilisation;
+    FILE* file = tmpfile();
+    ASSERT_EQ(Write_OLI_Results_4(file, &r), 0);
+    const std::string results = Contents(file);
+    fclose(file);
+    EXPECT_TRUE(Has(results, std::string("\xCC\xCE\\w,R,d\xCEr = ") + c.line))
+        << c.utilisation << "\n" << results;
+  }
+}
+
 // A plate thickness of 0 is chosen by the check; a plate flush across its width projects along
 // its length only.
 TEST_F(Low_Column_Base_Output, ChosenThicknessAndOneSidedProjection) {

@@ -410,6 +410,41 @@ TEST_F(Weld_Check, RoundBarUnderNormalForceOnly) {
   EXPECT_NEAR(r.sigma_v, r.sigma_max, 1e-3);
 }
 
+// The round bar's comparison value along its radius and the stresses of its weld ring, by hand.
+// Bar d = 20 mm: r = 1 cm, A = π, W = π/4, W_T = π/2. Ring a = 4 mm on d: A_w = 2π·r·a = 0.8π,
+// I_w = π·r³·a = 0.4π, I_p = 2π·r³·a = 0.8π. At the fraction s = 2ρ of the radius bending and
+// torsion are s times their rim values, the shear of V is (1 − s²)·(4/3)·V/(π·r²), that is
+// (1 − s²)·20/π for V = 15 kN.
+//  1. V_z 15, M_x 10 kNcm: τ_T,rim = 10/(π/2) = 20/π, τ(s) = 20/π·(1 − s² + s), largest at s = 1/2
+//     (ρ = 0.25): 25/π; σ_v = √3·25/π = 13.783 kN/cm². Ring τ_Tw = 10/(0.8π) = 3.979 kN/cm².
+//  2. N 20, M_y 5 kNcm, V_z 15: N/A = M/W = 20/π; σ_v(s) = 20/π·√((1 + s)² + 3·(1 − s²)²), on the
+//     grid of 0.1 in s largest at s = 0.2 (ρ = 0.1): 20/π·√4.2048 = 13.054 kN/cm². Ring
+//     σ_w,max = 20/(0.8π) + 5·1/(0.4π) = 11.937 kN/cm².
+//  3. V_z 15, M_x 20 kNcm: τ(s) = 20/π·(1 − s² + 2·s) grows up to the rim: σ_v = √3·40/π
+//     = 22.053 kN/cm² at ρ = 0.5. Ring τ_Tw = 20/(0.8π) = 7.958 kN/cm².
+TEST_F(Weld_Check, RoundBarStressesGrowLinearlyWithTheRadius) {
+  const double pi = std::acos(-1.0);
+  struct Case {
+    float N, My, Vz, Mx;  // kN, kNm
+    double sigma_v, rho, sigma_w_max, tau_Tw;  // N/mm²
+  } cases[] = {
+      {0, 0, 15, 0.1f, 10 * std::sqrt(3.0) * 25 / pi, 0.25, 0.0, 10 * 10 / (0.8 * pi)},
+      {20, 0.05f, 15, 0, 10 * 20 / pi * std::sqrt(4.2048), 0.1, 10 * (20 / (0.8 * pi) + 5 / (0.4 * pi)), 0.0},
+      {0, 0, 15, 0.2f, 10 * std::sqrt(3.0) * 40 / pi, 0.5, 0.0, 10 * 20 / (0.8 * pi)},
+  };
+  for (const Case& c : cases) {
+    Nachweis_Record_27 r = Make_Record(kRound);
+    r.N_d = c.N, r.My_d = c.My, r.Vz_d = c.Vz, r.Mx_d = c.Mx;
+    ASSERT_EQ(Draw_And_Check(&r).result, 0);
+    EXPECT_NEAR(r.I_yw, 0.4 * pi, 1e-5) << c.sigma_v;
+    EXPECT_NEAR(r.W_Tw, 0.8 * pi, 1e-5) << c.sigma_v;
+    EXPECT_NEAR(r.sigma_v, c.sigma_v, 0.01) << c.sigma_v;
+    EXPECT_NEAR(r.point_sigma_v[0], c.rho, 1e-6) << c.sigma_v;
+    EXPECT_NEAR(r.sigma_w_max, c.sigma_w_max, 0.01) << c.sigma_v;
+    EXPECT_NEAR(r.tau_Tw, c.tau_Tw, 0.01) << c.sigma_v;
+  }
+}
+
 // Single welds keep their own thicknesses in design mode: when they do not pass, the design runs
 // on until a_w reaches 30 mm.
 TEST_F(Weld_Check, DesignOfSingleWeldsThatNeverPass) {
