@@ -495,6 +495,11 @@ int Write_Buckling_Panel_32(const Nachweis_Record_32* record, FILE* file, int sp
   const float sum = b.term_x[e] + b.term_z[e] + b.term_tau[e] - b.v_term[e];
   fprintf(file, "%.3f + %.3f - %.3f + %.3f = %.3f %s 1\n", b.term_x[e], b.term_z[e], b.v_term[e], b.term_tau[e], sum,
           Get_Relation_Sign_LE(sum, 1.0f));
+  // under the interaction the panel's utilisation U, the largest of the three ratios and the
+  // interaction, by which the crane position above was chosen (the interaction line fills the
+  // page width already)
+  fprintf(file, "   Maßgebende Ausnutzung U = max(%.3f, %.3f, %.3f, %.3f) = %.3f %s 1\n", b.ratio_x[e], b.ratio_z[e],
+          b.ratio_tau[e], sum, b.utilisation[e], Get_Relation_Sign_LE(b.utilisation[e], 1.0f));
   if (b.utilisation[e] > *maximum) *maximum = b.utilisation[e];
   return 1;
 }

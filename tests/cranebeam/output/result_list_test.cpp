@@ -295,6 +295,24 @@ TEST(ResultListBuckling, TheBlocksFollowTheOutputChoiceAndRaiseTheMaximum) {
   EXPECT_DOUBLE_EQ(maximum, 0.1);
 }
 
+TEST(ResultListBuckling, TheUtilisationStandsUnderTheInteraction) {
+  // ratios 0.2, 0.5, 0.3 and the interaction 0.04 + 0.25 - 0.07 + 0.09 = 0.31: U is the
+  // largest of the four, 0.5
+  Nachweis_Record_32* r = Two_Span_Record();
+  Set_Panel(r, 0, 1, 1, 0.5f);
+  Buckling_Result_32& b = r->results.buckling;
+  b.ratio_x[0] = 0.2f, b.ratio_z[0] = 0.5f, b.ratio_tau[0] = 0.3f;
+  b.term_x[0] = 0.04f, b.term_z[0] = 0.25f, b.v_term[0] = 0.07f, b.term_tau[0] = 0.09f;
+  double maximum = 0;
+  const std::string block = Written_By([&](FILE* f) { Write_Buckling_Panel_32(r, f, 0, 0, &maximum); });
+  EXPECT_NE(block.find(" = 0.040 + 0.250 - 0.070 + 0.090 = 0.310 < 1\n"
+                       "   Maßgebende Ausnutzung U = max(0.200, 0.500, 0.300, 0.310) = 0.500 < 1\n"),
+            std::string::npos)
+      << block;
+  EXPECT_EQ(block.substr(block.size() - 4), "< 1\n");  // the block's last line
+  EXPECT_DOUBLE_EQ(maximum, 0.5);
+}
+
 TEST(ResultList, ListFormKeepsItsTablesAndVerdictAfterACancelledReactionRun) {
   struct Case {
     int run_status, buckling_check, buckling_status;
