@@ -108,6 +108,20 @@ double Kappa_Curve_B(double lambda) {
   return 1.0 / (k + std::sqrt(k * k - lambda * lambda));
 }
 
+// Whether the run r replaces the run stored in slot k: any run fills an empty slot (U 0); else
+// the larger utilisation U governs; U within 0.0001 of the stored one is a tie, decided by the
+// larger interaction value (again within 0.0001), and a tie of both by `tie_wins`. The stored
+// values are single precision, so an equal run never replaces by rounding alone.
+bool Run_Governs(const Buckling_Result_32& B, int k, const Buckling_Run& r, bool tie_wins) {
+  constexpr double kTie = 0.0001;
+  if (!(B.utilisation[k] > 0.0f)) return r.utilisation > 0.0;
+  const double dU = r.utilisation - B.utilisation[k];
+  if (std::abs(dU) >= kTie) return dU > 0.0;
+  const double dI = r.interaction - B.interaction[k];
+  if (std::abs(dI) >= kTie) return dI > 0.0;
+  return tie_wins;
+}
+
 bool Tracing(FILE* trace) { return trace != nullptr && g_frame.trace != 0; }
 
 }  // namespace
@@ -262,15 +276,17 @@ int Check_Plate_Buckling_32(Nachweis_Record_32* record, double a, double b, doub
     fprintf(trace, " ausnsx,ausnsz,ausnta,ausnst %8.2f %8.2f %8.2f %8.2f\n", r.ratio_x,
             r.ratio_z, r.ratio_tau, r.interaction);
   }
-  // 14. keep the governing run; a tie goes to the crane position standing on the panel
-  const double S = B.utilisation[k];
-  if (U > S || (std::abs(U - S) < 0.0001 && x_a <= x_crane && x_crane <= x_e)) Store_Run(B, k, r);
+  // 14. keep the governing run: the larger utilisation, on a tie the larger interaction (the
+  // transverse stress of the wheel load is the same for every crane position, so where its
+  // ratio governs every position ties on U), on a tie of both the crane standing on the panel
+  const bool on_panel = x_a <= x_crane && x_crane <= x_e;
+  if (Run_Governs(B, k, r, on_panel)) Store_Run(B, k, r);
   const int span_slot = span * 11 + 10;
-  if (U > B.utilisation[span_slot]) {
+  if (Run_Governs(B, span_slot, r, false)) {
     Copy_Slot(B, k, span_slot);
     Store_Run(B, span_slot, r);
   }
-  if (U > B.utilisation[110]) {
+  if (Run_Governs(B, 110, r, false)) {
     Copy_Slot(B, k, 110);
     Store_Run(B, 110, r);
   }

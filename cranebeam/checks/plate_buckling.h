@@ -27,9 +27,12 @@ void Interpolate_Monotone_Table(const double values[], const double axis[], int 
 // in m; sigma_o, sigma_u the normal stresses at the upper and lower edge (kN/cm², compression
 // positive), tau the shear stress, sigma_z the transverse stress; span and panel 0..9. Reads
 // f_y,d (record->section.fyd, kN/cm²) and gamma_m; writes the Buckling_Result elements of the
-// panel, and of its span and the girder when this run governs them. Returns 0; 1 when a, b or t
-// is not positive (a line for each in the trace file, nothing stored) or span or panel lies
-// outside 0..9 (nothing stored). All three of sigma_o, sigma_u, tau zero: 0, nothing stored.
+// panel, and of its span and the girder when this run governs them: the larger utilisation U,
+// on a tie (within 0.0001) the larger interaction value, on a tie of both the crane position
+// standing on the panel (for the span and the girder: the run kept first). Returns 0; 1 when
+// a, b or t is not positive (a line for each in the trace file, nothing stored) or span or
+// panel lies outside 0..9 (nothing stored). All three of sigma_o, sigma_u, tau zero: 0, nothing
+// stored.
 int Check_Plate_Buckling_32(Nachweis_Record_32* record, double a, double b, double t, double x_a,
                             double x_e, double sigma_o, double sigma_u, double tau,
                             double sigma_z, double c, int span, int panel, double x_crane,

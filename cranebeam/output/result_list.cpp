@@ -132,15 +132,18 @@ float Rail_Top(const Nachweis_Record_32* record, int level, int v, int k, int m)
   return level == 0 ? res.rail_top_stress[v][k][m] : res.rail_top_service[v][k][m];
 }
 
-// The two deflection lines (max, min) of a span at design (0) or service level (1).
+// The two deflection lines (max, min) of a span at design (0) or service level (1). Each value
+// is the extreme of its own quantity over the span's points: under vertical wheel loads alone
+// u_y is 0 everywhere while the girder sags, so u_z and the twist are not read where u_y peaks.
 void Write_Deflection_Lines(const Nachweis_Record_32* record, FILE* file, int span, int level) {
-  const int kmax = span * kPointsPerSpan_32 + Find_Deflection_Extreme_32(record, span, 0, level);
-  const int kmin = span * kPointsPerSpan_32 + Find_Deflection_Extreme_32(record, span, 1, level);
-  auto top = [&](int v, int k, int m) { return Rail_Top(record, level, v, k, m) * 1000; };
-  fprintf(file, "     max u╬\\y╬r = %.2f mm,  max u╬\\z╬r = %.2f mm,  max %s╬\\x╬r = %.2f %s\n", top(0, kmax, 0),
-          top(1, kmax, 0), kTwist, top(2, kmax, 0), kTwistUnit);
-  fprintf(file, "     min u╬\\y╬r = %.2f mm,  min u╬\\z╬r = %.2f mm,  min %s╬\\x╬r = %.2f %s\n", top(0, kmin, 1),
-          top(1, kmin, 1), kTwist, top(2, kmin, 1), kTwistUnit);
+  auto top = [&](int v, int m) {
+    const int k = span * kPointsPerSpan_32 + Find_Deflection_Extreme_32(record, span, m, level, v);
+    return Rail_Top(record, level, v, k, m) * 1000;
+  };
+  fprintf(file, "     max u╬\\y╬r = %.2f mm,  max u╬\\z╬r = %.2f mm,  max %s╬\\x╬r = %.2f %s\n", top(0, 0),
+          top(1, 0), kTwist, top(2, 0), kTwistUnit);
+  fprintf(file, "     min u╬\\y╬r = %.2f mm,  min u╬\\z╬r = %.2f mm,  min %s╬\\x╬r = %.2f %s\n", top(0, 1),
+          top(1, 1), kTwist, top(2, 1), kTwistUnit);
 }
 
 // One row of the fatigue table: head and the 11 values of the span's points, plain or marked
@@ -350,11 +353,13 @@ void Print_Limit_Marked_32(FILE* file, float value, float stress) {
   else Print_Underlined(file, value);
 }
 
-int Find_Deflection_Extreme_32(const Nachweis_Record_32* record, int span, int extreme, int level) {
+int Find_Deflection_Extreme_32(const Nachweis_Record_32* record, int span, int extreme, int level,
+                               int quantity) {
+  if (quantity < 0 || quantity > 2) quantity = 0;
   float best = extreme == 0 ? -1e6f : 1e6f;
   int found = 0;
   for (int i = 0; i < kPointsPerSpan_32; ++i) {
-    const float u = Rail_Top(record, level, 0, span * kPointsPerSpan_32 + i, extreme == 0 ? 0 : 1);
+    const float u = Rail_Top(record, level, quantity, span * kPointsPerSpan_32 + i, extreme == 0 ? 0 : 1);
     if (extreme == 0 ? u > best : u < best) {
       best = u;
       found = i;
@@ -490,6 +495,11 @@ int Write_Buckling_Panel_32(const Nachweis_Record_32* record, FILE* file, int sp
   const float sum = b.term_x[e] + b.term_z[e] + b.term_tau[e] - b.v_term[e];
   fprintf(file, "%.3f + %.3f - %.3f + %.3f = %.3f %s 1\n", b.term_x[e], b.term_z[e], b.v_term[e], b.term_tau[e], sum,
           Get_Relation_Sign_LE(sum, 1.0f));
+  // under the interaction the panel's utilisation U, the largest of the three ratios and the
+  // interaction, by which the crane position above was chosen (the interaction line fills the
+  // page width already)
+  fprintf(file, "   Maßgebende Ausnutzung U = max(%.3f, %.3f, %.3f, %.3f) = %.3f %s 1\n", b.ratio_x[e], b.ratio_z[e],
+          b.ratio_tau[e], sum, b.utilisation[e], Get_Relation_Sign_LE(b.utilisation[e], 1.0f));
   if (b.utilisation[e] > *maximum) *maximum = b.utilisation[e];
   return 1;
 }

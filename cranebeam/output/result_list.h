@@ -45,9 +45,11 @@ void Write_Load_Combinations_32(const Nachweis_Record_32* record, FILE* file);
 void Write_Stress_Table_32(Nachweis_Record_32* record, FILE* file, int span);
 
 // The result point (0 to 10 within the span) whose maximum (extreme 0) or minimum (extreme 1)
-// rail-top u_y is the largest (smallest) at design level (level 0) or service level (level 1);
-// the first such point, 0 when none is beyond the start value ±1e6.
-int Find_Deflection_Extreme_32(const Nachweis_Record_32* record, int span, int extreme, int level);
+// rail-top value of the quantity (0 u_y, 1 u_z, 2 twist; another number counts as u_y) is the
+// largest (smallest) at design level (level 0) or service level (level 1); the first such
+// point, 0 when none is beyond the start value ±1e6.
+int Find_Deflection_Extreme_32(const Nachweis_Record_32* record, int span, int extreme, int level,
+                               int quantity = 0);
 
 // A table value: "%7.2f" when the limit is negative or at least |value|; otherwise underlined,
 // "╬u%7.2f╬r" above 999.9 and " ╬u%6.2f╬r" below (the field keeps its width of seven).

@@ -1080,6 +1080,33 @@ TEST(RunwayCheck, WholeGirderFromItsInputFileFillsEveryResult) {
   EXPECT_GT(+res.buckling.utilisation[110], 0);
 }
 
+TEST(RunwayCheck, TheGoverningRunOfASpansPanelsHasTheCraneOnThatSpan) {
+  // The whole girder: spans of 6 m and 7.5 m, three panels in span 1, a two-axle crane of
+  // spread 3.2 m. The transverse stress under the wheel is the same in every run, and in span 1
+  // its ratio is the panels' utilisation for every crane position: all positions tie on U. The
+  // larger interaction decides, and it comes from the runs whose own sigma_x and tau at the
+  // panel are largest: those of a crane standing in span 1 (an axle between 0 and 6 m), not
+  // one in span 2 whose moments and shear in span 1 are a fraction of them.
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Whole_Girder();
+  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  ASSERT_EQ(+r.buckling_panels[0], 3);
+  const Buckling_Result_32& b = r.results.buckling;
+  const double spread = r.crane_length;
+  ASSERT_FLOAT_EQ(spread, 3.2f);
+  float largest_interaction = 0;
+  for (int e : {0, 1, 2, 10}) {
+    SCOPED_TRACE(e);
+    EXPECT_FLOAT_EQ(+b.utilisation[e], +b.ratio_z[e]);  // the tie on U
+    EXPECT_LT(+b.interaction[e], +b.utilisation[e]);
+    EXPECT_GE(+b.x_crane[e], 0.0f);                   // the leading axle on the girder ...
+    EXPECT_LE(b.x_crane[e] - spread, 6.0 + 1e-6);     // ... the trailing one at most at 6 m
+    if (e < 10) largest_interaction = fmaxf(largest_interaction, b.interaction[e]);
+  }
+  // the span's slot holds the panel of the largest interaction
+  EXPECT_EQ(+b.interaction[10], largest_interaction);
+}
+
 // Redraws of a progress window of the given total and steps (one at the start, then every
 // tenth count); none when the window stays closed.
 int Redraws(int total, int steps) { return total > 10 ? 1 + (1 + steps) / 10 : 0; }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cranebeam/checks/fatigue.h"
 #include "common/frame/frame_context.h"
@@ -243,6 +244,58 @@ TEST(Plate_Buckling, GoverningCranePositionsOfPanelSpanAndGirder) {
   ASSERT_EQ(Check(r.get(), q), 0);
   EXPECT_EQ(static_cast<int>(+B.panel_no[110]), 5);
   EXPECT_GT(+B.utilisation[1 * 11 + 5], 0.0f);
+}
+
+TEST(Plate_Buckling, ATieInUtilisationGoesToTheLargerInteraction) {
+  // A stocky panel (a = b = c = 50 cm, t = 5 cm: every reduction factor 1, exponents 2, V =
+  // ratio_x ratio_z) under the same transverse stress in every run, sigma_z = 15 kN/cm²:
+  // ratio_z = 15 / 21.818 = 0.6875, the utilisation of runs A and B.
+  //   A: sigma_x = 2, tau = 0: ratio_x = 0.091667,
+  //      I = 0.091667² + 0.6875² - 0.091667 x 0.6875 = 0.008403 + 0.472656 - 0.063021 = 0.418038
+  //   B: sigma_x = 2, tau = 5: ratio_tau = 5 sqrt(3) / 21.818 = 0.396928, I = 0.418038 + 0.157552
+  //      = 0.575590
+  //   C: sigma_x = 16, tau = 0: ratio_x = U = 0.733333, I = 0.537778 + 0.472656 - 0.504167 = 0.506267
+  //   D: as A with sigma_z = 15.001: U = 0.68755, 0.00005 above A and B, a tie
+  struct Run {
+    double sigma_x, tau, sigma_z, x_crane;  // the panel runs from 4 to 6 m
+  };
+  const Run A_on{2, 0, 15, 5}, A_off{2, 0, 15, 9}, B_on{2, 5, 15, 5}, B_off{2, 5, 15, 9};
+  const Run C_off{16, 0, 15, 9}, D_off{2, 0, 15.001, 9};
+  struct Case {
+    const char* what;
+    std::vector<Run> runs;
+    float panel_x, span_x;  // governing crane positions of the panel and of the span (girder)
+    double U, I;
+  } cases[] = {
+      {"larger interaction after, off the panel", {A_on, B_off}, 9, 9, 0.6875, 0.575590},
+      {"larger interaction first, off the panel", {B_off, A_on}, 9, 9, 0.6875, 0.575590},
+      {"equal runs: the crane on the panel; the span keeps the first", {A_off, A_on}, 5, 9, 0.6875, 0.418038},
+      {"a larger utilisation beats a larger interaction", {B_on, C_off}, 9, 9, 0.733333, 0.506267},
+      {"a utilisation larger by less than 0.0001 is a tie", {B_on, D_off}, 5, 5, 0.6875, 0.575590},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = Girder();
+    Panel p;
+    p.a = p.b = p.c = 50;
+    p.t = 5;
+    p.span = 1, p.panel = 2;
+    p.x_a = 4, p.x_e = 6;
+    for (const Run& run : c.runs) {
+      p.sigma_o = p.sigma_u = run.sigma_x;
+      p.tau = run.tau;
+      p.sigma_z = run.sigma_z;
+      p.x_crane = run.x_crane;
+      ASSERT_EQ(Check(r.get(), p), 0);
+    }
+    const Buckling_Result_32& B = r->results.buckling;
+    const int k = 1 * 11 + 2;
+    EXPECT_EQ(+B.x_crane[k], c.panel_x);
+    EXPECT_NEAR(B.utilisation[k], c.U, 2e-6);
+    EXPECT_NEAR(B.interaction[k], c.I, 2e-6);
+    EXPECT_EQ(+B.x_crane[1 * 11 + 10], c.span_x);
+    EXPECT_EQ(+B.x_crane[110], c.span_x);
+  }
 }
 
 TEST(Plate_Buckling, TraceLinesWhenTracing) {

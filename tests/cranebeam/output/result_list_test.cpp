@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cranebeam/analysis/girder_section.h"
+#include "cranebeam/analysis/runway_check.h"
 #include "cranebeam/output/result_list.h"
 #include "cranebeam/record/crane_record.h"
 #include "tests/support/temp_files.h"
@@ -110,7 +111,8 @@ TEST(ResultListStressTable, RatiosSetThePointAndSpanUtilisationAndMarkTheExcess)
   res.stress[0][11 + 5][0] = -22.0f;
   res.stress[1][11 + 5][1] = 9.24f;
   res.span_utilisation[1] = 5.0f;  // an old value does not stay
-  // deflections: two equal largest maxima, the first governs; the smallest minimum at 0.7
+  // deflections: two equal largest maxima of u_y, the first governs; the smallest minimum at
+  // 0.7; u_z peaks at 0.6, away from the u_y maximum, and is printed there
   res.rail_top_stress[0][11 + 2][0] = 0.004f;
   res.rail_top_stress[1][11 + 2][0] = 0.001f;
   res.rail_top_stress[0][11 + 6][0] = 0.004f;
@@ -133,7 +135,9 @@ TEST(ResultListStressTable, RatiosSetThePointAndSpanUtilisationAndMarkTheExcess)
   EXPECT_EQ(Find_Deflection_Extreme_32(r, 1, 1, 0), 7);
   EXPECT_EQ(Find_Deflection_Extreme_32(r, 1, 0, 1), 4);
   EXPECT_EQ(Find_Deflection_Extreme_32(r, 0, 0, 1), 0);  // nothing beyond the start value
-  EXPECT_NE(table.find("     max u╬\\y╬r = 4.00 mm,  max u╬\\z╬r = 1.00 mm,  max \xA9╬\\x╬r = 0.00 \x89\n"
+  EXPECT_EQ(Find_Deflection_Extreme_32(r, 1, 0, 0, 1), 6);  // u_z
+  EXPECT_EQ(Find_Deflection_Extreme_32(r, 1, 1, 0, 2), 7);  // twist
+  EXPECT_NE(table.find("     max u╬\\y╬r = 4.00 mm,  max u╬\\z╬r = 9.00 mm,  max \xA9╬\\x╬r = 0.00 \x89\n"
                        "     min u╬\\y╬r = -2.00 mm,  min u╬\\z╬r = 0.00 mm,  min \xA9╬\\x╬r = -0.50 \x89\n"),
             std::string::npos)
       << table;
@@ -159,6 +163,65 @@ void Set_Panel(Nachweis_Record_32* r, int e, int span_no, int panel_no, float ut
 double Number_After(const std::string& text, const std::string& label) {
   const size_t at = text.find(label);
   return at == std::string::npos ? NAN : atof(text.c_str() + at + label.size());
+}
+
+// One pinned span of 6 m, welded girder 300x20 / 300x20, web 600x10 (St37, gamma_M 1.1), no
+// permanent load and no bow; a crane of one direction with equal axles of 100 kN, phi 1.2,
+// without horizontal loads and of load group B3 (no eccentric wheel loads): the girder only sags.
+Nachweis_Record_32 Sagging_Span(int axles, float spread) {
+  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+  r.span_count = 1;
+  r.span_length[0] = 6.0f;
+  r.support_start = r.support_end = kSupportPinned_32;
+  r.section_type = kSectionWelded_32;
+  r.plate_b1 = r.plate_b2 = 300, r.plate_t1 = r.plate_t2 = 20;
+  r.plate_b3 = 600, r.plate_t3 = 10;
+  r.imperfection_i0 = 0;
+  r.buckling_check = 0;
+  Crane_Part& c = r.crane;
+  c = Crane_Part{};
+  c.axle_count = axles;
+  c.load_group = 2;
+  c.dir1_on = 1;
+  c.dynamic_factor = 1.2f;
+  c.gamma_m = 1.1f;
+  for (int i = 0; i < axles; ++i) c.max_r_1[i] = 100, c.min_r_1[i] = 50;
+  if (axles > 1) c.axle_distance[0] = spread;
+  EXPECT_EQ(Check_Record_32(&r), 0);
+  r.recalc_needed = 1;
+  return r;
+}
+
+TEST(ResultListStressTable, DeflectionLinesOfASaggingGirderShowItsLargestSag) {
+  // u_y is 0 at every point: u_z is read at its own extreme, midspan. With the walls taken as
+  // their rectangles (web 62 cm between the flange centre lines) I_y = 2 (30 x 2^3 / 12 +
+  // 60 x 31^2) + 62^3 / 12 = 135220.7 cm4, E = 21000 kN/cm2, L = 600 cm. Service level (E, P
+  // unfactored):
+  //  - one axle at midspan: P L^3 / (48 E I) = 100 x 600^3 / (48 x 21000 x 135220.7) = 1.5847 mm;
+  //  - two axles 3 m apart, symmetric, each a = 150 cm from its support:
+  //    P a (3 L^2 - 4 a^2) / (24 E I) = 100 x 150 x 990000 / (24 x 21000 x 135220.7) = 2.1790 mm.
+  // Design level: the loads times 1.5 phi = 1.8 and E / gamma_M: 1.98 times these.
+  setenv("ZORBWIN_QUIET", "1", 1);
+  struct Case {
+    int axles;
+    float spread;
+    double sag;  // mm, service level
+  } cases[] = {{1, 0, 1.5847}, {2, 3, 2.1790}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.axles);
+    Nachweis_Record_32 r = Sagging_Span(c.axles, c.spread);
+    ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+    ASSERT_NEAR(r.section.Iy, 135220.67, 0.01);
+    const std::string table = Written_By([&](FILE* f) { Write_Stress_Table_32(&r, f, 0); });
+    const size_t service = table.find("Gebrauchszustand");
+    ASSERT_NE(service, std::string::npos) << table;
+    const std::string design_lines = table.substr(0, service), service_lines = table.substr(service);
+    EXPECT_NEAR(Number_After(service_lines, "max u╬\\z╬r = "), c.sag, 0.006) << table;
+    EXPECT_NEAR(Number_After(design_lines, "max u╬\\z╬r = "), 1.98 * c.sag, 0.006) << table;
+    // no point rises, the supports stay: the smallest sag is 0
+    EXPECT_NEAR(Number_After(service_lines, "min u╬\\z╬r = "), 0.0, 0.006) << table;
+    EXPECT_NEAR(Number_After(service_lines, "max u╬\\y╬r = "), 0.0, 0.006) << table;
+  }
 }
 
 TEST(ResultListSection, ElasticModuliReachTheOuterFacesOfBothFlanges) {
@@ -230,6 +293,24 @@ TEST(ResultListBuckling, TheBlocksFollowTheOutputChoiceAndRaiseTheMaximum) {
   double maximum = 0.1;
   EXPECT_EQ(Written_By([&](FILE* f) { EXPECT_EQ(Write_Buckling_Panel_32(r, f, 1, 1, &maximum), 0); }), "");
   EXPECT_DOUBLE_EQ(maximum, 0.1);
+}
+
+TEST(ResultListBuckling, TheUtilisationStandsUnderTheInteraction) {
+  // ratios 0.2, 0.5, 0.3 and the interaction 0.04 + 0.25 - 0.07 + 0.09 = 0.31: U is the
+  // largest of the four, 0.5
+  Nachweis_Record_32* r = Two_Span_Record();
+  Set_Panel(r, 0, 1, 1, 0.5f);
+  Buckling_Result_32& b = r->results.buckling;
+  b.ratio_x[0] = 0.2f, b.ratio_z[0] = 0.5f, b.ratio_tau[0] = 0.3f;
+  b.term_x[0] = 0.04f, b.term_z[0] = 0.25f, b.v_term[0] = 0.07f, b.term_tau[0] = 0.09f;
+  double maximum = 0;
+  const std::string block = Written_By([&](FILE* f) { Write_Buckling_Panel_32(r, f, 0, 0, &maximum); });
+  EXPECT_NE(block.find(" = 0.040 + 0.250 - 0.070 + 0.090 = 0.310 < 1\n"
+                       "   Maßgebende Ausnutzung U = max(0.200, 0.500, 0.300, 0.310) = 0.500 < 1\n"),
+            std::string::npos)
+      << block;
+  EXPECT_EQ(block.substr(block.size() - 4), "< 1\n");  // the block's last line
+  EXPECT_DOUBLE_EQ(maximum, 0.5);
 }
 
 TEST(ResultList, ListFormKeepsItsTablesAndVerdictAfterACancelledReactionRun) {
