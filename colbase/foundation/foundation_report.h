@@ -17,9 +17,9 @@ int Calc_Foundation(int kind, Foundation_Record* record, FILE* error_file);
 
 // Writes the foundation's tables from record->results into the open output list: head flag the
 // headings and the governing loads (the loads, load factors and print settings of the program's
-// column-base record, g_column_base_record), stability flag the overturning, soil-pressure, bearing and
-// sliding tables, concrete flag the bending and punching tables. Every failed check adds its
-// note to note list 0, which the writer empties first. Returns 0.
+// column-base record, g_column_base_record), stability flag the overturning, soil-pressure,
+// bearing and sliding tables, concrete flag the bending and punching tables. Every failed check
+// adds its note to note list 0, which the writer empties first. Returns 0.
 int Write_OLI_Foundation_Design(int kind, FILE* file, const Foundation_Record* record, int head,
                                 int stability, int concrete);
 
