@@ -1082,11 +1082,12 @@ TEST(RunwayCheck, WholeGirderFromItsInputFileFillsEveryResult) {
 
 TEST(RunwayCheck, TheGoverningRunOfASpansPanelsHasTheCraneOnThatSpan) {
   // The whole girder: spans of 6 m and 7.5 m, three panels in span 1, a two-axle crane of
-  // spread 3.2 m. The transverse stress under the wheel is the same in every run, and in span 1
-  // its ratio is the panels' utilisation for every crane position: all positions tie on U. The
-  // larger interaction decides, and it comes from the runs whose own sigma_x and tau at the
-  // panel are largest: those of a crane standing in span 1 (an axle between 0 and 6 m), not
-  // one in span 2 whose moments and shear in span 1 are a fraction of them.
+  // spread 3.2 m. The transverse stress under the wheel is the same in every run, so its ratio
+  // is a floor of every panel's utilisation whatever the crane position: where nothing else
+  // exceeds it (the middle panel) all positions tie on U and the larger interaction decides;
+  // at the outer panels the shear of the factored wheel loads lifts U above it. Either way the
+  // governing run comes from a crane standing in span 1 (an axle between 0 and 6 m), not one
+  // in span 2 whose moments and shear in span 1 are a fraction of them.
   setenv("ZORBWIN_QUIET", "1", 1);
   Nachweis_Record_32 r = Whole_Girder();
   ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
@@ -1097,7 +1098,10 @@ TEST(RunwayCheck, TheGoverningRunOfASpansPanelsHasTheCraneOnThatSpan) {
   float largest_interaction = 0;
   for (int e : {0, 1, 2, 10}) {
     SCOPED_TRACE(e);
-    EXPECT_FLOAT_EQ(+b.utilisation[e], +b.ratio_z[e]);  // the tie on U
+    EXPECT_GE(+b.utilisation[e], +b.ratio_z[e]);  // the floor of U
+    if (e == 1) {
+      EXPECT_FLOAT_EQ(+b.utilisation[e], +b.ratio_z[e]);  // the tie on U
+    }
     EXPECT_LT(+b.interaction[e], +b.utilisation[e]);
     EXPECT_GE(+b.x_crane[e], 0.0f);                   // the leading axle on the girder ...
     EXPECT_LE(b.x_crane[e] - spread, 6.0 + 1e-6);     // ... the trailing one at most at 6 m
