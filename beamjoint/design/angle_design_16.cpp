@@ -81,17 +81,16 @@ Material5_Part Bearing_Material(const Material_Entry& entry) {
   return m;
 }
 
-// Bearing resistance of one bolt by the edge form, with the pitch in place of the first
-// distance when there are two bolts or more (the repeated call uses the edge form too).
+// Bearing resistance of the governing bolt of the side's row of n bolts after DIN 18800-1
+// El. 805: the top bolt by the edge form with its distance end_distance (cm) in the force
+// direction, the inner bolts by the pitch form with the pitch e; across the force the gauge w3
+// as the edge distance and 2 w3 as the spacing.
 double Bearing_Resistance(const Nachweis_Record_16& r, const Material5_Part& material,
-                          double thickness, double first_distance, double w3) {
-  const double e = r.bolt_layout.e * 0.1;
+                          double thickness, double end_distance, double w3) {
   double v = 0.0;
-  Calc_Bolt_Bearing_Resistance_NT16(&r.bolts, &material, r.gamma_m, 0, thickness,
-                                    first_distance, w3, 2.0 * w3, 0.0, 0.0, 0.0, &v);
-  if (r.bolt_layout.n >= 2)
-    Calc_Bolt_Bearing_Resistance_NT16(&r.bolts, &material, r.gamma_m, 0, thickness, e, w3,
-                                      2.0 * w3, 0.0, 0.0, 0.0, &v);
+  Calc_Bolt_Row_Bearing_Resistance_NT16(&r.bolts, &material, r.gamma_m, r.bolt_layout.n,
+                                        thickness, end_distance, r.bolt_layout.e * 0.1, w3,
+                                        2.0 * w3, 0.0, 0.0, 0.0, &v);
   return v;
 }
 
@@ -339,7 +338,8 @@ int Nachweis_16_Winkel_Seite(Nachweis_Record_16* record, int side, const double 
   Calc_Angle_Section_16(1, a, s_g, h_w, t_w, f_y_k, gamma_m, &v_angle_1, &angle_1_governing);
   Calc_Angle_Section_16(2, a, s_g, h_w, t_w, f_y_k, gamma_m, &v_angle_2, &angle_2_governing);
 
-  // 15. one bolt: shear, bearing in the main-beam web and in the angle, all by the edge form
+  // 15. one bolt: shear; bearing in the main-beam web (its top bolt with half the beam height
+  //     as end distance) and in the angle (its top bolt with the distance of step 5)
   double v_a_r_d = 0.0;
   Calc_Bolt_Shear_Resistance(&r.bolts, gamma_m, 1, &v_a_r_d);
   const Material5_Part bearing_material = Bearing_Material(entry);

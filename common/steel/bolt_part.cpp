@@ -223,6 +223,15 @@ int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, do
   return code;
 }
 
+int Calc_Bolt_Row_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int n,
+                                     double t, double e_1, double e, double e_a, double e_b,
+                                     double limit, double* V_l_R_d) {
+  auto one_bolt = [&](int kind, double e_main, double* V) {
+    return Calc_Bolt_Bearing_Resistance(part, f_y_k, gamma_M, kind, t, e_main, e_a, e_b, limit, V);
+  };
+  return Calc_Row_Bearing(n, e_1, e, one_bolt, V_l_R_d);
+}
+
 int Calc_Bolt_GV_Resistance(const Bolt_Part* part, double N, double* V_g_R_d) {
   *V_g_R_d = 0.0;
   if (part->state != kBoltStateGV) return 0;

@@ -135,6 +135,35 @@ int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, do
                                          int kind, double t, double e, double e1, double e2,
                                          double e3, double limit, double* V_l_R_d);
 
+// Bearing resistance of the governing bolt of one row of n bolts in the force direction after
+// DIN 18800-1 El. 805: the end bolt by the edge form with its end distance e_1 and, with n >= 2,
+// the inner bolts by the pitch form with the pitch e; the smaller value governs (the end bolt on
+// a tie). bearing(kind, e_main, &V) is the caller's routine for one bolt with plate, strength
+// and the distances across bound: kind 0 the edge form (e_main = e1), kind 1 the pitch form
+// (e_main = e); it returns its distance code. Writes *V_l_R_d (kN, 0 when the routine stores
+// nothing); returns the distance code of the governing bolt.
+template <typename One_Bolt_Bearing>
+int Calc_Row_Bearing(int n, double e_1, double e, One_Bolt_Bearing bearing, double* V_l_R_d) {
+  double end_bolt = 0.0;
+  int code = bearing(0, e_1, &end_bolt);
+  *V_l_R_d = end_bolt;
+  if (n < 2) return code;
+  double inner_bolt = 0.0;
+  const int inner_code = bearing(1, e, &inner_bolt);
+  if (inner_bolt < end_bolt) {
+    *V_l_R_d = inner_bolt;
+    code = inner_code;
+  }
+  return code;
+}
+
+// Calc_Row_Bearing with Calc_Bolt_Bearing_Resistance for one bolt: a row of n bolts with end
+// distance e_1 and pitch e (cm) in a plate of thickness t (cm) and f_y,k (kN/cm²), e_a and e_b
+// across the force, limit as there. Writes *V_l_R_d (kN); returns the governing bolt's code.
+int Calc_Bolt_Row_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int n,
+                                     double t, double e_1, double e, double e_a, double e_b,
+                                     double limit, double* V_l_R_d);
+
 // Slip resistance of one preloaded slip-resistant bolt and friction surface after DIN 18800-1
 // with μ = 0.5 and γ_M = 1.0: V_g,R,d = (1 − N / F_v) F_v μ / (1.15 γ_M). Reads *part and
 // the tension N per bolt (kN); writes *V_g_R_d (kN). Bolts that are not GV get 0 (no slip

@@ -338,14 +338,8 @@ int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* 
                                  kBearingLimit, &V_lH);
   }
   double V_lW = 0.0;
-  Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, 0, w->t_W, L.e1, L.w, L.g,
-                               kBearingLimit, &V_lW);
-  if (n > 1) {
-    double inner = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, 1, w->t_W, L.p, L.w, L.g,
-                                 kBearingLimit, &inner);
-    V_lW = std::min(V_lW, inner);
-  }
+  Calc_Bolt_Row_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, n, w->t_W, L.e1, L.p, L.w, L.g,
+                                   kBearingLimit, &V_lW);
   double R_HT = 0.5 * V_a2;
   flags.governing_main_beam_check = 1;
   if (V_lH < R_HT) {

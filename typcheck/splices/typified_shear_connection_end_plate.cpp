@@ -93,20 +93,12 @@ int Check_End_Plate_23(Nachweis_Record_23* record, Shear_Connection_Work_23* w) 
       return Write_ERR_Line_Fmt(error_file, 1, kNoBoltRow, static_cast<double>(bolts.d));
     }
 
-    // 2. bearing in the end plate
+    // 2. bearing in the end plate, the top bolt and the inner ones (a single row takes half
+    //    the effective plate height as its end distance)
     double V_l_plate = 0.0;
-    if (n == 1) {
-      Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, 0, t_p, 0.5 * w->h_eff, e2,
-                                   gauge, kBearingLimit, &V_l_plate);
-    } else {
-      double edge = 0.0;
-      double inner = 0.0;
-      Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, 0, t_p, e1, e2, gauge,
-                                   kBearingLimit, &edge);
-      Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, 1, t_p, p, e2, gauge,
-                                   kBearingLimit, &inner);
-      V_l_plate = std::min(edge, inner);
-    }
+    Calc_Bolt_Row_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, n, t_p,
+                                     n == 1 ? 0.5 * w->h_eff : e1, p, e2, gauge, kBearingLimit,
+                                     &V_l_plate);
     double R_min = V_l_plate;
     flags.governing_bolt_check = 2;
 

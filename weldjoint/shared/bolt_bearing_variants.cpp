@@ -58,3 +58,14 @@ int Calc_Bolt_Bearing_Resistance_Preload_NT16(const Bolt_Part* part,
   return Bearing_NT16(part, material, gamma_M, selector == 1, t, e, e1, e2, e3, threshold, N, V,
                       V_l_R_d);
 }
+
+int Calc_Bolt_Row_Bearing_Resistance_NT16(const Bolt_Part* part, const Material5_Part* material,
+                                          double gamma_M, int n, double t, double e_1, double e,
+                                          double e_p1, double e_p2, double threshold, double N,
+                                          double V, double* V_l_R_d) {
+  auto one_bolt = [&](int form, double e_f, double* V_l) {
+    return Calc_Bolt_Bearing_Resistance_NT16(part, material, gamma_M, form, t, e_f, e_p1, e_p2,
+                                             threshold, N, V, V_l);
+  };
+  return Calc_Row_Bearing(n, e_1, e, one_bolt, V_l_R_d);
+}

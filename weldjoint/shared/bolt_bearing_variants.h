@@ -41,3 +41,12 @@ int Calc_Bolt_Bearing_Resistance_Preload_NT16(const Bolt_Part* part,
                                               int selector, double t, double e, double e1,
                                               double e2, double e3, double threshold, double N,
                                               double V, double* V_l_R_d);
+
+// A row of n bolts in the force direction (Calc_Row_Bearing, common/steel/bolt_part.h) with
+// Calc_Bolt_Bearing_Resistance_NT16 for one bolt: the end bolt by the edge form with its end
+// distance e_1, with n >= 2 the inner bolts by the pitch form with the pitch e; the smaller
+// governs. The other arguments as there. Writes *V_l_R_d; returns the governing bolt's code.
+int Calc_Bolt_Row_Bearing_Resistance_NT16(const Bolt_Part* part, const Material5_Part* material,
+                                          double gamma_M, int n, double t, double e_1, double e,
+                                          double e_p1, double e_p2, double threshold, double N,
+                                          double V, double* V_l_R_d);

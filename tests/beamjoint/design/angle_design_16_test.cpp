@@ -1,8 +1,10 @@
 // The design of the general angle connection: the sides the arrangement checks, the notched and
 // unnotched beam end, the load share of the angles, the weld sizes, the gauge of the bolts, the
-// bolt group without resistance, the plausibility flags and the guards that stop the check.
+// bearing of the top and the inner bolts, the bolt group without resistance, the plausibility
+// flags and the guards that stop the check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -202,6 +204,72 @@ TEST(Angle_Design_16, RotationSearchIsTheSharedOneWithoutTrace) {
   g_frame.running_trace = nullptr;
   fclose(trace);
 }
+
+// Bearing of the bolts in the angle (V_lW,R,d) and in the main-beam web (V_lH,R,d) after
+// DIN 18800-1 El. 805, V_l,R,d = t d_Sch α_l f_y,k / γ_M: the top bolt by the edge form
+// α_l = 1.1 e_1/d_L - 0.30 with its end distance, the inner bolts by the pitch form
+// α_l = 1.08 e/d_L - 0.77, each linear between the reduced form (0.73 e_1/d_L - 0.20,
+// 0.72 e/d_L - 0.51) at e_2 = 1.2 d_L and the full one at 1.5 d_L, at most 3.0; the smallest
+// governs. M20 8.8 with 2 mm clearance: d_Sch = 2.0 cm, d_L = 2.2 cm; S235, γ_M 1.1:
+// f_y,k/γ_M = 21.818 kN/cm². Angle t_w = 1.0 cm: 43.636 kN per unit of α_l, the same for a
+// main-beam web of 10 mm, 30.545 kN for the IPEA400 web of 7 mm; the web's top bolt has
+// h_HT/2 = 19.85 cm, so α_l 3.0 there. Across the force the gauge w3 and 2 w3; w3 = 5.5 cm
+// gives the full forms.
+struct Bearing_Case_16 {
+  const char* name;
+  int n;
+  double e_1, e, w_b;  // mm; w_b is the gauge w3 of the unequal L150X100X10
+  double s_HT;         // main-beam web, mm
+  double v_lw, v_lh;   // kN
+};
+
+const Bearing_Case_16 kBearings[] = {
+    // α_l top 1.1 · 4/2.2 - 0.3 = 1.700 (74.18); pitch 1.08 · 6/2.2 - 0.77 = 2.1755 (94.93 in
+    // the angle and in the 10 mm web); the edge form with the pitch gave 2.700 (117.8 each)
+    {"TopBoltGovernsTheAngle", 4, 40, 60, 55, 10, 74.18, 94.93},
+    // top 1.1 · 6/2.2 - 0.3 = 2.700 (117.8); pitch 1.08 · 5/2.2 - 0.77 = 1.6845 (73.51, web
+    // 51.45); the edge form with the pitch gave 2.200 (96.00, 67.20)
+    {"PitchGoverns", 4, 60, 50, 55, 7, 73.51, 51.45},
+    // w3 = 3.0 cm: e_2/d_L = 1.3636, e_3/d_L = 2.7273, so (1.3636 - 1.2)/0.3 = 0.5455 of the
+    // way from the reduced to the full form; top 1.1273 + 0.5455 · (1.7 - 1.1273) = 1.4397
+    // (62.82); pitch 1.4536 + 0.5455 · (2.1755 - 1.4536) = 1.8474 (80.61 angle, 56.43 web)
+    {"ReducedFormsForASmallGauge", 4, 40, 60, 30, 7, 62.82, 56.43},
+    // top 1.1 · 8/2.2 - 0.3 = 3.700, pitch 1.08 · 9/2.2 - 0.77 = 3.648: both capped at 3.0
+    {"FactorAtMostThree", 2, 80, 90, 55, 7, 130.91, 91.64},
+    // one bolt: the edge form alone; a pitch of 20 mm (α_l 0.21) does not count
+    {"SingleBoltHasOnlyTheEndDistance", 1, 40, 20, 55, 10, 74.18, 130.91},
+};
+
+class Angle_Bearing_16 : public testing::TestWithParam<Bearing_Case_16> {};
+
+TEST_P(Angle_Bearing_16, TopBoltByItsEndDistanceInnerBoltsByThePitch) {
+  const Bearing_Case_16& c = GetParam();
+  Nachweis_Record_16 r = Session_Record();
+  r.arrangement = kLeftOnly_16;
+  r.bolts.size = 2;        // M20
+  r.bolts.bolt_class = 2;  // 8.8
+  r.bolts.clearance = 2.0f;
+  ASSERT_EQ(Derive_Bolt_Part(&r.bolts), 0);
+  r.bolt_layout.reference = 1;  // e_1 below the left angle top
+  r.bolt_layout.n = c.n;
+  r.bolt_layout.e_1 = c.e_1;
+  r.bolt_layout.e = c.e;
+  r.left_cleat.w_b = c.w_b;
+  r.main_beam.s = c.s_HT;
+  ASSERT_EQ(Design(&r).status, 0);
+  const Angle_Connection_Results& a = r.results.angles;
+  EXPECT_NEAR(a.v_lw_r_d[0], c.v_lw, 0.01);
+  EXPECT_NEAR(a.v_lh_r_d[0], c.v_lh, 0.01);
+  // bolt shear π/4 · 2.0² · 0.6 · 80/1.1 = 137.1 kN: the smaller bearing governs
+  EXPECT_NEAR(a.v_a_r_d[0], 137.08, 0.01);
+  EXPECT_FLOAT_EQ(a.v_r_bolt[0], std::min(a.v_lw_r_d[0], a.v_lh_r_d[0]));
+  EXPECT_EQ(a.bolt_governing[0], c.v_lw < c.v_lh ? 3 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Angle_Bearing_16, testing::ValuesIn(kBearings),
+                         [](const testing::TestParamInfo<Bearing_Case_16>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct Flag_Case {
   const char* name;

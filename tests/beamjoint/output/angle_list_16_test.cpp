@@ -90,13 +90,18 @@ const List_Case kCases[] = {
      {kMainBeamBearing, "Linker Querträger", "\n\n\n\n\n ╬b╬uRechter"},
      true},
     {"UnnotchedLeftBeamPutsFourLinesBeforeTheRight",
-     [](Nachweis_Record_16* r) { r->left_notch.type = 0; },
+     [](Nachweis_Record_16* r) {
+       r->left_notch.type = 0;
+       r->left_notch.ue = 59;  // the left angle top stays 59 mm down, the right bolts below theirs
+     },
      {"\n\n\n\n\n\n\n ╬b╬uRechter Querträger\n\n"},
      {},
      true},
+    // M16 5.6 in the IPEA400 web: V_lH,R,d = 0.7 · 1.6 · (1.08 · 4.0/1.7 - 0.77) · 24/1.1
+    // = 43.28 kN by the pitch of the inner bolts; S_d = 71.6 kN on the left, 85.1 kN in the web
     {"UtilisationAboveOne", [](Nachweis_Record_16* r) { r->v_left = 500; },
-     {"Ausnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = 1.306 > 1 <==== ╬r\n",
-      "S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = 1.522 > 1  <==== ╬r\n\n\n", kNotAll},
+     {"Ausnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = 1.654 > 1 <==== ╬r\n",
+      "S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = 1.966 > 1  <==== ╬r\n\n\n", kNotAll},
      {kAllMet},
      false},
     {"InputErrorsSuppressTheClosingLines",
@@ -109,6 +114,12 @@ const List_Case kCases[] = {
                      "    Die Länge der Ausklinkung reicht nicht aus!  (Linke Trägerseite)\n"
                      "    Schraubenabstand e zu klein!  (Rechte Trägerseite)\n"},
      {kAllMet, kNotAll},
+     false},
+    // without the left notch the right first bolt lies 5 mm above its angle top (e_1 =
+    // 30 + 25 - 60 mm): no bearing in the angle, the check fails and nothing is drawn
+    {"FirstBoltAboveTheAngleTop", [](Nachweis_Record_16* r) { r->left_notch.type = 0; },
+     {"e╬\\1╬r = -5 mm", "V╬\\lW,R,d╬r = 0.0 kN", "    Randabstand e1 zu klein!  (Rechte Trägerseite)\n"},
+     {kAllMet},
      false},
     {"BeamThatDoesNotFit", [](Nachweis_Record_16* r) { r->main_beam.t = 81; },
      {"    Der Restquerschnitt des Querträgers paßt nicht zwischen die \n    Flansche des "

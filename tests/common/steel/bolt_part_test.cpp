@@ -329,6 +329,33 @@ TEST(BoltBearing, NoBearingCapacityGivesZeroNeverANegativeResistance) {
   }
 }
 
+TEST(BoltRowBearing, SmallerOfTheTopBoltAndTheInnerBolts) {
+  // M20, 2 mm clearance (d_h 2.2 cm), t = 1 cm, S235, γ_M 1.1: V = 2.0 α_l 24/1.1 = 43.636 α_l;
+  // across e2 = 3.5, e3 = 7.0 cm (full forms). Top bolt α_l = 1.1 e_1/d_h - 0.3, inner bolts
+  // 1.08 e/d_h - 0.77; the code is that of the bolt that governs.
+  const double d_h = 22 * kTenth;
+  const Bolt_Part part = Make_Bolt(2, 2, 0, 2.0f);
+  const struct {
+    int n;
+    double e_1, e;
+    int code;
+    double alpha;
+  } cases[] = {
+      {3, 4.0, 6.0, 0, 1.1 * 4.0 / d_h - 0.3},    // top 1.700, inner 2.1755
+      {3, 6.0, 4.5, 4, 1.08 * 4.5 / d_h - 0.77},  // top 2.700, inner 1.4391 (e < 2.2 d_h)
+      {3, 2.4, 8.0, 1, 1.1 * 2.4 / d_h - 0.3},    // top 0.900 (e_1 < 1.2 d_h), inner 3.0
+      {1, 4.0, 1.0, 0, 1.1 * 4.0 / d_h - 0.3},    // one bolt: no inner bolt, the pitch unused
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.e_1 << " " << c.e);
+    double V = -1;
+    EXPECT_EQ(Calc_Bolt_Row_Bearing_Resistance(&part, 24.0, 1.1, c.n, 1.0, c.e_1, c.e, 3.5, 7.0,
+                                               0, &V),
+              c.code);
+    EXPECT_NEAR(V, 20 * kTenth * c.alpha * 24.0 / 1.1, 1e-9);
+  }
+}
+
 TEST(BoltBearingPreload, DistancesInTheOrderGivenAndAlphaLeftForTheReport) {
   const double d_h = 22 * kTenth;
   const double r1 = 3.0 / d_h;
