@@ -28,7 +28,10 @@ class Colbase_Run : public testing::Test {
         {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
         {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}};
     for (const auto& [name, value] : changes) env[name] = value;
-    Run_Result run = Run_Program(folder_, COLBASE_PROGRAM, arguments, env, events, 30, file_size_limit);
+    // A run computes the plate analysis under the sanitizers: well under a minute alone, but
+    // several times that on a small machine that runs the other tests beside it. The limit
+    // only catches a program that hangs.
+    Run_Result run = Run_Program(folder_, COLBASE_PROGRAM, arguments, env, events, 180, file_size_limit);
     EXPECT_FALSE(run.timed_out) << run.output;
     return run;
   }
