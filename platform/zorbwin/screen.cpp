@@ -564,11 +564,13 @@ void pxRect_(int x1, int y1, int x2, int y2) { Push({ITEM_RECT, x1, y1, x2, y2, 
 void pxLine_(int x1, int y1, int x2, int y2) { Push({ITEM_LINE, x1, y1, x2, y2, g_fg, "", false}); }
 void pxText_(int x, int y, const char* text) {
   if (text == nullptr) return;
-  // The same text drawn again at the same place covers every pixel of the earlier one, as on the
-  // screen: the earlier one goes, so that a text drawn over in the background colour is gone.
+  // The same text drawn again at the same place in another colour covers every pixel of the
+  // earlier one, as on the screen: the earlier one goes, so that a text drawn over in the
+  // background colour is gone. A redraw in the same colour looks the same and is kept as drawn.
   std::string utf8 = zw_to_utf8(text);
   std::erase_if(g_items, [&](const Item& item) {
-    return item.kind == ITEM_TEXT && item.x1 == x && item.y1 == y && item.text == utf8 && Same_View(item.view, g_view);
+    return item.kind == ITEM_TEXT && item.x1 == x && item.y1 == y && item.colour != g_fg && item.text == utf8 &&
+           Same_View(item.view, g_view);
   });
   Push({ITEM_TEXT, x, y, x, y, g_fg, std::move(utf8), false});
 }

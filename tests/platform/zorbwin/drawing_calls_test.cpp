@@ -147,21 +147,25 @@ TEST_F(Drawing_Calls, CirclesAreOutlinedInTheForegroundColour) {
   EXPECT_EQ(svg.find("cx=\"300\""), std::string::npos);
 }
 
-// A text drawn again at its place covers the earlier one and is the only one left, in the
-// colour it was drawn in last; another text, another place or another viewport leaves it.
+// A text drawn again at its place in another colour covers the earlier one and is the only one
+// left, in the colour it was drawn in last; another text, another place or another viewport
+// leaves it, and a redraw in the same colour is kept as drawn.
 TEST_F(Drawing_Calls, TextDrawnOverAtItsPlaceReplacesTheEarlierOne) {
   pxSCR_(41, 224, 240, 223);
   pxFgc_(_BLACK_CI);
+  pxText_(170, 753, "ausgeschaltet");
   pxText_(170, 753, "ausgeschaltet");
   pxText_(170, 753, "aus");
   pxText_(171, 753, "ausgeschaltet");
   pxView_(0, 0, 500, 760);
   pxText_(170, 753, "ausgeschaltet");
   pxView_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
+  pxText_(172, 753, "ausgeschaltet");
+  pxText_(172, 753, "ausgeschaltet");
   pxFgc_(41);
   pxText_(170, 753, "ausgeschaltet");
   const std::string svg = Snapshot();
-  // the fills of the texts "ausgeschaltet" at (170, 753) and at (171, 753), in the order drawn
+  // the fills of the texts "ausgeschaltet" at (x, 753), in the order drawn
   auto fills_at = [&](const std::string& x) {
     std::vector<std::string> fills;
     const std::string head = "<text x=\"" + x + "\" y=\"753\"";
@@ -175,6 +179,7 @@ TEST_F(Drawing_Calls, TextDrawnOverAtItsPlaceReplacesTheEarlierOne) {
   // the one in the other viewport stays black; the whole screen's is the one drawn over it
   EXPECT_EQ(fills_at("170"), (std::vector<std::string>{"#000000", "#e0f0df"})) << svg;
   EXPECT_EQ(fills_at("171"), (std::vector<std::string>{"#000000"})) << svg;
+  EXPECT_EQ(fills_at("172"), (std::vector<std::string>{"#000000", "#000000"})) << svg;
   EXPECT_NE(svg.find(">aus</text>"), std::string::npos) << svg;
 }
 
