@@ -104,10 +104,31 @@ bool Holds_Non_Finite_Number(FILE* file) {
 }  // namespace
 
 int Save_Input_File(const Module_Driver* module) {
-  return Save_Record_File(module->write_record, module->record);
+  return Save_Record_File(module->write_record, module->record, module->read_record, module->record_size);
 }
 
-int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record) {
+namespace {
+
+// True when the reader takes the written file back, read from its start into a copy of the
+// record (the working record stays as it is). The reader's own boxes stay unshown: the save
+// reports the failure once.
+bool Reads_Back(FILE* file, int (*read_record)(FILE* file, void* record), const void* record,
+                size_t record_size) {
+  void* copy = malloc(record_size);
+  if (copy == nullptr) return false;
+  memcpy(copy, record, record_size);
+  rewind(file);
+  Set_Error_Boxes_Quiet(true);
+  const bool read = read_record(file, copy) == 0;
+  Set_Error_Boxes_Quiet(false);
+  free(copy);
+  return read;
+}
+
+}  // namespace
+
+int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record,
+                     int (*read_record)(FILE* file, void* record), size_t record_size) {
   char final_path[260], temporary[260], name[40];
   Component_Path(final_path, g_frame.inp_suffix);
   snprintf(name, sizeof name, "%s.XXXXXX", g_frame.inp_suffix);
@@ -135,7 +156,9 @@ int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record
   bool valid = true;
   if (written) {
     valid = !Holds_Non_Finite_Number(file);
-    written = ferror(file) == 0 && fsync(fileno(file)) == 0;
+    // A file that its own reader refuses would lose the component on the next opening.
+    if (valid && read_record != nullptr) written = Reads_Back(file, read_record, record, record_size);
+    written = written && ferror(file) == 0 && fsync(fileno(file)) == 0;
   }
   if (fclose(file) != 0) written = false;
   if (!valid) {
@@ -167,7 +190,8 @@ int Run_Module_Driver(const Module_Driver* module) {
   if (Edit_Module(module) == 0) return 0;
 
   // 7.-9. save: the input file first, and only when it is safely written the output list
-  return Save_Input_And_List(module->write_record, module->make_oli, module->record);
+  return Save_Input_And_List(module->write_record, module->make_oli, module->record, module->read_record,
+                             module->record_size);
 }
 
 int Load_Component_Input(int (*check_record)(void* record), int (*read_record)(FILE* file, void* record),
@@ -183,8 +207,9 @@ int Load_Component_Input(int (*check_record)(void* record), int (*read_record)(F
   return status != 0 ? Show_Read_Error() : 0;
 }
 
-int Save_Input_And_List(int (*write_record)(FILE* file, void* record), int (*make_oli)(void* record), void* record) {
-  if (Save_Record_File(write_record, record) != 0) return 0;
+int Save_Input_And_List(int (*write_record)(FILE* file, void* record), int (*make_oli)(void* record), void* record,
+                        int (*read_record)(FILE* file, void* record), size_t record_size) {
+  if (Save_Record_File(write_record, record, read_record, record_size) != 0) return 0;
   char path[260];
   unlink(Component_Path(path, g_frame.oli_suffix));
   if (make_oli(record) != 0) Show_Write_Error();

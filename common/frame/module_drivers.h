@@ -106,7 +106,11 @@ int Dialog_Finish_Editing(const char* help_topic = "FINISH_000");
 int Save_Input_File(const Module_Driver* module);
 // The same for any record and its writer (0 when the whole record was written, else a
 // status): a program with a driver of its own saves its input file with it.
-int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record);
+// With a reader, the written file is read back into a copy of the record (record_size bytes)
+// before it replaces the input file; a file that its own reader refuses (a name holding a
+// guillemet, say) is not saved: "Schreibfehler !!!", the old input file kept.
+int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record,
+                     int (*read_record)(FILE* file, void* record) = nullptr, size_t record_size = 0);
 
 // The record of a new editing run, from the component's input file when it exists (the reader
 // shows its own boxes, then "Lesefehler !!!" follows once more), else the record as it is (the
@@ -116,4 +120,5 @@ int Load_Component_Input(int (*check_record)(void* record), int (*read_record)(F
 // Saving at the end of editing: the input file safely (Save_Record_File), and only then the old
 // output list goes and make_oli writes the new one (a list that fails shows "Schreibfehler !!!",
 // the data stay saved). Returns 1 when the input file was saved, 0 when not (both files kept).
-int Save_Input_And_List(int (*write_record)(FILE* file, void* record), int (*make_oli)(void* record), void* record);
+int Save_Input_And_List(int (*write_record)(FILE* file, void* record), int (*make_oli)(void* record), void* record,
+                        int (*read_record)(FILE* file, void* record) = nullptr, size_t record_size = 0);

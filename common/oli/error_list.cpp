@@ -16,7 +16,10 @@ FILE* Create_Headed_File(const char* suffix, const char* head) {
   return file;
 }
 
+bool g_error_boxes_quiet = false;
+
 int Show_Error_Box(const char* text, int code) {
+  if (g_error_boxes_quiet) return code;
   Init_Message_();
   Fill_Message_(text);
   Draw_Message_();
@@ -78,6 +81,8 @@ void Set_ERR_Table_Colours() {
     setOLITableColours_(&colours);
   }
 }
+
+void Set_Error_Boxes_Quiet(bool quiet) { g_error_boxes_quiet = quiet; }
 
 int Show_Read_Error() { return Show_Error_Box("Lesefehler !!!", kStatusReadError); }
 int Show_Write_Error() { return Show_Error_Box("Schreibfehler !!!", kStatusWriteError); }

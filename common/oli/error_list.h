@@ -44,3 +44,6 @@ void Set_ERR_Table_Colours();
 int Show_Read_Error();
 int Show_Write_Error();
 int Show_Data_Error();
+// While set, the three boxes are not shown (they still return their status): a check that
+// reads a file only to see whether it can be read reports its own result.
+void Set_Error_Boxes_Quiet(bool quiet);

@@ -2,6 +2,7 @@
 // view, printing, the end dialog and saving.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +31,20 @@ bool g_make_oli_fails = false;
 int g_geometry_calls = 0;
 
 int Check(void* r) { return static_cast<Test_Record*>(r)->value < 0 ? 1 : 0; }
+// The writer's text (below) when set: the reader takes that text back as well as a value.
+const char* g_written_text = nullptr;
+// Set by the geometry sheet: from then on the reader refuses every file (a writer that writes
+// what its reader cannot take back).
+bool g_reader_refuses_after_edit = false, g_reader_refuses = false;
 int Read(FILE* f, void* r) {
+  if (g_reader_refuses) return Show_Read_Error();
+  if (g_written_text != nullptr) {
+    char text[200] = "";
+    const size_t n = fread(text, 1, sizeof text - 1, f);
+    text[n] = '\0';
+    if (strcmp(text, g_written_text) == 0) return 0;
+    rewind(f);
+  }
   int v = 0;
   if (fscanf(f, "%d", &v) != 1) return Show_Read_Error();
   static_cast<Test_Record*>(r)->value = v;
@@ -38,7 +52,6 @@ int Read(FILE* f, void* r) {
 }
 // The writer writes the value, or this text when it is set (what a proof type's writer would
 // print), or fails after writing part of its record.
-const char* g_written_text = nullptr;
 bool g_write_fails = false;
 int Write(FILE* f, void* r) {
   if (g_write_fails) {
@@ -65,6 +78,7 @@ int Make_Oli(void* r) {
 }
 void Geometry(void* r) {
   ++g_geometry_calls;
+  if (g_reader_refuses_after_edit) g_reader_refuses = true;
   static_cast<Test_Record*>(r)->value += 1;
 }
 const char* Picture(const void*) { return "TRMO_TEST"; }
@@ -89,6 +103,7 @@ class Module_Drivers : public testing::Test {
     g_geometry_calls = 0;
     g_written_text = nullptr;
     g_write_fails = false;
+    g_reader_refuses_after_edit = g_reader_refuses = false;
     HVRSetCloseFct_(Confirm_Close_Request);
   }
   void TearDown() override {
@@ -166,6 +181,22 @@ TEST_F(Module_Drivers, ARecordWithAValueThatIsNoFiniteNumberIsNotSaved) {
     EXPECT_EQ(Folder_Names("."), c.saved ? "0001_05.INP 0001_05.OLI " : "0001_05.INP ") << c.text;
     unlink("0001_05.OLI");
   }
+}
+
+// A written file that its own reader refuses would lose the component on the next opening:
+// the save reads it back, refuses it with the write error alone (the reader's box is not
+// shown) and keeps the old input file and list; no scratch file is left.
+TEST_F(Module_Drivers, AWrittenFileThatItsReaderRefusesIsNotSaved) {
+  Write_File("0001_05.INP", "3\n");
+  Write_File("0001_05.OLI", "alte Liste\n");
+  g_reader_refuses_after_edit = true;
+  EXPECT_EQ(Run("1\n8\nok\n"), 0);
+  EXPECT_EQ(Read_File("0001_05.INP"), "3\n");
+  EXPECT_EQ(Read_File("0001_05.OLI"), "alte Liste\n");
+  EXPECT_NE(screen_.find("Schreibfehler !!!"), std::string::npos) << screen_;
+  EXPECT_EQ(screen_.find("Lesefehler"), std::string::npos) << screen_;
+  EXPECT_EQ(Folder_Names("."), "0001_05.INP 0001_05.OLI ");
+  EXPECT_EQ(g_record.value, 4);  // the edited record is kept as it was (3 + 1)
 }
 
 // The saved input file gets the mode of a newly created file, whatever the scratch file had.
