@@ -583,7 +583,13 @@ bool Store(Sheet& sheet, Element& e, const std::string& text) {
       return true;
     }
     case K_TEXT: {
+      // A text field holds a name, and every input file frames a name in « and »: a name
+      // holding either would end early or not be read back, so it is refused.
       std::string cp850 = zw_to_cp850(text);
+      if (cp850.find_first_of("\xAE\xAF") != std::string::npos) {
+        zw_printf("Name mit « oder » nicht erlaubt: %s\n", text.c_str());
+        return false;
+      }
       if (static_cast<int>(cp850.size()) > e.width) cp850.resize(static_cast<size_t>(e.width));
       if (e.text_buffer != nullptr) {
         memcpy(e.text_buffer, cp850.data(), cp850.size());

@@ -240,6 +240,33 @@ TEST_F(Property_Sheet, NumberFieldTakesOnlyValuesOfTheSinglePrecisionRange) {
   }
 }
 
+// A text field holds a name, which an input file frames in « and »: a name holding either
+// would end early or not read back, so it is refused and the field keeps its name; any other
+// name (an umlaut, a blank, a quote) is taken.
+TEST_F(Property_Sheet, TextFieldRefusesANameWithAGuillemet) {
+  struct Case {
+    const char* value;
+    bool refused;
+    const char* stored;  // in code page 850
+  } const cases[] = {
+      {"A»B«C", true, "IPE300"}, {"A«B", true, "IPE300"},  {"»", true, "IPE300"},
+      {"HEB«", true, "IPE300"},  {"HEB200", false, "HEB200"}, {"Träger", false, "Tr\x84ger"},
+      {"U 2\"<>", false, "U 2\"<>"},
+  };
+  for (const Case& c : cases) {
+    Small_Sheet s;
+    s.Build();
+    Use_Event_Script(std::string("Profil = ") + c.value + "\nok\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    std::string screen = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(screen.find(std::string("Name mit « oder » nicht erlaubt: ") + c.value) != std::string::npos, c.refused)
+        << c.value << "\n" << screen;
+    EXPECT_STREQ(s.name, c.stored) << c.value;
+    Exit_Prop_Sheets_();
+  }
+}
+
 TEST_F(Property_Sheet, InactiveButtonIsNotPressed) {
   Small_Sheet s;
   s.Build();
