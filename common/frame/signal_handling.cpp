@@ -62,13 +62,17 @@ void Install_One(int posix_signal) {
 
 void Install_Signal_Handlers(void (*abort_callback)(void)) {
   for (int s : kPosixSignals) Install_One(s);
-  // A write beyond the file-size limit then fails like a full disk and is reported as a write
-  // error, instead of ending the program in the middle of a save.
-  signal(SIGXFSZ, SIG_IGN);
+  Ignore_File_Size_Signal();
   feclearexcept(FE_ALL_EXCEPT);
   g_signal_state.flag = 0;
   g_signal_state.abort_callback = abort_callback;
   Put_Signal_Response_to_Event_Loop_(&g_signal_state.flag, Show_Signal_Dialog);
+}
+
+void Ignore_File_Size_Signal() {
+  // A write beyond the file-size limit then fails like a full disk and is reported as a write
+  // error, instead of ending the program in the middle of a save.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 void Handle_Signal(int number, int fp_code) {

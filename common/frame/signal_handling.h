@@ -20,6 +20,10 @@ extern Signal_State g_signal_state;
 // Installs the handler for SIGABRT (1), SIGQUIT (7), SIGFPE (2) and SIGINT (4), resets the
 // floating-point unit and hands the flag and the dialog to the event loop.
 void Install_Signal_Handlers(void (*abort_callback)(void));
+// Ignores SIGXFSZ, so that a write beyond the file-size limit fails with an error the caller
+// reports ("Schreibfehler !!!") and the old file stays. Part of Install_Signal_Handlers; the
+// programs without signal handlers call it alone at start-up.
+void Ignore_File_Size_Signal();
 // Records a signal (runs in signal context).
 void Handle_Signal(int number, int fp_code);
 // The dialog "SIGNAL EMPFANGEN"; returns to go on, or ends through the abort callback.

@@ -10,6 +10,7 @@
 #include "common/frame/frame_context.h"
 #include "common/frame/module_drivers.h"
 #include "common/frame/screen_settings.h"
+#include "common/frame/signal_handling.h"
 #include "common/frame/start_up.h"
 #include "common/oli/error_list.h"
 #include "platform/zorbwin/zorbwin.h"
@@ -120,7 +121,9 @@ void Start_Connection_Program(int argument_count, char* arguments[], int proof_t
   // 1.-3. host, graphics mode, mouse, fonts, sheets
   Open_Program_Screen();
 
-  // 4.-6. settings (no signal handling), installation folders, trace switch
+  // 4.-6. settings (no signal handling, only the file-size signal ignored), installation
+  // folders, trace switch
+  Ignore_File_Size_Signal();
   Load_Environment_Settings(kSettings_Weldjoint);
   if (Check_Data_Paths() != 0) End_Program(0);
   g_frame.trace = getenv("ZORB_TEST") != nullptr ? 1 : 0;
