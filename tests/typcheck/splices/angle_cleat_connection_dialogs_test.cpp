@@ -191,10 +191,12 @@ TEST_F(Angle_Cleat_Dialogs, AngleFromTheProfileManager) {
   g_frame.temp_folder[0] = '\0';
 }
 
+// A name holding a guillemet of the file's name frame is refused by the text field itself, before
+// the sheet's own profile check sees it: the field keeps its name, and OK stores that one.
 TEST_F(Angle_Cleat_Dialogs, NameThatCannotBeSavedIsRefused) {
-  const std::string screen = Geometry("Profil HT = IPE\xC2\xBB" "500\nok\nabbruch\n", 1);
-  EXPECT_NE(screen.find("Unzul\xC3\xA4ssiges Profil!  IPE\xC2\xBB" "500"), std::string::npos) << screen;
-  EXPECT_STREQ(record.geometry.ht_name, "IPE500");
+  const std::string screen = Geometry("Profil HT = IPE\xC2\xBB" "500\nok\n", 0);
+  EXPECT_NE(screen.find("Name mit \xC2\xAB oder \xC2\xBB nicht erlaubt: IPE\xC2\xBB" "500"), std::string::npos) << screen;
+  EXPECT_STREQ(record.geometry.ht_name, "IPE500          ");
 }
 
 // The chooser alone, on a family and size as the parser gives them.
