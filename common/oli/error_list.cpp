@@ -1,5 +1,6 @@
 #include "common/oli/error_list.h"
 
+#include <cmath>
 #include <cstdarg>
 
 #include "common/frame/file_names.h"
@@ -48,6 +49,18 @@ int Write_ERR_Line_Fmt(FILE* error_file, int code, const char* format, ...) {
   va_end(args);
   if (message[0] != '\0') fprintf(error_file, " %s\n", message);
   return code;
+}
+
+bool All_Finite(std::initializer_list<double> values) {
+  for (double value : values)
+    if (!std::isfinite(value)) return false;
+  return true;
+}
+
+int Write_ERR_Not_Finite(FILE* error_file, int code, const char* what) {
+  if (what == nullptr || what[0] == '\0')
+    return Write_ERR_Line(error_file, code, "Ergebnis nicht berechenbar; Eingabewerte prüfen!");
+  return Write_ERR_Line_Fmt(error_file, code, "%s: Ergebnis nicht berechenbar; Eingabewerte prüfen!", what);
 }
 
 void Show_OLI_Table_File(FILE* file, const char* title, OLI_Table_Window* window) {

@@ -6,6 +6,8 @@
 
 #include <stdio.h>
 
+#include <initializer_list>
+
 constexpr int kStatusReadError = 101;
 constexpr int kStatusWriteError = 102;
 constexpr int kStatusDataError = 103;
@@ -24,6 +26,14 @@ int Write_ERR_Line(FILE* error_file, int code, const char* text);
 // empty message writes nothing.
 int Write_ERR_Line_Fmt(FILE* error_file, int code, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+
+// True when every value is a finite number: a check tests its results with it before it
+// states a verdict, since an infinity or no number compares as passed or prints as "inf".
+bool All_Finite(std::initializer_list<double> values);
+// The error line of a check whose result came out infinite or not a number (an input value the
+// check cannot work with, such as a partial factor of 1e-45): " <what>: Ergebnis nicht
+// berechenbar; Eingabewerte prüfen!" (what null or empty: the sentence alone). Returns code.
+int Write_ERR_Not_Finite(FILE* error_file, int code, const char* what);
 
 // The window of one kind of table sheet: flags, position, size, the two halves and six spare
 // values, filled on first use (the screen less a margin) and kept for the process.

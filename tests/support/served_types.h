@@ -36,3 +36,15 @@ int For_Each_Served_Type(const std::string& name, Body body) {
   }
   return served;
 }
+
+// One run of `program` ("typcheck 0001 <type> 5") in the folder of a served type. A run of these
+// walks must neither hang, nor refuse the component ("Lesefehler"), nor trip a sanitizer.
+inline Run_Result Run_Served_Type(const std::string& program, const std::string& folder, const std::string& type,
+                                  const std::map<std::string, std::string>& environment, const std::string& events) {
+  Run_Result result = Run_Program(folder, program, {"typcheck", "0001", type, "5"}, environment, events);
+  EXPECT_FALSE(result.timed_out);
+  EXPECT_EQ(result.output.find("Lesefehler"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("runtime error"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("AddressSanitizer"), std::string::npos) << result.output;
+  return result;
+}

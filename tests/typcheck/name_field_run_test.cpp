@@ -9,39 +9,12 @@
 #include <vector>
 
 #include "tests/support/served_types.h"
+#include "tests/support/sheet_fields.h"
 #include "tests/support/text_lines.h"
 
 namespace {
 
 const char kRefusal[] = "Name mit « oder » nicht erlaubt";
-
-// A name field: its handle and the name it shows.
-struct Name_Field {
-  int handle;
-  std::string name;
-};
-
-// The editable name fields of the first sheet in `segment` (the screen text after one toolbar
-// button).
-std::vector<Name_Field> Name_Fields_Of(const std::string& segment) {
-  std::vector<Name_Field> fields;
-  const std::vector<std::string> lines = Text_Lines(segment);
-  size_t k = 0;
-  while (k < lines.size() && (lines[k].rfind("=== ", 0) != 0 || lines[k] == "=== Bildschirm ===")) ++k;
-  for (++k; k < lines.size() && lines[k].rfind("  ", 0) == 0; ++k) {
-    const std::string& line = lines[k];
-    int handle = 0;
-    char kind[16] = "";
-    if (sscanf(line.c_str(), "  [%d] %15s", &handle, kind) != 2 || std::string(kind) != "Text") continue;
-    if (line.find("(inaktiv)") != std::string::npos) continue;
-    const size_t open = line.find("«"), close = line.rfind("»");
-    if (open == std::string::npos || close == std::string::npos || close < open) continue;
-    fields.push_back({handle, line.substr(open + 2, close - open - 2)});
-  }
-  return fields;
-}
-
-std::string Marker(int button) { return "marke " + std::to_string(button); }
 
 TEST(Name_Field_Run, ANameWithAGuillemetIsRefusedAndTheSavedComponentReopens) {
   int fields_seen = 0;
@@ -49,26 +22,16 @@ TEST(Name_Field_Run, ANameWithAGuillemetIsRefusedAndTheSavedComponentReopens) {
                                                                 const std::string& folder,
                                                                 const std::map<std::string, std::string>& env) {
     auto run = [&](const std::string& events) {
-      Run_Result result = Run_Program(folder, TYPCHECK_PROGRAM, {"typcheck", "0001", type, "5"}, env, events);
-      EXPECT_FALSE(result.timed_out);
-      EXPECT_EQ(result.output.find("Lesefehler"), std::string::npos) << result.output;
-      EXPECT_EQ(result.output.find("runtime error"), std::string::npos) << result.output;
-      EXPECT_EQ(result.output.find("AddressSanitizer"), std::string::npos) << result.output;
-      return result;
+      return Run_Served_Type(TYPCHECK_PROGRAM, folder, type, env, events);
     };
 
     // 1. the sheets of the four buttons, each left with OK; an unknown line marks each end
     std::string events;
     for (int button = 1; button <= 4; ++button) events += std::to_string(button) + "\nok\n" + Marker(button) + "\n";
-    const std::string screen = run(events).output;
-    std::vector<std::vector<Name_Field>> sheets;
-    size_t from = 0;
-    for (int button = 1; button <= 4; ++button) {
-      const size_t to = screen.find("Unbekannte Eingabe: " + Marker(button), from);
-      ASSERT_NE(to, std::string::npos) << screen;
-      sheets.push_back(Name_Fields_Of(screen.substr(from, to - from)));
-      from = to + 1;
-    }
+    const std::vector<std::string> pieces = Marked_Pieces(run(events).output, 4);
+    ASSERT_EQ(pieces.size(), 4u);
+    std::vector<std::vector<Sheet_Name>> sheets;
+    for (const std::string& piece : pieces) sheets.push_back(Name_Fields_Of(piece));
 
     // 2. the same steps: every name field given names with a guillemet (refused), then its own
     // plain name again (taken, though a looked-up profile may refresh its values); then saving
@@ -77,7 +40,7 @@ TEST(Name_Field_Run, ANameWithAGuillemetIsRefusedAndTheSavedComponentReopens) {
     size_t fields = 0;
     for (int button = 1; button <= 4; ++button) {
       events += std::to_string(button) + "\n";
-      for (const Name_Field& field : sheets[static_cast<size_t>(button - 1)]) {
+      for (const Sheet_Name& field : sheets[static_cast<size_t>(button - 1)]) {
         ++fields;
         for (const char* name : kRefused) events += "set " + std::to_string(field.handle) + " " + name + "\n";
         events += "set " + std::to_string(field.handle) + " " + field.name + "\n";

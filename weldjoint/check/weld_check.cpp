@@ -57,12 +57,6 @@ constexpr int kShear_Classes[6][kWelds_27 + 1] = {
 // Section type of the engine per kind 1..8.
 constexpr int kSection_Type[9] = {0, 0, 1, 2, 3, 4, 6, 10, 11};
 
-bool All_Finite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!isfinite(v)) return false;
-  return true;
-}
-
 // Every number of the record the check uses is a finite value.
 bool Input_Numbers_Finite(const Nachweis_Record_27* r) {
   const Weld_Layout_Block& l = r->layout;
