@@ -33,12 +33,6 @@ namespace {
 
 constexpr int kProofType = 16;
 
-// The path of a component file: prefix + suffix (the suffixes always fit).
-const char* Component_Path(char* buffer, const char* suffix) {
-  if (Build_Prefixed_Path(buffer, suffix, 260) == nullptr) buffer[0] = '\0';
-  return buffer;
-}
-
 // The input file's reader and writer in the form the shared reading and the safe save take.
 int Read_Beamjoint_Record(FILE* file, void* record) {
   return Read_Record_16(file, static_cast<Nachweis_Record_16*>(record));
@@ -145,7 +139,9 @@ void Start_Program_16(int argument_count, char* arguments[]) {
 
 int Run_Session_16() {
   // 1.-2. the input file, when there is one
-  Read_Component_Record(Read_Beamjoint_Record, &g_nachweis_record_16, &Default_Record_16, sizeof(Nachweis_Record_16));
+  if (Read_Component_Record(Read_Beamjoint_Record, &g_nachweis_record_16, &Default_Record_16,
+                            sizeof(Nachweis_Record_16)) != 0)
+    return 0;
 
   // 3. the result part, its typified header cleared
   Result_Pointer_16 = &g_nachweis_record_16.results;

@@ -35,12 +35,6 @@ namespace {
   exit(0);
 }
 
-// The path of a component file: prefix + suffix (the suffixes always fit).
-const char* Component_Path(char* buffer, const char* suffix) {
-  if (Build_Prefixed_Path(buffer, suffix, 260) == nullptr) buffer[0] = '\0';
-  return buffer;
-}
-
 // Both parts of the input file in the form the safe save takes: foundation, then column base.
 int Write_Both_Parts(FILE* file, void*) {
   int status = Write_Foundation_INP(file, &g_foundation_record);
@@ -213,15 +207,14 @@ int Load_Column_Base_Component() {
   Column_Base_Stale_Flag = 1;
 
   // 17. the input file, or the derived defaults
-  char path[260];
-  struct stat st;
-  if (stat(Component_Path(path, g_frame.inp_suffix), &st) != 0) {
+  FILE* file = nullptr;
+  const Input_File_Kind kind = Open_Component_Input(&file);
+  if (kind == kNoInputFile) {
     if (Derive_Foundation_Depth(&g_foundation_record) != 0) return Show_Data_Error();
     if (Derive_Column_Base_Record(&g_column_base_record) != 0) return Show_Data_Error();
     return 0;
   }
-  FILE* file = Open_Regular_File(path);
-  if (file == nullptr) return Show_Read_Error();
+  if (kind != kRegularInputFile) return Show_Read_Error();
   // the readers show their own boxes
   int status = Read_Foundation_INP(file, kFoundation_Block, &g_foundation_record);
   if (status == 0) status = Read_Column_Base_INP(file, &g_column_base_record);

@@ -8,6 +8,7 @@
 
 #include "colbase/frame/column_section.h"
 #include "colbase/frame/helpers/frame_state.h"
+#include "common/frame/file_names.h"
 #include "colbase/frame/program_frame.h"
 #include "colbase/plate/calc_progress_window.h"
 #include "colbase/plate/column_weld_design.h"
@@ -290,7 +291,7 @@ void Design_Welds(Calc_State& s, int k, double N, double H_1, double H_2, double
 // line loads, the anchors. False when it cannot be written.
 bool Write_Plate_Model(const Calc_State& s, const char* name) {
   const Column_Base_Record& r = *s.record;
-  FILE* file = fopen(name, "w");
+  FILE* file = Open_Replacing_File(name, "w");
   if (file == nullptr) return false;
   fprintf(file, " %f %f %f %d %d /\n", s.a, s.b, s.t, r.control.ndx, r.control.ndy);
   fprintf(file, " %d %f %f/\n", s.concrete + 1, s.gamma_c, s.tau_Rd_plate);

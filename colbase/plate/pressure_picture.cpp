@@ -8,6 +8,7 @@
 
 #include "colbase/plate/input_echo.h"
 #include "common/oli/error_list.h"
+#include "common/frame/file_names.h"
 #include "platform/zorbgrft/zorbgrft.h"
 
 namespace {
@@ -68,7 +69,7 @@ int Write_OLI_Pressure_Picture(FILE* oli, const Column_Base_Record* record, int 
                                double height, const char* title) {
   if (oli == nullptr) return kPressure_No_Results;
   // 1., 2. the whole file first, so that a bad one leaves only its line in the list
-  std::unique_ptr<FILE, File_Closer> file(input->result_file != nullptr ? fopen(input->result_file, "r") : nullptr);
+  std::unique_ptr<FILE, File_Closer> file(Open_Regular_File(input->result_file));
   if (file == nullptr) return Write_ERR_Line(oli, kPressure_No_Results, "keine Ergebnisse aus FEM-Berechnung");
   Pressure_Field f;
   const int status = Read_Pressure_Field(file.get(), &f);

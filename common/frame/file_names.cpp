@@ -1,5 +1,6 @@
 #include "common/frame/file_names.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -62,28 +63,21 @@ char* Build_Prefixed_Path(char* destination, const char* name, unsigned size) {
   return destination;
 }
 
+const char* Component_Path(char* buffer, const char* suffix) {
+  if (Build_Prefixed_Path(buffer, suffix, 260) == nullptr) buffer[0] = '\0';
+  return buffer;
+}
+
 char* Get_Prefixed_Path(const char* name) {
   return Build_Prefixed_Path(g_path, name, sizeof g_path);
 }
 
 FILE* Open_Prefixed_File(const char* name, const char* mode) {
   char path[260];
-  if (Build_Prefixed_Path(path, name, sizeof path) == nullptr) return nullptr;
+  if (mode == nullptr || Build_Prefixed_Path(path, name, sizeof path) == nullptr) return nullptr;
+  if (strcmp(mode, "r") == 0 || strcmp(mode, "rb") == 0) return Open_Regular_File(path);
+  if (mode[0] == 'w') return Open_Replacing_File(path, mode);
   return fopen(path, mode);
-}
-
-FILE* Open_Regular_File(const char* path) {
-  if (path == nullptr) return nullptr;
-  // Not blocking: opening a named pipe for reading would wait for a writer.
-  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat info;
-  FILE* file = nullptr;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
-    file = fdopen(fd, "r");
-  if (file == nullptr) close(fd);
-  return file;
 }
 
 int Read_Ints_From_Line(FILE* file, int values[], int n) {

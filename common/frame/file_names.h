@@ -8,6 +8,8 @@
 
 #include <stdio.h>
 
+#include "common/files/regular_files.h"
+
 // Sets the process-wide file prefix (at most its first 259 characters; null empties it).
 // Returns the prefix buffer.
 const char* Set_File_Prefix(const char* prefix);
@@ -16,15 +18,15 @@ const char* Set_File_Prefix(const char* prefix);
 // fit, writes the first size - 1 characters and returns null. Null destination: null; null
 // name: the prefix alone.
 char* Build_Prefixed_Path(char* destination, const char* name, unsigned size);
+// The path of a component file, prefix + suffix, into buffer[260] (empty when it does not fit,
+// which the short suffixes of the frame never do). Returns buffer.
+const char* Component_Path(char* buffer, const char* suffix);
 // Build_Prefixed_Path into a static buffer of 260 characters (overwritten by every call).
 char* Get_Prefixed_Path(const char* name);
-// Opens prefix + name with `mode`; null when the path does not fit or the file cannot be opened.
+// Opens prefix + name with `mode`: a mode that reads ("r", "rb") as Open_Regular_File, one that
+// writes ("w", "wb", "w+", "w+b") as Open_Replacing_File. Null when the path does not fit or the
+// file cannot be opened.
 FILE* Open_Prefixed_File(const char* name, const char* mode);
-// Opens `path` for reading only when it is a regular file (a symbolic link to one is followed):
-// a named pipe, a device or a folder in its place is refused without waiting on it. Null when
-// the file cannot be opened or is not a regular file.
-FILE* Open_Regular_File(const char* path);
-
 // Tells whether an fprintf result and the stream are sound: the record writers' test of a line.
 inline bool Written(FILE* file, int printed) { return printed >= 0 && ferror(file) == 0; }
 // One line of an input-file writer: fprintf, tested as Written tests it. Returns 0, or 102 after

@@ -40,12 +40,6 @@ void Draw_Picture(const Module_Driver* module, bool redraw) {
   Draw_Module_Picture(module->picture(module->record), module->picture_x, module->picture_y);
 }
 
-// The path of a component file: prefix + suffix (the suffixes always fit).
-const char* Component_Path(char* buffer, const char* suffix) {
-  if (Build_Prefixed_Path(buffer, suffix, 260) == nullptr) buffer[0] = '\0';
-  return buffer;
-}
-
 // Writes the output list and hands it on (print or view); a list that could not be written
 // is reported and not handed on, so no stale or missing list is shown.
 // A proof type that lets the engineer confirm the list first (mode 1 view, 2 print) writes and
@@ -129,20 +123,15 @@ bool Reads_Back(FILE* file, int (*read_record)(FILE* file, void* record), const 
 
 int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record,
                      int (*read_record)(FILE* file, void* record), size_t record_size) {
-  char final_path[260], temporary[260], name[40];
+  char final_path[260], temporary[300];
   Component_Path(final_path, g_frame.inp_suffix);
-  snprintf(name, sizeof name, "%s.XXXXXX", g_frame.inp_suffix);
-  if (Build_Prefixed_Path(temporary, name, sizeof temporary) == nullptr) return Show_Write_Error();
 
   // The record goes into a scratch file of its own beside the input file (created new, so two
   // programs saving the same component never write into one file); only a complete file
-  // replaces the input file, and the last save wins. The input file gets the mode a newly
-  // created file has (0666 less the umask), not the scratch file's 0600.
-  int fd = mkostemp(temporary, O_CLOEXEC);
+  // replaces the input file, and the last save wins.
+  int fd = Create_Scratch_Beside(final_path, temporary, sizeof temporary);
   if (fd < 0) return Show_Write_Error();
-  const mode_t mask = umask(0);
-  umask(mask);
-  FILE* file = fchmod(fd, 0666 & ~mask) == 0 ? fdopen(fd, "w+") : nullptr;
+  FILE* file = fdopen(fd, "w+");
   if (file == nullptr) {
     close(fd);
     unlink(temporary);
@@ -194,14 +183,21 @@ int Run_Module_Driver(const Module_Driver* module) {
                              module->record_size);
 }
 
+Input_File_Kind Open_Component_Input(FILE** file) {
+  *file = nullptr;
+  char path[260];
+  const Input_File_Kind kind = Input_File_Kind_Of(Component_Path(path, g_frame.inp_suffix));
+  if (kind != kRegularInputFile) return kind;
+  *file = Open_Regular_File(path);
+  return *file != nullptr ? kRegularInputFile : kUnusableInputFile;
+}
+
 int Load_Component_Input(int (*check_record)(void* record), int (*read_record)(FILE* file, void* record),
                          void* record) {
-  char path[260];
-  struct stat st;
-  if (stat(Component_Path(path, g_frame.inp_suffix), &st) != 0)
-    return check_record(record) != 0 ? Show_Data_Error() : 0;
-  FILE* file = Open_Regular_File(path);
-  if (file == nullptr) return Show_Read_Error();
+  FILE* file = nullptr;
+  const Input_File_Kind kind = Open_Component_Input(&file);
+  if (kind == kNoInputFile) return check_record(record) != 0 ? Show_Data_Error() : 0;
+  if (kind != kRegularInputFile) return Show_Read_Error();
   int status = read_record(file, record);
   fclose(file);
   return status != 0 ? Show_Read_Error() : 0;

@@ -10,6 +10,8 @@
 #include <stddef.h>
 #include <stdio.h>
 
+#include "common/frame/file_names.h"
+
 // Toolbar buttons a proof type keeps inactive for the whole run (bit k-1 for button k).
 constexpr int kInactiveButton2 = 1 << 1;
 constexpr int kInactiveButton3 = 1 << 2;
@@ -111,6 +113,14 @@ int Save_Input_File(const Module_Driver* module);
 // guillemet, say) is not saved: "Schreibfehler !!!", the old input file kept.
 int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record,
                      int (*read_record)(FILE* file, void* record) = nullptr, size_t record_size = 0);
+
+// Opens the component's input file (prefix + input suffix) for reading. Returns kNoInputFile
+// when nothing stands at its path (a new component; *file null), kRegularInputFile with the
+// open file (a symbolic link to a regular file is followed), and kUnusableInputFile (*file
+// null) when what stands there can be read as no input file: a folder, a named pipe, a socket,
+// a device, a dangling link, or a file that cannot be opened. The caller refuses the last with
+// "Lesefehler !!!" and never treats it as a new component, whose save would replace it.
+Input_File_Kind Open_Component_Input(FILE** file);
 
 // The record of a new editing run, from the component's input file when it exists (the reader
 // shows its own boxes, then "Lesefehler !!!" follows once more), else the record as it is (the

@@ -78,7 +78,8 @@ int Check_Data_Paths() {
 int Read_Position_Text(const char* component_id) {
   char name[16];
   snprintf(name, sizeof name, "%.4s%s", component_id, g_frame.txt_suffix);
-  FILE* file = fopen(name, "r");
+  // only a regular file: a named pipe in its place would hold the start-up forever
+  FILE* file = Open_Regular_File(name);
   if (file == nullptr) return 1;
   char line[99];
   bool have_line = fgets(line, sizeof line, file) != nullptr;

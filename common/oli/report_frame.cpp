@@ -378,7 +378,7 @@ const char* Read_Version_Text(const char* product_folder) {
   char path[512];
   const int length = snprintf(path, sizeof path, "%s/%s/VERSION", exec, Or_Empty(product_folder));
   if (length < 0 || static_cast<size_t>(length) >= sizeof path) return nullptr;
-  FILE* file = fopen(path, "r");
+  FILE* file = Open_Regular_File(path);
   if (file == nullptr) return nullptr;
   // The first line only, at most 255 characters; its line end (LF or CR LF) is not part of it.
   version[0] = '\0';

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 
 // --- tables of doubles ----------------------------------------------------------------------
@@ -405,7 +406,7 @@ void Lookup_Typified_Connection_Table(const char* name, int column, int type, do
 int Load_Typified_IH_Table(const char* path, int* error_line) {
   g_ih_file_tried = true;
   if (error_line != nullptr) *error_line = 0;
-  FILE* file = path != nullptr ? fopen(path, "r") : nullptr;
+  FILE* file = Open_Regular_File(path);
   if (file == nullptr) return 1;
   // 1. read into a copy, all not available
   static Typified_IH_Data loaded;
@@ -486,7 +487,7 @@ int Lookup_Trapezoidal_Sheet_Table(const char* type, int position, double t, int
 int Load_Trapezoidal_Sheet_Table(const char* path, int* error_line) {
   g_sheet_file_tried = true;
   if (error_line != nullptr) *error_line = 0;
-  FILE* file = path != nullptr ? fopen(path, "r") : nullptr;
+  FILE* file = Open_Regular_File(path);
   if (file == nullptr) return 1;
   static Sheet_Table_Data data;
   data = Build_Sheet_Table(false);

@@ -1,12 +1,14 @@
 #include "platform/hvr/hvr.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -168,14 +170,54 @@ int HVRProcessExitCode_(int handle) {
   return WEXITSTATUS(p.status);
 }
 
+namespace {
+
+// Adds the processes that `pid` started, and theirs, to `family` (the kernel lists each
+// thread's children in /proc/<pid>/task/<tid>/children).
+void Collect_Descendants(pid_t pid, std::vector<pid_t>& family) {
+  if (family.size() > 4096) return;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* listing = opendir(tasks.c_str());
+  if (listing == nullptr) return;
+  while (dirent* task = readdir(listing)) {
+    if (task->d_name[0] == '.') continue;
+    FILE* file = fopen((tasks + "/" + task->d_name + "/children").c_str(), "r");
+    if (file == nullptr) continue;
+    for (int child = 0; fscanf(file, "%d", &child) == 1;) {
+      family.push_back(child);
+      Collect_Descendants(child, family);
+    }
+    fclose(file);
+  }
+  closedir(listing);
+}
+
+void Signal_All(const std::vector<pid_t>& family, int signal) {
+  for (pid_t pid : family) kill(pid, signal);
+}
+
+}  // namespace
+
 void EndHVRProcess_(int handle) {
   if (CheckHVRProcess_(handle) == 0) return;
   Process& p = g_processes[handle - 1];
+  // The program and whatever it started: a manager run through the command interpreter, or
+  // one that leaves a helper behind, must not stay when it is ended.
+  std::vector<pid_t> family;
+  Collect_Descendants(p.pid, family);
   kill(p.pid, SIGTERM);
+  Signal_All(family, SIGTERM);
   for (int waited = 0; CheckHVRProcess_(handle) != 0; waited += 10) {
     if (waited == 1000) kill(p.pid, SIGKILL);
     HVRSleep_(10);
   }
+  // the helpers that ignored SIGTERM and, now orphaned, are no children of ours to wait for
+  for (pid_t pid : family)
+    if (kill(pid, 0) == 0) {
+      HVRSleep_(100);
+      Signal_All(family, SIGKILL);
+      break;
+    }
 }
 
 void ShowHVRProcessWindow_(int) {}

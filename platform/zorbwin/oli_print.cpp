@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/zorbwin/oli_layout.h"
+#include "platform/zorbwin/oli_printer_process.h"
 #include "platform/zorbwin/zw_internal.h"
 
 namespace {
@@ -447,7 +448,7 @@ Surface_Ptr Load_Picture(const std::string& name) {
   for (const std::string& candidate : candidates) {
     std::string path = zw_picture_path(candidate.c_str());
     if (path.empty()) continue;
-    FILE* file = fopen(path.c_str(), "rb");
+    FILE* file = zw_open_regular_file(path.c_str());
     if (file == nullptr) continue;
     unsigned char magic[8] = {};
     size_t n = fread(magic, 1, sizeof magic, file);

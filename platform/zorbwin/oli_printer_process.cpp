@@ -8,13 +8,26 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
+FILE* zw_open_regular_file(const char* path) {
+  if (path == nullptr) return nullptr;
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  FILE* file = nullptr;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
+    file = fdopen(fd, "rb");
+  if (file == nullptr) close(fd);
+  return file;
+}
+
 bool zw_read_oli_lines(const char* path, std::vector<std::string>& lines) {
-  FILE* file = path != nullptr ? fopen(path, "rb") : nullptr;
+  FILE* file = zw_open_regular_file(path);
   if (file == nullptr) return false;
   char buffer[1024];
   std::string line;

@@ -3,6 +3,7 @@
 // This header is shared by the window layer, which starts the printer, and the printer itself.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ enum ZW_Printer_Exit {
   ZW_PRINTER_LIST_UNREADABLE = 2, // the list cannot be read
   ZW_PRINTER_USAGE = 64           // not two arguments
 };
+
+// Opens `path` for reading ("rb") only when it is a regular file (a symbolic link to one is
+// followed); a named pipe, a device or a folder in its place is refused at once, never waited
+// on. Null when it cannot be opened or is no regular file.
+FILE* zw_open_regular_file(const char* path);
 
 // Reads the lines of an output list without their line ends (CR LF or LF); a last line without
 // its end counts. Returns false when the list cannot be read (missing, a folder, a read error).

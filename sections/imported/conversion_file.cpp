@@ -79,7 +79,7 @@ void Write_MPN_File(int n) {
   // 2. nothing to keep
   if (Count_Imported_Sections() == 0) return;
   // 3. the new file
-  FILE* file = fopen(name, "wb");
+  FILE* file = Open_Replacing_File(name, "wb");
   if (file == nullptr) {
     Init_Message_();
     Fill_Message_("Dateieröffnungsfehler:");
@@ -201,7 +201,7 @@ Imported_Section_Text* Start_PRAN_Program(int mode, Imported_Section_Text* node)
   if (!XPRT_File_Name(exchange, sizeof exchange)) return node;
   unlink(exchange);
   if (node != nullptr && (node->kind & mode) != 0 && node->text != nullptr) {
-    FILE* out = fopen(exchange, "wb");
+    FILE* out = Open_Replacing_File(exchange, "wb");
     if (out != nullptr) {
       const bool written =
           fwrite(node->text, 1, static_cast<size_t>(node->length - 1), out) ==

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <dirent.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,3 +56,25 @@ inline std::string Newest_Snapshot(const std::string& folder) {
   std::sort(files.begin(), files.end());
   return Read_Whole(folder + "/" + files.back());
 }
+
+// While it lives, files this process writes may grow to `bytes` only and SIGXFSZ is ignored: a
+// write beyond the limit fails as on a full disk. Both are restored at its end.
+class File_Size_Limit {
+ public:
+  explicit File_Size_Limit(long bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_limit_);
+    old_handler_ = signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {static_cast<rlim_t>(bytes), old_limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~File_Size_Limit() {
+    setrlimit(RLIMIT_FSIZE, &old_limit_);
+    signal(SIGXFSZ, old_handler_);
+  }
+  File_Size_Limit(const File_Size_Limit&) = delete;
+  File_Size_Limit& operator=(const File_Size_Limit&) = delete;
+
+ private:
+  struct rlimit old_limit_ {};
+  void (*old_handler_)(int) = SIG_DFL;
+};

@@ -25,12 +25,13 @@ const char kGirderFile[] =
 class Weld_Driver_Run : public testing::Test {
  protected:
   void SetUp() override { folder_ = Make_Test_Folder("weld_driver_run"); }
-  Run_Result Run(const std::string& events) {
+  Run_Result Run(const std::string& events, long file_size_limit = -1) {
     const std::map<std::string, std::string> env = {
         {"DATA", folder_},         {"EXEC", folder_},         {"TEMP", folder_},
         {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
         {"ZORBWIN_SNAPSHOT", snapshots_.empty() ? kUnset : snapshots_}, {"ZORBWIN_SIZE", kUnset}};
-    Run_Result run = Run_Program(folder_, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, env, events);
+    Run_Result run =
+        Run_Program(folder_, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, env, events, 30, file_size_limit);
     EXPECT_FALSE(run.timed_out) << run.output;
     return run;
   }
@@ -133,12 +134,11 @@ TEST_F(Weld_Driver_Run, ComputeAndViewShowsAndPrintPrintsTheList) {
   EXPECT_NE(list.find("#END_OF_TEXT\n", report), std::string::npos) << list;
 }
 
-// A list that cannot be written completely (here the list is the full device, where every
-// write fails) is reported with "Schreibfehler !!!" and neither shown nor printed.
+// A list that cannot be written completely (here a file-size limit that the work files keep
+// and the list passes) is reported with "Schreibfehler !!!" and neither shown nor printed.
 TEST_F(Weld_Driver_Run, AListThatCannotBeWrittenIsNeitherShownNorPrinted) {
   Write_File(folder_ + "/0001_05.INP", kGirderFile);
-  ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_05.OLI").c_str()), 0);
-  Run_Result run = Run("5\n6\n8\nspeichern = nein\nok\n");
+  Run_Result run = Run("5\n6\n8\nspeichern = nein\nok\n", 200);
   EXPECT_EQ(run.exit_code, 0) << run.output;
   size_t boxes = 0;
   for (size_t at = run.output.find("| Schreibfehler !!! |"); at != std::string::npos;
@@ -189,15 +189,15 @@ TEST_F(Weld_Driver_Run, UnreadableInputFileGivesTheDefaultImage) {
   }
 }
 
-// A save that cannot replace the input file (here a folder stands in its place) keeps the old
-// files: "Schreibfehler !!!", exit code 0, the list kept, no scratch file left.
-TEST_F(Weld_Driver_Run, AFailedSaveKeepsBothOldFiles) {
+// A folder in the input file's place is no component: "Lesefehler !!!", the run ends with exit
+// code 0 before any editing, and neither it nor the old list is touched, no scratch file left.
+TEST_F(Weld_Driver_Run, AFolderInTheInputFilesPlaceIsRefusedAndTheOldFilesStay) {
   ASSERT_EQ(mkdir((folder_ + "/0001_05.INP").c_str(), 0777), 0);
   Write_File(folder_ + "/0001_05.OLI", "alte Liste\n");
   Run_Result run = Run("8\nok\n");
   EXPECT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_NE(run.output.find("| Lesefehler"), std::string::npos) << run.output;  // it cannot be read either
-  EXPECT_NE(run.output.find("| Schreibfehler !!! |"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("| Lesefehler !!! |"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Schreibfehler"), std::string::npos) << run.output;  // no save was tried
   EXPECT_EQ(File("0001_05.OLI"), "alte Liste\n");
   const std::string names = Output_Of("ls -A '" + folder_ + "'");
   EXPECT_EQ(names, ".events\n.output\n0001_05.INP\n0001_05.OLI\n");

@@ -25,12 +25,6 @@ namespace {
 
 constexpr int kProofType = 27;
 
-// The path of a component file: prefix + suffix (the suffixes always fit).
-const char* Component_Path(char* buffer, const char* suffix) {
-  if (Build_Prefixed_Path(buffer, suffix, 260) == nullptr) buffer[0] = '\0';
-  return buffer;
-}
-
 // The input file's reader and writer in the form the shared reading and the safe save take.
 int Read_Weld_Record(FILE* file, void* record) {
   return Read_Record_27(file, static_cast<Nachweis_Record_27*>(record));
@@ -145,14 +139,14 @@ void Start_Connection_Program(int argument_count, char* arguments[], int proof_t
   End_Program(run());
 }
 
-void Read_Component_Record(int (*read_record)(FILE* file, void* record), void* record, const void* defaults,
-                           size_t record_size) {
+int Read_Component_Record(int (*read_record)(FILE* file, void* record), void* record, const void* defaults,
+                          size_t record_size) {
   Set_File_Prefix(g_frame.component_id);
-  char path[260];
-  struct stat st;
-  if (stat(Component_Path(path, g_frame.inp_suffix), &st) != 0) return;
-  FILE* file = Open_Regular_File(path);
-  if (file == nullptr || read_record(file, record) == 0) {
+  FILE* file = nullptr;
+  const Input_File_Kind kind = Open_Component_Input(&file);
+  if (kind == kNoInputFile) return 0;
+  if (kind != kRegularInputFile) return Show_Read_Error();
+  if (read_record(file, record) == 0) {
     Init_Message_();
     Set_Message_Title_("Lesefehler");
     Fill_Message_("Die Daten können nicht gelesen werden!");
@@ -161,7 +155,8 @@ void Read_Component_Record(int (*read_record)(FILE* file, void* record), void* r
     Draw_Message_();
     memcpy(record, defaults, record_size);
   }
-  if (file != nullptr) fclose(file);
+  fclose(file);
+  return 0;
 }
 
 void Start_Weld_Program(int argument_count, char* arguments[]) {
@@ -171,7 +166,9 @@ void Start_Weld_Program(int argument_count, char* arguments[]) {
 
 int Run_Weld_Program() {
   // 1.-2. the input file, when there is one
-  Read_Component_Record(Read_Weld_Record, &g_nachweis_record_27, &kDefault_Record_27, sizeof(Nachweis_Record_27));
+  if (Read_Component_Record(Read_Weld_Record, &g_nachweis_record_27, &kDefault_Record_27,
+                            sizeof(Nachweis_Record_27)) != 0)
+    return 0;
   char path[260];
 
   // 3.

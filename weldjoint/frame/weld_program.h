@@ -27,9 +27,12 @@ void Show_Global_Help_27();
 [[noreturn]] void Start_Connection_Program(int argument_count, char* arguments[], int proof_type, int inactive_buttons,
                                            int (*run)());
 // Sets the file prefix and, when the component's input file exists, reads it with read_record;
-// a file that cannot be opened or read shows the box "Lesefehler" and the defaults are copied
-// over the whole record. Without an input file the record is left as it is.
-void Read_Component_Record(int (*read_record)(FILE* file, void* record), void* record, const void* defaults,
+// a file that cannot be read shows the box "Lesefehler" and the defaults are copied over the
+// whole record. Without an input file the record is left as it is. Returns 0 when editing may
+// start; 101 after the box "Lesefehler !!!" when what stands at the input file's path is no
+// regular file (a pipe, a folder, a device, a dangling link) or cannot be opened: the run
+// ends there, so that no save replaces it.
+int Read_Component_Record(int (*read_record)(FILE* file, void* record), void* record, const void* defaults,
                            size_t record_size);
 
 // The whole start of weldjoint <id> 27 <process number>; never returns. Exit code 1 after

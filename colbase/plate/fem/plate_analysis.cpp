@@ -12,6 +12,7 @@
 #include "colbase/plate/fem/plate_progress.h"
 #include "colbase/plate/fem/profile_solver.h"
 #include "colbase/plate/fem/work_memory.h"
+#include "common/files/regular_files.h"
 
 void (*Plate_Iteration_Display)(const int& iteration) = nullptr;
 void (*Plate_Convergence_Display)(const float& error, const float& tolerance) = nullptr;
@@ -135,7 +136,7 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
   Plate_File_Name(res.scratch_name, base, "b.tmp");
   res.scratch = Open_Plate_Scratch(res.scratch_name);
   Plate_File_Name(file_name, base, "f.inp");
-  res.model = fopen(file_name, "r");
+  res.model = Open_Regular_File(file_name);
 
   // 2. the work array: the full request, else what is left below the largest free block
   void* block = nullptr;

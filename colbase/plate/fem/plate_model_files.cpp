@@ -5,13 +5,14 @@
 #include <string.h>
 
 #include "colbase/plate/fem/free_format_reader.h"
+#include "common/files/regular_files.h"
 
 Plate_Model g_plate_model;
 FILE* g_plate_listing = nullptr;
 
 bool Open_Plate_Listing(const char* name) {
   Close_Plate_Listing();
-  g_plate_listing = fopen(name, "w");
+  g_plate_listing = Open_Replacing_File(name, "w");
   if (g_plate_listing == nullptr) return false;
   fputs("#SHOWTABLE\n 1 0 0\n aus FEM_PL\n 0 0 -1 -1\n", g_plate_listing);
   return true;
@@ -108,7 +109,7 @@ int Read_Plate_Model(FILE* file, Plate_Model& m) {
 
 int Write_Plate_Result(const char* name, int nkoor, int nele, const double coordinates[], const int corners[],
                        const double pressures[], double p_min, double p_max) {
-  FILE* file = fopen(name, "w");
+  FILE* file = Open_Replacing_File(name, "w");
   if (file == nullptr) return -1;
   fprintf(file, " %d %d 4\n", nkoor, nele);
   for (int k = 0; k < nkoor; ++k) fprintf(file, "%10.3f%10.3f\n", coordinates[2 * k], coordinates[2 * k + 1]);
@@ -124,7 +125,7 @@ int Write_Plate_Result(const char* name, int nkoor, int nele, const double coord
   return 0;
 }
 
-FILE* Open_Plate_Scratch(const char* name) { return fopen(name, "w+b"); }
+FILE* Open_Plate_Scratch(const char* name) { return Open_Replacing_File(name, "w+b"); }
 
 int Write_Plate_Scratch(FILE* file, const double values[], int count) {
   if (file == nullptr || count < 0) return -1;

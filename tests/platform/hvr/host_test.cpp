@@ -2,6 +2,7 @@
 // stream left off.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -75,6 +76,40 @@ TEST(Host, StartedProgramReadsTheLinesThatFollow) {
   ASSERT_EQ(zw_read_event(line), ZW_LINE);
   EXPECT_EQ(line, "dritte");
   EXPECT_EQ(HVRSpawnv_("/no/such/program", argv.data()), -1);
+}
+
+// A program that never answers is ended with what it started: a shell that ignores SIGTERM
+// and waits on a helper of its own leaves neither behind.
+TEST(Host, EndingAProgramEndsWhatItStartedToo) {
+  const std::string folder = Make_Test_Folder("end_family");
+  const std::string helper = folder + "/helper";
+  const std::string script = "trap '' TERM; sleep 1000 & echo $! > '" + helper + ".tmp'; mv '" + helper +
+                             ".tmp' '" + helper + "'; wait";
+  std::vector<std::string> args = {"/bin/sh", "-c", script};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const int handle = HVRSpawnv_("/bin/sh", argv.data());
+  ASSERT_GT(handle, 0);
+  for (int i = 0; i < 500 && Read_File(helper).empty(); ++i) HVRSleep_(10);
+  const pid_t helper_pid = static_cast<pid_t>(atoi(Read_File(helper).c_str()));
+  ASSERT_GT(helper_pid, 0);
+  ASSERT_EQ(CheckHVRProcess_(handle), 1);
+  EndHVRProcess_(handle);
+  EXPECT_EQ(CheckHVRProcess_(handle), 0);
+  // the orphaned helper is gone, or a zombie until whoever adopted it reaps it
+  auto ended = [](pid_t pid) {
+    if (kill(pid, 0) != 0) return true;
+    const std::string stat = Read_File("/proc/" + std::to_string(pid) + "/stat");
+    const size_t paren = stat.rfind(')');
+    return paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] == 'Z';
+  };
+  bool gone = false;
+  for (int i = 0; i < 200 && !gone; ++i) {
+    gone = ended(helper_pid);
+    if (!gone) HVRSleep_(10);
+  }
+  EXPECT_TRUE(gone);
 }
 
 }  // namespace

@@ -263,8 +263,8 @@ TEST_F(Strap_Frame_Corner_Output, ListThatCannotBeOpenedIsReported) {
 }
 
 TEST_F(Strap_Frame_Corner_Output, ListThatCannotBeWrittenIsReported) {
-  if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_05.OLI").c_str()), 0);
+  // A file-size limit the list passes: it cannot be written whole.
+  const File_Size_Limit limit(16);
   Nachweis_Record_10 r = Example();
   EXPECT_EQ(Write_OLI_10(&r, nullptr), 1);
 }

@@ -244,9 +244,8 @@ TEST_F(Bending_Splice_Output, ListThatCannotBeOpenedOrWrittenIsReported) {
   EXPECT_FALSE(Exists(folder_ + "/0001_05.ERR"));
   EXPECT_FLOAT_EQ(r.geometry.t_S, 0.0f);  // the check did not run
   ASSERT_EQ(rmdir((folder_ + "/0001_05.OLI").c_str()), 0);
-  // A full device takes the file but not its contents.
-  if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_05.OLI").c_str()), 0);
+  // A file-size limit the list passes: it cannot be written whole.
+  const File_Size_Limit limit(16);
   EXPECT_EQ(Write_OLI_3(&r), 1);
   EXPECT_EQ(Write_OLI_Results_3(nullptr, &r), 1);
 }

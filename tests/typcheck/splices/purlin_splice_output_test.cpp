@@ -258,9 +258,8 @@ TEST_F(Purlin_Splice_Output, ListThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(Exists(folder_ + "/0001_07.ERR"));  // nothing else happened
   rmdir((folder_ + "/0001_07.OLI").c_str());
 
-  // A full device takes the file but not its contents.
-  if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_07.OLI").c_str()), 0);
+  // A file-size limit the list passes: it cannot be written whole.
+  const File_Size_Limit limit(16);
   EXPECT_EQ(Write_OLI_21(&r), 1);
 }
 

@@ -214,9 +214,8 @@ TEST_F(Tension_Splice_Output, ListThatCannotBeOpenedIsReported) {
 }
 
 TEST_F(Tension_Splice_Output, ListThatCannotBeWrittenIsReported) {
-  // A full device takes the file but not its contents.
-  if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_05.OLI").c_str()), 0);
+  // A file-size limit the list passes: it cannot be written whole.
+  const File_Size_Limit limit(16);
   Nachweis_Record_1 r = Example();
   EXPECT_EQ(Write_OLI_1(&r), 1);
 }

@@ -191,8 +191,8 @@ TEST_F(Typified_Shear_Connection_Output, ListThatCannotBeOpenedOrWrittenIsReport
   EXPECT_FALSE(Exists(folder_ + "/0001_05.ERR"));  // nothing else happened
   ASSERT_EQ(rmdir((folder_ + "/0001_05.OLI").c_str()), 0);
 
-  if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_05.OLI").c_str()), 0);
+  // A file-size limit the list passes: it cannot be written whole.
+  const File_Size_Limit limit(16);
   EXPECT_EQ(Write_OLI_23(&r), 1);
 }
 

@@ -303,8 +303,8 @@ TEST_F(Unstiffened_Beam_Connection_Output, ListThatCannotBeOpenedIsReported) {
 }
 
 TEST_F(Unstiffened_Beam_Connection_Output, ListThatCannotBeWrittenIsReported) {
-  if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ASSERT_EQ(symlink("/dev/full", (folder_ + "/0001_05.OLI").c_str()), 0);
+  // A file-size limit the list passes: it cannot be written whole.
+  const File_Size_Limit limit(16);
   Nachweis_Record_22 r = Example();
   EXPECT_EQ(Write_OLI_22(&r), 1);
 }

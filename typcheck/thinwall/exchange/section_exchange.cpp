@@ -250,7 +250,7 @@ void Import_External_Section() {
 
   // 2. the current section for the program
   if (have_exchange) {
-    FILE* out = fopen(exchange, "w");
+    FILE* out = Open_Replacing_File(exchange, "w");
     if (out == nullptr) {
       unlink(exchange);  // never removes a folder standing there
     } else {
@@ -284,7 +284,7 @@ void Import_External_Section() {
   }
 
   // 7. the returned block
-  FILE* in = fopen(exchange, "r");
+  FILE* in = Open_Regular_File(exchange);
   if (in == nullptr || Read_Section_Block(in) != 0) {
     Reset_Imported_Section();  // no half-read header or name
     PrintMessage_("Fehler beim Lesen\ndes Querschnitts !!!");
