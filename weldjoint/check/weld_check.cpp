@@ -21,6 +21,7 @@
 #include "weldjoint/drawing/connection_drawing.h"
 
 Weld_Check_Status_27 Weld_Check_Status;
+const char kProfile_Dimensions_Message_27[] = "Profilabmessungen <= 0; bitte Werte größer als 0 eingeben!";
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr char kBadGamma[] =
     "Materialsicherheitsbeiwert \xC0╬\\M╬r <= 0; bitte einen Wert größer als 0 eingeben!";
 constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
 constexpr char kNoWeldStrength[] = "Festigkeit der Schweißnaht <= 0; Stahlsorte wählen!";
-constexpr char kBadDimensions[] = "Profilabmessungen <= 0; bitte Werte größer als 0 eingeben!";
 constexpr char kBadKind[] = "Profilart ungültig; bitte die Geometrie neu eingeben!";
 constexpr char kBadArrangement[] = "Nahtanordnung ungültig; bitte die Geometrie neu eingeben!";
 constexpr char kBadMode[] = "Berechnungsart ungültig; bitte die Geometrie neu eingeben!";
@@ -265,7 +265,7 @@ int Nachweis_27(Nachweis_Record_27* record, FILE* error_file, FILE* trace_file) 
     Weld_Check_Status.input_error = 1;
     return Write_ERR_Line(error_file, 1, kNoProfile);
   }
-  if (!Dimensions_Usable(layout, kind)) return Write_ERR_Line(error_file, 1, kBadDimensions);
+  if (!Dimensions_Usable(layout, kind)) return Write_ERR_Line(error_file, 1, kProfile_Dimensions_Message_27);
   // 3. start thickness
   const double a_start = layout.aw_start < static_cast<float>(kSmallest_Start) ? kMin_Weld_Thickness : layout.aw_start;
   record->aw = static_cast<float>(a_start);
