@@ -41,8 +41,8 @@ void PrintTo(const Walk_Case& c, std::ostream* os) { *os << c.name; }
 
 // A plate girder with eight single welds and user-defined materials (so that both material
 // sheets open), a tube and a round bar with their all-round welds, a flat bar with four single
-// welds, and a box section designed all round under a torsional moment (whose load sheet takes
-// M_x).
+// welds, a box section designed all round under a torsional moment (whose load sheet takes
+// M_x), and a channel, a tee and an angle by their dimensions with single welds.
 const Walk_Case kCases[] = {
     {"girder",
      "V1.1/2002\n  0\n  0\n    \xAE" "BT300\xAF \xAE" "BT (h=300)\xAF 300.00 200.00 15.00 10.00 0.00\n"
@@ -73,6 +73,24 @@ const Walk_Case kCases[] = {
      "   1.10 -100.00 40.00 20.00 10.00 20.00 5.00 40.00\n  6 6 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
      "  1\n  20.000000\n  2 2\n  2.000000\n 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n"
      " 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00\n",
+     {kGeometry, kProfile, kLoads}},
+    {"channel",
+     "V1.1/2002\n  2\n  0\n    \xAEU\xAF \xAEU\xAF 300.00 100.00 16.00 10.00 0.00\n"
+     "   1.10 50.00 30.00 5.00 5.00 2.00 0.00 75.00\n  6 6 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
+     "  0\n  20.000000\n  1 2\n  5.000000\n 100.00 60.00 300.00 250.00 60.00 100.00 0.00 0.00\n"
+     " 5.00 5.00 5.00 5.00 5.00 5.00 0.00 0.00\n",
+     {kGeometry, kProfile, kLoads}},
+    {"tee",
+     "V1.1/2002\n  3\n  0\n    \xAET\xAF \xAET\xAF 150.00 150.00 12.00 10.00 0.00\n"
+     "   1.10 50.00 30.00 5.00 5.00 2.00 0.00 75.00\n  6 6 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
+     "  0\n  20.000000\n  1 2\n  4.000000\n 150.00 60.00 60.00 130.00 130.00 0.00 0.00 0.00\n"
+     " 4.00 4.00 4.00 4.00 4.00 0.00 0.00 0.00\n",
+     {kGeometry, kProfile, kLoads}},
+    {"angle",
+     "V1.1/2002\n  4\n  0\n    \xAEL\xAF \xAEL\xAF 100.00 80.00 8.00 8.00 0.00\n"
+     "   1.10 50.00 10.00 10.00 0.00 0.00 0.00 75.00\n  6 6 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
+     "  0\n  20.000000\n  1 2\n  4.000000\n 100.00 92.00 72.00 80.00 0.00 0.00 0.00 0.00\n"
+     " 4.00 4.00 4.00 4.00 0.00 0.00 0.00 0.00\n",
      {kGeometry, kProfile, kLoads}},
 };
 

@@ -241,6 +241,15 @@ TEST_F(Weld_Check, UnusableLayoutsMarkTheInputAsUnusable) {
   }
 }
 
+// A stopped run: non-zero, its one error line, and no weld result left.
+void Expect_Stopped(const Check_Run& run, const Nachweis_Record_27& r, const std::string& line, const char* what) {
+  EXPECT_NE(run.result, 0) << what;
+  EXPECT_EQ(run.errors, line) << what;
+  EXPECT_EQ(r.util_w_sigma, 0.0f) << what;
+  EXPECT_EQ(r.util_w_v, 0.0f) << what;
+  EXPECT_EQ(r.A_w, 0.0f) << what;
+}
+
 // Input that makes the check meaningless stops it with an error line and non-zero; the result
 // part is left empty.
 TEST_F(Weld_Check, BadInputStopsWithAnErrorLine) {
@@ -288,11 +297,7 @@ TEST_F(Weld_Check, BadInputStopsWithAnErrorLine) {
     r.N_d = 100;
     Draw_Record(&r);
     k.change(r);
-    const Check_Run run = Run_Check(&r);
-    EXPECT_NE(run.result, 0) << k.what;
-    EXPECT_EQ(run.errors, k.line) << k.what;
-    EXPECT_EQ(r.util_w_sigma, 0.0f) << k.what;
-    EXPECT_EQ(r.A_w, 0.0f) << k.what;
+    Expect_Stopped(Run_Check(&r), r, k.line, k.what);
   }
 }
 
@@ -327,12 +332,9 @@ TEST_F(Weld_Check, ResultsThatAreNoFiniteNumberStopTheCheck) {
     r.Vz_d = 50;
     r.My_d = 10;
     k.change(r);
-    const Check_Run run = Draw_And_Check(&r);
-    EXPECT_NE(run.result, 0) << k.what;
-    EXPECT_EQ(run.errors, k.line) << k.what;
+    Expect_Stopped(Draw_And_Check(&r), r, k.line, k.what);
     EXPECT_EQ(r.sigma_R_d, 0.0f) << k.what;
     EXPECT_EQ(r.util_sigma, 0.0f) << k.what;
-    EXPECT_EQ(r.util_w_v, 0.0f) << k.what;
   }
   // a large partial factor still gives a result
   Nachweis_Record_27 r = Make_Record(kGirder);
