@@ -13,6 +13,11 @@ int g_drawing_font = 0;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kText_Height = 12;  // px of a snapshot text above its baseline, about
+// Pixels beyond this distance from the origin lie far off any screen; holding a computed pixel
+// there keeps it and the box corners beside it within an int.
+constexpr double kPixel_Limit = 1 << 28;
+
+int Held_Pixel(double value) { return static_cast<int>(fmin(fmax(value, -kPixel_Limit), kPixel_Limit)); }
 
 }  // namespace
 
@@ -32,7 +37,7 @@ void Draw_Line_Box_Text_(int x, int y, int length, int padding, double angle, co
   const int kept = pxQFgc_();
   // 1. the leader
   const double c = cos(angle * kPi / 180.0), s = sin(angle * kPi / 180.0);
-  const int ex = x + static_cast<int>(lround(length * c)), ey = y - static_cast<int>(lround(length * s));
+  const int ex = Held_Pixel(x + round(length * c)), ey = Held_Pixel(y - round(length * s));
   // 2. the box beyond the leader's end: beside it where the leader runs sideways, centred on it
   //    where the leader runs up or down
   const int w = static_cast<int>(ceil(zw_svg_text_width(zw_to_utf8(text), kText_Height))) + 2 * padding;

@@ -2,6 +2,7 @@
 // after a read error), the toolbar loop, the end dialog, the safe save and the reopening.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -21,6 +22,16 @@ const char kGirderFile[] =
     "   1.10 100.00 50.00 10.00 20.00 5.00 0.00 75.00\n  6 6 210000.00 240.00 215.00 210000.00 240.00 0.95\n"
     "  0\n  20.000000\n  1 2\n  5.000000\n 200.00 90.00 90.00 270.00 270.00 90.00 90.00 200.00\n"
     " 5.00 5.00 5.00 5.00 5.00 5.00 5.00 5.00\n";
+
+// Where line n (from 1) of text begins; the end of the text when it has fewer lines.
+size_t Nth_Line_Start(const std::string& text, int n) {
+  size_t at = 0;
+  for (int line = 1; line < n && at < text.size(); ++line) {
+    const size_t end = text.find('\n', at);
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return at;
+}
 
 class Weld_Driver_Run : public testing::Test {
  protected:
@@ -153,14 +164,61 @@ TEST_F(Weld_Driver_Run, AListThatCannotBeWrittenIsNeitherShownNorPrinted) {
 // A zero record (a new component) is saved with empty names and opens again without a read
 // error.
 TEST_F(Weld_Driver_Run, ANewComponentSavesAndReopens) {
-  Run_Result run = Run("4\nVz,d = 33\nok\n8\nok\n");
+  // the zero record's partial factor of 0 is refused by the load sheet's OK until one is given
+  Run_Result run = Run("4\nVz,d = 33\nok\n\u03b3_M = 1.1\nok\n8\nok\n");
   EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("| Der Materialsicherheitsbeiwert muss |"), std::string::npos) << run.output;
   const std::string saved = File("0001_05.INP");
+  EXPECT_NE(saved.find("   1.10 0.00 33.00 "), std::string::npos) << saved;
   EXPECT_NE(saved.find("    \xAE\xAF \xAE\xAF 0.00"), std::string::npos) << saved;
   run = Run("4\nabbruch\n8\nok\n");
   EXPECT_EQ(run.output.find("Lesefehler"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Vz,d = 33.00 kN"), std::string::npos) << run.output;
   EXPECT_EQ(File("0001_05.INP"), saved);
+}
+
+// Saving and reopening never change a component: a new one saved from its zero record, the
+// shipped example, the default image, a plate girder, and components whose names the sheets
+// made empty or filled to their fields. Each is saved, opened again and saved again: the two
+// saves give the same bytes, and an input file the program wrote is saved back unchanged.
+TEST_F(Weld_Driver_Run, SavedComponentsReopenAndSaveUnchanged) {
+  const std::string example = Read_File(std::string(ZORB_SOURCE_DIR) + "/data/example/0027/0027_05.INP");
+  ASSERT_FALSE(example.empty());
+  struct Case {
+    const char* what;
+    std::string input;   // empty: no input file
+    std::string events;  // of the first run, which ends with saving
+    bool unchanged;      // the first save gives the input back
+    const char* names;   // line 4 of the saved file begins with them
+  } cases[] = {
+      {"new component", "", "8\nok\n", false, "    \xAE\xAF \xAE\xAF "},
+      {"example", example, "8\nok\n", true, "    \xAEHE200A          \xAF \xAESt\x81tze Achse 3\xAF "},
+      {"default image", kDefaultImageFile, "8\nok\n", true, "    \xAEIPEA400         \xAF \xAEIPEA400\xAF "},
+      {"plate girder", kGirderFile, "8\nok\n", true, "    \xAE" "BT300\xAF \xAE" "BT300\xAF "},
+      {"computed and printed", kGirderFile, "5\n6\n8\nok\n", true, "    \xAE" "BT300\xAF \xAE" "BT300\xAF "},
+      // a plate girder of the largest height: the second name "BT (h=...)" fills its 32 characters
+      {"second name filled", kGirderFile, "1\n10\nh = 3.4e38\nok\nok\n8\nok\n", false,
+       "    \xAE" "BT300\xAF \xAE" "BT (h=33999999999999999612384658\xAF "},
+      // a flat bar: the first name of its kind is 16 blanks
+      {"first name blank", kGirderFile, "1\nProfiltyp: = 6\nh = 100\ns = 10\nok\nok\n8\nok\n", false,
+       "    \xAE                \xAF \xAE" "BT (h=100)\xAF "},
+  };
+  for (const Case& c : cases) {
+    unlink((folder_ + "/0001_05.INP").c_str());
+    if (!c.input.empty()) Write_File(folder_ + "/0001_05.INP", c.input);
+    Run_Result run = Run(c.events);
+    EXPECT_EQ(run.exit_code, 1) << c.what << "\n" << run.output;
+    const std::string saved = File("0001_05.INP");
+    if (c.unchanged) {
+      EXPECT_EQ(saved, c.input) << c.what;
+    }
+    const size_t line_4 = Nth_Line_Start(saved, 4);
+    EXPECT_EQ(saved.compare(line_4, strlen(c.names), c.names), 0) << c.what << "\n" << saved;
+    run = Run("8\nok\n");
+    EXPECT_EQ(run.exit_code, 1) << c.what << "\n" << run.output;
+    EXPECT_EQ(run.output.find("Lesefehler"), std::string::npos) << c.what << "\n" << run.output;
+    EXPECT_EQ(File("0001_05.INP"), saved) << c.what;
+  }
 }
 
 // A wrong version line or a missing last line: the box "Lesefehler", then the default image.

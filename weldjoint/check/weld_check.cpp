@@ -21,6 +21,7 @@
 #include "weldjoint/drawing/connection_drawing.h"
 
 Weld_Check_Status_27 Weld_Check_Status;
+const char kProfile_Dimensions_Message_27[] = "Profilabmessungen <= 0; bitte Werte größer als 0 eingeben!";
 
 namespace {
 
@@ -29,13 +30,14 @@ constexpr char kBadGamma[] =
     "Materialsicherheitsbeiwert \xC0╬\\M╬r <= 0; bitte einen Wert größer als 0 eingeben!";
 constexpr char kNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
 constexpr char kNoWeldStrength[] = "Festigkeit der Schweißnaht <= 0; Stahlsorte wählen!";
-constexpr char kBadDimensions[] = "Profilabmessungen <= 0; bitte Werte größer als 0 eingeben!";
 constexpr char kBadKind[] = "Profilart ungültig; bitte die Geometrie neu eingeben!";
 constexpr char kBadArrangement[] = "Nahtanordnung ungültig; bitte die Geometrie neu eingeben!";
 constexpr char kBadMode[] = "Berechnungsart ungültig; bitte die Geometrie neu eingeben!";
 constexpr char kBadNumber[] = "Eingabewert ist keine Zahl";
 constexpr char kNoProfile[] = "Das Profil kann nicht aus der Profildatei gelesen werden!";
 constexpr char kEngineFailed[] = "Die Querschnittswerte des Profils können nicht berechnet werden!";
+constexpr char kMemberResults[] = "Querschnittswerte und Spannungen des Profils";
+constexpr char kWeldResults[] = "Schweißnahtnachweis";
 
 constexpr double kSmallest_Start = 0.01;   // mm: a smaller aw_start starts at 2 mm
 constexpr double kDesign_Step = 0.5;       // mm
@@ -105,12 +107,25 @@ void Clear_Results(Nachweis_Record_27* r) {
   memset(reinterpret_cast<char*>(r) + start, 0, sizeof *r - start);
 }
 
-// A utilisation that is not a number can never count as met.
+// Set by a weld iteration whose utilisation came out infinite or not a number.
+bool g_weld_ratio_not_finite = false;
+
+// A utilisation that is not a number can never count as met (a design run goes on with the
+// next thickness); the run then ends without a verdict.
 void Guard_Utilisation(float* u) {
   if (!isfinite(*u)) {
     *u = static_cast<float>(kUnusable_Ratio);
     Weld_Check_Status.input_error = 1;
+    g_weld_ratio_not_finite = true;
   }
+}
+
+// Whether the result floats [first, last) of the record are all finite: a value the input made
+// overflow (a partial factor of 1e-45, a weld of 1e38 mm) would print as "inf" or compare as met.
+bool Results_Finite(const float* first, const float* last) {
+  for (const float* v = first; v < last; ++v)
+    if (!isfinite(*v)) return false;
+  return true;
 }
 
 // Step 2: profile values from the database or the plate dimensions. 0, or 1 when a rolled
@@ -218,6 +233,7 @@ bool Welds_Pass(const Nachweis_Record_27* r) {
 int Nachweis_27(Nachweis_Record_27* record, FILE* error_file, FILE* trace_file) {
   (void)trace_file;  // the weld check writes no trace
   Weld_Check_Status = Weld_Check_Status_27{};
+  g_weld_ratio_not_finite = false;
   Clear_Results(record);
   Weld_Layout_Block& layout = record->layout;
   // 0. input the file can make meaningless
@@ -249,7 +265,7 @@ int Nachweis_27(Nachweis_Record_27* record, FILE* error_file, FILE* trace_file) 
     Weld_Check_Status.input_error = 1;
     return Write_ERR_Line(error_file, 1, kNoProfile);
   }
-  if (!Dimensions_Usable(layout, kind)) return Write_ERR_Line(error_file, 1, kBadDimensions);
+  if (!Dimensions_Usable(layout, kind)) return Write_ERR_Line(error_file, 1, kProfile_Dimensions_Message_27);
   // 3. start thickness
   const double a_start = layout.aw_start < static_cast<float>(kSmallest_Start) ? kMin_Weld_Thickness : layout.aw_start;
   record->aw = static_cast<float>(a_start);
@@ -283,8 +299,17 @@ int Nachweis_27(Nachweis_Record_27* record, FILE* error_file, FILE* trace_file) 
   }
   // 8. an all-round weld is at least 2 mm thick
   if (all_round && a_w < kMin_Weld_Thickness) record->aw = static_cast<float>(kMin_Weld_Thickness);
-  // 9. the warning and the member utilisations that cannot be formed
-  for (float* u : {&record->util_sigma, &record->util_tau, &record->util_sigma_v}) Guard_Utilisation(u);
+  // 9. a result that came out infinite or not a number stops the run: no verdict on it
+  const float* const results_end = &record->A_tau_zw + 1;
+  if (!Results_Finite(&record->A, &record->aw)) {
+    Clear_Results(record);
+    return Write_ERR_Not_Finite(error_file, 1, kMemberResults);
+  }
+  if (g_weld_ratio_not_finite || !Results_Finite(&record->aw, results_end)) {
+    Clear_Results(record);
+    return Write_ERR_Not_Finite(error_file, 1, kWeldResults);
+  }
+  // the warning
   const Weld_Check_Status_27& s = Weld_Check_Status;
   Weld_Check_Status.any_warning = s.max_aw_reached + s.aw_limit_plate + s.aw_limit_profile + s.aw_limit_web > 0;
   return 0;

@@ -22,6 +22,10 @@ struct Weld_Check_Status_27 {
 };
 extern Weld_Check_Status_27 Weld_Check_Status;
 
+// The message of profile dimensions that are not above 0: the error line of the check and the
+// refusal of the profile sheets.
+extern const char kProfile_Dimensions_Message_27[];
+
 // Checks (or designs) the connection of record on the weld geometry of the last drawing and
 // writes the record's result part and Weld_Check_Status. error_file receives the error lines of
 // a run that cannot be computed (the caller's error file; may be null), trace_file the trace.

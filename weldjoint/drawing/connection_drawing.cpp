@@ -209,7 +209,7 @@ void Draw_Box_Welds(const Weld_Drawing_State& d, const int* xs, const int* ys, i
   Draw_Weld_Lines_Vertical(a[2], l[2], d.sc, left, Centred(d, top, bottom, l[2]), -1);
   Draw_Weld_Lines_Vertical(a[3], l[3], d.sc, right, Centred(d, top, bottom, l[3]), +1);
   // 2. their labels
-  const int middle = static_cast<int>(top / 2.0 + bottom / 2.0);
+  const int middle = Screen_Pixel(top / 2.0 + bottom / 2.0);
   Screen_Label(d, 1, d.cx, top, 135);
   Screen_Label(d, 4, d.cx, bottom, 0);
   Screen_Label(d, 2, left, middle, -90);

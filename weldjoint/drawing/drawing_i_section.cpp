@@ -199,10 +199,10 @@ void Screen_I_Section(Weld_Drawing_State& d) {
   const double c = b / 4 + r / 2 + s / 4;
   Screen_Label(d, 1, Px(d, 0), Py(d, -e), 135);
   if (form == kSloped_Flanges) {
-    const int x2 = static_cast<int>(Px(d, r2 - b / 2) / 2.0 + Px(d, -r - s / 2) / 2.0);
-    const int x3 = static_cast<int>(Px(d, b / 2 - r2) / 2.0 + Px(d, r + s / 2) / 2.0);
-    const int y2 = static_cast<int>(0.02 * h + Py(d, t + f) / 2.0 + Py(d, q - r) / 2.0);
-    const int y6 = static_cast<int>(-0.02 * h + Py(d, h - q + r) / 2.0 + Py(d, h - t - f) / 2.0);
+    const int x2 = Screen_Pixel(Px(d, r2 - b / 2) / 2.0 + Px(d, -r - s / 2) / 2.0);
+    const int x3 = Screen_Pixel(Px(d, b / 2 - r2) / 2.0 + Px(d, r + s / 2) / 2.0);
+    const int y2 = Screen_Pixel(0.02 * h + Py(d, t + f) / 2.0 + Py(d, q - r) / 2.0);
+    const int y6 = Screen_Pixel(-0.02 * h + Py(d, h - q + r) / 2.0 + Py(d, h - t - f) / 2.0);
     Screen_Label(d, 2, x2, y2, 0);
     Screen_Label(d, 3, x3, y2, 0);
     Screen_Label(d, 4, Px(d, -s / 2 - e), Py(d, h / 2), -90);

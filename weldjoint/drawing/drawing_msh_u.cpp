@@ -202,12 +202,12 @@ void Screen_U_Section(Weld_Drawing_State& d) {
     Screen_Label(d, 0, d.cx, top, 135);
     return;
   }
-  const int middle = static_cast<int>(top / 2.0 + bottom / 2.0);
-  int x2 = static_cast<int>(tips / 2.0 + web / 2.0), y2 = Py(d, t), y5 = Py(d, h - t);
+  const int middle = Screen_Pixel(top / 2.0 + bottom / 2.0);
+  int x2 = Screen_Pixel(tips / 2.0 + web / 2.0), y2 = Py(d, t), y5 = Py(d, h - t);
   if (d.rolled == 1) {
-    x2 = static_cast<int>(Px(d, b - r2) / 2.0 + Px(d, s + r) / 2.0);
-    y2 = static_cast<int>(Py(d, q - r) / 2.0 + Py(d, f.u) / 2.0);
-    y5 = static_cast<int>(Py(d, f.w) / 2.0 + Py(d, h - q + r) / 2.0);
+    x2 = Screen_Pixel(Px(d, b - r2) / 2.0 + Px(d, s + r) / 2.0);
+    y2 = Screen_Pixel(Py(d, q - r) / 2.0 + Py(d, f.u) / 2.0);
+    y5 = Screen_Pixel(Py(d, f.w) / 2.0 + Py(d, h - q + r) / 2.0);
   }
   Screen_Label(d, 1, d.cx, top, 135);
   Screen_Label(d, 2, x2, y2, 0);

@@ -26,14 +26,14 @@ void Screen_Round_Section(Weld_Drawing_State& d) {
   int xs[kCircle_Points], ys[kCircle_Points], hx[kCircle_Points], hy[kCircle_Points];
   const int D = Px(d, d.h / 2) - Px(d, -d.h / 2);
   Draw_Filled_Polygon(1, tube ? 1 : 0, xs, ys, hx, hy, kCircle_Points, d.cx, d.cy, D,
-                      tube ? static_cast<int>(d.s * d.sc) : D);
+                      tube ? Screen_Pixel(d.s * d.sc) : D);
   // 2. the title
   if (tube) Draw_Title(d, "Rohrprofil    ");
   else Draw_Title(d, "Rundstahl      ", true);
   // 3. the weld as three red circles, 4. its label, with or without the all-round flag
-  const int R = static_cast<int>(D / 2.0);
+  const int R = Screen_Pixel(D / 2.0);
   Draw_Red_Circle_Rings(xs, ys, kCircle_Points, d.cx, d.cy, R);
-  Screen_Label(d, 0, static_cast<int>(d.cx + 0.707 * R), static_cast<int>(d.cy - 0.707 * R), 135);
+  Screen_Label(d, 0, Screen_Pixel(d.cx + 0.707 * R), Screen_Pixel(d.cy - 0.707 * R), 135);
 }
 
 void List_Round_Section(Weld_Drawing_State& d) {

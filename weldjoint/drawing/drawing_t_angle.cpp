@@ -49,8 +49,8 @@ int TPy(const Weld_Drawing_State& d, double y) { return Py(d, y) - 2; }
 
 // A weld of pixel length L centred between the pixels p and q, shifted by the T's two pixels.
 void T_Centred(int p, int q, double L, int* start, int* end) {
-  *start = static_cast<int>(p / 2.0 + q / 2.0 - L / 2 - 2);
-  *end = static_cast<int>(p / 2.0 + q / 2.0 + L / 2 - 2);
+  *start = Screen_Pixel(p / 2.0 + q / 2.0 - L / 2 - 2);
+  *end = Screen_Pixel(p / 2.0 + q / 2.0 + L / 2 - 2);
 }
 
 // Weld k along a horizontal edge (mode 0) at pixel row y, centred between p and q.
@@ -201,8 +201,8 @@ void Screen_T_Section(Weld_Drawing_State& d) {
   } else if (form == kT_By_Dimensions || form == kT_Rolled) {
     if (Weld_Shown(d, 1, 0.001)) {
       const double drawn = form == kT_By_Dimensions ? 0.99 * l[1] : l[1];
-      const int start = static_cast<int>(left / 2.0 + right / 2.0 - 0.5 * drawn * sc - 2);
-      Draw_Weld_Lines_Slanted(0, d.a[1], drawn, start, TPy(d, 0), static_cast<int>(start + drawn * sc), TPy(d, 0),
+      const int start = Screen_Pixel(left / 2.0 + right / 2.0 - 0.5 * drawn * sc - 2);
+      Draw_Weld_Lines_Slanted(0, d.a[1], drawn, start, TPy(d, 0), Screen_Pixel(start + drawn * sc), TPy(d, 0),
                               -1);
     }
     if (form == kT_By_Dimensions) {
@@ -240,7 +240,7 @@ void Screen_T_Section(Weld_Drawing_State& d) {
   const double e = 0.015 * h;
   Screen_Label(d, d.all_round ? 0 : 1, Px(d, 0), Py(d, -e), 135);
   if (d.all_round) return;
-  auto mid = [](int p, int q_) { return static_cast<int>(p / 2.0 + q_ / 2.0 - 2); };
+  auto mid = [](int p, int q_) { return Screen_Pixel(p / 2.0 + q_ / 2.0 - 2); };
   switch (form) {
     case kT_By_Dimensions: {
       const int y4 = mid(Py(d, t), Py(d, h));
@@ -412,14 +412,14 @@ void Screen_Angle_Section(Weld_Drawing_State& d) {
     Draw_Weld_Lines_Horizontal(a[4], l[4], sc, Centred(d, back, Px(d, b), l[4]), bottom, +1);
   }
   // 3. the labels
-  const int middle = static_cast<int>(bottom / 2.0 + top / 2.0);
+  const int middle = Screen_Pixel(bottom / 2.0 + top / 2.0);
   if (d.all_round) {
     Screen_Label(d, 0, leg, middle, 135);
     return;
   }
   Screen_Label(d, 1, back, middle, -90);
-  Screen_Label(d, 2, leg, static_cast<int>(y2a / 2.0 + y2b / 2.0), 90);
-  Screen_Label(d, 3, static_cast<int>(x3a / 2.0 + x3b / 2.0), y3, 180);
+  Screen_Label(d, 2, leg, Screen_Pixel(y2a / 2.0 + y2b / 2.0), 90);
+  Screen_Label(d, 3, Screen_Pixel(x3a / 2.0 + x3b / 2.0), y3, 180);
   Screen_Label(d, 4, d.cx, bottom, 45);
 }
 

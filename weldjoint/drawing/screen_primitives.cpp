@@ -27,25 +27,25 @@ void Draw_Closed_Outline(const int* xs, const int* ys, int n) {
 void Circle_Points(int* xs, int* ys, int n, int cx, int cy, double r) {
   for (int j = 1; j <= n; ++j) {
     const double angle = j * kCircle_Turn / n;
-    xs[j - 1] = static_cast<int>(cx + r * cos(angle));
-    ys[j - 1] = static_cast<int>(cy + r * sin(angle));
+    xs[j - 1] = Screen_Pixel(cx + r * cos(angle));
+    ys[j - 1] = Screen_Pixel(cy + r * sin(angle));
   }
 }
 
 // Half away from zero: 10.5 gives 11, -10.5 gives -11.
-int Round_Pixel(double value) { return static_cast<int>(value > 0.0 ? value + 0.5 : value - 0.5); }
+int Round_Pixel(double value) { return Screen_Pixel(value > 0.0 ? value + 0.5 : value - 0.5); }
 
 }  // namespace
 
 void Draw_Weld_Lines_Horizontal(double A, double L, double scale, int x0, int y0, int side) {
   if (!(L > kNo_Weld && A > kNo_Weld)) return;
-  const int x_end = static_cast<int>(x0 + L * scale);
+  const int x_end = Screen_Pixel(x0 + L * scale);
   for (int k = 2; k <= 4; ++k) pxLine_(x0, y0 + k * side, x_end, y0 + k * side);
 }
 
 void Draw_Weld_Lines_Vertical(double A, double L, double scale, int x0, int y0, int side) {
   if (!(L > kNo_Weld && A > kNo_Weld)) return;
-  const int y_end = static_cast<int>(y0 + L * scale);
+  const int y_end = Screen_Pixel(y0 + L * scale);
   for (int k = 2; k <= 4; ++k) pxLine_(x0 + k * side, y0, x0 + k * side, y_end);
 }
 
@@ -59,16 +59,16 @@ void Draw_Weld_Lines_Slanted(int mode, double A, double L, int x1, int y1, int x
       pxLine_(x1, y1 + (k + 2) * side, x2, y2 + (k + 2) * side);
     } else if (mode == -1) {
       if (dx == 0.0) return;
-      const int u = static_cast<int>(o * dy / dx);
-      const int t = x1 + static_cast<int>((dx - o) * 0.5);
-      const int v = y1 + static_cast<int>(0.5 * (dy - u));
-      pxLine_(t, v + (k + 2) * side, static_cast<int>(o + t), v + u + (k + 2) * side);
+      const int u = Screen_Pixel(o * dy / dx);
+      const int t = x1 + Screen_Pixel((dx - o) * 0.5);
+      const int v = y1 + Screen_Pixel(0.5 * (dy - u));
+      pxLine_(t, v + (k + 2) * side, Screen_Pixel(o + t), v + u + (k + 2) * side);
     } else {
       if (dy == 0.0) return;
-      const int u = static_cast<int>(o * dx / dy);
-      const int t = x1 + static_cast<int>(0.5 * (dx - u));
-      const int v = static_cast<int>((dy - o) * 0.5);
-      pxLine_(t + (k + 2) * side, y1 + v, t + u + (k + 2) * side, y1 + static_cast<int>(o + v));
+      const int u = Screen_Pixel(o * dx / dy);
+      const int t = x1 + Screen_Pixel(0.5 * (dx - u));
+      const int v = Screen_Pixel((dy - o) * 0.5);
+      pxLine_(t + (k + 2) * side, y1 + v, t + u + (k + 2) * side, y1 + Screen_Pixel(o + v));
     }
   }
 }
@@ -77,7 +77,7 @@ void Draw_Filled_Polygon(int circle, int hole, int* xs, int* ys, int* hx, int* h
                          int w) {
   if (xs == nullptr || ys == nullptr || n < 1 || n > kMax_Points) return;
   // 1. radii of a circle: the band width never makes the hole negative
-  const int r = static_cast<int>(0.5 * D);
+  const int r = Screen_Pixel(0.5 * D);
   int g = r - w;
   if (g < 0) g = r;
   // 2. the generated circle
@@ -140,8 +140,8 @@ void Draw_Arc_Lines(int count, double start, double end, int cx, int cy, int r) 
     const int x0 = cx - i, y0 = cy - i;
     for (int j = 0; j < 100; ++j) {
       const double a = start + j * step, b = a + step;
-      pxLine_(static_cast<int>(x0 + r * cos(a)), static_cast<int>(y0 + r * sin(a)), static_cast<int>(x0 + r * cos(b)),
-              static_cast<int>(y0 + r * sin(b)));
+      pxLine_(Screen_Pixel(x0 + r * cos(a)), Screen_Pixel(y0 + r * sin(a)), Screen_Pixel(x0 + r * cos(b)),
+              Screen_Pixel(y0 + r * sin(b)));
     }
   }
 }

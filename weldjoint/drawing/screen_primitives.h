@@ -4,6 +4,18 @@
 // value becomes a pixel by truncation toward zero unless a routine says otherwise.
 #pragma once
 
+#include <math.h>
+
+// A real screen coordinate as a pixel, truncated toward zero. A value beyond ±kPixel_Limit (a
+// profile of 1e38 mm beside one of 10 mm, drawn to the scale of the small one) is held at the
+// limit and no number gives 0, so that neither the conversion nor a pixel sum that follows it
+// can overflow an int; such a pixel lies far off the screen either way.
+constexpr double kPixel_Limit = 16777216.0;  // 2^24
+inline int Screen_Pixel(double value) {
+  if (!(value == value)) return 0;
+  return static_cast<int>(fmin(fmax(value, -kPixel_Limit), kPixel_Limit));
+}
+
 // Palette indexes of the colours of the connection drawing.
 // Invariant: valid once done is 1; filled on the first drawing of the process and kept.
 struct Connection_Drawing_Colours_Table {

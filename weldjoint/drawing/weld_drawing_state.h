@@ -5,6 +5,7 @@
 #include <stdio.h>
 
 #include "weldjoint/drawing/connection_drawing.h"
+#include "weldjoint/drawing/screen_primitives.h"
 
 // Invariant: built by the frame before a kind unit is called; the scale fields are valid only
 // while `scaled` is set. Model coordinates are mm, x to the right, y downwards, y = 0 the top
@@ -36,12 +37,12 @@ struct Weld_Drawing_State {
   double W, H, u;
 };
 
-// Model to screen pixels, truncated toward zero.
-inline int Px(const Weld_Drawing_State& d, double x) { return static_cast<int>(d.cx + d.sc * (x + d.ox)); }
-inline int Py(const Weld_Drawing_State& d, double y) { return static_cast<int>(d.cy + d.sc * (y + d.oy)); }
+// Model to screen pixels, truncated toward zero (held within the pixel limit).
+inline int Px(const Weld_Drawing_State& d, double x) { return Screen_Pixel(d.cx + d.sc * (x + d.ox)); }
+inline int Py(const Weld_Drawing_State& d, double y) { return Screen_Pixel(d.cy + d.sc * (y + d.oy)); }
 // Start of a weld of drawn length L (mm) centred between the pixels p and q.
 inline int Centred(const Weld_Drawing_State& d, int p, int q, double L) {
-  return static_cast<int>(p / 2.0 + q / 2.0 - L * d.sc / 2.0);
+  return Screen_Pixel(p / 2.0 + q / 2.0 - L * d.sc / 2.0);
 }
 
 // One weld's place in Weld_Seam_Table: the edge range in vz (web) or vy (flange), its ends.

@@ -212,8 +212,14 @@ int Edit_Loads_27(Nachweis_Record_27* record) {
     Mx = 0.0;
   }
 
-  // 4.-5.
-  const int result = Edit_Until(cancel, kLoadsOk, kLoadsCancel);
+  // 4.-5. OK takes only a usable partial safety factor: the design strengths divide by it
+  int result = Edit_Until(cancel, kLoadsOk, kLoadsCancel);
+  while (result == kLoadsOk && !(gamma_M > 0.0)) {
+    PrintMessage_("Der Materialsicherheitsbeiwert muss\ngrößer als 0 sein!");
+    do {
+      result = Edit_Prop_Sheet_();
+    } while (result != kLoadsOk && result != kLoadsCancel);
+  }
 
   // 6.-8.
   Undefine_Placed_Sheet(&g_loads_place);

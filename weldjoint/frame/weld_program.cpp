@@ -25,9 +25,17 @@ namespace {
 
 constexpr int kProofType = 27;
 
-// The input file's reader and writer in the form the shared reading and the safe save take.
+// The input file's reader in the form the shared reading takes (1 read, 0 refused) and in the
+// form the safe save reads the written file back with (0 read, else a status).
 int Read_Weld_Record(FILE* file, void* record) {
   return Read_Record_27(file, static_cast<Nachweis_Record_27*>(record));
+}
+// The reading back leaves the series letter, which the reader also sets, as it was.
+int Read_Back_Weld_Record(FILE* file, void* record) {
+  const char letter = Profile_Series_Letter;
+  const int read = Read_Weld_Record(file, record);
+  Profile_Series_Letter = letter;
+  return read == 1 ? 0 : kStatusReadError;
 }
 
 // The input file's writer in the form the safe save takes.
@@ -177,7 +185,8 @@ int Run_Weld_Program() {
   // 4. saving: the input file safely (a scratch file renamed over the old one), and only then
   // the old output list goes and is written anew (running the check once more); a failed
   // write of the input file keeps both and counts as not saved.
-  if (Save_Record_File(Write_Weld_Record, &g_nachweis_record_27) != 0) return 0;
+  if (Save_Record_File(Write_Weld_Record, &g_nachweis_record_27, Read_Back_Weld_Record, sizeof(Nachweis_Record_27)) != 0)
+    return 0;
   unlink(Component_Path(path, g_frame.oli_suffix));
   if (Write_OLI_27(&g_nachweis_record_27) != 0) Show_Write_Error();
   return 1;

@@ -8,6 +8,8 @@ int All_Round_Welds_Flag;
 char Profile_Series_Letter;
 Profile_Dimensions_27 Profile_Dimensions;
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -52,10 +54,22 @@ Nachweis_Record_27 Make_Default_Record() {
 
 constexpr char kVersionLine[] = "V1.1/2002";
 
-// Reads eight floats of the file into values[0..7]; false when one is missing.
+// A number the record can hold: finite and, since the layout and the results keep it in single
+// precision, within the single-precision range (a larger one, such as 1e308 or "inf", would
+// become an infinity there).
+bool Storable(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+bool All_Storable(std::initializer_list<double> values) {
+  for (double value : values)
+    if (!Storable(value)) return false;
+  return true;
+}
+
+// Reads eight floats of the file into values[0..7]; false when one is missing or is no number
+// the record can hold.
 bool Read_Eight_Floats(FILE* file, float* values) {
   return fscanf(file, "%f%f%f%f%f%f%f%f", &values[0], &values[1], &values[2], &values[3], &values[4],
-                &values[5], &values[6], &values[7]) == 8;
+                &values[5], &values[6], &values[7]) == 8 &&
+         All_Storable({values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]});
 }
 
 }  // namespace
@@ -111,7 +125,9 @@ int Read_Record_27(FILE* file, Nachweis_Record_27* r) {
   snprintf(r->profile_name_2, sizeof r->profile_name_2, "%s", text);
 
   // 5. dimensions, copied into the saved layout with the name and the series letter
-  if (fscanf(file, "%lf%lf%lf%lf%lf", &r->dim_h, &r->dim_b, &r->dim_tf, &r->dim_tw, &r->dim_r) != 5) return 0;
+  if (fscanf(file, "%lf%lf%lf%lf%lf", &r->dim_h, &r->dim_b, &r->dim_tf, &r->dim_tw, &r->dim_r) != 5 ||
+      !All_Storable({r->dim_h, r->dim_b, r->dim_tf, r->dim_tw, r->dim_r}))
+    return 0;
   s.h = static_cast<float>(r->dim_h);
   s.b = static_cast<float>(r->dim_b);
   s.tf = static_cast<float>(r->dim_tf);
@@ -134,14 +150,16 @@ int Read_Record_27(FILE* file, Nachweis_Record_27* r) {
 
   // 7. grades and user material
   if (fscanf(file, "%d %d %f %f %f %f %f %f", &r->grade_profile, &r->grade_weld, &r->E_profile_user,
-             &r->fy_profile_user, &r->fy40_profile_user, &r->E_weld_user, &r->fy_weld_user, &r->alpha_w_user) != 8)
+             &r->fy_profile_user, &r->fy40_profile_user, &r->E_weld_user, &r->fy_weld_user, &r->alpha_w_user) != 8 ||
+      !All_Storable({r->E_profile_user, r->fy_profile_user, r->fy40_profile_user, r->E_weld_user, r->fy_weld_user,
+                     r->alpha_w_user}))
     return 0;
 
   // 8. calculation mode, plate, arrangement, craters, a_w
   if (fscanf(file, "%d", &s.calc_mode) != 1) return 0;
-  if (fscanf(file, "%f", &s.plate_thickness) != 1) return 0;
+  if (fscanf(file, "%f", &s.plate_thickness) != 1 || !Storable(s.plate_thickness)) return 0;
   if (fscanf(file, "%d %d", &s.weld_arrangement, &s.end_craters) != 2) return 0;
-  if (fscanf(file, "%f", &s.aw_start) != 1) return 0;
+  if (fscanf(file, "%f", &s.aw_start) != 1 || !Storable(s.aw_start)) return 0;
 
   // 9. weld lengths and thicknesses 1 to 8
   if (!Read_Eight_Floats(file, &s.lw[1]) || !Read_Eight_Floats(file, &s.aw[1])) return 0;

@@ -5,6 +5,7 @@
 
 #include "common/dialogs/sheet_place.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "weldjoint/check/weld_check.h"
 #include "weldjoint/geometry/profile_loading.h"
 #include "weldjoint/shared/text_file_utilities.h"
 
@@ -139,6 +140,20 @@ void Write_Common(Nachweis_Record_27* record, const Sheet_State& state, int* rol
 
 // Builds the sheet of 250 x 281 pixels with its radio buttons, name field, manager button and
 // dimension fields, runs it until OK or cancel and removes it. Returns 1 after OK.
+// A section given by its dimensions needs every dimension its sheet shows above 0: the weld
+// lengths and the section values follow from them (a negative flange thickness would make the
+// web longer than the section is high). OK with another value shows the message and keeps the
+// sheet open; a rolled section takes its values from the database.
+bool Dimensions_Refused(const Sheet_Look& look, Sheet_State* state) {
+  if (state->radio != kByDimensions) return false;
+  for (int row = 0; row < 4; ++row) {
+    if (look.rows[row] < 0 || *Value_Of(state, look.rows[row]) > 0.0) continue;
+    PrintMessage_(kProfile_Dimensions_Message_27);
+    return true;
+  }
+  return false;
+}
+
 int Run_Sheet(Sheet_Place* place, const Sheet_Look& look, char letter, const char* title, Sheet_State* state) {
   // 1. sheet
   int x0 = 0, y0 = 0;
@@ -190,6 +205,7 @@ int Run_Sheet(Sheet_Place* place, const Sheet_Look& look, char letter, const cha
         if (!state->steel_bar && state->radio == kRolled) Load_Into(state, letter, false);
         break;
       case kEventOk:
+        if (Dimensions_Refused(look, state)) break;
         confirmed = 1;
         open = false;
         break;
@@ -348,10 +364,11 @@ int Edit_Round_Steel_Sheet(char letter, char* name, const char* title, Nachweis_
   msStCu_(x0 + 20, y0 + 200);
   Set_Prop_Sheet_Edit_Float_Auto_Mode_(1);
   Activate_Prop_Sheet_();
+  static const Sheet_Look diameter = {nullptr, nullptr, 0, 0, 0, {"d", nullptr, nullptr, nullptr}, {0, -1, -1, -1}};
   int event = 0;
   do {
     event = Edit_Prop_Sheet_();
-  } while (event != kEventOk && event != kEventCancel);
+  } while (event != kEventCancel && (event != kEventOk || Dimensions_Refused(diameter, &state)));
   Undefine_Placed_Sheet(&g_round_place);
   if (event != kEventOk) return 0;
 

@@ -288,7 +288,9 @@ int Write_OLI_Data_Page_27(FILE* file, void* user_data) {
 
   // 4. normal force with the part a compressed all-round weld transfers by contact
   if (r.N_d < 0.0f && all_round)
-    fprintf(file, "     N = %5.1f kN (Kontaktabtrag %4.1f kN) \n", r.N_d, r.N_d * r.contact_percent * 0.01f);
+    // in double precision: the product of two large single-precision inputs overflows a float
+    fprintf(file, "     N = %5.1f kN (Kontaktabtrag %4.1f kN) \n", r.N_d,
+            static_cast<double>(r.N_d) * r.contact_percent * 0.01);
   else
     fprintf(file, "     N = %5.1f kN (Kontaktabtrag 0.0 kN) \n", r.N_d);
 

@@ -241,6 +241,15 @@ TEST_F(Weld_Check, UnusableLayoutsMarkTheInputAsUnusable) {
   }
 }
 
+// A stopped run: non-zero, its one error line, and no weld result left.
+void Expect_Stopped(const Check_Run& run, const Nachweis_Record_27& r, const std::string& line, const char* what) {
+  EXPECT_NE(run.result, 0) << what;
+  EXPECT_EQ(run.errors, line) << what;
+  EXPECT_EQ(r.util_w_sigma, 0.0f) << what;
+  EXPECT_EQ(r.util_w_v, 0.0f) << what;
+  EXPECT_EQ(r.A_w, 0.0f) << what;
+}
+
 // Input that makes the check meaningless stops it with an error line and non-zero; the result
 // part is left empty.
 TEST_F(Weld_Check, BadInputStopsWithAnErrorLine) {
@@ -288,12 +297,51 @@ TEST_F(Weld_Check, BadInputStopsWithAnErrorLine) {
     r.N_d = 100;
     Draw_Record(&r);
     k.change(r);
-    const Check_Run run = Run_Check(&r);
-    EXPECT_NE(run.result, 0) << k.what;
-    EXPECT_EQ(run.errors, k.line) << k.what;
-    EXPECT_EQ(r.util_w_sigma, 0.0f) << k.what;
-    EXPECT_EQ(r.A_w, 0.0f) << k.what;
+    Expect_Stopped(Run_Check(&r), r, k.line, k.what);
   }
+}
+
+// Input that is a valid number but makes a result overflow or no number stops the check with
+// the line that the result cannot be computed, never with a verdict: each of these once printed
+// "inf" or "nan" among the results (the partial factor of 1e-45 as σ_R,d = inf, and a passed
+// member utilisation of 0).
+TEST_F(Weld_Check, ResultsThatAreNoFiniteNumberStopTheCheck) {
+  const std::string member = " Querschnittswerte und Spannungen des Profils: Ergebnis nicht berechenbar; Eingabewerte pr\x81""fen!\n";
+  const std::string welds = " Schwei\xE1nahtnachweis: Ergebnis nicht berechenbar; Eingabewerte pr\x81""fen!\n";
+  struct Case {
+    const char* what;
+    Check_Connection connection;
+    void (*change)(Nachweis_Record_27&);
+    const std::string& line;
+  } cases[] = {
+      {"gamma 1e-45", kGirder, [](Nachweis_Record_27& r) { r.gamma_M = 1e-45f; }, member},
+      {"user f_y 1e-45 with gamma 3.4e38", kGirder,
+       [](Nachweis_Record_27& r) { r.grade_profile = 14; r.fy_profile_user = 1e-45f; r.gamma_M = 3.4e38f; }, member},
+      {"bending moment -3.4e38", kGirder, [](Nachweis_Record_27& r) { r.My_d = -3.4e38f; }, member},
+      {"girder height 3.4e38", kGirder, [](Nachweis_Record_27& r) { r.dim_h = 3.4e38; }, member},
+      {"weld thickness 3.4e38", kGirder,
+       [](Nachweis_Record_27& r) { for (int k = 1; k <= kWelds_27; ++k) r.layout.aw[k] = 3.4e38f; }, welds},
+      {"tube all-round weld 3.4e38", kTube, [](Nachweis_Record_27& r) { r.layout.aw_start = 3.4e38f; }, welds},
+      {"flat steel weld factor 1e-45", kFlat,
+       [](Nachweis_Record_27& r) { r.grade_weld = 14; r.fy_weld_user = 240; r.alpha_w_user = 1e-45f; r.N_d = 100; },
+       welds},
+  };
+  for (const Case& k : cases) {
+    Nachweis_Record_27 r = Make_Record(k.connection);
+    r.N_d = 100;
+    r.Vz_d = 50;
+    r.My_d = 10;
+    k.change(r);
+    Expect_Stopped(Draw_And_Check(&r), r, k.line, k.what);
+    EXPECT_EQ(r.sigma_R_d, 0.0f) << k.what;
+    EXPECT_EQ(r.util_sigma, 0.0f) << k.what;
+  }
+  // a large partial factor still gives a result
+  Nachweis_Record_27 r = Make_Record(kGirder);
+  r.N_d = 100;
+  r.gamma_M = 1000;
+  EXPECT_EQ(Draw_And_Check(&r).result, 0);
+  EXPECT_GT(r.util_sigma, 0.0f);
 }
 
 // A rolled profile the database does not hold (it has no T series): outputs 0, the input is

@@ -12,6 +12,7 @@
 #include "platform/zorbwin/zw_internal.h"
 #include "tests/support/list_compare.h"
 #include "tests/support/run_program.h"
+#include "tests/support/sheet_fields.h"
 #include "tests/support/text_lines.h"
 #include "tests/weldjoint/drawing/weld_drawing_fixture.h"
 
@@ -196,6 +197,27 @@ TEST_F(Connection_Drawing, TheZeroRecordAndUnknownKindsDrawTheEmptyPanelOnly) {
   // a known kind with a real section in an unknown form still draws: rolled flag 7 is no rolled
   const Test_Connection odd = {1, 7, "", 200, 100, 10, 6, 0, {}, 0, 0};
   EXPECT_EQ(Points_In(Polygons(Main_Loop_Drawing(odd))[1]), 12u);
+}
+
+// Every form with one dimension or all weld lengths as large as a float holds (or as small as
+// the smallest): the pixels of the screen drawing stay within an int (the sanitizer stops the
+// test on an overflow) and neither the screen nor the list block holds a coordinate that is no
+// number.
+TEST_F(Connection_Drawing, HugeDimensionsAndWeldsKeepThePixelsWithinRange) {
+  for (const Named_Form& form : kForms) {
+    for (int which = 0; which < 6; ++which)
+      for (double value : {3.4e38, -3.4e38, 1e-45}) {
+        Test_Connection c = *form.connection;
+        double* const dimensions[5] = {&c.h, &c.b, &c.t, &c.s, &c.r};
+        if (which < 5) *dimensions[which] = value;
+        else
+          for (int k = 1; k <= kWelds_27; ++k) c.lw[k] = value;
+        if (which == 5) c.aw = 5;
+        const std::string svg = Main_Loop_Drawing(c);
+        EXPECT_EQ(Non_Finite_Word(svg), "") << form.name << " " << which << " " << value;
+        EXPECT_EQ(Non_Finite_Word(Draw_Into_List(c)), "") << form.name << " " << which << " " << value;
+      }
+  }
 }
 
 TEST_F(Connection_Drawing, AllRoundWeldsShowOneLabelWithoutAnySingleWeld) {

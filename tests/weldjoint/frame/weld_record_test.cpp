@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/frame/frame_context.h"
@@ -169,6 +170,70 @@ TEST(Weld_Input_File, WrongVersionOrMissingValuesFail) {
   // What follows the nine characters of the version line is not examined.
   Nachweis_Record_27 record{};
   EXPECT_EQ(Read("V1.1/2002 Kopfplatte" + base.substr(9), &record), 1);
+}
+
+// The places of the real numbers in kSampleFile: the five dimensions, the eight loads, the six
+// user-material values, the plate, a_w and the sixteen weld sizes (counted after the version
+// line, the two kind lines, and the names).
+std::vector<std::pair<size_t, size_t>> Real_Number_Places(const std::string& text) {
+  std::vector<std::pair<size_t, size_t>> places;
+  for (size_t at = text.find('\n'); at < text.size();) {
+    const size_t start = text.find_first_of("-0123456789", at);
+    if (start == std::string::npos) break;
+    const size_t end = text.find_first_not_of("-0123456789.", start);
+    if (text.compare(start, end - start, "V1.1") != 0 && text.substr(start, end - start).find('.') != std::string::npos)
+      places.push_back({start, end - start});
+    at = end;
+  }
+  return places;
+}
+
+// A real number the record cannot hold in single precision (or no number at all) makes the file
+// unreadable, wherever it stands; the largest and smallest that fit, zero and -1 are read, and
+// the file written from them reads back to the same bytes.
+TEST(Weld_Input_File, NumbersOutsideTheSinglePrecisionRangeAreRefused) {
+  const std::string base = kSampleFile;
+  const auto places = Real_Number_Places(base);
+  ASSERT_EQ(places.size(), 5u + 8u + 6u + 2u + 16u);
+  for (size_t p = 0; p < places.size(); ++p) {
+    for (const char* value : {"1e39", "-1e39", "1e308", "-1e308", "inf", "-inf", "nan"}) {
+      std::string text = base;
+      text.replace(places[p].first, places[p].second, value);
+      Nachweis_Record_27 record{};
+      EXPECT_EQ(Read(text, &record), 0) << "number " << p << " = " << value;
+    }
+    for (const char* value : {"3.4e38", "-3.4e38", "1e-45", "0", "-1"}) {
+      std::string text = base;
+      text.replace(places[p].first, places[p].second, value);
+      Nachweis_Record_27 record{};
+      ASSERT_EQ(Read(text, &record), 1) << "number " << p << " = " << value;
+      const std::string saved = Written(record);
+      Nachweis_Record_27 again{};
+      ASSERT_EQ(Read(saved, &again), 1) << saved;
+      EXPECT_EQ(Written(again), saved) << "number " << p << " = " << value;
+    }
+  }
+}
+
+// Every name a field can hold survives writing and reading unchanged, and a second save gives
+// the same bytes: empty, blanks, padded, full fields, format characters, code page 850 letters.
+TEST(Weld_Input_File, EveryNameSurvivesTheRoundTrip) {
+  const char* const names[] = {"", " ", "  I 100  ", "HEA200          ", "%s%n%d", "Tr\x84ger \x9A\x81\xE1",
+                               "BT (h=340000000000000000000000000", "1234567890123456",
+                               "12345678901234567890123456789012"};
+  for (const char* first : names)
+    for (const char* second : names) {
+      Nachweis_Record_27 record = Sample_Record();
+      snprintf(record.profile_name, sizeof record.profile_name, "%s", first);
+      snprintf(record.profile_name_2, sizeof record.profile_name_2, "%s", second);
+      const std::string expected_first = record.profile_name, expected_second = record.profile_name_2;
+      const std::string saved = Written(record);
+      Nachweis_Record_27 read{};
+      ASSERT_EQ(Read(saved, &read), 1) << saved;
+      EXPECT_EQ(read.profile_name, expected_first);
+      EXPECT_EQ(read.profile_name_2, expected_second);
+      EXPECT_EQ(Written(read), saved);
+    }
 }
 
 TEST(Weld_Input_File, KindsAndGradesOutsideTheirRangesAreTakenUnchanged) {
