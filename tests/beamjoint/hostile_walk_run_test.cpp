@@ -88,12 +88,17 @@ std::vector<Walk_Case> Walk_Cases() {
   };
 }
 
-// "<label> = <value>\n" for the field of `target` (its label trimmed).
-std::string Typed(const Sheet_Number& target, const std::string& value) {
-  std::string label = target.label;
+// The label of a field without the blanks around it, as the event stream names it.
+std::string Trimmed_Label(const Sheet_Number& field) {
+  std::string label = field.label;
   while (!label.empty() && label.front() == ' ') label.erase(label.begin());
   while (!label.empty() && label.back() == ' ') label.pop_back();
-  return label + " = " + value + "\n";
+  return label;
+}
+
+// "<label> = <value>\n" for the field of `target`.
+std::string Typed(const Sheet_Number& target, const std::string& value) {
+  return Trimmed_Label(target) + " = " + value + "\n";
 }
 
 std::string Start_Values(const Walk_Page& page) {
@@ -104,10 +109,7 @@ std::string Start_Values(const Walk_Page& page) {
 
 // The value a field gets back: the start value of the sheet, else the one it showed.
 std::string Shown_Value(const Walk_Page& page, const Sheet_Number& field) {
-  std::string label = field.label;
-  while (!label.empty() && label.front() == ' ') label.erase(label.begin());
-  while (!label.empty() && label.back() == ' ') label.pop_back();
-  const auto start = page.start.find(label);
+  const auto start = page.start.find(Trimmed_Label(field));
   return start != page.start.end() ? start->second : field.value;
 }
 
@@ -122,76 +124,79 @@ std::string Sanitizer_Line(const std::string& output) {
 class Hostile_Walk_Run : public Beamjoint_Program_Run, public testing::WithParamInterface<size_t> {};
 
 TEST_P(Hostile_Walk_Run, EveryNumberFieldOfTheBaseType) {
-  {
-    const Walk_Case walk = Walk_Cases()[GetParam()];
-    SCOPED_TRACE(walk.fixture);
-    Prepare("hostile_walk_" + std::to_string(GetParam()), walk.fixture);
-    // the profile file, so that a section taken back from it is looked up again
-    Write_File(folder_ + "/PROFIL", Read_File(std::string(ZORB_BUILD_DIR) + "/data/PROFIL"));
-    std::vector<Walk_Page> pages = walk.geometry_pages;
-    for (const Walk_Page& page : Common_Pages()) pages.push_back(page);
+  const Walk_Case walk = Walk_Cases()[GetParam()];
+  SCOPED_TRACE(walk.fixture);
+  Prepare("hostile_walk_" + std::to_string(GetParam()), walk.fixture);
+  // the profile file, so that a section taken back from it is looked up again
+  Write_File(folder_ + "/PROFIL", Read_File(std::string(ZORB_BUILD_DIR) + "/data/PROFIL"));
+  std::vector<Walk_Page> pages = walk.geometry_pages;
+  for (const Walk_Page& page : Common_Pages()) pages.push_back(page);
 
-    // 1. the table grade (its values into the input file), then each sheet opened and unlocked
-    // between two marks: the piece after the first mark shows the sheet as the walk finds it
-    std::string events = "2\nok\n";
-    int mark = 0;
-    for (const Walk_Page& page : pages) {
-      events += page.open + page.unlock + Start_Values(page) + Marker(++mark) + "\n";
-      events += "abbruch\n" + std::string(page.close.empty() ? "" : "abbruch\n") + Marker(++mark) + "\n";
-    }
-    const Run_Result found = Run(events + kSave);
-    ASSERT_EQ(found.exit_code, 1) << found.output;
-    const std::vector<std::string> pieces = Marked_Pieces(found.output, mark);
-    ASSERT_EQ(pieces.size(), static_cast<size_t>(mark)) << found.output;
-    std::vector<std::vector<Sheet_Number>> fields;
-    for (size_t k = 0; k < pages.size(); ++k) {
-      fields.push_back(Number_Fields_Of(pieces[2 * k + 1]));
-      EXPECT_FALSE(fields.back().empty()) << pages[k].what << "\n" << pieces[2 * k + 1];
-    }
+  // 1. the table grade (its values into the input file), then each sheet opened and unlocked
+  // between two marks: the piece after the first mark shows the sheet as the walk finds it
+  std::string events = "2\nok\n";
+  int mark = 0;
+  for (const Walk_Page& page : pages) {
+    events += page.open + page.unlock + Start_Values(page) + Marker(++mark) + "\n";
+    events += "abbruch\n" + std::string(page.close.empty() ? "" : "abbruch\n") + Marker(++mark) + "\n";
+  }
+  const Run_Result found = Run(events + kSave);
+  ASSERT_EQ(found.exit_code, 1) << found.output;
+  const std::vector<std::string> pieces = Marked_Pieces(found.output, mark);
+  ASSERT_EQ(pieces.size(), static_cast<size_t>(mark)) << found.output;
+  std::vector<std::vector<Sheet_Number>> fields;
+  for (size_t k = 0; k < pages.size(); ++k) {
+    fields.push_back(Number_Fields_Of(pieces[2 * k + 1]));
+    EXPECT_FALSE(fields.back().empty()) << pages[k].what << "\n" << pieces[2 * k + 1];
+  }
 
-    // 2. each hostile number into each field, compute and view, the shown value back; a sheet
-    // that refuses the value on OK gets the shown value and OK again (after an accepted OK
-    // those two lines reach the sheet below, which has no such field, or close it)
-    events.clear();
-    mark = 0;
-    std::vector<std::string> steps;
-    for (size_t k = 0; k < pages.size(); ++k) {
-      const Walk_Page& page = pages[k];
-      for (const Sheet_Number& field : fields[k]) {
-        const std::string shown = Shown_Value(page, field);
-        for (const char* value : kHostile_Numbers) {
-          events += page.open + page.unlock + Start_Values(page) + Typed(field, value);
-          if (page.relock_hostile) events += page.relock;
-          events += "ok\n";
-          if (page.refuses) events += Typed(field, shown) + "ok\n";
-          events += page.close + "5\nok\n" + Marker(++mark) + "\n";
-          steps.push_back(std::string(page.what) + ": " + Typed(field, value));
-          if (!page.restore.empty())
-            events += page.restore;
-          else
-            events += page.open + page.unlock + Typed(field, shown) + page.relock + "ok\n" + page.close;
-        }
+  // 2. each hostile number into each field, compute and view, the shown value back; a sheet
+  // that refuses the value on OK gets the shown value and OK again (after an accepted OK
+  // those two lines reach the sheet below, which has no such field, or close it)
+  events.clear();
+  mark = 0;
+  std::vector<std::string> steps;
+  for (size_t k = 0; k < pages.size(); ++k) {
+    const Walk_Page& page = pages[k];
+    for (const Sheet_Number& field : fields[k]) {
+      const std::string shown = Shown_Value(page, field);
+      for (const char* value : kHostile_Numbers) {
+        events += page.open + page.unlock + Start_Values(page) + Typed(field, value);
+        if (page.relock_hostile) events += page.relock;
+        events += "ok\n";
+        if (page.refuses) events += Typed(field, shown) + "ok\n";
+        events += page.close + "5\nok\n" + Marker(++mark) + "\n";
+        steps.push_back(std::string(page.what) + ": " + Typed(field, value));
+        if (!page.restore.empty())
+          events += page.restore;
+        else
+          events += page.open + page.unlock + Typed(field, shown) + page.relock + "ok\n" + page.close;
       }
     }
-    const Run_Result walked = Run(events + "6\n" + kSave, 600);
-    EXPECT_EQ(walked.exit_code, 1) << walked.output.substr(walked.output.size() > 4000 ? walked.output.size() - 4000 : 0);
-    EXPECT_EQ(Sanitizer_Line(walked.output), "");
-    const std::vector<std::string> steps_shown = Marked_Pieces(walked.output, mark);
-    EXPECT_EQ(steps_shown.size(), static_cast<size_t>(mark));
-    for (size_t k = 0; k < steps_shown.size(); ++k)
-      EXPECT_EQ(Non_Finite_Word(steps_shown[k]), "") << steps[k];
-    EXPECT_EQ(Non_Finite_Word(walked.output), "");
-    EXPECT_EQ(Non_Finite_Word(File("0016_05.OLI")), "");
-    EXPECT_EQ(File("0016_05.pdf").substr(0, 5), "%PDF-");
-
-    // 3. the saved component reopens and saves unchanged
-    const std::string saved = File("0016_05.INP");
-    EXPECT_EQ(Non_Finite_Word(saved), "") << saved;
-    const Run_Result reopened = Run(kSave);
-    EXPECT_EQ(reopened.exit_code, 1) << reopened.output;
-    EXPECT_EQ(reopened.output.find("Lesefehler"), std::string::npos) << reopened.output;
-    EXPECT_EQ(File("0016_05.INP"), saved);
   }
+  const Run_Result walked = Run(events + "6\n" + kSave, 600);
+  EXPECT_EQ(walked.exit_code, 1) << walked.output.substr(walked.output.size() > 4000 ? walked.output.size() - 4000 : 0);
+  EXPECT_EQ(Sanitizer_Line(walked.output), "");
+  const std::vector<std::string> steps_shown = Marked_Pieces(walked.output, mark);
+  EXPECT_EQ(steps_shown.size(), static_cast<size_t>(mark));
+  for (size_t k = 0; k < steps_shown.size(); ++k)
+    EXPECT_EQ(Non_Finite_Word(steps_shown[k]), "") << steps[k];
+  EXPECT_EQ(Non_Finite_Word(walked.output), "");
+  // every field was reached: it refused the two values beyond the float range
+  size_t field_count = 0;
+  for (const std::vector<Sheet_Number>& page_fields : fields) field_count += page_fields.size();
+  EXPECT_EQ(static_cast<size_t>(Count(walked.output, "Zahl außerhalb des Zahlenbereichs")), 2 * field_count);
+  EXPECT_GT(Count(walked.output, "--- Ausgabeliste 0016_05.OLI ---"), 0);
+  EXPECT_EQ(Non_Finite_Word(File("0016_05.OLI")), "");
+  EXPECT_EQ(File("0016_05.pdf").substr(0, 5), "%PDF-");
+
+  // 3. the saved component reopens and saves unchanged
+  const std::string saved = File("0016_05.INP");
+  EXPECT_EQ(Non_Finite_Word(saved), "") << saved;
+  const Run_Result reopened = Run(kSave);
+  EXPECT_EQ(reopened.exit_code, 1) << reopened.output;
+  EXPECT_EQ(reopened.output.find("Lesefehler"), std::string::npos) << reopened.output;
+  EXPECT_EQ(File("0016_05.INP"), saved);
 }
 
 // base types 0 to 3
