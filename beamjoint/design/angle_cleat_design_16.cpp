@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "beamjoint/design/design_guards_16.h"
 #include "beamjoint/design/typified_beam_end_16.h"
 #include "common/frame/frame_context.h"
 #include "common/oli/error_list.h"
@@ -57,7 +58,6 @@ constexpr const auto& kNotCarriedAngles = kTypifiedAnglesNotCarriedAngles;
 constexpr char kMainBeamTooLow[] = "effektive Haupttraegerhöhe zu klein\n";
 constexpr char kNoMainBeamResistance[] =
     "Tragfähigkeit der Schrauben am Hauptträger <= 0; Schraubenbild prüfen!";
-constexpr char kNotFinite[] = "Rechenwert nicht endlich; Abmessungen und Lasten prüfen!";
 constexpr char kNotTypified[] = "nicht typisiert";
 
 // The connection's values for the check (cm, kN, kN/cm²).
@@ -188,18 +188,8 @@ void Set_Text(char* field, size_t size, const char* text) { snprintf(field, size
 // Every real of the block that the output list prints is finite (the two ranges of reals
 // around the two counts).
 bool All_Finite(const Angle_IW_Results& r) {
-  const char* base = reinterpret_cast<const char*>(&r);
-  auto finite_range = [base](size_t first, size_t last) {
-    for (size_t at = first; at <= last; at += sizeof(float)) {
-      float value;
-      memcpy(&value, base + at, sizeof value);
-      if (!std::isfinite(value)) return false;
-    }
-    return true;
-  };
-  return finite_range(offsetof(Angle_IW_Results, h_1),
-                      offsetof(Angle_IW_Results, offset_moment)) &&
-         finite_range(offsetof(Angle_IW_Results, e_1_mm), offsetof(Angle_IW_Results, n_v));
+  return Floats_Finite_16(&r, offsetof(Angle_IW_Results, h_1), offsetof(Angle_IW_Results, offset_moment) + 4) &&
+         Floats_Finite_16(&r, offsetof(Angle_IW_Results, e_1_mm), offsetof(Angle_IW_Results, n_v) + 4);
 }
 
 }  // namespace
@@ -478,7 +468,7 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   out.qt_governing = v.kind;
   out.ht_governing = ht_kind;
   out.edge_notes = L.edge_notes;
-  if (!All_Finite(out)) return Write_ERR_Line(error_file, 1, kNotFinite);
+  if (!All_Finite(out)) return Write_ERR_Not_Finite(error_file, 1, "Anschlusswinkel");
   if (result != 0) return result;
 
   Typified_Header_16& header = r.results.header;

@@ -420,8 +420,7 @@ int Nachweis_16_Winkel_Seite(Nachweis_Record_16* record, int side, const double 
 
   // a value that no list can print stops the check
   if (!Side_Is_Finite(res, i))
-    return Write_ERR_Line_Fmt(error_file, 1, "%s: Nachweis nicht berechenbar; Eingabewerte prüfen!",
-                              Side_Name(side));
+    return Write_ERR_Not_Finite(error_file, 1, Side_Name(side));
   return 0;
 }
 

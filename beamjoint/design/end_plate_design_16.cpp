@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
+#include "beamjoint/design/design_guards_16.h"
 #include "beamjoint/design/typified_beam_end_16.h"
 #include "common/frame/frame_context.h"
 #include "common/oli/error_list.h"
@@ -335,9 +337,14 @@ int Nachweis_16_Stirnplatte_IS(Nachweis_Record_16* record, FILE* error_file, FIL
   if (!carried && !stopped && rows > 0 && u > 1.0)
     status = Write_ERR_Line(error_file, 1, kNotCarried[kind]);
 
-  // 8. largest utilisation
+  // 8. largest utilisation; a result that no list can print (an infinity, no number) stops the
+  // check before any verdict
   Update_Maximum(end.u, &out.max_utilisation);
   Update_Maximum(u, &out.max_utilisation);
+  if (!Floats_Finite_16(&out, offsetof(End_Plate_Results, a_w), offsetof(End_Plate_Results, notch_governing),
+                        {offsetof(End_Plate_Results, rows), offsetof(End_Plate_Results, rows_2)}) ||
+      !All_Finite({u, end.u, g.h_p, table.e1}))
+    return Write_ERR_Not_Finite(error_file, 1, "Stirnplatte");
 
   // 9. the typified header, and the sizes the series does not hold
   if (status == 0) {

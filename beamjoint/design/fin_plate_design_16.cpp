@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "beamjoint/design/design_guards_16.h"
 #include "common/frame/frame_context.h"
 #include "common/oli/error_list.h"
 #include "common/steel/bolt_part.h"
@@ -25,7 +26,6 @@ constexpr char kNoNetPlate[] =
     "Fahnenblech: kein Restquerschnitt nach Abzug der Schraubenlöcher!";
 constexpr char kSingleBolt[] =
     "Schraubenbild ohne polares Trägheitsmoment; mindestens zwei Schrauben wählen!";
-constexpr char kNotFinite[] = "Fahnenblech: Ergebnis nicht berechenbar; Eingabewerte prüfen!";
 
 constexpr double kMmToCm = 0.1;
 constexpr double kSpacingOfOneLine = 3.5;  // times d_L: a single column or row
@@ -65,16 +65,8 @@ void Name_Grade(Material_Part* material) {
 
 // True when every real of the block is finite (the counts, cases and codes are not reals).
 bool All_Finite(const Fin_Plate_Results& r) {
-  const char* bytes = reinterpret_cast<const char*>(&r);
-  for (size_t at = 0; at < offsetof(Fin_Plate_Results, net_column); at += sizeof(float)) {
-    if (at == offsetof(Fin_Plate_Results, bolt_columns) ||
-        at == offsetof(Fin_Plate_Results, bolt_rows))
-      continue;
-    float value;
-    memcpy(&value, bytes + at, sizeof value);
-    if (!std::isfinite(value)) return false;
-  }
-  return true;
+  return Floats_Finite_16(&r, 0, offsetof(Fin_Plate_Results, net_column),
+                          {offsetof(Fin_Plate_Results, bolt_columns), offsetof(Fin_Plate_Results, bolt_rows)});
 }
 
 }  // namespace
@@ -286,6 +278,6 @@ int Nachweis_16_Fahnenblech(Nachweis_Record_16* record, FILE* error_file, FILE* 
   // 12. the largest utilisation and its check
   out.u_max = max.u;
   out.governing = max.governing;
-  if (!All_Finite(out)) return Write_ERR_Line(error_file, 1, kNotFinite);
+  if (!All_Finite(out)) return Write_ERR_Not_Finite(error_file, 1, "Fahnenblech");
   return 0;
 }

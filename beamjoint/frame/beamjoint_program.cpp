@@ -37,6 +37,10 @@ constexpr int kProofType = 16;
 int Read_Beamjoint_Record(FILE* file, void* record) {
   return Read_Record_16(file, static_cast<Nachweis_Record_16*>(record));
 }
+// The reader in the form the save's read-back takes: 0 when the whole file was read.
+int Read_Back_Beamjoint_Record(FILE* file, void* record) {
+  return Read_Beamjoint_Record(file, record) == 1 ? 0 : kStatusReadError;
+}
 int Write_Beamjoint_Record(FILE* file, void* record) {
   return Write_Record_16(file, static_cast<const Nachweis_Record_16*>(record)) == 0 ? 0 : kStatusWriteError;
 }
@@ -155,7 +159,9 @@ int Run_Session_16() {
   // output list goes; a failed write keeps both and counts as not saved. A new list only for a
   // valid geometry whose base type has its writer; a list that fails is reported, the data stay
   // saved.
-  if (Save_Record_File(Write_Beamjoint_Record, &g_nachweis_record_16) != 0) return 0;
+  if (Save_Record_File(Write_Beamjoint_Record, &g_nachweis_record_16, Read_Back_Beamjoint_Record,
+                       sizeof(Nachweis_Record_16)) != 0)
+    return 0;
   char path[260];
   unlink(Component_Path(path, g_frame.oli_suffix));
   const Base_Type_Design* design = Base_Type_Row(g_nachweis_record_16);
@@ -171,7 +177,8 @@ int Main_Loop_16() {
   Activate_Prop_Sheet_();
   User_Material_Sheet = Edit_User_Material_16;
   Derive_Bolt_Part(&record.bolts);
-  Fill_Material5_Entry_16(&record.material);
+  // an old grade of the defaults or of a new component, as a reopen of its saved file reads it
+  Settle_Five_Grade_Material_16(&record.material);
   Check_Work_Area();
 
   // 5. the toolbar

@@ -212,7 +212,7 @@ void Angle_Bolt_Rules(const Connection_Geometry_16& g, const Nachweis_Record_16&
   const double e_1 = r.bolt_layout.e_1;
   const double e = r.bolt_layout.e;
   const double y_1 = g.bolt_y1;
-  const double y_n = Bolt_Level_16(g, g.bolt_count - 1);
+  const double y_n = Bolt_Level_16(g, g.bolt_count - 1.0);
   const double u = y_1 - side.y_A;
   const double w = side.y_Z - y_n;
   if (y_1 - 1.2 * d_L < side.y_A) Record_Geometry_Message(200 + o);
@@ -243,11 +243,11 @@ void Fin_Plate_Bolt_Rules(const Connection_Geometry_16& g, const Nachweis_Record
   const double e = r.bolt_layout.e;
   const double e_x = r.right_cleat.e_x;
   const double u = g.bolt_y1 - side.y_A;
-  const double w = side.y_Z - Bolt_Level_16(g, n - 1);
+  const double w = side.y_Z - Bolt_Level_16(g, n - 1.0);
   const double c = r.right_cleat.e_1x;
-  const double f = side.x_F - (g.column_x1 + (n_x - 1) * e_x);
+  const double f = side.x_F - (g.column_x1 + (n_x - 1.0) * e_x);
   // 1.-2. count and vertical spacing
-  if (n * n_x <= 1) Record_Geometry_Message(400);
+  if (static_cast<double>(n) * n_x <= 1) Record_Geometry_Message(400);
   if (n > 1 && e < 2.4 * d_L) Record_Geometry_Message(1401);
   if (n > 1 && Above_Either(e, 10 * d_L, 20 * t)) Record_Geometry_Message(1402);
   // 3.-4. top and bottom edge distances

@@ -54,7 +54,7 @@ struct Connection_Geometry_16 {
 extern Connection_Geometry_16 Connection_Geometry;
 
 // Level of bolt i of the vertical row (i from 0).
-inline double Bolt_Level_16(const Connection_Geometry_16& g, int i) {
+inline double Bolt_Level_16(const Connection_Geometry_16& g, double i) {
   return g.bolt_y1 + i * g.bolt_e;
 }
 

@@ -109,13 +109,14 @@ void Write_Notch(Writer* w, const Notch_Block_16& n) {
   w->Line("    %d %.2f %.2f %.2f %.2f %.2f\n", n.type, n.e_o, n.a, n.s, n.ue, n.h_o);
 }
 
-// A quoted name of 1 to `width` characters into field[width + 1]; false when the name is
-// missing, unterminated, empty or longer than its field (the field then unchanged).
+// A quoted name of at most `width` characters into field[width + 1]; false when the name is
+// missing, unterminated or longer than its field (the field then unchanged). An empty name is
+// a name: a new component and a name field cleared by the engineer save it so.
 bool Read_Name(FILE* file, char* field, size_t width) {
   char text[101];
   if (Read_Quoted_Text_Or_Empty(file, text) != 0) return false;
   const size_t length = strlen(text);
-  if (length == 0 || length > width) return false;
+  if (length > width) return false;
   memcpy(field, text, length + 1);
   return true;
 }
@@ -268,10 +269,14 @@ int Read_Record_16(FILE* file, Nachweis_Record_16* r) {
 
   // 8.-9. the shared bolt and material parts
   if (Read_Bolt_Part(file, &r->bolts) != 0) return 0;
+  // a clearance beyond the float range reads as an infinity, which no hole size can take
+  if (!std::isfinite(r->bolts.clearance)) return 0;
   if (Read_Material_Part(file, &r->material) != 0) return 0;
+  Material_Part& m = r->material;
+  for (const Material_Entry* entry : {&m.main, &m.entry1, &m.entry2, &m.entry3})
+    if (!All_Finite({entry->fy, entry->fy_thick, entry->E, entry->G})) return 0;
   // The file keeps the values of the main entry in its first explicit entry (the grade sheet
   // stores both alike): the main entry, from which the designs take f_y,k, gets them back.
-  Material_Part& m = r->material;
   if (m.mode >= 0) {
     m.main.fy = m.entry1.fy;
     m.main.fy_thick = m.entry1.fy_thick;
@@ -284,6 +289,21 @@ int Read_Record_16(FILE* file, Nachweis_Record_16* r) {
 int Check_Material5_Entry_16(const Material_Part* material) {
   const int grade = material->main.grade;
   return grade < 0 || grade >= kMaterial5GradeCount ? 1 : 0;
+}
+
+int Settle_Five_Grade_Material_16(Material_Part* material) {
+  if (Fill_Material5_Entry_16(material) != 0) return 1;
+  // As the steel-grade sheet stores a grade: the current number in the main entry and in the
+  // first explicit entry, which the input file keeps, with the same values.
+  Material_Entry& main = material->main;
+  main.grade = Current_Grade_Number(main.grade);
+  Material_Entry& kept = material->entry1;
+  kept.grade = main.grade;
+  kept.fy = main.fy;
+  kept.fy_thick = main.fy_thick;
+  kept.E = main.E;
+  kept.G = main.G;
+  return 0;
 }
 
 int Fill_Material5_Entry_16(Material_Part* material) {

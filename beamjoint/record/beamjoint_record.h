@@ -158,10 +158,11 @@ int Write_Record_16(FILE* file, const Nachweis_Record_16* record);
 // Reads an input file from its current position into *record: the first line (at most 98
 // characters) must begin with "V:12/2001", the rest is a stream of items whatever the line
 // breaks. Returns 1 when every item was read, 0 at the first failure: a short count, a
-// missing, unterminated, empty or over-long quoted name (16 characters for name, 32 for
-// display_name), a real that is not finite, or a bolt or material part that the shared readers
-// refuse. The fields read before a failure stay; the caller then takes the defaults. Values are
-// not range-checked here. Shows no box itself. With explicit material entries the main entry
+// missing, unterminated or over-long quoted name (16 characters for name, 32 for display_name;
+// an empty name is read), a real that is not finite (the bolt clearance and the material values
+// too: a number beyond the float range reads as an infinity), or a bolt or material part that
+// the shared readers refuse. The fields read before a failure stay; the caller then takes the
+// defaults. Values are not range-checked here. Shows no box itself. With explicit material entries the main entry
 // takes f_y,k (both thicknesses), E and G of the first explicit entry, where saving put them.
 int Read_Record_16(FILE* file, Nachweis_Record_16* record);
 
@@ -172,3 +173,10 @@ int Check_Material5_Entry_16(const Material_Part* material);
 // the entry's second real), f_y,k (t > 40), E, G and the name. Returns 1 when the check fails
 // (nothing changed), else 0.
 int Fill_Material5_Entry_16(Material_Part* material);
+
+// The material of a record that holds an old grade number 0..4 (the built-in defaults, a new
+// component): fills the main entry from the five-grade table, then stores the grade as the
+// input file's reader gives it back (5 for the S235 rows, 7 for S355J0) and keeps the values
+// in the first explicit entry, which the file holds, so that a save reopens unchanged.
+// Returns 1 (nothing changed) for any other grade, else 0.
+int Settle_Five_Grade_Material_16(Material_Part* material);

@@ -22,14 +22,16 @@ class Beamjoint_Program_Run : public testing::Test {
     Write_File(folder_ + "/0016_05.TXT", Read_File(kBeamjointExample + "/0016_05.TXT"));
     Write_File(folder_ + "/0016_05.INP", Read_File(kBeamjointFixtures + input));
   }
-  // beamjoint 0016 16 5 in the folder, driven by events.
-  Run_Result Run(const std::string& events) {
+  // beamjoint 0016 16 5 in the folder, driven by events; a run longer than timeout_seconds is
+  // ended and fails.
+  Run_Result Run(const std::string& events, int timeout_seconds = 30) {
     const char* const unset = "\x01unset";
     const std::map<std::string, std::string> env = {
         {"DATA", folder_},         {"EXEC", folder_},        {"TEMP", folder_},
         {"HVR_DATAPATH", folder_}, {"ZORBWIN_EVENTS", unset}, {"ZORBWIN_QUIET", unset},
         {"ZORBWIN_SNAPSHOT", unset}, {"ZORBWIN_SIZE", unset}};
-    Run_Result run = Run_Program(folder_, BEAMJOINT_PROGRAM, {"beamjoint", "0016", "16", "5"}, env, events);
+    Run_Result run = Run_Program(folder_, BEAMJOINT_PROGRAM, {"beamjoint", "0016", "16", "5"}, env, events,
+                                  timeout_seconds);
     EXPECT_FALSE(run.timed_out) << run.output;
     return run;
   }

@@ -352,7 +352,7 @@ const Guard_Case kGuards[] = {
      },
      " Linke Trägerseite: Querschnitt der Ausklinkung ohne Fläche oder Trägheitsmoment; Ausklinkung prüfen!\n"},
     {"ResultNotFinite", [](Nachweis_Record_16* r) { r->v_right = INFINITY; },
-     " Rechte Trägerseite: Nachweis nicht berechenbar; Eingabewerte prüfen!\n"},
+     " Rechte Trägerseite: Ergebnis nicht berechenbar; Eingabewerte prüfen!\n"},
 };
 
 class Angle_Guards_16 : public testing::TestWithParam<Guard_Case> {};

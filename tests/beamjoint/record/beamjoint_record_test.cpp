@@ -199,8 +199,8 @@ TEST_F(Beamjoint_Record, VersionLineNamesAndCountsDecideTheRead) {
       {"a display name of 32 characters", "«IPEA400»", "«ABCDEFGHIJKLMNOPQRSTUVWXYZ012345»", 1},
       {"a display name of 33 characters", "«IPEA400»", "«ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456»", 0},
       {"a name of 17 characters", "«I280            »", "«I280             »", 0},
-      {"an empty second name", "«I280»", "«»", 0},
-      {"an empty first name", "«I280            »", "«»", 0},
+      {"an empty second name", "«I280»", "«»", 1},
+      {"an empty first name", "«I280            »", "«»", 1},
       {"a name without its closing mark", "«I280» ", "«I280 ", 0},
       {"a name without its opening mark", "«IPEA240»", "IPEA240»", 0},
       {"a head of two numbers", "  1 0 4\n", "  1 0\n", 0},
@@ -208,6 +208,12 @@ TEST_F(Beamjoint_Record, VersionLineNamesAndCountsDecideTheRead) {
       {"a dimension that is not a number", "15.20", "nan", 0},
       {"a load that is not finite", "1.10 150.00", "1.10 inf", 0},
       {"a bolt size the table lacks", "1 1 0 1.00", "9 1 0 1.00", 0},
+      {"a clearance beyond the float range", "1 1 0 1.00", "1 1 0 1e39", 0},
+      {"a clearance at the float limit", "1 1 0 1.00", "1 1 0 3.4e38", 1},
+      {"a yield strength beyond the float range", "0 0.000000 0.000000 0.000000 0.000000",
+       "0 210000.000000 81000.000000 1e39 215.000000", 0},
+      {"a modulus beyond the float range", "0 0.000000 0.000000 0.000000 0.000000",
+       "0 -1e39 81000.000000 240.000000 215.000000", 0},
       {"no material", "0 0 0 0 0\n0 0.000000 0.000000 0.000000 0.000000\n", "", 0},
   };
   const std::string file = Fixture("default.INP");
@@ -217,14 +223,19 @@ TEST_F(Beamjoint_Record, VersionLineNamesAndCountsDecideTheRead) {
   }
 }
 
-TEST_F(Beamjoint_Record, StartRecordIsAllZeroAndItsFileIsRefused) {
-  // a component without an input file works on the all-zero record; its names are empty,
-  // which the reader does not accept, so such a file brings the defaults back
+TEST_F(Beamjoint_Record, StartRecordReadsBackWithItsEmptyNames) {
+  // a component without an input file works on the all-zero record; its names are empty, and
+  // its saved file reads back as it was written
   auto zero = std::make_unique<Record>();
   const std::string text = Written(*zero);
   EXPECT_EQ(text.rfind("V:12/2001\n  0 0 0\n    0 0 «» «» 0.00", 0), 0u) << text;
   auto read = std::make_unique<Record>();
-  EXPECT_EQ(Read(text, read.get()), 0);
+  ASSERT_EQ(Read(text, read.get()), 1);
+  EXPECT_STREQ(read->main_beam.name, "");
+  EXPECT_STREQ(read->right_cleat.display_name, "");
+  // up to the material lines, whose old grade the reader renumbers (settled in the next test)
+  const std::string read_text = Written(*read);
+  EXPECT_EQ(read_text.substr(0, read_text.rfind("0 0 0 0.00\n")), text.substr(0, text.rfind("0 0 0 0.00\n")));
 }
 
 TEST_F(Beamjoint_Record, StreamThatCannotTakeTheFileReportsAWriteError) {
@@ -259,3 +270,28 @@ TEST_F(Beamjoint_Record, FiveGradeTableFillsTheMainEntry) {
 }
 
 }  // namespace
+
+// A new component (the all-zero record) and the defaults hold the old grade number 0: settled
+// as the toolbar loop settles them, their saved file reopens with the same grade and values
+// and saves byte for byte the same.
+TEST_F(Beamjoint_Record, OldGradeIsSettledAsItsSavedFileReadsBack) {
+  auto zero = std::make_unique<Record>();
+  for (const Record* start : {static_cast<const Record*>(zero.get()), &Default_Record_16}) {
+    auto settled = std::make_unique<Record>(*start);
+    ASSERT_EQ(Settle_Five_Grade_Material_16(&settled->material), 0);
+    EXPECT_EQ(+settled->material.main.grade, 5);
+    EXPECT_EQ(+settled->material.main.fy, 240.0f);
+    const std::string text = Written(*settled);
+    EXPECT_NE(text.find("\n5 0 0 0 0\n5 210000.000000 81000.000000 240.000000 215.000000\n"), std::string::npos)
+        << text;
+    auto read = std::make_unique<Record>();
+    ASSERT_EQ(Read(text, read.get()), 1);
+    EXPECT_EQ(+read->material.main.grade, 5);
+    EXPECT_EQ(+read->material.main.fy, 240.0f);
+    EXPECT_EQ(+read->material.main.E, 210000.0f);
+    EXPECT_EQ(Written(*read), text);
+    // a grade that a reader gave is left as it is
+    EXPECT_EQ(Settle_Five_Grade_Material_16(&read->material), 1);
+    EXPECT_EQ(Written(*read), text);
+  }
+}
