@@ -26,6 +26,15 @@ constexpr void Copy_Name(char (&field)[N], const char* text) {
   field[i] = '\0';
 }
 
+// A name of the block in its guillemets: at most 16 characters, or none at all (the empty
+// frame that the writer makes of an empty name). 0, or 1 when the frame is missing or longer.
+int Read_Framed_Name(FILE* file, char (&name)[kColumn_Name_Size]) {
+  char text[101];
+  if (Read_Quoted_Text_Or_Empty(file, text) != 0 || strlen(text) >= sizeof name) return 1;
+  memcpy(name, text, strlen(text) + 1);
+  return 0;
+}
+
 constexpr Column_Base_Record Make_Default_Column_Base_Record() {
   Column_Base_Record r{};
   // 1. column and base plate
@@ -286,7 +295,7 @@ int Read_Column_Base_Block(FILE* file, Column_Base_Block* block) {
   char rest[kControl_Rest];
 
   // 1. name, kind; t_S and the flag only when the line holds them (older files end after the kind)
-  if (Read_Quoted_Name(file, b.profile_name) != 0) return Show_Read_Error();
+  if (Read_Framed_Name(file, b.profile_name) != 0) return Show_Read_Error();
   if (fscanf(file, " %d", &b.section_kind) != 1) return Show_Read_Error();
   Read_Rest_Of_Line(file, rest, kShort_Rest);
   double t_S = 0.0;
@@ -319,7 +328,7 @@ int Read_Column_Base_Block(FILE* file, Column_Base_Block* block) {
   b.parameter_count = kSection_Parameter_Count;
 
   // 3. shear key and the third block; the later fields only when all seven stand there
-  if (Read_Quoted_Name(file, b.shear_key_name) != 0) return Show_Read_Error();
+  if (Read_Framed_Name(file, b.shear_key_name) != 0) return Show_Read_Error();
   if (fscanf(file, " %d %f %f %f %d %f", &b.shear_transfer, &b.dx, &b.dy, &b.column_angle,
              &b.concrete_class, &b.gamma_c) != 6) {
     return Show_Read_Error();
