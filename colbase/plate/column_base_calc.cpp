@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "colbase/frame/column_section.h"
 #include "colbase/frame/helpers/frame_state.h"
@@ -686,9 +687,12 @@ int Calc_Column_Base(Column_Base_Record* record, const Foundation_Record* founda
   const bool footing = record->control.foundation_design != 0 && foundation != nullptr;
   s.zul_sigma_BT = static_cast<float>(
       Calc_Partial_Area_Pressure(s.a, s.b, s.beta_R, s.gamma_c, footing ? &foundation->geometry : nullptr));
-  // design strengths and allowed pressures that are no finite numbers (a factor of 1e-45) give
-  // no check
-  if (!All_Finite({s.sigma_Rd_column, s.sigma_Rd_plate, s.tau_Rd_plate, s.sigma_wRd, s.zul_sigma_B, s.zul_sigma_BT})) {
+  // design strengths and allowed pressures beyond the single precision of the results (a
+  // factor of 1e-45) give no check
+  bool fit = true;
+  for (double value : {s.sigma_Rd_column, s.sigma_Rd_plate, s.tau_Rd_plate, s.sigma_wRd, s.zul_sigma_B, s.zul_sigma_BT})
+    fit = fit && std::fabs(value) <= std::numeric_limits<float>::max();  // not for a value that is no number
+  if (!fit) {
     Write_ERR_Not_Finite(error_list, 1, "Grenzspannungen");
     return Close_Progress(kept, 1);
   }
