@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <map>
 #include <poll.h>
 #include <sstream>
@@ -165,7 +166,7 @@ const std::string kColumn_Base = "4\n";
 const std::string kOptions = "3\n";
 const std::string kSection = kColumn_Base + "seite 1\n24\n";
 
-const Walked_Sheet kSheets[] = {
+const Walked_Sheet kSheets[19] = {
     {"GEOMETRIE-FUNDAMENT", "", "1\n", "ok\n", "abbruch\n"},
     {"PARAMETER-FUNDAMENT", "", kOptions, "ok\n", "abbruch\n"},
     {"SOHLDRUCKNACHWEIS", "", kOptions + "21\n", "ok\n", "abbruch\nabbruch\n"},
@@ -237,7 +238,9 @@ std::string Sanitizer_Line(const std::string& text) {
   return "";
 }
 
-TEST(Colbase_Field_Walk, HostileNumbersInEveryFieldNeverShowAnImpossibleResult) {
+// Walks the sheets given in one running program, then saves; the saved component opens again
+// and saves unchanged.
+void Walk_Sheets(const std::vector<Walked_Sheet>& sheets) {
   const std::string folder = Make_Test_Folder("colbase_walk");
   const std::map<std::string, std::string> env = {
       {"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
@@ -252,7 +255,7 @@ TEST(Colbase_Field_Walk, HostileNumbersInEveryFieldNeverShowAnImpossibleResult) 
 
   std::vector<std::string> faults;
   int fields = 0, computed = 0;
-  for (const Walked_Sheet& sheet : kSheets) {
+  for (const Walked_Sheet& sheet : sheets) {
     SCOPED_TRACE(sheet.open);
     if (!sheet.prepare.empty()) session.Step(sheet.prepare);
     const std::string shown = session.Step(sheet.open);
@@ -297,7 +300,6 @@ TEST(Colbase_Field_Walk, HostileNumbersInEveryFieldNeverShowAnImpossibleResult) 
   }
   const int exit_code = session.Finish("10\nspeichern = ja\nok\n");
   EXPECT_EQ(exit_code, 1) << session.whole().substr(session.whole().size() > 5000 ? session.whole().size() - 5000 : 0);
-  EXPECT_GT(fields, 60);
   std::string listing;
   for (const std::string& fault : faults) listing += fault + "\n";
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listing;
@@ -312,7 +314,20 @@ TEST(Colbase_Field_Walk, HostileNumbersInEveryFieldNeverShowAnImpossibleResult) 
   EXPECT_EQ(reopened.exit_code, 1) << reopened.output;
   EXPECT_EQ(Read_File(folder + "/0041_05.INP"), saved);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_GT(fields, 0);
   printf("walk: %d fields, %d calculations, %.0f s\n", fields, computed, seconds);
+}
+
+// The walk in three runs, each well within the time of one test: the footing's sheets, the
+// column-base sheet, then loads, control and the column's section dialogs.
+TEST(Colbase_Field_Walk, FootingSheets) {
+  Walk_Sheets({std::begin(kSheets), std::begin(kSheets) + 6});
+}
+TEST(Colbase_Field_Walk, ColumnBaseSheet) {
+  Walk_Sheets({std::begin(kSheets) + 6, std::begin(kSheets) + 13});
+}
+TEST(Colbase_Field_Walk, LoadsControlAndSections) {
+  Walk_Sheets({std::begin(kSheets) + 13, std::end(kSheets)});
 }
 
 }  // namespace
