@@ -173,7 +173,14 @@ void Draw_Foundation_Geometry_Sketch(int x0, int y0, int x1, int y1, double b_x,
   if (H / b_y < s) s = H / b_y;
   if ((H - m) / d < s) s = (H - m) / d;
   if (!(s > 0.0)) return;
-  auto px = [](double v) { return static_cast<int>(v); };
+  // pixels, held within a range that the screen arithmetic below cannot overflow (an edge
+  // distance of any size stays a line outside the sketch)
+  auto px = [](double v) {
+    constexpr double kFar = 1.0e6;
+    if (!(v > -kFar)) return -static_cast<int>(kFar);
+    if (!(v < kFar)) return static_cast<int>(kFar);
+    return static_cast<int>(v);
+  };
   // 3. elevation: footing
   const int left = cx - px(s * b_x / 2.0), right = cx + px(s * b_x / 2.0);
   const int top = cy - m - px(s * d);

@@ -26,6 +26,42 @@ constexpr void Copy_Name(char (&field)[N], const char* text) {
   field[i] = '\0';
 }
 
+// A name of the block in its guillemets: at most 16 characters, or none at all (the empty
+// frame that the writer makes of an empty name). 0, or 1 when the frame is missing or longer.
+int Read_Framed_Name(FILE* file, char (&name)[kColumn_Name_Size]) {
+  char text[101];
+  if (Read_Quoted_Text_Or_Empty(file, text) != 0 || strlen(text) >= sizeof name) return 1;
+  memcpy(name, text, strlen(text) + 1);
+  return 0;
+}
+
+// Whether every number the reader put into the record is finite: a number beyond the single
+// range of a float field ("1e39") reads as an infinity, and "inf" or "nan" read as they stand;
+// no sheet shows them as a value nor does the calculation take them.
+bool Read_Values_Finite(const Column_Base_Record& r) {
+  const Column_Base_Block& b = r.block;
+  if (!All_Finite({b.section_dimensions[0], b.section_dimensions[1], b.section_dimensions[2],
+                   b.section_dimensions[3], b.b, b.a, b.t, b.t_F, b.t_S, b.shear_key_orientation,
+                   b.shear_key_length, b.dx, b.dy, b.column_angle, b.gamma_c, b.gamma_g}))
+    return false;
+  for (float value : b.parameter_values)
+    if (!std::isfinite(value)) return false;
+  for (int k = 0; k < r.anchor_count && k < kMax_Anchors; ++k) {
+    const Anchor_Record& a = r.anchors[k];
+    if (!All_Finite({a.x, a.y, a.clearance, a.length})) return false;
+  }
+  const Column_Base_Control& c = r.control;
+  if (!All_Finite({c.limit_factor, c.area_share, c.pressure_share, c.weld_axial_share})) return false;
+  const Column_Base_Loads& l = r.loads;
+  if (!All_Finite({l.gamma_M, l.permanent[0], l.permanent[1], l.permanent[2], l.permanent[3], l.permanent[4],
+                   l.gamma_G}))
+    return false;
+  for (int i = 0; i < l.count && i < kLoad_Slots; ++i)
+    if (!All_Finite({l.N[i], l.H_x[i], l.H_y[i], l.M_x[i], l.M_y[i], l.gamma_F[i], l.M_x_first[i], l.M_y_first[i]}))
+      return false;
+  return true;
+}
+
 constexpr Column_Base_Record Make_Default_Column_Base_Record() {
   Column_Base_Record r{};
   // 1. column and base plate
@@ -286,7 +322,7 @@ int Read_Column_Base_Block(FILE* file, Column_Base_Block* block) {
   char rest[kControl_Rest];
 
   // 1. name, kind; t_S and the flag only when the line holds them (older files end after the kind)
-  if (Read_Quoted_Name(file, b.profile_name) != 0) return Show_Read_Error();
+  if (Read_Framed_Name(file, b.profile_name) != 0) return Show_Read_Error();
   if (fscanf(file, " %d", &b.section_kind) != 1) return Show_Read_Error();
   Read_Rest_Of_Line(file, rest, kShort_Rest);
   double t_S = 0.0;
@@ -319,7 +355,7 @@ int Read_Column_Base_Block(FILE* file, Column_Base_Block* block) {
   b.parameter_count = kSection_Parameter_Count;
 
   // 3. shear key and the third block; the later fields only when all seven stand there
-  if (Read_Quoted_Name(file, b.shear_key_name) != 0) return Show_Read_Error();
+  if (Read_Framed_Name(file, b.shear_key_name) != 0) return Show_Read_Error();
   if (fscanf(file, " %d %f %f %f %d %f", &b.shear_transfer, &b.dx, &b.dy, &b.column_angle,
              &b.concrete_class, &b.gamma_c) != 6) {
     return Show_Read_Error();
@@ -432,7 +468,7 @@ int Read_Column_Base_INP(FILE* file, Column_Base_Record* record) {
   if (status == 0) status = Read_Column_Base_Control(file, &record->control);
   if (status == 0) status = Read_Column_Base_Loads(file, &record->loads);
   if (status != 0) return status;
-  // 10. the whole record
-  if (Derive_Column_Base_Record(record) != 0) return Show_Data_Error();
+  // 10. the whole record, with finite numbers only
+  if (!Read_Values_Finite(*record) || Derive_Column_Base_Record(record) != 0) return Show_Data_Error();
   return 0;
 }

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "colbase/frame/column_base_report.h"
+#include "colbase/frame/column_section.h"
 #include "colbase/frame/main_menu.h"
 #include "colbase/frame/message_routing.h"
 #include "common/frame/file_names.h"
@@ -35,11 +37,12 @@ namespace {
   exit(0);
 }
 
-// Both parts of the input file in the form the safe save takes: foundation, then column base.
-int Write_Both_Parts(FILE* file, void*) {
+// Both parts of the input file in the form the safe save takes: foundation, then the column
+// base given (the working record).
+int Write_Both_Parts(FILE* file, void* column_base) {
   int status = Write_Foundation_INP(file, &g_foundation_record);
   if (status != 0) return status;
-  return Write_Column_Base_INP(file, &g_column_base_record);
+  return Write_Column_Base_INP(file, static_cast<const Column_Base_Record*>(column_base));
 }
 
 // The help pictures are framed placeholders, one mark each.
@@ -71,6 +74,20 @@ void Open_Calculator_Help() { Show_Global_Help(); }
 void End_From_Calculator() { Abort_Column_Base_Program(); }
 
 }  // namespace
+
+// The readers also set the version-warning flag and refill the section store from an imported
+// section: both are put back.
+int Read_Both_Parts_Into_Copies(FILE* file, void* column_base_copy) {
+  const std::unique_ptr<Foundation_Record> foundation = std::make_unique<Foundation_Record>(g_foundation_record);
+  const std::unique_ptr<Column_Section_Copy> section = std::make_unique<Column_Section_Copy>();
+  Save_Column_Section(section.get());
+  const int flag = g_version_warning_flag;
+  int status = Read_Foundation_INP(file, kFoundation_Block, foundation.get());
+  if (status == 0) status = Read_Column_Base_INP(file, static_cast<Column_Base_Record*>(column_base_copy));
+  g_version_warning_flag = flag;
+  Restore_Column_Section(section.get());
+  return status;
+}
 
 void Init_Screen_Settings_41() {
   static const ZW_Menu_Entry kEntries[3] = {{"Zahlenablage", "_NUMBER_STORAGE", Get_Number_from_Storage_},
@@ -243,9 +260,11 @@ void Hand_Loads_To_Foundation(Column_Base_Record* column_base, Foundation_Record
 int Save_Column_Base_Component() {
   // a. the input suffix as one line of the screen text
   printf("%s\n", g_frame.inp_suffix);
-  // b.-c. both parts into a scratch file renamed over the input file; a failed write keeps the
-  // old input file and the old output list
-  if (Save_Record_File(Write_Both_Parts, nullptr) != 0) return 0;
+  // b.-c. both parts into a scratch file renamed over the input file; a failed write, or a file
+  // that does not read back, keeps the old input file and the old output list
+  if (Save_Record_File(Write_Both_Parts, &g_column_base_record, Read_Both_Parts_Into_Copies,
+                       sizeof g_column_base_record) != 0)
+    return 0;
   char path[260];
   unlink(Component_Path(path, g_frame.oli_suffix));
   // d. the foundation summary, replaced by the list the report writes next

@@ -60,8 +60,14 @@ int Load_Column_Base_Component();
 // a factor of 0 or less divides nothing and leaves its sets 0. Finally the column base takes
 // the foundation's concrete index as its concrete class.
 void Hand_Loads_To_Foundation(Column_Base_Record* column_base, Foundation_Record* foundation);
+// The read-back of a saved input file: both parts from the start of the file, the column base
+// into *column_base_copy (a Column_Base_Record), the foundation into a copy of its own. The
+// working records, the version-warning flag and the column's section store stay as they were.
+// 0 when both parts read, else the reader's status.
+int Read_Both_Parts_Into_Copies(FILE* file, void* column_base_copy);
 // Saving at the end: the input file through a scratch file renamed over the old one (both
-// parts), only then the old output list deleted; the foundation summary when the foundation is
+// parts) and read back with Read_Both_Parts_Into_Copies (a file that does not read back is not
+// saved), only then the old output list deleted; the foundation summary when the foundation is
 // designed, then the report. Returns 1 when the input file was written, 0 after "Schreibfehler
 // !!!" (input file and output list then as they were).
 int Save_Column_Base_Component();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "colbase/frame/column_section.h"
 #include "colbase/frame/helpers/frame_state.h"
@@ -16,6 +17,7 @@
 #include "colbase/plate/fem/plate_model_files.h"
 #include "colbase/plate/fem/plate_progress.h"
 #include "colbase/plate/shear_key_design.h"
+#include "common/oli/error_list.h"
 #include "common/steel/profile_file.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/thinwall/solver/section_kinds.h"
@@ -76,6 +78,34 @@ void Keep_Max_Of(double& kept, int& governing, double value, int number) {
 // The value of larger magnitude, with its sign.
 void Keep_Magnitude(double& kept, double value) {
   if (std::fabs(value) > std::fabs(kept)) kept = value;
+}
+
+// Whether every value of a result block made of doubles only is a finite number.
+template <class Block>
+bool Finite_Block(const Block& block) {
+  static_assert(sizeof(Block) % sizeof(double) == 0, "a block of doubles");
+  double values[sizeof(Block) / sizeof(double)];
+  memcpy(values, &block, sizeof block);
+  for (double value : values)
+    if (!std::isfinite(value)) return false;
+  return true;
+}
+
+// Whether the results of one combination that the list prints are all finite numbers. Values
+// within the single-precision range (a plate of 3.4e38 mm, a factor of 1e-45) can make a
+// stress, a moment of resistance or a utilisation overflow; such a result is no check.
+bool Combination_Finite(const Column_Base_Combination_Result& cr, int anchor_count) {
+  if (!All_Finite({cr.p_max, cr.zul_sigma_B, cr.zul_sigma_BT, cr.sigma_plate_M, cr.sigma_plate_Q, cr.m_gov,
+                   cr.q_gov, cr.w_red_gov, cr.sigma_gov, cr.sigma_Rd_column, cr.sigma_Rd_plate, cr.tau_Rd_plate,
+                   cr.sigma_B_mean, cr.bedded_area, cr.share_over_B, cr.share_over_BT, cr.max_m, cr.q_at_max_m,
+                   cr.max_q, cr.E_concrete, cr.shear_key_f_yd, cr.shear_key_weld_strength, cr.H_d_res, cr.H_R_d}))
+    return false;
+  for (int i = 0; i < anchor_count && i < kColumn_Base_Anchor_Slots; ++i) {
+    const double* shear = cr.anchor_shear[i];
+    if (!All_Finite({cr.anchor_force[i], cr.Z_Rd[i], cr.utilisation[i], shear[0], shear[1], shear[2], shear[3]}))
+      return false;
+  }
+  return Finite_Block(cr.shear_key) && Finite_Block(cr.welds) && Finite_Block(cr.weld_lines);
 }
 
 // 1. the safety factors: both are tested, each failure has its box
@@ -551,6 +581,13 @@ int Calc_Combination(Calc_State& s, int k) {
   cr.H_d_res = std::hypot(V_1, V_2);
   const double D = o.resultant;
   cr.H_R_d = std::fabs(D) < kTiny ? kTiny : 0.5 * D / r.block.gamma_g;
+  // a result that is no finite number ends the calculation as a failed analysis does
+  if (!Combination_Finite(cr, s.anchor_count)) {
+    char what[40];
+    snprintf(what, sizeof what, "Lastkombination %d", number);
+    Write_ERR_Not_Finite(s.error_list, 1, what);
+    return 1;
+  }
   // 15. the envelope
   const int kind = r.block.section_kind;
   Fold_Into_Envelope(r.results.envelope, cr, number, kind == 0 || kind == 1 || kind == 6, lines_designed,
@@ -651,11 +688,28 @@ int Calc_Column_Base(Column_Base_Record* record, const Foundation_Record* founda
   const bool footing = record->control.foundation_design != 0 && foundation != nullptr;
   s.zul_sigma_BT = static_cast<float>(
       Calc_Partial_Area_Pressure(s.a, s.b, s.beta_R, s.gamma_c, footing ? &foundation->geometry : nullptr));
+  // design strengths and allowed pressures beyond the single precision of the results (a
+  // factor of 1e-45) give no check
+  bool fit = true;
+  for (double value : {s.sigma_Rd_column, s.sigma_Rd_plate, s.tau_Rd_plate, s.sigma_wRd, s.zul_sigma_B, s.zul_sigma_BT})
+    fit = fit && std::fabs(value) <= std::numeric_limits<float>::max();  // not for a value that is no number
+  if (!fit) {
+    Write_ERR_Not_Finite(error_list, 1, "Grenzspannungen");
+    return Close_Progress(kept, 1);
+  }
   // 8., 9. the section model
   if (const int result = Build_Section(s); result != 0) return Close_Progress(kept, result);
-  // 10. the section on the plate, 11. the anchors
+  // 10. the section on the plate, 11. the anchors (a spring of no finite stiffness, from a
+  // length of almost 0, cannot be modelled)
   Place_Section_On_Plate(s);
   Place_Anchors(s);
+  for (int i = 0; i < s.anchor_count; ++i) {
+    if (std::isfinite(record->anchors[i].c)) continue;
+    char what[40];
+    snprintf(what, sizeof what, "Anker %d", i + 1);
+    Write_ERR_Not_Finite(error_list, 1, what);
+    return Close_Progress(kept, 1);
+  }
   // 12. the load combinations
   const int count = std::clamp(record->loads.count, 1, kColumn_Base_Result_Slots);
   for (int k = 0; k < count; ++k)

@@ -321,7 +321,11 @@ void Write_OLI_Anchor_Table(FILE* oli, int anchor_count, const Anchor_Record* an
   fputs("   -       mm        mm        mm      kN/cm                 \n", oli);
   for (int i = 0; i < std::clamp(anchor_count, 0, kMax_Anchors); ++i) {
     const Anchor_Record& r = anchors[i];
-    fprintf(oli, "  %2d    %6.f    %6.f    %6.f    %6.2f    %s FK%s\n", i + 1, r.x, r.y, r.length, r.c, r.size_name,
+    // a spring the calculation could not give a stiffness (an anchor of almost no length) shows none
+    char stiffness[24];
+    if (std::isfinite(r.c)) snprintf(stiffness, sizeof stiffness, "%6.2f", r.c);
+    else snprintf(stiffness, sizeof stiffness, "%6s", "-");
+    fprintf(oli, "  %2d    %6.f    %6.f    %6.f    %s    %s FK%s\n", i + 1, r.x, r.y, r.length, stiffness, r.size_name,
             r.designation);
   }
   fputs("#END_OF_TEXT\n", oli);

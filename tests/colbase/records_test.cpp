@@ -197,6 +197,87 @@ TEST_F(Records_Test, ImportedSectionRoundTrip) {
   EXPECT_EQ(Read_Fresh(without), kRead_Error);
 }
 
+// Every name the two name fields take comes back as written, the empty name included: the
+// writer frames it as it stands and the reader takes the frame back whole.
+TEST_F(Records_Test, NamesOfEveryLengthComeBackAsWritten) {
+  const char* const names[] = {"", " ", "HEB300", "IPE140          ", " ?????", "ABCDEFGHIJKLMNOP",
+                               "HE 300 B", "Stütze 1"};
+  for (const char* name : names) {
+    SCOPED_TRACE(std::string("name \"") + name + "\"");
+    for (char* field : {column_.block.profile_name, column_.block.shear_key_name}) {
+      const Column_Base_Record kept = column_;
+      snprintf(field, kColumn_Name_Size, "%s", name);
+      const std::string first = Write_Both(foundation_, column_);
+      EXPECT_NE(first.find(std::string("\xAE") + name + "\xAF\n"), std::string::npos) << first;
+      ASSERT_EQ(Read_Fresh(first), 0);
+      EXPECT_STREQ(read_column_.block.profile_name, column_.block.profile_name);
+      EXPECT_STREQ(read_column_.block.shear_key_name, column_.block.shear_key_name);
+      EXPECT_EQ(Write_Both(read_foundation_, read_column_), first);
+      column_ = kept;
+    }
+  }
+  // a frame of more than 16 characters, or none, is still a read error
+  std::string text = Write_Both(foundation_, column_);
+  const size_t name = text.find("\xAER298.5X6.3\xAF");
+  ASSERT_NE(name, std::string::npos);
+  for (const char* damaged : {"\xAE" "ABCDEFGHIJKLMNOPQ\xAF", "R298.5X6.3", "\xAER298.5X6.3"}) {
+    std::string changed = text;
+    changed.replace(name, 12, damaged);
+    EXPECT_EQ(Read_Fresh(changed), kRead_Error) << damaged;
+  }
+}
+
+// The read-back of a saved file reads both parts into copies: the working records, the
+// version-warning flag and the column's section store stay as they were, whatever the file
+// holds; a file that does not read gives the reader's status.
+TEST_F(Records_Test, ReadBackFillsOnlyTheCopy) {
+  Column_Base_Record written = column_;
+  written.block.section_kind = kColumn_Section_Imported;
+  written.block.t = 25.0f;
+  Foundation_Record written_foundation = foundation_;
+  written_foundation.geometry.b_x = 5.0;
+  g_version_warning_flag = 1;
+  snprintf(Column_Section_Store.name, sizeof Column_Section_Store.name, "aus der Datei");
+  Column_Section_Store.node_count = 2;
+  Column_Section_Store.line_count = 1;
+  Column_Section_Store.y[1] = 10.0f;
+  Column_Section_Store.end_node[0] = 1;
+  Column_Section_Store.t[0] = 1.0f;
+  const std::string text = Write_Both(written_foundation, written);
+
+  struct {
+    const char* what;
+    std::string file;
+    int status;
+  } cases[] = {
+      {"the saved file", text, 0},
+      {"a file cut short", text.substr(0, text.size() / 2), kRead_Error},
+      {"a foundation part alone", text.substr(0, text.find("\xAE")), kRead_Error},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_foundation_record = foundation_;
+    g_column_base_record = column_;
+    g_version_warning_flag = 0;
+    Reset_Imported_Section();
+    const thinwall::Imported_Section_Store store = Column_Section_Store;
+    const std::string working = Write_Both(foundation_, column_);
+    Column_Base_Record copy = column_;
+    FILE* file = File_With(c.file);
+    EXPECT_EQ(Read_Both_Parts_Into_Copies(file, &copy), c.status);
+    fclose(file);
+    if (c.status == 0) {
+      EXPECT_EQ(copy.block.section_kind, kColumn_Section_Imported);
+      EXPECT_FLOAT_EQ(copy.block.t, 25.0f);
+    }
+    EXPECT_EQ(Write_Both(g_foundation_record, g_column_base_record), working);
+    EXPECT_EQ(g_version_warning_flag, 0);
+    EXPECT_STREQ(Column_Section_Store.name, store.name);
+    EXPECT_EQ(Column_Section_Store.node_count, store.node_count);
+    EXPECT_EQ(Column_Section_Store.line_count, store.line_count);
+  }
+}
+
 // --- the column-base reader ------------------------------------------------------------------------
 
 TEST_F(Records_Test, ColumnBaseReaderTakesOlderAndLongerFiles) {
@@ -322,6 +403,16 @@ TEST_F(Records_Test, ValuesOutsideTheirTablesAreRefused) {
       {"concrete 4, steel 0", "\n1 1 2 2\n", "\n4 4 0 0\n", 0},
       {"11 foundation sets", "\n1\n830.000000 55", "\n11\n830.000000 55", kRead_Error},
       {"-1 foundation sets", "\n1\n830.000000 55", "\n-1\n830.000000 55", kRead_Error},
+      // numbers that are no finite value of their field
+      {"plate beyond float", " 400.000000 400.000000 30.000000 36\n", " 400.000000 400.000000 1e39 36\n", kData_Error},
+      {"plate of the largest float", " 400.000000 400.000000 30.000000 36\n", " 400.000000 400.000000 3.4e38 36\n", 0},
+      {"anchor x inf", anchor, "\ninf 170.000000 2 2 0 1.00 667.000000\n", kData_Error},
+      {"anchor length beyond float", anchor, "\n170.000000 170.000000 2 2 0 1.00 1e39\n", kData_Error},
+      {"gamma_M nan", "\n 1.100000 0.000000 0.000000\n", "\n nan 0.000000 0.000000\n", kData_Error},
+      {"gamma_c beyond float", " 1 1.300000 1.500000 ", " 1 1e39 1.500000 ", kData_Error},
+      {"N beyond double", " 830.000000 ", " 1e999 ", kData_Error},
+      {"N beyond float", "\n 830.000000 ", "\n 1e39 ", 0},
+      {"section parameter -inf", " 0 0.000000\n", " 0 -inf\n", kData_Error},
   };
   for (const Case& c : cases) EXPECT_EQ(Read_Fresh(Replaced(file, c.from, c.to)), c.status) << c.what;
 

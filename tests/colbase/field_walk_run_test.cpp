@@ -1,0 +1,333 @@
+// The built colbase driven field by field: every number field and table cell of every sheet of
+// the menu takes each hostile number in turn; what the sheet takes is computed and viewed, and
+// neither the screen nor the list may show a value that is no finite number, nor may a sanitizer
+// speak. The saved component then opens again and saves unchanged.
+//
+// The sheets give their elements new handles at every opening, so the walk talks to one running
+// program: it opens a sheet, reads the handles from the screen text, sets one field, confirms,
+// computes, and sets the field back to the value it showed. A value the sheet refuses is not
+// computed (nothing changed).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <iterator>
+#include <map>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "tests/support/run_program.h"
+#include "tests/support/sheet_fields.h"
+
+namespace {
+
+// A running program whose standard input the test writes step by step; every step ends with
+// an unknown line "marke <n>", whose refusal on the screen text ends the step's piece.
+class Session {
+ public:
+  Session(const std::string& folder, const std::map<std::string, std::string>& changes) {
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+      const char* eq = strchr(*e, '=');
+      if (eq != nullptr) env[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
+    }
+    for (const auto& [name, value] : changes) {
+      if (value == "\x01unset") env.erase(name);
+      else env[name] = value;
+    }
+    std::vector<std::string> env_strings;
+    for (const auto& [name, value] : env) env_strings.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& s : env_strings) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args = {"colbase", "0041", "41", "5", "1"};
+    std::vector<char*> argv;
+    for (std::string& s : args) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return;
+    fflush(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+      if (chdir(folder.c_str()) != 0) _exit(127);
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      dup2(out[1], 2);
+      close(in[1]);
+      close(out[0]);
+      execve(COLBASE_PROGRAM, argv.data(), envp.data());
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    to_ = in[1];
+    from_ = out[0];
+    signal(SIGPIPE, SIG_IGN);
+  }
+  ~Session() {
+    if (pid_ > 0 && !ended_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (to_ >= 0) close(to_);
+    if (from_ >= 0) close(from_);
+  }
+
+  // Sends the lines and a mark; returns what the screen showed up to the mark's refusal (empty
+  // and failed when the program ended or did not answer within the limit).
+  std::string Step(const std::string& lines) {
+    const std::string mark = Marker(++marks_);
+    const std::string text = lines + mark + "\n";
+    if (to_ < 0 || write(to_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      failed_ = true;
+      return "";
+    }
+    const std::string end = "Unbekannte Eingabe: " + mark + "\n";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    size_t found;
+    while ((found = pending_.find(end)) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd p = {from_, POLLIN, 0};
+      char buffer[65536];
+      ssize_t n = 0;
+      if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0 ||
+          (n = read(from_, buffer, sizeof buffer)) <= 0) {
+        failed_ = true;
+        whole_ += pending_;
+        pending_.clear();
+        return "";
+      }
+      pending_.append(buffer, static_cast<size_t>(n));
+    }
+    std::string piece = pending_.substr(0, found);
+    pending_.erase(0, found + end.size());
+    whole_ += piece;
+    return piece;
+  }
+  // Sends the last lines, closes the input and waits for the end; the exit code (-1: killed).
+  int Finish(const std::string& lines) {
+    if (write(to_, lines.data(), lines.size()) < 0) failed_ = true;
+    close(to_);
+    to_ = -1;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = read(from_, buffer, sizeof buffer)) > 0) pending_.append(buffer, static_cast<size_t>(n));
+    whole_ += pending_;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    ended_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  bool failed() const { return failed_; }
+  const std::string& whole() const { return whole_; }
+
+ private:
+  pid_t pid_ = -1;
+  int to_ = -1, from_ = -1;
+  int marks_ = 0;
+  bool failed_ = false, ended_ = false;
+  std::string pending_, whole_;
+};
+
+// The last dialog a piece of screen text shows (from its title line); empty when the menu (the
+// screen "=== Bildschirm ===") was shown after it.
+std::string Last_Dialog(const std::string& piece) {
+  size_t at = piece.size();
+  while (at > 0) {
+    const size_t title = piece.rfind("=== ", at - 1);
+    if (title == std::string::npos) return "";
+    if (title == 0 || piece[title - 1] == '\n') {
+      if (piece.compare(title, 18, "=== Bildschirm ===") == 0) return "";
+      return piece.substr(title);
+    }
+    at = title;
+  }
+  return "";
+}
+
+// A sheet of the walk: the lines that make its fields editable (sent once before it is walked),
+// the lines that open it from the menu (a page of a register chosen), the lines that confirm
+// its innermost dialog and the dialogs around it, the lines that cancel every dialog of it, and
+// its title as the screen text shows it.
+struct Walked_Sheet {
+  const char* title;
+  std::string prepare;
+  std::string open;
+  std::string confirm;
+  std::string cancel;
+};
+
+const std::string kColumn_Base = "4\n";
+const std::string kOptions = "3\n";
+const std::string kSection = kColumn_Base + "seite 1\n24\n";
+
+const Walked_Sheet kSheets[19] = {
+    {"GEOMETRIE-FUNDAMENT", "", "1\n", "ok\n", "abbruch\n"},
+    {"PARAMETER-FUNDAMENT", "", kOptions, "ok\n", "abbruch\n"},
+    {"SOHLDRUCKNACHWEIS", "", kOptions + "21\n", "ok\n", "abbruch\nabbruch\n"},
+    {"GRUNDBRUCH", "", kOptions + "5\n", "ok\n", "abbruch\nabbruch\n"},
+    {"BODENPARAMETER", "", kOptions + "5\n54\n", "ok\n", "abbruch\nabbruch\nabbruch\n"},
+    {"Gleiten", "", kOptions + "6\n", "ok\n", "abbruch\nabbruch\n"},
+    {"STÜTZENFUSS", "", kColumn_Base + "seite 1\n", "42\n", "40\n"},
+    {"STÜTZENFUSS", "", kColumn_Base + "seite 2\n", "42\n", "40\n"},
+    {"STÜTZENFUSS", "", kColumn_Base + "seite 3\nseite 101\n", "42\n", "40\n"},
+    {"STÜTZENFUSS", "", kColumn_Base + "seite 3\nseite 102\n", "42\n", "40\n"},
+    {"STÜTZENFUSS", "", kColumn_Base + "seite 3\nseite 103\n", "42\n", "40\n"},
+    {"STÜTZENFUSS", "", kColumn_Base + "seite 4\n", "42\n", "40\n"},
+    {"STÜTZENFUSS", "", kColumn_Base + "seite 5\n", "42\n", "40\n"},
+    {"BELASTUNG", "", "5\n", "ok\n", "abbruch\n"},
+    {"BODENPARAMETER", "", "5\n27\n", "ok\n", "abbruch\nabbruch\n"},
+    {"PARAMETER", "", "6\n", "ok\n", "abbruch\n"},
+    // with the shear taken by friction its safety factor is editable
+    {"STÜTZENFUSS", kColumn_Base + "seite 4\nReibung = 0\n42\n", kColumn_Base + "seite 5\n", "42\n", "40\n"},
+    // the column as a tube given by its dimensions, then as a welded doubly symmetric section
+    {"ROHRPROFIL", kSection + "BESCHREIBUNG = 1\nd = 30\nt = 1\nok\n42\n", kSection, "ok\n42\n", "abbruch\n40\n"},
+    {"SONDERPROFIL", kColumn_Base + "seite 1\nQuerschnitt = 7\nh = 30\nb = 20\ns = 1\nt = 1.5\nbü = 20\nok\n42\n",
+     kSection, "ok\n42\n", "abbruch\n40\n"},
+};
+
+// The number fields of the dialog a piece ends with.
+std::vector<Sheet_Number> Fields_Shown(const std::string& piece) { return Number_Fields_Of(Last_Dialog(piece)); }
+
+// The refusal of a number beyond the single-precision range by the number field itself.
+const char kRefused_Number[] = "Zahl außerhalb des Zahlenbereichs";
+
+// The fields without the cells of the table columns that the dialog shows as not editable
+// ("Spalten 1, 2, 3, 6 nicht editierbar" on the table's line).
+std::vector<Sheet_Number> Editable(const std::vector<Sheet_Number>& fields, const std::string& dialog) {
+  std::vector<Sheet_Number> editable;
+  for (const Sheet_Number& field : fields) {
+    bool locked = false;
+    if (field.row > 0) {
+      const size_t line = dialog.find("  [" + std::to_string(field.handle) + "] Tabelle");
+      const std::string text = dialog.substr(line, dialog.find('\n', line) - line);
+      const size_t columns = text.find("Spalten ");
+      if (columns != std::string::npos && text.find("nicht editierbar") != std::string::npos) {
+        std::string list = text.substr(columns + 8);
+        for (char& c : list)
+          if (c == ',') c = ' ';
+        std::istringstream in(list);
+        for (int column; in >> column;) locked = locked || column == field.column;
+      }
+    }
+    if (!locked) editable.push_back(field);
+  }
+  return editable;
+}
+
+// Whether the piece ends with the dialog of that title still open.
+bool Still_Open(const std::string& piece, const char* title) {
+  const std::string dialog = Last_Dialog(piece);
+  return dialog.substr(0, dialog.find('\n')).find(title) != std::string::npos;
+}
+
+bool Same_Place(const Sheet_Number& a, const Sheet_Number& b) {
+  return a.label == b.label && a.row == b.row && a.column == b.column;
+}
+
+std::string Sanitizer_Line(const std::string& text) {
+  for (const char* word : {"runtime error", "AddressSanitizer", "LeakSanitizer"}) {
+    const size_t at = text.find(word);
+    if (at != std::string::npos) return text.substr(at, text.find('\n', at) - at);
+  }
+  return "";
+}
+
+// Walks the sheets given in one running program, then saves; the saved component opens again
+// and saves unchanged.
+void Walk_Sheets(const std::vector<Walked_Sheet>& sheets) {
+  const std::string folder = Make_Test_Folder("colbase_walk");
+  const std::map<std::string, std::string> env = {
+      {"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
+      {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", "\x01unset"}, {"ZORBWIN_QUIET", "\x01unset"},
+      {"ZORBWIN_SNAPSHOT", "\x01unset"}, {"ZORB_TEST", "\x01unset"}};
+  const auto started = std::chrono::steady_clock::now();
+  Session session(folder, env);
+  // a coarse plate mesh keeps the many calculations short; the foundation's checks on, so that
+  // the soil values reach a result
+  session.Step("6\nx: = 10\ny: = 10\nok\n3\nSohldruck = ja\nGrundbruch = ja\nGleiten = ja\nok\n");
+  ASSERT_FALSE(session.failed()) << session.whole();
+
+  std::vector<std::string> faults;
+  int fields = 0, computed = 0;
+  for (const Walked_Sheet& sheet : sheets) {
+    SCOPED_TRACE(sheet.open);
+    if (!sheet.prepare.empty()) session.Step(sheet.prepare);
+    const std::string shown = session.Step(sheet.open);
+    ASSERT_TRUE(Still_Open(shown, sheet.title)) << shown;
+    const std::vector<Sheet_Number> places = Editable(Fields_Shown(shown), Last_Dialog(shown));
+    session.Step(sheet.cancel);
+    for (const Sheet_Number& place : places) {
+      ++fields;
+      const std::string where = std::string(sheet.title) + " " + place.label + " [" + std::to_string(place.row) + "," +
+                                std::to_string(place.column) + "]";
+      for (const char* value : kHostile_Numbers) {
+        // open the sheet, find the field by its place, set it and confirm
+        const std::vector<Sheet_Number> now = Fields_Shown(session.Step(sheet.open));
+        const Sheet_Number* field = nullptr;
+        for (const Sheet_Number& f : now)
+          if (Same_Place(f, place)) field = &f;
+        if (field == nullptr) {
+          faults.push_back(where + ": not shown");
+          session.Step(sheet.cancel);
+          break;
+        }
+        const Sheet_Number target = *field;
+        std::string piece = session.Step(target.Set(value) + sheet.confirm);
+        const bool taken = !Still_Open(piece, sheet.title) && piece.find(kRefused_Number) == std::string::npos;
+        // a refused value leaves the dialog open: cancelled, nothing changed; else computed
+        piece += session.Step(taken ? sheet.cancel + "7\n" : sheet.cancel);
+        if (taken) ++computed;
+        if (const std::string line = Non_Finite_Word(piece); !line.empty())
+          faults.push_back(where + " = " + value + ": " + line);
+        if (const std::string line = Sanitizer_Line(piece); !line.empty())
+          faults.push_back(where + " = " + value + ": " + line);
+        ASSERT_FALSE(session.failed()) << where << " = " << value << "\n" << session.whole().substr(session.whole().size() > 20000 ? session.whole().size() - 20000 : 0);
+        if (!taken) continue;
+        // the value it showed back into the field
+        const std::vector<Sheet_Number> again = Fields_Shown(session.Step(sheet.open));
+        std::string restore;
+        for (const Sheet_Number& f : again)
+          if (Same_Place(f, place)) restore = f.Set(place.value);
+        session.Step(restore + sheet.confirm + sheet.cancel);
+      }
+    }
+  }
+  const int exit_code = session.Finish("10\nspeichern = ja\nok\n");
+  EXPECT_EQ(exit_code, 1) << session.whole().substr(session.whole().size() > 5000 ? session.whole().size() - 5000 : 0);
+  std::string listing;
+  for (const std::string& fault : faults) listing += fault + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listing;
+  const std::string list = Read_File(folder + "/0041_05.OLI");
+  EXPECT_EQ(Non_Finite_Word(list), "");
+
+  // the saved component opens again and saves unchanged
+  const std::string saved = Read_File(folder + "/0041_05.INP");
+  ASSERT_FALSE(saved.empty());
+  Run_Result reopened = Run_Program(folder, COLBASE_PROGRAM, {"colbase", "0041", "41", "5", "1"}, env,
+                                    "10\nspeichern = ja\nok\n", 180);
+  EXPECT_EQ(reopened.exit_code, 1) << reopened.output;
+  EXPECT_EQ(Read_File(folder + "/0041_05.INP"), saved);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_GT(fields, 0);
+  printf("walk: %d fields, %d calculations, %.0f s\n", fields, computed, seconds);
+}
+
+// The walk in three runs, each well within the time of one test: the footing's sheets, the
+// column-base sheet, then loads, control and the column's section dialogs.
+TEST(Colbase_Field_Walk, FootingSheets) {
+  Walk_Sheets({std::begin(kSheets), std::begin(kSheets) + 6});
+}
+TEST(Colbase_Field_Walk, ColumnBaseSheet) {
+  Walk_Sheets({std::begin(kSheets) + 6, std::begin(kSheets) + 13});
+}
+TEST(Colbase_Field_Walk, LoadsControlAndSections) {
+  Walk_Sheets({std::begin(kSheets) + 13, std::end(kSheets)});
+}
+
+}  // namespace
