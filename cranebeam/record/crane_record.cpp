@@ -1,5 +1,6 @@
 #include "cranebeam/record/crane_record.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -97,6 +98,17 @@ bool Refusal_Is_Record_Data_Error(int part) { return part == 0 || part == 3; }
 // A count that indexes an array of ten.
 bool Count_Fits(int count) { return count >= 0 && count <= 10; }
 
+// True when each of `count` floats from `values` on is a finite number (the record is packed:
+// they are copied out one by one). A file value beyond the float range reads as an infinity.
+bool Floats_Finite(const float* values, int count) {
+  for (int i = 0; i < count; ++i) {
+    float v;
+    memcpy(&v, values + i, sizeof v);
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
 // Reads the rest of the current line (at most `size` - 1 characters); false at the end of the
 // file.
 bool Rest_Of_Line(FILE* file, char* text, int size) {
@@ -143,6 +155,13 @@ void Calc_Span_Coordinates(Nachweis_Record_32* record) {
 
 int Check_Girder_Part_32(Nachweis_Record_32* record) {
   Calc_Span_Coordinates(record);
+  const Nachweis_Record_32& r = *record;
+  // every size a number; the panels of a span 0 to 10, as the sheet gives them
+  if (!Floats_Finite(r.span_length, kMaxSpans_32) || !Floats_Finite(&r.plate_b1, 6) ||
+      !Floats_Finite(&r.rail_bar_width, 3))
+    return 1;
+  for (int i = 0; i < kMaxSpans_32 && (i == 0 || i < r.span_count); ++i)
+    if (r.buckling_panels[i] < 0 || r.buckling_panels[i] > kMaxPanels_32) return 1;
   return 0;
 }
 
@@ -150,7 +169,11 @@ int Check_Crane_Part_32(Nachweis_Record_32* record) {
   Crane_Part& crane = record->crane;
   crane.permanent_load_used = crane.permanent_load_on != 0 ? crane.permanent_load : 0.0f;
   for (int k = 0; k < kMaxAxles_32; ++k) crane.slot_distance_2[k] = crane.axle_distance[k];
-  return 0;
+  // every load, distance and factor a number
+  return Floats_Finite(&crane.permanent_load, 2 + 9 * kMaxAxles_32) &&
+                 Floats_Finite(&crane.gamma_m, 8)
+             ? 0
+             : 1;
 }
 
 int Check_Record_32(Nachweis_Record_32* record) {
@@ -210,7 +233,10 @@ int Read_Girder_Part_32(FILE* file, Nachweis_Record_32* r) {
   r->warping_restraint = warping;
   r->imperfection_i0 = i0;
   r->buckling_check = buckling;
-  r->buckling_panels[0] = static_cast<int>(panels + 0.1f);
+  // a count far outside 0 to 10 (or no number) is kept as -1, which the check refuses
+  const double panel_count = static_cast<double>(panels) + 0.1;
+  r->buckling_panels[0] =
+      panel_count > -1.0 && panel_count < kMaxPanels_32 + 1.0 ? static_cast<int>(panel_count) : -1;
   r->imperfection_factor_1 = factor_1;
   r->imperfection_factor_2 = factor_2;
 
@@ -268,7 +294,7 @@ int Read_Girder_Part_32(FILE* file, Nachweis_Record_32* r) {
   r->run_status_copy = 1;
   r->buckling_status = 1;
   r->fatigue_status = 1;
-  return Check_Girder_Part_32(r);
+  return Check_Girder_Part_32(r) == 0 ? 0 : Show_Data_Error();
 }
 
 // --- crane -------------------------------------------------------------------------------------
@@ -404,8 +430,8 @@ int Read_Crane_Part_32(FILE* file, Nachweis_Record_32* record) {
       }
     }
   }
-  // 10.
-  return Check_Crane_Part_32(record);
+  // 10. a value that is no number (beyond the float range in the file) is a data error
+  return Check_Crane_Part_32(record) == 0 ? 0 : Show_Data_Error();
 }
 
 // --- the whole record --------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 constexpr int kMaxSpans_32 = 10;
 constexpr int kMaxAxles_32 = 10;
+constexpr int kMaxPanels_32 = 10;          // buckling panels of a span
 constexpr int kAxleSlots_32 = 20;          // ten slots per travel direction
 constexpr int kResultPoints_32 = 340;      // per-point arrays (11 points per span are used)
 constexpr int kPointsPerSpan_32 = 11;      // x/L = 0.0, 0.1 ... 1.0
