@@ -283,18 +283,6 @@ const char* Stop_Text(int status) {
   }
 }
 
-// True when each of the `count` floats from `values` on is a finite number (the record is
-// packed: they are copied out one by one).
-bool Floats_Finite(const void* values, size_t count) {
-  const unsigned char* bytes = static_cast<const unsigned char*>(values);
-  for (size_t i = 0; i < count; ++i) {
-    float v;
-    memcpy(&v, bytes + i * sizeof v, sizeof v);
-    if (!isfinite(v)) return false;
-  }
-  return true;
-}
-
 // True when every value a complete run leaves for the lists, the viewer and the verdict is a
 // finite number: the section values, the derived lengths and rail values, and the result part.
 bool Results_Finite(const Nachweis_Record_32* r) {
@@ -308,9 +296,9 @@ bool Results_Finite(const Nachweis_Record_32* r) {
   if (!All_Finite({r->rail_height, r->rail_width, r->rail_torsion_constant, r->girder_length,
                    r->crane_length}))
     return false;
-  return Floats_Finite(r->span_node_x, kMaxSpans_32 + 1) &&
-         Floats_Finite(r->crane_positions, kResultPoints_32) &&
-         Floats_Finite(&r->results, sizeof r->results / sizeof(float));
+  return Floats_Finite_32(r->span_node_x, kMaxSpans_32 + 1) &&
+         Floats_Finite_32(r->crane_positions, kResultPoints_32) &&
+         Floats_Finite_32(&r->results, sizeof r->results / sizeof(float));
 }
 
 // Step 12: the status into the record, its line into the error file.

@@ -98,17 +98,6 @@ bool Refusal_Is_Record_Data_Error(int part) { return part == 0 || part == 3; }
 // A count that indexes an array of ten.
 bool Count_Fits(int count) { return count >= 0 && count <= 10; }
 
-// True when each of `count` floats from `values` on is a finite number (the record is packed:
-// they are copied out one by one). A file value beyond the float range reads as an infinity.
-bool Floats_Finite(const float* values, int count) {
-  for (int i = 0; i < count; ++i) {
-    float v;
-    memcpy(&v, values + i, sizeof v);
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
-
 // Reads the rest of the current line (at most `size` - 1 characters); false at the end of the
 // file.
 bool Rest_Of_Line(FILE* file, char* text, int size) {
@@ -119,6 +108,16 @@ bool Rest_Of_Line(FILE* file, char* text, int size) {
 }  // namespace
 
 const Nachweis_Record_32 kDefault_Nachweis_Record_32 = Make_Default_Record();
+
+bool Floats_Finite_32(const void* values, size_t count) {
+  const unsigned char* bytes = static_cast<const unsigned char*>(values);
+  for (size_t i = 0; i < count; ++i) {
+    float v;
+    memcpy(&v, bytes + i * sizeof v, sizeof v);
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
 
 int Fill_Stahlguete5_Part(Stahlguete5_Part* part) {
   if (part->grade_number < 0 || part->grade_number >= kMaterial5GradeCount) return 1;
@@ -157,8 +156,8 @@ int Check_Girder_Part_32(Nachweis_Record_32* record) {
   Calc_Span_Coordinates(record);
   const Nachweis_Record_32& r = *record;
   // every size a number; the panels of a span 0 to 10, as the sheet gives them
-  if (!Floats_Finite(r.span_length, kMaxSpans_32) || !Floats_Finite(&r.plate_b1, 6) ||
-      !Floats_Finite(&r.rail_bar_width, 3))
+  if (!Floats_Finite_32(r.span_length, kMaxSpans_32) || !Floats_Finite_32(&r.plate_b1, 6) ||
+      !Floats_Finite_32(&r.rail_bar_width, 3))
     return 1;
   for (int i = 0; i < kMaxSpans_32 && (i == 0 || i < r.span_count); ++i)
     if (r.buckling_panels[i] < 0 || r.buckling_panels[i] > kMaxPanels_32) return 1;
@@ -170,8 +169,8 @@ int Check_Crane_Part_32(Nachweis_Record_32* record) {
   crane.permanent_load_used = crane.permanent_load_on != 0 ? crane.permanent_load : 0.0f;
   for (int k = 0; k < kMaxAxles_32; ++k) crane.slot_distance_2[k] = crane.axle_distance[k];
   // every load, distance and factor a number
-  return Floats_Finite(&crane.permanent_load, 2 + 9 * kMaxAxles_32) &&
-                 Floats_Finite(&crane.gamma_m, 8)
+  return Floats_Finite_32(&crane.permanent_load, 2 + 9 * kMaxAxles_32) &&
+                 Floats_Finite_32(&crane.gamma_m, 8)
              ? 0
              : 1;
 }

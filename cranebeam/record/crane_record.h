@@ -329,6 +329,10 @@ extern const Nachweis_Record_32 kDefault_Nachweis_Record_32;
 
 // 1 when grade_number is not 0..4 (nothing changed); else fills the five values and the name
 // from the grade table and returns 0.
+// True when each of `count` floats from `values` on is a finite number; the record is packed,
+// so they are copied out one by one. A file value beyond the float range reads as an infinity.
+bool Floats_Finite_32(const void* values, size_t count);
+
 int Fill_Stahlguete5_Part(Stahlguete5_Part* part);
 
 // The derivation of the fastener part with this program's range: size 0..7, class 0..3,
