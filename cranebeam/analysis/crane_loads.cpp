@@ -140,11 +140,11 @@ void Clear_Axle_State(Nachweis_Record_32* record) {
 }
 
 // True when two positions name the same node of the beam model (its grid of 1 mm, one unit
-// of tolerance).
+// of tolerance); in double, so that no place overflows the grid.
 bool Same_Grid_Point(double a, double b) {
-  const int ga = static_cast<int>((a + 0.00001) * 1000.0);
-  const int gb = static_cast<int>((b + 0.00001) * 1000.0);
-  return abs(ga - gb) <= 1;
+  const double ga = trunc((a + 0.00001) * 1000.0);
+  const double gb = trunc((b + 0.00001) * 1000.0);
+  return fabs(ga - gb) <= 1;
 }
 
 bool Trace_On(FILE* trace) { return trace != nullptr && getenv("ZORB_TEST") != nullptr; }

@@ -8,6 +8,7 @@
 #include "cranebeam/analysis/fatigue_run.h"
 #include "cranebeam/analysis/girder_section.h"
 #include "cranebeam/analysis/support_reactions.h"
+#include "cranebeam/beam/beam_model.h"
 #include "cranebeam/checks/plate_buckling.h"
 #include "cranebeam/frame/progress_window.h"
 #include "common/oli/error_list.h"
@@ -38,6 +39,15 @@ int Refuse_Unusable_Input(const Nachweis_Record_32* r, FILE* error_file) {
   for (int i = 0; spans && i < r->span_count; ++i)
     if (!(r->span_length[i] > 0) || !isfinite(r->span_length[i])) spans = false;
   if (!spans) return Write_ERR_Line(error_file, kRunNoSpan_32, "Feldlänge <= 0; Felder eingeben!");
+  // the beam model places its nodes on a grid of 1 mm: the girder, and the crane that runs on
+  // and off it, must fit that grid
+  double girder = 0, crane = 0;
+  for (int i = 0; i < r->span_count; ++i) girder += r->span_length[i];
+  for (int k = 0; k + 1 < Axle_Count(r); ++k) crane += fabs(r->crane.axle_distance[k]);
+  if (!(girder <= kMaxBeamLength))
+    return Write_ERR_Line(error_file, kRunGirderTooLong_32, "Trägerlänge > 1000000 m; Feldlängen prüfen!");
+  if (!(crane <= kMaxBeamLength))
+    return Write_ERR_Line(error_file, kRunCraneTooLong_32, "Kranlänge > 1000000 m; Achsabstände prüfen!");
   if (!r->crane.dir1_on && !r->crane.dir2_on)
     return Write_ERR_Line(error_file, kRunNoDirection_32,
                           "Keine Fahrtrichtung gewählt; Fahrtrichtung wählen!");
@@ -273,6 +283,24 @@ const char* Stop_Text(int status) {
   }
 }
 
+// True when every value a complete run leaves for the lists, the viewer and the verdict is a
+// finite number: the section values, the derived lengths and rail values, and the result part.
+bool Results_Finite(const Nachweis_Record_32* r) {
+  const Girder_Section_32& g = r->section;
+  if (!All_Finite({g.A, g.Iy, g.Iz, g.It, g.Iw, g.centroid_y, g.centroid_z, g.principal_angle,
+                   g.shear_centre_y, g.shear_centre_z, g.shear_centre_depth, g.shear_centre_depth_2,
+                   g.web_thickness, g.spread_height, g.profile_radius, g.web_height, g.total_height,
+                   g.top_flange_torsion, g.wheel_torsion_constant, g.rail_torsion_double, g.fyd,
+                   g.fyd_1_1, g.tau_rd, g.flange_ratio_bottom, g.flange_ratio_top}))
+    return false;
+  if (!All_Finite({r->rail_height, r->rail_width, r->rail_torsion_constant, r->girder_length,
+                   r->crane_length}))
+    return false;
+  return Floats_Finite_32(r->span_node_x, kMaxSpans_32 + 1) &&
+         Floats_Finite_32(r->crane_positions, kResultPoints_32) &&
+         Floats_Finite_32(&r->results, sizeof r->results / sizeof(float));
+}
+
 // Step 12: the status into the record, its line into the error file.
 int Finish(Nachweis_Record_32* record, int status, FILE* error_file) {
   record->run_status = status;
@@ -280,6 +308,7 @@ int Finish(Nachweis_Record_32* record, int status, FILE* error_file) {
   record->recalc_needed = status;
   const char* text = Stop_Text(status);
   if (text != nullptr) Write_ERR_Line(error_file, status, text);
+  if (status == kRunNotFinite_32) Write_ERR_Not_Finite(error_file, status, "Kranbahnträger");
   return status;
 }
 
@@ -337,6 +366,11 @@ int Nachweis_32(Nachweis_Record_32* record, FILE* error_file, FILE* trace) {
       record->buckling_status = 0;
       record->buckling_span_count = record->buckling_check ? record->span_count : 0;
     }
+  }
+  if (status == 0 && !Results_Finite(record)) {
+    record->buckling_status = 1;
+    record->buckling_span_count = 0;
+    status = kRunNotFinite_32;
   }
   // 12.
   return Finish(record, status, error_file);

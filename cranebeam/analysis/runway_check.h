@@ -12,14 +12,20 @@
 
 #include "cranebeam/record/crane_record.h"
 
-// Refusals of Nachweis_32 before anything is computed, beside the run_status values of the
-// record (0, 1, 2, 3, 99). Each comes with one line in the error file.
+// Refusals of Nachweis_32, beside the run_status values of the record (0, 1, 2, 3, 99): input it
+// cannot compute (before anything is computed) and results that are no numbers. Each comes with
+// one line in the error file.
 constexpr int kRunSectionFailed_32 = 10;  // no section values: the section's own error line
 constexpr int kRunNoDirection_32 = 11;    // neither travel direction is examined
 constexpr int kRunNoSpan_32 = 12;         // no span, or a span of length <= 0
 constexpr int kRunNoAxle_32 = 13;         // axle_count < 1
 constexpr int kRunBadGamma_32 = 14;       // gamma_m <= 0
 constexpr int kRunNoGrade_32 = 15;        // yield strength <= 0
+constexpr int kRunGirderTooLong_32 = 16;  // the spans together longer than the beam model holds
+constexpr int kRunCraneTooLong_32 = 17;   // the axle distances together longer than that
+// A run whose results are not all finite numbers (an input value the girder cannot be computed
+// with, such as a partial factor of 1e-45) states no result: its one error line instead.
+constexpr int kRunNotFinite_32 = 18;
 
 // The design check. Returns 0 at once while recalc_needed is 0; otherwise clears the result
 // part and computes, and returns 0 when complete, else the status (1 reactions cancelled, 2

@@ -73,7 +73,16 @@ Beam_FE_Model g_model;
 long g_factorisations = 0;
 long g_back_substitutions = 0;  // one per load case solved on a factored band
 
-int Grid(double x) { return static_cast<int>((x + 0.00001) * 1000.0); }
+// A coordinate in thousandths of the length unit, truncated, computed in double and held within
+// half the int range, so that the neighbour tests (+ 1, differences) never overflow: a place
+// beyond it, or no number at all, lies outside every beam the model can hold.
+constexpr double kGridLimit = kMaxBeamLength * 1000.0;
+int Grid_Units(double thousandths) {
+  if (!(thousandths > -kGridLimit)) return static_cast<int>(-kGridLimit);
+  if (!(thousandths < kGridLimit)) return static_cast<int>(kGridLimit);
+  return static_cast<int>(thousandths);
+}
+int Grid(double x) { return Grid_Units((x + 0.00001) * 1000.0); }
 
 bool Group_Active(int flag) { return (g_model.flags & flag) != 0; }
 
@@ -562,7 +571,7 @@ int New_Beam_Model(int flags, double length) {
     first.kind = kKindUser;
     first.x = 0.0;
     first.L = length;
-    first.end_position = static_cast<int>(length * 1000.0);
+    first.end_position = Grid_Units(length * 1000.0);
     Beam_Segment end{};
     end.kind = kKindEnd;
     end.x = length;

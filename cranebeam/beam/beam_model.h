@@ -23,6 +23,9 @@
 
 constexpr int kMaxBeamLoadCases = 500;
 constexpr int kBeamInactiveComponent = 99999;
+// The longest beam the node grid (thousandths of the length unit in an int) holds with room to
+// spare; places beyond it lie outside every beam.
+constexpr double kMaxBeamLength = 1.0e6;
 
 // The section of a range of the beam. Invariant: all zero after Clear_Beam_Section_Input.
 struct Beam_Section_Input {

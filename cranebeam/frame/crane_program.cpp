@@ -137,7 +137,8 @@ int Run_Session_32() {
   // while the list's analysis runs is not asked (the question would offer to end without saving)
   // and never leaves half a list; the program ends by itself once the files are written.
   HVRSetCloseFct_(Close_While_Saving_32);
-  return Save_Input_And_List(Write_Crane_Record, Write_Crane_List, record);
+  // The written file must read back with the program's own reader before it replaces the old one.
+  return Save_Input_And_List(Write_Crane_Record, Write_Crane_List, record, Read_Crane_Record, sizeof *record);
 }
 
 int Main_Loop_32() {

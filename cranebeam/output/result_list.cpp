@@ -246,7 +246,7 @@ void Write_System_Description_32(const Nachweis_Record_32* record, FILE* file) {
       fprintf(file,
               "   ╬bRad %d:╬r  max ╬^%s╬r╬\\z,b╬r = +/- %.2f kN/cm╬/2╬r,  Zusatzmoment M╬\\G╬r = +/- "
               "%.2f kNcm\n",
-              i + 1, kSigma, res.eccentricity_stress[i], res.eccentricity_moment[i] * 100);
+              i + 1, kSigma, res.eccentricity_stress[i], res.eccentricity_moment[i] * 100.0);
   }
   fputs("   Die Spannungen aus Radlasteinleitung sind den Grenzspannungen des "
         "Betriebsfestigkeitsnachweises\n   gegenüberzustellen.\n",
@@ -448,7 +448,7 @@ int Write_Buckling_Panel_32(const Nachweis_Record_32* record, FILE* file, int sp
   fprintf(file, " ╬bFeld %d, Teilfeld %d:╬r  x╬\\a╬r = %.2f m,  x╬\\e╬r = %.2f m\n", static_cast<int>(b.span_no[e]),
           static_cast<int>(b.panel_no[e]), b.x_a[e], b.x_e[e]);
   fprintf(file, "   Beulfeldgeometrie:  a = %.f mm,  b = %.f mm,  t = %.1f mm,  c = %.f mm\n", b.a[e], b.b[e], b.t[e],
-          b.c[e] * 10);
+          b.c[e] * 10.0);  // in double: a spread near the float range stays a number
   fprintf(file, "   Eulerspannung:  %s╬\\e╬r = %.2f kN/cm╬/2╬r,  %s = a/b = %.2f\n", sg, b.sigma_e[e], kGlyphAlpha,
           b.b[e] != 0 ? b.a[e] / b.b[e] : 0.0f);
   fprintf(file,
@@ -460,7 +460,7 @@ int Write_Buckling_Panel_32(const Nachweis_Record_32* record, FILE* file, int sp
   fprintf(file, "   Beulwerte, Grenzbeulspannungen in kN/cm╬/2╬r und Abminderungsfaktoren %s:\n", kKappa);
   fprintf(file, "     k╬\\%sx╬r = %.2f %s %s╬\\x,Pi╬r = %.2f", sg, b.k_sigma_x[e], kArrow, sg, b.sigma_xPi[e]);
   fprintf(file, ",  k╬\\%sz╬r = %.2f * a/c = %.2f %s %s╬\\z,Pi╬r = %.2f", sg,
-          b.k_sigma_z[e] * fminf(b.c[e] * 10 / b.a[e], 1.0f), b.k_sigma_z[e], kArrow, sg, b.sigma_zPi[e]);
+          b.k_sigma_z[e] * fmin(b.c[e] * 10.0 / b.a[e], 1.0), b.k_sigma_z[e], kArrow, sg, b.sigma_zPi[e]);
   fprintf(file, ",  k╬\\%s╬r = %.2f %s %s╬\\Pi╬r = %.2f\n", kTau, b.k_tau[e], kArrow, kTau, b.tau_Pi[e]);
   fprintf(file, "     ╬^%s╬r╬\\P%sx╬r = %.3f %s %s╬\\x╬r = %.3f", kLambda, sg, b.lambda_Px[e], kArrow, kKappa,
           b.kappa_Px[e]);

@@ -1,5 +1,6 @@
 #include "cranebeam/record/crane_record.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -108,6 +109,16 @@ bool Rest_Of_Line(FILE* file, char* text, int size) {
 
 const Nachweis_Record_32 kDefault_Nachweis_Record_32 = Make_Default_Record();
 
+bool Floats_Finite_32(const void* values, size_t count) {
+  const unsigned char* bytes = static_cast<const unsigned char*>(values);
+  for (size_t i = 0; i < count; ++i) {
+    float v;
+    memcpy(&v, bytes + i * sizeof v, sizeof v);
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
 int Fill_Stahlguete5_Part(Stahlguete5_Part* part) {
   if (part->grade_number < 0 || part->grade_number >= kMaterial5GradeCount) return 1;
   const Material5_Grade& row = Material5_Grades[part->grade_number];
@@ -143,6 +154,13 @@ void Calc_Span_Coordinates(Nachweis_Record_32* record) {
 
 int Check_Girder_Part_32(Nachweis_Record_32* record) {
   Calc_Span_Coordinates(record);
+  const Nachweis_Record_32& r = *record;
+  // every size a number; the panels of a span 0 to 10, as the sheet gives them
+  if (!Floats_Finite_32(r.span_length, kMaxSpans_32) || !Floats_Finite_32(&r.plate_b1, 6) ||
+      !Floats_Finite_32(&r.rail_bar_width, 3))
+    return 1;
+  for (int i = 0; i < kMaxSpans_32 && (i == 0 || i < r.span_count); ++i)
+    if (r.buckling_panels[i] < 0 || r.buckling_panels[i] > kMaxPanels_32) return 1;
   return 0;
 }
 
@@ -150,7 +168,11 @@ int Check_Crane_Part_32(Nachweis_Record_32* record) {
   Crane_Part& crane = record->crane;
   crane.permanent_load_used = crane.permanent_load_on != 0 ? crane.permanent_load : 0.0f;
   for (int k = 0; k < kMaxAxles_32; ++k) crane.slot_distance_2[k] = crane.axle_distance[k];
-  return 0;
+  // every load, distance and factor a number
+  return Floats_Finite_32(&crane.permanent_load, 2 + 9 * kMaxAxles_32) &&
+                 Floats_Finite_32(&crane.gamma_m, 8)
+             ? 0
+             : 1;
 }
 
 int Check_Record_32(Nachweis_Record_32* record) {
@@ -210,7 +232,10 @@ int Read_Girder_Part_32(FILE* file, Nachweis_Record_32* r) {
   r->warping_restraint = warping;
   r->imperfection_i0 = i0;
   r->buckling_check = buckling;
-  r->buckling_panels[0] = static_cast<int>(panels + 0.1f);
+  // a count far outside 0 to 10 (or no number) is kept as -1, which the check refuses
+  const double panel_count = static_cast<double>(panels) + 0.1;
+  r->buckling_panels[0] =
+      panel_count > -1.0 && panel_count < kMaxPanels_32 + 1.0 ? static_cast<int>(panel_count) : -1;
   r->imperfection_factor_1 = factor_1;
   r->imperfection_factor_2 = factor_2;
 
@@ -268,7 +293,7 @@ int Read_Girder_Part_32(FILE* file, Nachweis_Record_32* r) {
   r->run_status_copy = 1;
   r->buckling_status = 1;
   r->fatigue_status = 1;
-  return Check_Girder_Part_32(r);
+  return Check_Girder_Part_32(r) == 0 ? 0 : Show_Data_Error();
 }
 
 // --- crane -------------------------------------------------------------------------------------
@@ -404,8 +429,8 @@ int Read_Crane_Part_32(FILE* file, Nachweis_Record_32* record) {
       }
     }
   }
-  // 10.
-  return Check_Crane_Part_32(record);
+  // 10. a value that is no number (beyond the float range in the file) is a data error
+  return Check_Crane_Part_32(record) == 0 ? 0 : Show_Data_Error();
 }
 
 // --- the whole record --------------------------------------------------------------------------

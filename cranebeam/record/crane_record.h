@@ -15,6 +15,7 @@
 
 constexpr int kMaxSpans_32 = 10;
 constexpr int kMaxAxles_32 = 10;
+constexpr int kMaxPanels_32 = 10;          // buckling panels of a span
 constexpr int kAxleSlots_32 = 20;          // ten slots per travel direction
 constexpr int kResultPoints_32 = 340;      // per-point arrays (11 points per span are used)
 constexpr int kPointsPerSpan_32 = 11;      // x/L = 0.0, 0.1 ... 1.0
@@ -328,6 +329,10 @@ extern const Nachweis_Record_32 kDefault_Nachweis_Record_32;
 
 // 1 when grade_number is not 0..4 (nothing changed); else fills the five values and the name
 // from the grade table and returns 0.
+// True when each of `count` floats from `values` on is a finite number; the record is packed,
+// so they are copied out one by one. A file value beyond the float range reads as an infinity.
+bool Floats_Finite_32(const void* values, size_t count);
+
 int Fill_Stahlguete5_Part(Stahlguete5_Part* part);
 
 // The derivation of the fastener part with this program's range: size 0..7, class 0..3,

@@ -135,6 +135,49 @@ TEST_F(Cranebeam_Run, ExampleInputFileIsSavedUnchanged) {
   }
 }
 
+// Saved, reopened and saved again, a component's input file stays the same byte for byte: a new
+// component from the defaults, every reviewed input file (those this program
+// wrote are saved as they are; an older layout is saved in the program's own), and the names
+// the girder's name field takes (an empty one it refuses, keeping the name).
+TEST_F(Cranebeam_Run, SavedComponentsReopenAndSaveUnchanged) {
+  const std::string fixtures = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/cranebeam/";
+  const std::string rolled = Read_File(fixtures + "rolled_two_spans.INP");
+  const std::string name_sheet = "1\npress 10\n";
+  const struct {
+    const char* what;
+    std::string input;  // empty: a new component
+    std::string events;
+    bool saved_as_it_is;
+    const char* saved_name;  // the name line of the saved file, when it matters
+  } cases[] = {
+      {"new component", "", "", false, "\xAEHE300B\xAF\n"},
+      {"new component, sheets confirmed", "", "1\nok\n2\nok\n4\nok\n", false, "\xAEHE300B          \xAF\n"},
+      {"rolled_two_spans", rolled, "", true, nullptr},
+      {"plate_girder_b4", Read_File(fixtures + "plate_girder_b4.INP"), "", true, nullptr},
+      {"whole_girder", Read_File(fixtures + "whole_girder.INP"), "", true, nullptr},
+      {"no_direction", Read_File(fixtures + "no_direction.INP"), "", true, nullptr},
+      {"walk_girder", Read_File(fixtures + "walk_girder.INP"), "", true, nullptr},
+      {"old_layout", Read_File(fixtures + "old_layout.INP"), "", false, nullptr},
+      {"name of 16 characters", rolled, name_sheet + "Name = IPE 400 mit Gurt\nok\nok\n", false,
+       "\xAEIPE 400 mit Gurt\xAF\n"},
+      {"short name", rolled, name_sheet + "Name = W\nok\nok\n", false, "\xAEW               \xAF\n"},
+      {"empty name", rolled, name_sheet + "Name = \nok\nok\n", false, "\xAEHE500B          \xAF\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    unlink(Path("0001_05.INP").c_str());
+    if (!c.input.empty()) Write_File(Path("0001_05.INP"), c.input);
+    Run_Result run = Run(c.events + kSave);
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    const std::string saved = File("0001_05.INP");
+    if (c.saved_as_it_is) EXPECT_EQ(saved, c.input);
+    if (c.saved_name != nullptr) EXPECT_EQ(saved.substr(0, saved.find('\n') + 1), c.saved_name);
+    run = Run(kSave);
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_EQ(File("0001_05.INP"), saved);
+  }
+}
+
 // An input file that cannot be read: the boxes of the reading levels and one more of the editing
 // run, no toolbar, exit code 0, and the file stays as it was.
 TEST_F(Cranebeam_Run, UnreadableInputFileEndsAfterItsBoxesWithoutTheToolbar) {

@@ -988,6 +988,76 @@ TEST(RunwayCheck, UnusableInputIsRefusedWithOneLine) {
   EXPECT_EQ(Nachweis_32(&d, nullptr, nullptr), kRunNoSpan_32);
 }
 
+// The beam model puts its nodes on a grid of 1 mm: a girder or a crane longer than that grid
+// holds is refused with its line before any model is built, and one within it is computed
+// without the grid overflowing.
+TEST(RunwayCheck, GirderAndCraneBeyondTheBeamGridAreRefused) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  const char* const girder_line = " Trägerlänge > 1000000 m; Feldlängen prüfen!\n";
+  const char* const crane_line = " Kranlänge > 1000000 m; Achsabstände prüfen!\n";
+  struct Case {
+    const char* what;
+    std::vector<double> spans;
+    float axle_distance;
+    int status;
+    const char* line;
+  } cases[] = {
+      {"a span of 3.4e38 m", {3.4e38}, 3, kRunGirderTooLong_32, girder_line},
+      {"two spans whose sum is no float", {3.4e38, 3.4e38}, 3, kRunGirderTooLong_32, girder_line},
+      {"a span of 2e6 m", {6, 2e6}, 3, kRunGirderTooLong_32, girder_line},
+      {"spans just over the grid", {6, 999995}, 3, kRunGirderTooLong_32, girder_line},
+      {"an axle distance of 3.4e38 m", {6, 6}, 3.4e38f, kRunCraneTooLong_32, crane_line},
+      {"an axle distance of -2e6 m", {6, 6}, -2e6f, kRunCraneTooLong_32, crane_line},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Nachweis_Record_32 r = Checked_Girder(c.spans, 2, 50, 3);
+    r.crane.axle_distance[0] = c.axle_distance;
+    std::string errors;
+    EXPECT_EQ(Check_Of(&r, &errors), c.status);
+    EXPECT_EQ(errors, c.line);
+    EXPECT_EQ(+r.recalc_needed, c.status);
+  }
+  // a girder of 1000 km on the grid's edge: its nodes, the crane entering it and the loads off
+  // its ends stay on the grid; whatever the run gives is a number or its line
+  Nachweis_Record_32 r = Checked_Girder({6, 999994}, 2, 50, 3);
+  std::string errors;
+  const int status = Check_Of(&r, &errors);
+  EXPECT_TRUE(status == 0 || status == kRunUnstable_32 || status == kRunNotFinite_32) << status << errors;
+}
+
+// Values the sheets take that leave a result infinite or no number (a design strength of
+// 240 / (1e-45 x 10) kN/cm² is no float; a plate of 1e-45 mm gives stresses beyond the float
+// range): the run states no result, only its line, and is computed again next time. A value
+// the girder can be computed with, a negative permanent load say, still gives its results.
+TEST(RunwayCheck, ResultsThatAreNoNumbersStopWithTheirLine) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  struct Case {
+    const char* what;
+    void (*change)(Nachweis_Record_32&);
+  } cases[] = {
+      {"gamma_M 1e-45", [](Nachweis_Record_32& r) { r.crane.gamma_m = 1e-45f; }},
+      {"web thickness 1e-45 mm", [](Nachweis_Record_32& r) { r.plate_t3 = 1e-45f; }},
+      {"permanent load 3.4e38 kN/m",
+       [](Nachweis_Record_32& r) { r.crane.permanent_load_on = 1, r.crane.permanent_load_used = 3.4e38f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Nachweis_Record_32 r = Checked_Girder({6}, 2, 50, 3);
+    c.change(r);
+    std::string errors;
+    EXPECT_EQ(Check_Of(&r, &errors), kRunNotFinite_32);
+    EXPECT_EQ(errors, " Kranbahnträger: Ergebnis nicht berechenbar; Eingabewerte prüfen!\n");
+    EXPECT_EQ(+r.run_status, kRunNotFinite_32);
+    EXPECT_EQ(+r.recalc_needed, kRunNotFinite_32);
+    EXPECT_EQ(+r.buckling_status, 1);
+  }
+  Nachweis_Record_32 r = Checked_Girder({6}, 2, 50, 3);
+  r.crane.permanent_load_on = 1, r.crane.permanent_load_used = -1;
+  std::string errors;
+  EXPECT_EQ(Check_Of(&r, &errors), 0) << errors;
+}
+
 TEST(RunwayCheck, UnsolvableGirderStopsAsUnstable) {
   Nachweis_Record_32 r = Checked_Girder({6}, 2, 50, 3);
   r.support_end = kSupportFree_32;  // pinned + free: kinematic
