@@ -87,7 +87,8 @@ int Check_Bolt_Part(const Bolt_Part* part) {
   if (part->size < 0 || part->size >= kBoltSizeCount) return 1;
   if (part->bolt_class < 0 || part->bolt_class >= kBoltClassCount) return 1;
   if (part->state < kBoltStateNone || part->state > kBoltStateGV) return 1;
-  if (!(part->clearance >= 0.0f)) return 1;  // also refuses a clearance that is not a number
+  // also refuses a clearance that is not a number or infinite (beyond the float range in a file)
+  if (!(part->clearance >= 0.0f) || !std::isfinite(part->clearance)) return 1;
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "common/steel/material_part.h"
 
+#include <cmath>
+
 #include <cstdio>
 
 #include "common/frame/file_names.h"
@@ -37,6 +39,8 @@ int Read_Entry(FILE* file, Material_Entry* entry) {
   if (count >= 3) entry->G = G;
   if (count >= 4) entry->fy = fy;
   if (count >= 5) entry->fy_thick = fy_thick;
+  // an infinity or no number (a value beyond the float range in the file) is no material value
+  if (count == 5 && !(std::isfinite(E) && std::isfinite(G) && std::isfinite(fy) && std::isfinite(fy_thick))) return 1;
   return count != 5;
 }
 

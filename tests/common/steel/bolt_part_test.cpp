@@ -111,7 +111,7 @@ TEST(DeriveBoltPart, InvalidPartsAreRefusedAndLeftAlone) {
   };
   const Invalid cases[] = {{-1, 2, 0, 2.0f}, {8, 2, 0, 2.0f},  {2, -1, 0, 2.0f},
                            {2, 4, 0, 2.0f},  {2, 2, -2, 2.0f}, {2, 2, 3, 2.0f},
-                           {2, 2, 0, -0.1f}, {2, 2, 0, NAN}};
+                           {2, 2, 0, -0.1f}, {2, 2, 0, NAN},  {2, 2, 0, INFINITY}};
   for (const Invalid& c : cases) {
     SCOPED_TRACE(testing::Message() << c.size << " " << c.bolt_class << " " << c.state << " "
                                     << c.clearance);

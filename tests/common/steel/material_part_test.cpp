@@ -187,6 +187,11 @@ TEST(ReadMaterialPart, Failures) {
       {"7 1 1 0 0\n7 210000 81000 360\n", kStatusReadError},  // four values
       {"7 2 1 0 0\n7 210000 81000 360 335\n", kStatusReadError},  // mode 2 needs entry2
       {"15 1 1 0 0\n7 210000 81000 360 335\n", kStatusDataError},
+      // a value beyond the float range, or none, read from the file
+      {"7 1 1 0 0\n7 210000 81000 1e39 335\n", kStatusReadError},
+      {"7 1 1 0 0\n7 1e39 81000 360 335\n", kStatusReadError},
+      {"7 1 1 0 0\n7 210000 81000 360 nan\n", kStatusReadError},
+      {"7 1 1 0 0\n7 210000 -inf 360 335\n", kStatusReadError},
   };
   for (const Fail_Case& c : cases) {
     SCOPED_TRACE(c.text);
