@@ -343,10 +343,10 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_6(const Nachweis_Record_6& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_6(const Nachweis_Record_6& r, double largest) {
+  return Results_Within({
       r.geometry.t1,
       r.geometry.b1,
       r.geometry.b3,
@@ -385,7 +385,7 @@ bool Record_Printable_6(const Nachweis_Record_6& r) {
       r.results.a_W3,
       r.results.W_o,
       r.results.W_u,
-      r.results.max_utilisation});
+      r.results.max_utilisation}, largest);
 }
 
 }  // namespace
@@ -393,5 +393,5 @@ bool Record_Printable_6(const Nachweis_Record_6& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_6(Nachweis_Record_6* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_6, Record_Printable_6);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_6, Record_Within_6);
 }

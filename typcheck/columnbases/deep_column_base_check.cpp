@@ -280,10 +280,10 @@ static int Run_Checks_5(Nachweis_Record_5* record, FILE* error_file, FILE*) {
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_5(const Nachweis_Record_5& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_5(const Nachweis_Record_5& r, double largest) {
+  return Results_Within({
       r.geometry.b1,
       r.geometry.t1,
       r.geometry.b3,
@@ -341,7 +341,7 @@ bool Record_Printable_5(const Nachweis_Record_5& r) {
       r.results.F_beam[0],
       r.results.F_beam[1],
       r.results.F_beam[2],
-      r.results.max_utilisation});
+      r.results.max_utilisation}, largest);
 }
 
 }  // namespace
@@ -349,5 +349,5 @@ bool Record_Printable_5(const Nachweis_Record_5& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_5(Nachweis_Record_5* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_5, Record_Printable_5);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_5, Record_Within_5);
 }

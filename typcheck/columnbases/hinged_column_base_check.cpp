@@ -534,10 +534,10 @@ static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_25(const Nachweis_Record_25& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_25(const Nachweis_Record_25& r, double largest) {
+  return Results_Within({
       r.geometry.gamma_B,
       r.loads.gamma_M,
       r.loads.N_d,
@@ -580,7 +580,7 @@ bool Record_Printable_25(const Nachweis_Record_25& r) {
       r.results.max_utilisation,
       r.results.aw_F,
       r.results.aw_S,
-      r.results.entered_thickness});
+      r.results.entered_thickness}, largest);
 }
 
 }  // namespace
@@ -588,5 +588,5 @@ bool Record_Printable_25(const Nachweis_Record_25& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_25(Nachweis_Record_25* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_25, Record_Printable_25);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_25, Record_Within_25);
 }

@@ -359,11 +359,11 @@ static int Run_Checks_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print, the plate's area in mm² too.
-bool Record_Printable_4(const Nachweis_Record_4& r) {
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`, the plate's area in mm² that the list prints too.
+bool Record_Within_4(const Nachweis_Record_4& r, double largest) {
   const float plate_area = r.results.plate_length * r.results.plate_width;
-  return Results_Printable({
+  return Results_Within({
       plate_area,
       r.geometry.b1,
       r.geometry.t1,
@@ -407,7 +407,7 @@ bool Record_Printable_4(const Nachweis_Record_4& r) {
       r.results.sigma_w_v,
       r.results.sigma_w_R_d,
       r.results.weld_too_weak,
-      r.results.weld_utilisation});
+      r.results.weld_utilisation}, largest);
 }
 
 }  // namespace
@@ -415,5 +415,5 @@ bool Record_Printable_4(const Nachweis_Record_4& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_4(Nachweis_Record_4* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_4, Record_Printable_4);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_4, Record_Within_4);
 }

@@ -337,10 +337,10 @@ static int Run_Checks_26(Nachweis_Record_26* record, FILE* error_file, FILE*) {
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_26(const Nachweis_Record_26& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_26(const Nachweis_Record_26& r, double largest) {
+  return Results_Within({
       r.geometry.b_p,
       r.geometry.t_F,
       r.geometry.f,
@@ -523,7 +523,7 @@ bool Record_Printable_26(const Nachweis_Record_26& r) {
       r.results.tension_V_d,
       r.results.f_present,
       r.results.f_required,
-      r.results.f_chosen});
+      r.results.f_chosen}, largest);
 }
 
 }  // namespace
@@ -531,5 +531,5 @@ bool Record_Printable_26(const Nachweis_Record_26& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_26(Nachweis_Record_26* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_26, Record_Printable_26);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_26, Record_Within_26);
 }

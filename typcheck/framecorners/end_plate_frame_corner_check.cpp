@@ -835,18 +835,18 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_13(const Nachweis_Record_13& r) {
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_13(const Nachweis_Record_13& r, double largest) {
   for (int k = 0; k < 9; ++k)
-    if (!Results_Printable({r.results.general_plate.rib_weld_values[k]})) return false;
+    if (!Results_Within({r.results.general_plate.rib_weld_values[k]}, largest)) return false;
   for (int k = 0; k < 8; ++k)
-    if (!Results_Printable({r.results.general_plate.forces[k]})) return false;
+    if (!Results_Within({r.results.general_plate.forces[k]}, largest)) return false;
   for (int k = 0; k < 9; ++k)
-    if (!Results_Printable({r.results.typified_plate.rib_weld_values[k]})) return false;
+    if (!Results_Within({r.results.typified_plate.rib_weld_values[k]}, largest)) return false;
   for (int k = 0; k < 8; ++k)
-    if (!Results_Printable({r.results.typified_plate.forces[k]})) return false;
-  return Results_Printable({
+    if (!Results_Within({r.results.typified_plate.forces[k]}, largest)) return false;
+  return Results_Within({
       r.geometry.column_b1,
       r.geometry.column_t1,
       r.geometry.column_b3,
@@ -1121,7 +1121,7 @@ bool Record_Printable_13(const Nachweis_Record_13& r) {
       r.results.typified_plate.fill_width,
       r.results.typified_plate.fill_height,
       r.results.typified_plate.bolt_hole_diameter,
-      r.results.typified_plate.washer_diameter});
+      r.results.typified_plate.washer_diameter}, largest);
 }
 
 }  // namespace
@@ -1129,5 +1129,5 @@ bool Record_Printable_13(const Nachweis_Record_13& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_13(Nachweis_Record_13* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_13, Record_Printable_13);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_13, Record_Within_13);
 }

@@ -871,12 +871,12 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_10(const Nachweis_Record_10& r) {
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_10(const Nachweis_Record_10& r, double largest) {
   for (int k = 0; k < 15; ++k)
-    if (!Results_Printable({r.results.spare1[k]})) return false;
-  return Results_Printable({
+    if (!Results_Within({r.results.spare1[k]}, largest)) return false;
+  return Results_Within({
       r.geometry.column_b1,
       r.geometry.column_t1,
       r.geometry.column_b3,
@@ -1028,7 +1028,7 @@ bool Record_Printable_10(const Nachweis_Record_10& r) {
       r.results.flange_util,
       r.results.rafter_flange_sigma,
       r.results.flange_sigma,
-      r.results.flange_force_max});
+      r.results.flange_force_max}, largest);
 }
 
 }  // namespace
@@ -1036,5 +1036,5 @@ bool Record_Printable_10(const Nachweis_Record_10& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_10(Nachweis_Record_10* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_10, Record_Printable_10);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_10, Record_Within_10);
 }

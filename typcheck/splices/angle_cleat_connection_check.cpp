@@ -508,10 +508,10 @@ int Check_Bolt_Groups(Nachweis_Record_2* record, const Leg_Inputs& in, FILE* err
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_2(const Nachweis_Record_2& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_2(const Nachweis_Record_2& r, double largest) {
+  return Results_Within({
       r.geometry.e_A,
       r.geometry.e_W,
       r.geometry.e_1q,
@@ -553,7 +553,7 @@ bool Record_Printable_2(const Nachweis_Record_2& r) {
       r.results.qt_values.b,
       r.results.qt_values.t,
       r.results.qt_values.s,
-      r.results.qt_values.r});
+      r.results.qt_values.r}, largest);
 }
 
 }  // namespace
@@ -561,5 +561,5 @@ bool Record_Printable_2(const Nachweis_Record_2& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_2(Nachweis_Record_2* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_2, Record_Printable_2);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_2, Record_Within_2);
 }

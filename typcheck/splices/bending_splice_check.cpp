@@ -642,10 +642,10 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_3(const Nachweis_Record_3& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_3(const Nachweis_Record_3& r, double largest) {
+  return Results_Within({
       r.geometry.b_G,
       r.geometry.t_G,
       r.geometry.h,
@@ -741,7 +741,7 @@ bool Record_Printable_3(const Nachweis_Record_3& r) {
       r.results.web_sigma_v,
       r.results.web_sigma_v_utilisation,
       r.results.beam_design_strength,
-      r.results.plate_design_strength});
+      r.results.plate_design_strength}, largest);
 }
 
 }  // namespace
@@ -749,5 +749,5 @@ bool Record_Printable_3(const Nachweis_Record_3& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_3, Record_Printable_3);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_3, Record_Within_3);
 }

@@ -623,10 +623,10 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_24(const Nachweis_Record_24& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_24(const Nachweis_Record_24& r, double largest) {
+  return Results_Within({
       r.geometry.d_p,
       r.geometry.h_Pr,
       r.geometry.t_Pr,
@@ -723,7 +723,7 @@ bool Record_Printable_24(const Nachweis_Record_24& r) {
       r.results.h_F,
       r.results.max_utilisation,
       r.results.V_a_R_d,
-      r.results.V_l_R_d});
+      r.results.V_l_R_d}, largest);
 }
 
 }  // namespace
@@ -731,5 +731,5 @@ bool Record_Printable_24(const Nachweis_Record_24& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_24(Nachweis_Record_24* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_24, Record_Printable_24);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_24, Record_Within_24);
 }

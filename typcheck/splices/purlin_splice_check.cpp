@@ -418,10 +418,10 @@ static int Run_Checks_21(Nachweis_Record_21* record, FILE* error_file, FILE* tra
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_21(const Nachweis_Record_21& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_21(const Nachweis_Record_21& r, double largest) {
+  return Results_Within({
       r.loads.gamma_M,
       r.loads.load,
       r.results.h,
@@ -456,7 +456,7 @@ bool Record_Printable_21(const Nachweis_Record_21& r) {
       r.results.a_required,
       r.results.e,
       r.results.R,
-      r.results.utilisation});
+      r.results.utilisation}, largest);
 }
 
 }  // namespace
@@ -464,5 +464,5 @@ bool Record_Printable_21(const Nachweis_Record_21& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_21(Nachweis_Record_21* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_21, Record_Printable_21);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_21, Record_Within_21);
 }

@@ -360,10 +360,10 @@ static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_1(const Nachweis_Record_1& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_1(const Nachweis_Record_1& r, double largest) {
+  return Results_Within({
       r.geometry.b,
       r.geometry.t_b,
       r.geometry.t_z,
@@ -411,7 +411,7 @@ bool Record_Printable_1(const Nachweis_Record_1& r) {
       r.results.plate_design_strength,
       r.results.slip_utilisation,
       r.results.slip_force,
-      r.results.slip_resistance});
+      r.results.slip_resistance}, largest);
 }
 
 }  // namespace
@@ -419,5 +419,5 @@ bool Record_Printable_1(const Nachweis_Record_1& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_1, Record_Printable_1);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_1, Record_Within_1);
 }

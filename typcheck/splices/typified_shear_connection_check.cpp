@@ -484,10 +484,10 @@ static int Run_Checks_23(Nachweis_Record_23* record, FILE* error_file, FILE* tra
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_23(const Nachweis_Record_23& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_23(const Nachweis_Record_23& r, double largest) {
+  return Results_Within({
       r.geometry.a,
       r.geometry.e,
       r.geometry.ueberstand,
@@ -553,7 +553,7 @@ bool Record_Printable_23(const Nachweis_Record_23& r) {
       r.results.I_p,
       r.results.S_V,
       r.results.S_Mv,
-      r.results.S_Mh});
+      r.results.S_Mh}, largest);
 }
 
 }  // namespace
@@ -561,5 +561,5 @@ bool Record_Printable_23(const Nachweis_Record_23& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_23(Nachweis_Record_23* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_23, Record_Printable_23);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_23, Record_Within_23);
 }

@@ -308,10 +308,10 @@ static int Run_Checks_22(Nachweis_Record_22* record, FILE* error_file, FILE* tra
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_22(const Nachweis_Record_22& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_22(const Nachweis_Record_22& r, double largest) {
+  return Results_Within({
       r.geometry.width_c,
       r.loads.gamma_m,
       r.loads.v_d,
@@ -340,7 +340,7 @@ bool Record_Printable_22(const Nachweis_Record_22& r) {
       r.results.f_yd,
       r.results.eta_web,
       r.results.eta_pressure,
-      r.results.eta_max});
+      r.results.eta_max}, largest);
 }
 
 }  // namespace
@@ -348,5 +348,5 @@ bool Record_Printable_22(const Nachweis_Record_22& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_22(Nachweis_Record_22* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_22, Record_Printable_22);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_22, Record_Within_22);
 }

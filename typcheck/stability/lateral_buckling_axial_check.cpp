@@ -231,10 +231,10 @@ static int Run_Checks_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_7(const Nachweis_Record_7& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_7(const Nachweis_Record_7& r, double largest) {
+  return Results_Within({
       r.geometry.L,
       r.geometry.beta_y,
       r.geometry.beta_z,
@@ -291,7 +291,7 @@ bool Record_Printable_7(const Nachweis_Record_7& r) {
       r.results.N_ki_z,
       r.results.N_ki_theta,
       r.results.N_ki_Vi,
-      r.results.epsilon_z});
+      r.results.epsilon_z}, largest);
 }
 
 }  // namespace
@@ -299,5 +299,5 @@ bool Record_Printable_7(const Nachweis_Record_7& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_7, Record_Printable_7);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_7, Record_Within_7);
 }

@@ -503,10 +503,10 @@ static int Run_Checks_9(Nachweis_Record_9* record, FILE* error_file, FILE* trace
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_9(const Nachweis_Record_9& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_9(const Nachweis_Record_9& r, double largest) {
+  return Results_Within({
       r.geometry.n,
       r.geometry.L,
       r.geometry.beta_y,
@@ -611,7 +611,7 @@ bool Record_Printable_9(const Nachweis_Record_9& r) {
       r.results.N_Ki_y,
       r.results.N_Ki_z,
       r.results.N_Ki_Vi,
-      r.results.epsilon});
+      r.results.epsilon}, largest);
 }
 
 }  // namespace
@@ -619,5 +619,5 @@ bool Record_Printable_9(const Nachweis_Record_9& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_9(Nachweis_Record_9* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_9, Record_Printable_9);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_9, Record_Within_9);
 }

@@ -453,12 +453,12 @@ static int Run_Checks_12(Nachweis_Record_12* record, FILE* error_file, FILE*) {
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_12(const Nachweis_Record_12& r) {
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_12(const Nachweis_Record_12& r, double largest) {
   for (int k = 0; k < 5; ++k)
-    if (!Results_Printable({r.results.spare_loads[k]})) return false;
-  return Results_Printable({
+    if (!Results_Within({r.results.spare_loads[k]}, largest)) return false;
+  return Results_Within({
       r.geometry.L,
       r.geometry.b1,
       r.geometry.t1,
@@ -552,7 +552,7 @@ bool Record_Printable_12(const Nachweis_Record_12& r) {
       r.results.N_d,
       r.results.M_A_d,
       r.results.M_m_d,
-      r.results.M_B_d});
+      r.results.M_B_d}, largest);
 }
 
 }  // namespace
@@ -560,5 +560,5 @@ bool Record_Printable_12(const Nachweis_Record_12& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_12(Nachweis_Record_12* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_12, Record_Printable_12);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_12, Record_Within_12);
 }

@@ -464,10 +464,10 @@ static int Run_Checks_8(Nachweis_Record_8* record, FILE* error_file, FILE*) {
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_8(const Nachweis_Record_8& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_8(const Nachweis_Record_8& r, double largest) {
+  return Results_Within({
       r.geometry.n,
       r.geometry.L,
       r.geometry.beta_y,
@@ -564,7 +564,7 @@ bool Record_Printable_8(const Nachweis_Record_8& r) {
       r.results.zeta_0,
       r.results.k_n_n,
       r.results.k_n,
-      r.results.epsilon});
+      r.results.epsilon}, largest);
 }
 
 }  // namespace
@@ -572,5 +572,5 @@ bool Record_Printable_8(const Nachweis_Record_8& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_8(Nachweis_Record_8* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_8, Record_Printable_8);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_8, Record_Within_8);
 }

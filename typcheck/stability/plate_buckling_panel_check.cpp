@@ -213,10 +213,10 @@ static int Run_Checks_11(Nachweis_Record_11* record, FILE* error_file, FILE*) {
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_11(const Nachweis_Record_11& r) {
-  return Results_Printable({
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_11(const Nachweis_Record_11& r, double largest) {
+  return Results_Within({
       r.geometry.a,
       r.geometry.b,
       r.geometry.t,
@@ -255,7 +255,7 @@ bool Record_Printable_11(const Nachweis_Record_11& r) {
       r.results.tau_Pi,
       r.results.sigma_1,
       r.results.sigma_2,
-      r.results.max_utilisation});
+      r.results.max_utilisation}, largest);
 }
 
 }  // namespace
@@ -263,5 +263,5 @@ bool Record_Printable_11(const Nachweis_Record_11& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_11(Nachweis_Record_11* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_11, Record_Printable_11);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_11, Record_Within_11);
 }

@@ -276,55 +276,55 @@ static int Run_Checks_15(Nachweis_Record_15* record, FILE* error_file, FILE* /*t
 
 namespace {
 
-// True when every number the check leaves in the record (geometry, loads and results) is one
-// the list can print.
-bool Record_Printable_15(const Nachweis_Record_15& r) {
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_15(const Nachweis_Record_15& r, double largest) {
   for (int k = 0; k < kSection_Slots_15; ++k)
-    if (!Results_Printable({r.section.start_values[k]})) return false;
+    if (!Results_Within({r.section.start_values[k]}, largest)) return false;
   for (int k = 0; k < kSection_Slots_15; ++k)
-    if (!Results_Printable({r.section.end_values[k]})) return false;
+    if (!Results_Within({r.section.end_values[k]}, largest)) return false;
   for (int k = 0; k < kMax_Load_Cases_15; ++k)
-    if (!Results_Printable({r.loads.N[k]})) return false;
+    if (!Results_Within({r.loads.N[k]}, largest)) return false;
   for (int k = 0; k < kMax_Load_Cases_15; ++k)
-    if (!Results_Printable({r.loads.Q1[k]})) return false;
+    if (!Results_Within({r.loads.Q1[k]}, largest)) return false;
   for (int k = 0; k < kMax_Load_Cases_15; ++k)
-    if (!Results_Printable({r.loads.Q2[k]})) return false;
+    if (!Results_Within({r.loads.Q2[k]}, largest)) return false;
   for (int k = 0; k < kMax_Load_Cases_15; ++k)
-    if (!Results_Printable({r.loads.T[k]})) return false;
+    if (!Results_Within({r.loads.T[k]}, largest)) return false;
   for (int k = 0; k < kMax_Load_Cases_15; ++k)
-    if (!Results_Printable({r.loads.M1[k]})) return false;
+    if (!Results_Within({r.loads.M1[k]}, largest)) return false;
   for (int k = 0; k < kMax_Load_Cases_15; ++k)
-    if (!Results_Printable({r.loads.M2[k]})) return false;
+    if (!Results_Within({r.loads.M2[k]}, largest)) return false;
   for (int k = 0; k < kMax_Load_Cases_15; ++k)
-    if (!Results_Printable({r.loads.Mw[k]})) return false;
+    if (!Results_Within({r.loads.Mw[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.N[k]})) return false;
+    if (!Results_Within({r.results.N[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.Q1[k]})) return false;
+    if (!Results_Within({r.results.Q1[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.Q2[k]})) return false;
+    if (!Results_Within({r.results.Q2[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.T[k]})) return false;
+    if (!Results_Within({r.results.T[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.M1[k]})) return false;
+    if (!Results_Within({r.results.M1[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.M2[k]})) return false;
+    if (!Results_Within({r.results.M2[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.Mw[k]})) return false;
+    if (!Results_Within({r.results.Mw[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.row_sigma[k]})) return false;
+    if (!Results_Within({r.results.row_sigma[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.row_sigma_v[k]})) return false;
+    if (!Results_Within({r.results.row_sigma_v[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.row_tau[k]})) return false;
+    if (!Results_Within({r.results.row_tau[k]}, largest)) return false;
   for (int k = 0; k < kWorking_Rows_15; ++k)
-    if (!Results_Printable({r.results.row_utilisation[k]})) return false;
-  return Results_Printable({
+    if (!Results_Within({r.results.row_utilisation[k]}, largest)) return false;
+  return Results_Within({
       r.section.xi,
       r.loads.gamma_M,
       r.results.sigma_Rd,
       r.results.tau_Rd,
-      r.results.sigma_v_Rd});
+      r.results.sigma_v_Rd}, largest);
 }
 
 }  // namespace
@@ -332,5 +332,5 @@ bool Record_Printable_15(const Nachweis_Record_15& r) {
 // The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
 // a length of 3.4e38) stops it with an error line instead of a verdict.
 int Nachweis_15(Nachweis_Record_15* record, FILE* error_file, FILE* trace_file) {
-  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_15, Record_Printable_15);
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_15, Record_Within_15);
 }
