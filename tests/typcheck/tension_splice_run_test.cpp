@@ -92,16 +92,18 @@ TEST_F(Tension_Splice_Run, AFailedSaveKeepsTheOldInputFile) {
   EXPECT_EQ(Folder_Names(folder_), "0001_05.INP 0001_05.TXT ");
 }
 
-// A value that fits its field but overflows a value derived from it would be saved as an
-// infinity: the save is refused with the data error and the old file still reads back.
-TEST_F(Tension_Splice_Run, ASaveOfAnOverflowedRecordIsRefused) {
+// A value that fits its field but would overflow the distance derived from it (e_2 = 3.4e38
+// makes e_3 = b - 2 e_2 = -6.8e38) is taken back in the sheet: the record never holds an
+// infinity, and the save keeps the component as it was.
+TEST_F(Tension_Splice_Run, ADistanceThatWouldOverflowItsPartnerIsTakenBack) {
   std::string old = Read_File(kExample);
   Write_File(folder_ + "/0001_05.INP", old);
   Run_Result run = Run("1\nset 16 3.4e38\nok\n8\nok\n");
-  EXPECT_EQ(run.exit_code, 0) << run.output;
-  EXPECT_NE(run.output.find("Datenfehler !!!"), std::string::npos) << run.output;
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("Zahl au\xC3\x9F" "erhalb des Zahlenbereichs"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Datenfehler"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("inf mm"), std::string::npos) << run.output;
   EXPECT_EQ(File("0001_05.INP"), old);
-  EXPECT_EQ(Folder_Names(folder_), "0001_05.INP 0001_05.TXT ");
   run = Run("8\nok\n");
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_EQ(File("0001_05.INP"), old);

@@ -13,6 +13,7 @@
 #include "common/steel/profile_file.h"
 #include "typcheck/columnbases/anchored_column_base.h"
 #include "typcheck/columnbases/concrete_grades.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void Stiffened_Section(double d, double t, double A_U, double h_U, double I_U, d
 
 }  // namespace
 
-int Nachweis_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
+static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
   // 1. no trace; the results start empty
   g_frame.trace = 0;
   Results_Part_6 out{};
@@ -338,4 +339,59 @@ int Nachweis_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
   g.e = static_cast<float>(kToMm * e);
   record->geometry = g;
   return status;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_6(const Nachweis_Record_6& r, double largest) {
+  return Results_Within({
+      r.geometry.t1,
+      r.geometry.b1,
+      r.geometry.b3,
+      r.geometry.t3,
+      r.geometry.a,
+      r.geometry.d,
+      r.geometry.t,
+      r.geometry.h_W,
+      r.geometry.e,
+      r.geometry.gamma_B,
+      r.loads.gamma_M,
+      r.loads.N_d,
+      r.loads.V_d,
+      r.loads.M_d,
+      r.results.x,
+      r.results.d,
+      r.results.f_cd,
+      r.results.m,
+      r.results.t_req,
+      r.results.sigma_plate,
+      r.results.f_yd,
+      r.results.f_yd_plate,
+      r.results.Z_d,
+      r.results.Z_Rd,
+      r.results.V_Rd,
+      r.results.friction_ratio,
+      r.results.D,
+      r.results.M_A,
+      r.results.V_A,
+      r.results.sigma_o,
+      r.results.sigma_u,
+      r.results.sigma_S,
+      r.results.a_W1,
+      r.results.a_W2,
+      r.results.N_d1,
+      r.results.a_W3,
+      r.results.W_o,
+      r.results.W_u,
+      r.results.max_utilisation}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_6(Nachweis_Record_6* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_6, Record_Within_6);
 }

@@ -10,6 +10,7 @@
 #include "common/steel/profile_file.h"
 #include "typcheck/columnbases/concrete_grades.h"
 #include "typcheck/columnbases/deep_column_base.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void Store_Welds(const double a[3], const double sigma[3], const double F[3], vo
 
 }  // namespace
 
-int Nachweis_5(Nachweis_Record_5* record, FILE* error_file, FILE*) {
+static int Run_Checks_5(Nachweis_Record_5* record, FILE* error_file, FILE*) {
   // 1. no trace; no horizontal force; the geometry in cm
   g_frame.trace = 0;
   Results_Part_5& out = record->results;
@@ -275,4 +276,78 @@ int Nachweis_5(Nachweis_Record_5* record, FILE* error_file, FILE*) {
   back.b_z = static_cast<float>(kToMm * b_z);
   back.r = static_cast<float>(kToMm * r);
   return status;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_5(const Nachweis_Record_5& r, double largest) {
+  return Results_Within({
+      r.geometry.b1,
+      r.geometry.t1,
+      r.geometry.b3,
+      r.geometry.t3,
+      r.geometry.b_R,
+      r.geometry.t_R,
+      r.geometry.L,
+      r.geometry.b_RV,
+      r.geometry.t_RV,
+      r.geometry.l_z,
+      r.geometry.b_z,
+      r.geometry.r,
+      r.geometry.gamma_B,
+      r.loads.gamma_M,
+      r.loads.N_d,
+      r.loads.V_d,
+      r.results.L_used,
+      r.results.n_b,
+      r.results.sigma_c,
+      r.results.sigma_c_R,
+      r.results.q_d,
+      r.results.M,
+      r.results.V,
+      r.results.sigma,
+      r.results.f_y_d,
+      r.results.tau,
+      r.results.tau_R_d,
+      r.results.sigma_H_d,
+      r.results.sigma_H_R_d,
+      r.results.F_Rd,
+      r.results.delta_N_1,
+      r.results.N_d1,
+      r.results.N_d2,
+      r.results.sigma_R,
+      r.results.l_R_req,
+      r.results.sigma_RV,
+      r.results.W,
+      r.results.A_Steg,
+      r.results.sigma_w_R_d,
+      r.results.a_w_column[0],
+      r.results.a_w_column[1],
+      r.results.a_w_column[2],
+      r.results.sigma_w_column[0],
+      r.results.sigma_w_column[1],
+      r.results.sigma_w_column[2],
+      r.results.a_w_beam[0],
+      r.results.a_w_beam[1],
+      r.results.a_w_beam[2],
+      r.results.sigma_w_beam[0],
+      r.results.sigma_w_beam[1],
+      r.results.sigma_w_beam[2],
+      r.results.F_column[0],
+      r.results.F_column[1],
+      r.results.F_column[2],
+      r.results.F_beam[0],
+      r.results.F_beam[1],
+      r.results.F_beam[2],
+      r.results.max_utilisation}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_5(Nachweis_Record_5* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_5, Record_Within_5);
 }

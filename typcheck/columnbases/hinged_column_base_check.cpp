@@ -13,6 +13,7 @@
 #include "typcheck/columnbases/concrete_grades.h"
 #include "typcheck/columnbases/hinged_base_plate.h"
 #include "typcheck/columnbases/hinged_column_base.h"
+#include "typcheck/finite_results.h"
 
 NT25_Failure_Marks_Type NT25_Failure_Marks = {0, 0, 0};
 
@@ -183,7 +184,7 @@ void Form_Designation_25(char* designation, int section_known, const char* suffi
   if (length < 0 || length >= kDesignationSize25) snprintf(designation, kDesignationSize25, "%s", kNotTypified);
 }
 
-int Nachweis_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
+static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
   // 1. start: a result this check does not reach is 0, never one of an earlier check
   g_frame.trace = 0;
   NT25_Failure_Marks = {0, 0, 0};
@@ -529,4 +530,63 @@ int Nachweis_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
   Form_Designation_25(out.designation, 1, suffix, a, x.h, l_p, b_p, t_chosen, tables.hole_diameter[g.hole_index]);
   record->results = out;
   return 0;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_25(const Nachweis_Record_25& r, double largest) {
+  return Results_Within({
+      r.geometry.gamma_B,
+      r.loads.gamma_M,
+      r.loads.N_d,
+      r.loads.V_d,
+      r.results.b,
+      r.results.h,
+      r.results.t,
+      r.results.s,
+      r.results.A,
+      r.results.l_p,
+      r.results.b_p,
+      r.results.d_p,
+      r.results.anchor_diameter,
+      r.results.hole_diameter,
+      r.results.N_d,
+      r.results.N_pl_d,
+      r.results.F,
+      r.results.V_R,
+      r.results.max_projection,
+      r.results.a_F_a,
+      r.results.a_F_i,
+      r.results.a_s,
+      r.results.A_net,
+      r.results.A_eff,
+      r.results.delta_A,
+      r.results.A_hole,
+      r.results.M,
+      r.results.M_p,
+      r.results.V,
+      r.results.V_pl,
+      r.results.red_M,
+      r.results.ly_lx,
+      r.results.m_1,
+      r.results.max_M,
+      r.results.sigma,
+      r.results.f_cd,
+      r.results.u_plate,
+      r.results.u_bearing,
+      r.results.u_friction,
+      r.results.max_utilisation,
+      r.results.aw_F,
+      r.results.aw_S,
+      r.results.entered_thickness}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_25(Nachweis_Record_25* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_25, Record_Within_25);
 }

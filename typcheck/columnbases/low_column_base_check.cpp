@@ -17,6 +17,7 @@
 #include "typcheck/columnbases/column_base_profiles.h"
 #include "typcheck/columnbases/concrete_grades.h"
 #include "typcheck/columnbases/low_column_base.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void Low_Base_Weld_Limits(int shape, double t1, double t3, double* a_w_min, doub
   *a_w_max = 7.0 * t_min;
 }
 
-int Nachweis_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
+static int Run_Checks_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
   // 1. no trace in this check
   g_frame.trace = 0;
   Results_Part_4& out = record->results;
@@ -354,4 +355,65 @@ int Nachweis_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
   if (kToMm * d > g.d) g.d = Stored_Length(g.d, kToMm * d);
   record->geometry = g;
   return status;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`, the plate's area in mm² that the list prints too.
+bool Record_Within_4(const Nachweis_Record_4& r, double largest) {
+  const float plate_area = r.results.plate_length * r.results.plate_width;
+  return Results_Within({
+      plate_area,
+      r.geometry.b1,
+      r.geometry.t1,
+      r.geometry.b3,
+      r.geometry.t3,
+      r.geometry.a,
+      r.geometry.d,
+      r.geometry.t,
+      r.geometry.gamma_B,
+      r.loads.gamma_M,
+      r.loads.N_d,
+      r.loads.V_d,
+      r.loads.contact_share,
+      r.results.plate_length,
+      r.results.plate_width,
+      r.results.sigma_c,
+      r.results.sigma_c_R,
+      r.results.M,
+      r.results.t_req,
+      r.results.t_given,
+      r.results.sigma_plate,
+      r.results.f_y_d,
+      r.results.a_w,
+      r.results.friction_ratio,
+      r.results.max_utilisation,
+      r.results.a_w_min,
+      r.results.a_w_max,
+      r.results.f_y_d_thick,
+      r.results.t_chosen,
+      r.results.m1,
+      r.results.m2,
+      r.results.m3,
+      r.results.m4,
+      r.results.m_hollow,
+      r.results.alpha_w,
+      r.results.L_w,
+      r.results.A_w,
+      r.results.A_w_V,
+      r.results.sigma_w,
+      r.results.tau_w,
+      r.results.sigma_w_v,
+      r.results.sigma_w_R_d,
+      r.results.weld_too_weak,
+      r.results.weld_utilisation}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_4(Nachweis_Record_4* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_4, Record_Within_4);
 }

@@ -14,6 +14,7 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/framecorners/panel_buckling.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
+#include "typcheck/finite_results.h"
 
 Strap_Corner_Flags_10 g_strap_corner_flags_10;
 
@@ -244,7 +245,7 @@ Tension_Area Tension(double b, double t, double d_L, double force) {
 
 }  // namespace
 
-int Nachweis_10(Nachweis_Record_10* record, FILE* error_file, FILE* trace_file) {
+static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* trace_file) {
   Geometry_Part_10& g = record->geometry;
   const Material_Part& material = record->material;
   const Material_Entry& m_rafter = material.entry1;
@@ -866,4 +867,174 @@ int Nachweis_10(Nachweis_Record_10* record, FILE* error_file, FILE* trace_file) 
 
   // 19.
   return status.code;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_10(const Nachweis_Record_10& r, double largest) {
+  for (int k = 0; k < 15; ++k)
+    if (!Results_Within({r.results.spare1[k]}, largest)) return false;
+  return Results_Within({
+      r.geometry.column_b1,
+      r.geometry.column_t1,
+      r.geometry.column_b3,
+      r.geometry.column_t3,
+      r.geometry.rafter_b1,
+      r.geometry.rafter_t1,
+      r.geometry.rafter_b3,
+      r.geometry.rafter_t3,
+      r.geometry.rafter_slope,
+      r.geometry.haunch_length,
+      r.geometry.haunch_height,
+      r.geometry.strap_thickness,
+      r.geometry.rafter_rib_thickness,
+      r.geometry.column_rib_thickness,
+      r.loads.gamma_M,
+      r.loads.N_column.min_M,
+      r.loads.N_column.max_M,
+      r.loads.V_column.min_M,
+      r.loads.V_column.max_M,
+      r.loads.M_column.min_M,
+      r.loads.M_column.max_M,
+      r.loads.N_rafter.min_M,
+      r.loads.N_rafter.max_M,
+      r.loads.V_rafter.min_M,
+      r.loads.V_rafter.max_M,
+      r.loads.M_rafter.min_M,
+      r.loads.M_rafter.max_M,
+      r.results.panel_util_first,
+      r.results.stiffener_t,
+      r.results.stiffener_b,
+      r.results.stiffener_bt,
+      r.results.stiffener_sigma,
+      r.results.stiffener_fyd,
+      r.results.stiffener_D,
+      r.results.stiffener_bt_limit,
+      r.results.panel_a,
+      r.results.panel_b,
+      r.results.panel_t,
+      r.results.panel_t_req,
+      r.results.panel_k_tau,
+      r.results.panel_tau_pi,
+      r.results.panel_tau,
+      r.results.panel_tau_prd,
+      r.results.panel_util,
+      r.results.strap_force,
+      r.results.lower_force,
+      r.results.panel_shear,
+      r.results.strap_t_used,
+      r.results.strap_b,
+      r.results.strap_Ab,
+      r.results.strap_An,
+      r.results.flange_Ab,
+      r.results.flange_An,
+      r.results.strap_sigma,
+      r.results.spare2[0],
+      r.results.spare2[1],
+      r.results.strap_weld_aw,
+      r.results.strap_weld_sigma,
+      r.results.weld_strength,
+      r.results.bolt_t_min,
+      r.results.bolt_e,
+      r.results.bolt_e1,
+      r.results.bolt_e2,
+      r.results.bolt_e3,
+      r.results.bolt_VaRd,
+      r.results.bolt_VlRd_rafter,
+      r.results.bolt_VlRd_strap,
+      r.results.bolt_SRd,
+      r.results.bolt_group_Rd,
+      r.results.ep_M,
+      r.results.ep_V,
+      r.results.ep_er,
+      r.results.ep_ez,
+      r.results.ep_Zd,
+      r.results.ep_NRd,
+      r.results.panel_sigma_e,
+      r.results.panel_lambda,
+      r.results.panel_kappa,
+      r.results.weld_case_a,
+      r.results.weld_case_shear,
+      r.results.weld_case_b,
+      r.results.doubler_force,
+      r.results.weld_strength_2,
+      r.results.web_weld_l,
+      r.results.web_weld_aw,
+      r.results.web_weld_sigma,
+      r.results.flange_weld_l,
+      r.results.flange_weld_aw,
+      r.results.flange_weld_sigma,
+      r.results.crib_l[0],
+      r.results.crib_l[1],
+      r.results.crib_l[2],
+      r.results.crib_aw[0],
+      r.results.crib_aw[1],
+      r.results.crib_aw[2],
+      r.results.crib_sw[0],
+      r.results.crib_sw[1],
+      r.results.crib_sw[2],
+      r.results.rrib_l[0],
+      r.results.rrib_l[1],
+      r.results.rrib_l[2],
+      r.results.rrib_aw[0],
+      r.results.rrib_aw[1],
+      r.results.rrib_aw[2],
+      r.results.rrib_sw[0],
+      r.results.rrib_sw[1],
+      r.results.rrib_sw[2],
+      r.results.pweld_aw[0],
+      r.results.pweld_aw[1],
+      r.results.pweld_aw[2],
+      r.results.pweld_sw[0],
+      r.results.pweld_sw[1],
+      r.results.pweld_sw[2],
+      r.results.crib_F[0],
+      r.results.crib_F[1],
+      r.results.crib_F[2],
+      r.results.rrib_F[0],
+      r.results.rrib_F[1],
+      r.results.rrib_F[2],
+      r.results.sweld_x[0],
+      r.results.sweld_x[1],
+      r.results.sweld_x[2],
+      r.results.end_plate_t,
+      r.results.flange_force,
+      r.results.spare3,
+      r.results.util_max,
+      r.results.ep_bolt_util,
+      r.results.ep_bearing_util,
+      r.results.spare4,
+      r.results.spare5,
+      r.results.haunch_weld_aw,
+      r.results.haunch_weld_l,
+      r.results.haunch_weld_sigma,
+      r.results.haunch_weld_tau,
+      r.results.haunch_weld_sv,
+      r.results.strap_fyd,
+      r.results.rafter_fyd,
+      r.results.spare6[0],
+      r.results.spare6[1],
+      r.results.ep_VlRd,
+      r.results.cf_VlRd,
+      r.results.rrib_util,
+      r.results.crib_util,
+      r.results.rrib_t,
+      r.results.crib_t,
+      r.results.rrib_force,
+      r.results.crib_force,
+      r.results.rafter_flange_util,
+      r.results.flange_util,
+      r.results.rafter_flange_sigma,
+      r.results.flange_sigma,
+      r.results.flange_force_max}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_10(Nachweis_Record_10* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_10, Record_Within_10);
 }

@@ -9,6 +9,7 @@
 #include "common/steel/buckling.h"
 #include "typcheck/splices/angle_cleat_connection.h"
 #include "typcheck/splices/bolt_distance_search.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ int Check_Bolt_Groups(Nachweis_Record_2* record, const Leg_Inputs& in, FILE* err
 
 }  // namespace
 
-int Nachweis_2(Nachweis_Record_2* record, FILE* error_file, FILE* trace_file) {
+static int Run_Checks_2(Nachweis_Record_2* record, FILE* error_file, FILE* trace_file) {
   Geometry_Part_2& g = record->geometry;
   const Material_Part& material = record->material;
   const Bolt_Part& bolts = record->bolts;
@@ -504,3 +505,61 @@ int Check_Bolt_Groups(Nachweis_Record_2* record, const Leg_Inputs& in, FILE* err
 }
 
 }  // namespace
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_2(const Nachweis_Record_2& r, double largest) {
+  return Results_Within({
+      r.geometry.e_A,
+      r.geometry.e_W,
+      r.geometry.e_1q,
+      r.geometry.e_q,
+      r.geometry.e_1h,
+      r.geometry.L_w,
+      r.loads.gamma_M,
+      r.loads.V_d,
+      r.results.moment,
+      r.results.beta,
+      r.results.qt_utilisation,
+      r.results.shear_two_planes,
+      r.results.bearing_qt_web,
+      r.results.bearing_angles,
+      r.results.qt_resistance,
+      r.results.qt_force,
+      r.results.ht_force,
+      r.results.ht_utilisation,
+      r.results.angle_length,
+      r.results.V,
+      r.results.V_R,
+      r.results.e_x,
+      r.results.w_1,
+      r.results.e_1,
+      r.results.e,
+      r.results.qt_resistance_copy,
+      r.results.ht_resistance,
+      r.results.ht_resistance_two,
+      r.results.max_utilisation,
+      r.results.angle_length_cm,
+      r.results.main_pitch,
+      r.results.contact_area,
+      r.results.ht_values.h,
+      r.results.ht_values.b,
+      r.results.ht_values.t,
+      r.results.ht_values.s,
+      r.results.ht_values.r,
+      r.results.qt_values.h,
+      r.results.qt_values.b,
+      r.results.qt_values.t,
+      r.results.qt_values.s,
+      r.results.qt_values.r}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_2(Nachweis_Record_2* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_2, Record_Within_2);
+}

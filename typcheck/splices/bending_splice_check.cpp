@@ -8,6 +8,7 @@
 #include "common/steel/fillet_weld.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/splices/bending_splice.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ float F(double value) { return static_cast<float>(value); }
 
 }  // namespace
 
-int Nachweis_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace_file) {
+static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace_file) {
   (void)trace_file;
   Geometry_Part_3& g = record->geometry;
   const Material_Part& material = record->material;
@@ -637,4 +638,116 @@ int Nachweis_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace_file) {
 
   // 4. done
   return 0;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_3(const Nachweis_Record_3& r, double largest) {
+  return Results_Within({
+      r.geometry.b_G,
+      r.geometry.t_G,
+      r.geometry.h,
+      r.geometry.s,
+      r.geometry.b_aG,
+      r.geometry.t_aG,
+      r.geometry.b_iG,
+      r.geometry.t_iG,
+      r.geometry.h_S,
+      r.geometry.t_S,
+      r.geometry.e_r,
+      r.geometry.e_x,
+      r.geometry.e_o,
+      r.geometry.e_z,
+      r.geometry.e_1,
+      r.geometry.e,
+      r.geometry.e_2,
+      r.loads.gamma_M,
+      r.loads.N,
+      r.loads.V,
+      r.loads.M,
+      r.results.A_S,
+      r.results.A_G,
+      r.results.A,
+      r.results.I_S,
+      r.results.I_G,
+      r.results.I,
+      r.results.M_S,
+      r.results.N_S,
+      r.results.V,
+      r.results.web_V_a,
+      r.results.web_bearing_beam,
+      r.results.web_bearing_plates,
+      r.results.web_V_R,
+      r.results.web_R,
+      r.results.web_utilisation,
+      r.results.flange_V_a,
+      r.results.first_bearing_beam,
+      r.results.first_bearing_plates,
+      r.results.first_V,
+      r.results.mid_V_a,
+      r.results.mid_bearing_beam,
+      r.results.mid_bearing_plates,
+      r.results.mid_V,
+      r.results.last_V_a,
+      r.results.last_bearing_beam,
+      r.results.last_bearing_plates,
+      r.results.last_V,
+      r.results.R_G,
+      r.results.flange_utilisation,
+      r.results.F_max,
+      r.results.sigma_G,
+      r.results.sigma_G_utilisation,
+      r.results.sigma_G_copy,
+      r.results.A_L_used,
+      r.results.sigma_L,
+      r.results.e_x_used,
+      r.results.e_z_used,
+      r.results.e_o_used,
+      r.results.e_r_used,
+      r.results.M_v,
+      r.results.I_p,
+      r.results.web_plates_area,
+      r.results.flange_plates_gross_1,
+      r.results.flange_plates_net_1,
+      r.results.flange_plates_gross_2,
+      r.results.flange_plates_net_2,
+      r.results.A_net_G,
+      r.results.A_net_G_copy,
+      r.results.beam_design_strength_copy,
+      r.results.F1,
+      r.results.F2,
+      r.results.max_utilisation,
+      r.results.web_plate_height_required,
+      r.results.wp_A,
+      r.results.wp_A_n,
+      r.results.wp_W,
+      r.results.wp_W_n,
+      r.results.wp_tau,
+      r.results.wp_sigma,
+      r.results.wp_tau_utilisation,
+      r.results.wp_sigma_utilisation,
+      r.results.e_3,
+      r.results.wp_sigma_v,
+      r.results.wp_sigma_v_utilisation,
+      r.results.web_A_n,
+      r.results.web_W,
+      r.results.web_W_n,
+      r.results.web_sigma,
+      r.results.web_tau,
+      r.results.web_sigma_utilisation,
+      r.results.web_tau_utilisation,
+      r.results.web_sigma_v,
+      r.results.web_sigma_v_utilisation,
+      r.results.beam_design_strength,
+      r.results.plate_design_strength}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_3, Record_Within_3);
 }

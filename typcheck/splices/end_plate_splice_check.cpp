@@ -16,6 +16,7 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/splices/end_plate_capacities.h"
 #include "typcheck/splices/end_plate_splice.h"
+#include "typcheck/finite_results.h"
 
 End_Plate_Splice_Flags_24 g_end_plate_splice_flags;
 
@@ -165,7 +166,7 @@ int Serviceability_Applied_24(const Nachweis_Record_24* record) {
   return record->geometry.serviceability == 1 && record->bolts.state != kBoltStateSL ? 1 : 0;
 }
 
-int Nachweis_24(Nachweis_Record_24* record, FILE* error_file, FILE* trace_file) {
+static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* trace_file) {
   Geometry_Part_24& g = record->geometry;
   const Material_Part& material = record->material;
   const Bolt_Part& bolts = record->bolts;
@@ -618,4 +619,117 @@ int Nachweis_24(Nachweis_Record_24* record, FILE* error_file, FILE* trace_file) 
   if (util_max_M > 1.0f) PrintMessage_(kMaxMOver);
   if (util_V > 1.0f) PrintMessage_(kShearOver);
   return status;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_24(const Nachweis_Record_24& r, double largest) {
+  return Results_Within({
+      r.geometry.d_p,
+      r.geometry.h_Pr,
+      r.geometry.t_Pr,
+      r.geometry.h_R,
+      r.loads.gamma_M,
+      r.loads.V_d,
+      r.loads.max_M_d,
+      r.loads.min_M_d,
+      r.results.M_y_A1,
+      r.results.M_y_A2,
+      r.results.V_z_A,
+      r.results.h_p,
+      r.results.b_p,
+      r.results.d_p,
+      r.results.clear_spacing,
+      r.results.overhang,
+      r.results.a_F,
+      r.results.a_S,
+      r.results.a_1,
+      r.results.a_2,
+      r.results.e_1,
+      r.results.e_2,
+      r.results.e_3,
+      r.results.e_4,
+      r.results.w_1,
+      r.results.w_2,
+      r.results.w_3,
+      r.results.h,
+      r.results.b,
+      r.results.t,
+      r.results.s,
+      r.results.h_t,
+      r.results.r,
+      r.results.A,
+      r.results.I_y,
+      r.results.W_el_y,
+      r.results.W_pl,
+      r.results.N_pl_d,
+      r.results.M_pl_d,
+      r.results.M_el_d,
+      r.results.V_pl_d,
+      r.results.I_flange,
+      r.results.I_web,
+      r.results.M_flange_d,
+      r.results.M_web_d,
+      r.results.N_R_d,
+      r.results.flush.c1,
+      r.results.flush.c3,
+      r.results.flush.eta,
+      r.results.flush.Z_R_d_0,
+      r.results.flush.Z_pl_d,
+      r.results.flush.Z_pl_q,
+      r.results.flush.Z_R_d,
+      r.results.flush.M_I_pl,
+      r.results.flush.M_II_0,
+      r.results.flush.M_II_1,
+      r.results.flush.M_II_2,
+      r.results.flush.M_II,
+      r.results.flush.M_y_r,
+      r.results.projecting.c1,
+      r.results.projecting.c3,
+      r.results.projecting.eta,
+      r.results.projecting.Z_R_d_0,
+      r.results.projecting.Z_pl_d,
+      r.results.projecting.Z_pl_q,
+      r.results.projecting.Z_R_d,
+      r.results.projecting.M_I_pl,
+      r.results.projecting.M_II_0,
+      r.results.projecting.M_II_1,
+      r.results.projecting.M_II_2,
+      r.results.projecting.M_II,
+      r.results.projecting.M_y_r,
+      r.results.util_min_M,
+      r.results.util_max_M,
+      r.results.util_V,
+      r.results.M_yA2_g,
+      r.results.M_yA1_g,
+      r.results.min_t_1,
+      r.results.min_t_2,
+      r.results.a_w1,
+      r.results.sigma_w1,
+      r.results.F_1,
+      r.results.a_w2,
+      r.results.sigma_w2,
+      r.results.F_2,
+      r.results.a_w3,
+      r.results.sigma_w3,
+      r.results.F_3,
+      r.results.h_R,
+      r.results.b_R,
+      r.results.t_R,
+      r.results.r_R,
+      r.results.b_F,
+      r.results.h_F,
+      r.results.max_utilisation,
+      r.results.V_a_R_d,
+      r.results.V_l_R_d}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_24(Nachweis_Record_24* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_24, Record_Within_24);
 }

@@ -9,6 +9,7 @@
 #include "common/steel/buckling.h"
 #include "common/steel/profile_file.h"
 #include "typcheck/splices/purlin_splice.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -350,7 +351,7 @@ int Check_Moment_Splice(Nachweis_Record_21* record, FILE* error_file, const Purl
 
 }  // namespace
 
-int Nachweis_21(Nachweis_Record_21* record, FILE* error_file, FILE* trace_file) {
+static int Run_Checks_21(Nachweis_Record_21* record, FILE* error_file, FILE* trace_file) {
   const Geometry_Part_21& g = record->geometry;
   const Bolt_Part& bolts = record->bolts;
   Results_Part_21& out = record->results;
@@ -413,4 +414,55 @@ int Nachweis_21(Nachweis_Record_21* record, FILE* error_file, FILE* trace_file) 
   snprintf(out.designation, sizeof out.designation, "%s", outcome.designation);
   out.utilisation = static_cast<float>(outcome.u);
   return status;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_21(const Nachweis_Record_21& r, double largest) {
+  return Results_Within({
+      r.loads.gamma_M,
+      r.loads.load,
+      r.results.h,
+      r.results.b,
+      r.results.t,
+      r.results.s,
+      r.results.r,
+      r.results.W_el,
+      r.results.I_y,
+      r.results.c,
+      r.results.alpha,
+      r.results.beta,
+      r.results.S_y_Fl,
+      r.results.h_l,
+      r.results.t_l,
+      r.results.W_la_el,
+      r.results.W_el_U,
+      r.results.e_1,
+      r.results.e_2,
+      r.results.e_3,
+      r.results.s_min,
+      r.results.M_R_d,
+      r.results.V_PR,
+      r.results.V_a_R_d,
+      r.results.V_l_R_d,
+      r.results.V_R_d,
+      r.results.Z,
+      r.results.a_chosen,
+      r.results.plate_length,
+      r.results.bolt_length,
+      r.results.overhang,
+      r.results.a_required,
+      r.results.e,
+      r.results.R,
+      r.results.utilisation}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_21(Nachweis_Record_21* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_21, Record_Within_21);
 }

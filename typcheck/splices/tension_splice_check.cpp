@@ -8,6 +8,7 @@
 #include "common/steel/buckling.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/splices/tension_splice.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ struct Bolt_Group {
 
 }  // namespace
 
-int Nachweis_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace_file) {
+static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace_file) {
   Geometry_Part_1& g = record->geometry;
   const Material_Part& material = record->material;
   const Bolt_Part& bolts = record->bolts;
@@ -355,4 +356,68 @@ int Nachweis_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace_file) {
   g.e_2 = out.e_2_used;
   g.e_3 = out.e_3_used;
   return status;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_1(const Nachweis_Record_1& r, double largest) {
+  return Results_Within({
+      r.geometry.b,
+      r.geometry.t_b,
+      r.geometry.t_z,
+      r.geometry.e_1,
+      r.geometry.e,
+      r.geometry.e_r,
+      r.geometry.e_2,
+      r.geometry.e_3,
+      r.loads.gamma_M,
+      r.loads.N_d,
+      r.results.bolt_utilisation,
+      r.results.g1_shear,
+      r.results.g1_bearing_bar,
+      r.results.g1_bearing_plates,
+      r.results.g1_governing,
+      r.results.g2_shear,
+      r.results.g2_bearing_bar,
+      r.results.g2_bearing_plates,
+      r.results.g2_governing,
+      r.results.g3_shear,
+      r.results.g3_bearing_bar,
+      r.results.g3_bearing_plates,
+      r.results.g3_governing,
+      r.results.bolt_resistance,
+      r.results.e_1_used,
+      r.results.e_used,
+      r.results.e_2_used,
+      r.results.e_3_used,
+      r.results.e_r_used,
+      r.results.N_d,
+      r.results.bolt_resistance_copy,
+      r.results.max_utilisation,
+      r.results.bar_design_strength_kn,
+      r.results.bar_gross_area,
+      r.results.bar_net_area,
+      r.results.bar_stress,
+      r.results.bar_utilisation,
+      r.results.bar_area_used,
+      r.results.plate_gross_area,
+      r.results.plate_net_area,
+      r.results.plate_stress,
+      r.results.plate_utilisation,
+      r.results.plate_area_used,
+      r.results.bar_design_strength,
+      r.results.plate_design_strength,
+      r.results.slip_utilisation,
+      r.results.slip_force,
+      r.results.slip_resistance}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_1, Record_Within_1);
 }

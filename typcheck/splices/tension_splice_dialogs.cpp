@@ -1,4 +1,6 @@
 // Tension splice: the geometry and the loads sheets.
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 
 #include "common/oli/glyphs.h"
@@ -57,6 +59,11 @@ constexpr Geometry_Row kGeometryRows[kGeometryRowCount] = {
     {kLabel_e_3, kEventE_3, true}, {kLabel_e_r, 0, true},
 };
 
+constexpr char kOutOfRange[] = "Zahl außerhalb des Zahlenbereichs";
+
+// True when a value fits a record's single-precision field.
+bool Fits_Field(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+
 // The three buttons at the foot of a sheet: Cancel, help and OK.
 void Add_Sheet_Buttons(int x_cancel, int x_help, int x_ok, int y, const char* topic) {
   Add_Single_Button_to_PS_(x_cancel, y, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
@@ -111,8 +118,25 @@ int Edit_Geometry_1(Nachweis_Record_1* record) {
       Undefine_Prop_Sheet_();
       return 1;
     }
-    if (event == kEventE_2) value[kRowE_3] = value[kRowB] - 2.0 * value[kRowE_2];
-    if (event == kEventE_3) value[kRowE_2] = (value[kRowB] - value[kRowE_3]) * 0.5;
+    // a typed distance whose partner would leave the range of a record field is taken back
+    if (event == kEventE_2) {
+      const double e_3 = value[kRowB] - 2.0 * value[kRowE_2];
+      if (Fits_Field(e_3)) {
+        value[kRowE_3] = e_3;
+      } else {
+        value[kRowE_2] = (value[kRowB] - value[kRowE_3]) * 0.5;
+        PrintMessage_(kOutOfRange);
+      }
+    }
+    if (event == kEventE_3) {
+      const double e_2 = (value[kRowB] - value[kRowE_3]) * 0.5;
+      if (Fits_Field(e_2)) {
+        value[kRowE_2] = e_2;
+      } else {
+        value[kRowE_3] = value[kRowB] - 2.0 * value[kRowE_2];
+        PrintMessage_(kOutOfRange);
+      }
+    }
   }
 }
 

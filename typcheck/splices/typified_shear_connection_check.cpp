@@ -14,6 +14,7 @@
 #include "typcheck/splices/typified_bolt_tables.h"
 #include "typcheck/splices/typified_shear_connection.h"
 #include "typcheck/splices/typified_shear_connection_work.h"
+#include "typcheck/finite_results.h"
 
 Shear_Connection_Flags_23 g_shear_connection_flags_23;
 
@@ -301,7 +302,7 @@ void Raise_Eta_Max(Results_Part_23* out, double v) {
   out->eta_max = eta_max;
 }
 
-int Nachweis_23(Nachweis_Record_23* record, FILE* error_file, FILE* trace_file) {
+static int Run_Checks_23(Nachweis_Record_23* record, FILE* error_file, FILE* trace_file) {
   const Geometry_Part_23& g = record->geometry;
   const Material_Part& material = record->material;
   const Bolt_Part& bolts = record->bolts;
@@ -479,4 +480,86 @@ int Nachweis_23(Nachweis_Record_23* record, FILE* error_file, FILE* trace_file) 
   if (status != 0) return finish(status);
   status = end_plate ? Check_End_Plate_23(record, w) : Check_Angle_Cleats_23(record, w);
   return finish(status);
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_23(const Nachweis_Record_23& r, double largest) {
+  return Results_Within({
+      r.geometry.a,
+      r.geometry.e,
+      r.geometry.ueberstand,
+      r.loads.gamma_M,
+      r.loads.V_d,
+      r.results.a_w,
+      r.results.h_s,
+      r.results.A,
+      r.results.S_y,
+      r.results.I,
+      r.results.V_used,
+      r.results.V_R_beam,
+      r.results.V_R_plate_bolts,
+      r.results.eta_max,
+      r.results.beam_utilisation,
+      r.results.h_HT,
+      r.results.s_HT,
+      r.results.b_HT,
+      r.results.h_QT,
+      r.results.b_QT,
+      r.results.t_QT,
+      r.results.s_QT,
+      r.results.r_QT,
+      r.results.M_b,
+      r.results.e1,
+      r.results.p,
+      r.results.w,
+      r.results.p_angle,
+      r.results.S_max,
+      r.results.a_r,
+      r.results.h_p,
+      r.results.g,
+      r.results.t_p,
+      r.results.sigma_w,
+      r.results.sigma_w_R_d,
+      r.results.V_R,
+      r.results.R_min,
+      r.results.V_lH,
+      r.results.V_a_single,
+      r.results.b_p,
+      r.results.R_HT,
+      r.results.x,
+      r.results.N_V,
+      r.results.z_o,
+      r.results.z_u,
+      r.results.S_y1,
+      r.results.sigma_o,
+      r.results.tau_max,
+      r.results.sigma_1,
+      r.results.tau_1,
+      r.results.sigma_v,
+      r.results.V_l_plate,
+      r.results.V_l_angle_HT,
+      r.results.V_a_double,
+      r.results.V_l_QT_web,
+      r.results.V_l_angles,
+      r.results.N_H,
+      r.results.N_V_copy,
+      r.results.t_W,
+      r.results.h_wi,
+      r.results.M_s,
+      r.results.h_1,
+      r.results.I_p,
+      r.results.S_V,
+      r.results.S_Mv,
+      r.results.S_Mh}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_23(Nachweis_Record_23* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_23, Record_Within_23);
 }

@@ -10,6 +10,7 @@
 #include "common/steel/profile_file.h"
 #include "common/steel/profile_names.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ int Check_Crossing(Results_Part_22& out, const Beam_Section& a, const Beam_Secti
 
 }  // namespace
 
-int Nachweis_22(Nachweis_Record_22* record, FILE* error_file, FILE* trace_file) {
+static int Run_Checks_22(Nachweis_Record_22* record, FILE* error_file, FILE* trace_file) {
   (void)trace_file;
   const Geometry_Part_22& g = record->geometry;
   const Loads_Part_22& loads = record->loads;
@@ -303,4 +304,49 @@ int Nachweis_22(Nachweis_Record_22* record, FILE* error_file, FILE* trace_file) 
   // 5. type designation, also after a failure
   Form_Designation(out.designation, a, crossing ? &b : nullptr);
   return status;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_22(const Nachweis_Record_22& r, double largest) {
+  return Results_Within({
+      r.geometry.width_c,
+      r.loads.gamma_m,
+      r.loads.v_d,
+      r.results.h_a,
+      r.results.b_a,
+      r.results.t_a,
+      r.results.s_a,
+      r.results.h_b,
+      r.results.b_b,
+      r.results.t_b,
+      r.results.s_b,
+      r.results.a_y,
+      r.results.l_a,
+      r.results.l_b,
+      r.results.c_a_eff,
+      r.results.c_b,
+      r.results.c_k_eff,
+      r.results.f_b_rd,
+      r.results.f_a_rd,
+      r.results.q_zul,
+      r.results.f_rd,
+      r.results.v_d_used,
+      r.results.r_a,
+      r.results.r_b,
+      r.results.sigma,
+      r.results.f_yd,
+      r.results.eta_web,
+      r.results.eta_pressure,
+      r.results.eta_max}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_22(Nachweis_Record_22* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_22, Record_Within_22);
 }

@@ -11,6 +11,7 @@
 #include "typcheck/stability/member_section.h"
 #include "typcheck/stability/stability_check_texts.h"
 #include "typcheck/stability/typified_sections.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ double Flexural_Utilisation(int curve, double lambda_bar, double N, double N_pl_
 
 }  // namespace
 
-int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
+static int Run_Checks_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
   g_frame.trace = 0;
   Results_Part_7& out = record->results;
   out.max_utilisation = 0.0f;
@@ -226,4 +227,77 @@ int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE*) {
     out.N_ki_Vi = static_cast<float>(N_ki_Vi);
   }
   return 0;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_7(const Nachweis_Record_7& r, double largest) {
+  return Results_Within({
+      r.geometry.L,
+      r.geometry.beta_y,
+      r.geometry.beta_z,
+      r.geometry.beta_0,
+      r.geometry.b1,
+      r.geometry.t1,
+      r.geometry.b2,
+      r.geometry.t2,
+      r.geometry.b3,
+      r.geometry.t3,
+      r.loads.gamma_M,
+      r.loads.N_d,
+      r.loads.e_N,
+      r.results.A,
+      r.results.I_y,
+      r.results.I_z,
+      r.results.I_T,
+      r.results.I_omega,
+      r.results.h_F,
+      r.results.e_S,
+      r.results.z_M,
+      r.results.r_y,
+      r.results.c,
+      r.results.i_y,
+      r.results.i_z,
+      r.results.i_p,
+      r.results.i_M,
+      r.results.lambda_a,
+      r.results.N_pl_d,
+      r.results.s_ky,
+      r.results.lambda_Ky,
+      r.results.lambda_bar_Ky,
+      r.results.kappa_y,
+      r.results.u_y,
+      r.results.s_kz,
+      r.results.lambda_Kz,
+      r.results.lambda_bar_Kz,
+      r.results.kappa_z,
+      r.results.u_z,
+      r.results.lambda_Vi,
+      r.results.lambda_bar_K,
+      r.results.kappa_T,
+      r.results.u_T,
+      r.results.reserved,
+      r.results.max_utilisation,
+      r.results.bt_web,
+      r.results.bt_web_limit,
+      r.results.bt_upper,
+      r.results.bt_upper_limit,
+      r.results.bt_lower,
+      r.results.bt_lower_limit,
+      r.results.N_ki,
+      r.results.N_ki_y,
+      r.results.N_ki_z,
+      r.results.N_ki_theta,
+      r.results.N_ki_Vi,
+      r.results.epsilon_z}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_7(Nachweis_Record_7* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_7, Record_Within_7);
 }

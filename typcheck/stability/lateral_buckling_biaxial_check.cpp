@@ -14,6 +14,7 @@
 #include "typcheck/stability/second_order_moments.h"
 #include "typcheck/stability/stability_check_texts.h"
 #include "typcheck/stability/typified_sections.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ int Check_Lateral_Torsional_323(Nachweis_Record_9* record, const Member_State& s
 
 }  // namespace
 
-int Nachweis_9(Nachweis_Record_9* record, FILE* error_file, FILE* trace_file) {
+static int Run_Checks_9(Nachweis_Record_9* record, FILE* error_file, FILE* trace_file) {
   // 1. start
   g_frame.trace = 0;
   Results_Part_9& out = record->results;
@@ -498,4 +499,125 @@ int Nachweis_9(Nachweis_Record_9* record, FILE* error_file, FILE* trace_file) {
                               .k_n = k_n, .M_z_max = M_z_max, .curve_z = curve_z, .y_II = y_II,
                               .z = z, .block = &block};
   return Check_Lateral_Torsional_323(record, state, status, error_file);
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_9(const Nachweis_Record_9& r, double largest) {
+  return Results_Within({
+      r.geometry.n,
+      r.geometry.L,
+      r.geometry.beta_y,
+      r.geometry.beta_z,
+      r.geometry.beta_0,
+      r.geometry.b1,
+      r.geometry.t1,
+      r.geometry.b2,
+      r.geometry.t2,
+      r.geometry.b3,
+      r.geometry.t3,
+      r.loads.N_d,
+      r.loads.N_d_II,
+      r.loads.M_y1_d,
+      r.loads.M_z1_d,
+      r.loads.M_y1_d_II,
+      r.loads.M_yQ_d,
+      r.loads.M_zQ_d,
+      r.loads.M_yQ_d_II,
+      r.loads.M_y2_d,
+      r.loads.M_z2_d,
+      r.loads.M_y2_d_II,
+      r.loads.M_Ki_k,
+      r.loads.z_p,
+      r.loads.gamma_M,
+      r.loads.spare[0],
+      r.loads.spare[1],
+      r.results.A,
+      r.results.W_el_y,
+      r.results.W_pl_y,
+      r.results.alpha_pl_y,
+      r.results.W_el_z,
+      r.results.W_pl_z,
+      r.results.alpha_pl_z,
+      r.results.I_y,
+      r.results.I_z,
+      r.results.I_T,
+      r.results.I_omega,
+      r.results.h_F,
+      r.results.e,
+      r.results.z_M,
+      r.results.c,
+      r.results.i_y,
+      r.results.i_z,
+      r.results.i_p,
+      r.results.i_M,
+      r.results.N_pl_d,
+      r.results.M_pl_y_d,
+      r.results.M_pl_z_d,
+      r.results.lambda_a,
+      r.results.M_pl0_z_d,
+      r.results.s_Ky,
+      r.results.s_Kz,
+      r.results.beta_m_y,
+      r.results.beta_m_z,
+      r.results.lambda_Ky,
+      r.results.lambda_bar_y,
+      r.results.kappa_y,
+      r.results.lambda_Kz,
+      r.results.lambda_bar_z,
+      r.results.kappa_z,
+      r.results.N_ratio,
+      r.results.M_y_ratio,
+      r.results.M_z_ratio,
+      r.results.k_y_322,
+      r.results.k_z_322,
+      r.results.delta_n,
+      r.results.u_322,
+      r.results.lambda_z_field,
+      r.results.lambda_bar_Kz,
+      r.results.lambda_bar_M,
+      r.results.M_Ki,
+      r.results.a_y,
+      r.results.a_z,
+      r.results.beta_M_y,
+      r.results.beta_M_z,
+      r.results.k_y_323,
+      r.results.k_z_323,
+      r.results.kappa_M,
+      r.results.u_323,
+      r.results.max_utilisation,
+      r.results.bt_web,
+      r.results.bt_web_limit,
+      r.results.bt_flange,
+      r.results.bt_flange_limit,
+      r.results.bt_lower,
+      r.results.bt_lower_limit,
+      r.results.n_K,
+      r.results.term_y_322,
+      r.results.term_z_322,
+      r.results.n_Kz_II,
+      r.results.term_y_323,
+      r.results.term_z_323,
+      r.results.lambda_Vi,
+      r.results.zeta,
+      r.results.zeta_0,
+      r.results.kn_n,
+      r.results.k_n,
+      r.results.M_pl0_y_d,
+      r.results.N_Ki_theta,
+      r.results.N_Ki,
+      r.results.N_Ki_y,
+      r.results.N_Ki_z,
+      r.results.N_Ki_Vi,
+      r.results.epsilon}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_9(Nachweis_Record_9* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_9, Record_Within_9);
 }

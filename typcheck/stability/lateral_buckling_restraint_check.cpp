@@ -14,6 +14,7 @@
 #include "common/steel/tables.h"
 #include "typcheck/stability/ideal_buckling.h"
 #include "typcheck/stability/lateral_buckling_restraint.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -443,9 +444,121 @@ void Calc_Nki_Theta_Drehbettung(double L, double E, double G, double I_z, double
   *N = G * I_T / (r * r) + w * h / (100.0 * r4);
 }
 
-int Nachweis_12(Nachweis_Record_12* record, FILE* error_file, FILE*) {
+static int Run_Checks_12(Nachweis_Record_12* record, FILE* error_file, FILE*) {
   const int status = Check(record, error_file);
   const int kind = record->geometry.restraint_kind;
   record->results.sketch_code = kind == kRestraintCrossBeams ? 212 : kind == kRestraintBracing ? 112 : 12;
   return status;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_12(const Nachweis_Record_12& r, double largest) {
+  for (int k = 0; k < 5; ++k)
+    if (!Results_Within({r.results.spare_loads[k]}, largest)) return false;
+  return Results_Within({
+      r.geometry.L,
+      r.geometry.b1,
+      r.geometry.t1,
+      r.geometry.b3,
+      r.geometry.t3,
+      r.geometry.sheet_thickness,
+      r.geometry.total_length,
+      r.geometry.c_thetaA_k,
+      r.geometry.fastening_factor,
+      r.geometry.a,
+      r.geometry.c,
+      r.geometry.a_u,
+      r.geometry.b,
+      r.geometry.a_o,
+      r.geometry.e,
+      r.geometry.K1,
+      r.geometry.K2,
+      r.geometry.E_s,
+      r.geometry.I_eff,
+      r.geometry.bracing_a,
+      r.geometry.bracing_h,
+      r.geometry.bracing_A,
+      r.loads.gamma_M,
+      r.loads.M_A_d,
+      r.loads.M_m_d,
+      r.loads.M_B_d,
+      r.loads.M_Ki_k,
+      r.loads.z_p,
+      r.loads.N_d,
+      r.results.A,
+      r.results.I_y,
+      r.results.I_z,
+      r.results.I_T,
+      r.results.I_omega,
+      r.results.h_s,
+      r.results.fastening_x10,
+      r.results.z_M,
+      r.results.c,
+      r.results.i_y,
+      r.results.i_z,
+      r.results.i_p,
+      r.results.i_M,
+      r.results.c_star,
+      r.results.spare_lengths[0],
+      r.results.spare_lengths[1],
+      r.results.erf_S,
+      r.results.vorh_S,
+      r.results.fastening,
+      r.results.K1,
+      r.results.K2,
+      r.results.I_eff,
+      r.results.erf_c,
+      r.results.vorh_c,
+      r.results.k_v,
+      r.results.k_theta,
+      r.results.C_cross,
+      r.results.c_thetaM,
+      r.results.c_thetaP,
+      r.results.c_thetaA,
+      r.results.C_thetaP0,
+      r.results.m_T,
+      r.results.fixed_1000,
+      r.results.F_z,
+      r.results.F_Q,
+      r.results.k_m,
+      r.results.psi,
+      r.results.z_p,
+      r.results.M_0,
+      r.results.n,
+      r.results.I_T_id,
+      r.results.I_T_ctheta,
+      r.results.I_T_S,
+      r.results.zeta,
+      r.results.zeta_0,
+      r.results.lambda_M2,
+      r.results.lambda_Kz2,
+      r.results.N_Ki_z,
+      r.results.M_Ki,
+      r.results.max_M_d,
+      r.results.kappa_M,
+      r.results.kappa_z,
+      r.results.N_Ki_theta_d,
+      r.results.r_N,
+      r.results.utilisation,
+      r.results.r_M,
+      r.results.M_el,
+      r.results.M_pl_k,
+      r.results.M_pl_d,
+      r.results.N_pl_d,
+      r.results.N_pl_k,
+      r.results.N_d,
+      r.results.M_A_d,
+      r.results.M_m_d,
+      r.results.M_B_d}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_12(Nachweis_Record_12* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_12, Record_Within_12);
 }

@@ -15,6 +15,7 @@
 #include "typcheck/stability/member_section.h"
 #include "typcheck/stability/second_order_moments.h"
 #include "typcheck/stability/typified_sections.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ int Check_Capacity(double n, double v, double m, double N, double N_pl, double V
 
 }  // namespace
 
-int Nachweis_8(Nachweis_Record_8* record, FILE* error_file, FILE*) {
+static int Run_Checks_8(Nachweis_Record_8* record, FILE* error_file, FILE*) {
   // 1. start: no trace lines, no utilisation yet
   g_frame.trace = 0;
   Results_Part_8& out = record->results;
@@ -459,4 +460,117 @@ int Nachweis_8(Nachweis_Record_8* record, FILE* error_file, FILE*) {
 
   // 14. end of the run
   return stop(0);
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_8(const Nachweis_Record_8& r, double largest) {
+  return Results_Within({
+      r.geometry.n,
+      r.geometry.L,
+      r.geometry.beta_y,
+      r.geometry.beta_z,
+      r.geometry.beta_0,
+      r.geometry.b1,
+      r.geometry.t1,
+      r.geometry.b2,
+      r.geometry.t2,
+      r.geometry.b3,
+      r.geometry.t3,
+      r.loads.N_d,
+      r.loads.N_d_II,
+      r.loads.V_1_d,
+      r.loads.M_1_d,
+      r.loads.M_1_d_II,
+      r.loads.V_Q_d,
+      r.loads.M_Q_d,
+      r.loads.M_Q_d_II,
+      r.loads.V_2_d,
+      r.loads.M_2_d,
+      r.loads.M_2_d_II,
+      r.loads.M_Ki_k,
+      r.loads.z_p,
+      r.loads.gamma_M,
+      r.loads.spare[0],
+      r.loads.spare[1],
+      r.results.n_Ky,
+      r.results.A,
+      r.results.W_y,
+      r.results.W_pl_y,
+      r.results.I_y,
+      r.results.I_z,
+      r.results.I_T,
+      r.results.I_omega,
+      r.results.h_F,
+      r.results.e_S,
+      r.results.z_M,
+      r.results.c,
+      r.results.i_y,
+      r.results.i_z,
+      r.results.r_y,
+      r.results.i_p,
+      r.results.i_M,
+      r.results.N_pl_d,
+      r.results.V_pl_d,
+      r.results.M_pl_d,
+      r.results.lambda_a,
+      r.results.lambda_Vi,
+      r.results.s_ky,
+      r.results.s_kz,
+      r.results.lambda_Ky,
+      r.results.lambda_bar_y,
+      r.results.kappa_y,
+      r.results.n_ratio,
+      r.results.v_ratio,
+      r.results.m_ratio,
+      r.results.delta_n,
+      r.results.u_314,
+      r.results.lambda_Kz,
+      r.results.lambda_bar_z,
+      r.results.lambda_bar_M,
+      r.results.M_Ki,
+      r.results.beta_m,
+      r.results.beta_M,
+      r.results.k_y,
+      r.results.kappa_z,
+      r.results.kappa_M,
+      r.results.u_320,
+      r.results.max_utilisation,
+      r.results.bt_web,
+      r.results.bt_web_limit,
+      r.results.bt_flange,
+      r.results.bt_flange_limit,
+      r.results.bt_lower,
+      r.results.bt_lower_limit,
+      r.results.n_Ky_314,
+      r.results.bending_314,
+      r.results.n_Kz_II,
+      r.results.bending_320,
+      r.results.a_y,
+      r.results.k_y_320,
+      r.results.shear_reduction,
+      r.results.n_Kz,
+      r.results.alpha_pl0,
+      r.results.alpha_pl,
+      r.results.M_pl0_d,
+      r.results.N_Ki_y,
+      r.results.N_Ki_z,
+      r.results.N_Ki_theta,
+      r.results.N_Ki_Vi,
+      r.results.N_Ki,
+      r.results.zeta,
+      r.results.zeta_0,
+      r.results.k_n_n,
+      r.results.k_n,
+      r.results.epsilon}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_8(Nachweis_Record_8* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_8, Record_Within_8);
 }

@@ -7,6 +7,7 @@
 #include "common/steel/buckling.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/stability/plate_buckling_panel.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ float F(double value) { return static_cast<float>(value); }
 
 }  // namespace
 
-int Nachweis_11(Nachweis_Record_11* record, FILE* error_file, FILE*) {
+static int Run_Checks_11(Nachweis_Record_11* record, FILE* error_file, FILE*) {
   // 1. start: the trace switch on (no trace lines are written), dimensions in cm, |τ|
   g_frame.trace = 1;
   record->results.max_utilisation = 0.0f;
@@ -208,4 +209,59 @@ int Nachweis_11(Nachweis_Record_11* record, FILE* error_file, FILE*) {
                      F(sigma_xPi),    F(tau_Pi),       F(sigma_1),    F(sigma_2),
                      F(max_utilisation)};
   return 0;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_11(const Nachweis_Record_11& r, double largest) {
+  return Results_Within({
+      r.geometry.a,
+      r.geometry.b,
+      r.geometry.t,
+      r.geometry.kappa_K,
+      r.loads.gamma_M,
+      r.loads.sigma_u_r,
+      r.loads.sigma_o_r,
+      r.loads.sigma_u_l,
+      r.loads.sigma_o_l,
+      r.loads.tau,
+      r.results.sigma_x,
+      r.results.tau,
+      r.results.psi,
+      r.results.k_sigma,
+      r.results.k_tau,
+      r.results.sigma_e,
+      r.results.rho,
+      r.results.kappa_K,
+      r.results.kappa,
+      r.results.sigma_xP_R_d,
+      r.results.tau_P_R_d,
+      r.results.r_sigma,
+      r.results.r_tau,
+      r.results.interaction,
+      r.results.fy_d,
+      r.results.fy_d_shear,
+      r.results.kappa_x,
+      r.results.kappa_tau,
+      r.results.lambda_P,
+      r.results.lambda_P_tau,
+      r.results.e1,
+      r.results.e3,
+      r.results.r_sigma_e1,
+      r.results.r_tau_e3,
+      r.results.sigma_xPi,
+      r.results.tau_Pi,
+      r.results.sigma_1,
+      r.results.sigma_2,
+      r.results.max_utilisation}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_11(Nachweis_Record_11* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_11, Record_Within_11);
 }

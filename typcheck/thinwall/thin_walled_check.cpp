@@ -10,6 +10,7 @@
 #include "typcheck/thinwall/envelope/load_case_envelope.h"
 #include "typcheck/thinwall/thin_walled_output.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
+#include "typcheck/finite_results.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ float Row_Utilisation_15(const Results_Part_15& results, int row) {
 // Returns 0; 1 after an error line: the section analysis failed (its reason in the list),
 // gamma_M <= 0, or a design strength <= 0 (no yield strength given). The scales are at least
 // 0.1 in every case.
-int Nachweis_15(Nachweis_Record_15* record, FILE* error_file, FILE* /*trace_file*/) {
+static int Run_Checks_15(Nachweis_Record_15* record, FILE* error_file, FILE* /*trace_file*/) {
   Section_Part_15& s = record->section;
   Load_Case_Table& loads = record->loads;
   Results_Part_15& r = record->results;
@@ -271,4 +272,65 @@ int Nachweis_15(Nachweis_Record_15* record, FILE* error_file, FILE* /*trace_file
   p.utilisation_scale = static_cast<float>(std::fmax(p.max_utilisation, kMinimumScale));
   // 11.
   return status;
+}
+
+namespace {
+
+// True when every number of the record (geometry, loads and results) is finite and not larger
+// than `largest`.
+bool Record_Within_15(const Nachweis_Record_15& r, double largest) {
+  for (int k = 0; k < kSection_Slots_15; ++k)
+    if (!Results_Within({r.section.start_values[k]}, largest)) return false;
+  for (int k = 0; k < kSection_Slots_15; ++k)
+    if (!Results_Within({r.section.end_values[k]}, largest)) return false;
+  for (int k = 0; k < kMax_Load_Cases_15; ++k)
+    if (!Results_Within({r.loads.N[k]}, largest)) return false;
+  for (int k = 0; k < kMax_Load_Cases_15; ++k)
+    if (!Results_Within({r.loads.Q1[k]}, largest)) return false;
+  for (int k = 0; k < kMax_Load_Cases_15; ++k)
+    if (!Results_Within({r.loads.Q2[k]}, largest)) return false;
+  for (int k = 0; k < kMax_Load_Cases_15; ++k)
+    if (!Results_Within({r.loads.T[k]}, largest)) return false;
+  for (int k = 0; k < kMax_Load_Cases_15; ++k)
+    if (!Results_Within({r.loads.M1[k]}, largest)) return false;
+  for (int k = 0; k < kMax_Load_Cases_15; ++k)
+    if (!Results_Within({r.loads.M2[k]}, largest)) return false;
+  for (int k = 0; k < kMax_Load_Cases_15; ++k)
+    if (!Results_Within({r.loads.Mw[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.N[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.Q1[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.Q2[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.T[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.M1[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.M2[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.Mw[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.row_sigma[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.row_sigma_v[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.row_tau[k]}, largest)) return false;
+  for (int k = 0; k < kWorking_Rows_15; ++k)
+    if (!Results_Within({r.results.row_utilisation[k]}, largest)) return false;
+  return Results_Within({
+      r.section.xi,
+      r.loads.gamma_M,
+      r.results.sigma_Rd,
+      r.results.tau_Rd,
+      r.results.sigma_v_Rd}, largest);
+}
+
+}  // namespace
+
+// The design check; a result that came out infinite or not a number (a partial factor of 1e-45,
+// a length of 3.4e38) stops it with an error line instead of a verdict.
+int Nachweis_15(Nachweis_Record_15* record, FILE* error_file, FILE* trace_file) {
+  return Check_With_Printable_Results(record, error_file, trace_file, Run_Checks_15, Record_Within_15);
 }

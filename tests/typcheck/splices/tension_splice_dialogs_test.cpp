@@ -61,6 +61,38 @@ TEST_F(Tension_Splice_Dialogs, EdgeDistanceAndBoltLineDistanceFollowEachOther) {
   EXPECT_FLOAT_EQ(g.e_1, 0.0f);
 }
 
+TEST_F(Tension_Splice_Dialogs, ADistanceWhosePartnerLeavesTheNumberRangeIsTakenBack) {
+  // b = 100, e_2 = 30, e_3 = 40: a typed value whose partner (b - 2 e_2 or (b - e_3) / 2) would
+  // not fit a record field is undone, and the other distance keeps its value
+  struct Case {
+    const char* typed;
+    float e_2, e_3;
+  };
+  const Case cases[] = {
+      {"e_2 = 3.4e38", 30, 40},   // e_3 = -6.8e38
+      {"e_2 = -3.4e38", 30, 40},  // e_3 = 6.8e38
+      {"e_3 = -3.4e38", 30, 40},  // e_2 = 1.7e38 fits: taken
+      {"e_3 = 3.4e38", 30, 40},   // e_2 = -1.7e38 fits: taken
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Set_Geometry_1(&record, 100, 12, 0, 40, 55, 35, 30, 40);
+    const std::string screen = Geometry(std::string(c.typed) + "\nok\n", 0);
+    const bool undone = c.typed[2] == '2';
+    EXPECT_EQ(screen.find("Zahl au\xC3\x9F" "erhalb des Zahlenbereichs") != std::string::npos, undone) << screen;
+    EXPECT_EQ(screen.find("inf mm"), std::string::npos) << screen;
+    if (undone) {
+      EXPECT_FLOAT_EQ(record.geometry.e_2, c.e_2);
+      EXPECT_FLOAT_EQ(record.geometry.e_3, c.e_3);
+    } else {
+      EXPECT_FLOAT_EQ(record.geometry.e_2, (100.0f - record.geometry.e_3) * 0.5f);
+    }
+  }
+  // a distance that fits still moves its partner
+  Geometry("e_2 = 1e30\nok\n", 0);
+  EXPECT_FLOAT_EQ(record.geometry.e_3, static_cast<float>(100.0 - 2e30));
+}
+
 TEST_F(Tension_Splice_Dialogs, CancelLeavesTheRecord) {
   const Nachweis_Record_1 before = record;
   Geometry("b = 300\ne_2 = 45\nabbruch\n", 1);
