@@ -21,118 +21,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/live_run.h"
 #include "tests/support/run_program.h"
 #include "tests/support/sheet_fields.h"
 
 namespace {
-
-// A running program whose standard input the test writes step by step; every step ends with
-// an unknown line "marke <n>", whose refusal on the screen text ends the step's piece.
-class Session {
- public:
-  Session(const std::string& folder, const std::map<std::string, std::string>& changes) {
-    std::map<std::string, std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-      const char* eq = strchr(*e, '=');
-      if (eq != nullptr) env[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
-    }
-    for (const auto& [name, value] : changes) {
-      if (value == "\x01unset") env.erase(name);
-      else env[name] = value;
-    }
-    std::vector<std::string> env_strings;
-    for (const auto& [name, value] : env) env_strings.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& s : env_strings) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> args = {"colbase", "0041", "41", "5", "1"};
-    std::vector<char*> argv;
-    for (std::string& s : args) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return;
-    fflush(nullptr);
-    pid_ = fork();
-    if (pid_ == 0) {
-      if (chdir(folder.c_str()) != 0) _exit(127);
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      dup2(out[1], 2);
-      close(in[1]);
-      close(out[0]);
-      execve(COLBASE_PROGRAM, argv.data(), envp.data());
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    to_ = in[1];
-    from_ = out[0];
-    signal(SIGPIPE, SIG_IGN);
-  }
-  ~Session() {
-    if (pid_ > 0 && !ended_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (to_ >= 0) close(to_);
-    if (from_ >= 0) close(from_);
-  }
-
-  // Sends the lines and a mark; returns what the screen showed up to the mark's refusal (empty
-  // and failed when the program ended or did not answer within the limit).
-  std::string Step(const std::string& lines) {
-    const std::string mark = Marker(++marks_);
-    const std::string text = lines + mark + "\n";
-    if (to_ < 0 || write(to_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-      failed_ = true;
-      return "";
-    }
-    const std::string end = "Unbekannte Eingabe: " + mark + "\n";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    size_t found;
-    while ((found = pending_.find(end)) == std::string::npos) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      pollfd p = {from_, POLLIN, 0};
-      char buffer[65536];
-      ssize_t n = 0;
-      if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0 ||
-          (n = read(from_, buffer, sizeof buffer)) <= 0) {
-        failed_ = true;
-        whole_ += pending_;
-        pending_.clear();
-        return "";
-      }
-      pending_.append(buffer, static_cast<size_t>(n));
-    }
-    std::string piece = pending_.substr(0, found);
-    pending_.erase(0, found + end.size());
-    whole_ += piece;
-    return piece;
-  }
-  // Sends the last lines, closes the input and waits for the end; the exit code (-1: killed).
-  int Finish(const std::string& lines) {
-    if (write(to_, lines.data(), lines.size()) < 0) failed_ = true;
-    close(to_);
-    to_ = -1;
-    char buffer[65536];
-    ssize_t n;
-    while ((n = read(from_, buffer, sizeof buffer)) > 0) pending_.append(buffer, static_cast<size_t>(n));
-    whole_ += pending_;
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    ended_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  bool failed() const { return failed_; }
-  const std::string& whole() const { return whole_; }
-
- private:
-  pid_t pid_ = -1;
-  int to_ = -1, from_ = -1;
-  int marks_ = 0;
-  bool failed_ = false, ended_ = false;
-  std::string pending_, whole_;
-};
 
 // The last dialog a piece of screen text shows (from its title line); empty when the menu (the
 // screen "=== Bildschirm ===") was shown after it.
@@ -247,11 +140,11 @@ void Walk_Sheets(const std::vector<Walked_Sheet>& sheets) {
       {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", "\x01unset"}, {"ZORBWIN_QUIET", "\x01unset"},
       {"ZORBWIN_SNAPSHOT", "\x01unset"}, {"ZORB_TEST", "\x01unset"}};
   const auto started = std::chrono::steady_clock::now();
-  Session session(folder, env);
+  Live_Run session(folder, COLBASE_PROGRAM, {"colbase", "0041", "41", "5", "1"}, env);
   // a coarse plate mesh keeps the many calculations short; the foundation's checks on, so that
   // the soil values reach a result
   session.Step("6\nx: = 10\ny: = 10\nok\n3\nSohldruck = ja\nGrundbruch = ja\nGleiten = ja\nok\n");
-  ASSERT_FALSE(session.failed()) << session.whole();
+  ASSERT_FALSE(session.failed()) << session.output();
 
   std::vector<std::string> faults;
   int fields = 0, computed = 0;
@@ -287,7 +180,7 @@ void Walk_Sheets(const std::vector<Walked_Sheet>& sheets) {
           faults.push_back(where + " = " + value + ": " + line);
         if (const std::string line = Sanitizer_Line(piece); !line.empty())
           faults.push_back(where + " = " + value + ": " + line);
-        ASSERT_FALSE(session.failed()) << where << " = " << value << "\n" << session.whole().substr(session.whole().size() > 20000 ? session.whole().size() - 20000 : 0);
+        ASSERT_FALSE(session.failed()) << where << " = " << value << "\n" << session.output().substr(session.output().size() > 20000 ? session.output().size() - 20000 : 0);
         if (!taken) continue;
         // the value it showed back into the field
         const std::vector<Sheet_Number> again = Fields_Shown(session.Step(sheet.open));
@@ -298,8 +191,8 @@ void Walk_Sheets(const std::vector<Walked_Sheet>& sheets) {
       }
     }
   }
-  const int exit_code = session.Finish("10\nspeichern = ja\nok\n");
-  EXPECT_EQ(exit_code, 1) << session.whole().substr(session.whole().size() > 5000 ? session.whole().size() - 5000 : 0);
+  const int exit_code = session.Finish("10\nspeichern = ja\nok\n", 120).exit_code;
+  EXPECT_EQ(exit_code, 1) << session.output().substr(session.output().size() > 5000 ? session.output().size() - 5000 : 0);
   std::string listing;
   for (const std::string& fault : faults) listing += fault + "\n";
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << listing;

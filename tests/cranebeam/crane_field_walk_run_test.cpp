@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/live_run.h"
 #include "tests/support/run_program.h"
 #include "tests/support/sheet_fields.h"
 #include "tests/support/text_lines.h"
@@ -28,118 +29,6 @@
 namespace {
 
 const char* const kUnset = "\x01unset";
-
-// One run of the program whose event stream the test writes step by step.
-class Program_Session {
- public:
-  Program_Session(const std::string& folder, const std::string& program, const std::vector<std::string>& arguments,
-                  const std::map<std::string, std::string>& changes) {
-    std::map<std::string, std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-      const char* eq = strchr(*e, '=');
-      if (eq != nullptr) env[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
-    }
-    for (const auto& [name, value] : changes) {
-      if (value == kUnset) env.erase(name);
-      else env[name] = value;
-    }
-    std::vector<std::string> env_strings, args = arguments;
-    for (const auto& [name, value] : env) env_strings.push_back(name + "=" + value);
-    std::vector<char*> envp, argv;
-    for (std::string& s : env_strings) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    for (std::string& s : args) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return;
-    signal(SIGPIPE, SIG_IGN);
-    fflush(nullptr);
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      dup2(out[1], 2);
-      close(in[0]), close(in[1]), close(out[0]), close(out[1]);
-      if (chdir(folder.c_str()) != 0) _exit(127);
-      execve(program.c_str(), argv.data(), envp.data());
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    in_ = in[1];
-    out_ = out[0];
-  }
-  ~Program_Session() {
-    if (in_ >= 0) close(in_);
-    if (out_ >= 0) close(out_);
-    if (pid_ > 0 && !waited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  // Writes the lines and a mark, and returns the screen text up to the mark's refusal. When the
-  // program ends or stops answering first, `stopped` is set and what came is returned.
-  std::string Step(const std::string& lines) {
-    ++mark_;
-    const std::string marker = "Unbekannte Eingabe: " + Marker(mark_) + "\n";
-    Send(lines + Marker(mark_) + "\n");
-    const size_t from = transcript_.size();
-    size_t searched = from;  // the marker does not start before this
-    for (;;) {
-      const size_t at = transcript_.find(marker, searched);
-      if (at != std::string::npos) return transcript_.substr(from, at - from);
-      searched = std::max(from, transcript_.size() > marker.size() ? transcript_.size() - marker.size() : 0);
-      if (!Read_More()) {
-        stopped = true;
-        return transcript_.substr(from);
-      }
-    }
-  }
-
-  // Writes the last lines, ends the stream and waits for the exit code (-1 when the program did
-  // not end by itself).
-  int Finish(const std::string& lines) {
-    Send(lines);
-    close(in_);
-    in_ = -1;
-    while (Read_More()) {
-    }
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    waited_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  const std::string& Transcript() const { return transcript_; }
-  bool stopped = false;
-
- private:
-  void Send(const std::string& text) {
-    size_t done = 0;
-    while (in_ >= 0 && done < text.size()) {
-      const ssize_t n = write(in_, text.data() + done, text.size() - done);
-      if (n <= 0) return;
-      done += static_cast<size_t>(n);
-    }
-  }
-  // Reads what the program wrote next; false at its end or after a minute of silence.
-  bool Read_More() {
-    pollfd p{out_, POLLIN, 0};
-    if (poll(&p, 1, 60000) <= 0) return false;
-    char buffer[65536];
-    const ssize_t n = read(out_, buffer, sizeof buffer);
-    if (n <= 0) return false;
-    transcript_.append(buffer, static_cast<size_t>(n));
-    return true;
-  }
-
-  pid_t pid_ = -1;
-  int in_ = -1, out_ = -1;
-  int mark_ = 0;
-  bool waited_ = false;
-  std::string transcript_;
-};
 
 // The title of the last dialog a piece of screen text shows.
 std::string Last_Title(const std::string& piece) {
@@ -228,7 +117,7 @@ class Field_Walk : public testing::Test {
 
 // Leaves the sheet that `piece` shows open with OK at every level; a level that keeps its sheet
 // open after OK (it refused a value with its message) is cancelled instead.
-void Leave_Sheet(Program_Session& session, const Sheet& sheet) {
+void Leave_Sheet(Live_Run& session, const Sheet& sheet) {
   for (int level = 0; level < sheet.levels; ++level) {
     const std::string shown = Last_Title(session.Step("ok\n"));
     const std::string was = level == 0 ? sheet.title : kSheets[0].title;
@@ -246,7 +135,7 @@ TEST_F(Field_Walk, HostileNumbersInEverySheetNeverShowAnInfinityAndTheComponentS
   const auto started = std::chrono::steady_clock::now();
   Write_File(folder_ + "/0001_05.INP",
              Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/cranebeam/walk_girder.INP"));
-  Program_Session session(folder_, CRANEBEAM_PROGRAM, {"cranebeam", "0001", "32", "5"}, env_);
+  Live_Run session(folder_, CRANEBEAM_PROGRAM, {"cranebeam", "0001", "32", "5"}, env_);
   session.Step("");
   int computed = 0;
   for (const Sheet& sheet : kSheets) {
@@ -261,7 +150,7 @@ TEST_F(Field_Walk, HostileNumbersInEverySheetNeverShowAnInfinityAndTheComponentS
       std::vector<const char*> stored;
       {
         const Sheet_Number target = Target_Of(Fields_Of_Dialog(session.Step(sheet.open), sheet.title), places[f]);
-        ASSERT_NE(target.handle, 0) << session.Transcript().substr(session.Transcript().size() - 3000);
+        ASSERT_NE(target.handle, 0) << session.output().substr(session.output().size() - 3000);
         for (const char* value : kHostile_Numbers) {
           const bool beyond = std::string(value) == "1e39" || std::string(value) == "-1e39";
           if (!beyond) {
@@ -278,7 +167,7 @@ TEST_F(Field_Walk, HostileNumbersInEverySheetNeverShowAnInfinityAndTheComponentS
       for (const char* value : stored) {
         SCOPED_TRACE(what + value);
         const Sheet_Number target = Target_Of(Fields_Of_Dialog(session.Step(sheet.open), sheet.title), places[f]);
-        ASSERT_NE(target.handle, 0) << session.Transcript().substr(session.Transcript().size() - 3000);
+        ASSERT_NE(target.handle, 0) << session.output().substr(session.output().size() - 3000);
         const std::string answer = session.Step(target.Set(value));
         EXPECT_EQ(answer.find("Zahl außerhalb des Zahlenbereichs"), std::string::npos) << answer;
         Leave_Sheet(session, sheet);
@@ -303,7 +192,7 @@ TEST_F(Field_Walk, HostileNumbersInEverySheetNeverShowAnInfinityAndTheComponentS
         unlink((folder_ + "/0001_05.OLI").c_str());
         Expect_Finite(session.Step("6\n"), "screen of print");
         Expect_Finite(Read_File(folder_ + "/0001_05.OLI"), "output list");
-        ASSERT_FALSE(session.stopped) << session.Transcript().substr(session.Transcript().size() - 3000);
+        ASSERT_FALSE(session.failed()) << session.output().substr(session.output().size() - 3000);
       }
       // 3. the shown value back
       const Sheet_Number target = Target_Of(Fields_Of_Dialog(session.Step(sheet.open), sheet.title), places[f]);
@@ -313,8 +202,8 @@ TEST_F(Field_Walk, HostileNumbersInEverySheetNeverShowAnInfinityAndTheComponentS
     }
   }
   EXPECT_GT(computed, 100);
-  const int exit_code = session.Finish("8\nspeichern = ja\nok\n");
-  const std::string& transcript = session.Transcript();
+  const int exit_code = session.Finish("8\nspeichern = ja\nok\n", 120).exit_code;
+  const std::string& transcript = session.output();
   EXPECT_EQ(exit_code, 1) << transcript.substr(transcript.size() > 3000 ? transcript.size() - 3000 : 0);
   EXPECT_EQ(transcript.find("runtime error"), std::string::npos);
   EXPECT_EQ(transcript.find("AddressSanitizer"), std::string::npos);

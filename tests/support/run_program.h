@@ -64,6 +64,23 @@ inline std::string Output_Of(const std::string& command) {
   return out;
 }
 
+// The environment of a program run, as "NAME=value" strings: the test's own, changed by
+// `environment` (the value "\x01unset" unsets the name).
+inline std::vector<std::string> Program_Environment(const std::map<std::string, std::string>& environment) {
+  std::map<std::string, std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const char* eq = strchr(*e, '=');
+    if (eq != nullptr) env[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
+  }
+  for (const auto& [name, value] : environment) {
+    if (value == "\x01unset") env.erase(name);
+    else env[name] = value;
+  }
+  std::vector<std::string> env_strings;
+  for (const auto& [name, value] : env) env_strings.push_back(name + "=" + value);
+  return env_strings;
+}
+
 // Runs `program` with `arguments` (argument 0 included) in `folder`. The environment is the
 // test's own, changed by `environment` (an empty optional value unsets: use "\x01unset").
 // With a file-size limit (bytes, 0 or more) the program runs with that RLIMIT_FSIZE; its output
@@ -78,17 +95,7 @@ inline Run_Result Run_Program(const std::string& folder, const std::string& prog
   std::string output_path = folder + "/.output";
   Write_File(events_path, events);
 
-  std::map<std::string, std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const char* eq = strchr(*e, '=');
-    if (eq != nullptr) env[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
-  }
-  for (const auto& [name, value] : environment) {
-    if (value == "\x01unset") env.erase(name);
-    else env[name] = value;
-  }
-  std::vector<std::string> env_strings;
-  for (const auto& [name, value] : env) env_strings.push_back(name + "=" + value);
+  std::vector<std::string> env_strings = Program_Environment(environment);
   std::vector<char*> envp, argv;
   for (std::string& s : env_strings) envp.push_back(s.data());
   envp.push_back(nullptr);
