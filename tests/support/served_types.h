@@ -51,4 +51,3 @@ inline Run_Result Run_Served_Type(const std::string& program, const std::string&
   EXPECT_EQ(result.output.find("AddressSanitizer"), std::string::npos) << result.output;
   return result;
 }
-
