@@ -105,6 +105,34 @@ constexpr Foundation_Record Make_Default_Foundation_Record() {
 
 bool Outside(int value, int count) { return value < 0 || value >= count; }
 
+// Whether every number the readers put into the record is finite: "inf", "nan" and a number
+// beyond the double range ("1e999") read as they stand; no sheet shows them as a value nor does
+// the calculation take them. The load sets beyond the count are not read.
+bool Read_Values_Finite(const Foundation_Record& r) {
+  const Foundation_Header& h = r.header;
+  const Foundation_Material_Part& m = r.material;
+  const Foundation_Geometry_Part& g = r.geometry;
+  const Foundation_Option_Part& o = r.options;
+  const Foundation_Load_Part& l = r.loads;
+  if (!All_Finite({h.gamma_G, h.gamma_Q, h.gamma_RC, h.fourth_factor}) ||
+      !All_Finite({m.beta_WN, m.beta_R, m.concrete_value_3, m.tau_Rd, m.tau_012, m.tau_02, m.tau_1_I, m.tau_1_II,
+                   m.concrete_value_9, m.gamma_c, m.beta_S, m.steel_value_2, m.steel_value_4, m.delta, m.K_pgh,
+                   m.K_pch, m.max_sigma_0, m.t_f, m.gamma_1, m.gamma_2, m.soil_value_8, m.c, m.soil_value_10,
+                   m.phi, m.t_w}) ||
+      !All_Finite({g.b_x, g.b_y, g.d, g.h_su1, g.h_su2, g.column_diameter, g.c_x, g.c_y, g.a_x, g.a_y, g.t_f_copy,
+                   g.spare, g.overhang, g.a, g.d_s, g.t, g.as_ratio, g.h_su_s, g.pocket_t, g.t_u, g.f_o, g.d_w_x,
+                   g.d_w_y}) ||
+      !All_Finite({o.sliding_earth_share, o.eta_g_required, o.kappa_d, o.eta_r, o.eta_c, o.eta_p_required,
+                   o.bearing_earth_share}) ||
+      !All_Finite({l.tail[0], l.tail[1], l.tail[2], l.tail[3], l.tail[4]}))
+    return false;
+  for (int i = 0; i < l.count && i < kMax_Foundation_Combinations; ++i)
+    for (const double* set : {l.permanent[i], l.variable[i], l.total[i]})
+      if (!All_Finite({set[0], set[1], set[2], set[3], set[4], l.first_order[i][0], l.first_order[i][1]}))
+        return false;
+  return true;
+}
+
 // The part of a footprint of half-width `half` that stands beyond the footing's half-width
 // `footing_half` at eccentricity e: accepted within 1e-5 (a value that is no number is not).
 bool Beyond_Edge(double e, double half, double footing_half) {
@@ -531,6 +559,7 @@ int Read_Foundation_INP(FILE* file, int kind, Foundation_Record* record) {
     if (status == 0) status = Read_Foundation_Loads(file, &record->loads);
     if (status == 0) status = Read_Foundation_Options(file, &record->options);
     if (status != 0) return status;
+    if (!Read_Values_Finite(*record)) return Show_Data_Error();
   } else {
     PrintMessage_(" Input-File mit unbekannter Versionsnummer !");
   }

@@ -17,7 +17,8 @@
 //
 // Status codes of the readers and writers: 0, 101 after "Lesefehler !!!" (an unreadable version,
 // a short block or a count outside 0..10), 102 after "Schreibfehler !!!", 103 after
-// "Datenfehler !!!" (a refused geometry, a material index outside its table).
+// "Datenfehler !!!" (a refused geometry, a material index outside its table, a number that is no
+// finite value).
 #pragma once
 
 #include <stdio.h>
@@ -214,7 +215,8 @@ struct Foundation_Geometry_Input {
 int Write_Foundation_INP(FILE* file, const Foundation_Record* record);
 // Reads the version and the five blocks in the same order (versions 19981111 and 19991006; any
 // other number shows " Input-File mit unbekannter Versionsnummer !", reads no block and keeps
-// the record, the file standing behind the number), then normalises and checks the geometry for
+// the record, the file standing behind the number), refuses a number that is no finite value
+// ("inf", "nan", beyond the double range: 103), then normalises and checks the geometry for
 // kind (refused: the check's message and 103) and derives h_a. Kind 1 with version 19981111
 // moves four material values of the older layout. Returns 0, 101 or 103 after their boxes; what
 // was read before a failure stays in the record.

@@ -413,6 +413,12 @@ TEST_F(Records_Test, ValuesOutsideTheirTablesAreRefused) {
       {"N beyond double", " 830.000000 ", " 1e999 ", kData_Error},
       {"N beyond float", "\n 830.000000 ", "\n 1e39 ", 0},
       {"section parameter -inf", " 0 0.000000\n", " 0 -inf\n", kData_Error},
+      {"foundation gamma_G inf", "\n1.000000 1.000000 1.750000 1.000000\n", "\ninf 1.000000 1.750000 1.000000\n",
+       kData_Error},
+      {"allowable soil pressure nan", " 0.000000 250.000000\n", " 0.000000 nan\n", kData_Error},
+      {"footing width inf", "\n4.000000 3.000000 1.000000\n", "\ninf 3.000000 1.000000\n", kData_Error},
+      {"foundation N beyond double", "\n1\n830.000000 55", "\n1\n1e999 55", kData_Error},
+      {"eta_r -nan", " 1.250000 1.150000 1.100000 ", " -nan 1.150000 1.100000 ", kData_Error},
   };
   for (const Case& c : cases) EXPECT_EQ(Read_Fresh(Replaced(file, c.from, c.to)), c.status) << c.what;
 
