@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iterator>
 #include <map>
@@ -21,6 +23,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "colbase/foundation/foundation_record.h"
+#include "colbase/frame/column_base_record.h"
 #include "tests/support/live_run.h"
 #include "tests/support/run_program.h"
 #include "tests/support/sheet_fields.h"
@@ -59,6 +63,15 @@ const std::string kColumn_Base = "4\n";
 const std::string kOptions = "3\n";
 const std::string kSection = kColumn_Base + "seite 1\n24\n";
 
+// The section dialog of the column's section kind `kind`, the section given by the lines
+// `dimensions` (its description chosen where the dialog offers a standard profile too).
+Walked_Sheet Section_Of_Kind(const char* title, int kind, const std::string& dimensions) {
+  return {title, kColumn_Base + "seite 1\nQuerschnitt = " + std::to_string(kind) + "\n24\n" + dimensions + "ok\n42\n",
+          kSection, "ok\n42\n", "abbruch\n40\n"};
+}
+const std::string kDescribed_Shape = "BESCHREIBUNG = 1\nStabanfang h = 30\nStabanfang b = 20\nStabanfang s = 1\n"
+                                     "Stabanfang t = 1.5\n";
+
 const Walked_Sheet kSheets[19] = {
     {"GEOMETRIE-FUNDAMENT", "", "1\n", "ok\n", "abbruch\n"},
     {"PARAMETER-FUNDAMENT", "", kOptions, "ok\n", "abbruch\n"},
@@ -83,6 +96,59 @@ const Walked_Sheet kSheets[19] = {
     {"SONDERPROFIL", kColumn_Base + "seite 1\nQuerschnitt = 7\nh = 30\nb = 20\ns = 1\nt = 1.5\nbü = 20\nok\n42\n",
      kSection, "ok\n42\n", "abbruch\n40\n"},
 };
+
+// The section dialogs of the other kinds, each given by its dimensions: I, rectangular hollow,
+// channel, T, angle and Z section, and the three welded special sections (the last tapered,
+// so that the fields of the member's end are editable too).
+const Walked_Sheet kSection_Kinds[9] = {
+    Section_Of_Kind("STAHLBAU-PROFIL", 0, kDescribed_Shape),
+    Section_Of_Kind("STAHLBAU-PROFIL", 1, kDescribed_Shape),
+    Section_Of_Kind("STAHLBAU-PROFIL", 2, kDescribed_Shape),
+    Section_Of_Kind("STAHLBAU-PROFIL", 3, kDescribed_Shape),
+    Section_Of_Kind("STAHLBAU-PROFIL", 4, kDescribed_Shape),
+    Section_Of_Kind("STAHLBAU-PROFIL", 5, kDescribed_Shape),
+    Section_Of_Kind("SONDERPROFIL", 8, "h = 60\nb = 40\nbu = 15\ns = 1\nto = 2\ntu = 2\nboü = 5\nbuü = 7.5\n"),
+    Section_Of_Kind("SONDERPROFIL", 9, "h = 30\nb = 20\ns = 1\nto = 1.5\ntu = 1.5\nboü = 20\ntuü = 1.5\n"),
+    Section_Of_Kind("SONDERPROFIL", 10,
+                    "h = 30\nbo = 20\nbu = 20\ns = 1\nto = 1.5\ntu = 1.5\ngevoutet = ja\nh Stabende = 40\n"
+                    "bo Stabende = 20\nbu Stabende = 20\ns Stabende = 1\nto Stabende = 1.5\ntu Stabende = 1.5\n"),
+};
+
+// The soil parameters behind the buttons of the sliding, soil-pressure and bearing-capacity
+// dialogs, on a component whose options make every one of their fields editable somewhere:
+// the sliding check with a share of the passive earth pressure and without cohesion, the
+// allowable soil pressure from the DIN 1054 tables (a switch the dialog shows inactive, so only
+// a file sets it; the soil button is active only then) and the bearing capacity with passive
+// earth pressure.
+const Walked_Sheet kSoil_Dialogs[3] = {
+    {"BODENPARAMETER", "", kOptions + "6\n18\n", "ok\n", "abbruch\nabbruch\nabbruch\n"},
+    {"BODENPARAMETER", "", kOptions + "21\n35\n", "ok\n", "abbruch\nabbruch\nabbruch\n"},
+    {"BODENPARAMETER", "", kOptions + "5\n54\n", "ok\n", "abbruch\nabbruch\nabbruch\n"},
+};
+
+// The saved component of the soil dialogs' walk: the defaults with those options.
+std::string Soil_Options_Component() {
+  Foundation_Record foundation = kDefault_Foundation_Record;
+  Column_Base_Record column = kDefault_Column_Base_Record;
+  Derive_Foundation_Depth(&foundation);
+  Derive_Column_Base_Record(&column);
+  Foundation_Option_Part& o = foundation.options;
+  o.sliding_check = 1;
+  o.sliding_earth_share = 0.5;
+  o.sliding_with_cohesion = 0;
+  o.soil_pressure_check = 1;
+  o.din1054_tables = 1;
+  o.stability_checks = 1;
+  o.bearing_earth_share = 50.0;
+  char* text = nullptr;
+  size_t size = 0;
+  FILE* file = open_memstream(&text, &size);
+  const bool written = Write_Foundation_INP(file, &foundation) == 0 && Write_Column_Base_INP(file, &column) == 0;
+  fclose(file);
+  const std::string component = written ? std::string(text, size) : "";
+  free(text);
+  return component;
+}
 
 // The number fields of the dialog a piece ends with.
 std::vector<Sheet_Number> Fields_Shown(const std::string& piece) { return Number_Fields_Of(Last_Dialog(piece)); }
@@ -131,10 +197,11 @@ std::string Sanitizer_Line(const std::string& text) {
   return "";
 }
 
-// Walks the sheets given in one running program, then saves; the saved component opens again
-// and saves unchanged.
-void Walk_Sheets(const std::vector<Walked_Sheet>& sheets) {
+// Walks the sheets given in one running program, on the saved component `component` (none: a
+// new one), then saves; the saved component opens again and saves unchanged.
+void Walk_Sheets(const std::vector<Walked_Sheet>& sheets, const std::string& component = "") {
   const std::string folder = Make_Test_Folder("colbase_walk");
+  if (!component.empty()) Write_File(folder + "/0041_05.INP", component);
   const std::map<std::string, std::string> env = {
       {"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
       {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", "\x01unset"}, {"ZORBWIN_QUIET", "\x01unset"},
@@ -211,8 +278,9 @@ void Walk_Sheets(const std::vector<Walked_Sheet>& sheets) {
   printf("walk: %d fields, %d calculations, %.0f s\n", fields, computed, seconds);
 }
 
-// The walk in three runs, each well within the time of one test: the footing's sheets, the
-// column-base sheet, then loads, control and the column's section dialogs.
+// The walk in several runs, each well within the time of one test: the footing's sheets, the
+// column-base sheet, loads, control and the column's section dialogs, the section dialogs of
+// the other section kinds, and the soil dialogs of the footing checks.
 TEST(Colbase_Field_Walk, FootingSheets) {
   Walk_Sheets({std::begin(kSheets), std::begin(kSheets) + 6});
 }
@@ -221,6 +289,17 @@ TEST(Colbase_Field_Walk, ColumnBaseSheet) {
 }
 TEST(Colbase_Field_Walk, LoadsControlAndSections) {
   Walk_Sheets({std::begin(kSheets) + 13, std::end(kSheets)});
+}
+TEST(Colbase_Field_Walk, RolledSectionKinds) {
+  Walk_Sheets({std::begin(kSection_Kinds), std::begin(kSection_Kinds) + 6});
+}
+TEST(Colbase_Field_Walk, WeldedSectionKinds) {
+  Walk_Sheets({std::begin(kSection_Kinds) + 6, std::end(kSection_Kinds)});
+}
+TEST(Colbase_Field_Walk, SoilDialogsOfTheFootingChecks) {
+  const std::string component = Soil_Options_Component();
+  ASSERT_FALSE(component.empty());
+  Walk_Sheets({std::begin(kSoil_Dialogs), std::end(kSoil_Dialogs)}, component);
 }
 
 }  // namespace
