@@ -49,7 +49,9 @@ std::vector<Sheet_Number> Fields_Of_Dialog(const std::string& piece, const std::
 }
 
 // A sheet: the lines that open it from the toolbar, its title, and how many OKs lead back (a
-// sub-sheet of the system sheet needs two).
+// sub-sheet of the system sheet needs two). The fastener sheet of button 3 is not among them:
+// the toolbar keeps that button inactive for the whole run ("Knopf 3 ist inaktiv"), so no
+// user reaches the sheet; the fastener part only goes through the input file.
 struct Sheet {
   const char* name;
   const char* open;
