@@ -31,22 +31,6 @@
 
 namespace {
 
-// The last dialog a piece of screen text shows (from its title line); empty when the menu (the
-// screen "=== Bildschirm ===") was shown after it.
-std::string Last_Dialog(const std::string& piece) {
-  size_t at = piece.size();
-  while (at > 0) {
-    const size_t title = piece.rfind("=== ", at - 1);
-    if (title == std::string::npos) return "";
-    if (title == 0 || piece[title - 1] == '\n') {
-      if (piece.compare(title, 18, "=== Bildschirm ===") == 0) return "";
-      return piece.substr(title);
-    }
-    at = title;
-  }
-  return "";
-}
-
 // A sheet of the walk: the lines that make its fields editable (sent once before it is walked),
 // the lines that open it from the menu (a page of a register chosen), the lines that confirm
 // its innermost dialog and the dialogs around it, the lines that cancel every dialog of it, and

@@ -66,6 +66,22 @@ inline std::vector<std::string> Words_Of(const std::string& text) {
 
 }  // namespace sheet_fields_detail
 
+// The last dialog a piece of screen text shows (from its title line); empty when the menu (the
+// screen "=== Bildschirm ===") was shown after it.
+inline std::string Last_Dialog(const std::string& piece) {
+  size_t at = piece.size();
+  while (at > 0) {
+    const size_t title = piece.rfind("=== ", at - 1);
+    if (title == std::string::npos) return "";
+    if (title == 0 || piece[title - 1] == '\n') {
+      if (piece.compare(title, 18, "=== Bildschirm ===") == 0) return "";
+      return piece.substr(title);
+    }
+    at = title;
+  }
+  return "";
+}
+
 // The editable number fields and table cells of the first dialog in `segment`.
 inline std::vector<Sheet_Number> Number_Fields_Of(const std::string& segment) {
   using namespace sheet_fields_detail;
