@@ -143,7 +143,7 @@ int Edit_Loads(Column_Base_Loads* loads, const Column_Base_Control* control, Fou
   Draw_Funny_Text_to_PS_(x0 + 280, y0 + 412, "m", 0, 2);
   Draw_Funny_Text_to_PS_(x0 + 300, y0 + 412, "\xC0\xCE\\1\xCEr =", 0, 2);
   const int gamma_field = Add_Float_to_PS_(x0 + 335, y0 + 398, 5, "%5.1f", 1, 0, &gamma_1);
-  Draw_Funny_Text_to_PS_(x0 + 390, y0 + 412, "kN/m\xCE^3\xCEr", 0, 2);
+  Draw_Funny_Text_to_PS_(x0 + 390, y0 + 412, "kN/m\xFA", 0, 2);  // kN/m³, 0xFA the raised 3 of the font
   Draw_RPC_File_("Trmo041l.RPC", x0 + 400, y0 + 40);
   const int soil = Add_Single_Button_to_PS_(x0 + 110, y0 + 425, 1, kLoads_Soil, "Boden", nullptr, 0);
   Set_Comment_to_Button_PS_(soil, "└ und ha bestimmen");

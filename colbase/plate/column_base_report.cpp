@@ -72,7 +72,7 @@ void Write_Checks_Head(FILE* oli, const Column_Base_Record* record) {
   if (key) {
     fprintf(oli, "  Betonpressungen durch Schubdübel               %s╬\\B,x,Dü╬r  %s╬\\B,y,Dü╬r\n", kGlyphSigma, kGlyphSigma);
     if (env.shear_key.m_Fl != 0.0) fputs("  Moment am Ausrundungsbeginn des Dübelflansches m╬\\FL,Dü╬r\n", oli);
-    fputs("  Momente im Schubdübel                          M╬\\y,Dü╬r  M╬\\y,Dü╬r\n", oli);
+    fputs("  Momente im Schubdübel                          M╬\\y,Dü╬r  M╬\\z,Dü╬r\n", oli);
   } else {
     fputs("  resultierende Horizontalkraft                  H╬\\d,res╬r\n", oli);
   }

@@ -16,7 +16,7 @@ enum ZW_OLI_Style : unsigned {
   ZW_OLI_SUB = 8,        // backslash
   ZW_OLI_SUP = 16,       // slash
   ZW_OLI_BAR = 32,       // ^: bar over the symbols
-  ZW_OLI_UNDERLINE = 64  // _
+  ZW_OLI_UNDERLINE = 64  // _ and u
 };
 
 // A run of text in one style. Invariant: utf8 is not empty.

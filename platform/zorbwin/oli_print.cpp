@@ -174,7 +174,11 @@ PangoAttrList* Attributes(const ZW_OLI_Line& line, std::string& utf8, double siz
       double spacing = advance * (1.0 - scale) * (size / kFontSize);
       add(pango_attr_letter_spacing_new(static_cast<int>(spacing * PANGO_SCALE)), start, end);
     }
-    if ((run.style & ZW_OLI_UNDERLINE) != 0) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
+    if ((run.style & ZW_OLI_UNDERLINE) != 0) {
+      // the line marks the value or the words, not the blanks that align them in their column
+      size_t first = utf8.find_first_not_of(' ', start);
+      if (first < end) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), first, utf8.find_last_not_of(' ') + 1);
+    }
     if ((run.style & ZW_OLI_BAR) != 0) add(pango_attr_overline_new(PANGO_OVERLINE_SINGLE), start, end);
   }
   return list;

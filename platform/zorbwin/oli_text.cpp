@@ -292,7 +292,8 @@ ZW_OLI_Line zw_oli_decode_line(std::string_view cp850, unsigned base_style) {
       case '\\': next = (style & ~kShiftBits) | ZW_OLI_SUB; break;
       case '/': next = (style & ~kShiftBits) | ZW_OLI_SUP; break;
       case '^': next = (style & ~kShiftBits) | ZW_OLI_BAR; break;
-      case '_': next = style | ZW_OLI_UNDERLINE; break;
+      case '_':
+      case 'u': next = style | ZW_OLI_UNDERLINE; break;
       default: break;  // n (aligned columns) and unknown escapes change nothing
     }
     if (next != style) {

@@ -17,11 +17,13 @@ struct Glyph {
 constexpr Glyph kGlyphs[] = {
     {0x88, 0x2192},  // arrow before a verdict
     {0x89, 0x2030},  // per mille
+    {0x8C, 0x2300},  // diameter sign (anchors and their holes)
     {0x91, 0x228F},  // left channel of the two-channel sign "0x91 0x92"
     {0x92, 0x2290},  // right channel of it
     {0x93, 0x25AF},  // plate (a web plate seen end on)
     {0xA3, 0x0394},  // Delta
     {0xA9, 0x03B8},  // theta
+    {0xB0, 0x00B0},  // degree sign after an angle of the lists
     {0xB2, 0x03A3},  // summation sign
     {0xBA, 0x03B1},  // alpha
     {0xBB, 0x03B2},  // beta
@@ -45,6 +47,7 @@ constexpr Glyph kGlyphs[] = {
     {0xDA, 0x03C6},  // phi
     {0xF2, 0x2265},  // greater or equal
     {0xF3, 0x2264},  // less or equal
+    {0xFA, 0x00B3},  // raised 3 of the unit kN/m³ (unit weights in the dialogs)
 };
 
 constexpr unsigned char kMarkup = 0xCE;
@@ -102,9 +105,9 @@ std::string zw_to_utf8(std::string_view cp850, ZW_Markup markup) {
         while (i + 1 < cp850.size() && cp850[i + 1] != '}') ++i;
         if (i + 1 < cp850.size()) ++i;
         break;
-      case 'b': case 'B': case 'H': case '_':
+      case 'b': case 'B': case 'H': case '_': case 'u':
         if (markup == ZW_MARKUP_TERMINAL) {
-          out += code == '_' ? "\x1b[4m" : "\x1b[1m";
+          out += code == '_' || code == 'u' ? "\x1b[4m" : "\x1b[1m";
           bold = true;
         }
         break;

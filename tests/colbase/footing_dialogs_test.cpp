@@ -427,6 +427,7 @@ TEST_F(Footing_Options, SoilParametersFromSlidingLeaveTheOptions) {
   EXPECT_FALSE(Editable(Line_Of(soil, "K_pgh ="))) << soil;  // share 0 now
   EXPECT_TRUE(Editable(Line_Of(soil, U8(u8"\xCE\xB4 =")))) << soil;   // without cohesion: the friction
   EXPECT_FALSE(Editable(Line_Of(soil, "c ="))) << soil;
+  EXPECT_TRUE(Shows(Line_Of(soil, U8(u8"\xCE\xB3_2 =")), U8(u8"kN/m³"))) << soil;  // the unit's raised 3
   EXPECT_DOUBLE_EQ(r.options.sliding_earth_share, 0.25);
   EXPECT_EQ(r.options.sliding_with_cohesion, 1);
 }

@@ -125,7 +125,7 @@ TEST_F(Frame_Dialogs, LoadDialogStoresTheOppositeSignAndTheFoundationSets) {
   EXPECT_TRUE(Has(screen, "       2 |  500.00   20.00   30.00   60.00   70.00 1.35")) << screen;
   // the earth cover and unit weight, drawn with their own "=", show it once
   EXPECT_TRUE(Has(screen, "Zahl    h = 1.05 m")) << screen;
-  EXPECT_TRUE(Has(screen, "Zahl    \xCE\xB3_1 = 19.0 kN/m3")) << screen;
+  EXPECT_TRUE(Has(screen, "Zahl    \xCE\xB3_1 = 19.0 kN/m\xC2\xB3")) << screen;
   EXPECT_FALSE(Has(screen, "= =")) << screen;
   EXPECT_EQ(column_base.loads.H_x[0], -10.0);
   EXPECT_EQ(column_base.loads.count, 2);

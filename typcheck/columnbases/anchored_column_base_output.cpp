@@ -130,7 +130,7 @@ int Write_OLI_Results_6(FILE* file, const Nachweis_Record_6* record) {
   }
 
   // 4. anchors
-  fputs(" ╬\\n ╬bZuganker\n", file);
+  fputs(" \n ╬bZuganker\n", file);
   if (out.Z_d <= 0.0f) {
     fputs("   Kein Zuganker erforderlich\n", file);
   } else {

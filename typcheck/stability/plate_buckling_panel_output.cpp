@@ -133,7 +133,7 @@ int Write_OLI_Results_11(FILE* file, const Nachweis_Record_11* record) {
   fprintf(file, "   k╬\\%s╬r  =%6.2f   ==> %s╬\\x,Pi╬r = k╬\\%s╬r*%s╬\\e╬r = %5.2f N/mm╬/2╬r\n", kS,
           out.k_sigma, kS, kS, kS, kToNmm2 * out.sigma_xPi);
   fprintf(file, "   k╬\\%s╬r  =%6.2f   ==> %s╬\\Pi╬r   = k╬\\%s╬r*%s╬\\e╬r = %5.2f N/mm╬/2╬r\n", kT,
-          out.k_tau, kT, kT, kT, kToNmm2 * out.tau_Pi);
+          out.k_tau, kT, kT, kS, kToNmm2 * out.tau_Pi);
 
   // 8.-9. slendernesses and reduction factors
   fprintf(file, "   ╬^%s╬r╬\\P%s╬r = %.3f   ==> %s╬\\x╬r = %.3f\n", kGlyphLambda, kS, out.lambda_P,

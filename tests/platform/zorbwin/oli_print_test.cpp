@@ -4,15 +4,18 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 #include "platform/zorbwin/oli_layout.h"
 #include "platform/zorbwin/oli_printer_process.h"
+#include "platform/zorbwin/text_codec.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
 #include "tests/support/pdf_words.h"
@@ -415,6 +418,137 @@ TEST_F(Oli_Print, AMissingOrFailingPrinterIsAPrintFailure) {
   }
   if (before != nullptr) setenv("ZORBWIN_PRINTER", kept.c_str(), 1);
   else unsetenv("ZORBWIN_PRINTER");
+}
+
+// Prints a reviewed list of tests/fixtures as the component's list; false when it cannot.
+bool Print_Fixture(const std::string& fixture, const std::string& list) {
+  const std::string text = Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/" + fixture);
+  if (text.empty()) return false;
+  Write_File(list, text);
+  testing::internal::CaptureStdout();
+  const int printed = Quick_OLI_Print_("0001", list.c_str());
+  testing::internal::GetCapturedStdout();
+  return printed == 0;
+}
+
+// Whether a line runs under the whole of a word: a row of pixels between the word's middle and
+// a little below its box that is dark across the word (letters alone leave gaps between them).
+bool Underlined(const std::string& pdf, const std::string& stem, const Pdf_Word& word) {
+  constexpr double kScale = 4.0;  // pixels per point at 288 dpi
+  const std::string page = std::to_string(word.page);
+  Command_Output("pdftoppm -gray -r 288 -f " + page + " -l " + page + " -singlefile '" + pdf + "' '" + stem + "' 2>&1");
+  FILE* image = fopen((stem + ".pgm").c_str(), "rb");
+  if (image == nullptr) return false;
+  int width = 0, height = 0, depth = 0;
+  std::vector<unsigned char> pixels;
+  if (fscanf(image, "P5 %d %d %d", &width, &height, &depth) == 3 && fgetc(image) != EOF && depth == 255 && width > 0 &&
+      height > 0) {
+    pixels.resize(static_cast<size_t>(width) * height);
+    pixels.resize(fread(pixels.data(), 1, pixels.size(), image));
+  }
+  fclose(image);
+  const int x1 = static_cast<int>((word.x1 + 0.5) * kScale), x2 = static_cast<int>((word.x2 - 0.5) * kScale);
+  const int y1 = static_cast<int>((word.y1 + word.y2) / 2.0 * kScale), y2 = static_cast<int>((word.y2 + 2.0) * kScale);
+  if (x1 < 0 || x2 <= x1 || y1 < 0 || static_cast<size_t>(y2 + 1) * width > pixels.size() || x2 > width) return false;
+  for (int y = y1; y <= y2; ++y) {
+    int dark = 0;
+    for (int x = x1; x < x2; ++x) dark += pixels[static_cast<size_t>(y) * width + x] < 160 ? 1 : 0;
+    if (dark >= 0.95 * (x2 - x1)) return true;
+  }
+  return false;
+}
+
+// The underline escape of the later programs underlines in the PDF: colbase's governing values
+// of the envelope and weldjoint's closing warning, without the blanks before them; the word
+// after a value and bold words of the same lists stay plain.
+TEST_F(Oli_Print, TheUnderlineEscapeUnderlines) {
+  struct Underline_Case {
+    const char* fixture;
+    const char* marked;        // the first underlined word of its line
+    const char* next;          // the word after it
+    bool next_underlined;
+    const char* plain;         // a bold word of the list, not underlined
+  } const cases[] = {
+      {"colbase/welded_box.OLI", "120.0", "mm", false, "Schubdübel"},  // l_erf = ╬u120.0╬r mm
+      {"weld_output/girder_i_design_all_round.OLI", "Achtung,", "einzelne", true, "Ausnutzung"},  // ╬b╬u  Achtung, ...
+  };
+  for (const Underline_Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    ASSERT_TRUE(Print_Fixture(c.fixture, list_));
+    const std::vector<Pdf_Word> words = Pdf_Words_Of(pdf_);
+    const Pdf_Word* marked = nullptr;
+    const Pdf_Word* plain = nullptr;
+    for (size_t k = 0; k + 1 < words.size(); ++k) {
+      if (marked == nullptr && words[k].text == c.marked && words[k + 1].text == c.next) marked = &words[k];
+      if (plain == nullptr && words[k].text == c.plain) plain = &words[k];
+    }
+    ASSERT_TRUE(marked != nullptr && plain != nullptr);
+    const std::string stem = folder_ + "/page";
+    EXPECT_TRUE(Underlined(pdf_, stem, *marked));
+    EXPECT_EQ(Underlined(pdf_, stem, *(marked + 1)), c.next_underlined);
+    EXPECT_FALSE(Underlined(pdf_, stem, *plain));
+    const Pdf_Word blank = {marked->page, " ", marked->x1 - 4.0, marked->y1, marked->x1 - 1.0, marked->y2};
+    EXPECT_FALSE(Underlined(pdf_, stem, blank));
+  }
+}
+
+// Every byte 0x80 to 0xFF prints as the character the one table gives it, drawn from the
+// printer's own font; the diameter sign of the hinged column base's list among them.
+TEST_F(Oli_Print, EveryByteOfTheOutputFontPrintsAsItsCharacter) {
+  std::string list = "#CONTENTS\n POS. 1: Zeichen\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+  std::vector<std::string> expected;
+  for (unsigned b = 0x80; b <= 0xFF; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const std::string shown = zw_to_utf8(byte);
+    // the markup escape, and the no-break space and soft hyphen of code page 850 that draw nothing
+    if (b == 0xCE || shown == "\u00A0" || shown == "\u00AD") continue;
+    list += " " + byte + (expected.size() % 16 == 15 ? "\n" : "  ");
+    expected.push_back(shown);
+  }
+  list += "\n#END_OF_TEXT\n";
+  Write_File(list_, list);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  // the words below the page header, line by line (pdftotext reads the columns apart)
+  std::vector<Pdf_Word> words = Pdf_Words_Of(pdf_);
+  std::erase_if(words, [](const Pdf_Word& w) { return w.y1 < 1.5 * 72.0 / 2.54; });
+  std::sort(words.begin(), words.end(), [](const Pdf_Word& a, const Pdf_Word& b) {
+    return std::lround(a.y1) != std::lround(b.y1) ? a.y1 < b.y1 : a.x1 < b.x1;
+  });
+  std::vector<std::string> printed;
+  for (const Pdf_Word& w : words) printed.push_back(w.text);
+  EXPECT_EQ(printed, expected);
+  const std::string fonts = Command_Output("pdffonts '" + pdf_ + "' 2>&1");
+  std::istringstream rows(fonts);
+  std::string row;
+  std::getline(rows, row);  // the head of the table of fonts, and its rule
+  std::getline(rows, row);
+  while (std::getline(rows, row)) EXPECT_NE(row.find("DejaVuSansMono"), std::string::npos) << fonts;  // no fallback
+  ASSERT_TRUE(Print_Fixture("hinged_column_base/projecting_25.OLI", list_));
+  const std::string text = Command_Output("pdftotext -layout '" + pdf_ + "' - 2>&1");
+  EXPECT_TRUE(std::regex_search(text, std::regex("Anker-⌀ = 24 mm +Ankerloch-⌀ = 28 mm"))) << text;
+  EXPECT_TRUE(std::regex_search(text, std::regex("Anker ⌀ 24 mm +Ankerloch ⌀ 28 mm"))) << text;
+}
+
+// The list texts as the programs now write them read plainly in the PDF: typcheck 6's anchor
+// heading without a stray "n" before it, colbase's shear-key moments M_y,Dü and M_z,Dü, and
+// typcheck 11's τ_Pi = k_τ*σ_e.
+TEST_F(Oli_Print, MendedListTextsReadPlainly) {
+  struct Text_Case {
+    const char* fixture;
+    const char* shown;  // a pattern of pdftotext's layout text (sub- and superscripts apart)
+  } const cases[] = {
+      {"anchored_column_base/unstiffened_06.OLI", "\n *Zuganker *\n"},
+      {"anchored_column_base/stiffened_06.OLI", "\n *Zuganker *\n"},
+      {"colbase/welded_box.OLI", "Momente im Schubdübel +M ?y ?, ?D ?ü +M ?z ?, ?D ?ü"},
+      {"plate_buckling_panel/example_05.OLI", "τ ?P ?i += k ?τ ?\\*σ ?e = 59\\.55"},
+  };
+  for (const Text_Case& c : cases) {
+    ASSERT_TRUE(Print_Fixture(c.fixture, list_)) << c.fixture;
+    const std::string text = Command_Output("pdftotext -layout '" + pdf_ + "' - 2>&1");
+    EXPECT_TRUE(std::regex_search(text, std::regex(c.shown))) << c.fixture << "\n" << text;
+  }
 }
 
 }  // namespace

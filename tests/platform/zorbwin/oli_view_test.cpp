@@ -113,6 +113,25 @@ TEST_F(Oli_View, EmphasisReachesOnlyATerminal) {
     EXPECT_NE(terminal.find(shown), std::string::npos) << shown << "\n" << terminal;
 }
 
+// The underline escape of the later programs is underlined on a terminal like the verdict's:
+// colbase's governing values of the envelope and weldjoint's closing warning.
+TEST_F(Oli_View, TheUnderlineEscapeUnderlinesOnATerminal) {
+  struct Underline_Case {
+    const char* fixture;
+    const char* shown;
+  } const cases[] = {
+      {"colbase/welded_box.OLI", "l_erf = \x1b[0;4m120.0\x1b[0m mm\n"},
+      {"weld_output/girder_i_design_all_round.OLI",
+       " \x1b[0;1;4m  Achtung, einzelne Nachweise konnten nicht geführt werden!\x1b[0m\n"},
+  };
+  for (const Underline_Case& c : cases) {
+    const std::string list = Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/" + c.fixture);
+    ASSERT_FALSE(list.empty()) << c.fixture;
+    const std::string terminal = Joined(zw_render_oli(Text_Lines(list), true));
+    EXPECT_NE(terminal.find(c.shown), std::string::npos) << c.fixture << "\n" << terminal;
+  }
+}
+
 TEST_F(Oli_View, DamagedListsShowWhatCanBeRead) {
   struct Case {
     const char* list;

@@ -48,7 +48,7 @@ TEST_F(Hinged_Column_Base_Dialogs, GeometrySheetShowsEveryFieldByItsLabel) {
   EXPECT_NE(screen.find("=== GEOMETRIE ==="), std::string::npos) << screen;
   for (const char* row : {"PROFIL = \xC2\xABIPE140\xC2\xBB", "BEMESSUNG nach = vorh. Last",
                           "PLATTENTYP = \xC3\xBC" "berstehende Fu\xC3\x9Fplatte", "lp = 200", "bp = 300",
-                          "dp< = 15", "\xC3\xAE = 20", "Loch-\xC3\xAE = 23", "G\xC3\xBCte = B15",
+                          "dp< = 15", "\xE2\x8C\x80 = 20", "Loch-\xE2\x8C\x80 = 23", "G\xC3\xBCte = B15",
                           "\xCE\xB3_B = 2.100", "AUSDRUCK = Kurzausdruck"}) {
     EXPECT_NE(screen.find(row), std::string::npos) << row << "\n" << screen;
   }
@@ -76,13 +76,13 @@ TEST_F(Hinged_Column_Base_Dialogs, PlateTypeSwitchesThePlateAndAnchorListsAndThe
     EXPECT_EQ(Inactive(screen, "lp = "), !c.sizes_active) << Row(screen, "lp = ");
     EXPECT_EQ(Inactive(screen, "bp = "), !c.sizes_active);
     EXPECT_FALSE(Inactive(screen, "dp< = "));
-    EXPECT_EQ(Inactive(screen, "\xC3\xAE = "), !c.anchors_active);
-    EXPECT_EQ(Inactive(screen, "Loch-\xC3\xAE = "), !c.anchors_active);
+    EXPECT_EQ(Inactive(screen, "\xE2\x8C\x80 = "), !c.anchors_active);
+    EXPECT_EQ(Inactive(screen, "Loch-\xE2\x8C\x80 = "), !c.anchors_active);
   }
   // the method can still be changed by hand afterwards
   record = kDefault_Nachweis_Record_25;
-  Geometry("PLATTENTYP = vorhandene Fu\xC3\x9Fplatte\nel-pl =\nlp = 400\nbp = 350\ndp< = 40\n\xC3\xAE = 30\n"
-           "Loch-\xC3\xAE = 70\nok\n",
+  Geometry("PLATTENTYP = vorhandene Fu\xC3\x9Fplatte\nel-pl =\nlp = 400\nbp = 350\ndp< = 40\n\xE2\x8C\x80 = 30\n"
+           "Loch-\xE2\x8C\x80 = 70\nok\n",
            0);
   EXPECT_EQ(+record.geometry.method, 2);
   EXPECT_EQ(+record.geometry.length_index, 3);
@@ -94,7 +94,7 @@ TEST_F(Hinged_Column_Base_Dialogs, PlateTypeSwitchesThePlateAndAnchorListsAndThe
   record.geometry.plate_type = kPlateFlush;
   const std::string screen = Geometry("ok\n", 0);
   EXPECT_TRUE(Inactive(screen, "lp = "));
-  EXPECT_TRUE(Inactive(screen, "\xC3\xAE = "));
+  EXPECT_TRUE(Inactive(screen, "\xE2\x8C\x80 = "));
   EXPECT_EQ(Row(screen, "lp = 400").empty(), false);
 }
 
