@@ -2,24 +2,37 @@
 // print with an argument vector and waits for it, so that the design programs load the PDF and
 // font libraries only when they print.
 //
-//   oli_printer <list> <pdf>
+//   oli_printer <list> <pdf> [<area factor>]
 //
 // Reads the output list <list> (code page 850) and writes it as an A4 PDF to <pdf>; the list's
-// path stands in the page header when the list has no position line. Exit codes as in
-// ZW_Printer_Exit: 0 printed; 1 the PDF cannot be written, the reason as one line on standard
-// output; 2 the list cannot be read; 64 not two arguments.
+// path stands in the page header when the list has no position line. The area factor is that of
+// the program whose list it is (the frame's area in cm² times it stands in the area line of a
+// drawing, oli_graphics.h); 1210 without. Exit codes as in ZW_Printer_Exit: 0 printed; 1 the PDF
+// cannot be written, the reason as one line on standard output; 2 the list cannot be read; 64
+// not two or three arguments, or a factor that is no positive number.
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/zorbwin/oli_layout.h"
 #include "platform/zorbwin/oli_printer_process.h"
+#include "platform/zorbwin/zorbwin.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: oli_printer <list> <pdf>\n");
+  double factor = kZW_Default_Area_Factor;
+  bool usable = argc == 3 || argc == 4;
+  if (argc == 4) {
+    char* end = nullptr;
+    factor = strtod(argv[3], &end);
+    usable = end != argv[3] && *end == '\0' && factor > 0.0 && std::isfinite(factor);
+  }
+  if (!usable) {
+    fprintf(stderr, "usage: oli_printer <list> <pdf> [<area factor>]\n");
     return ZW_PRINTER_USAGE;
   }
+  Set_OLI_Area_Factor(factor);
   std::vector<std::string> lines;
   if (!zw_read_oli_lines(argv[1], lines)) return ZW_PRINTER_LIST_UNREADABLE;
   std::string error;

@@ -7,6 +7,7 @@
 #include "beamjoint/design/angle_design_16.h"
 #include "beamjoint/design/end_plate_design_16.h"
 #include "beamjoint/design/fin_plate_design_16.h"
+#include "beamjoint/geometry/connection_drawing_16.h"
 #include "beamjoint/geometry/connection_geometry.h"
 #include "beamjoint/geometry/geometry_messages_16.h"
 #include "beamjoint/output/angle_cleat_list_16.h"
@@ -137,6 +138,8 @@ void Compute_Or_Print(bool print) {
 }  // namespace
 
 void Start_Program_16(int argument_count, char* arguments[]) {
+  // the lists are shown and printed with the area factor of the connection drawing
+  Set_OLI_Area_Factor(kBeam_Drawing_Area_Factor_16);
   // every button active
   Start_Connection_Program(argument_count, arguments, kProofType, 0, Run_Session_16);
 }

@@ -264,7 +264,7 @@ void Write_Graphic_Block(FILE* f, const Connection_Geometry_16& g, const Nachwei
   // 3.-5. the picture box and the window with its margin
   double width = 0.0, height = 0.0;
   Picture_Box_16(e, &width, &height);
-  fprintf(f, "%d\n", static_cast<int>(1710.0 * width * height));
+  fprintf(f, "%d\n", static_cast<int>(kBeam_Drawing_Area_Factor_16 * width * height));
   const double m = kListMargin * (e.x_max - e.x_min) / width;
   fprintf(f, "%f %f %f %f\n", e.x_min - m, e.x_max + m, e.y_max + m, e.y_min - m);
   // 6. the members

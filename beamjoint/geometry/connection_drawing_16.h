@@ -10,6 +10,9 @@
 
 #include "beamjoint/geometry/connection_geometry.h"
 
+// The area line of the output-list drawing: the picture's area in cm² times this.
+constexpr double kBeam_Drawing_Area_Factor_16 = 1710.0;
+
 // Palette indexes of the drawing. Invariant: valid once done is 1 (the first drawing of the run).
 struct Beam_Drawing_Colours_16 {
   int background;      // 235, 245, 225

@@ -13,6 +13,7 @@
 #include "colbase/frame/column_section.h"
 #include "colbase/frame/main_menu.h"
 #include "colbase/frame/message_routing.h"
+#include "colbase/plate/input_echo.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/frame/module_drivers.h"
@@ -209,6 +210,9 @@ void Start_Column_Base_Program(int argument_count, char* arguments[]) {
   // 15. the program shows no box of its own for a section of more than 50 lines
   Set_File_Prefix(g_frame.component_id);
   g_show_line_limit_box = false;
+
+  // the lists are shown and printed with the area factor of the sketches and pressure pictures
+  Set_OLI_Area_Factor(kPicture_Resolution_Per_Cm2);
 
   const int code = Run_Column_Base_Program();
   Exit_Prop_Sheets_();

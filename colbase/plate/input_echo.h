@@ -13,8 +13,9 @@
 #include "colbase/frame/column_base_record.h"
 
 // The resolution value of a picture of width x height cm: its area in 300-dot-per-inch pixels
-// divided by 8.
+// divided by 8, that is the area in cm² times kPicture_Resolution_Per_Cm2.
 int Picture_Resolution(double width_cm, double height_cm);
+constexpr double kPicture_Resolution_Per_Cm2 = 300.0 / 2.54 * (300.0 / 2.54) * 0.125;
 
 // Side of the square of the plan sketch (cm) for the larger plate dimension L (mm): 5.0 up to
 // 1000 mm, 5 + 7 L/2000 up to 2000 mm, 12.0 above.

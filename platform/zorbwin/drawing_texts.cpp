@@ -31,6 +31,12 @@ void pxRTxt_(int x, int y, const char* text, int max_chars, int) {
   pxText_(x, y, cut.c_str());
 }
 
+void zw_label_side(double angle, int& across, int& down) {
+  const double c = cos(angle * kPi / 180.0), s = sin(angle * kPi / 180.0);
+  across = c > 0.3 ? 1 : c < -0.3 ? -1 : 0;
+  down = s > 0.3 ? -1 : s < -0.3 ? 1 : 0;
+}
+
 void Draw_Line_Box_Text_(int x, int y, int length, int padding, double angle, const char* text, int foreground,
                          int background, int) {
   if (text == nullptr || !isfinite(angle)) return;
@@ -42,8 +48,10 @@ void Draw_Line_Box_Text_(int x, int y, int length, int padding, double angle, co
   //    where the leader runs up or down
   const int w = static_cast<int>(ceil(zw_svg_text_width(zw_to_utf8(text), kText_Height))) + 2 * padding;
   const int h = kText_Height + 2 * padding;
-  const int bx = c > 0.3 ? ex : c < -0.3 ? ex - w : ex - w / 2;
-  const int by = s > 0.3 ? ey - h : s < -0.3 ? ey : ey - h / 2;
+  int across = 0, down = 0;
+  zw_label_side(angle, across, down);
+  const int bx = across > 0 ? ex : across < 0 ? ex - w : ex - w / 2;
+  const int by = down < 0 ? ey - h : down > 0 ? ey : ey - h / 2;
   pxFgc_(background);
   pxRect_(bx, by, bx + w, by + h);
   pxFgc_(foreground);

@@ -1,6 +1,7 @@
 // The drawings of the output lists read into primitives (the commands are described in
 // oli_graphics.h), and their texts in reading order for the text view.
 #include "platform/zorbwin/oli_graphics.h"
+#include "platform/zorbwin/zorbwin.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +13,6 @@ namespace {
 
 constexpr unsigned char kOpenQuote = 0xAE;   // « in code page 850
 constexpr unsigned char kCloseQuote = 0xAF;  // »
-constexpr double kAreaFactor = 1210.0;       // the area line: cm² of the frame times this
 constexpr double kPointsPerCm = 72.0 / 2.54;
 constexpr double kLineHeight = 1.2;          // of a text, in font sizes
 constexpr size_t kMaxCorners = 10000;        // a polygon beyond this is damaged
@@ -97,7 +97,10 @@ size_t Read_Command(const std::vector<std::string>& lines, size_t next, ZW_Draw_
       if (n.size() >= 3 && Quoted(rest, text)) add(ZW_DRAW_TEXT, 2, text);
       break;
     case 49:
-      if (n.size() >= 8 && Quoted(rest, text)) add(ZW_DRAW_TEXT, 2, text);
+      if (n.size() >= 8 && Quoted(rest, text)) {
+        add(ZW_DRAW_LABEL, 2, text);
+        drawing.primitives.back().angle = n[5] - 90.0;  // the side the text's foot faces
+      }
       break;
     case 9:
       if (n.size() >= 6 && Quoted(rest, text)) {
@@ -167,6 +170,29 @@ size_t Read_Command(const std::vector<std::string>& lines, size_t next, ZW_Draw_
   return next;
 }
 
+// The fill styles of a colour of their own (oli_graphics.h), and whether their areas are
+// outlined in the pen.
+struct Fill_Colour {
+  int fill;
+  double red, green, blue;
+  bool outlined;
+};
+constexpr Fill_Colour kFill_Colours[] = {
+    {0, 1.0, 1.0, 1.0, true},       // the paper
+    {11, 0.74, 0.82, 0.90, false},  {42, 0.74, 0.82, 0.90, false}, {41, 0.65, 0.79, 0.94, false},
+    {43, 0.40, 0.40, 0.40, false},  {44, 0.85, 0.10, 0.10, false}, {58, 0.37, 0.53, 0.69, false},
+    {59, 0.38, 0.63, 0.75, false},  {54, 0.91, 0.87, 0.73, true},  {39, 0.72, 0.69, 0.60, true},
+};
+
+const Fill_Colour* Own_Fill_Colour(int fill) {
+  for (const Fill_Colour& colour : kFill_Colours)
+    if (colour.fill == fill) return &colour;
+  return nullptr;
+}
+
+// The factor of the area lines of the lists read in this process (see oli_graphics.h).
+double g_area_factor = kZW_Default_Area_Factor;
+
 // A text of the drawing placed across the frame: u, v from the frame's top left corner (0 to 1),
 // its height as a share of the frame's height.
 struct Placed_Text {
@@ -177,6 +203,12 @@ struct Placed_Text {
 };
 
 }  // namespace
+
+void Set_OLI_Area_Factor(double factor) {
+  if (factor > 0.0 && std::isfinite(factor)) g_area_factor = factor;
+}
+
+double zw_oli_area_factor() { return g_area_factor; }
 
 bool zw_read_numbers(const std::string& line, std::vector<double>& numbers) {
   std::string rest;
@@ -209,40 +241,25 @@ ZW_Draw_Pen zw_draw_pen(int pen) {
   }
 }
 
-bool zw_draw_fill(int fill, int pen, double rgb[3]) {
-  if (fill == 0) return false;
-  if (fill == 10) {
+void zw_draw_fill(int fill, int pen, double rgb[3]) {
+  if (const Fill_Colour* own = Own_Fill_Colour(fill)) {
+    rgb[0] = own->red;
+    rgb[1] = own->green;
+    rgb[2] = own->blue;
+  } else if (fill == 10) {
     ZW_Draw_Pen p = zw_draw_pen(pen);
     rgb[0] = p.red + 0.4 * (1.0 - p.red);
     rgb[1] = p.green + 0.4 * (1.0 - p.green);
     rgb[2] = p.blue + 0.4 * (1.0 - p.blue);
-  } else if (fill == 44) {
-    rgb[0] = 0.85;
-    rgb[1] = 0.10;
-    rgb[2] = 0.10;
-  } else if (fill == 58) {
-    rgb[0] = 0.37;
-    rgb[1] = 0.53;
-    rgb[2] = 0.69;
-  } else if (fill == 41) {
-    rgb[0] = 0.65;
-    rgb[1] = 0.79;
-    rgb[2] = 0.94;
-  } else if (fill == 59) {
-    rgb[0] = 0.38;
-    rgb[1] = 0.63;
-    rgb[2] = 0.75;
-  } else if (fill == 43) {
-    rgb[0] = rgb[1] = rgb[2] = 0.40;
-  } else if (fill == 11 || fill == 42) {
-    rgb[0] = 0.74;
-    rgb[1] = 0.82;
-    rgb[2] = 0.90;
   } else {
     double grey = fill >= 1 && fill <= 9 ? 1.0 - 0.1 * fill : 0.85;
     rgb[0] = rgb[1] = rgb[2] = grey;
   }
-  return true;
+}
+
+bool zw_draw_fill_outlined(int fill) {
+  const Fill_Colour* own = Own_Fill_Colour(fill);
+  return own != nullptr && own->outlined;
 }
 
 ZW_Draw_Symbol zw_draw_symbol(const std::string& mask_name) {
@@ -264,7 +281,7 @@ size_t zw_read_drawing(const std::vector<std::string>& lines, size_t next, ZW_Dr
   // 1. the area line, or up to the "-1" that opens a frame measured in cm
   double area = 0.0;
   if (numbers_at(next) && numbers.size() == 1 && numbers[0] > 0.0) {
-    area = numbers[0] / kAreaFactor;
+    area = numbers[0] / g_area_factor;
     ++next;
   } else {
     to_end();
@@ -327,7 +344,7 @@ size_t zw_read_contour(const std::vector<std::string>& lines, size_t next, const
   };
   // 1. the area line and the window (low and high x, low and high y)
   if (!take() || numbers.size() != 1 || !(numbers[0] > 0.0)) return next;
-  const double area = numbers[0] / kAreaFactor;
+  const double area = numbers[0] / g_area_factor;
   if (!take() || numbers.size() < 4) return next;
   const double x0 = numbers[0], x1 = numbers[1], y0 = numbers[2], y1 = numbers[3];
   const double width = std::fabs(x1 - x0), height = std::fabs(y1 - y0);
@@ -352,6 +369,7 @@ size_t zw_read_contour(const std::vector<std::string>& lines, size_t next, const
   // 3. the elements up to "0"
   ZW_Draw_Style style;
   const size_t node_count = nodes.size() / 2;
+  bool above = false;  // a value above the range, shown in the colour beyond the top band
   while (take()) {
     if (numbers.empty() || numbers[0] == 0.0) break;
     if (numbers[0] != 4.0 || numbers.size() < 9) continue;
@@ -367,6 +385,7 @@ size_t zw_read_contour(const std::vector<std::string>& lines, size_t next, const
     if (shade.values.size() != 4) continue;
     shade.low = low;
     shade.high = high;
+    for (double v : shade.values) above = above || (high > low && v > high);
     drawing.primitives.push_back(std::move(shade));
   }
   // 4. the outline lines up to "0", then the last "0"
@@ -377,24 +396,31 @@ size_t zw_read_contour(const std::vector<std::string>& lines, size_t next, const
           Primitive(ZW_DRAW_LINE, {numbers[1], numbers[2], numbers[3], numbers[4]}, "", style));
   }
   if (next < lines.size() && Trimmed(lines[next]) == "0") ++next;
-  // 5. the legend: the bands from low (bottom) to high (top) with their values beside them
+  // 5. the legend: the bands from low (bottom) to high (top) with their values beside them; a
+  //    picture with values above the range has a key in their colour above the bands, a band
+  //    apart, with the value they exceed
   const double bx0 = x1 + 0.12 * width, bx1 = x1 + 0.22 * width;
   const double by0 = y0 + 0.1 * height, by1 = y1 - 0.1 * height;
-  for (int band = 0; band < kZW_Contour_Bands; ++band) {
-    const double v = low + (band + 0.5) / kZW_Contour_Bands * (high - low);
-    const double step = (by1 - by0) / kZW_Contour_Bands;
-    const double ya = by0 + band * step, yb = ya + step;
-    ZW_Draw_Primitive key = Primitive(ZW_DRAW_SHADE, {bx0, ya, bx1, ya, bx1, yb, bx0, yb}, "", style);
+  const double step = (by1 - by0) / (above ? kZW_Contour_Bands + 2 : kZW_Contour_Bands);
+  auto add_key = [&](double ya, double v) {
+    ZW_Draw_Primitive key = Primitive(ZW_DRAW_SHADE, {bx0, ya, bx1, ya, bx1, ya + step, bx0, ya + step}, "", style);
     key.values = {v, v, v, v};
     key.low = low;
     key.high = high;
     drawing.primitives.push_back(std::move(key));
-  }
+  };
+  for (int band = 0; band < kZW_Contour_Bands; ++band)
+    add_key(by0 + band * step, low + (band + 0.5) / kZW_Contour_Bands * (high - low));
+  char text[40];
   for (int mark = 0; mark <= 4; ++mark) {
-    char text[32];
     snprintf(text, sizeof text, "%.2f", low + mark / 4.0 * (high - low));
-    const double y = by0 + mark / 4.0 * (by1 - by0);
+    const double y = by0 + mark / 4.0 * kZW_Contour_Bands * step;
     drawing.primitives.push_back(Primitive(ZW_DRAW_TEXT, {x1 + 0.25 * width, y}, text, style));
+  }
+  if (above) {
+    add_key(by1 - step, high + (high - low));
+    snprintf(text, sizeof text, "> %.2f", high);
+    drawing.primitives.push_back(Primitive(ZW_DRAW_TEXT, {x1 + 0.25 * width, by1 - 0.5 * step}, text, style));
   }
   return next;
 }
@@ -406,7 +432,7 @@ std::vector<std::string> zw_drawing_text_lines(const ZW_Drawing& drawing) {
   std::vector<Placed_Text> texts;
   const double frame_height_points = drawing.height_cm * kPointsPerCm;
   for (const ZW_Draw_Primitive& p : drawing.primitives) {
-    if (p.kind != ZW_DRAW_TEXT && p.kind != ZW_DRAW_BOX_TEXT) continue;
+    if (p.kind != ZW_DRAW_TEXT && p.kind != ZW_DRAW_BOX_TEXT && p.kind != ZW_DRAW_LABEL) continue;
     if (Trimmed(p.text).empty()) continue;
     double x = p.points[0], y = p.points[1], height = 0.0;
     bool index = false;

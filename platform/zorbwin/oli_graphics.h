@@ -4,9 +4,10 @@
 // A graphic block opens with its head lines (titles and text lines, read by zw_parse_oli) and
 // then gives its drawing window in one of two forms:
 //
-//   "%d"                   the area of the frame in cm² times 1210, then the window line below;
-//                          the frame takes the window's aspect ratio (the thin-walled section
-//                          pages: drawings in mm, fitted into a box of the page)
+//   "%d"                   the area of the frame in cm² times the area factor of the program
+//                          that wrote the list (below), then the window line below; the frame
+//                          takes the window's aspect ratio (the thin-walled section pages:
+//                          drawings in mm, fitted into a box of the page)
 //   "-1"                   the window line below measures the frame itself in cm (the picture
 //                          frames "0 9.4 0 4.5" and the geometric values "0.0 17.5 5.0 0.0")
 //
@@ -30,7 +31,8 @@
 //   "18 n" and n points "x y"      a polygon, filled in the fill style; the points follow on
 //                                  the same line ("18 3 x y x y x y") or on the next lines
 //   "20 n"                         fill style of the polygons that follow:
-//                                    0  none: the outline in the current pen
+//                                    0  the paper's colour (the bore of a tube, a hole
+//                                       in a plate), the outline in the current pen
 //                                    10 a tint of the pen's colour, 40 % towards white
 //                                       (arrowheads, diagram areas; the lines drawn over
 //                                       them in the same pen stay visible)
@@ -43,6 +45,11 @@
 //                                       drawing)
 //                                    59 mid blue (the webs of its secondary beams)
 //                                    43 dark grey (its bolts seen end-on)
+//                                    54 pale concrete (the footing of the column base
+//                                       in plan), the outline in the current pen
+//                                    39 concrete, darker (the footing in the view,
+//                                       standing in the soil's grey 2), the outline in
+//                                       the current pen
 //                                    1-9 grey, n tenths dark; any other a light grey
 //   " 6 w"                         line width w in cm of the page (0.01 is a hairline)
 //   " 5 w"                         line width w in the window's units (a wall as thick as it
@@ -68,16 +75,27 @@
 //   "23 b i"                       font of the texts: b 1 bold, i 1 italic
 //   "21 n"                         switch: 1 lines and areas are cut at the frame, 0 not
 //                                  (texts and symbols are never cut)
-//   "49 x y l h a j k «text»"      a label of the weld drawing: the text with the left end of
-//                                  its middle line at (x, y), like "2"; the sizes l and h (cm),
-//                                  the direction a (degrees) and the flags j, k are read and
-//                                  kept out of the picture (the label is set horizontally)
+//   "49 x y l h a j k «text»"      a label of the weld drawing tied to the point (x, y), which
+//                                  lies just off a weld: a is the turn of the label's text
+//                                  (degrees, counter-clockwise on the page), its top towards
+//                                  the weld, so that the free side lies at a - 90 degrees.
+//                                  The label is drawn as on the screen, level: a short leader
+//                                  from the point towards the free side, the text in a white
+//                                  box framed in the pen beyond the leader's end, in the size
+//                                  of the pen's "2" texts. The sizes l and h (cm) and the
+//                                  flags j, k are read and kept out of the picture
 //   " 34 x y Mask_Name"            a symbol of the mask library, drawn as our own: a node
 //                                  circle (Global_Node_Mask and any unknown mask), a circled
 //                                  plus (Circled_Plus_Mask) or a circled minus
 //                                  (Circled_Minus_Mask)
 //   "27 x h %FONT%\file"           a picture of the maker's, x cm from the frame's left edge,
 //                                  h cm high
+//
+// The area factor differs between the programs: the section pages and sketches of typcheck write
+// 1210 (the default), the connection drawings of weldjoint and beamjoint 1710, the sketches and
+// pressure pictures of colbase the picture's area in pixels of 300 dpi divided by 8. The list
+// does not say which, so the program that shows or prints a list sets its factor
+// (Set_OLI_Area_Factor, zorbwin.h), and the printer program is given it as an argument.
 //
 // The blanks in front of a command are not significant. A line that is none of these (an
 // unknown command, a command with too few numbers) is passed over, never shown as text.
@@ -90,7 +108,8 @@
 // outline lines up to a line "0" (each "2 x1 y1 x2 y2 w": a line), and a last "0". The picture
 // is shaded in eight bands from blue (low) to red (high), values above the range darker, values
 // at or below low left white; a legend of the bands with their values stands right of the
-// window. An element naming a node outside the node list is left out.
+// window, and when a value lies above the range, a key of the darker colour stands above the
+// bands with "> high". An element naming a node outside the node list is left out.
 #pragma once
 
 #include <string>
@@ -108,6 +127,7 @@ enum ZW_Draw_Kind {
   ZW_DRAW_TEXT,      // points: x y; text
   ZW_DRAW_BOX_TEXT,  // points: x1 y1 x2 y2; text, align
   ZW_DRAW_SYMBOL,    // points: x y; text: the mask's name
+  ZW_DRAW_LABEL,     // points: x y; text; angle: the direction of its leader
   ZW_DRAW_SHADE,     // points: x y of four corners counter-clockwise; values at them, range
 };
 
@@ -134,6 +154,7 @@ struct ZW_Draw_Primitive {
   std::vector<double> points;
   std::string text;
   int align = 210;
+  double angle = 0.0;  // ZW_DRAW_LABEL: degrees, counter-clockwise on the page
   ZW_Draw_Style style;
   std::vector<double> values;  // ZW_DRAW_SHADE: the value at each corner
   double low = 0.0, high = 1.0;  // ZW_DRAW_SHADE: the value range of the bands
@@ -171,9 +192,17 @@ struct ZW_Draw_Pen {
   bool index;
 };
 ZW_Draw_Pen zw_draw_pen(int pen);
-// The fill colour of a fill style over a pen; false for style 0 (not filled).
-bool zw_draw_fill(int fill, int pen, double rgb[3]);
+// The fill colour of a fill style over a pen.
+void zw_draw_fill(int fill, int pen, double rgb[3]);
+// Whether an area of the fill style is outlined in the pen (style 0 and the footing's 39 and
+// 54); the others get a thin edge in their own colour, which closes the seams between
+// neighbouring areas.
+bool zw_draw_fill_outlined(int fill);
 ZW_Draw_Symbol zw_draw_symbol(const std::string& mask_name);
+
+// The area factor of the area lines read in this process (Set_OLI_Area_Factor sets it).
+constexpr double kZW_Default_Area_Factor = 1210.0;
+double zw_oli_area_factor();
 
 // The numbers of a line of blank-separated decimals ("0 9.4 0 4.5"); false when any word of it
 // is not a finite number or the line is empty.

@@ -318,9 +318,19 @@ void Frame_Size(const Placer& p, const ZW_OLI_Item& item, double& width, double&
   }
 }
 
+// How far the labels of a drawing reach beyond its frame on each side, points (0 where they
+// stay within it).
+struct Reach {
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+};
+// The labels' reach for a frame of width x height points (pass 2 places them).
+Reach Labels_Reach(PangoContext* context, const ZW_OLI_Item& item, double width, double height, double advance);
+
 // 2. the frame of a graphic block at the left margin. A block whose head and frame together are
 //    taller than a page has its head at the top of a page: its frame is made smaller to stand
-//    below the head (down to kMinFrameShare of its size) rather than leave the head alone.
+//    below the head (down to kMinFrameShare of its size) rather than leave the head alone. The
+//    labels of a drawing that reach beyond its frame take their room beside it as well, so that
+//    they stand neither over the block's title nor beyond the content's left edge.
 void Place_Frame(Placer& p, const ZW_OLI_Item& item) {
   double x1 = kContentLeft + p.left;
   double width = 0.0, height = 0.0;
@@ -332,10 +342,12 @@ void Place_Frame(Placer& p, const ZW_OLI_Item& item) {
     width *= room / height;
     height = room;
   }
-  double y = Place(p, x1, x1 + width, height + kFrameGap);
+  const Reach reach = Labels_Reach(p.context, item, width, height, p.advance);
+  x1 = std::max(x1, kContentLeft + reach.left);
+  double y = Place(p, x1 - reach.left, x1 + width + reach.right, reach.top + height + reach.bottom + kFrameGap) + reach.top;
   Current(p).drawn.push_back({DRAWN_FRAME, x1, y, width, height, nullptr, &item.drawing});
   p.frame_top = {static_cast<int>(p.pages.size()) - 1, y};
-  p.y = y + height + kFrameGap;
+  p.y = y + height + reach.bottom + kFrameGap;
   p.lowest = std::max(p.lowest, p.y);
 }
 
@@ -533,6 +545,78 @@ bool Is_Point_Box(double x1, double y1, double x2, double y2) {
   return std::fabs(x2 - x1) < 0.01 && std::fabs(y2 - y1) < 0.01;
 }
 
+// A label of the weld drawing on the page, as the screen places it: a leader from its point in
+// its direction, then its text in a box lying beyond the leader's end (on the side
+// zw_label_side gives); the text in the size of the pen's "2" texts, the leader and the padding
+// in the screen's proportions to it. In points of the page.
+struct Label_Place {
+  std::shared_ptr<PangoLayout> layout;
+  double x, y;    // the point
+  double ex, ey;  // the leader's end
+  Box box;
+  double padding;
+};
+
+Label_Place Place_Label(PangoContext* context, const Frame_Map& map, const ZW_Draw_Primitive& p, double advance) {
+  constexpr double kLeader = 10.0 / 12.0, kPadding = 3.0 / 12.0;  // of the text size
+  const ZW_Draw_Pen pen = zw_draw_pen(p.style.pen);
+  const double size = kZW_Draw_Text_Points * pen.text_scale * map.scale;
+  const ZW_OLI_Line line = zw_oli_decode_line(p.text, pen.bold || p.style.bold ? unsigned{ZW_OLI_BOLD} : 0u);
+  Label_Place label;
+  label.layout = Make_Layout(context, line, size, 0.0, advance);
+  PangoRectangle logical;
+  pango_layout_get_extents(label.layout.get(), nullptr, &logical);
+  label.padding = kPadding * size;
+  const double w = static_cast<double>(logical.width) / PANGO_SCALE + 2.0 * label.padding;
+  const double h = static_cast<double>(logical.height) / PANGO_SCALE + 2.0 * label.padding;
+  const double turn = p.angle * M_PI / 180.0;
+  label.x = map.X(p.points[0]);
+  label.y = map.Y(p.points[1]);
+  label.ex = label.x + kLeader * size * std::cos(turn);
+  label.ey = label.y - kLeader * size * std::sin(turn);
+  int across = 0, down = 0;
+  zw_label_side(p.angle, across, down);
+  const double bx = across > 0 ? label.ex : across < 0 ? label.ex - w : label.ex - w / 2.0;
+  const double by = down < 0 ? label.ey - h : down > 0 ? label.ey : label.ey - h / 2.0;
+  label.box = {bx, by, bx + w, by + h};
+  return label;
+}
+
+// The label drawn: the box white, framed in the pen, the leader, the text.
+void Draw_Label(cairo_t* cr, PangoContext* context, const Frame_Map& map, const ZW_Draw_Primitive& p,
+                double advance) {
+  const Label_Place label = Place_Label(context, map, p, advance);
+  const Box& b = label.box;
+  cairo_rectangle(cr, b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1);
+  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+  cairo_fill_preserve(cr);
+  Set_Pen(cr, p.style.pen);
+  cairo_set_line_width(cr, 0.4 * map.scale);
+  cairo_stroke(cr);
+  cairo_move_to(cr, label.x, label.y);
+  cairo_line_to(cr, label.ex, label.ey);
+  cairo_stroke(cr);
+  cairo_move_to(cr, b.x1 + label.padding, b.y1 + label.padding);
+  pango_cairo_show_layout(cr, label.layout.get());
+}
+
+Reach Labels_Reach(PangoContext* context, const ZW_OLI_Item& item, double width, double height, double advance) {
+  Reach reach;
+  const ZW_Drawing& d = item.drawing;
+  if (d.primitives.empty() || d.left == d.right || d.top == d.bottom) return reach;
+  const Drawn frame{DRAWN_FRAME, 0.0, 0.0, width, height, nullptr, &d};
+  const Frame_Map map{frame, d, d.width_cm > 0.0 ? width / (d.width_cm * kPointsPerCm) : 1.0};
+  for (const ZW_Draw_Primitive& p : d.primitives) {
+    if (p.kind != ZW_DRAW_LABEL) continue;
+    const Box box = Place_Label(context, map, p, advance).box;
+    reach.left = std::max(reach.left, -box.x1);
+    reach.top = std::max(reach.top, -box.y1);
+    reach.right = std::max(reach.right, box.x2 - width);
+    reach.bottom = std::max(reach.bottom, box.y2 - height);
+  }
+  return reach;
+}
+
 // A contour element: the quadrilateral split into cells, each filled in the colour of the value
 // at its middle (interpolated from the corners).
 void Draw_Shade(cairo_t* cr, const Frame_Map& map, const ZW_Draw_Primitive& p) {
@@ -600,13 +684,14 @@ void Draw_Primitive(cairo_t* cr, PangoContext* context, const Frame_Map& map, co
       for (size_t k = 0; k + 1 < v.size(); k += 2) cairo_line_to(cr, map.X(v[k]), map.Y(v[k + 1]));
       cairo_close_path(cr);
       double rgb[3];
-      if (zw_draw_fill(p.style.fill, p.style.pen, rgb)) {
-        // a thin edge in the fill's colour closes the seams between neighbouring areas
-        cairo_set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 0.3);
-      } else {
+      zw_draw_fill(p.style.fill, p.style.pen, rgb);
+      cairo_set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
+      cairo_fill_preserve(cr);
+      if (zw_draw_fill_outlined(p.style.fill)) {
         Set_Pen(cr, p.style.pen);
+      } else {
+        // a thin edge in the fill's colour closes the seams between neighbouring areas
+        cairo_set_line_width(cr, 0.3);
       }
       cairo_stroke(cr);
       break;
@@ -637,6 +722,9 @@ void Draw_Primitive(cairo_t* cr, PangoContext* context, const Frame_Map& map, co
                         (down >= 0 && down <= 2 ? down : 1) * 10, advance);
       break;
     }
+    case ZW_DRAW_LABEL:
+      Draw_Label(cr, context, map, p, advance);
+      break;
     case ZW_DRAW_SHADE:
       Draw_Shade(cr, map, p);
       break;

@@ -1,6 +1,8 @@
 // Starting the printer of output lists and reading its answer; reading an output list.
 #include "platform/zorbwin/oli_printer_process.h"
 
+#include "platform/zorbwin/oli_graphics.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -90,7 +92,9 @@ int zw_run_oli_printer(const char* list_path, const char* pdf_path, std::string&
   }
   std::string list = list_path != nullptr ? list_path : "";
   std::string pdf = pdf_path != nullptr ? pdf_path : "";
-  char* argv[] = {printer.data(), list.data(), pdf.data(), nullptr};
+  char factor[32];
+  snprintf(factor, sizeof factor, "%.17g", zw_oli_area_factor());
+  char* argv[] = {printer.data(), list.data(), pdf.data(), factor, nullptr};
 
   // 2. start it: standard input from /dev/null, so that it can never take a line of the event
   //    stream; standard output into a pipe for its reason; standard error stays ours

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-// Exit codes of the printer program `oli_printer <list> <pdf>`.
+// Exit codes of the printer program `oli_printer <list> <pdf> [<area factor>]`.
 enum ZW_Printer_Exit {
   ZW_PRINTER_PRINTED = 0,         // the PDF is written
   ZW_PRINTER_NOT_WRITTEN = 1,     // the PDF cannot be written; the reason is its output (one line)
   ZW_PRINTER_LIST_UNREADABLE = 2, // the list cannot be read
-  ZW_PRINTER_USAGE = 64           // not two arguments
+  ZW_PRINTER_USAGE = 64           // not two or three arguments, or the factor no positive number
 };
 
 // Opens `path` for reading ("rb") only when it is a regular file (a symbolic link to one is
@@ -29,7 +29,8 @@ bool zw_read_oli_lines(const char* path, std::vector<std::string>& lines);
 std::string zw_oli_printer_path();
 
 // Prints the list `list_path` into `pdf_path` by running the printer program with the two paths
-// as its arguments (no shell; standard input /dev/null, its output read back) and waiting for it.
+// and the area factor of this program's drawings (zw_oli_area_factor) as its arguments (no shell;
+// standard input /dev/null, its output read back) and waiting for it.
 // Returns one of ZW_Printer_Exit's first three codes: ZW_PRINTER_NOT_WRITTEN also when the printer
 // cannot be started or ends otherwise, with the reason in `error`.
 int zw_run_oli_printer(const char* list_path, const char* pdf_path, std::string& error);

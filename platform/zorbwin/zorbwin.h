@@ -368,6 +368,11 @@ void Helpview_(const char* topic);
 int Quick_OLI_View_(const char* component_id, const char* path);
 // Renders an output list into a printable file beside it; returns 0, 1 on failure.
 int Quick_OLI_Print_(const char* component_id, const char* path);
+// The factor by which the program's drawings give their frame's area in the area line of a
+// graphic block (cm² times the factor; oli_graphics.h): the text view and the printer size the
+// frames with it. 1210 until the program sets its own; a factor that is no positive number is
+// not taken.
+void Set_OLI_Area_Factor(double factor);
 
 // --- events ---------------------------------------------------------------------------------
 // The event loop calls `handler` whenever it finds *flag non-zero.

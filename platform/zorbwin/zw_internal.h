@@ -69,6 +69,11 @@ void zw_svg_rect(std::string& svg, int x1, int y1, int x2, int y2, const char* f
                  const char* stroke);
 // Width in pixels of a UTF-8 text in the snapshots' font (an estimate from its advance widths).
 double zw_svg_text_width(std::string_view utf8, double size, bool bold = false);
+// Where the box of a label lies beyond the end of its leader in the direction `angle` (degrees,
+// counter-clockwise, as on paper): across 1 right of the end, -1 left of it, 0 centred on it;
+// down 1 below the end, -1 above it, 0 centred. A leader that runs sideways puts the box beside
+// its end, one that runs up or down centres it there. The screen's and the printer's labels.
+void zw_label_side(double angle, int& across, int& down);
 // How a fitted text is drawn: colour, size in pixels, weight, and a class naming its role
 // (null: none).
 struct ZW_Svg_Look {

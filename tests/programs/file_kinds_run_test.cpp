@@ -14,62 +14,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "tests/support/example_programs.h"
 #include "tests/support/run_program.h"
 #include "tests/support/test_folder.h"
 
 namespace {
-
-const char* const kUnset = "\x01unset";
-
-struct Program_Case {
-  const char* program;
-  const char* name;       // argument 0
-  const char* component;  // the example component in data/example
-  const char* proof_type;
-  const char* plot;       // a fourth argument, or null
-  bool has_input;         // the example has an input file (colbase's starts from the defaults)
-  const char* events;     // compute and view the list, then end with saving
-  const char* save;       // end with saving at once
-};
-
-const Program_Case kPrograms[] = {
-    {TYPCHECK_PROGRAM, "typcheck", "0001", "1", nullptr, true, "5\n8\nspeichern = ja\nok\n", "8\nspeichern = ja\nok\n"},
-    {WELDJOINT_PROGRAM, "weldjoint", "0027", "27", nullptr, true, "5\n8\nspeichern = ja\nok\n",
-     "8\nspeichern = ja\nok\n"},
-    {COLBASE_PROGRAM, "colbase", "0041", "41", "1", false, "7\n10\nspeichern = ja\nok\n", "10\nspeichern = ja\nok\n"},
-    {CRANEBEAM_PROGRAM, "cranebeam", "0032", "32", nullptr, true, "5\npress 6\n8\nspeichern = ja\nok\n",
-     "8\nspeichern = ja\nok\n"},
-    {BEAMJOINT_PROGRAM, "beamjoint", "0016", "16", nullptr, true, "5\n8\nspeichern = ja\nok\n",
-     "8\nspeichern = ja\nok\n"},
-};
-
-std::map<std::string, std::string> Environment_Of(const std::string& folder) {
-  return {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
-          {"TEMP", folder},
-          {"HVR_DATAPATH", folder},
-          {"ZORBWIN_EVENTS", kUnset},
-          {"ZORBWIN_QUIET", kUnset},
-          {"ZORBWIN_SNAPSHOT", kUnset},
-          {"ZORBWIN_SIZE", kUnset},
-          {"ZORB_TEST", kUnset}};
-}
-
-// A folder with the example component's files (its input file when it has one, and the
-// position file).
-std::string Example_Folder(const Program_Case& c, const std::string& name) {
-  const std::string folder = Make_Test_Folder(name + "_" + c.component);
-  const std::string example = std::string(ZORB_SOURCE_DIR) + "/data/example/" + c.component + "/" + c.component;
-  if (c.has_input) Write_File(folder + "/" + c.component + "_05.INP", Read_File(example + "_05.INP"));
-  Write_File(folder + "/" + c.component + "_05.TXT", Read_File(example + "_05.TXT"));
-  return folder;
-}
-
-Run_Result Run_Case(const Program_Case& c, const std::string& folder, const std::string& events,
-                    int timeout_seconds = 30) {
-  std::vector<std::string> arguments = {c.name, c.component, c.proof_type, "5"};
-  if (c.plot != nullptr) arguments.push_back(c.plot);
-  return Run_Program(folder, c.program, arguments, Environment_Of(folder), events, timeout_seconds);
-}
 
 // What stands at a path, without following a final link: 'f' file, 'd' folder, 'p' pipe,
 // 's' socket, 'l' link, '-' nothing.

@@ -108,7 +108,7 @@ void Write_Block_Head(const Weld_Drawing_State& d) {
   fputs("1 0 0\n", f);
   fputs(" Maßstäbliche Darstellung Kehlnahtanschluss\n", f);
   fputs("0 0 0\n", f);
-  fprintf(f, "%d\n", static_cast<int>(1710.0 * d.W * d.H));
+  fprintf(f, "%d\n", static_cast<int>(kWeld_Drawing_Area_Factor * d.W * d.H));
   fprintf(f, "%f %f %f %f\n", d.xmin - 2 * d.u, d.xmax + 4 * d.u, d.ymax + 1.1 * d.u, d.ymin - 1.1 * d.u);
   fputs(" 21 1\n20 58\n", f);
   fprintf(f, "18 %d\n", 4);

@@ -17,6 +17,9 @@ extern int Message_Button_Handle;
 
 constexpr int kContour_Points_27 = 49;
 
+// The area line of the output-list drawing: the picture's area in cm² times this.
+constexpr double kWeld_Drawing_Area_Factor = 1710.0;
+
 // The profile contour of the last drawing in the axes of the weld check (cm): y = -x / 10 and
 // z = y / 10 of the drawing's model point (x to the right, y downwards, mm).
 // Invariant: pairs from contour_count on are 0; contour_count is 49 for the kinds whose weld

@@ -168,6 +168,8 @@ int Read_Component_Record(int (*read_record)(FILE* file, void* record), void* re
 }
 
 void Start_Weld_Program(int argument_count, char* arguments[]) {
+  // the lists are shown and printed with the area factor of the connection drawing
+  Set_OLI_Area_Factor(kWeld_Drawing_Area_Factor);
   // button 3 has nothing to offer
   Start_Connection_Program(argument_count, arguments, kProofType, kInactiveButton3, Run_Weld_Program);
 }

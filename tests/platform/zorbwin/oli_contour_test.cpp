@@ -11,6 +11,7 @@
 #include "platform/zorbwin/oli_layout.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/run_program.h"
 #include "tests/support/text_lines.h"
 
@@ -171,6 +172,39 @@ TEST_F(Oli_Contour_Print, ElementsArePrintedInTheirBandColours) {
   EXPECT_EQ(view.find("LOADNODES"), std::string::npos) << view;
   EXPECT_EQ(view.find("10.000"), std::string::npos) << view;
   EXPECT_EQ(view.find("4 0 "), std::string::npos) << view;
+}
+
+// Values above the range (the pressure above the allowed one) have a key of their own in the
+// legend: their colour above the bands, a band apart, with "> 4.00" beside it, clear of the
+// top band's value. A picture whose values stay within the range keeps the legend of the bands.
+TEST_F(Oli_Contour_Print, ValuesAboveTheRangeHaveAKeyInTheLegend) {
+  const std::vector<std::vector<int>> beyond = {{140, 0, 89}};
+  struct Case {
+    double value;
+    bool keyed;
+  } const cases[] = {{6.0, true}, {4.0, false}};
+  for (const Case& c : cases) {
+    const int pixels = Printed_Pixels(Contour_List(c.value), beyond)[0];
+    const std::vector<Pdf_Word> words = Pdf_Words_Of(folder_ + "/0001_05.pdf");
+    const Pdf_Word *top = nullptr, *sign = nullptr, *above = nullptr;  // (pdftotext writes ">" as "&gt;")
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (words[i].text == "&gt;" && i + 1 < words.size() && words[i + 1].text == "4.00") {
+        sign = &words[i];
+        above = &words[i + 1];
+      } else if (words[i].text == "4.00") {
+        top = &words[i];
+      }
+    }
+    ASSERT_NE(top, nullptr) << c.value;
+    ASSERT_EQ(sign != nullptr, c.keyed) << c.value;
+    std::string view;
+    for (const std::string& line : zw_render_oli(Text_Lines(Contour_List(c.value)), false)) view += line + "\n";
+    EXPECT_EQ(view.find("> 4.00") != std::string::npos, c.keyed) << view;
+    if (!c.keyed) continue;
+    EXPECT_GT(pixels, 0);
+    EXPECT_LT(above->y2 + 1.0, top->y1) << "above the top band's value, clear of it";
+    EXPECT_NEAR(above->x1, sign->x2 + (sign->x2 - sign->x1), 2.0 * (sign->x2 - sign->x1));
+  }
 }
 
 }  // namespace

@@ -72,11 +72,15 @@ TEST(Oli_Graphics, ReadsTheCommandsOfTheSectionPages) {
   EXPECT_EQ(zw_draw_symbol(d.primitives[4].text), ZW_SYMBOL_MINUS);
   EXPECT_EQ(d.primitives[5].kind, ZW_DRAW_TEXT);
   EXPECT_EQ(d.primitives[5].text, "A");
-  // the styles: a pen's tint fills, style 0 does not, every mask name draws a symbol
+  // the styles: a pen's tint fills, style 0 the paper's colour outlined in the pen, every mask
+  // name draws a symbol
   double rgb[3];
-  EXPECT_FALSE(zw_draw_fill(0, 1, rgb));
-  EXPECT_TRUE(zw_draw_fill(10, 1, rgb));
+  zw_draw_fill(0, 1, rgb);
+  EXPECT_EQ(rgb[0] + rgb[1] + rgb[2], 3.0);
+  EXPECT_TRUE(zw_draw_fill_outlined(0));
+  zw_draw_fill(10, 1, rgb);
   EXPECT_NEAR(rgb[0], 0.4, 1e-9);
+  EXPECT_FALSE(zw_draw_fill_outlined(10));
   EXPECT_EQ(zw_draw_symbol("Global_Node_Mask"), ZW_SYMBOL_NODE);
   EXPECT_EQ(zw_draw_symbol("Unbekannt"), ZW_SYMBOL_NODE);
   EXPECT_TRUE(zw_draw_pen(3).index);

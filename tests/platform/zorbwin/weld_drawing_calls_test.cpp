@@ -101,24 +101,37 @@ TEST_F(Weld_Drawing_Calls, BoxLabelLiesBeyondItsLeader) {
   }
 }
 
-TEST(Weld_Graphic_Block, LabelsAreTextsAndTheWeldFillsHaveColours) {
+// A label's text is turned by its angle with its top towards the weld, so its leader runs the
+// other way: a label above the profile (180) points up, one below it ("45.") down and right.
+TEST(Weld_Graphic_Block, LabelsPointAwayFromTheirWeldAndTheWeldFillsHaveColours) {
   std::vector<std::string> lines = {"85500", "-130.0 210.0 244.0 -44.0", "20 44", "18 4", " 0.00 0.00", " 10.00 0.00",
                                     " 10.00 5.00", " 0.00 5.00",
                                     "49 0.000000 -3.333333 1.2 0.2 180 0 1 \xAE" "aw1\xAF",
+                                    "49 0.0 203.1 1.2 0.2 45. 0 1 \xAE" "aw4\xAF",
                                     "49 1.0 2.0 1.2 0.2 45. 0 1",  // no text: passed over
                                     "-1"};
   ZW_Drawing d;
   EXPECT_EQ(zw_read_drawing(lines, 0, d), lines.size());
-  ASSERT_EQ(d.primitives.size(), 2u);
+  ASSERT_EQ(d.primitives.size(), 3u);
   EXPECT_EQ(d.primitives[0].kind, ZW_DRAW_POLYGON);
   EXPECT_EQ(d.primitives[0].style.fill, 44);
-  EXPECT_EQ(d.primitives[1].kind, ZW_DRAW_TEXT);
+  EXPECT_EQ(d.primitives[1].kind, ZW_DRAW_LABEL);
   EXPECT_EQ(d.primitives[1].text, "aw1");
   EXPECT_DOUBLE_EQ(d.primitives[1].points[1], -3.333333);
+  EXPECT_EQ(d.primitives[1].angle, 90.0);
+  EXPECT_EQ(d.primitives[2].text, "aw4");
+  EXPECT_EQ(d.primitives[2].angle, -45.0);
+  int across = 0, down = 0;
+  zw_label_side(d.primitives[1].angle, across, down);
+  EXPECT_EQ(across, 0);
+  EXPECT_EQ(down, -1);
+  zw_label_side(d.primitives[2].angle, across, down);
+  EXPECT_EQ(across, 1);
+  EXPECT_EQ(down, 1);
   double red[3], plate[3], section[3];
-  ASSERT_TRUE(zw_draw_fill(44, 1, red));
-  ASSERT_TRUE(zw_draw_fill(58, 1, plate));
-  ASSERT_TRUE(zw_draw_fill(42, 1, section));
+  zw_draw_fill(44, 1, red);
+  zw_draw_fill(58, 1, plate);
+  zw_draw_fill(42, 1, section);
   EXPECT_GT(red[0], 0.8);
   EXPECT_LT(red[1], 0.2);
   EXPECT_LT(plate[0], plate[2]);  // steel blue-grey
