@@ -161,10 +161,15 @@ int Nachweis_16_Fahnenblech(Nachweis_Record_16* record, FILE* error_file, FILE* 
   if (!(v > 0.0)) Write_ERR_Line(error_file, 0, kFinPlateNoShear_16);
 
   // 5. net web of the secondary beam, 0.9·τ_R,d over h − t − n_z·d_L; no net web at all is
-  //    the overload as well
+  //    the overload as well; an overload that has a utilisation keeps it as the largest one,
+  //    so that the list can close with it
   const double v_r_web = 0.9 * tau_r_d * (h - t - n_z * d_L) * s;
   const double u_v = v_r_web > 0.0 ? v / v_r_web : 0.0;
-  if (!(v_r_web > 0.0) || u_v > 1.0) return Write_ERR_Line(error_file, 1, kFinPlateWebOverload_16);
+  if (!(v_r_web > 0.0) || u_v > 1.0) {
+    out.u_max = static_cast<float>(u_v);
+    out.governing = kCaseWeb;
+    return Write_ERR_Line(error_file, 1, kFinPlateWebOverload_16);
+  }
 
   // 6. moments: torsion from the offset of plate and web, bending at the checked column
   const double m_t = (t_f + s) * v / 2.0;

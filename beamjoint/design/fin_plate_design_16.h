@@ -46,5 +46,6 @@ double Choose_Fin_Plate_Weld_16(double a_req_mm, double a_min_mm);
 // no net plate area or net section modulus, a bolt field without polar moment (a single bolt),
 // a result that is not finite, or an overloaded net web of the secondary beam
 // ("Querkraft  > 0.9*Vz,pl,d", also when its net height h − t − n_z·d_L is not positive). After
-// the overload the bearing flags are all 0.
+// the overload the bearing flags are all 0, and u_max holds the web's utilisation (0 without a
+// net height) with governing 5.
 int Nachweis_16_Fahnenblech(Nachweis_Record_16* record, FILE* error_file, FILE* trace_file);

@@ -84,10 +84,7 @@ void Write_Beam_End(FILE* f, int notch_type, const Angle_IW_Results& o) {
         break;
     }
   }
-  fprintf(f, " \n   ╬bV╬\\d╬r╬b = %.1f kN  %s  V╬\\R,d╬r╬b = %.1f kN╬r", o.v_d,
-          Get_Relation_Sign_LE(o.v_d, o.v_r_notch), o.v_r_notch);
-  fprintf(f, "  %s ╬bAusnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f  %s  1╬r\n", kGlyphArrow, o.u_notch,
-          Get_Relation_Sign_LE(o.u_notch, 1.0f));
+  Write_Beam_End_Utilisation_16(f, o.v_d, o.v_r_notch, o.u_notch);
 }
 
 // The text beside the sketch of the connection of the secondary beam to the angles.
@@ -171,9 +168,21 @@ void Fill_Angle_IW_Header(OLI_Header_16* h, const Nachweis_Record_16* record) {
   h->right_notch_type = record->right_notch.type;
 }
 
+// After the problem report of a check that stopped with a utilisation above 1 (the beam end,
+// or the bolts that cannot carry the shear): the beam end's utilisation when it is the one
+// exceeded, then the failed verdict with the largest utilisation. Nothing when the check found
+// none above 1 (the largest is cleared on entry to the check).
+void Write_Angle_IW_Overload(FILE* list, const Nachweis_Record_16* record) {
+  const Angle_IW_Results& o = record->results.angle_cleats;
+  if (!Is_Failed_Utilisation(o.max_utilisation)) return;
+  Open_OLI_Text_Block(list);
+  if (Is_Failed_Utilisation(o.u_notch)) Write_Beam_End_Utilisation_16(list, o.v_d, o.v_r_notch, o.u_notch);
+  Write_OLI_Verdict(list, o.max_utilisation);
+}
+
 constexpr OLI_List_Type_16 kAngle_IW_List = {
-    Nachweis_16_Winkel_IW, Fill_Angle_IW_Header, Write_OLI_Angle_IW_Data_Page_16,
-    Write_OLI_Angle_IW_Results_16, nullptr,
+    Nachweis_16_Winkel_IW,         Fill_Angle_IW_Header, Write_OLI_Angle_IW_Data_Page_16,
+    Write_OLI_Angle_IW_Results_16, nullptr,              Write_Angle_IW_Overload,
 };
 
 }  // namespace

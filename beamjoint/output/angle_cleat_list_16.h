@@ -18,8 +18,10 @@ int Write_OLI_Angle_IW_Data_Page_16(FILE* file, void* user_data);
 // most 1, else 1.
 int Write_OLI_Angle_IW_Results_16(FILE* list, Nachweis_Record_16* record);
 
-// Writes the list of *record with the design rerun first. Returns 1 when the output list cannot
-// be opened, else 0.
+// Writes the list of *record with the design rerun first; when the design stopped with a
+// utilisation above 1, the problem report is followed by the beam end's utilisation (when it is
+// the one exceeded) and the failed verdict. Returns 1 when the output list cannot be opened,
+// else 0.
 int Write_OLI_16_Winkel_IW(Nachweis_Record_16* record);
 // The forwarder of the base-type table. Returns what Write_OLI_16_Winkel_IW returns.
 int Make_OLI_16_Winkel_IW(Nachweis_Record_16* record);

@@ -6,17 +6,19 @@
 #include "beamjoint/design/angle_design_16.h"
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
+#include "common/oli/report_frame.h"
 #include "common/steel/buckling.h"
 
 namespace {
 
-// The list being written: the record, the side whose blocks run (1 left, 2 right) and the
-// exceeded flag that every utilisation line above 1 sets.
+// The list being written: the record, the side whose blocks run (1 left, 2 right), the
+// exceeded flag that every utilisation line above 1 sets and the largest of those utilisations.
 struct Angle_List {
   FILE* file;
   const Nachweis_Record_16* record;
   int side;
   int exceeded;
+  float largest;
 };
 
 // A fixed name field of the record as a terminated text.
@@ -87,9 +89,16 @@ void Write_Side_Data(FILE* f, const Nachweis_Record_16& r, int side) {
 
 const char* Shear_Name(int side) { return side == 1 ? "V╬\\l,d" : "V╬\\r,d"; }
 
+// A utilisation above 1 sets the exceeded flag and raises the largest one.
+void Note_Utilisation(Angle_List* list, float u) {
+  if (!(u > 1.0f)) return;
+  list->exceeded = 1;
+  if (u > list->largest) list->largest = u;
+}
+
 // One utilisation line in two forms: `normal` up to 1, `exceeded` above it (sets the flag).
 void Utilisation_Line(Angle_List* list, float u, const char* normal, const char* exceeded) {
-  if (u > 1.0f) list->exceeded = 1;
+  Note_Utilisation(list, u);
   fprintf(list->file, u > 1.0f ? exceeded : normal, u, Get_Relation_Sign_LE(u, 1.0f));
 }
 
@@ -266,7 +275,7 @@ void Write_Connection_Block(Angle_List* list) {
             f);
       fprintf(f, "   ╬b               V╬\\w,d╬r = %sV = %.1f kN", kGlyphCapitalDelta, res.delta_v[i]);
       const float u = Ratio(res.delta_v[i], res.v_r_angle_1[i]);
-      if (u > 1.0f) list->exceeded = 1;
+      Note_Utilisation(list, u);
       fprintf(f, "   ╬b V╬\\R,d╬r╬b = %.1f kN ==> Ausnutzung = V╬\\w,d╬r╬b / V╬\\R,d╬r╬b = %4.2f%s",
               res.v_r_angle_1[i], u, u > 1.0f ? "  <==== \n" : "\n");
     }
@@ -278,7 +287,7 @@ void Write_Connection_Block(Angle_List* list) {
             Notch_Of(r, side).s, res.t_w_mm[i]);
     fprintf(f, "   ╬b               V╬\\w,d╬r╬b = %s╬r = %.1f kN", Shear_Name(side), V);
     const float u = Ratio(V, res.v_r_angle_2[i]);
-    if (u > 1.0f) list->exceeded = 1;
+    Note_Utilisation(list, u);
     fprintf(f, "   ╬b V╬\\R,d╬r╬b = %.1f kN ==> Ausnutzung = V╬\\w,d╬r╬b / V╬\\R,d╬r╬b = %4.2f%s",
             res.v_r_angle_2[i], u, u > 1.0f ? " <==== \n" : "\n");
   }
@@ -344,6 +353,7 @@ int Design_Check(Nachweis_Record_16* record, FILE* error_file, FILE* trace_file)
 const OLI_List_Type_16 kAngle_List_Type_16 = {
     Design_Check, Fill_Angle_Header, Write_OLI_Data_Page_16_Winkel, Write_OLI_Results_16_Winkel,
     nullptr,  // the drawing follows when no utilisation exceeds 1
+    nullptr,  // the check never stops
 };
 
 int Write_OLI_Data_Page_16_Winkel(FILE* f, void* data) {
@@ -386,7 +396,7 @@ int Write_OLI_Data_Page_16_Winkel(FILE* f, void* data) {
 
 int Write_OLI_Results_16_Winkel(FILE* f, Nachweis_Record_16* record) {
   const Nachweis_Record_16& r = *record;
-  Angle_List list{f, record, 0, 0};
+  Angle_List list{f, record, 0, 0, 0.0f};
 
   // 1.-3. the blocks of each present side
   if (Left_Present(r)) {
@@ -417,13 +427,15 @@ int Write_OLI_Results_16_Winkel(FILE* f, Nachweis_Record_16* record) {
                           r.results.angles.input_flags[1][kFlagWeldSizes_16] != 0;
   if (weld_sizes) fputs("  ╬b Achtung, es treten unzulässige Schweißnahtdicken auf! \n\n", f);
 
-  // 6. closing statement
+  // 6. closing statement; a utilisation above 1 closes the list with the failed verdict, after
+  //    listed input errors too, since they do not keep the checks from being made
   if (!left_errors && !right_errors) {
     if (list.exceeded != 0 || weld_sizes)
       fputs(" ╬b╬u  Achtung, einzelne Nachweise konnten nicht geführt werden!\n", f);
     else
       fputs(" ╬b╬u  Alle Nachweise wurden erfolgreich geführt!\n", f);
   }
+  Write_OLI_Failed_Verdict(f, list.largest);
   return list.exceeded != 0 ? 1 : 0;
 }
 

@@ -24,6 +24,8 @@ int Write_OLI_16_Winkel_Allgemein(Nachweis_Record_16* record);
 int Write_OLI_Data_Page_16_Winkel(FILE* file, void* record);
 
 // The result blocks of the type-0 list from the results of the design: the blocks of the
-// present sides, the input errors, the weld-size warning and the closing statement. Returns 1
-// when a utilisation line reported a value above 1 (the drawing is then left out), else 0.
+// present sides, the input errors, the weld-size warning, the closing statement and, when a
+// utilisation line reported a value above 1, the failed verdict with the largest of them.
+// Returns 1 when a utilisation line reported a value above 1 (the drawing is then left out),
+// else 0.
 int Write_OLI_Results_16_Winkel(FILE* file, Nachweis_Record_16* record);

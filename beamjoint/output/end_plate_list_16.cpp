@@ -1,6 +1,7 @@
 #include "beamjoint/output/end_plate_list_16.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "beamjoint/design/end_plate_design_16.h"
 #include "beamjoint/design/typified_beam_end_16.h"
@@ -8,6 +9,7 @@
 #include "beamjoint/output/oli_list_frame_16.h"
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
+#include "common/oli/report_frame.h"
 
 namespace {
 
@@ -21,10 +23,7 @@ void Write_Notch_Heading(FILE* file, int type) {
 
 // V_d against V_R,d and the utilisation of the beam end.
 void Write_Beam_End_Utilisation(FILE* file, const End_Plate_Results& r) {
-  fprintf(file, " \n   ╬bV╬\\d╬r╬b = %.1f kN  %s  V╬\\R,d╬r╬b = %.1f kN╬r", r.v_d,
-          Get_Relation_Sign_LE(r.v_d, r.v_r_notch), r.v_r_notch);
-  fprintf(file, "  %s ╬bAusnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f  %s  1╬r\n", kGlyphArrow, r.u_notch,
-          Get_Relation_Sign_LE(r.u_notch, 1.0f));
+  Write_Beam_End_Utilisation_16(file, r.v_d, r.v_r_notch, r.u_notch);
 }
 
 // The line of the governing limit of a notched beam end.
@@ -54,6 +53,25 @@ float Bolt_Utilisation(const End_Plate_Results& r) {
   return r.v_r_d > 0.0f ? Bolt_Force(r) / r.v_r_d : 0.0f;
 }
 
+// The larger of the beam end's and the bolts' utilisation, as the list prints them; a value
+// that is no number is passed over (an infinite one is the larger).
+float Largest_Utilisation(const End_Plate_Results& r) {
+  float largest = 0.0f;
+  for (float u : {static_cast<float>(r.u_notch), Bolt_Utilisation(r)})
+    if (u > largest) largest = u;
+  return largest;
+}
+
+// The largest bolt force against V_R,d, and its utilisation.
+void Write_Bolt_Utilisation(FILE* file, const End_Plate_Results& r) {
+  const float s_d = Bolt_Force(r);
+  const float u_bolt = Bolt_Utilisation(r);
+  fprintf(file, "  ╬bmax. S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r", s_d, Get_Relation_Sign_LE(s_d, r.v_r_d),
+          r.v_r_d);
+  fprintf(file, "   %s ╬bAusnutzung S╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n\n", kGlyphArrow, u_bolt,
+          Get_Relation_Sign_LE(u_bolt, 1.0f));
+}
+
 // The bolt-layout sketch of the rows found.
 struct Sketch {
   const char* ocm_name;
@@ -67,6 +85,9 @@ Sketch Sketch_Of(const End_Plate_Results& r) {
 void Write_Beam_End(FILE* file, const Nachweis_Record_16& record);
 void Write_Sketch_Text(FILE* file, const Nachweis_Record_16& record);
 bool Write_Bolts_And_Closing(FILE* file, const Nachweis_Record_16& record);
+// After the problem report of a check that stopped: the beam end's and the bolts' utilisation
+// that exceed 1, then the failed verdict with the larger; nothing when neither exceeds 1.
+void Write_Overload(FILE* file, const Nachweis_Record_16* record);
 
 }  // namespace
 
@@ -155,16 +176,27 @@ bool Write_Bolts_And_Closing(FILE* file, const Nachweis_Record_16& record) {
     default:
       break;
   }
-  const float s_d = Bolt_Force(r);
-  const float u_bolt = Bolt_Utilisation(r);
-  fprintf(file, "  ╬bmax. S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r", s_d, Get_Relation_Sign_LE(s_d, r.v_r_d),
-          r.v_r_d);
-  fprintf(file, "   %s ╬bAusnutzung S╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n\n", kGlyphArrow, u_bolt,
-          Get_Relation_Sign_LE(u_bolt, 1.0f));
-  const bool held = !(r.u_notch > 1.0f) && !(u_bolt > 1.0f);
-  if (held) fprintf(file, "  ╬bAlle Nachweise wurden erfolgreich geführt!\n");
-  else fprintf(file, " \n ╬bAchtung, einzelne Nachweise konnten nicht geführt werden!\n");
+  Write_Bolt_Utilisation(file, r);
+  const bool held = !(Largest_Utilisation(r) > 1.0f);
+  if (held) {
+    fprintf(file, "  ╬bAlle Nachweise wurden erfolgreich geführt!\n");
+  } else {
+    fprintf(file, " \n ╬bAchtung, einzelne Nachweise konnten nicht geführt werden!\n");
+    Write_OLI_Failed_Verdict(file, Largest_Utilisation(r));
+  }
   return held;
+}
+
+void Write_Overload(FILE* file, const Nachweis_Record_16* record) {
+  const End_Plate_Results& r = record->results.end_plate;
+  if (!Is_Failed_Utilisation(Largest_Utilisation(r))) return;
+  Open_OLI_Text_Block(file);
+  if (Is_Failed_Utilisation(r.u_notch)) Write_Beam_End_Utilisation(file, r);
+  if (Is_Failed_Utilisation(Bolt_Utilisation(r))) {
+    fputs(" \n", file);
+    Write_Bolt_Utilisation(file, r);
+  }
+  Write_OLI_Verdict(file, Largest_Utilisation(r));
 }
 
 // The pieces of the list frame.
@@ -192,7 +224,7 @@ void Fill_Header(OLI_Header_16* header, const Nachweis_Record_16* record) {
 }
 
 constexpr OLI_List_Type_16 kEndPlateList = {Nachweis_16_Stirnplatte_IS, Fill_Header, Data_Page,
-                                            Write_End_Plate_Results_16, nullptr};
+                                            Write_End_Plate_Results_16, nullptr, Write_Overload};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "beamjoint/output/oli_list_frame_16.h"
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
+#include "common/oli/report_frame.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ struct List_Lines {
     va_end(arguments);
   }
 };
+
+// The final statement with the largest utilisation: fulfilled up to 1, else not fulfilled.
+void Write_Fin_Plate_Verdict(List_Lines* out, float u_max) {
+  out->Put(u_max > 1.0f ? "   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis nicht erfüllt!\n"
+                        : "   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis erfüllt!\n",
+           static_cast<double>(u_max), Get_Relation_Sign_LE(u_max, 1.0f), kGlyphArrow);
+}
 
 }  // namespace
 
@@ -120,9 +128,7 @@ int Write_OLI_Results_16_Fahnenblech(FILE* list, const Nachweis_Record_16* recor
           "durch geeignete \n   ╬bMaßnahmen (seitliche Abstützung, Trapezbleche) verhindert "
           "wird.\n\n");
   const bool exceeded = f.u_max > 1.0f;
-  out.Put(exceeded ? "   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis nicht erfüllt!\n"
-                   : "   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis erfüllt!\n",
-          d(f.u_max), Get_Relation_Sign_LE(f.u_max, 1.0f), arrow);
+  Write_Fin_Plate_Verdict(&out, f.u_max);
 
   // 6. distances the bearing rule refused, in the web (cases 1-4) and in the plate (5-8)
   if (f.bearing_flags[0] != 0) {
@@ -168,8 +174,19 @@ int Drawing_Condition(const Nachweis_Record_16* record, int results_written, int
   return results_written == 1 && u_max <= 1.0f ? 1 : 0;
 }
 
+// After the problem report of an overloaded web of the secondary beam: the final statement with
+// the web's utilisation. Nothing when the check stopped without a utilisation above 1.
+void Write_Overload(FILE* list, const Nachweis_Record_16* record) {
+  const float u_max = record->results.fin_plate.u_max;
+  if (!Is_Failed_Utilisation(u_max)) return;
+  Open_OLI_Text_Block(list);
+  List_Lines out{list};
+  out.Put(" \n");
+  Write_Fin_Plate_Verdict(&out, u_max);
+}
+
 constexpr OLI_List_Type_16 kFin_Plate_List = {Nachweis_16_Fahnenblech, Fill_Header, Data_Page,
-                                              Results, Drawing_Condition};
+                                              Results, Drawing_Condition, Write_Overload};
 
 }  // namespace
 

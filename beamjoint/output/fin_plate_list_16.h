@@ -21,7 +21,9 @@ int Write_OLI_Data_Page_16_Fahnenblech(FILE* list, const Nachweis_Record_16* rec
 // distances. Returns 0 when the largest utilisation is at most 1 (single precision), else 1.
 int Write_OLI_Results_16_Fahnenblech(FILE* list, const Nachweis_Record_16* record);
 
-// Writes the component's output list of *record as a fin plate, rerunning the design first.
-// Returns 1 when the list cannot be opened or written, else 0. Make_ forwards to Write_.
+// Writes the component's output list of *record as a fin plate, rerunning the design first; an
+// overloaded web of the secondary beam gives the problem report followed by the final statement
+// with the web's utilisation. Returns 1 when the list cannot be opened or written, else 0.
+// Make_ forwards to Write_.
 int Write_OLI_16_Fahnenblech(Nachweis_Record_16* record);
 int Make_OLI_16_Fahnenblech(Nachweis_Record_16* record);

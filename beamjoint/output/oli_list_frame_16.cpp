@@ -4,6 +4,8 @@
 #include <string.h>
 
 #include "beamjoint/geometry/connection_drawing_16.h"
+#include "common/frame/file_names.h"
+#include "common/oli/glyphs.h"
 
 namespace {
 
@@ -41,12 +43,14 @@ int Write_OLI_List_16(Nachweis_Record_16* record, const OLI_List_Type_16* type) 
   header.table_head = 1;
   type->fill_header(&header, record);
 
-  // 4. header page, then the problem report or the result blocks
+  // 4. header page, then the problem report with what the check found above 1 before it
+  //    stopped, or the result blocks
   int results_written = 0;
   int results_status = 0;
   if (Write_OLI_Header_Page_16(files.list, &header) != 0) {
     if (status != 0) {
       Write_OLI_Problem_Report(files.list, files.error_file);
+      if (type->write_overload != nullptr) type->write_overload(files.list, record);
     } else {
       results_status = type->write_results(files.list, record);
       results_written = 1;
@@ -74,4 +78,11 @@ const char* Right_Shear_Subtitle_16(const Nachweis_Record_16* record) {
 
 const char* List_Beam_Name_16(const Beam_Block_16& beam) {
   return beam.kind == kBeamRolled_16 ? beam.name : "Blechträger     ";
+}
+
+void Write_Beam_End_Utilisation_16(FILE* list, float v_d, float v_r_notch, float u_notch) {
+  fprintf(list, " \n   ╬bV╬\\d╬r╬b = %.1f kN  %s  V╬\\R,d╬r╬b = %.1f kN╬r", v_d,
+          Get_Relation_Sign_LE(v_d, v_r_notch), v_r_notch);
+  fprintf(list, "  %s ╬bAusnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f  %s  1╬r\n", kGlyphArrow, u_notch,
+          Get_Relation_Sign_LE(u_notch, 1.0f));
 }

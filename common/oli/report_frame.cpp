@@ -338,6 +338,24 @@ int Write_OLI_Verdict_Headed(FILE* file, const char* heading, float maximum_util
   return 0;
 }
 
+bool Is_Failed_Utilisation(float utilisation) { return utilisation > 1.0f && std::isfinite(utilisation); }
+
+int Write_OLI_Failed_Verdict(FILE* file, float maximum_utilisation) {
+  if (file == nullptr || !Is_Failed_Utilisation(maximum_utilisation)) return 0;
+  Write_OLI_Verdict(file, maximum_utilisation);
+  return 1;
+}
+
+void Open_OLI_Text_Block(FILE* file) {
+  if (file != nullptr) fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", file);
+}
+
+int Write_OLI_Stopped_Verdict(FILE* file, float maximum_utilisation) {
+  if (file == nullptr || !Is_Failed_Utilisation(maximum_utilisation)) return 0;
+  Open_OLI_Text_Block(file);
+  return Write_OLI_Failed_Verdict(file, maximum_utilisation);
+}
+
 int Write_OLI_Problem_Report(FILE* file, FILE* error_file) {
   if (file == nullptr) return 1;
   fputs(" ╬bEs ist folgendes Problem aufgetreten: ╬r\n", file);

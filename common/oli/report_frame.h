@@ -175,6 +175,21 @@ int Write_OLI_Verdict(FILE* file, float maximum_utilisation);
 // The same verdict line with its own first word: heading "Maximale" gives Write_OLI_Verdict's
 // line, "maximale" the lower-case line of the crane runway girder. Returns 1 without a file.
 int Write_OLI_Verdict_Headed(FILE* file, const char* heading, float maximum_utilisation);
+// True for a utilisation that a failed verdict names: above 1 and a finite number (an infinite
+// one, or no number, is a check that could not be made).
+bool Is_Failed_Utilisation(float utilisation);
+// The failed verdict of a list that closes with a message of its own, or of a check that
+// stopped after it had found a utilisation above 1: Write_OLI_Verdict when the maximum
+// utilisation is a failed one (Is_Failed_Utilisation), nothing otherwise. Returns 1 when the
+// verdict was written, else 0.
+int Write_OLI_Failed_Verdict(FILE* file, float maximum_utilisation);
+// Opens a plain text block ("#SHOWTABLE", "0 0 0", "0 0 -1 -1"), as the text after a problem
+// report needs one; the writer's next "#END_OF_TEXT" closes it. Nothing without a file.
+void Open_OLI_Text_Block(FILE* file);
+// After the problem report of a check that stopped once it had found a utilisation above 1: a
+// text block of its own (closed by the writer's "#END_OF_TEXT") with the failed verdict.
+// Nothing for a maximum utilisation of at most 1. Returns 1 when it wrote, else 0.
+int Write_OLI_Stopped_Verdict(FILE* file, float maximum_utilisation);
 
 // Writes the heading " ╬bEs ist folgendes Problem aufgetreten: ╬r", ends the text block and
 // copies the error file into the list (Copy_ERR_To_OLI). Returns 1 without an output file,

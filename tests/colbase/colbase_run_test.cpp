@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/list_compare.h"
+#include "tests/support/printed_verdict.h"
 #include "tests/support/run_program.h"
 #include "tests/support/svg_texts.h"
 #include "tests/support/temp_files.h"
@@ -375,7 +376,8 @@ TEST_F(Colbase_Run, AFailedCalculationShowsItsErrorListEachTime) {
 // The reviewed output lists (foundation not shown), each also printed: the default tube; a
 // rolled HE300B with shear key whose eccentric second combination lifts the plate and overloads
 // two anchors; a welded two-web section with its coordinates and section values; the default
-// with "Lastkombinationen" off, whose problem lines still reach the summary.
+// with "Lastkombinationen" off, whose problem lines still reach the summary. The printed list of
+// each whose checks fail closes with the failed verdict.
 TEST_F(Colbase_Run, ReviewedOutputLists) {
   const std::map<std::string, std::string> profiles = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}};
   const std::string fixtures = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/colbase/";
@@ -385,11 +387,12 @@ TEST_F(Colbase_Run, ReviewedOutputLists) {
     const char* reviewed;
     const char* input;  // input file of the case, or none
     std::string events;
+    bool failed;  // a check is not met
   } cases[] = {
-      {"default_tube.OLI", nullptr, no_foundation + "7\n" + print},
-      {"rolled_eccentric.OLI", "rolled_eccentric.INP", "7\n" + print},
-      {"welded_box.OLI", "welded_box.INP", "8\nok\n7\n" + print},
-      {"combinations_off.OLI", nullptr, no_foundation + "8\nLastkombinationen = nein\nok\n7\n" + print},
+      {"default_tube.OLI", nullptr, no_foundation + "7\n" + print, true},
+      {"rolled_eccentric.OLI", "rolled_eccentric.INP", "7\n" + print, true},
+      {"welded_box.OLI", "welded_box.INP", "8\nok\n7\n" + print, false},
+      {"combinations_off.OLI", nullptr, no_foundation + "8\nLastkombinationen = nein\nok\n7\n" + print, true},
   };
   for (const auto& c : cases) {
     for (const std::string& name : Component_Files()) unlink((folder_ + "/" + name).c_str());
@@ -400,6 +403,9 @@ TEST_F(Colbase_Run, ReviewedOutputLists) {
     EXPECT_NE(run.output.find("Gedruckt: 0041_05.pdf\n"), std::string::npos) << c.reviewed;
     EXPECT_EQ(File("0041_05.pdf").substr(0, 5), "%PDF-") << c.reviewed;
     Expect_Reviewed_List(File("0041_05.OLI"), Read_File(fixtures + c.reviewed), c.reviewed);
+    if (c.failed)
+      Expect_Failed_Verdict_Closes(Pdf_Layout_Text(folder_ + "/0041_05.pdf"), "→ Der Nachweis konnte +nicht +erfüllt werden !",
+                                   c.reviewed, {"ZUSAMMENFASSUNG"});
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "cranebeam/frame/crane_program.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "tests/support/printed_verdict.h"
 #include "tests/support/run_program.h"
 #include "tests/support/text_lines.h"
 
@@ -175,6 +176,32 @@ TEST_F(Cranebeam_Run, SavedComponentsReopenAndSaveUnchanged) {
     run = Run(kSave);
     EXPECT_EQ(run.exit_code, 1) << run.output;
     EXPECT_EQ(File("0001_05.INP"), saved);
+  }
+}
+
+// Girders under five times their crane loads: the printed list closes with the failed verdict
+// of the largest utilisation.
+TEST_F(Cranebeam_Run, OverloadedGirdersCloseThePrintedListWithTheFailedVerdict) {
+  const std::string fixtures = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/cranebeam/";
+  const struct {
+    const char* input;
+    const char* loads;  // the wheel loads of both travel directions, and five times them
+    const char* overloads;
+  } cases[] = {
+      {"rolled_two_spans.INP", " 80.000000 30.000000 4.000000", " 400.000000 150.000000 4.000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    std::string input = Read_File(fixtures + c.input);
+    int replaced = 0;
+    for (size_t at = input.find(c.loads); at != std::string::npos; at = input.find(c.loads, at + 1), ++replaced)
+      input.replace(at, std::string(c.loads).size(), c.overloads);
+    ASSERT_GT(replaced, 0);
+    Write_File(Path("0001_05.INP"), input);
+    const Run_Result run = Run("6\n" + std::string(kLeave), {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}});
+    ASSERT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos) << run.output;
+    Expect_Failed_Verdict_Closes(Pdf_Layout_Text(Path("0001_05.pdf")),
+                                 "Maximale Ausnutzung +[0-9]+\\.[0-9]{3} +> +1 +→ +Nachweis +nicht +erfüllt\\.", c.input);
   }
 }
 

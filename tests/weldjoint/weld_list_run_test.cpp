@@ -1,13 +1,17 @@
 // weldjoint from the command line on one component of each profile kind: compute-and-view shows
 // the list, print writes a PDF of it, saving writes the input file and the list, and reopening
-// and saving again gives the same bytes. Each list is compared with its reviewed copy.
+// and saving again gives the same bytes. Each list is compared with its reviewed copy. The printed
+// list of an overloaded component closes with the failed verdict.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "tests/support/list_compare.h"
+#include "tests/support/printed_verdict.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -100,6 +104,53 @@ TEST_P(Weld_List_Run, ViewPrintSaveAndReopen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Weld_List_Run, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<List_Case>& info) { return std::string(info.param.name); });
+
+// Components whose member or welds carry more than they may: the reviewed rolled I section
+// (welds at 1.12) and plate girder (member at 1.10), and a round tube and a flat steel under a
+// tension they cannot take.
+const List_Case kOverloads[] = {
+    kCases[0],
+    kCases[1],
+    {"tube_overloaded", 5, 0, "Rohr", 100, 0, 0, 5, 0, {1.1, 600, 0, 0, 0, 0, 0, 75}, 6, 6, 0, 20, 2, 2, 4, {}, {}},
+    {"flat_steel_overloaded", 6, 0, "Flach", 200, 0, 20, 0, 0, {1.1, 1200, 10, 5, 0, 0, 0, 75}, 6, 6, 0, 20, 1, 2, 6,
+     {20, 200, 200, 20}, {6, 6, 6, 6}},
+};
+
+class Weld_List_Verdict : public testing::TestWithParam<List_Case> {};
+
+// The printed list closes with "Achtung, einzelne Nachweise ..." and then the failed verdict,
+// whose value is the largest of the utilisations printed above it.
+TEST_P(Weld_List_Verdict, ThePrintedListClosesWithTheFailedVerdict) {
+  const List_Case& c = GetParam();
+  const std::string folder = Make_Test_Folder(std::string("weld_list_verdict_") + c.name);
+  const std::map<std::string, std::string> env = {
+      {"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
+      {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
+      {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}, {"ZORB_TEST", kUnset}};
+  Write_File(folder + "/0001_05.TXT", "27:Stirnplatte\n");
+  Write_File(folder + "/0001_05.INP", Input_File(c));
+  const Run_Result run = Run_Program(folder, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, env, "6\n8\nok\n");
+  ASSERT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos) << run.output;
+  const std::string text = Pdf_Layout_Text(folder + "/0001_05.pdf");
+  Expect_Failed_Verdict_Closes(text, "Maximale Ausnutzung +[0-9]+\\.[0-9]{3} +> +1 +→ +Nachweis +nicht +erfüllt !", c.name,
+                               {"Achtung, einzelne Nachweise konnten nicht geführt werden!"});
+  const std::vector<std::string> closing = Printed_From_Last_Verdict(text);
+  ASSERT_FALSE(closing.empty());
+  const size_t verdict_at = text.rfind(closing[0]);
+  // the verdict's value is the largest utilisation of the list, rounded as the lines print it
+  double largest = 0.0;
+  const std::string above = text.substr(0, verdict_at);
+  const std::regex utilisation("= +([0-9]+\\.[0-9]{2}) +[<>] +1");
+  for (std::sregex_iterator m(above.begin(), above.end(), utilisation), end; m != end; ++m)
+    largest = std::max(largest, std::stod((*m)[1]));
+  std::smatch value;
+  ASSERT_TRUE(std::regex_search(closing[0], value, std::regex("Ausnutzung +([0-9.]+)")));
+  EXPECT_GT(largest, 1.0) << text;
+  EXPECT_NEAR(std::stod(value[1]), largest, 0.005) << closing[0] << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Overloads, Weld_List_Verdict, testing::ValuesIn(kOverloads),
                          [](const testing::TestParamInfo<List_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

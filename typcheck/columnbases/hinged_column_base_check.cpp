@@ -322,6 +322,7 @@ static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
       out.sigma = F(sigma);
       out.u_plate = 1.0f;
       out.u_bearing = F(sigma / f_cd);
+      out.max_utilisation = F(std::max(1.0, sigma / f_cd));  // for the failed verdict
       NT25_Failure_Marks.overload = 1;
       return stop(Pressure_Line(grade));
     }
@@ -438,6 +439,7 @@ static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
           out.sigma = F(j.sigma);
           out.u_bearing = F(j.u_bearing);
           out.u_plate = F(j.u_plate);
+          out.max_utilisation = F(maximum);  // for the failed verdict
           NT25_Failure_Marks.overload = 1;
           return stop(Pressure_Line(grade));
         }

@@ -67,10 +67,15 @@ int Write_OLI_25(Nachweis_Record_25* record) {
   // a failed check always shows its problem report, also in the short print
   header.table_flag = record->geometry.print_extent != kPrintShort || status != 0 ? 1 : 0;
 
-  // 5. header page; then the results or the problem report
+  // 5. header page; then the results or the problem report, closed by the failed verdict when
+  //    the plate was refused for a utilisation above 1
   if (Write_OLI_Header_Page(files.list, &header) != 0) {
-    if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
-    else Write_OLI_Results_25(files.list, record);
+    if (status != 0) {
+      Write_OLI_Problem_Report(files.list, files.error_file);
+      Write_OLI_Stopped_Verdict(files.list, record->results.max_utilisation);
+    } else {
+      Write_OLI_Results_25(files.list, record);
+    }
     fputs("#END_OF_TEXT\n", files.list);
   }
   // 6. both files closed; the error file stays for the user

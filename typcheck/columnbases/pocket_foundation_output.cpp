@@ -16,12 +16,14 @@ constexpr char kArrow[] = "\x88";
 constexpr char kAlpha[] = "\xBA";
 constexpr char kBeta[] = "\xBB";
 
-// What the data page finds and the results read after it: the method, the method-3 mark and
-// the failure mark (a utilisation above its limit, or a present depth that is too small).
+// What the data page finds and the results read after it: the method, the method-3 mark, the
+// failure mark (a utilisation above its limit, or a present depth that is too small) and the
+// largest utilisation found above its limit, for the failed verdict.
 struct NT26_Output_Marks {
   int method;
   int mang;
   int failure;
+  float largest;
 };
 NT26_Output_Marks g_marks = {};
 
@@ -30,9 +32,17 @@ int Method_Of(const Nachweis_Record_26& r) {
   return m == kPocketMethodKindmann || m == kPocketMethodMang ? m : kPocketMethodDASt;
 }
 
+// A utilisation above its limit raises the largest one.
+void Note_Exceeded(float value) {
+  if (value > g_marks.largest) g_marks.largest = value;
+}
+
 // The relation sign of a utilisation against its limit, marking a failure when it exceeds it.
 const char* Judged(float value, float limit) {
-  if (value > limit) g_marks.failure = 1;
+  if (value > limit) {
+    g_marks.failure = 1;
+    Note_Exceeded(value);
+  }
   return Get_Relation_Sign_LE(value, limit);
 }
 
@@ -85,7 +95,7 @@ int Write_OLI_Data_Page_26(FILE* file, void* user_data) {
   const int method = Method_Of(r);
 
   // 1. marks
-  g_marks = {method, method == kPocketMethodMang ? 1 : 0, 0};
+  g_marks = {method, method == kPocketMethodMang ? 1 : 0, 0, 0.0f};
 
   // 2. section and designation
   fprintf(file, " ╬bProfil:╬r %s\n", r.geometry.profile_name);
@@ -309,7 +319,10 @@ int Write_OLI_Results_26(FILE* file, const Nachweis_Record_26* record) {
       fprintf(file, " ╬bAusnutzung    ╬r(%s╬\\R,d╬r = %5.1f N/mm╬/2╬r   %s╬\\R,d╬r = %5.1f N/mm╬/2╬r)\n",
               kSigma, 10.0f * out.f_y_d, kTau, 10.0f * out.tau_R_d);
       const float u[3] = {out.utilisation[i][0], out.utilisation[i][1], out.utilisation[i][2]};
-      for (int j = 0; j < 3; ++j) exceeded += u[j] > 1.0f ? 1 : 0;
+      for (int j = 0; j < 3; ++j) {
+        exceeded += u[j] > 1.0f ? 1 : 0;
+        if (u[j] > 1.0f) Note_Exceeded(u[j]);
+      }
       fprintf(file, "   %s/%s╬\\R,d╬r = %5.2f  %s  1╬r", kSigma, kSigma, u[0], u[0] > 1.0f ? ">" : "<");
       fprintf(file, "              %s/%s╬\\R,d╬r = %5.2f  %s  1╬r", kTau, kTau, u[1], u[1] > 1.0f ? ">" : "<");
       fprintf(file, "              %s╬\\v╬r/%s╬\\R,d╬r = %5.2f  %s  1╬r", kSigma, kSigma, u[2],
@@ -381,7 +394,8 @@ int Write_OLI_Results_26(FILE* file, const Nachweis_Record_26* record) {
     }
   }
 
-  // 9. verdict
+  // 9. verdict; a check not met by a utilisation above its limit closes with the failed verdict
+  //    of the largest
   constexpr char kNotAll[] = " \n ╬b----> Achtung, einzelne Nachweise konnten nicht geführt werden!\n";
   if (out.error_mark != 0) {
     fputs(kNotAll, file);
@@ -396,6 +410,7 @@ int Write_OLI_Results_26(FILE* file, const Nachweis_Record_26* record) {
     fputs(" \n\n ╬bAlle Nachweise wurden erfolgreich geführt.\n", file);
   } else {
     fputs(kNotAll, file);
+    Write_OLI_Failed_Verdict(file, g_marks.largest);
   }
   return ferror(file) != 0 ? 1 : 0;
 }

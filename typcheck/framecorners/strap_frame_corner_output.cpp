@@ -142,10 +142,15 @@ int Write_OLI_10(Nachweis_Record_10* record, const char* oli_suffix) {
   header.gamma_B = kConcreteFactor;
   header.table_flag = 1;
 
-  // 3. header page, results or the problem report, end; the error file stays for the user
+  // 3. header page, results or the problem report (with the failed verdict of a utilisation
+  //    above 1 that the check found before it stopped), end; the error file stays for the user
   Write_OLI_Header_Page(files.list, &header);
-  if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
-  else Write_OLI_Results_10(files.list, record);
+  if (status != 0) {
+    Write_OLI_Problem_Report(files.list, files.error_file);
+    Write_OLI_Stopped_Verdict(files.list, record->results.util_max);
+  } else {
+    Write_OLI_Results_10(files.list, record);
+  }
   fputs("#END_OF_TEXT\n", files.list);
   return Close_OLI_List_Files(&files);
 }

@@ -347,12 +347,15 @@ int Write_OLI_Results_24(FILE* file, Nachweis_Record_24* record, int from_report
     }
   }
 
-  // 11. the verdict, unless a failure state or the column flange is in doubt
+  // 11. the verdict, unless a failure state or the column flange is in doubt; a too thin column
+  //     flange leaves the checks made, so a utilisation above 1 follows its lines with the
+  //     failed verdict
   const End_Plate_Splice_Flags_24& flags = g_end_plate_splice_flags;
   if (g.mode == 0 && flags.failure_state_error == 0 && flags.column_flange == 0) {
     Write_OLI_Verdict(file, out.max_utilisation);
   } else if (g.mode == 0) {
     fputs(flags.failure_state_error != 0 ? kFailureStateLine : kColumnFlangeLines, file);
+    if (flags.failure_state_error == 0) Write_OLI_Failed_Verdict(file, out.max_utilisation);
   } else {
     if (flags.failure_state_error != 0) fputs(kFailureStateLine, file);
     if (flags.column_flange != 0) fputs(kColumnFlangeLines, file);

@@ -157,9 +157,11 @@ int Write_OLI_Results_1(FILE* file, const Nachweis_Record_1* record) {
             Get_Relation_Sign_LE(out.bolt_utilisation, 1.0f));
   }
 
-  // 8. too small distances take the place of the verdict
+  // 8. too small distances take the place of the verdict; a utilisation above 1 still closes
+  //    the list with the failed one
   if (out.spacing_warning == 1) {
     fputs(" \n ╬bAchtung, es traten unzulässige Rand- bzw. Schraubenabstände auf!\n", file);
+    Write_OLI_Failed_Verdict(file, out.max_utilisation);
   } else {
     Write_OLI_Verdict(file, out.max_utilisation);
   }

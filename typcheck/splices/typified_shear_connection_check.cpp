@@ -265,8 +265,12 @@ int Check_Notch(Nachweis_Record_23* record, Shear_Connection_Work_23* w) {
   // 9. design basis 1 seeks the admissible force: no present force from here on
   if (basis_1) w->V = 0.0;
 
-  // 10. the force against zul Q; a resistance of zero or less never passes
+  // 10. the force against zul Q; a resistance of zero or less never passes. The force and the
+  //     utilisation stay also when it fails, for the list's failed verdict
   const double ratio = Utilisation_23(w->V, zul_Q);
+  out.V_used = To_Record(w->V);
+  out.beam_utilisation = To_Record(ratio);
+  out.eta_max = To_Record(ratio);
   if (ratio > 1.0) {
     switch (type == 0 ? 0 : flags.governing_notch_check) {
       case 2:
@@ -281,10 +285,6 @@ int Check_Notch(Nachweis_Record_23* record, Shear_Connection_Work_23* w) {
     }
   }
 
-  // 11. results of the stage
-  out.V_used = To_Record(w->V);
-  out.beam_utilisation = To_Record(ratio);
-  out.eta_max = To_Record(ratio);
   return 0;
 }
 

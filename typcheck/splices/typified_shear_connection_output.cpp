@@ -55,6 +55,16 @@ void Write_Beam_Utilisation(FILE* oli, const Nachweis_Record_23& r) {
           out.beam_utilisation, Get_Relation_Sign_LE(out.beam_utilisation, 1.0f));
 }
 
+// After the problem report of a check that stopped with a utilisation above 1: the beam's
+// utilisation when it is the one exceeded, then the failed verdict with the largest.
+void Write_OLI_Overload_23(FILE* oli, const Nachweis_Record_23& r) {
+  const float eta_max = r.results.eta_max;
+  if (!Is_Failed_Utilisation(eta_max)) return;
+  Open_OLI_Text_Block(oli);
+  if (Is_Failed_Utilisation(r.results.beam_utilisation) && !Basis_1(r)) Write_Beam_Utilisation(oli, r);
+  Write_OLI_Verdict(oli, eta_max);
+}
+
 // Adapters for the sketch blocks of the report frame.
 int Secondary_Beam_Text(FILE* oli, void* record) {
   return Write_OLI_Angle_Secondary_Beam_23(oli, static_cast<const Nachweis_Record_23*>(record));
@@ -105,8 +115,12 @@ int Write_OLI_23(Nachweis_Record_23* record) {
 
   // 4. header page; the short list ends with it, 5. the full list goes on
   if (Write_OLI_Header_Page(oli, &header) != 0) {
-    if (status != 0) Write_OLI_Problem_Report(oli, files.error_file);
-    else Write_OLI_Results_23(oli, record, 1);
+    if (status != 0) {
+      Write_OLI_Problem_Report(oli, files.error_file);
+      Write_OLI_Overload_23(oli, *record);
+    } else {
+      Write_OLI_Results_23(oli, record, 1);
+    }
     fputs("#END_OF_TEXT\n", oli);
   }
 
@@ -300,6 +314,7 @@ int Write_OLI_Results_23(FILE* oli, const Nachweis_Record_23* record, int flag) 
     failures += Write_OLI_Bolt_Capacity_23(oli, record);
     if (failures > 0) {
       fputs(" \n ╬bAchtung, einzelne Nachweise konnten nicht geführt werden!\n", oli);
+      Write_OLI_Failed_Verdict(oli, out.eta_max);
     } else {
       fputs("  ╬bAlle Nachweise wurden erfolgreich geführt!\n", oli);
     }

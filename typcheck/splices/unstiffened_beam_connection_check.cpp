@@ -127,7 +127,10 @@ int Check_Support(Results_Part_22& out, const Beam_Section& a, double c, double 
   const double tau_rd = f_yd / std::sqrt(3.0);
   // 1. shear of beam A
   const double q_zul = kShearFactor * tau_rd * a.s * (a.h - a.t);
-  if (V > q_zul) return Write_ERR_Line(error_file, 1, kShearTooLarge);
+  if (V > q_zul) {
+    if (q_zul > 0.0) Update_Maximum(V / q_zul, &out.eta_max);  // for the list's failed verdict
+    return Write_ERR_Line(error_file, 1, kShearTooLarge);
+  }
   // 2. spreading length and effective bearing width
   const double a_y = Spreading_Length(a);
   const double c_eff = std::min(c, kSupportWidthLimit * a.t);

@@ -213,8 +213,12 @@ int Write_OLI_22(Nachweis_Record_22* record) {
 
   // 5. header page, 6. the end of the results or the problem report, 7. end
   Write_OLI_Header_Page(oli, &header);
-  if (status != 0) Write_OLI_Problem_Report(oli, files.error_file);
-  else Write_OLI_Results_22(oli, record, status);
+  if (status != 0) {
+    Write_OLI_Problem_Report(oli, files.error_file);
+    Write_OLI_Stopped_Verdict(oli, record->results.eta_max);
+  } else {
+    Write_OLI_Results_22(oli, record, status);
+  }
   fputs("#END_OF_TEXT\n", oli);
 
   // The error file stays for the user.

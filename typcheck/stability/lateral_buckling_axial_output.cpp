@@ -246,10 +246,15 @@ int Write_OLI_Results_7(FILE* file, const Nachweis_Record_7* record) {
   }
 
   // 7. an exceeded width-to-thickness limit: the warning stands in place of the verdict, as
-  //    no success may be reported beside it; 8. otherwise the verdict
+  //    no success may be reported beside it, but a utilisation above 1 follows it with the
+  //    failed verdict; 8. otherwise the verdict
   const bool bt_exceeded = out.bt_web > out.bt_web_limit || out.bt_upper > out.bt_upper_limit ||
                            out.bt_lower > out.bt_lower_limit;
-  if (bt_exceeded) fputs("\n ╬bAchtung, Grenzverhältnis b/t überschritten!\n", file);
-  else Write_OLI_Verdict(file, out.max_utilisation);
+  if (bt_exceeded) {
+    fputs("\n ╬bAchtung, Grenzverhältnis b/t überschritten!\n", file);
+    Write_OLI_Failed_Verdict(file, out.max_utilisation);
+  } else {
+    Write_OLI_Verdict(file, out.max_utilisation);
+  }
   return ferror(file) != 0 ? 1 : 0;
 }

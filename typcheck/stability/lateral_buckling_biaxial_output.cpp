@@ -312,8 +312,13 @@ int Write_OLI_Results_9(FILE* file, const Nachweis_Record_9* record) {
   }
 
   // 15. an exceeded flange or web limit: the warning stands in place of the verdict, as no
-  //     success may be reported beside it
-  if (bt_exceeded) fputs(" \n ╬bAchtung, Grenzverhältnis b/t überschritten!\n", file);
-  else Write_OLI_Verdict(file, out.max_utilisation);
+  //     success may be reported beside it, but a utilisation above 1 follows it with the
+  //     failed verdict
+  if (bt_exceeded) {
+    fputs(" \n ╬bAchtung, Grenzverhältnis b/t überschritten!\n", file);
+    Write_OLI_Failed_Verdict(file, out.max_utilisation);
+  } else {
+    Write_OLI_Verdict(file, out.max_utilisation);
+  }
   return ferror(file) != 0 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // Lateral-torsional buckling with uniaxial bending: the output list.
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
@@ -358,11 +359,23 @@ int Write_OLI_Results_8(FILE* file, const Nachweis_Record_8* record) {
   if (bt_exceeded) fputs(" \n ╬bAchtung, Grenzverhältnis b/t überschritten!", file);
 
   // 13. closing: the verdict only where nothing stands against it; an exceeded capacity, a
-  //     failed β_M or an exceeded width-to-thickness limit writes no success beside its message
+  //     failed β_M or an exceeded width-to-thickness limit writes no success beside its message,
+  //     but a utilisation above 1 closes the message of the capacity or of the limit with the
+  //     failed verdict, the capacity's own ratios N/N_pl,d, V/V_pl,d and M/M_pl,d* counted (a
+  //     failed β_M leaves no usable utilisation)
   const char* capacity = Capacity_Message(out.capacity_reason);
   if (capacity != nullptr) fputs(capacity, file);
   const bool beta_M_failed = !hollow && !(out.beta_M > 0.0f);
-  if (capacity == nullptr && !beta_M_failed && !bt_exceeded) Write_OLI_Verdict(file, out.max_utilisation);
-  else if (bt_exceeded && capacity == nullptr) fputs("\n", file);
+  if (capacity == nullptr && !beta_M_failed && !bt_exceeded) {
+    Write_OLI_Verdict(file, out.max_utilisation);
+  } else {
+    if (bt_exceeded && capacity == nullptr) fputs("\n", file);
+    float largest = out.max_utilisation;
+    if (capacity != nullptr) {
+      for (float ratio : {out.n_ratio, out.v_ratio, out.m_ratio})
+        if (ratio > largest) largest = ratio;
+    }
+    if (!beta_M_failed) Write_OLI_Failed_Verdict(file, largest);
+  }
   return ferror(file) != 0 ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
@@ -34,6 +35,15 @@ const char* Ratio_Sign(float utilisation) {
   if (utilisation <= 1.0f) return "<";
   ++Exceeded_Check_Count;
   return ">";
+}
+
+// The largest of the six utilisations of the profile and of the welds; a utilisation that is no
+// number is passed over.
+float Largest_Utilisation(const Nachweis_Record_27& r) {
+  float largest = 0.0f;
+  for (float u : {r.util_sigma, r.util_tau, r.util_sigma_v, r.util_w_sigma, r.util_w_tau, r.util_w_v})
+    if (u > largest) largest = u;
+  return largest;
 }
 
 // The weld sizes of the data page: rows of three thicknesses (a_w1 ...), then rows of three
@@ -437,9 +447,11 @@ void Write_OLI_Weld_Results_27(FILE* file, const Nachweis_Record_27* record) {
   // 7. thickness warnings
   Write_Thickness_Warnings(file, kind);
 
-  // 9. verdict: a check not met, or all met without a warning; a warning alone gives none
-  if (Exceeded_Check_Count != 0)
+  // 9. verdict: a check not met, closed by the failed verdict with the largest utilisation, or
+  //    all met without a warning; a warning alone gives none
+  if (Exceeded_Check_Count != 0) {
     fputs("\n ╬b╬u  Achtung, einzelne Nachweise konnten nicht geführt werden!\n", file);
-  else if (st.any_warning == 0)
+    Write_OLI_Failed_Verdict(file, Largest_Utilisation(r));
+  } else if (st.any_warning == 0)
     fputs("\n ╬bAlle erforderlichen Spannungsnachweise wurden erfolgreich geführt!╬r\n", file);
 }

@@ -29,6 +29,7 @@ int Write_OLI_Data_Page_27(FILE* file, void* user_data);
 void Write_OLI_Results_27(FILE* file, const Nachweis_Record_27* record);
 // The member section: dimensions, section values, stresses and utilisations. Returns 0.
 int Write_OLI_Profile_Results_27(FILE* file, const Nachweis_Record_27* record);
-// The weld group, then its stresses, utilisations, thickness warnings and the closing verdict,
-// or the block of a serious input error (results not usable).
+// The weld group, then its stresses, utilisations, thickness warnings and the closing verdict
+// (a check not met adds the failed verdict line with the largest of the six utilisations), or
+// the block of a serious input error (results not usable).
 void Write_OLI_Weld_Results_27(FILE* file, const Nachweis_Record_27* record);

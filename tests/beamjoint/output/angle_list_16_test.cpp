@@ -41,6 +41,10 @@ const std::string kNotAll = " ╬b╬u  Achtung, einzelne Nachweise konnten nich
 const std::string kInputErrors = "  ╬b╬u  Achtung, es wurden folgende Fehler in den Eingabedaten gefunden:\n\n";
 const std::string kWeldSizes = "  ╬b Achtung, es treten unzulässige Schweißnahtdicken auf! \n\n";
 const std::string kMainBeamBearing = " ╬bNachweis Lochleibungsspannungen im Hauptträger \n";
+// The failed verdict that closes a list with a utilisation above 1, the largest being u.
+std::string Failed_Verdict(const char* u) {
+  return std::string(" \n ╬bMaximale Ausnutzung  ") + u + "  >  1   \x88  Nachweis ╬_nicht erfüllt╬r╬B !\n";
+}
 
 class Angle_List_16 : public Component_Folder_Test {
  protected:
@@ -101,7 +105,7 @@ const List_Case kCases[] = {
     // = 43.28 kN by the pitch of the inner bolts; S_d = 71.6 kN on the left, 85.1 kN in the web
     {"UtilisationAboveOne", [](Nachweis_Record_16* r) { r->v_left = 500; },
      {"Ausnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = 1.654 > 1 <==== ╬r\n",
-      "S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = 1.966 > 1  <==== ╬r\n\n\n", kNotAll},
+      "S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = 1.966 > 1  <==== ╬r\n\n\n", kNotAll + Failed_Verdict("1.966")},
      {kAllMet},
      false},
     {"InputErrorsSuppressTheClosingLines",
@@ -112,7 +116,9 @@ const List_Case kCases[] = {
      },
      {kInputErrors + "    Schraubenabstand e zu klein!  (Linke Trägerseite)\n"
                      "    Die Länge der Ausklinkung reicht nicht aus!  (Linke Trägerseite)\n"
-                     "    Schraubenabstand e zu klein!  (Rechte Trägerseite)\n"},
+                     "    Schraubenabstand e zu klein!  (Rechte Trägerseite)\n",
+      // the checks were made: the failed verdict closes the list all the same
+      Failed_Verdict("2.453") + "#END_OF_TEXT\n"},
      {kAllMet, kNotAll},
      false},
     // without the left notch the right first bolt lies 5 mm above its angle top (e_1 =

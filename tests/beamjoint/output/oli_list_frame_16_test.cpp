@@ -83,7 +83,7 @@ TEST_P(List_Frame_16, BlocksAndDrawing) {
   g_results_calls = 0;
   g_condition_calls = 0;
   const OLI_List_Type_16 type{Stand_In_Check, Stand_In_Header, Stand_In_Data_Page,
-                              Stand_In_Results, c.custom_condition ? Draw_Always : nullptr};
+                              Stand_In_Results, c.custom_condition ? Draw_Always : nullptr, nullptr};
   Nachweis_Record_16 record = Default_Record_16;
   Fill_Material5_Entry_16(&record.material);
   Derive_Bolt_Part(&record.bolts);
@@ -138,7 +138,7 @@ TEST_F(List_Frame_16_Files, ListThatCannotBeOpenedWritesNothing) {
   ASSERT_EQ(mkdir("0001_01.OLI", 0755), 0);  // a folder in the list's place
   g_check_status = 0;
   g_results_calls = 0;
-  const OLI_List_Type_16 type{Stand_In_Check, Stand_In_Header, nullptr, Stand_In_Results, nullptr};
+  const OLI_List_Type_16 type{Stand_In_Check, Stand_In_Header, nullptr, Stand_In_Results, nullptr, nullptr};
   Nachweis_Record_16 record = Default_Record_16;
   EXPECT_EQ(Write_OLI_List_16(&record, &type), 1);
   EXPECT_EQ(g_results_calls, 0);

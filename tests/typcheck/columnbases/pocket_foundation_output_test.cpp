@@ -97,6 +97,7 @@ TEST_F(Pocket_Foundation_Output, ClosingTextsOfTheSpecialCases) {
   list = List_Of(&r);
   EXPECT_TRUE(Has(list, "   erf. f = 54.1 cm  >  vorh. f = 50.0 cm\n")) << list;
   EXPECT_TRUE(Has(list, "----> Achtung, einzelne Nachweise konnten nicht gef\x81hrt werden!")) << list;
+  EXPECT_FALSE(Has(list, "Maximale Ausnutzung")) << "no utilisation above 1\n" << list;
 
   // the search that ends at 2 m with the steel failing at the fixing point
   r = Pocket_Column(1, 16, 1.5f, 2000.0f, 150.0f, 80.0f);
@@ -119,7 +120,11 @@ TEST_F(Pocket_Foundation_Output, ClosingTextsOfTheSpecialCases) {
   r.geometry.b_p = 124.0f;
   list = List_Of(&r);
   EXPECT_TRUE(Has(list, "max \xCC\xCE\\B\xCEr/zul\xCC\xCE\\B\xCEr =  1.20 > 1")) << list;
-  EXPECT_TRUE(Has(list, "----> Achtung, einzelne Nachweise konnten nicht gef\x81hrt werden!")) << list;
+  // the closing warning, then the failed verdict with the largest utilisation
+  EXPECT_TRUE(Has(list, "----> Achtung, einzelne Nachweise konnten nicht gef\x81hrt werden!\n \n \xCE"
+                        "bMaximale Ausnutzung  1.198"))
+      << list;
+  EXPECT_TRUE(Has(list, "  >  1   \x88  Nachweis \xCE_nicht erf\x81llt\xCEr\xCE" "B !\n#END_OF_TEXT")) << list;
 }
 
 }  // namespace

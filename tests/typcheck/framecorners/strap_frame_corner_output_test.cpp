@@ -3,6 +3,7 @@
 // written.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -213,6 +214,26 @@ TEST_F(Strap_Frame_Corner_Output, ProblemReportWhenTheCheckStops) {
   EXPECT_TRUE(Has(list, " \xCE" "bRiegelquerschnitt\n   \xCE" "bProfil:\xCE" "r HE300A\n")) << list;
   EXPECT_FALSE(Has(list, "Materialdaten"));
   EXPECT_TRUE(Has(Read_Whole(folder_ + "/0001_05.ERR"), "Streckgrenze Riegel"));
+}
+
+// A shear panel of a very soft column stays overloaded when its web thickening runs out: the
+// check stops after it, and the problem report closes with the failed verdict of the largest
+// utilisation found.
+TEST_F(Strap_Frame_Corner_Output, PanelThatStaysOverloadedClosesTheProblemReportWithTheFailedVerdict) {
+  Nachweis_Record_10 r = Example();
+  r.material.entry2 = {14, 240, 0, 215, 10, 4, 0, "Sondermaterial"};
+  const std::string list = List_Of(&r);
+  ASSERT_TRUE(Has(list, " Schub >1\n")) << list;
+  const float u = r.results.util_max;
+  ASSERT_GT(u, 1.0f);
+  char verdict[160];
+  snprintf(verdict, sizeof verdict,
+           "#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \n \xCE" "bMaximale Ausnutzung  %.3f  >  1   \x88  Nachweis "
+           "\xCE_nicht erf\x81llt\xCEr\xCE" "B !\n#END_OF_TEXT\n",
+           u);
+  const std::string tail = verdict;
+  ASSERT_GE(list.size(), tail.size());
+  EXPECT_EQ(list.substr(list.size() - tail.size()), tail) << list;
 }
 
 TEST_F(Strap_Frame_Corner_Output, DataPageOfTypifiedSectionsAndNotes) {

@@ -153,6 +153,13 @@ TEST_F(Tension_Splice_Output, SpacingWarningTakesThePlaceOfTheVerdict) {
       " \n \xCE" "bAchtung, es traten unzulässige Rand- bzw. Schraubenabstände auf!\n";
   EXPECT_EQ(text.substr(text.size() - warning.size()), warning);
   EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
+
+  // a utilisation above 1 is not hidden by the warning: the failed verdict follows it
+  r.results.max_utilisation = 1.2f;
+  text = Results_Of(r);
+  const std::string failed =
+      warning + " \n \xCE" "bMaximale Ausnutzung  1.200  >  1   \x88  Nachweis \xCE_nicht erfüllt\xCEr\xCE" "B !\n";
+  EXPECT_EQ(text.substr(text.size() - failed.size()), failed);
 }
 
 TEST_F(Tension_Splice_Output, DataPageNotesThickPlatesAndSpecialMaterial) {

@@ -205,7 +205,8 @@ TEST_F(Unstiffened_Beam_Connection_Check, FailedChecksReportTheirReason) {
   } const cases[] = {
       {"profile A unknown", "IPE999", "IPE400", 1, 100, 200, "Profil des Trägers A nicht bekannt", 0},
       {"profile B unknown", "IPE500", "XYZ", 2, 0, 200, "Profil des Trägers B nicht bekannt", 0},
-      {"support shear", "IPE500", "IPE400", 1, 100, 600, "Querkraft des Trägers A > zul Q", 0},
+      // zul Q = 0.9 · 24/1.1/√3 · 1.02 · (50 - 1.6) = 559.69 kN: 600 kN is 1.072 of it
+      {"support shear", "IPE500", "IPE400", 1, 100, 600, "Querkraft des Trägers A > zul Q", 1.072026},
       {"support without width", "IPE500", "IPE400", 1, 0, 200, "Auflagerbreite cA <= 0", 0},
       {"support negative width", "IPE500", "IPE400", 1, -10, 200, "Auflagerbreite cA <= 0", 0},
       // σ = 200 / 12.401 / 0.5 = 32.25 kN/cm² > 21.82

@@ -243,22 +243,27 @@ TEST_F(Unstiffened_Beam_Connection_Output, RelationSignsOfTheChecks) {
   EXPECT_NE(text.find("Nachweis \xCE_nicht erfüllt"), std::string::npos) << text;
 }
 
-TEST_F(Unstiffened_Beam_Connection_Output, FailedCheckListsItsReasonsAndNoVerdict) {
+// A check that stops lists its reasons after the data page's material; one that stopped on a
+// limit it had computed closes with the failed verdict of that utilisation, one that computed
+// nothing has no verdict at all (it would read "erfüllt").
+TEST_F(Unstiffened_Beam_Connection_Output, FailedCheckListsItsReasonsAndOnlyAComputedOverloadItsVerdict) {
   struct Case {
     const char* name;
     void (*spoil)(Nachweis_Record_22*);
     const char* reason;
+    const char* verdict;  // the failed verdict, or none
   } const cases[] = {
-      // nothing computed: a verdict here would read "erfüllt"
+      // nothing computed
       {"unknown profile", [](Nachweis_Record_22* r) { Set_Geometry_22(r, "IPE999", "IPE400", 1, 100); },
-       " Profil des Trägers A nicht bekannt\n"},
+       " Profil des Trägers A nicht bekannt\n", nullptr},
       {"no steel", [](Nachweis_Record_22* r) { r->material = kDefault_Nachweis_Record_22.material; },
-       " Streckgrenze <= 0; Stahlsorte wählen!\n"},
+       " Streckgrenze <= 0; Stahlsorte wählen!\n", nullptr},
       {"no bearing width", [](Nachweis_Record_22* r) { r->geometry.width_c = 0; },
-       " Auflagerbreite cA <= 0\n"},
-      // a check that failed on its limit
+       " Auflagerbreite cA <= 0\n", nullptr},
+      // a check that failed on its limit: V = 400 kN against max F,R,d of the support web
       {"web too weak", [](Nachweis_Record_22* r) { r->loads.v_d = 400; },
-       "  keine rippenlose Lasteinleitung am Träger A möglich da Q > max F,R,d\n"},
+       "  keine rippenlose Lasteinleitung am Träger A möglich da Q > max F,R,d\n",
+       " \n \xCE" "bMaximale Ausnutzung  1.279  >  1   \x88  Nachweis \xCE_nicht erfüllt\xCEr\xCE" "B !\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,16 +272,19 @@ TEST_F(Unstiffened_Beam_Connection_Output, FailedCheckListsItsReasonsAndNoVerdic
     ASSERT_EQ(Nachweis_22(&r, nullptr, nullptr), 0);
     c.spoil(&r);
     const std::string list = List_Of(&r);
-    EXPECT_EQ(list.find("Maximale Ausnutzung"), std::string::npos) << list;
-    EXPECT_EQ(list.find("erfüllt"), std::string::npos) << list;
+    EXPECT_EQ(list.find("Maximale Ausnutzung") != std::string::npos, c.verdict != nullptr) << list;
+    EXPECT_EQ(list.find("Nachweis erfüllt"), std::string::npos) << list;
     EXPECT_EQ(list.find("Nachweise\n"), std::string::npos) << list;
     EXPECT_EQ(list.find("Trägerabmessungen"), std::string::npos) << list;
-    // the material lines end the data page; the frame closes its block, the reasons follow
-    const std::string tail = std::string("N/mm\xCE/2\xCE" "r\n") +
-                             "#END_OF_TEXT\n#OLIYPOS 4 0.00\n#OLIMARGINS 1 0.00 0.00\n"
-                             " \xCE" "bEs ist folgendes Problem aufgetreten: \xCE" "r\n"
-                             "#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n" +
-                             c.reason + "#END_OF_TEXT\n#END_OF_TEXT\n";
+    // the material lines end the data page; the frame closes its block, the reasons follow, then
+    // the block of the failed verdict
+    std::string tail = std::string("N/mm\xCE/2\xCE" "r\n") +
+                       "#END_OF_TEXT\n#OLIYPOS 4 0.00\n#OLIMARGINS 1 0.00 0.00\n"
+                       " \xCE" "bEs ist folgendes Problem aufgetreten: \xCE" "r\n"
+                       "#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n" +
+                       c.reason + "#END_OF_TEXT\n";
+    if (c.verdict != nullptr) tail += std::string("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n") + c.verdict;
+    tail += "#END_OF_TEXT\n";
     ASSERT_GE(list.size(), tail.size());
     EXPECT_EQ(list.substr(list.size() - tail.size()), tail) << list;
     EXPECT_NE(list.find(" \xCE" "bMaterialdaten (Stahl, "), std::string::npos) << list;

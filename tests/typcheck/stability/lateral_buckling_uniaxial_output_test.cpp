@@ -67,13 +67,16 @@ TEST_F(Lateral_Buckling_Uniaxial_Output, ReviewedListEndingWithACapacityReason) 
   Expect_Reviewed("capacity_exceeded.INP", "capacity_exceeded_08.OLI");
 }
 
-// A hollow section whose shear exceeds its capacity closes with the message and no verdict.
-TEST_F(Lateral_Buckling_Uniaxial_Output, HollowSectionWithACapacityReasonWritesNoVerdict) {
+// A hollow section whose shear exceeds its capacity closes with the message and the failed
+// verdict of that ratio, V_d/V_pl,d = 2.179, its buckling being met (0.846).
+TEST_F(Lateral_Buckling_Uniaxial_Output, HollowSectionWithACapacityReasonClosesWithTheFailedVerdict) {
   Nachweis_Record_8 r = Read("round_tube.INP");
   r.loads.V_1_d = 300.0f;
   const std::string list = List_Of(&r);
-  EXPECT_TRUE(Has(list, " \n \xCE" "bAchtung, die Querkraft Vd kann nicht aufgenommen werden!\n")) << list;
-  EXPECT_FALSE(Has(list, kVerdict)) << list;
+  EXPECT_TRUE(Has(list, " \n \xCE" "bAchtung, die Querkraft Vd kann nicht aufgenommen werden!\n"
+                        " \n \xCE" "bMaximale Ausnutzung  2.179  >  1   \x88  Nachweis \xCE_nicht erf\x81llt\xCEr\xCE" "B !\n"))
+      << list;
+  EXPECT_EQ(Count(list, kVerdict), 1u) << list;
   EXPECT_EQ(Count(list, "F\x81r Hohlprofile ist keine Biegedrillknickuntersuchung erforderlich"), 1u);
 }
 

@@ -1,5 +1,6 @@
-// The output list of the welded connection: the utilisation signs and the closing verdict, the
-// thickness warnings and the block of a serious input error on records whose results are filled
+// The output list of the welded connection: the utilisation signs and the closing verdict (with
+// the failed verdict of the largest utilisation when a check is not met), the thickness
+// warnings and the block of a serious input error on records whose results are filled
 // by hand; the data page's forces and weld sizes; the header page and its weld sketches; and
 // the whole list with its drawing block after the end mark.
 #include <gtest/gtest.h>
@@ -57,6 +58,10 @@ std::string Data_Page_Of(Nachweis_Record_27 r) {
 
 const std::string kSuccess = "\n \xCE" "bAlle erforderlichen Spannungsnachweise wurden erfolgreich geführt!\xCE" "r\n";
 const std::string kNotMet = "\n \xCE" "b\xCE" "u  Achtung, einzelne Nachweise konnten nicht geführt werden!\n";
+// The failed verdict with the largest utilisation u (printed with three decimals).
+std::string Failed_Verdict(const char* u) {
+  return std::string(" \n \xCE" "bMaximale Ausnutzung  ") + u + "  >  1   \x88  Nachweis \xCE_nicht erfüllt\xCEr\xCE" "B !\n";
+}
 
 struct Verdict_Case {
   const char* name;
@@ -71,12 +76,14 @@ struct Verdict_Case {
 };
 
 const Verdict_Case kVerdicts[] = {
-    {"AllMet", 0.5f, 0.5f, {}, 0, true, false, {" 0.50  <  1"}, {">  1"}},
+    {"AllMet", 0.5f, 0.5f, {}, 0, true, false, {" 0.50  <  1"}, {">  1", "Maximale Ausnutzung"}},
     // exactly 1.00 is met; 1.001 prints 1.00 too but is not
     {"ExactlyOneIsMet", 1.0f, 1.0f, {}, 0, true, false, {"R,d\xCE" "r =  1.00  <  1"}, {">  1"}},
-    {"AboveOneIsNotMet", 1.001f, 0.5f, {}, 1, false, true, {"R,d\xCE" "r =  1.00  >  1"}, {}},
-    {"WeldAboveOne", 0.5f, 1.2f, {}, 1, false, true, {"w,R,d\xCE" "r =  1.20  >  1\xCE" "r\n"}, {}},
-    {"NoNumberIsNotMet", 0.5f, NAN, {}, 1, false, true, {"nan  >  1"}, {}},
+    // a check not met closes with the failed verdict of the largest utilisation
+    {"AboveOneIsNotMet", 1.001f, 0.5f, {}, 1, false, true, {"R,d\xCE" "r =  1.00  >  1", kNotMet + Failed_Verdict("1.001")}, {}},
+    {"WeldAboveOne", 0.5f, 1.2f, {}, 1, false, true, {"w,R,d\xCE" "r =  1.20  >  1\xCE" "r\n", Failed_Verdict("1.200")}, {}},
+    // no number: not met, but there is no utilisation for a verdict
+    {"NoNumberIsNotMet", 0.5f, NAN, {}, 1, false, true, {"nan  >  1"}, {"Maximale Ausnutzung"}},
     // a thickness warning alone gives no verdict at all
     {"PlateWarningAlone", 0.5f, 0.5f, {1, 0, 1, 0, 0, 0, 0, 0}, 0, false, false,
      {"\n \xCE" "b\xCE" "u  Zulässige Nahtdicke 0.7t überschritten! (Anschlussplatte)\n"}, {}},
@@ -84,7 +91,8 @@ const Verdict_Case kVerdicts[] = {
      {"0.7t überschritten! (Flansch)\n", "0.7t überschritten! (Steg)\n"}, {"Anschlussplatte"}},
     // the largest thickness reached replaces every other warning
     {"LargestThicknessReached", 1.5f, 0.5f, {1, 1, 1, 0, 0, 0, 0, 0}, 1, false, true,
-     {"\n \xCE" "b\xCE" "u Achtung, maximal  ausführbare Nahtdicke von 30mm erreicht! \n \xCE" "b\xCE" "u  Lastabtrag nicht möglich!\n"},
+     {"\n \xCE" "b\xCE" "u Achtung, maximal  ausführbare Nahtdicke von 30mm erreicht! \n \xCE" "b\xCE" "u  Lastabtrag nicht möglich!\n",
+      Failed_Verdict("1.500")},
      {"0.7t"}},
     // a serious input error: no weld stresses, no utilisations of the welds, no verdict
     {"InputErrorWithoutShearWeld", 0.5f, 0.5f, {0, 0, 0, 0, 0, 1, 1, 0}, 0, false, false,
@@ -103,7 +111,7 @@ TEST_P(Weld_Output_Verdict, SignsCountAndVerdict) {
   Weld_Check_Status = c.status;
   const std::string list = Results_Of(r);
   EXPECT_EQ(Exceeded_Check_Count, c.exceeded) << list;
-  EXPECT_EQ(Count(list, ">  1"), static_cast<size_t>(c.exceeded)) << list;
+  EXPECT_EQ(Count(list, ">  1\xCE" "r"), static_cast<size_t>(c.exceeded)) << list;  // utilisation lines
   EXPECT_EQ(list.find(kSuccess) != std::string::npos, c.success) << list;
   EXPECT_EQ(list.find(kNotMet) != std::string::npos, c.not_met) << list;
   for (const std::string& text : c.present) EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
