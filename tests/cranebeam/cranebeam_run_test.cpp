@@ -14,6 +14,7 @@
 #include "platform/zorbwin/zw_internal.h"
 #include "tests/support/run_program.h"
 #include "tests/support/svg_texts.h"
+#include "tests/support/temp_files.h"
 #include "tests/support/text_lines.h"
 
 namespace {
@@ -318,8 +319,8 @@ TEST_F(Cranebeam_Run, ViewerScreensShowThePlotsWithTheirNumbersAndTheTableInColu
   std::map<std::string, std::string> plots;  // by title, the last screen of each
   std::string table;
   for (const std::string& svg : Snapshots_In(snapshots)) {
-    for (const Svg_Placed_Text& t : Placed_Texts_Of(svg))
-      if (t.css_class == "plot-title") plots[t.text] = svg;
+    for (const Svg_Text& t : Texts_Of(svg))
+      if (t.css_class == "plot-title") plots[t.plain] = svg;
     if (svg.find("class=\"table\"") != std::string::npos) table = svg;
   }
   struct Plot {
@@ -336,10 +337,10 @@ TEST_F(Cranebeam_Run, ViewerScreensShowThePlotsWithTheirNumbersAndTheTableInColu
   for (const auto& [title, expected_curves, comments] : expected) {
     ASSERT_EQ(plots.count(title), 1u) << title;
     const std::string& svg = plots[title];
-    const std::vector<Svg_Placed_Text> texts = Placed_Texts_Of(svg);
+    const std::vector<Svg_Text> texts = Texts_Of(svg);
     auto has = [&](const std::string& text, const char* css = "plot-text") {
-      for (const Svg_Placed_Text& t : texts)
-        if (t.css_class == css && t.text.rfind(text, 0) == 0) return true;
+      for (const Svg_Text& t : texts)
+        if (t.css_class == css && t.plain.rfind(text, 0) == 0) return true;
       return false;
     };
     for (const char* comment : comments) EXPECT_TRUE(has(comment, "plot-comment")) << title << ": " << comment;
@@ -356,14 +357,14 @@ TEST_F(Cranebeam_Run, ViewerScreensShowThePlotsWithTheirNumbersAndTheTableInColu
     }
     int labels = 0, scale_values = 0;
     double axis_y = 0.0;
-    for (const Svg_Placed_Text& t : texts)
-      if (t.text == "x in m") axis_y = t.y;
-    for (const Svg_Placed_Text& t : texts) {
+    for (const Svg_Text& t : texts)
+      if (t.plain == "x in m") axis_y = t.y;
+    for (const Svg_Text& t : texts) {
       if (t.css_class != "plot-text") continue;
-      if (t.text.rfind("extr.", 0) == 0 || t.text.rfind("max. U", 0) == 0) ++labels;
+      if (t.plain.rfind("extr.", 0) == 0 || t.plain.rfind("max. U", 0) == 0) ++labels;
       char* end = nullptr;
-      strtod(t.text.c_str(), &end);
-      if (!t.text.empty() && *end == '\0' && t.y < axis_y - 25) ++scale_values;
+      strtod(t.plain.c_str(), &end);
+      if (!t.plain.empty() && *end == '\0' && t.y < axis_y - 25) ++scale_values;
     }
     EXPECT_EQ(curves, expected_curves) << title << listed;
     EXPECT_EQ(labels, curves) << title;

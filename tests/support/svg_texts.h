@@ -1,50 +1,16 @@
-// Test support: the texts of a screen snapshot (SVG) with their height and colour, and a folder
-// of stand-in pictures for the window layer.
+// Test support: the texts of a screen snapshot (SVG) with their place, colour and class, the
+// lines set in the fixed-pitch font cell by cell, and a folder of stand-in pictures for the
+// window layer.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <dirent.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
-
-// One <text> element of a snapshot: its y, its fill ("#rrggbb") and its content.
-struct Svg_Text {
-  int y;
-  std::string fill, text;
-};
-
-// The texts of a snapshot in the order drawn.
-inline std::vector<Svg_Text> Texts_Of(const std::string& svg) {
-  std::vector<Svg_Text> texts;
-  for (size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
-    const size_t end = svg.find("</text>", at);
-    const std::string element = svg.substr(at, end - at);
-    Svg_Text t;
-    const size_t y = element.find(" y=\"");
-    t.y = atoi(element.c_str() + y + 4);
-    const size_t fill = element.find("fill=\"");
-    t.fill = element.substr(fill + 6, 7);
-    t.text = element.substr(element.find('>') + 1);
-    texts.push_back(t);
-  }
-  return texts;
-}
-
-// The first text that reads `text`; null when there is none.
-inline const Svg_Text* Find_Text(const std::vector<Svg_Text>& texts, const std::string& text) {
-  for (const Svg_Text& t : texts)
-    if (t.text == text) return &t;
-  return nullptr;
-}
 
 // The text of an SVG element's content with its markup dropped and the entities read.
 inline std::string Svg_Content(const std::string& element) {
@@ -69,24 +35,48 @@ inline double Svg_Number(const std::string& tag, const std::string& name, double
   return at == std::string::npos ? otherwise : atof(tag.c_str() + at + name.size() + 3);
 }
 
-// A text of a snapshot with the left end of its baseline, its class and its content without
-// markup.
-struct Svg_Placed_Text {
-  double x, y;
-  std::string css_class, text;
+// One <text> element of a snapshot: the left end of its baseline, its fill ("#rrggbb"), its
+// class (empty when none), its content as written and that content without markup.
+struct Svg_Text {
+  int y;
+  std::string fill, text;
+  double x;
+  std::string css_class, plain;
 };
-inline std::vector<Svg_Placed_Text> Placed_Texts_Of(const std::string& svg) {
-  std::vector<Svg_Placed_Text> texts;
+
+// The text value of attribute `name` in an element's opening tag; empty without it.
+inline std::string Svg_Attribute(const std::string& tag, const std::string& name) {
+  const size_t at = tag.find(" " + name + "=\"");
+  if (at == std::string::npos) return "";
+  const size_t from = at + name.size() + 3;
+  return tag.substr(from, tag.find('"', from) - from);
+}
+
+// Calls f(opening tag, content) for every <text> element of a snapshot, in the order drawn.
+template <typename F>
+void For_Each_Svg_Text(const std::string& svg, F f) {
   for (size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
-    const size_t end = svg.find("</text>", at);
-    const std::string element = svg.substr(at, end - at);
-    const std::string tag = element.substr(0, element.find('>'));
-    const size_t css = tag.find("class=\"");
-    texts.push_back({Svg_Number(tag, "x", 0.0), Svg_Number(tag, "y", 0.0),
-                     css == std::string::npos ? "" : tag.substr(css + 7, tag.find('"', css + 7) - css - 7),
-                     Svg_Content(element.substr(element.find('>') + 1))});
+    const std::string element = svg.substr(at, svg.find("</text>", at) - at);
+    const size_t open = element.find('>');
+    f(element.substr(0, open), element.substr(open + 1));
   }
+}
+
+// The texts of a snapshot in the order drawn.
+inline std::vector<Svg_Text> Texts_Of(const std::string& svg) {
+  std::vector<Svg_Text> texts;
+  For_Each_Svg_Text(svg, [&](const std::string& tag, const std::string& content) {
+    texts.push_back({static_cast<int>(Svg_Number(tag, "y", 0.0)), Svg_Attribute(tag, "fill"), content,
+                     Svg_Number(tag, "x", 0.0), Svg_Attribute(tag, "class"), Svg_Content(content)});
+  });
   return texts;
+}
+
+// The first text that reads `text`; null when there is none.
+inline const Svg_Text* Find_Text(const std::vector<Svg_Text>& texts, const std::string& text) {
+  for (const Svg_Text& t : texts)
+    if (t.text == text) return &t;
+  return nullptr;
 }
 
 // A line drawn in the fixed-pitch font: its y, class and characters, each with the x where its
@@ -121,52 +111,27 @@ struct Svg_Fixed_Line {
 // the advance of a character in font sizes.
 inline std::vector<Svg_Fixed_Line> Fixed_Pitch_Lines_Of(const std::string& svg, double pitch) {
   std::vector<Svg_Fixed_Line> lines;
-  for (size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
-    const size_t end = svg.find("</text>", at);
-    const std::string element = svg.substr(at, end - at);
-    const std::string tag = element.substr(0, element.find('>'));
-    if (tag.find("Mono") == std::string::npos) continue;
-    Svg_Fixed_Line line;
-    line.y = static_cast<int>(Svg_Number(tag, "y", 0.0));
-    const size_t css = tag.find("class=\"");
-    if (css != std::string::npos) line.css_class = tag.substr(css + 7, tag.find('"', css + 7) - css - 7);
+  For_Each_Svg_Text(svg, [&](const std::string& tag, const std::string& content) {
+    if (Svg_Attribute(tag, "font-family").find("Mono") == std::string::npos) return;
+    Svg_Fixed_Line line{static_cast<int>(Svg_Number(tag, "y", 0.0)), Svg_Attribute(tag, "class"), {}};
     const double step = pitch * Svg_Number(tag, "font-size", 12.0);
-    for (size_t span = element.find("<tspan"); span != std::string::npos; span = element.find("<tspan", span + 1)) {
-      const std::string span_tag = element.substr(span, element.find('>', span) - span);
-      const size_t open = element.find('>', span) + 1;
-      const std::string content = Svg_Content(element.substr(open, element.find("</tspan>", span) - open));
+    for (size_t span = content.find("<tspan"); span != std::string::npos; span = content.find("<tspan", span + 1)) {
+      const size_t open = content.find('>', span) + 1;
+      const std::string span_tag = content.substr(span, open - 1 - span);
+      const std::string text = Svg_Content(content.substr(open, content.find("</tspan>", span) - open));
       const double x = Svg_Number(span_tag, "x", 0.0);
       const bool shifted = span_tag.find("baseline-shift") != std::string::npos;
       int k = 0;
-      for (size_t b = 0; b < content.size(); ++k) {
+      for (size_t b = 0; b < text.size(); ++k) {
         size_t n = 1;
-        while (b + n < content.size() && (static_cast<unsigned char>(content[b + n]) & 0xC0) == 0x80) ++n;
-        line.cells.push_back({x + k * step, content.substr(b, n), shifted});
+        while (b + n < text.size() && (static_cast<unsigned char>(text[b + n]) & 0xC0) == 0x80) ++n;
+        line.cells.push_back({x + k * step, text.substr(b, n), shifted});
         b += n;
       }
     }
     lines.push_back(line);
-  }
+  });
   return lines;
-}
-
-// The snapshots of a folder (screen_0001.svg ...) in the order written.
-inline std::vector<std::string> Snapshots_In(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* dir = opendir(folder.c_str())) {
-    while (dirent* entry = readdir(dir))
-      if (std::string(entry->d_name).find(".svg") != std::string::npos) names.push_back(entry->d_name);
-    closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
-  std::vector<std::string> snapshots;
-  for (const std::string& name : names) {
-    std::ifstream in(folder + "/" + name);
-    std::stringstream whole;
-    whole << in.rdbuf();
-    snapshots.push_back(whole.str());
-  }
-  return snapshots;
 }
 
 // A folder "pictures" in `folder` holding a stand-in file `name` (the layer only needs it to

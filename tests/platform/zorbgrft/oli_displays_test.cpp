@@ -83,11 +83,11 @@ TEST_F(OLI_Displays, PlotIsReadLaidOutAndShownAsTextAndSvg) {
   // value scale, the two curves with a mark at each extreme, the supports under them
   std::vector<std::string> texts;
   int numbers = 0;
-  for (const Svg_Placed_Text& t : Placed_Texts_Of(svg)) {
-    texts.push_back(t.text);
+  for (const Svg_Text& t : Texts_Of(svg)) {
+    texts.push_back(t.plain);
     char* end = nullptr;
-    strtod(t.text.c_str(), &end);
-    if (t.css_class == "plot-text" && !t.text.empty() && *end == '\0' && t.text.find(".00") == std::string::npos)
+    strtod(t.plain.c_str(), &end);
+    if (t.css_class == "plot-text" && !t.plain.empty() && *end == '\0' && t.plain.find(".00") == std::string::npos)
       ++numbers;
   }
   for (const char* shown : {"Extremale Spannungen und Ausnutzung", "Mit Kommentar", "extr. σx LK H", "in kN/cm2",
