@@ -1,6 +1,7 @@
 // Tables and XY plots shown in a sheet: laid out in an area, activated into the sheet being
 // edited, listed on its screen text and drawn into the snapshots.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,7 +20,7 @@ struct XY_Plot {
 namespace {
 
 constexpr int kLinePixels = 16;   // a table line in the area
-constexpr int kCurvePixels = 60;  // the least height of a curve's strip
+constexpr int kTableTextSize = 12;
 
 // --- laying out and showing -------------------------------------------------------------------
 
@@ -73,14 +74,25 @@ std::vector<std::string> Table_Lines(const OLI_Table& table) {
   return zw_render_oli(table.lines, false);
 }
 
+// The runs of a line from its character `column` on, at most `cells` characters.
+std::vector<ZW_OLI_Run> Runs_In_View(const std::vector<ZW_OLI_Run>& runs, int column, int cells) {
+  std::vector<ZW_OLI_Run> out;
+  int at = 0;  // characters up to the one looked at
+  for (const ZW_OLI_Run& run : runs) {
+    std::string kept;
+    for (size_t k = 0; k < run.utf8.size(); ++k) {
+      if ((static_cast<unsigned char>(run.utf8[k]) & 0xC0) != 0x80) ++at;
+      if (at > column && at - column <= cells) kept += run.utf8[k];
+    }
+    if (!kept.empty()) out.push_back({kept, run.style});
+  }
+  return out;
+}
+
 // A UTF-8 line without its first `column` characters.
 std::string From_Column(const std::string& line, int column) {
-  size_t at = 0;
-  for (int skipped = 0; at < line.size() && skipped < column; ++skipped) {
-    ++at;
-    while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;
-  }
-  return line.substr(at);
+  const std::vector<ZW_OLI_Run> shown = Runs_In_View({{line, 0}}, column, INT_MAX);
+  return shown.empty() ? "" : shown[0].utf8;
 }
 
 std::string Table_Screen(const OLI_Table& table) {
@@ -96,16 +108,20 @@ std::string Table_Screen(const OLI_Table& table) {
   return out;
 }
 
+// The lines in the fixed-pitch font with their markup, so that the columns of the list line up;
+// what runs past the right edge is cut there (the user scrolls sideways).
 void Table_Svg(const OLI_Table& table, std::string& svg) {
   const ZG_Display& p = table.place;
   zw_svg_rect(svg, p.x1, p.y1, p.x2, p.y2, "#ffffff", "#808080");
-  const std::vector<std::string> lines = Table_Lines(table);
+  if (table.lines.empty()) return;
+  const std::vector<ZW_OLI_Line> lines = zw_render_oli_lines(table.lines);
   const int visible = std::max(1, (p.y2 - p.y1) / kLinePixels);
   const int count = static_cast<int>(lines.size());
   const int first = First_Shown(p.first, count, visible);
+  const int cells = static_cast<int>((p.x2 - p.x1 - 8) / (kZW_Fixed_Pitch * kTableTextSize));
   for (int k = first; k < std::min(count, first + visible); ++k)
-    zw_svg_runs(svg, p.x1 + 4, p.y1 + 13 + kLinePixels * (k - first), {{From_Column(lines[k], p.second), 0}},
-                {"#000000", 12, false, "table"}, p.x2 - p.x1 - 8);
+    zw_svg_fixed_pitch_runs(svg, p.x1 + 4, p.y1 + 13 + kLinePixels * (k - first),
+                            Runs_In_View(lines[k].runs, p.second, cells), {"#000000", kTableTextSize, false, "table"});
 }
 
 // --- plots: reading ---------------------------------------------------------------------------
@@ -128,9 +144,36 @@ bool Next_File_Line(FILE* file, std::string& line) {
 
 std::string Plain(const std::string& cp850) { return zw_to_utf8(cp850, ZW_MARKUP_PLAIN); }
 
-int Visible_Curves(const XY_Plot& plot) {
-  return std::max(1, (plot.place.y2 - plot.place.y1 - 20) / kCurvePixels);
+// The plot in its area: the title and the comments, under them the strips of the curves in view
+// and the x axis. The strips share the height; each holds at least its text lines.
+constexpr int kPlotTitleSize = 12, kPlotCommentSize = 11, kPlotTextSize = 10;
+constexpr int kPlotLine = 12;     // pitch of the drawing's text lines
+constexpr int kPlotLabels = 230;  // the label column
+constexpr int kPlotInset = 6;
+constexpr double kPlotRight = 24.0;  // room right of the diagram for the x value of its end
+constexpr double kPixelsPerCm = 96.0 / 2.54;  // line widths and dashes of the drawing
+
+struct Plot_Place {
+  int drawing_top;     // screen y of the drawing's top
+  ZW_XY_Frame frame;   // in pixels
+};
+
+Plot_Place Place_Plot(const XY_Plot& plot) {
+  const ZG_Display& p = plot.place;
+  const int head = 20 + (kPlotCommentSize + 3) * static_cast<int>(plot.data.comments.size()) + 6;
+  ZW_XY_Frame frame{kPlotLabels, std::max(1.0, p.x2 - p.x1 - kPlotLabels - 6.0 - kPlotRight), 1.0, kPlotInset, kPlotLine, true,
+                    0, 1};
+  const int count = static_cast<int>(plot.data.curves.size());
+  const int least = static_cast<int>(zw_xy_least_strip(plot.data, frame));
+  const int room = p.y2 - 4 - (p.y1 + head) - static_cast<int>(zw_xy_axis_height(frame));
+  const int visible = std::clamp(room / least, 1, std::max(count, 1));
+  frame.first = static_cast<size_t>(First_Shown(p.first, count, visible));
+  frame.count = static_cast<size_t>(visible);
+  frame.strip = std::max(room / visible, least);
+  return {p.y1 + head, frame};
 }
+
+int Visible_Curves(const XY_Plot& plot) { return static_cast<int>(Place_Plot(plot).frame.count); }
 
 std::string Plot_Screen(const XY_Plot& plot) {
   const ZW_XY_Plot& data = plot.data;
@@ -143,67 +186,74 @@ std::string Plot_Screen(const XY_Plot& plot) {
   const int last = std::min(count, first + Visible_Curves(plot));
   out += "    Kurven " + std::to_string(count == 0 ? 0 : first + 1) + "-" + std::to_string(last) + " von " +
          std::to_string(count) + "\n";
-  for (int c = first; c < last; ++c) out += "    " + Plain(zw_xy_curve_line(data.curves[c])) + "\n";
+  for (int c = first; c < last; ++c) out += "    " + Plain(zw_xy_curve_line(data, data.curves[c])) + "\n";
   return out;
 }
 
-void Polyline(std::string& svg, const std::vector<double>& xs, const std::vector<double>& xe,
-              const std::vector<double>& start, const std::vector<double>& end, int (*to_x)(double, const XY_Plot&),
-              const XY_Plot& plot, double lower, double upper, int top, int bottom, const char* colour) {
-  if (start.empty() || upper <= lower) return;
-  auto to_y = [&](double v) {
-    return static_cast<int>(bottom - (std::clamp(v, lower, upper) - lower) / (upper - lower) * (bottom - top));
-  };
-  svg += "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" points=\"";
-  for (size_t k = 0; k < start.size(); ++k) {
-    svg += std::to_string(to_x(xs[k], plot)) + "," + std::to_string(to_y(start[k])) + " ";
-    svg += std::to_string(to_x(xe[k], plot)) + "," + std::to_string(to_y(end[k])) + " ";
-  }
-  svg += "\"/>\n";
+std::string Pen_Colour(int pen) {
+  const ZW_Draw_Pen p = zw_draw_pen(pen);
+  char text[8];
+  snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<int>(p.red * 255.0 + 0.5),
+           static_cast<int>(p.green * 255.0 + 0.5), static_cast<int>(p.blue * 255.0 + 0.5));
+  return text;
 }
 
-int Plot_X(double x, const XY_Plot& plot) {
-  const ZG_Display& p = plot.place;
-  const double span = plot.data.x_last - plot.data.x_first;
-  const int left = p.x1 + 150, right = p.x2 - 10;
-  if (!(span > 0.0)) return left;
-  return static_cast<int>(left + (x - plot.data.x_first) / span * (right - left));
+// The primitives of a plot's drawing, in pixels from (x0, y0): lines, texts at their middle
+// line, texts aligned to a point, and the marks of the extremes.
+void Drawing_Svg(std::string& svg, const ZW_Drawing& d, int x0, int y0) {
+  char buffer[300];
+  for (const ZW_Draw_Primitive& p : d.primitives) {
+    const std::vector<double>& v = p.points;
+    const std::string colour = Pen_Colour(p.style.pen);
+    const ZW_Svg_Look look{colour.c_str(), kPlotTextSize, false, "plot-text"};
+    switch (p.kind) {
+      case ZW_DRAW_LINE: {
+        std::string dash;
+        for (double part : p.style.dash) dash += (dash.empty() ? "" : ",") + std::to_string(part * kPixelsPerCm);
+        snprintf(buffer, sizeof buffer,
+                 "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"%.2f\"%s%s%s/>\n",
+                 x0 + v[0], y0 + v[1], x0 + v[2], y0 + v[3], colour.c_str(),
+                 std::max(1.0, p.style.width_cm * kPixelsPerCm), dash.empty() ? "" : " stroke-dasharray=\"",
+                 dash.c_str(), dash.empty() ? "" : "\"");
+        svg += buffer;
+        break;
+      }
+      case ZW_DRAW_TEXT:
+        zw_svg_markup_text(svg, static_cast<int>(x0 + v[0]), static_cast<int>(y0 + v[1] + 0.35 * kPlotTextSize), p.text,
+                           look, 0);
+        break;
+      case ZW_DRAW_BOX_TEXT: {
+        const double width = zw_svg_markup_width(p.text, look);
+        const int across = p.align / 100;
+        const double x = across == 3 ? v[0] - width : across == 1 ? v[0] : v[0] - 0.5 * width;
+        zw_svg_markup_text(svg, static_cast<int>(x0 + x), static_cast<int>(y0 + v[1] + 0.35 * kPlotTextSize), p.text,
+                           look, 0);
+        break;
+      }
+      case ZW_DRAW_SYMBOL:
+        snprintf(buffer, sizeof buffer,
+                 "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3\" fill=\"#ffffff\" stroke=\"%s\" stroke-width=\"1.5\"/>\n",
+                 x0 + v[0], y0 + v[1], colour.c_str());
+        svg += buffer;
+        break;
+      default: break;  // a plot draws nothing else
+    }
+  }
 }
 
 void Plot_Svg(const XY_Plot& plot, std::string& svg) {
   const ZG_Display& p = plot.place;
   zw_svg_rect(svg, p.x1, p.y1, p.x2, p.y2, "#ffffff", "#808080");
-  zw_svg_markup_text(svg, p.x1 + 6, p.y1 + 14, plot.data.title, {"#000000", 12, true, "plot-title"}, p.x2 - p.x1 - 12);
-  const int count = static_cast<int>(plot.data.curves.size());
-  const int visible = Visible_Curves(plot);
-  const int first = First_Shown(p.first, count, visible);
-  const int strip = (p.y2 - p.y1 - 20) / visible;
-  for (int c = first; c < std::min(count, first + visible); ++c) {
-    const ZW_XY_Curve& curve = plot.data.curves[c];
-    const int top = p.y1 + 20 + strip * (c - first) + 4, bottom = top + strip - 8;
-    int y = top + 12;
-    for (const std::string& part : curve.label) {
-      zw_svg_markup_text(svg, p.x1 + 6, y, part, {"#000000", 11, false, "curve-label"}, 140);
-      y += 13;
-    }
-    // the zero line, the supports and the two curves
-    if (curve.lower < 0.0 && curve.upper > 0.0) {
-      const int zero = static_cast<int>(bottom - (0.0 - curve.lower) / (curve.upper - curve.lower) * (bottom - top));
-      svg += "<line x1=\"" + std::to_string(Plot_X(plot.data.x_first, plot)) + "\" y1=\"" + std::to_string(zero) +
-             "\" x2=\"" + std::to_string(Plot_X(plot.data.x_last, plot)) + "\" y2=\"" + std::to_string(zero) +
-             "\" stroke=\"#808080\"/>\n";
-    }
-    for (size_t k = 0; k < plot.data.x_start.size(); ++k)
-      if (plot.data.start_support[k] >= 0 || plot.data.end_support[k] >= 0) {
-        const int x = Plot_X(plot.data.start_support[k] >= 0 ? plot.data.x_start[k] : plot.data.x_end[k], plot);
-        svg += "<line x1=\"" + std::to_string(x) + "\" y1=\"" + std::to_string(bottom) + "\" x2=\"" +
-               std::to_string(x) + "\" y2=\"" + std::to_string(bottom + 4) + "\" stroke=\"#000000\"/>\n";
-      }
-    Polyline(svg, plot.data.x_start, plot.data.x_end, curve.min_start, curve.min_end, Plot_X, plot, curve.lower, curve.upper,
-             top, bottom, "#0000c0");
-    Polyline(svg, plot.data.x_start, plot.data.x_end, curve.max_start, curve.max_end, Plot_X, plot, curve.lower, curve.upper,
-             top, bottom, "#c00000");
+  const int room = p.x2 - p.x1 - 12;
+  zw_svg_markup_text(svg, p.x1 + 6, p.y1 + 14, plot.data.title, {"#000000", kPlotTitleSize, true, "plot-title"}, room);
+  int y = p.y1 + 14;
+  for (const std::string& comment : plot.data.comments) {
+    y += kPlotCommentSize + 3;
+    zw_svg_markup_text(svg, p.x1 + 6, y, comment, {"#000000", kPlotCommentSize, false, "plot-comment"}, room);
   }
+  if (plot.data.curves.empty()) return;
+  const Plot_Place place = Place_Plot(plot);
+  Drawing_Svg(svg, zw_xy_plot_drawing(plot.data, place.frame), p.x1 + 6, place.drawing_top);
 }
 
 }  // namespace
@@ -274,7 +324,7 @@ XY_Plot* newEmptyXYPlot_(void) { return new XY_Plot; }
 int getXYPlotInfo_(XY_Plot* plot, int request, OLI_Display_Info* info) {
   if (plot == nullptr) return 1;
   const int status = Lay_Out(&plot->place, request, kOLI_Plot_Layout, static_cast<int>(plot->data.curves.size()), info,
-                             kCurvePixels);
+                             kPlotLine);
   if (status == 0) info->visible = Visible_Curves(*plot);
   return status;
 }

@@ -23,6 +23,7 @@
 // Texts are code page 850 with markup escapes; a line with more numbers than asked is read.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,13 +54,41 @@ struct ZW_XY_Plot {
 // breaks off or a count is negative; what was read stays in `plot`.
 bool zw_read_xy_plot(const std::function<bool(std::string&)>& next_line, ZW_XY_Plot& plot);
 
+// Where the extreme of a curve stands: the x of the first point of its maximum (minimum) curve
+// that goes furthest, when that point shows the curve's written maximum (minimum); false when
+// the curve has no point or its written extreme is none of its points (a curve written as 0).
+bool zw_xy_extreme_place(const ZW_XY_Plot& plot, const ZW_XY_Curve& curve, bool maximum, double* x);
+
 // Code-page-850 lines that describe a plot: the x range with the supports ("x von 0.000 bis
 // 6.000, 2 Intervalle; Auflager 1 bei 0.00, 2 bei 6.00") and one line per curve ("<label>: min
-// -1.000, max 2.000 (Achse -1.100 bis 2.200)").
+// -1.000 bei x = 0.00, max 2.000 bei x = 3.00 (Achse -1.100 bis 2.200)"; an extreme without
+// its place stands alone).
 std::string zw_xy_range_line(const ZW_XY_Plot& plot);
-std::string zw_xy_curve_line(const ZW_XY_Curve& curve);
+std::string zw_xy_curve_line(const ZW_XY_Plot& plot, const ZW_XY_Curve& curve);
 
-// The plot as a drawing of its own frame in cm: one strip per curve (labels and extremes in the
-// label column, the zero line, the minimum and the maximum curve as lines), and the x axis
-// below them with the supports and their x values.
+// Where a plot is drawn, in the units of its drawing: cm of the page for the printer, pixels for
+// the screen. Invariant: every length is positive.
+struct ZW_XY_Frame {
+  double label;            // width of the label column
+  double width;            // width of the diagram
+  double strip;            // height of one curve's strip
+  double inset;            // between a strip's edge and its diagram
+  double line;             // pitch of the text lines
+  bool one_line_extremes;  // an extreme and its place on one line (a wide label column)
+  size_t first, count;     // the curves drawn: from the first, at most count
+};
+// The frame of the printed plot: the frame line's sizes, all curves.
+ZW_XY_Frame zw_xy_page_frame(const ZW_XY_Plot& plot);
+// The least height of a strip: its text lines (the longest label and the extremes), a line
+// apart from its edges.
+double zw_xy_least_strip(const ZW_XY_Plot& plot, const ZW_XY_Frame& frame);
+// The height of the x axis under the strips.
+double zw_xy_axis_height(const ZW_XY_Frame& frame);
+
+// The plot as a drawing of its own frame: one strip per curve, with its labels and its extremes
+// and their places in the label column (maximum dark red, minimum dark blue); in the diagram the
+// value scale (round values on its left edge), the zero line, the supports as dashed lines, the
+// minimum and the maximum curve with a mark at each extreme. Below the strips the x axis with
+// the supports, their numbers and x values. Without a frame: the printed one.
 ZW_Drawing zw_xy_plot_drawing(const ZW_XY_Plot& plot);
+ZW_Drawing zw_xy_plot_drawing(const ZW_XY_Plot& plot, const ZW_XY_Frame& frame);

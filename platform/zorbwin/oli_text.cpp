@@ -106,7 +106,7 @@ void Read_XY_Plot(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
   for (const std::string& comment : plot.comments) items.push_back({ZW_OLI_TEXT, " " + comment, 1, 0.0, 0.0, {}});
   ZW_OLI_Item frame{ZW_OLI_FRAME, "", 0, 0.0, 0.0, zw_xy_plot_drawing(plot)};
   frame.summary.push_back(" " + zw_xy_range_line(plot));
-  for (const ZW_XY_Curve& curve : plot.curves) frame.summary.push_back("   " + zw_xy_curve_line(curve));
+  for (const ZW_XY_Curve& curve : plot.curves) frame.summary.push_back("   " + zw_xy_curve_line(plot, curve));
   Add_Frame(std::move(frame), items);
 }
 
@@ -346,21 +346,21 @@ std::vector<ZW_OLI_Item> zw_parse_oli(const std::vector<std::string>& lines) {
   return items;
 }
 
-std::vector<std::string> zw_render_oli(const std::vector<std::string>& lines, bool terminal) {
-  std::vector<std::string> out;
+std::vector<ZW_OLI_Line> zw_render_oli_lines(const std::vector<std::string>& lines) {
+  std::vector<ZW_OLI_Line> out;
+  auto plain = [](const std::string& utf8) { return ZW_OLI_Line{{{utf8, 0}}, false}; };
   auto text = [&](const std::string& cp850, unsigned base) {
     ZW_OLI_Line line = zw_oli_decode_line(cp850, base);
-    if (line.rule_above) out.push_back(std::string(kSeparator, '-'));
-    out.push_back(Line_Text(line, terminal));
+    if (line.rule_above) out.push_back(plain(std::string(kSeparator, '-')));
+    out.push_back(std::move(line));
   };
   auto heading = [&](const std::string& cp850) {
     ZW_OLI_Line line = zw_oli_decode_line(Trimmed(cp850), ZW_OLI_BOLD);
-    std::string plain = Line_Text(line, false);
-    if (plain.empty()) return;
-    std::string shown = terminal ? Line_Text(line, true) : plain;
-    size_t width = Display_Width(plain);
-    out.push_back(shown);
-    out.push_back(std::string(width > kMaxRule ? kMaxRule : width, '='));
+    const std::string shown = Line_Text(line, false);
+    if (shown.empty()) return;
+    const size_t width = Display_Width(shown);
+    out.push_back(std::move(line));
+    out.push_back(plain(std::string(width > kMaxRule ? kMaxRule : width, '=')));
   };
   for (const ZW_OLI_Item& item : zw_parse_oli(lines)) {
     switch (item.kind) {
@@ -373,12 +373,18 @@ std::vector<std::string> zw_render_oli(const std::vector<std::string>& lines, bo
         for (const std::string& line : item.summary) text(line, 0);
         if (!item.summary.empty()) break;  // a plot: its lines stand for the drawing
         for (const ZW_OLI_Picture& picture : item.drawing.pictures)
-          out.push_back("[Bild: " + zw_to_utf8(picture.name) + "]");
+          out.push_back(plain("[Bild: " + zw_to_utf8(picture.name) + "]"));
         for (const std::string& drawn : zw_drawing_text_lines(item.drawing)) text(drawn, 0);
         break;
-      case ZW_OLI_NEW_PAGE: out.push_back(""); break;
+      case ZW_OLI_NEW_PAGE: out.push_back({}); break;
       default: break;  // positions and margins have no meaning in flowing text
     }
   }
+  return out;
+}
+
+std::vector<std::string> zw_render_oli(const std::vector<std::string>& lines, bool terminal) {
+  std::vector<std::string> out;
+  for (const ZW_OLI_Line& line : zw_render_oli_lines(lines)) out.push_back(Line_Text(line, terminal));
   return out;
 }

@@ -241,6 +241,23 @@ double Runs_Width(const std::vector<ZW_OLI_Run>& runs, double size, bool bold) {
   return width;
 }
 
+// A run as a span of its text element: its size, shift, weight and decoration; `place` (may be
+// empty) adds attributes of its own, such as its x.
+void Span_Svg(std::string& svg, const ZW_OLI_Run& run, double size, bool bold, const std::string& place) {
+  char buffer[80];
+  svg += "<tspan" + place;
+  if ((run.style & (ZW_OLI_SUB | ZW_OLI_SUP | ZW_OLI_SMALL | ZW_OLI_LARGE)) != 0) {
+    snprintf(buffer, sizeof buffer, " font-size=\"%.4g\"", size * Style_Scale(run.style));
+    svg += buffer;
+  }
+  if ((run.style & ZW_OLI_SUB) != 0) svg += " baseline-shift=\"sub\"";
+  if ((run.style & ZW_OLI_SUP) != 0) svg += " baseline-shift=\"super\"";
+  if ((run.style & ZW_OLI_BOLD) != 0 && !bold) svg += " font-weight=\"bold\"";
+  if ((run.style & ZW_OLI_UNDERLINE) != 0) svg += " text-decoration=\"underline\"";
+  else if ((run.style & ZW_OLI_BAR) != 0) svg += " text-decoration=\"overline\"";
+  svg += ">" + Escape_Xml(run.utf8) + "</tspan>";
+}
+
 // Drops the last character of a run's UTF-8 text.
 void Drop_Last_Character(std::string& utf8) {
   while (!utf8.empty() && (static_cast<unsigned char>(utf8.back()) & 0xC0) == 0x80) utf8.pop_back();
@@ -302,17 +319,7 @@ int zw_svg_runs(std::string& svg, int x, int y, std::vector<ZW_OLI_Run> runs, co
       svg += Escape_Xml(run.utf8);
       continue;
     }
-    svg += "<tspan";
-    if ((run.style & (ZW_OLI_SUB | ZW_OLI_SUP | ZW_OLI_SMALL | ZW_OLI_LARGE)) != 0) {
-      snprintf(buffer, sizeof buffer, " font-size=\"%.4g\"", size * Style_Scale(run.style));
-      svg += buffer;
-    }
-    if ((run.style & ZW_OLI_SUB) != 0) svg += " baseline-shift=\"sub\"";
-    if ((run.style & ZW_OLI_SUP) != 0) svg += " baseline-shift=\"super\"";
-    if ((run.style & ZW_OLI_BOLD) != 0 && !look.bold) svg += " font-weight=\"bold\"";
-    if ((run.style & ZW_OLI_UNDERLINE) != 0) svg += " text-decoration=\"underline\"";
-    else if ((run.style & ZW_OLI_BAR) != 0) svg += " text-decoration=\"overline\"";
-    svg += ">" + Escape_Xml(run.utf8) + "</tspan>";
+    Span_Svg(svg, run, size, look.bold, "");
   }
   svg += "</text>\n";
   return static_cast<int>(std::ceil(width));
@@ -321,6 +328,38 @@ int zw_svg_runs(std::string& svg, int x, int y, std::vector<ZW_OLI_Run> runs, co
 int zw_svg_markup_text(std::string& svg, int x, int y, std::string_view cp850, const ZW_Svg_Look& look,
                        int max_width) {
   return zw_svg_runs(svg, x, y, zw_oli_decode_line(cp850).runs, look, max_width);
+}
+
+double zw_svg_markup_width(std::string_view cp850, const ZW_Svg_Look& look) {
+  return Runs_Width(zw_oli_decode_line(cp850).runs, look.size, look.bold);
+}
+
+void zw_svg_fixed_pitch_runs(std::string& svg, int x, int y, const std::vector<ZW_OLI_Run>& runs,
+                             const ZW_Svg_Look& look) {
+  const double pitch = kZW_Fixed_Pitch * look.size;
+  char buffer[300];
+  snprintf(buffer, sizeof buffer,
+           "<text x=\"%d\" y=\"%d\"%s%s%s font-family=\"DejaVu Sans Mono, monospace\" font-size=\"%d\" "
+           "font-weight=\"%s\" fill=\"%s\" xml:space=\"preserve\">",
+           x, y, look.css_class != nullptr ? " class=\"" : "", look.css_class != nullptr ? look.css_class : "",
+           look.css_class != nullptr ? "\"" : "", look.size, look.bold ? "bold" : "normal", look.fill);
+  svg += buffer;
+  // every run starts at its own cell, so that the columns after a smaller run stay in place;
+  // the characters of a smaller run are spaced out to the pitch
+  int cells = 0;
+  for (const ZW_OLI_Run& run : runs) {
+    const double scale = Style_Scale(run.style);
+    snprintf(buffer, sizeof buffer, " x=\"%.1f\"", x + cells * pitch);
+    std::string place = buffer;
+    if (scale != 1.0) {
+      snprintf(buffer, sizeof buffer, " letter-spacing=\"%.2f\"", pitch * (1.0 - scale));
+      place += buffer;
+    }
+    Span_Svg(svg, run, look.size, look.bold, place);
+    for (unsigned char c : run.utf8)
+      if ((c & 0xC0) != 0x80) ++cells;
+  }
+  svg += "</text>\n";
 }
 
 void zw_set_message_overlay(const std::vector<std::string>& lines) { g_overlay = lines; }
@@ -669,15 +708,14 @@ void Set_RPC_Color_(const int colours[7]) {
 
 // --- rulers -------------------------------------------------------------------------------
 
-namespace {
-
-// A round tick step (1, 2 or 5 times a power of ten) not below `raw`.
-double Round_Step(double raw) {
+double zw_round_step(double raw) {
   double power = std::pow(10.0, std::floor(std::log10(raw)));
   for (double factor : {1.0, 2.0, 5.0, 10.0})
     if (factor * power >= raw * (1.0 - 1e-9)) return factor * power;
   return 10.0 * power;
 }
+
+namespace {
 
 // Ticks of one ruler band. The ruler runs along pixels a..b (x for a horizontal ruler, y for a
 // vertical one); `edge` is the band's inner edge and `outward` +1 or -1 the direction from it
@@ -690,7 +728,7 @@ int Draw_Ruler_Ticks(bool horizontal, int a, int b, int edge, int outward) {
   if (!std::isfinite(v1) || !std::isfinite(v2) || v1 == v2) return 0;
   double lo = std::min(v1, v2), hi = std::max(v1, v2);
   // 1. a round step that keeps ticks at least 6 pixels apart
-  double step = Round_Step((hi - lo) * 6.0 / (b - a));
+  double step = zw_round_step((hi - lo) * 6.0 / (b - a));
   if (!std::isfinite(step) || step <= 0.0) return 0;
   double first = std::ceil(lo / step), last = std::floor(hi / step);
   if (last - first > 2000.0) return 0;

@@ -91,6 +91,17 @@ int zw_svg_runs(std::string& svg, int x, int y, std::vector<ZW_OLI_Run> runs, co
 // The same for a code-page-850 text with markup escapes and glyph bytes.
 int zw_svg_markup_text(std::string& svg, int x, int y, std::string_view cp850, const ZW_Svg_Look& look,
                        int max_width);
+// Width in pixels of a code-page-850 text with markup escapes, drawn in `look` without a limit.
+double zw_svg_markup_width(std::string_view cp850, const ZW_Svg_Look& look);
+// Advance of a character of the snapshots' fixed-pitch font (DejaVu Sans Mono), in font sizes.
+constexpr double kZW_Fixed_Pitch = 0.602;
+// Draws styled runs in the fixed-pitch font with the left end of their baseline at (x, y): every
+// character takes one cell of kZW_Fixed_Pitch times the size, sub- and superscripts too, so
+// that columns aligned with blanks stay aligned. Not fitted: the caller cuts what has no room.
+void zw_svg_fixed_pitch_runs(std::string& svg, int x, int y, const std::vector<ZW_OLI_Run>& runs,
+                             const ZW_Svg_Look& look);
+// A round tick step of a scale (1, 2 or 5 times a power of ten) not below `raw` (> 0).
+double zw_round_step(double raw);
 // A message box shown in the snapshots while the layer waits for its answer.
 void zw_set_message_overlay(const std::vector<std::string>& utf8_lines);
 // Where the box of the overlay stands (x < 0: in the middle of the screen), its symbol (0 none)
@@ -102,6 +113,9 @@ std::string zw_picture_path(const char* file);
 // --- output lists ---
 // Renders an output list, or one table block of it, as UTF-8 text lines.
 std::vector<std::string> zw_render_oli(const std::vector<std::string>& cp850_lines, bool terminal);
+// The same lines decoded into their styled runs (headings bold, their underlines and the
+// separators as plain runs), for a screen that draws the markup.
+std::vector<ZW_OLI_Line> zw_render_oli_lines(const std::vector<std::string>& cp850_lines);
 
 // --- displays of the output-list library in a sheet ---
 // A table or XY plot that the output-list library shows in a sheet while it is active: its

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 #include "cranebeam/frame/crane_program.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "platform/zorbwin/zw_internal.h"
 #include "tests/support/printed_verdict.h"
 #include "tests/support/run_program.h"
+#include "tests/support/svg_texts.h"
+#include "tests/support/temp_files.h"
 #include "tests/support/text_lines.h"
 
 namespace {
@@ -326,6 +330,120 @@ TEST_F(Cranebeam_Run, ComputeShowsTheResultsInTheViewer) {
     ASSERT_NE(at, std::string::npos) << shown << run.output;
   }
   EXPECT_EQ(Folder_Names(folder_), "0001_05.INP ");
+}
+
+// The viewer's screens as pictures: every plot with each curve's labels, its extremes with
+// their places (the numbers of the screen text), a value scale, the supports with their numbers
+// and x values and the plot's explanation lines, nothing outside the area; the result list in the
+// fixed-pitch font with its markup, the columns of the stress table one under the other.
+TEST_F(Cranebeam_Run, ViewerScreensShowThePlotsWithTheirNumbersAndTheTableInColumns) {
+  Use_Example();
+  const std::string snapshots = folder_ + "/snapshots";
+  const Run_Result run = Run(std::string("5\npress 12\npress 12\npress 12\nDarstellung = 1\nscroll anzeige 100 0\n"
+                                         "press 6\n") + kLeave,
+                             {{"ZORBWIN_SNAPSHOT", snapshots}});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  std::map<std::string, std::string> plots;  // by title, the last screen of each
+  std::string table;
+  for (const std::string& svg : Snapshots_In(snapshots)) {
+    for (const Svg_Text& t : Texts_Of(svg))
+      if (t.css_class == "plot-title") plots[t.plain] = svg;
+    if (svg.find("class=\"table\"") != std::string::npos) table = svg;
+  }
+  struct Plot {
+    const char* title;
+    int curves;
+    std::vector<const char*> comments;
+  };
+  const Plot expected[] = {
+      {"Extremale Schnittgrößen LK H", 8, {"Die Querkräfte Vm, Vn, die Torsionsmomente", "Die Biegemomente Mm, Mn"}},
+      {"Extremale Schnittgrößen LK HZ", 8, {"Die Querkräfte Vm, Vn, die Torsionsmomente", "Die Biegemomente Mm, Mn"}},
+      {"Extremale Spannungen und Ausnutzung", 7, {}},
+      {"extremale Verformungen (Gebrauchszustand)", 3, {"Die Verformungen beziehen sich auf die Oberkante"}},
+  };
+  for (const auto& [title, expected_curves, comments] : expected) {
+    ASSERT_EQ(plots.count(title), 1u) << title;
+    const std::string& svg = plots[title];
+    const std::vector<Svg_Text> texts = Texts_Of(svg);
+    auto has = [&](const std::string& text, const char* css = "plot-text") {
+      for (const Svg_Text& t : texts)
+        if (t.css_class == css && t.plain.rfind(text, 0) == 0) return true;
+      return false;
+    };
+    for (const char* comment : comments) EXPECT_TRUE(has(comment, "plot-comment")) << title << ": " << comment;
+    // the curves of the screen text: each with its extremes and their places drawn
+    const size_t from = run.output.find(std::string("XY-Diagramm: ") + title + "\n");
+    ASSERT_NE(from, std::string::npos) << title;
+    const std::string listed = run.output.substr(from, run.output.find("Knopf", from) - from);
+    const std::regex curve(R"(\n    (extr\.[^:]*|max\. U[^:]*): min (\S+ bei x = \S+), max (\S+ bei x = \S+) \(Achse)");
+    int curves = 0;
+    for (auto m = std::sregex_iterator(listed.begin(), listed.end(), curve); m != std::sregex_iterator(); ++m) {
+      ++curves;
+      EXPECT_TRUE(has("min: " + (*m)[2].str())) << title << ": " << (*m)[0];
+      EXPECT_TRUE(has("max: " + (*m)[3].str())) << title << ": " << (*m)[0];
+    }
+    int labels = 0, scale_values = 0;
+    double axis_y = 0.0;
+    for (const Svg_Text& t : texts)
+      if (t.plain == "x in m") axis_y = t.y;
+    for (const Svg_Text& t : texts) {
+      if (t.css_class != "plot-text") continue;
+      if (t.plain.rfind("extr.", 0) == 0 || t.plain.rfind("max. U", 0) == 0) ++labels;
+      char* end = nullptr;
+      strtod(t.plain.c_str(), &end);
+      if (!t.plain.empty() && *end == '\0' && t.y < axis_y - 25) ++scale_values;
+    }
+    EXPECT_EQ(curves, expected_curves) << title << listed;
+    EXPECT_EQ(labels, curves) << title;
+    EXPECT_GE(scale_values, 2 * curves) << title;
+    for (const char* support : {"(1)", "(2)", "(3)", "0.00", "6.00", "13.50"})
+      EXPECT_TRUE(has(support)) << title << ": " << support;
+    // the lines of the drawing stay inside the area (5, 55) to (1018, 762)
+    for (size_t at = svg.find("<line "); at != std::string::npos; at = svg.find("<line ", at + 1)) {
+      const std::string tag = svg.substr(at, svg.find('>', at) - at);
+      for (const char* x : {"x1", "x2"}) {
+        EXPECT_GE(Svg_Number(tag, x, 0.0), 5.0) << title << tag;
+        EXPECT_LE(Svg_Number(tag, x, 0.0), 1018.0) << title << tag;
+      }
+      for (const char* y : {"y1", "y2"}) EXPECT_LE(Svg_Number(tag, y, 0.0), 762.0) << title << tag;
+    }
+  }
+  // the table from line 100: the stress table of the first span
+  ASSERT_FALSE(table.empty());
+  std::vector<Svg_Fixed_Line> lines;
+  for (const Svg_Fixed_Line& line : Fixed_Pitch_Lines_Of(table, kZW_Fixed_Pitch))
+    if (line.css_class == "table") lines.push_back(line);
+  ASSERT_GT(lines.size(), 30u);
+  size_t head = 0;
+  while (head < lines.size() && lines[head].Text().find("bei x/L     0.0") == std::string::npos) ++head;
+  ASSERT_LT(head + 6, lines.size()) << table;
+  // the right ends of the words of a line
+  auto word_ends = [](const Svg_Fixed_Line& line) {
+    std::vector<double> ends;
+    for (size_t k = 0; k < line.cells.size(); ++k)
+      if (line.cells[k].utf8 != " " && (k + 1 == line.cells.size() || line.cells[k + 1].utf8 == " "))
+        ends.push_back(line.cells[k].x);
+    return ends;
+  };
+  const double pitch = kZW_Fixed_Pitch * 12;
+  const std::vector<double> labels = word_ends(lines[head]);  // bei, x/L, 0.0 ... 1.0, max, U
+  ASSERT_EQ(labels.size(), 15u) << lines[head].Text();
+  const char* const rows[] = {"LK H   σx", "LK H   τ", "LK H   σv", "LK HZ  σx", "LK HZ  τ", "LK HZ  σv"};
+  for (size_t r = 0; r < 6; ++r) {
+    const Svg_Fixed_Line& row = lines[head + 1 + r];
+    EXPECT_EQ(row.Text().find(rows[r]), 3u) << row.Text();
+    const std::vector<double> ends = word_ends(row);  // LK, H(Z), the symbol, 11 values, the ratio
+    ASSERT_GE(ends.size(), 14u) << row.Text();
+    const size_t first = ends.size() - 14;  // "0.311", "<", "1" after the values
+    for (size_t k = 0; k < 11; ++k)
+      EXPECT_NEAR(ends[first + k], labels[2 + k] + pitch, 0.2) << row.Text() << " value " << k;
+    if (r != 1 && r != 4)  // σ in cell 10, its index set off the line in the next cell
+      EXPECT_TRUE(row.cells[11].shifted && !row.cells[10].shifted) << row.Text();
+  }
+  for (const Svg_Fixed_Line& line : lines) {
+    EXPECT_EQ(line.Text().find_first_of("_^"), std::string::npos) << line.Text();
+    if (!line.cells.empty()) EXPECT_LE(line.cells.back().x + pitch, 1018.0) << line.Text();
+  }
 }
 
 // Cancel lines for the progress windows of the example: the reactions' window redraws 17 times,

@@ -44,17 +44,24 @@ inline std::string Rest_Of(FILE* file) {
   return rest;
 }
 
-// The SVG of the newest snapshot in `folder` (the last by its numbered name); empty when none.
-inline std::string Newest_Snapshot(const std::string& folder) {
+// The SVG files of the snapshots in `folder`, in the order written (by their numbered names).
+inline std::vector<std::string> Snapshots_In(const std::string& folder) {
   std::vector<std::string> files;
   DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return "";
+  if (dir == nullptr) return {};
   while (dirent* entry = readdir(dir))
     if (std::string(entry->d_name).find(".svg") != std::string::npos) files.push_back(entry->d_name);
   closedir(dir);
-  if (files.empty()) return "";
   std::sort(files.begin(), files.end());
-  return Read_Whole(folder + "/" + files.back());
+  std::vector<std::string> snapshots;
+  for (const std::string& file : files) snapshots.push_back(Read_Whole(folder + "/" + file));
+  return snapshots;
+}
+
+// The SVG of the newest snapshot in `folder`; empty when none.
+inline std::string Newest_Snapshot(const std::string& folder) {
+  const std::vector<std::string> snapshots = Snapshots_In(folder);
+  return snapshots.empty() ? "" : snapshots.back();
 }
 
 // While it lives, files this process writes may grow to `bytes` only and SIGXFSZ is ignored: a

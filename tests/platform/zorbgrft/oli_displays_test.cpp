@@ -2,13 +2,18 @@
 // listed on the sheet's screen text and drawn into its snapshot while active.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zorbwin_support.h"
 #include "tests/support/event_script.h"
+#include "tests/support/svg_texts.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/xy_plot_block.h"
@@ -70,13 +75,38 @@ TEST_F(OLI_Displays, PlotIsReadLaidOutAndShownAsTextAndSvg) {
   EXPECT_TRUE(Has(screen, "  XY-Diagramm: Extremale Spannungen und Ausnutzung\n    Mit Kommentar\n"
                           "    x von 0.000 bis 6.000, 2 Intervalle; Auflager 1 bei 0.00, 2 bei 6.00\n"
                           "    Kurven 1-2 von 2\n"
-                          "    extr. σ_x LK H in kN/cm^2: min -1.000, max 2.000 (Achse -1.100 bis 2.200)\n"
-                          "    max. U aus σ: min 0.200, max 0.900 (Achse -0.010 bis 0.950)\n"))
+                          "    extr. σ_x LK H in kN/cm^2: min -1.000 bei x = 0.00, max 2.000 bei x = 3.00 "
+                          "(Achse -1.100 bis 2.200)\n"
+                          "    max. U aus σ: min 0.200 bei x = 0.00, max 0.900 bei x = 3.00 (Achse -0.010 bis 0.950)\n"))
       << screen;
-  EXPECT_TRUE(Has(svg, ">Extremale Spannungen und Ausnutzung<")) << svg;
-  size_t polylines = 0;
-  for (size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1)) ++polylines;
-  EXPECT_EQ(polylines, 4u);  // a minimum and a maximum curve each
+  // the snapshot: title and comment, per curve its labels, its extremes with their places and a
+  // value scale, the two curves with a mark at each extreme, the supports under them
+  std::vector<std::string> texts;
+  int numbers = 0;
+  for (const Svg_Text& t : Texts_Of(svg)) {
+    texts.push_back(t.plain);
+    char* end = nullptr;
+    strtod(t.plain.c_str(), &end);
+    if (t.css_class == "plot-text" && !t.plain.empty() && *end == '\0' && t.plain.find(".00") == std::string::npos)
+      ++numbers;
+  }
+  for (const char* shown : {"Extremale Spannungen und Ausnutzung", "Mit Kommentar", "extr. σx LK H", "in kN/cm2",
+                            "max: 2.000 bei x = 3.00", "min: -1.000 bei x = 0.00", "max. U aus σ",
+                            "max: 0.900 bei x = 3.00", "(1)", "(2)", "0.00", "6.00", "x in m"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown << svg;
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "(3)"), texts.end());
+  EXPECT_GE(numbers, 6);  // the scales: at least three values each
+  auto lines_in = [&](const char* colour) {
+    int count = 0;
+    for (size_t at = svg.find("<line "); at != std::string::npos; at = svg.find("<line ", at + 1))
+      if (svg.substr(at, svg.find('>', at) - at).find(std::string("stroke=\"") + colour) != std::string::npos) ++count;
+    return count;
+  };
+  EXPECT_EQ(lines_in("#a61a1a"), 6);  // the maximum curves: two intervals and their joint each
+  EXPECT_EQ(lines_in("#1a3399"), 6);  // the minimum curves
+  size_t marks = 0;
+  for (size_t at = svg.find("<circle"); at != std::string::npos; at = svg.find("<circle", at + 1)) ++marks;
+  EXPECT_EQ(marks, 4u);
 
   // the first curve shown follows the scroll position; past the end the last stays in view
   setXYPlotPositions_(shown, 5, 0);
@@ -156,6 +186,64 @@ TEST_F(OLI_Displays, TableShowsTheLinesFromItsScrollPositions) {
     deleteOLITable_(shown);  // deactivates too
   });
   EXPECT_FALSE(Has(deleted, "Tabelle")) << deleted;
+}
+
+// The table's snapshot: the lines in the fixed-pitch font with their markup, every character in
+// its cell, so that a column after a subscript or bold text stands where it stands in the other
+// rows; a line wider than the area is cut at its edge, and the columns scrolled off are left out.
+TEST_F(OLI_Displays, TableIsDrawnInColumnsWithItsMarkup) {
+  // value columns of seven characters behind a head of twelve, as the result lists write them
+  const std::string text = std::string("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n") +
+                           "     bei x/L    0.0    0.1\n"
+                           "   \xCE" "bLK H   \xCC\xCE\\x\xCEr  -6.79  -3.53\n"  // bold, sigma with the index x
+                           "   LK H   \xD6    4.36   4.38\n"                  // tau
+                           "   A = 172.3 cm\xCE/2\xCEr\n" +
+                           " " + std::string(150, '9') + "\n#END_OF_TEXT\n";
+  const std::string folder = Fresh_Test_Folder("table_snapshot");
+  setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+  OLI_Table* shown = newEmptyOLITable_();
+  area = {5, 55, 600, 400, 0, 0, 0, 0};
+  ASSERT_EQ(getOLITableInfo_(shown, kOLI_Table_Layout, &area), 0);
+  const double pitch = kZW_Fixed_Pitch * 12;
+  for (int column : {0, 3}) {
+    FILE* file = File_With(text);
+    OLI_Table* read = readOLITableFromFILE_(file);
+    fclose(file);
+    setOLITablePositions_(read, 0, column);
+    ASSERT_EQ(assignOLITable_(shown, read), 0);
+    Shown_Sheet([&] { activateOLITable_(shown); });
+    std::vector<Svg_Fixed_Line> lines;
+    for (const Svg_Fixed_Line& line : Fixed_Pitch_Lines_Of(Newest_Snapshot(folder), kZW_Fixed_Pitch))
+      if (line.css_class == "table") lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u) << column;
+    const Svg_Fixed_Line &head = lines[0], &sigma = lines[1], &tau = lines[2], &with_unit = lines[3];
+    EXPECT_EQ(sigma.Text(), std::string("   LK H   σx  -6.79  -3.53").substr(static_cast<size_t>(column)));
+    EXPECT_NEAR(head.cells[0].x, 9.0, 0.01) << column;  // the first character shown at the left edge
+    // the last digits of a column stand one under the other
+    auto end_of = [](const Svg_Fixed_Line& line, const std::string& value) {
+      const size_t at = line.Text().find(value);
+      return at == std::string::npos ? -1.0 : line.X_At(at + value.size() - 1);
+    };
+    for (const auto& [in_head, in_sigma, in_tau] :
+         {std::tuple{"0.0", "-6.79", "4.36"}, std::tuple{"0.1", "-3.53", "4.38"}}) {
+      EXPECT_GT(end_of(head, in_head), 0.0) << in_head;
+      EXPECT_NEAR(end_of(sigma, in_sigma), end_of(head, in_head), 0.1) << in_sigma << " " << column;
+      EXPECT_NEAR(end_of(tau, in_tau), end_of(head, in_head), 0.1) << in_tau << " " << column;
+    }
+    // the index x is the one character set off the line
+    int shifted = 0;
+    for (const Svg_Cell& cell : sigma.cells) shifted += cell.shifted ? 1 : 0;
+    EXPECT_EQ(shifted, 1);
+    ASSERT_GT(sigma.cells.size(), 12u);
+    const Svg_Cell& index = sigma.cells[static_cast<size_t>(11 - column)];  // after "   LK H   σ"
+    EXPECT_EQ(index.utf8, "x");
+    EXPECT_TRUE(index.shifted);
+    EXPECT_TRUE(with_unit.cells.back().shifted);  // cm with a raised 2, no "^"
+    EXPECT_EQ(with_unit.Text().find('^'), std::string::npos);
+    EXPECT_LE(lines[4].cells.back().x + pitch, 600.0) << column;  // cut at the right edge
+    EXPECT_GT(lines[4].cells.back().x + 2 * pitch, 600.0 - 8) << column;
+  }
+  deleteOLITable_(shown);
 }
 
 // The trace file starts with a table's head line, without its command line; the user scrolls

@@ -254,18 +254,29 @@ TEST_F(Oli_Print, DrawsAnXYPlotWithItsLabelsExtremesAndSupports) {
       if (words[k].text == text) return &words[k];
     return nullptr;
   };
-  for (const char* shown : {"Extremale", "Kommentar", "-1.000", "2.000", "0.200", "0.900", "(1)", "(2)", "0.00", "6.00"})
+  for (const char* shown : {"Extremale", "Kommentar", "-1.000", "2.000", "0.200", "0.900", "bei", "(1)", "(2)", "0.00",
+                            "6.00"})
     EXPECT_NE(find(shown), nullptr) << shown;
-  EXPECT_EQ(find("3.00"), nullptr);  // no support there
+  EXPECT_EQ(find("(3)"), nullptr);  // no support at the middle
   const Pdf_Word* title = find("Extremale");
   const Pdf_Word* stress = find("LK");
   const Pdf_Word* utilisation = find("U");
   const Pdf_Word* support = find("(2)");
-  ASSERT_TRUE(title != nullptr && stress != nullptr && utilisation != nullptr && support != nullptr);
+  const Pdf_Word* first_support = find("(1)");
+  ASSERT_TRUE(title != nullptr && stress != nullptr && utilisation != nullptr && support != nullptr &&
+              first_support != nullptr);
   EXPECT_LT(title->y2, stress->y1);
   EXPECT_LT(stress->y2, utilisation->y1);
   EXPECT_LT(utilisation->y2, support->y1);
   EXPECT_GT(support->x1, stress->x2 + 100.0);  // the axis runs under the diagram, right of the labels
+  // the places of the extremes (both maxima at x = 3) stand in the label column, left of the
+  // diagram, and so do the values of the scales (the first curve's axis -1.1 to 2.2 in steps of 1)
+  for (const Pdf_Word& word : words) {
+    if (word.text == "3.00") EXPECT_LT(word.x2, first_support->x1) << word.y1;
+    if (word.y2 < utilisation->y1 && (word.text == "-1" || word.text == "2"))
+      EXPECT_LT(word.x2, first_support->x1 + 5.0) << word.text;
+  }
+  for (const char* value : {"-1", "0", "1", "2"}) EXPECT_NE(find(value), nullptr) << value;
   EXPECT_GT(Pixels_Near(pdf_, folder_ + "/plot", 166, 26, 26), 20);  // maximum curves
   EXPECT_GT(Pixels_Near(pdf_, folder_ + "/plot", 26, 51, 153), 20);  // minimum curves
 }

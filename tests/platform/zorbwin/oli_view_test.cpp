@@ -172,8 +172,8 @@ TEST_F(Oli_View, ShowsAnXYPlotAsItsTitleRangeAndCurves) {
             "===================================\n"
             " Mit Kommentar\n"
             " x von 0.000 bis 6.000, 2 Intervalle; Auflager 1 bei 0.00, 2 bei 6.00\n"
-            "   extr. σ_x LK H in kN/cm^2: min -1.000, max 2.000 (Achse -1.100 bis 2.200)\n"
-            "   max. U aus σ: min 0.200, max 0.900 (Achse -0.010 bis 0.950)\n"
+            "   extr. σ_x LK H in kN/cm^2: min -1.000 bei x = 0.00, max 2.000 bei x = 3.00 (Achse -1.100 bis 2.200)\n"
+            "   max. U aus σ: min 0.200 bei x = 0.00, max 0.900 bei x = 3.00 (Achse -0.010 bis 0.950)\n"
             " danach\n");
 }
 
