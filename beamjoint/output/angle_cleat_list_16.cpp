@@ -162,7 +162,7 @@ void Fill_Angle_IW_Header(OLI_Header_16* h, const Nachweis_Record_16* record) {
   h->type_code = 100 * record->right_notch.type + 23;
   h->width = kSketchWidth;
   h->height = kSketchHeight;
-  h->y_after = kSketchHeight;
+  h->y_after = 0.0f;  // the data page beside the sketch from its top, as in the end plate's list
   h->left_present = 0;
   h->right_present = 1;
   h->right_notch_type = record->right_notch.type;

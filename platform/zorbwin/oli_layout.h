@@ -43,7 +43,9 @@ enum ZW_OLI_Kind {
   ZW_OLI_SUBTITLE,    // second title of a graphic block (text)
   ZW_OLI_HEADING,     // heading of a table block (text)
   ZW_OLI_TEXT,        // a text line (text); mode 1: a line of a graphic block's head, running
-                      // text that is wrapped at its words rather than set smaller
+                      // text that is wrapped at its words rather than set smaller; mode 2: a
+                      // line of a table's column head, which stands again at the top of each
+                      // page the table goes on to
   ZW_OLI_FRAME,       // the frame of a graphic block or an XY plot: its drawing (a, b: width,
                       // height in cm)
   ZW_OLI_STORE_Y,     // remember the vertical position in slot `mode`

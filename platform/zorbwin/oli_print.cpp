@@ -88,10 +88,15 @@ struct Page {
   std::vector<Box> taken;
 };
 
-// A stored vertical position; valid only on its own page.
+// A stored vertical position; valid only on its own page. A position stored right before a
+// graphic block's head (nothing but blank lines and layout commands between) is the top of that
+// block: `floor` is the bottom of the block's titles, above which the text placed from there
+// never stands; -1 when no titles followed. `sealed` once anything else was placed after it.
 struct Slot {
   int page = -1;
   double y = 0.0;
+  double floor = -1.0;
+  bool sealed = false;
 };
 
 // Everything pass 1 knows while it places the list.
@@ -105,6 +110,10 @@ struct Placer {
   double right = 0.0;           // right edge from the content's left, 0: the content's right
   Slot slots[kSlots];
   Slot frame_top;               // top of the last frame
+  Slot floor;                   // since the last restored position: nothing is placed above y
+  Slot heading;                 // bottom of the last table heading: nothing is placed above it
+  double shift = 0.0;           // the left margin moved to the right edge of a frame across it
+  std::vector<std::string> table_head;  // the column head of the table being placed, cp850
   int head_page = -1;           // page of the graphic block's head being placed, -1 none
   std::string position;         // the position lines, UTF-8, for the page header
 };
@@ -113,6 +122,7 @@ void New_Page(Placer& p) {
   p.pages.emplace_back();
   p.y = kContentTop;
   p.lowest = kContentTop;
+  p.shift = 0.0;
 }
 
 Page& Current(Placer& p) {
@@ -136,17 +146,36 @@ double Free_Y(const Page& page, double x1, double x2, double y, double height) {
   return y;
 }
 
+// The current position, but never above the floor of a restored position or the last table
+// heading on their page: a move up ends below the heading it was written after.
+double From_Y(const Placer& p) {
+  const int page = static_cast<int>(p.pages.size()) - 1;
+  double y = p.y;
+  for (const Slot& floor : {p.floor, p.heading})
+    if (floor.page == page) y = std::max(y, floor.y);
+  return y;
+}
+
+// The first free y for a block of `height` points at [x1, x2) at or below the current position
+// and the floor; `breaks` tells whether the block, and `keep_below` points below it, leave the
+// page (a block taller than a page stands at the top of its own page).
+double Next_Y(Placer& p, double x1, double x2, double height, double keep_below, bool& breaks) {
+  const Page& page = Current(p);
+  double y = Free_Y(page, x1, x2, From_Y(p), height);
+  breaks = y + height + keep_below > kContentBottom && !(page.drawn.empty() && y <= kContentTop);
+  return y;
+}
+
 // Places a block of `height` points at [x1, x2) below the current position, on a new page when
-// it does not fit (a block taller than a page stands at the top of its own page). Returns y.
+// it does not fit. Returns y.
 double Place(Placer& p, double x1, double x2, double height, double keep_below = 0.0) {
-  Page* page = &Current(p);
-  double y = Free_Y(*page, x1, x2, p.y, height);
-  if (y + height + keep_below > kContentBottom && !(page->drawn.empty() && y <= kContentTop)) {
+  bool breaks = false;
+  double y = Next_Y(p, x1, x2, height, keep_below, breaks);
+  if (breaks) {
     New_Page(p);
-    page = &Current(p);
-    y = Free_Y(*page, x1, x2, p.y, height);
+    y = Free_Y(Current(p), x1, x2, p.y, height);
   }
-  page->taken.push_back({x1, y, x2, y + height});
+  Current(p).taken.push_back({x1, y, x2, y + height});
   return y;
 }
 
@@ -236,12 +265,59 @@ void Keep_Units(ZW_OLI_Line& line) {
   }
 }
 
+// The left edge of text and frames at the current margins, points.
+double Left_Edge(const Placer& p) { return kContentLeft + p.left + p.shift; }
+
+// A left margin that a frame on the page stands across at the current height (a drawing larger
+// than the margin its writer set beside it) moves to the frame's right edge, so that what is
+// placed beside the frame stands beside it rather than below it; the block keeps that edge until
+// the margins are set again.
+void Beside_Frames(Placer& p, double height) {
+  if (p.left <= 0.0) return;
+  const double y = From_Y(p);
+  for (bool moved = true; moved;) {
+    moved = false;
+    const double x = Left_Edge(p);
+    for (const Drawn& drawn : Current(p).drawn) {
+      const bool across = drawn.x < x && x < drawn.x + drawn.width - 0.5;
+      if (drawn.kind == DRAWN_FRAME && across && drawn.y < y + height && y < drawn.y + drawn.height) {
+        p.shift += drawn.x + drawn.width + kFrameGap - x;
+        moved = true;
+        break;
+      }
+    }
+  }
+}
+
 // The left and right edge of text at the current margins, points.
 void Text_Edges(const Placer& p, double& x1, double& x2) {
-  x1 = kContentLeft + p.left;
+  x1 = Left_Edge(p);
   x2 = p.right > p.left ? kContentLeft + p.right : kContentRight;
   if (x2 > kContentRight) x2 = kContentRight;
   if (x2 - x1 < kMinTextWidth) x1 = std::max(kContentLeft, x2 - kMinTextWidth);
+}
+
+// A value that rounds to zero from below prints as minus zero ("-0.0", "-0.00", "-0"); it is
+// shown as zero, its sign turned into a blank so that the columns after it stay aligned. A minus
+// sign counts as a number's sign only after a blank, an operator or bracket, or a markup escape.
+std::string Without_Minus_Zero(std::string cp850) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  auto sign_place = [&](size_t i) {
+    if (i == 0 || (i >= 2 && cp850[i - 2] == '\xCE')) return true;
+    return std::strchr(" =(<>[{:;,/*+", cp850[i - 1]) != nullptr && cp850[i - 1] != '\0';
+  };
+  for (size_t i = 0; i + 1 < cp850.size(); ++i) {
+    if (cp850[i] != '-' || !sign_place(i)) continue;
+    size_t k = i + 1, zeros = 0;
+    while (k < cp850.size() && cp850[k] == '0') ++k, ++zeros;
+    if (zeros > 0 && k + 1 < cp850.size() && cp850[k] == '.' && cp850[k + 1] == '0') {
+      ++k;
+      while (k < cp850.size() && cp850[k] == '0') ++k;
+    }
+    const bool ends = k == cp850.size() || !(digit(cp850[k]) || cp850[k] == '.' || cp850[k] == 'e' || cp850[k] == 'E');
+    if (zeros > 0 && ends) cp850[i] = ' ';
+  }
+  return cp850;
 }
 
 // A text line set for the current margins: its layout and the height it takes.
@@ -257,7 +333,7 @@ struct Set_Line {
 // (`prose`) keeps its size and is wrapped at its words, its following lines indented as far as
 // the first one, so that all lines of a block's explanation stand in one size within the column.
 Set_Line Set_Text(const Placer& p, const std::string& cp850, unsigned base, double size, bool prose) {
-  ZW_OLI_Line line = zw_oli_decode_line(cp850, base);
+  ZW_OLI_Line line = zw_oli_decode_line(Without_Minus_Zero(cp850), base);
   Set_Line set{};
   Text_Edges(p, set.x1, set.x2);
   const double column = set.x2 - set.x1;
@@ -292,11 +368,16 @@ Set_Line Set_Text(const Placer& p, const std::string& cp850, unsigned base, doub
   return set;
 }
 
+// The right end of what a set line takes on the page: its text and a blank's width after it, so
+// that text beside it never runs into it, or the whole column below a separator.
+double Text_Right(const Placer& p, const Set_Line& set) {
+  return set.x1 + std::max(set.width > 0.0 ? set.width + p.advance : 0.0, set.rule > 0.0 ? set.x2 - set.x1 : 0.0);
+}
+
 // 1. a text line at the current margins; `keep` points below it must fit on its page as well
 void Place_Text(Placer& p, const Set_Line& set, double space_before, double keep) {
   if (!Current(p).drawn.empty() && p.y > kContentTop) p.y += space_before;
-  double x2 = set.x1 + std::max(set.width, set.rule > 0.0 ? set.x2 - set.x1 : 0.0);
-  double y = Place(p, set.x1, x2, set.rule + set.height, keep);
+  double y = Place(p, set.x1, Text_Right(p, set), set.rule + set.height, keep);
   Page& page = Current(p);
   if (set.rule > 0.0) page.drawn.push_back({DRAWN_RULE, set.x1, y + 1.5, set.x2 - set.x1, 0.0, nullptr, {}});
   page.drawn.push_back({DRAWN_TEXT, set.x1, y + set.rule, set.width, set.height, set.layout, {}});
@@ -307,7 +388,7 @@ void Place_Text(Placer& p, const Set_Line& set, double space_before, double keep
 // The size of a frame at the left margin in points: as asked, held within the page; a drawing
 // keeps its proportions.
 void Frame_Size(const Placer& p, const ZW_OLI_Item& item, double& width, double& height) {
-  double x1 = kContentLeft + p.left;
+  double x1 = Left_Edge(p);
   double max_width = kContentRight - x1, max_height = kContentBottom - kContentTop - 2.0 * kFrameGap;
   width = std::clamp(item.a * kPointsPerCm, 1.0, max_width);
   height = std::clamp(item.b * kPointsPerCm, 1.0, max_height);
@@ -332,12 +413,14 @@ Reach Labels_Reach(PangoContext* context, const ZW_OLI_Item& item, double width,
 //    labels of a drawing that reach beyond its frame take their room beside it as well, so that
 //    they stand neither over the block's title nor beyond the content's left edge.
 void Place_Frame(Placer& p, const ZW_OLI_Item& item) {
-  double x1 = kContentLeft + p.left;
   double width = 0.0, height = 0.0;
   Frame_Size(p, item, width, height);
   p.y += kFrameGap;
+  Beside_Frames(p, height);
+  Frame_Size(p, item, width, height);
+  const double x1 = Left_Edge(p);
   const bool head_here = p.head_page == static_cast<int>(p.pages.size()) - 1;
-  double room = kContentBottom - Free_Y(Current(p), x1, x1 + width, p.y, height) - kFrameGap;
+  double room = kContentBottom - Free_Y(Current(p), x1, x1 + width, From_Y(p), height) - kFrameGap;
   if (head_here && room < height && room >= kMinFrameShare * height && item.a > 0.0 && item.b > 0.0) {
     width *= room / height;
     height = room;
@@ -349,6 +432,28 @@ void Place_Frame(Placer& p, const ZW_OLI_Item& item) {
   p.frame_top = {static_cast<int>(p.pages.size()) - 1, y};
   p.y = y + height + reach.bottom + kFrameGap;
   p.lowest = std::max(p.lowest, p.y);
+}
+
+// Keeps the stored positions that stand right before a graphic block's head up to date: a title
+// placed moves their floor to its bottom (a head without titles has its first line as its title,
+// as a contour picture has), and a head that went on to the next page takes them along to its
+// top; anything else placed (but a blank line) seals them.
+void Note_Placed(Placer& p, const ZW_OLI_Item& item) {
+  const ZW_OLI_Kind placed[] = {ZW_OLI_TITLE, ZW_OLI_SUBTITLE, ZW_OLI_HEADING, ZW_OLI_TEXT, ZW_OLI_FRAME};
+  if (std::find(std::begin(placed), std::end(placed), item.kind) == std::end(placed)) return;
+  if (item.kind == ZW_OLI_TEXT && item.text.find_first_not_of(' ') == std::string::npos) return;
+  const bool title = item.kind == ZW_OLI_TITLE || item.kind == ZW_OLI_SUBTITLE;
+  const int page = static_cast<int>(p.pages.size()) - 1;
+  for (Slot& slot : p.slots) {
+    if (slot.sealed) continue;
+    const bool first_line = item.kind == ZW_OLI_TEXT && item.mode == 1 && slot.floor < 0.0;
+    if (!title && !first_line) {
+      slot.sealed = true;
+      continue;
+    }
+    if (slot.page != page) slot = {page, Current(p).drawn.back().y};
+    slot.floor = std::max(slot.floor, p.y);
+  }
 }
 
 // The head of a graphic block: its titles and text lines, which stand above its frame.
@@ -396,6 +501,12 @@ double Keep_Below(const Placer& p, const std::vector<ZW_OLI_Item>& items, size_t
   const bool opens_head = Opens_Head(items, at);
   const bool titled = item.kind == ZW_OLI_TITLE || item.kind == ZW_OLI_HEADING;
   const double two_lines = titled ? 2.0 * kFontSize * 1.2 : 0.0;
+  if (item.kind == ZW_OLI_TEXT && item.mode == 2) {
+    // a line of a table's column head keeps the rest of the head and the first line of the body
+    size_t rest = 1;
+    while (at + rest < items.size() && items[at + rest].kind == ZW_OLI_TEXT && items[at + rest].mode == 2) ++rest;
+    return static_cast<double>(rest) * kFontSize * 1.2;
+  }
   if (!opens_head) return two_lines;
   double below = 0.0;
   for (size_t k = at + 1; k < items.size(); ++k) {
@@ -411,6 +522,34 @@ double Keep_Below(const Placer& p, const std::vector<ZW_OLI_Item>& items, size_t
   return two_lines;  // a head without its frame
 }
 
+// The column head of the table being placed: its lines (text lines of mode 2) are kept from the
+// first of them to the end of the table's text, its next heading or title, a frame or a page
+// break.
+void Note_Table_Head(Placer& p, const std::vector<ZW_OLI_Item>& items, size_t at) {
+  const ZW_OLI_Item& item = items[at];
+  if (item.kind == ZW_OLI_TEXT && item.mode == 2) {
+    if (at == 0 || items[at - 1].kind != ZW_OLI_TEXT || items[at - 1].mode != 2) p.table_head.clear();
+    p.table_head.push_back(item.text);
+    return;
+  }
+  const ZW_OLI_Kind ends[] = {ZW_OLI_END_OF_TEXT, ZW_OLI_HEADING, ZW_OLI_TITLE, ZW_OLI_SUBTITLE, ZW_OLI_FRAME,
+                              ZW_OLI_NEW_PAGE};
+  if (std::find(std::begin(ends), std::end(ends), item.kind) != std::end(ends)) p.table_head.clear();
+}
+
+// A line of a table's body (`set`, with `keep` points below it) that goes on to the next page:
+// the page is broken before it and the table's column head stands again at the top of the new
+// page. Returns whether it did so (the line is then set again for the new page's margins).
+bool Repeat_Table_Head(Placer& p, const Set_Line& set, double keep) {
+  if (p.table_head.empty()) return false;
+  bool breaks = false;
+  Next_Y(p, set.x1, Text_Right(p, set), set.rule + set.height, keep, breaks);
+  if (!breaks) return false;
+  New_Page(p);
+  for (const std::string& line : p.table_head) Place_Text(p, Set_Text(p, line, 0u, kFontSize, false), 0.0, 0.0);
+  return true;
+}
+
 // 3. our layout commands
 void Place_Command(Placer& p, const ZW_OLI_Item& item) {
   int page = static_cast<int>(p.pages.size()) - 1;
@@ -420,8 +559,13 @@ void Place_Command(Placer& p, const ZW_OLI_Item& item) {
       if (item.mode >= 0 && item.mode < kSlots) p.slots[item.mode] = {static_cast<int>(p.pages.size()) - 1, p.y};
       break;
     case ZW_OLI_RESTORE_Y:
-      if (item.mode >= 0 && item.mode < kSlots && p.slots[item.mode].page == page && page >= 0)
-        p.y = p.slots[item.mode].y;
+      // back to the top of a graphic block: what follows stands below the block's titles
+      p.floor = {};
+      if (item.mode >= 0 && item.mode < kSlots && p.slots[item.mode].page == page && page >= 0) {
+        const Slot& slot = p.slots[item.mode];
+        p.y = slot.y;
+        if (slot.floor >= 0.0) p.floor = {page, slot.floor};
+      }
       break;
     case ZW_OLI_Y: {
       double move = item.a * kPointsPerCm;
@@ -437,6 +581,7 @@ void Place_Command(Placer& p, const ZW_OLI_Item& item) {
       if (item.mode == 1) {
         p.left = std::clamp(item.a * kPointsPerCm, 0.0, kContentRight - kContentLeft - kMinTextWidth);
         p.right = item.b > 0.0 ? item.b * kPointsPerCm : 0.0;
+        p.shift = 0.0;
       }
       break;
     case ZW_OLI_NEW_PAGE:
@@ -907,14 +1052,21 @@ int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* li
         const bool title = item.kind == ZW_OLI_TITLE, heading = item.kind == ZW_OLI_HEADING;
         const double size = title ? kTitleSize : heading ? kHeadingSize : kFontSize;
         const unsigned base = item.kind == ZW_OLI_TEXT ? 0u : unsigned{ZW_OLI_BOLD};
+        Beside_Frames(p, size * 1.2);
+        const double keep = Keep_Below(p, items, at);
         Set_Line set = Set_Text(p, item.text, base, size, In_Head(item));
-        Place_Text(p, set, title || heading ? kFontSize : 0.0, Keep_Below(p, items, at));
+        if (item.kind == ZW_OLI_TEXT && item.mode == 0 && Repeat_Table_Head(p, set, keep))
+          set = Set_Text(p, item.text, base, size, false);
+        Place_Text(p, set, title || heading ? kFontSize : 0.0, keep);
+        if (heading) p.heading = {static_cast<int>(p.pages.size()) - 1, p.y};
         if (In_Head(item) && p.head_page < 0) p.head_page = static_cast<int>(p.pages.size()) - 1;
         break;
       }
       case ZW_OLI_FRAME: Place_Frame(p, item); break;
       default: Place_Command(p, item); break;
     }
+    Note_Placed(p, item);
+    Note_Table_Head(p, items, at);
     if (!In_Head(item)) p.head_page = -1;
   }
   Current(p);

@@ -136,7 +136,8 @@ void Read_Contour(Line_Cursor& cursor, const std::vector<double>& nodes, std::ve
 // "#SHOWTABLE": the head line "a b c" (a: a heading follows, b + c: text lines after it), then
 // the control line of the columns "p q r s [n]" and, when n > 0, the line of the n column
 // positions ("3.8 27.5 50.0 58.50 82.5", " 5.4"). The fixed-pitch lines align their columns
-// with blanks, so the control lines only end the head; they are never shown.
+// with blanks, so the control lines are never shown; when p is not 0 the p + q lines after them
+// are the table's column head ("Nr.  x  y" and its units).
 void Read_Table_Head(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
   std::vector<double> numbers;
   std::string line;
@@ -155,7 +156,10 @@ void Read_Table_Head(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
       !zw_read_numbers(Trimmed(cursor.lines[control]), numbers) || numbers.size() < 4 || numbers.size() > 5)
     return;
   cursor.next = control + 1;
+  const double head_lines = numbers[0] != 0.0 ? numbers[0] + numbers[1] : 0.0;
   if (numbers.size() == 5 && numbers[4] > 0.0) cursor.Take_Numbers(numbers);
+  for (size_t k = 0; static_cast<double>(k) < head_lines && cursor.Take_Argument(line); ++k)
+    items.push_back({ZW_OLI_TEXT, line, 2, 0.0, 0.0, {}});
 }
 
 // The page positions of the mask pages: "#SETYPOS" with "<code> <cm>" (code 1024: back to the

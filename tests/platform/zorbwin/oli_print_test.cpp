@@ -355,6 +355,169 @@ TEST_F(Oli_Print, FailuresReturnOneAndKeepTheLastPdf) {
   EXPECT_EQ(screen.find("Gedruckt"), std::string::npos) << screen;
 }
 
+// The words of a reviewed fixture list as the printer prints it.
+std::vector<Pdf_Word> Printed_Fixture(const std::string& folder, const std::string& fixture) {
+  std::vector<std::string> lines;
+  const std::string list = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/" + fixture;
+  if (!zw_read_oli_lines(list.c_str(), lines)) return {};
+  std::string error, pdf = folder + "/fixture.pdf";
+  if (zw_print_oli_pdf(lines, list.c_str(), pdf.c_str(), error) != 0) return {};
+  return Pdf_Words_Of(pdf);
+}
+
+// The first word `text` on `page`; null when there is none.
+const Pdf_Word* Word_Of(const std::vector<Pdf_Word>& words, const std::string& text, int page = 1) {
+  for (const Pdf_Word& w : words)
+    if (w.page == page && w.text == text) return &w;
+  return nullptr;
+}
+
+constexpr double kPoints_Per_Cm = 72.0 / 2.54;
+constexpr double kContent_Left = 1.8 * kPoints_Per_Cm;  // the printer's left edge of the content
+
+// The data page of a header page stands beside its sketch: its first line below the block's
+// title and subtitle (never above the page title), right of the sketch's frame, and starting no
+// lower than a line below the frame's top (never halfway down the picture); and no line of the
+// block's head runs into it. The picture's name stands in the middle of its frame.
+TEST_F(Oli_Print, TheDataPageStandsBesideItsSketchBelowTheTitle) {
+  struct Header_Case {
+    const char* fixture;
+    const char* subtitle;    // first word of the second title line
+    const char* first_data;  // first word of the data page
+    double margin_cm;        // left margin of the data page
+    double height_cm;        // of the sketch's frame
+  } const cases[] = {
+      {"beamjoint/angles_default_list.OLI", "ALLG.", "Hauptträger", 9.8, 4.9},
+      {"beamjoint/fin_plate_checked.OLI", "GELENKIGER", "Hauptträger:", 7.0, 4.7},
+      {"beamjoint/end_plate_is.OLI", "GELENKIGER", "Hauptträger:", 6.3, 4.0},
+      {"beamjoint/angle_cleats_iwh.OLI", "GELENKIGER", "Hauptträger:", 6.3, 4.0},
+      {"lateral_buckling_axial/rolled_i_07.OLI", "BIEGEDRILLKNICKEN", "Stablänge", 10.8, 7.0},
+      {"strap_frame_corner/example_05.OLI", "Rahmenecke", "Riegelquerschnitt", 11.0, 8.1},
+      {"pocket_foundation/dast_26.OLI", "KÖCHERFUNDAMENT", "Profil:", 8.9, 6.0},
+  };
+  for (const Header_Case& c : cases) {
+    const std::vector<Pdf_Word> words = Printed_Fixture(folder_, c.fixture);
+    const Pdf_Word* title = Word_Of(words, "Geometrie,");
+    const Pdf_Word* subtitle = Word_Of(words, c.subtitle);
+    const Pdf_Word* data = Word_Of(words, c.first_data);
+    const Pdf_Word* picture = Word_Of(words, "[Bild:");
+    ASSERT_TRUE(title != nullptr && subtitle != nullptr && data != nullptr && picture != nullptr) << c.fixture;
+    const double frame_top = picture->y1 + 8.5 - c.height_cm * kPoints_Per_Cm / 2.0;
+    EXPECT_GE(data->y1, title->y2) << c.fixture;
+    EXPECT_GE(data->y1, subtitle->y2 - 0.5) << c.fixture;
+    EXPECT_LE(data->y1, frame_top + 12.0) << c.fixture;
+    EXPECT_GE(data->x1, kContent_Left + c.margin_cm * kPoints_Per_Cm - 0.5) << c.fixture;
+    for (const Pdf_Word& w : words) {
+      const bool same_line = w.page == 1 && w.y1 < data->y2 && data->y1 < w.y2;
+      if (same_line && w.x2 <= data->x1) {
+        EXPECT_GE(data->x1 - w.x2, 7.5) << c.fixture << ": " << w.text;  // more than a blank
+      }
+    }
+  }
+}
+
+// A move up written after a table heading ends below that heading: the end-plate splice's rib
+// sketch and the block "Materialdaten" after it stand below "Nachweise ...", and the block's
+// title stays with its first line.
+TEST_F(Oli_Print, AMoveUpEndsBelowTheHeadingBeforeIt) {
+  const std::vector<Pdf_Word> words = Printed_Fixture(folder_, "end_plate_splice/projecting.OLI");
+  const Pdf_Word* heading = Word_Of(words, "Nachweise");
+  const Pdf_Word* picture = Word_Of(words, "TRMO_824.OCM]");
+  const Pdf_Word* block = Word_Of(words, "Materialdaten");
+  ASSERT_TRUE(heading != nullptr && picture != nullptr && block != nullptr);
+  EXPECT_GT(picture->y1, heading->y2);
+  EXPECT_GT(block->y1, heading->y2);
+  ASSERT_LT(block + 1, words.data() + words.size());
+  EXPECT_EQ(block[1].text, "Profil:");
+  EXPECT_LT(block[1].y1 - block->y2, 5.0);
+}
+
+// Colbase's first page: the picture and the data page beside the plan of the base plate, not
+// below it; and the concrete-pressure block beside its pressure picture, below that picture's
+// title.
+TEST_F(Oli_Print, ColbasesDataStandBesideTheirPictures) {
+  const std::vector<Pdf_Word> words = Printed_Fixture(folder_, "colbase/default_tube.OLI");
+  // the anchor numbers 4 and 2 stand at the plan's right corners, top and bottom
+  const Pdf_Word* corner = nullptr;
+  const Pdf_Word* bottom = nullptr;
+  for (const Pdf_Word& w : words)
+    if (w.page == 1 && w.text == "4" && (corner == nullptr || w.y1 < corner->y1)) corner = &w;
+  ASSERT_NE(corner, nullptr);
+  for (const Pdf_Word& w : words)
+    if (w.page == 1 && w.text == "2" && std::fabs(w.x1 - corner->x1) < 3.0) bottom = &w;
+  const Pdf_Word* picture = Word_Of(words, "[Bild:");
+  const Pdf_Word* data = Word_Of(words, "Fundament");
+  ASSERT_TRUE(bottom != nullptr && picture != nullptr && data != nullptr);
+  EXPECT_GT(picture->x1, corner->x2);
+  EXPECT_LT(picture->y1, bottom->y1);
+  EXPECT_GT(data->x1, corner->x2);
+  EXPECT_LT(data->y1, bottom->y1);
+  const Pdf_Word* pressure = nullptr;
+  const Pdf_Word* block = nullptr;
+  for (const Pdf_Word& w : words) {
+    if (w.text == "Pressungsverteilung" && pressure == nullptr) pressure = &w;
+    if (w.text == "Betonpressung" && pressure != nullptr && block == nullptr) block = &w;
+  }
+  ASSERT_TRUE(pressure != nullptr && block != nullptr);
+  EXPECT_EQ(block->page, pressure->page);
+  EXPECT_GE(block->y1, pressure->y2 - 0.5);
+  EXPECT_LT(block->y1, pressure->y2 + 12.0);
+  EXPECT_GE(block->x1, kContent_Left + 6.5 * kPoints_Per_Cm - 0.5);
+}
+
+// A table that goes on to the next page has its column head again at the top of that page, and
+// only a table with a column head; a value that printed as minus zero reads as zero.
+TEST_F(Oli_Print, ATableGoesOnBelowItsColumnHeadAndMinusZeroIsZero) {
+  // the support reactions of the crane runway girder run from page 1 to page 2
+  const std::string crane_list = Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/cranebeam/rolled_two_spans.OLI");
+  ASSERT_NE(crane_list.find("     -0.0"), std::string::npos);
+  std::vector<Pdf_Word> words = Printed_Fixture(folder_, "cranebeam/rolled_two_spans.OLI");
+  const Pdf_Word* head = Word_Of(words, "Bezeichnung", 2);
+  const Pdf_Word* unit = Word_Of(words, "kNm", 2);
+  ASSERT_NE(Word_Of(words, "Bezeichnung", 1), nullptr);
+  ASSERT_TRUE(head != nullptr && unit != nullptr);
+  for (const Pdf_Word& w : words) {  // the rows stand below the repeated head
+    if (w.page == 2 && (w.text == "max" || w.text == "min")) {
+      EXPECT_GT(w.y1, unit->y2 - 0.5) << w.text;
+    }
+  }
+  EXPECT_EQ(Word_Of(words, "Auflagergrößen", 2), nullptr);  // the heading is not repeated
+  for (const Pdf_Word& w : words) EXPECT_NE(w.text, "-0.0");
+
+  // a long table with a column head, then one without, then plain lines over a page break
+  std::string list = "#CONTENTS\n POS. 3: Tabelle\n#SHOWTABLE\n 1 0 0\n Werte\n 1 1 -1 -1 0\n   Nr    Wert\n    -      kN\n";
+  for (int i = 1; i <= 140; ++i) list += "   " + std::to_string(i) + "   " + (i % 2 != 0 ? "-0.0" : "-0.05") + "\n";
+  list += "#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+  for (int i = 1; i <= 90; ++i) list += "   Zeile " + std::to_string(i) + "  (-0) --0 DIN-0 -0.00e5\n";
+  list += "#END_OF_TEXT\n";
+  Write_File(list_, list);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  words = Pdf_Words_Of(pdf_);
+  const int pages = Pages_Of(pdf_);
+  ASSERT_GE(pages, 3);
+  int heads = 0, plain = 0, kept = 0, zeros = 0;
+  for (const Pdf_Word& w : words) {
+    heads += w.text == "Wert";
+    plain += w.text == "Zeile" && w.page == pages;
+    kept += w.text == "-0.05" || w.text == "--0" || w.text == "DIN-0" || w.text == "-0.00e5";
+    zeros += w.text == "0.0" || w.text == "0)";
+    EXPECT_NE(w.text, "-0.0");
+    EXPECT_NE(w.text, "(-0)");
+  }
+  const Pdf_Word* last_row = nullptr;
+  for (const Pdf_Word& w : words)
+    if (w.text == "140") last_row = &w;
+  ASSERT_NE(last_row, nullptr);
+  EXPECT_EQ(heads, last_row->page);  // once on each page of the table, not after its end
+  EXPECT_LT(last_row->page, pages);  // the plain lines go on over a page of their own
+  EXPECT_GT(plain, 0);
+  EXPECT_EQ(kept, 70 + 3 * 90);
+  EXPECT_EQ(zeros, 70 + 90);
+  EXPECT_EQ(Word_Of(words, "Werte", 2), nullptr);
+}
+
 // The printer program writes the PDF that the printer library writes in process: the same
 // pages and the same text, for a short list with sketch and shifted symbols and a long one.
 TEST_F(Oli_Print, TheProgramPrintsWhatTheLibraryPrints) {
