@@ -73,18 +73,28 @@ const List_Case kCases[] = {
     {"angle", 4, 0, "L", 100, 100, 10, 10, 0, {1.1, 50, 10, 10, 0, 0, 0, 75}, 6, 6, 0, 20, 2, 2, 4, {}, {}},
 };
 
+// The environment of a run from the command line in `folder`.
+std::map<std::string, std::string> Run_Environment(const std::string& folder) {
+  return {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
+          {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
+          {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}, {"ZORB_TEST", kUnset}};
+}
+
+// A fresh folder `name` holding the component of c (its position text and input file).
+std::string Component_Folder(const std::string& name, const List_Case& c) {
+  const std::string folder = Make_Test_Folder(name);
+  Write_File(folder + "/0001_05.TXT", "27:Stirnplatte\n");
+  Write_File(folder + "/0001_05.INP", Input_File(c));
+  return folder;
+}
+
 class Weld_List_Run : public testing::TestWithParam<List_Case> {};
 
 TEST_P(Weld_List_Run, ViewPrintSaveAndReopen) {
   const List_Case& c = GetParam();
-  const std::string folder = Make_Test_Folder(std::string("weld_list_run_") + c.name);
-  const std::map<std::string, std::string> env = {
-      {"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
-      {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
-      {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}, {"ZORB_TEST", kUnset}};
-  Write_File(folder + "/0001_05.TXT", "27:Stirnplatte\n");
+  const std::string folder = Component_Folder(std::string("weld_list_run_") + c.name, c);
+  const std::map<std::string, std::string> env = Run_Environment(folder);
   const std::string input = Input_File(c);
-  Write_File(folder + "/0001_05.INP", input);
   Run_Result run = Run_Program(folder, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, env, "5\n6\n8\nok\n");
   EXPECT_FALSE(run.timed_out);
   EXPECT_EQ(run.exit_code, 1) << run.output;
@@ -123,14 +133,9 @@ class Weld_List_Verdict : public testing::TestWithParam<List_Case> {};
 // whose value is the largest of the utilisations printed above it.
 TEST_P(Weld_List_Verdict, ThePrintedListClosesWithTheFailedVerdict) {
   const List_Case& c = GetParam();
-  const std::string folder = Make_Test_Folder(std::string("weld_list_verdict_") + c.name);
-  const std::map<std::string, std::string> env = {
-      {"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
-      {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", kUnset}, {"ZORBWIN_QUIET", kUnset},
-      {"ZORBWIN_SNAPSHOT", kUnset}, {"ZORBWIN_SIZE", kUnset}, {"ZORB_TEST", kUnset}};
-  Write_File(folder + "/0001_05.TXT", "27:Stirnplatte\n");
-  Write_File(folder + "/0001_05.INP", Input_File(c));
-  const Run_Result run = Run_Program(folder, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, env, "6\n8\nok\n");
+  const std::string folder = Component_Folder(std::string("weld_list_verdict_") + c.name, c);
+  const Run_Result run =
+      Run_Program(folder, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, Run_Environment(folder), "6\n8\nok\n");
   ASSERT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos) << run.output;
   const std::string text = Pdf_Layout_Text(folder + "/0001_05.pdf");
   Expect_Failed_Verdict_Closes(text, "Maximale Ausnutzung +[0-9]+\\.[0-9]{3} +> +1 +→ +Nachweis +nicht +erfüllt !", c.name,
