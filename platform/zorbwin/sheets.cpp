@@ -163,8 +163,11 @@ bool Listed(const Element& e) { return !zw_register_hides(e.handle); }
 bool Shown(const Element& e) { return e.activity != 0 && Listed(e); }
 // Whether a free text is on the screen: it lies on no page or on a chosen one.
 bool Listed(const Free_Text& t) { return !zw_register_hides(t.handle); }
-// A text on a page that is not chosen names no element but one hidden as well.
-bool Names(const Free_Text& t, const Element& e) { return Listed(t) || !Listed(e); }
+// A text on a page that is not chosen names no element but one hidden as well, and a text of a
+// page names only the elements of its page.
+bool Names(const Free_Text& t, const Element& e) {
+  return (Listed(t) || !Listed(e)) && !zw_register_apart(t.handle, e.handle);
+}
 
 // How the screen text marks an element that takes no input. One switched off is still listed,
 // marked so, that a reader of the text knows it is there; the snapshots leave it out.
@@ -1255,15 +1258,18 @@ int Add_Help_to_PS_(int x, int y, const char* topic) {
 void Draw_Funny_Text_to_PS_(int x, int y, const char* text, int, int) {
   Sheet* sheet = Current();
   if (sheet == nullptr || text == nullptr) return;
-  sheet->shown = false;
   // A text drawn where another one starts paints over it, as on the screen: a dialog that
-  // relabels a field draws the new label at the old place.
+  // relabels a field draws the new label at the old place. The same text drawn again changes
+  // nothing on the screen.
   for (auto& shown : sheet->texts) {
     if (shown.x == x && shown.y == y && !zw_register_fills_another_page(sheet->handle, shown.handle)) {
+      if (shown.text == text) return;
       shown.text = text;
+      sheet->shown = false;
       return;
     }
   }
+  sheet->shown = false;
   sheet->texts.push_back({x, y, text, g_next_text_handle});
   zw_register_note_element(sheet->handle, g_next_text_handle--);
 }
