@@ -124,15 +124,16 @@ const char* Foot_Label(int shape) { return shape == 1 ? "b" : "b\xCE\\x\xCEr"; }
 const char* Position_Heading(int mode) { return mode == 1 ? "Stützenstellung" : "Exzentrizität"; }
 
 // The shape and position labels and the pictures for the working shape and mode; (x0, y0) is the
-// sheet's corner on the screen now. A label drawn again at its place replaces the one there, so
-// the subscript and the heading stand once whatever was shown before.
-void Draw_Decorations(const Geometry_Work& w, int x0, int y0, int foot_2_field) {
+// sheet's corner on the screen now. With `relabel` the two labels are drawn again at their
+// places, where each replaces the one shown, so the subscript and the heading stand once; the
+// sheet is built with the labels of the shape and mode it opens with.
+void Draw_Decorations(const Geometry_Work& w, int x0, int y0, int foot_2_field, bool relabel) {
   int colours[7] = {-1, Frame_Colours[1], Frame_Colours[5], _GREEN_CI, _BLACK_CI, _BLACK_CI, 0};
   Set_RPC_Color_(colours);
-  Label(x0, y0, 28, 251, Foot_Label(w.shape));
+  if (relabel) Label(x0, y0, 28, 251, Foot_Label(w.shape));
   Change_Activity_PS_(foot_2_field, w.shape == 1 ? -1 : 1);
   Draw_RPC_File_(w.shape == 1 ? "Vln005gk.RPC" : "Vln005gr.RPC", x0 + kPicture_X, y0 + kPicture_Y);
-  Sheet_Text(x0, y0, 18, 297, Position_Heading(w.mode), kText_Subscript);
+  if (relabel) Sheet_Text(x0, y0, 18, 297, Position_Heading(w.mode), kText_Subscript);
   Draw_RPC_File_(w.mode == 1 ? "Vln005ke.RPC" : "Vln005km.RPC", x0 + kPicture_X, y0 + kPicture_Y);
 }
 
@@ -260,14 +261,15 @@ int Edit_Foundation_Geometry(Foundation_Geometry_Part* geometry) {
   Activate_Prop_Sheet_();
 
   // 3. event loop: decorations when due, the sketch on every pass
-  bool decorations_due = true;
+  bool decorations_due = true, first_pass = true;
   for (;;) {
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement_(&dx, &dy);
     if (decorations_due) {
-      Draw_Decorations(w, x0 + dx, y0 + dy, foot_2);
+      Draw_Decorations(w, x0 + dx, y0 + dy, foot_2, !first_pass);
       decorations_due = false;
     }
+    first_pass = false;
     shown_only();
     Draw_Sketch(w, x0 + dx, y0 + dy);
     const int event = Edit_Prop_Sheet_();

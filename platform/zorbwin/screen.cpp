@@ -148,8 +148,12 @@ void Ready_Palette() {
 
 int Clamp_Slot(int slot) { return slot < 0 || slot > 255 ? 0 : slot; }
 
+// Whether a colour value is a direct colour (kZW_Direct_Colour plus its RRRGGGBB byte) rather
+// than a palette slot.
+bool Direct_Colour(int colour) { return (colour & ~0xFF) == kZW_Direct_Colour; }
+
 // A colour the drawing calls take: a palette slot, or a direct colour (kept as given).
-int Drawing_Colour(int colour) { return zw_direct_colour(colour) ? colour : Clamp_Slot(colour); }
+int Drawing_Colour(int colour) { return Direct_Colour(colour) ? colour : Clamp_Slot(colour); }
 
 std::string Escape_Xml(const std::string& s) {
   std::string out;
@@ -182,10 +186,11 @@ void zw_ensure_screen() {
   }
 }
 
-bool zw_direct_colour(int colour) { return (colour & ~0xFF) == kZW_Direct_Colour; }
+namespace {
 
-void zw_colour_rgb(int colour, int rgb[3]) {
-  if (zw_direct_colour(colour)) {
+// Red, green and blue (0..255) of a colour value: a palette slot or a direct colour.
+void Colour_Rgb(int colour, int rgb[3]) {
+  if (Direct_Colour(colour)) {
     // the low byte holds red, green and blue in 3, 3 and 2 bits, each spread over 0..255
     const int bits = colour & 0xFF;
     rgb[0] = (bits >> 5) * 255 / 7;
@@ -200,9 +205,11 @@ void zw_colour_rgb(int colour, int rgb[3]) {
   rgb[2] = c.b & 0xFF;
 }
 
+}  // namespace
+
 std::string zw_colour(int colour) {
   int rgb[3];
-  zw_colour_rgb(colour, rgb);
+  Colour_Rgb(colour, rgb);
   char text[8];
   snprintf(text, sizeof text, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
   return text;

@@ -1258,18 +1258,15 @@ int Add_Help_to_PS_(int x, int y, const char* topic) {
 void Draw_Funny_Text_to_PS_(int x, int y, const char* text, int, int) {
   Sheet* sheet = Current();
   if (sheet == nullptr || text == nullptr) return;
+  sheet->shown = false;
   // A text drawn where another one starts paints over it, as on the screen: a dialog that
-  // relabels a field draws the new label at the old place. The same text drawn again changes
-  // nothing on the screen.
+  // relabels a field draws the new label at the old place.
   for (auto& shown : sheet->texts) {
     if (shown.x == x && shown.y == y && !zw_register_fills_another_page(sheet->handle, shown.handle)) {
-      if (shown.text == text) return;
       shown.text = text;
-      sheet->shown = false;
       return;
     }
   }
-  sheet->shown = false;
   sheet->texts.push_back({x, y, text, g_next_text_handle});
   zw_register_note_element(sheet->handle, g_next_text_handle--);
 }

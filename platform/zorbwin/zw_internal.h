@@ -61,11 +61,6 @@ void zw_sheet_changed(int sheet);
 // Shrinks the far corner (*x2, *y2) of a picture placed at (x, y) so that the picture stays
 // inside the smallest frame of the top sheet that holds (x, y), with the margin it has there.
 void zw_fit_into_sheet_frame(int x, int y, int* x2, int* y2);
-// Whether a colour value is a direct colour (kZW_Direct_Colour plus its RRRGGGBB byte, see
-// zorbwin.h) rather than a palette slot.
-bool zw_direct_colour(int colour);
-// Red, green and blue (0..255) of a colour value: a palette slot or a direct colour.
-void zw_colour_rgb(int colour, int rgb[3]);
 // A colour value (palette slot or direct colour) as "#rrggbb".
 std::string zw_colour(int colour);
 void zw_svg_text(std::string& svg, int x, int y, const std::string& utf8, const char* fill,

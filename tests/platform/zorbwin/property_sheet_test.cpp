@@ -95,19 +95,6 @@ TEST_F(Property_Sheet, ATextDrawnOverAnotherReplacesIt) {
   EXPECT_EQ(screen.find("Zahl    b ="), std::string::npos) << screen;
 }
 
-// The same text drawn again at its place changes nothing on the screen, so the sheet shown is
-// not shown again; another text there is shown.
-TEST_F(Property_Sheet, TheSameTextDrawnAgainChangesNothing) {
-  Small_Sheet s;
-  s.Build();
-  Draw_Funny_Text_to_PS_(110, 43, "mm", 0, 2);
-  std::string screen = Run_Dialog("ok\n", [] { return Edit_Prop_Sheet_(); }, 1);
-  EXPECT_EQ(screen.find("=== GEOMETRIE ==="), std::string::npos) << screen;
-  Draw_Funny_Text_to_PS_(110, 43, "cm", 0, 2);
-  screen = Run_Dialog("ok\n", [] { return Edit_Prop_Sheet_(); }, 1);
-  EXPECT_NE(screen.find("Zahl    b = 100 cm"), std::string::npos) << screen;
-}
-
 // In a row of number fields each with its own label, the next field's label is not taken as
 // the unit of the field before it.
 TEST_F(Property_Sheet, ARowOfLabelledFieldsHasNoUnitsBetweenThem) {
