@@ -109,7 +109,7 @@ void Label(int x0, int y0, int x, int y, const char* text) { Sheet_Text(x0, y0, 
 void Filled_Rectangle(int x1, int y1, int x2, int y2, int colour) {
   const int xs[4] = {x1, x2, x2, x1};
   const int ys[4] = {y1, y1, y2, y2};
-  pxFgc_(Frame_Colour_Slot(colour));
+  pxFgc_(colour);
   pxFill_(4, xs, ys);
   pxFgc_(_BLACK_CI);
   pxLine_(x1, y1, x2, y1);
@@ -118,26 +118,22 @@ void Filled_Rectangle(int x1, int y1, int x2, int y2, int colour) {
   pxLine_(x1, y2, x1, y1);
 }
 
+// The foot plate's first label: b with the subscript x for the rectangle, b alone (the
+// diameter) for the circle.
+const char* Foot_Label(int shape) { return shape == 1 ? "b" : "b\xCE\\x\xCEr"; }
+const char* Position_Heading(int mode) { return mode == 1 ? "Stützenstellung" : "Exzentrizität"; }
+
 // The shape and position labels and the pictures for the working shape and mode; (x0, y0) is the
-// sheet's corner on the screen now.
-void Draw_Decorations(const Geometry_Work& w, int x0, int y0, int foot_2_field) {
+// sheet's corner on the screen now. With `relabel` the two labels are drawn again at their
+// places, where each replaces the one shown, so the subscript and the heading stand once; the
+// sheet is built with the labels of the shape and mode it opens with.
+void Draw_Decorations(const Geometry_Work& w, int x0, int y0, int foot_2_field, bool relabel) {
   int colours[7] = {-1, Frame_Colours[1], Frame_Colours[5], _GREEN_CI, _BLACK_CI, _BLACK_CI, 0};
   Set_RPC_Color_(colours);
-  if (w.shape == 1) {
-    pxFgc_(_MENUE_CI);
-    pxRect_(x0 + 36, y0 + 244, x0 + 45, y0 + 253);
-    Change_Activity_PS_(foot_2_field, -1);
-    Draw_RPC_File_("Vln005gk.RPC", x0 + kPicture_X, y0 + kPicture_Y);
-  } else {
-    pxFgc_(_BLACK_CI);
-    pxText_(x0 + 36, y0 + 253, "x");
-    Change_Activity_PS_(foot_2_field, 1);
-    Draw_RPC_File_("Vln005gr.RPC", x0 + kPicture_X, y0 + kPicture_Y);
-  }
-  pxFgc_(_MENUE_CI);
-  pxRect_(x0 + 17, y0 + 286, x0 + 107, y0 + 299);
-  pxFgc_(_BLACK_CI);
-  pxText_(x0 + 18, y0 + 297, w.mode == 1 ? "Stützenstellung" : "Exzentrizität");
+  if (relabel) Label(x0, y0, 28, 251, Foot_Label(w.shape));
+  Change_Activity_PS_(foot_2_field, w.shape == 1 ? -1 : 1);
+  Draw_RPC_File_(w.shape == 1 ? "Vln005gk.RPC" : "Vln005gr.RPC", x0 + kPicture_X, y0 + kPicture_Y);
+  if (relabel) Sheet_Text(x0, y0, 18, 297, Position_Heading(w.mode), kText_Subscript);
   Draw_RPC_File_(w.mode == 1 ? "Vln005ke.RPC" : "Vln005km.RPC", x0 + kPicture_X, y0 + kPicture_Y);
 }
 
@@ -233,13 +229,13 @@ int Edit_Foundation_Geometry(Foundation_Geometry_Part* geometry) {
   const int shape_list = Add_Stringlist_to_PS_(x0 + 19, y0 + 213, 1, kId_Shape, 8, 1, 2, &w.shape);
   Fill_Stringlist_of_PS_(shape_list, _BLACK_CI, "Rechteck       ");
   Fill_Stringlist_of_PS_(shape_list, _BLACK_CI, "Kreis          ");
-  Label(x0, y0, 28, 251, w.shape == 1 ? "b" : "b\xCE\\x\xCEr");
+  Label(x0, y0, 28, 251, Foot_Label(w.shape));
   Sheet_Text(x0, y0, 119, 250, "m", kText_Symbol);
   const int foot_1 = Add_Float_to_PS_(x0 + 59, y0 + 237, 5, "%5.2f", 1, kId_Foot_1, &w.foot_1);
   Label(x0, y0, 28, 275, "b\xCE\\y\xCEr");
   Sheet_Text(x0, y0, 119, 274, "m", kText_Symbol);
   const int foot_2 = Add_Float_to_PS_(x0 + 59, y0 + 261, 5, "%5.2f", 1, kId_Foot_2, &w.foot_2);
-  Sheet_Text(x0, y0, 18, 297, w.mode == 1 ? "Stützenstellung" : "Exzentrizität", kText_Subscript);
+  Sheet_Text(x0, y0, 18, 297, Position_Heading(w.mode), kText_Subscript);
   const int toggle = Add_Logical_Button_to_PS_(x0 + 116, y0 + 287, kId_Mode, &w.mode, &_SYMBOLIC_YES_RASTER,
                                                &_SYMBOLIC_NO_RASTER);
   Reset_Button_Frame_(toggle);
@@ -265,14 +261,15 @@ int Edit_Foundation_Geometry(Foundation_Geometry_Part* geometry) {
   Activate_Prop_Sheet_();
 
   // 3. event loop: decorations when due, the sketch on every pass
-  bool decorations_due = true;
+  bool decorations_due = true, first_pass = true;
   for (;;) {
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement_(&dx, &dy);
     if (decorations_due) {
-      Draw_Decorations(w, x0 + dx, y0 + dy, foot_2);
+      Draw_Decorations(w, x0 + dx, y0 + dy, foot_2, !first_pass);
       decorations_due = false;
     }
+    first_pass = false;
     shown_only();
     Draw_Sketch(w, x0 + dx, y0 + dy);
     const int event = Edit_Prop_Sheet_();

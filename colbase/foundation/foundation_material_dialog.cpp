@@ -114,8 +114,10 @@ int Material_Dialog(Material_Set* set, int norm_offer, int concrete_active, int 
   const int concrete_list = Add_Stringlist_to_PS_(x1 + 110, y1 + 108, 1, 4, 6, 5, kConcrete_Classes, &concrete_pick);
   Add_Aligned_Connected_Text_to_Button_of_PS_(concrete_list, "Beton", -1, -1);
   for (const char* name : {" B15", " B25", " B35", " B45", " B55"}) Fill_Stringlist_of_PS_(concrete_list, _BLACK_CI, name);
+  // the density: its symbol before the field, "kg/m" with the exponent 3 after it
+  Draw_Funny_Text_to_PS_(x1 + 90, y1 + 147, "\xCB", 0, 4096);
   const int density_field = Add_Float_to_PS_(x1 + 110, y1 + 133, 5, "%5.0f", 1, 24, &density);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(density_field, "kg/m^3", -1, -1);
+  Draw_Funny_Text_to_PS_(x1 + 164, y1 + 147, "kg/m\xCE/3\xCEr", 0, 2);
   Change_Activity_PS_(density_field, -2);
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 175, "BETONSTAHL", 0, 2);
   const int steel_list = Add_Stringlist_to_PS_(x1 + 110, y1 + 163, 1, 5, 12, 3, kSteel_Grades, &steel_pick);
@@ -129,10 +131,11 @@ int Material_Dialog(Material_Set* set, int norm_offer, int concrete_active, int 
   const int situation_list = Add_Stringlist_to_PS_(x1 + 12, y1 + 235, 1, 7, 26, 3, 3, &situation);
   for (const char* name : {"Grundkombination", "außergewöhnliche Kombination", "benutzerdefiniert"})
     Fill_Stringlist_of_PS_(situation_list, _BLACK_CI, name);
+  // the two factors, each with its symbol before it
+  Draw_Funny_Text_to_PS_(x1 + 25, y1 + 279, "\xC0\xCE\\c\xCEr", 0, 4096);
   const int gamma_c_field = Add_Float_to_PS_(x1 + 50, y1 + 265, 4, "%4.2f", 1, 8, &gamma_c);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(gamma_c_field, "\xC0_c", -1, -1);
+  Draw_Funny_Text_to_PS_(x1 + 125, y1 + 279, "\xC0\xCE\\s\xCEr", 0, 4096);
   const int gamma_s_field = Add_Float_to_PS_(x1 + 150, y1 + 265, 4, "%4.2f", 1, 15, &gamma_s);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(gamma_s_field, "\xC0_s", -1, -1);
   // under DIN 1045 (7.88) the situation and the two factors are fixed
   for (int handle : {situation_list, gamma_c_field, gamma_s_field}) Change_Activity_PS_(handle, -1);
   Add_Single_Button_to_PS_(x1 + 170, y1 + 305, 1, kId_Ok, nullptr, &_SYMBOLIC_OK_RASTER, 0);

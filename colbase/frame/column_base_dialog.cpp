@@ -293,6 +293,161 @@ int Complete_Working_Record(const Working& w, Column_Base_Record* work) {
   return 0;
 }
 
+// --- the pages of the sheet ------------------------------------------------------------------
+//
+// Word labels, symbols and glyphs are drawn in the symbol style, units and table heads in the
+// plain one, the footnote in the index style. A symbol and its index letters are one text with
+// the index in the subscript markup ("b" with index "x": "b\xCE\\x\xCEr"); the text left of a
+// field names it on the screen text and in the event stream, the text right of it is its unit.
+constexpr int kStyle_Symbol = 4096, kStyle_Index = 4098, kStyle_Plain = 2;
+
+void Text(int x, int y, const char* text, int style) { Draw_Funny_Text_to_PS_(x, y, text, 0, style); }
+
+// A number field at (x, y) with its label at label_x left of it and its unit right of it (none
+// when null), on the field's text line.
+int Number_Field(int label_x, int x, int y, const char* label, const char* unit, int width, const char* format,
+                 int id, double* value) {
+  Text(label_x, y + 14, label, kStyle_Symbol);
+  const int field = Add_Float_to_PS_(x, y, width, format, 1, id, value);
+  if (unit != nullptr) Text(x + 8 * width + 14, y + 14, unit, kStyle_Plain);
+  return field;
+}
+
+// A list of the five steel grades at (x, y) with the label "Stahlsorte" before it; filled
+// once all pages are made.
+int Grade_List(int px, int x, int y, int id, int* grade) {
+  Text(px, y + 14, "Stahlsorte", kStyle_Symbol);
+  return Add_Stringlist_to_PS_(x, y, 1, id, 20, 5, kStahlguete_Count, grade);
+}
+
+// Page 1: the section's name, button and kind list, the position on the plate, the column's
+// grade. Returns the grade list.
+int Build_Column_Page(int px, int py, Working& w, Controls& c) {
+  Text(px, py + 14, "Profil", kStyle_Symbol);
+  c.section_name = Add_Text_to_PS_(px + 45, py, kColumn_Name_Size, 43, w.section_name);
+  const int section_button = Add_Single_Button_to_PS_(px + 200, py, 1, kId_Section_Button, "...", nullptr, 0);
+  Set_Comment_to_Button_PS_(section_button, "Profil der Stütze\nbearbeiten");
+  const bool import_slot = Cross_Section_Program_Exists();
+  const int kind_list = Add_Symbollist_to_PS_(px, py + 30, 1, kId_Kind_List, 58, 58, 4, 52,
+                                              import_slot ? kSection_Symbols_Shown + 1 : kSection_Symbols_Shown, &w.kind);
+  Label(kind_list, "Querschnitt");
+  for (int row = 0; row < kSection_Symbols_Shown; ++row) {
+    const Section_Type_Dialog_Row& r = Section_Kind_Table[row];
+    Fill_Symbollist_of_PS_(kind_list, 5, 5, 48, 48, 6, _BLACK_CI, r.masks[0]->bits);
+    Add_Colored_Mask_to_Symbollist_of_PS_(kind_list, row, _YELLOW_CI, r.masks[1]->bits);
+    Add_Colored_Mask_to_Symbollist_of_PS_(kind_list, row, _MGREY_CI, r.masks[2]->bits);
+  }
+  if (import_slot) {
+    Fill_Symbollist_of_PS_(kind_list, 5, 5, 48, 48, 6, _BLACK_CI, kImport_Symbol_Masks[0]->bits);
+    Add_Colored_Mask_to_Symbollist_of_PS_(kind_list, kColumn_Kind_Import_Place, _RED_CI, kImport_Symbol_Masks[1]->bits);
+    Add_Colored_Mask_to_Symbollist_of_PS_(kind_list, kColumn_Kind_Import_Place, g_highlight, kImport_Symbol_Masks[2]->bits);
+  }
+  Text(px, py + 112, "Position auf der Fußplatte", kStyle_Symbol);
+  Number_Field(px + 20, px + 60, py + 120, "d\xCE\\x'\xCEr", "mm", 6, "%6.0f", 27, &w.dx);
+  Number_Field(px + 20, px + 60, py + 145, "d\xCE\\y'\xCEr", "mm", 6, "%6.0f", 28, &w.dy);
+  Number_Field(px + 20, px + 60, py + 170, "\xBA", "°", 6, "%6.0f", 29, &w.angle);
+  return Grade_List(px, px + 90, py + 205, 45, &w.grade_column);
+}
+
+// Page 2: the plate's size and thickness, grout joint and plinth, the plate's grade. Returns
+// the grade list.
+int Build_Plate_Page(int px, int py, Working& w) {
+  Number_Field(px + 10, px + 45, py, "b\xCE\\x\xCEr", "mm", 6, "%6.0f", 32, &w.a);
+  Number_Field(px + 10, px + 45, py + 25, "b\xCE\\y\xCEr", "mm", 6, "%6.0f", 33, &w.b);
+  Number_Field(px + 10, px + 45, py + 50, "t\xCE\\p\xCEr", "mm", 6, "%6.1f", 34, &w.t);
+  Text(px, py + 88, "Mörtelfuge", kStyle_Symbol);
+  Number_Field(px + 10, px + 45, py + 95, "t\xCE\\F\xCEr", "mm", 6, "%6.1f", 67, &w.t_F);
+  Text(px, py + 133, "Sockel", kStyle_Symbol);
+  Number_Field(px + 10, px + 45, py + 140, "t\xCE\\S\xCEr", "mm", 6, "%6.1f", 68, &w.t_S);
+  return Grade_List(px, px + 90, py + 185, 46, &w.grade_plate);
+}
+
+// The left edge of a table column: the row numbers first, then the number columns of the
+// given widths in characters (the library gives a cell 8 pixels a character and 8 more).
+int Column_Left(int x, std::initializer_list<int> widths_before) {
+  for (int width : widths_before) x += 8 * width + 8;
+  return x;
+}
+
+// Page 3: the three uniform switches with their size list, length field and class list, the
+// anchor table and its register of three sub-pages, each with the heads of its columns.
+void Build_Anchor_Page(int px, int py, Working& w, Controls& c) {
+  constexpr int kCount = 3, kX = 6, kSize = 5, kLength = 6, kClass = 4;
+  Label(Add_Logical_Button_to_PS_(px, py, 117, &w.uniform_size, &_CHBOX_BUTTON_LAYOUT, &_CHBOX_BUTTON_LAYOUT),
+        "Einheitliche Größe");
+  c.size_list = Label(Add_Stringlist_to_PS_(px + 205, py, 1, 90, 5, 6, kAnchor_Size_Count, &w.uniform_size_index), "Größe");
+  for (const Anchor_Size_Row& row : Anchor_Size_Table) Fill_Stringlist_of_PS_(c.size_list, _BLACK_CI, row.name);
+  Label(Add_Logical_Button_to_PS_(px, py + 25, 119, &w.uniform_length, &_CHBOX_BUTTON_LAYOUT, &_CHBOX_BUTTON_LAYOUT),
+        "Einheitliche Länge");
+  c.length_field = Label(Add_Float_to_PS_(px + 205, py + 25, 6, "%6.f", 1, 111, &w.uniform_length_value), "Länge");
+  Text(px + 266, py + 39, "mm", kStyle_Plain);
+  Label(Add_Logical_Button_to_PS_(px, py + 50, 118, &w.uniform_class, &_CHBOX_BUTTON_LAYOUT, &_CHBOX_BUTTON_LAYOUT),
+        "Einheitliche Festigkeitsklasse");
+  c.class_list = Label(Add_Stringlist_to_PS_(px + 205, py + 50, 1, 91, 5, 4, kAnchor_Class_Count, &w.uniform_class_index),
+                       "Festigkeitsklasse");
+  for (const char* name : {"4.6", "5.6", "8.8", "10.9"}) Fill_Stringlist_of_PS_(c.class_list, _BLACK_CI, name);
+  const int table_y = py + 144;
+  c.table = Label(Add_Tabel_to_PS_(px, table_y, 5, kMax_Anchors, 6, &w.table.rows), "Anker");
+  Add_Count_Column_to_Tabel_(c.table, kCount);
+  Add_Doub_Column_to_Tabel_(c.table, kX, "%6.0f", 0.0, w.table.x);
+  Add_Doub_Column_to_Tabel_(c.table, kX, "%6.0f", 0.0, w.table.y);
+  Add_Doub_Column_to_Tabel_(c.table, kSize, "%3.0f", 12.0, w.table.size);
+  Add_Doub_Column_to_Tabel_(c.table, kLength, "%6.0f", 100.0, w.table.length);
+  Add_Doub_Column_to_Tabel_(c.table, kClass, "%4.1f", 4.6, w.table.cls);
+  for (int column = 1; column <= 5; ++column) Set_Tabel_Column_ReturnCode_(c.table, column, 199 + column);
+  // the heads stand over the columns shown on a sub-page: a heading and its unit below it
+  const int head = table_y - 19, unit = table_y - 5;
+  Text(px + 4, unit, "Nr.", kStyle_Plain);
+  c.sub_reg = Add_Register_to_PS_(px, py + 78, px + 290, table_y - 2, 0);
+  auto heads = [&](int x, const char* heading, const char* unit_text) {
+    Text(x + 4, head, heading, kStyle_Plain);
+    Text(x + 4, unit, unit_text, kStyle_Plain);
+  };
+  Add_Member_to_Register_(c.sub_reg, kSub_Position, "Position");
+  heads(Column_Left(px, {kCount}), "x'", "mm");
+  heads(Column_Left(px, {kCount, kX}), "y'", "mm");
+  Add_Member_to_Register_(c.sub_reg, kSub_Geometry, "Geometrie");
+  heads(Column_Left(px, {kCount}), "Größe", "Mxx");
+  heads(Column_Left(px, {kCount, kSize}), "Länge", "mm");
+  Add_Member_to_Register_(c.sub_reg, kSub_Material, "Material");
+  heads(Column_Left(px, {kCount}), "Festigkeitsklasse", "-");
+}
+
+// Page 4: how the horizontal shear goes in, the shear key's profile, length, orientation and
+// grade, and the footnote of the length.
+void Build_Shear_Page(int px, int py, Working& w, Controls& c) {
+  Text(px, py + 12, "Einleitung des Horizontalschubs durch", kStyle_Symbol);
+  Label(Add_Alternativ_Button_to_PS_(px, py + 25, 123, &w.shear_transfer, 1, &_RADIO_BUTTON_LAYOUT), "Schubdübel");
+  Label(Add_Alternativ_Button_to_PS_(px + 140, py + 25, 124, &w.shear_transfer, 0, &_RADIO_BUTTON_LAYOUT), "Reibung");
+  c.key_button = Add_Single_Button_to_PS_(px, py + 55, 1, kId_Key_Button, "Profil", nullptr, 0);
+  Set_Comment_to_Button_PS_(c.key_button, "Profil für Knagge");
+  c.key_name = Label(Add_Text_to_PS_(px + 60, py + 57, kColumn_Name_Size, 44, w.key_name), "Knagge");
+  Text(px, py + 104, "Länge", kStyle_Symbol);
+  c.key_length = Number_Field(px + 50, px + 90, py + 90, "l\xCE\\Dü\xCEr", "mm  *)", 6, "%6.1f", 121, &w.key_length);
+  Set_Float_Button_Color_(c.key_length, GetHVRColor_(-4));
+  Text(px, py + 134, "Orientierung \xBA", kStyle_Symbol);
+  c.orientation = Add_Stringlist_to_PS_(px + 100, py + 120, 1, 73, 4, 2, 2, &w.orientation);
+  Fill_Stringlist_of_PS_(c.orientation, _BLACK_CI, " 0°");
+  Fill_Stringlist_of_PS_(c.orientation, _BLACK_CI, "90°");
+  c.key_grade = Grade_List(px, px + 90, py + 150, 47, &w.grade_key);
+  Text(px, py + 280, "*) l = 0.0 \x88 Bemessung der Dübellänge", kStyle_Index);
+}
+
+// Page 5: the three partial safety factors, each a word with its symbol.
+void Build_Factor_Page(int px, int py, Working& w, Controls& c) {
+  Number_Field(px, px + 110, py, "Stahl \xC0\xCE\\M\xCEr", nullptr, 5, "%5.2f", 52, &w.gamma_M);
+  Number_Field(px, px + 110, py + 30, "Beton \xC0\xCE\\B\xCEr", nullptr, 5, "%5.2f", 56, &w.gamma_c);
+  c.gamma_g = Number_Field(px, px + 110, py + 60, "Gleiten \xC0\xCE\\G\xCEr", nullptr, 5, "%5.2f", 63, &w.gamma_g);
+}
+
+// The picture of a page, in the right part of the page beside its fields (pages 3 and 5 have
+// none); white is transparent.
+void Draw_Page_Picture(int page, int px, int py) {
+  if (page == kPage_Column) pxDrawTransparentDIB_("Trmo041a.bmp", px + 150, py + 110, px + 290, py + 190, 0, 255, 255, 255, 0);
+  if (page == kPage_Plate) pxDrawTransparentDIB_("Trmo041b.bmp", px + 150, py, px + 290, py + 170, 0, 255, 255, 255, 0);
+  if (page == kPage_Shear) pxDrawTransparentDIB_("trmo041d.bmp", px + 150, py + 185, px + 290, py + 265, 0, 255, 255, 255, 0);
+}
+
 }  // namespace
 
 int Check_Anchor_Distances(const Column_Base_Block* block, const Anchor_Record* anchors, int count) {
@@ -440,101 +595,20 @@ int Edit_Column_Base(Column_Base_Record* record) {
   Add_Help_to_PS_(x1 + 300, y1 + 372, "GEO_TRMO_041");
   Add_Single_Button_to_PS_(x1 + 560, y1 + 372, 1, kId_Confirm, "bestätigen", nullptr, 0);
 
+  // the register of five pages on the right; every control and text is made on its page
   Controls c{};
   const int px = x1 + 345, py = y1 + 70;  // the pages' area
   c.reg = Add_Register_to_PS_(x1 + 340, y1 + 30, x1 + 644, y1 + 364, 0);
-
-  // page 1: the column. The labels are tied to their controls, so that they go with the page.
   Add_Member_to_Register_(c.reg, kPage_Column, "Stütze");
-  c.section_name = Label(Add_Text_to_PS_(px + 60, py, kColumn_Name_Size, 43, w.section_name), "Profil");
-  const int section_button = Add_Single_Button_to_PS_(px + 230, py, 1, kId_Section_Button, "...", nullptr, 0);
-  Set_Comment_to_Button_PS_(section_button, "Profil der Stütze\nbearbeiten");
-  const bool import_slot = Cross_Section_Program_Exists();
-  const int kind_list = Add_Symbollist_to_PS_(px, py + 30, 1, kId_Kind_List, 58, 58, 4, 52,
-                                              import_slot ? kSection_Symbols_Shown + 1 : kSection_Symbols_Shown, &w.kind);
-  Label(kind_list, "Querschnitt");
-  for (int row = 0; row < kSection_Symbols_Shown; ++row) {
-    const Section_Type_Dialog_Row& r = Section_Kind_Table[row];
-    Fill_Symbollist_of_PS_(kind_list, 5, 5, 48, 48, 6, _BLACK_CI, r.masks[0]->bits);
-    Add_Colored_Mask_to_Symbollist_of_PS_(kind_list, row, _YELLOW_CI, r.masks[1]->bits);
-    Add_Colored_Mask_to_Symbollist_of_PS_(kind_list, row, _MGREY_CI, r.masks[2]->bits);
-  }
-  if (import_slot) {
-    Fill_Symbollist_of_PS_(kind_list, 5, 5, 48, 48, 6, _BLACK_CI, kImport_Symbol_Masks[0]->bits);
-    Add_Colored_Mask_to_Symbollist_of_PS_(kind_list, kColumn_Kind_Import_Place, _RED_CI, kImport_Symbol_Masks[1]->bits);
-    Add_Colored_Mask_to_Symbollist_of_PS_(kind_list, kColumn_Kind_Import_Place, g_highlight, kImport_Symbol_Masks[2]->bits);
-  }
-  Draw_Funny_Text_to_PS_(px, py + 112, "Position auf der Fußplatte", 0, 4096);
-  Label(Add_Float_to_PS_(px + 60, py + 120, 6, "%6.0f", 1, 27, &w.dx), "d_x'");
-  Label(Add_Float_to_PS_(px + 60, py + 145, 6, "%6.0f", 1, 28, &w.dy), "d_y'");
-  Label(Add_Float_to_PS_(px + 60, py + 170, 6, "%6.0f", 1, 29, &w.angle), "\xBA");
-  const int grade_column_list = Label(Add_Stringlist_to_PS_(px + 90, py + 200, 1, 45, 20, 5, kStahlguete_Count,
-                                                            &w.grade_column), "Stahlsorte Stütze");
-  pxDrawTransparentDIB_("Trmo041a.bmp", px + 150, py + 110, px + 290, py + 190, 0, 255, 255, 255, 0);
-
-  // page 2: the base plate
+  const int grade_column_list = Build_Column_Page(px, py, w, c);
   Add_Member_to_Register_(c.reg, kPage_Plate, "Fuß-\nplatte");
-  double* plate_fields[5] = {&w.a, &w.b, &w.t, &w.t_F, &w.t_S};
-  const char* plate_labels[5] = {"b_x", "b_y", "t_p", "t_F", "t_S"};
-  const char* plate_formats[5] = {"%6.0f", "%6.0f", "%6.1f", "%6.1f", "%6.1f"};
-  const int plate_ids[5] = {32, 33, 34, 67, 68};
-  const int plate_y[5] = {py, py + 30, py + 60, py + 100, py + 150};
-  for (int k = 0; k < 5; ++k)
-    Label(Add_Float_to_PS_(px + 90, plate_y[k], 6, plate_formats[k], 1, plate_ids[k], plate_fields[k]), plate_labels[k]);
-  const int grade_plate_list = Label(Add_Stringlist_to_PS_(px + 90, py + 190, 1, 46, 20, 5, kStahlguete_Count,
-                                                           &w.grade_plate), "Stahlsorte Fußplatte");
-  pxDrawTransparentDIB_("Trmo041b.bmp", px + 150, py, px + 290, py + 170, 0, 255, 255, 255, 0);
-
-  // page 3: the anchors
+  const int grade_plate_list = Build_Plate_Page(px, py, w);
   Add_Member_to_Register_(c.reg, kPage_Anchors, "Anker");
-  Label(Add_Logical_Button_to_PS_(px + 160, py, 117, &w.uniform_size, &_CHBOX_BUTTON_LAYOUT, &_CHBOX_BUTTON_LAYOUT),
-        "Einheitliche Größe");
-  c.size_list = Label(Add_Stringlist_to_PS_(px + 190, py, 1, 90, 5, 6, kAnchor_Size_Count, &w.uniform_size_index), "Größe");
-  for (const Anchor_Size_Row& row : Anchor_Size_Table) Fill_Stringlist_of_PS_(c.size_list, _BLACK_CI, row.name);
-  Label(Add_Logical_Button_to_PS_(px + 160, py + 25, 119, &w.uniform_length, &_CHBOX_BUTTON_LAYOUT,
-                                  &_CHBOX_BUTTON_LAYOUT), "Einheitliche Länge");
-  c.length_field = Label(Add_Float_to_PS_(px + 190, py + 25, 6, "%6.f", 1, 111, &w.uniform_length_value), "Länge");
-  Label(Add_Logical_Button_to_PS_(px + 160, py + 50, 118, &w.uniform_class, &_CHBOX_BUTTON_LAYOUT,
-                                  &_CHBOX_BUTTON_LAYOUT), "Einheitliche Festigkeitsklasse");
-  c.class_list = Label(Add_Stringlist_to_PS_(px + 190, py + 50, 1, 91, 5, 4, kAnchor_Class_Count, &w.uniform_class_index),
-                       "Festigkeitsklasse");
-  for (const char* name : {"4.6", "5.6", "8.8", "10.9"}) Fill_Stringlist_of_PS_(c.class_list, _BLACK_CI, name);
-  c.table = Label(Add_Tabel_to_PS_(px, py + 130, 5, kMax_Anchors, 6, &w.table.rows), "Anker");
-  Add_Count_Column_to_Tabel_(c.table, 3);
-  Add_Doub_Column_to_Tabel_(c.table, 6, "%6.0f", 0.0, w.table.x);
-  Add_Doub_Column_to_Tabel_(c.table, 6, "%6.0f", 0.0, w.table.y);
-  Add_Doub_Column_to_Tabel_(c.table, 3, "%3.0f", 12.0, w.table.size);
-  Add_Doub_Column_to_Tabel_(c.table, 6, "%6.0f", 100.0, w.table.length);
-  Add_Doub_Column_to_Tabel_(c.table, 4, "%4.1f", 4.6, w.table.cls);
-  for (int column = 1; column <= 5; ++column) Set_Tabel_Column_ReturnCode_(c.table, column, 199 + column);
-  c.sub_reg = Add_Register_to_PS_(px, py + 80, px + 290, py + 125, 0);
-  Add_Member_to_Register_(c.sub_reg, kSub_Position, "Position");
-  Add_Member_to_Register_(c.sub_reg, kSub_Geometry, "Geometrie");
-  Add_Member_to_Register_(c.sub_reg, kSub_Material, "Material");
-
-  // page 4: the shear transfer
+  Build_Anchor_Page(px, py, w, c);
   Add_Member_to_Register_(c.reg, kPage_Shear, "Schub-\neinleitung");
-  Draw_Funny_Text_to_PS_(px, py + 12, "Einleitung des Horizontalschubs durch", 0, 4096);
-  Label(Add_Alternativ_Button_to_PS_(px, py + 25, 123, &w.shear_transfer, 1, &_RADIO_BUTTON_LAYOUT), "Schubdübel");
-  Label(Add_Alternativ_Button_to_PS_(px + 140, py + 25, 124, &w.shear_transfer, 0, &_RADIO_BUTTON_LAYOUT), "Reibung");
-  c.key_button = Add_Single_Button_to_PS_(px + 60, py + 60, 1, kId_Key_Button, "Profil", nullptr, 0);
-  Set_Comment_to_Button_PS_(c.key_button, "Profil für Knagge");
-  c.key_name = Label(Add_Text_to_PS_(px + 130, py + 60, kColumn_Name_Size, 44, w.key_name), "Knagge");
-  c.key_length = Label(Add_Float_to_PS_(px + 90, py + 90, 6, "%6.1f", 1, 121, &w.key_length), "l_Dü *)");
-  Set_Float_Button_Color_(c.key_length, GetHVRColor_(-4));
-  c.orientation = Label(Add_Stringlist_to_PS_(px + 110, py + 120, 1, 73, 4, 2, 2, &w.orientation), "Orientierung \xBA");
-  Fill_Stringlist_of_PS_(c.orientation, _BLACK_CI, " 0°");
-  Fill_Stringlist_of_PS_(c.orientation, _BLACK_CI, "90°");
-  c.key_grade = Label(Add_Stringlist_to_PS_(px + 90, py + 150, 1, 47, 20, 5, kStahlguete_Count, &w.grade_key),
-                      "Stahlsorte Knagge");
-  Draw_Funny_Text_to_PS_(x1 + 345, y1 + 350, "*) l = 0.0 \x88 Bemessung der Dübellänge", 0, 4098);
-  pxDrawTransparentDIB_("trmo041d.bmp", px + 150, py + 180, px + 290, py + 240, 0, 255, 255, 255, 0);
-
-  // page 5: the partial safety factors
+  Build_Shear_Page(px, py, w, c);
   Add_Member_to_Register_(c.reg, kPage_Factors, "Sicherheits-\nbeiwerte");
-  Label(Add_Float_to_PS_(px + 110, py, 5, "%5.2f", 1, 52, &w.gamma_M), "Stahl \xC0_M");
-  Label(Add_Float_to_PS_(px + 110, py + 30, 5, "%5.2f", 1, 56, &w.gamma_c), "Beton \xC0_B");
-  c.gamma_g = Label(Add_Float_to_PS_(px + 110, py + 60, 5, "%5.2f", 1, 63, &w.gamma_g), "Gleiten \xC0_G");
+  Build_Factor_Page(px, py, w, c);
 
   for (int list : {grade_column_list, grade_plate_list, c.key_grade})
     for (const Material5_Grade& g : Stahlguete_Table) Fill_Stringlist_of_PS_(list, _BLACK_CI, g.name);
@@ -545,8 +619,16 @@ int Edit_Column_Base(Column_Base_Record* record) {
   // 3. the events
   int result = 0;
   static Anchor_Record sketch_anchors[kMax_Anchors];
+  int picture_page = 0, before_picture = 0;  // the page whose picture is drawn; the screen before it
   for (bool open = true; open;) {
     Apply_Page_State(c, w);
+    if (picture_page != g_page) {
+      // the picture of the page chosen now replaces that of the page left
+      if (before_picture != 0) Restore_Screen_Rectangle_(before_picture);
+      before_picture = Save_Screen_Rectangle_(x1 + 340, y1 + 30, x1 + 644, y1 + 364);
+      Draw_Page_Picture(g_page, px, py);
+      picture_page = g_page;
+    }
     const int n = Sketch_Anchors(w.table, sketch_anchors);
     Plan_View view{w.a, w.b, w.dx, w.dy, w.angle, w.shear_transfer, w.orientation == 1 ? 90.0 : 0.0,
                    &Column_Section_Store, &w.key, sketch_anchors, n};

@@ -148,6 +148,13 @@ void Ready_Palette() {
 
 int Clamp_Slot(int slot) { return slot < 0 || slot > 255 ? 0 : slot; }
 
+// Whether a colour value is a direct colour (kZW_Direct_Colour plus its RRRGGGBB byte) rather
+// than a palette slot.
+bool Direct_Colour(int colour) { return (colour & ~0xFF) == kZW_Direct_Colour; }
+
+// A colour the drawing calls take: a palette slot, or a direct colour (kept as given).
+int Drawing_Colour(int colour) { return Direct_Colour(colour) ? colour : Clamp_Slot(colour); }
+
 std::string Escape_Xml(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -179,11 +186,32 @@ void zw_ensure_screen() {
   }
 }
 
-std::string zw_colour(int slot) {
+namespace {
+
+// Red, green and blue (0..255) of a colour value: a palette slot or a direct colour.
+void Colour_Rgb(int colour, int rgb[3]) {
+  if (Direct_Colour(colour)) {
+    // the low byte holds red, green and blue in 3, 3 and 2 bits, each spread over 0..255
+    const int bits = colour & 0xFF;
+    rgb[0] = (bits >> 5) * 255 / 7;
+    rgb[1] = ((bits >> 2) & 7) * 255 / 7;
+    rgb[2] = (bits & 3) * 255 / 3;
+    return;
+  }
   Ready_Palette();
-  const Rgb& c = g_palette[Clamp_Slot(slot)];
+  const Rgb& c = g_palette[Clamp_Slot(colour)];
+  rgb[0] = c.r & 0xFF;
+  rgb[1] = c.g & 0xFF;
+  rgb[2] = c.b & 0xFF;
+}
+
+}  // namespace
+
+std::string zw_colour(int colour) {
+  int rgb[3];
+  Colour_Rgb(colour, rgb);
   char text[8];
-  snprintf(text, sizeof text, "#%02x%02x%02x", c.r & 0xFF, c.g & 0xFF, c.b & 0xFF);
+  snprintf(text, sizeof text, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
   return text;
 }
 
@@ -595,9 +623,9 @@ int Nearest_Color_Index_(int r, int g, int b) {
   return best;
 }
 
-void pxFgc_(int slot) { g_fg = Clamp_Slot(slot); }
+void pxFgc_(int colour) { g_fg = Drawing_Colour(colour); }
 int pxQFgc_(void) { return g_fg; }
-void pxBgc_(int slot) { g_bg = Clamp_Slot(slot); }
+void pxBgc_(int colour) { g_bg = Drawing_Colour(colour); }
 void pxCls_(void) { g_items.clear(); }
 void pxRect_(int x1, int y1, int x2, int y2) { Push({ITEM_RECT, x1, y1, x2, y2, g_fg, "", false}); }
 void pxLine_(int x1, int y1, int x2, int y2) { Push({ITEM_LINE, x1, y1, x2, y2, g_fg, "", false}); }

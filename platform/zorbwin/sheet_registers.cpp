@@ -144,6 +144,13 @@ bool zw_register_fills_another_page(int sheet, int handle) {
   return key == nullptr || key->reg != filling->reg || key->page != filling->page;
 }
 
+bool zw_register_apart(int text, int element) {
+  const Page_Key* page = Page_Of(text);
+  if (page == nullptr) return false;
+  const Page_Key* other = Page_Of(element);
+  return other == nullptr || other->reg != page->reg || other->page != page->page;
+}
+
 bool zw_register_hides(int handle) {
   // Nesting is shallow; the depth bound guards against a register lying on its own page.
   for (int depth = 0; depth < 16; ++depth) {

@@ -163,8 +163,11 @@ bool Listed(const Element& e) { return !zw_register_hides(e.handle); }
 bool Shown(const Element& e) { return e.activity != 0 && Listed(e); }
 // Whether a free text is on the screen: it lies on no page or on a chosen one.
 bool Listed(const Free_Text& t) { return !zw_register_hides(t.handle); }
-// A text on a page that is not chosen names no element but one hidden as well.
-bool Names(const Free_Text& t, const Element& e) { return Listed(t) || !Listed(e); }
+// A text on a page that is not chosen names no element but one hidden as well, and a text of a
+// page names only the elements of its page.
+bool Names(const Free_Text& t, const Element& e) {
+  return (Listed(t) || !Listed(e)) && !zw_register_apart(t.handle, e.handle);
+}
 
 // How the screen text marks an element that takes no input. One switched off is still listed,
 // marked so, that a reader of the text knows it is there; the snapshots leave it out.

@@ -47,15 +47,19 @@ void Push_RFont_(int font = -1);
 void Pop_RFont_(int font = -1);
 
 // --- drawing (screen coordinates, current colours) ----------------------------------------
+// A colour is a palette slot (0..255) or a direct colour: kZW_Direct_Colour plus one byte that
+// holds red, green and blue in 3, 3 and 2 bits (RRRGGGBB), whatever the palette holds. The
+// drawing calls, the picture colour maps and the sheets' element colours take both.
+constexpr int kZW_Direct_Colour = 0x10000000;
 void pxSCR_(int slot, int r, int g, int b);  // sets a palette slot (0..255)
 int Nearest_Color_Index_(int r, int g, int b);
-void pxFgc_(int slot);
-void pxBgc_(int slot);
+void pxFgc_(int colour);
+void pxBgc_(int colour);
 void pxCls_(void);  // clears the screen in the background colour
 void pxRect_(int x1, int y1, int x2, int y2);  // filled rectangle in the foreground colour
 void pxLine_(int x1, int y1, int x2, int y2);
 void pxText_(int x, int y, const char* text);
-// The foreground colour now set (palette slot).
+// The foreground colour now set (palette slot or direct colour).
 int pxQFgc_(void);
 // Fills the polygon of the n points (xs[i], ys[i]) in the foreground colour; n below 3 or
 // above 4096, or a missing array, draws nothing.

@@ -61,8 +61,8 @@ void zw_sheet_changed(int sheet);
 // Shrinks the far corner (*x2, *y2) of a picture placed at (x, y) so that the picture stays
 // inside the smallest frame of the top sheet that holds (x, y), with the margin it has there.
 void zw_fit_into_sheet_frame(int x, int y, int* x2, int* y2);
-// Colour of a palette slot as "#rrggbb".
-std::string zw_colour(int slot);
+// A colour value (palette slot or direct colour) as "#rrggbb".
+std::string zw_colour(int colour);
 void zw_svg_text(std::string& svg, int x, int y, const std::string& utf8, const char* fill,
                  int size = 12, const char* weight = "normal");
 void zw_svg_rect(std::string& svg, int x1, int y1, int x2, int y2, const char* fill,

@@ -16,6 +16,9 @@ void zw_register_note_element(int sheet, int handle);
 // True when a page of the sheet is being filled and the element (or text) lies elsewhere: a
 // text drawn now paints over an earlier one at its place only on the same page.
 bool zw_register_fills_another_page(int sheet, int handle);
+// True when the text lies on a register page and the element does not lie on that same page:
+// a text of a page names only the elements of its page.
+bool zw_register_apart(int text, int element);
 // True when the element (or register) lies on a page that is not chosen, or on a page of a
 // register that is itself hidden so.
 bool zw_register_hides(int handle);

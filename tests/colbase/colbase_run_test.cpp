@@ -195,7 +195,7 @@ TEST_F(Colbase_Run, APlateChangedInTheColumnBaseSheetReachesTheFooting) {
   // reopened: the sheet shows the plate as saved; confirmed again, nothing changes
   run = Run("4\nseite 2\n42\n" + footing + kSave, profiles);
   EXPECT_EQ(run.exit_code, 1) << run.output;
-  EXPECT_NE(run.output.find("Zahl    b_x = 500\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Zahl    b_x = 500 mm\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("b_x = 0.50 m  (inaktiv) (nur Anzeige)"), std::string::npos) << run.output;
   EXPECT_EQ(File("0041_05.INP"), saved);
 }

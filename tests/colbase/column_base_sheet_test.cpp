@@ -7,6 +7,7 @@
 // on the screen are written as u8 literals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -243,7 +244,7 @@ TEST_F(Column_Base_Sheet, ConfirmKeepsTheDefaults) {
 // Values of the pages reach the record: plate dimensions and factors as absolute values,
 // offsets and the shear-key length as entered.
 TEST_F(Column_Base_Sheet, ConfirmStoresThePages) {
-  Run(U8(u8"seite 2\nb_x = -500\nt_p = 25\nseite 1\nd_x' = -20\nseite 4\nl_Dü *) = -5\nseite 5\n"
+  Run(U8(u8"seite 2\nb_x = -500\nt_p = 25\nseite 1\nd_x' = -20\nseite 4\nl_Dü = -5\nseite 5\n"
          u8"Beton γ_B = 0\n42\n"), 1);
   EXPECT_FLOAT_EQ(record.block.a, 500.0f);
   EXPECT_FLOAT_EQ(record.block.t, 25.0f);
@@ -489,6 +490,146 @@ TEST_F(Column_Base_Sheet, PageTextsStandOnTheirPagesOnly) {
       pages += its_page ? 1 : 0;
     }
     EXPECT_GE(pages, 1) << screen;
+  }
+}
+
+// What the snapshots of the sheet show on each page: the chosen page (and anchor sub-page), the
+// texts inside the register without their markup, the pictures' frames and the boxes of the
+// shown elements.
+struct Sheet_Page_Shot {
+  int page = 0, sub_page = 0;
+  std::vector<std::string> texts, whole_texts;  // content without markup; the element as written
+  std::vector<std::string> pictures;
+  struct Box {
+    int x1, y1, x2, y2;
+  };
+  std::vector<Box> picture_boxes, element_boxes;
+};
+
+std::vector<Sheet_Page_Shot> Page_Shots(const std::string& folder) {
+  std::vector<std::string> files;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* entry = readdir(dir))
+      if (std::string(entry->d_name).find(".svg") != std::string::npos) files.push_back(entry->d_name);
+    closedir(dir);
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<Sheet_Page_Shot> shots;
+  for (const std::string& file : files) {
+    const std::string svg = Read_Whole(folder + "/" + file);
+    Sheet_Page_Shot shot;
+    const std::string tab = "<g class=\"tab\" data-id=\"";
+    for (size_t at = svg.find(tab); at != std::string::npos; at = svg.find(tab, at + 1)) {
+      int id = 0, chosen = 0;
+      sscanf(svg.c_str() + at + tab.size(), "%d\" data-chosen=\"%d", &id, &chosen);
+      if (chosen == 1) (id > 100 ? shot.sub_page : shot.page) = id;
+    }
+    const std::string reg = "<g class=\"register\" data-handle=\"";
+    int left = 0, right = 0, handle = 0;
+    const size_t first_register = svg.find(reg);
+    if (first_register == std::string::npos) continue;
+    sscanf(svg.c_str() + first_register + reg.size(), "%d\" data-box=\"%d %*d %d", &handle, &left, &right);
+    for (size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+      const size_t end = svg.find("</text>", at);
+      const std::string element = svg.substr(at, end - at);
+      const int x = atoi(element.c_str() + element.find(" x=\"") + 4);
+      if (x < left || x > right) continue;
+      std::string content;
+      bool in_tag = false;
+      for (char ch : element.substr(element.find('>') + 1)) {
+        if (ch == '<') in_tag = true;
+        else if (ch == '>') in_tag = false;
+        else if (!in_tag) content += ch;
+      }
+      if (element.find("class=\"picture\"") != std::string::npos) {
+        shot.pictures.push_back(content);
+        const size_t rect = svg.rfind("<rect ", at);
+        Sheet_Page_Shot::Box b{};
+        int w = 0, h = 0;
+        sscanf(svg.c_str() + rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"", &b.x1, &b.y1, &w, &h);
+        b.x2 = b.x1 + w - 1;
+        b.y2 = b.y1 + h - 1;
+        shot.picture_boxes.push_back(b);
+      }
+      shot.texts.push_back(content);
+      shot.whole_texts.push_back(element);
+    }
+    const std::string box = "data-box=\"";
+    for (size_t at = svg.find("<g class=\"element\""); at != std::string::npos; at = svg.find("<g class=\"element\"", at + 1)) {
+      Sheet_Page_Shot::Box b{};
+      sscanf(svg.c_str() + svg.find(box, at) + box.size(), "%d %d %d %d", &b.x1, &b.y1, &b.x2, &b.y2);
+      shot.element_boxes.push_back(b);
+    }
+    if (shot.page != 0) shots.push_back(shot);
+  }
+  return shots;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Every page draws the labels, units and table heads of its fields, and only that page: the
+// symbols with their indexes, the word labels, the units, the heads of the anchor table's
+// columns on their sub-page; the switches' labels whole; each page's picture on that page only
+// and over none of its controls.
+TEST_F(Column_Base_Sheet, EveryPageDrawsItsLabelsUnitsAndHeads) {
+  const std::string shots = Fresh_Test_Folder("colbase_sheet_pages");
+  setenv("ZORBWIN_SNAPSHOT", shots.c_str(), 1);
+  pxCls_();
+  Run("seite 1\nseite 2\nseite 3\nseite 101\nseite 102\nseite 103\nseite 4\nseite 5\n40\n", 0);
+  unsetenv("ZORBWIN_SNAPSHOT");
+  const struct {
+    int page, sub_page;
+    std::vector<std::string> texts;  // drawn on the page
+    std::vector<std::string> own;    // drawn on no other page
+    const char* picture;             // the page's picture, or null
+  } pages[] = {
+      {1, 0, {"Profil", U8(u8"Position auf der Fußplatte"), "dx'", "dy'", U8(u8"α"), U8(u8"°"), "mm", "Stahlsorte"},
+       {U8(u8"Position auf der Fußplatte"), "dx'", U8(u8"°")}, "[Trmo041a.bmp]"},
+      {2, 0, {"bx", "by", "tp", U8(u8"Mörtelfuge"), "tF", "Sockel", "tS", "mm", "Stahlsorte"},
+       {U8(u8"Mörtelfuge"), "tF", "Sockel"}, "[Trmo041b.bmp]"},
+      {3, 101, {U8(u8"Einheitliche Größe"), U8(u8"Einheitliche Länge"), "Einheitliche Festigkeitsklasse", "Nr.", "x'", "y'", "mm"},
+       {"x'", "y'"}, nullptr},
+      {3, 102, {U8(u8"Größe"), "Mxx", U8(u8"Länge"), "mm"}, {"Mxx"}, nullptr},
+      {3, 103, {"Festigkeitsklasse", "-"}, {"Festigkeitsklasse"}, nullptr},
+      {4, 0, {"Einleitung des Horizontalschubs durch", U8(u8"Schubdübel"), "Reibung", U8(u8"Länge"), U8(u8"lDü"),
+              "mm  *)", U8(u8"Orientierung α"), "Stahlsorte", U8(u8"*) l = 0.0 → Bemessung der Dübellänge")},
+       {U8(u8"lDü"), U8(u8"Orientierung α")}, "[trmo041d.bmp]"},
+      {5, 0, {U8(u8"Stahl γM"), U8(u8"Beton γB"), U8(u8"Gleiten γG")}, {U8(u8"Stahl γM")}, nullptr},
+  };
+  const std::vector<Sheet_Page_Shot> all = Page_Shots(shots);
+  for (const auto& p : pages) {
+    SCOPED_TRACE(testing::Message() << "page " << p.page << " " << p.sub_page);
+    int seen = 0;
+    for (const Sheet_Page_Shot& shot : all) {
+      const bool its_page = shot.page == p.page && (p.sub_page == 0 || shot.sub_page == p.sub_page);
+      if (its_page) {
+        ++seen;
+        for (const std::string& text : p.texts) EXPECT_TRUE(Has(shot.texts, text)) << text;
+      }
+      if (!its_page) {
+        for (const std::string& text : p.own) EXPECT_FALSE(Has(shot.texts, text)) << text << " on page " << shot.page;
+      }
+      if (p.picture != nullptr) {
+        EXPECT_EQ(Has(shot.pictures, p.picture), its_page) << p.picture << " on page " << shot.page;
+      }
+    }
+    EXPECT_GE(seen, 1);
+  }
+  for (const Sheet_Page_Shot& shot : all) {
+    SCOPED_TRACE(testing::Message() << "page " << shot.page);
+    EXPECT_LE(shot.pictures.size(), 1u);
+    for (const Sheet_Page_Shot::Box& picture : shot.picture_boxes)
+      for (const Sheet_Page_Shot::Box& e : shot.element_boxes)
+        EXPECT_FALSE(picture.x1 < e.x2 && e.x1 < picture.x2 && picture.y1 < e.y2 && e.y1 < picture.y2)
+            << "picture " << picture.x1 << "," << picture.y1 << " over the element at " << e.x1 << "," << e.y1;
+    // the switches' labels in full, at the sheet's text size
+    for (size_t k = 0; k < shot.texts.size(); ++k)
+      if (shot.texts[k].rfind("Einheitliche", 0) == 0) {
+        EXPECT_EQ(shot.whole_texts[k].find("textLength"), std::string::npos) << shot.whole_texts[k];
+        EXPECT_NE(shot.whole_texts[k].find("font-size=\"12\""), std::string::npos) << shot.whole_texts[k];
+      }
   }
 }
 

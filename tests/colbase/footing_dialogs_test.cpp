@@ -6,6 +6,7 @@
 // on the screen are written as u8 literals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <regex>
@@ -59,7 +60,7 @@ std::vector<Box> Polygons(const std::string& svg) {
 std::vector<Box> Filled_In(const std::vector<Box>& boxes, int colour_value) {
   std::vector<Box> found;
   for (const Box& b : boxes)
-    if (b.fill == zw_colour(Frame_Colour_Slot(colour_value))) found.push_back(b);
+    if (b.fill == zw_colour(colour_value)) found.push_back(b);
   return found;
 }
 
@@ -82,10 +83,24 @@ int Next_Sheet_Handle() {
   return probe + 1;
 }
 
-// Distinct colours for the sketch's concrete and steel, as the frame's palette has them.
-void Set_Sketch_Palette() {
-  pxSCR_(Frame_Colour_Slot(Frame_Colours[1]), 200, 200, 200);
-  pxSCR_(Frame_Colour_Slot(Frame_Colours[4]), 40, 80, 200);
+// The texts of a snapshot without their markup (a subscript's span gone, its letters kept).
+std::vector<std::string> Plain_Texts(const std::string& svg) {
+  std::vector<std::string> texts;
+  for (size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+    const size_t end = svg.find("</text>", at);
+    std::string content;
+    bool in_tag = false;
+    for (size_t k = svg.find('>', at) + 1; k < end; ++k) {
+      if (svg[k] == '<') in_tag = true;
+      else if (svg[k] == '>') in_tag = false;
+      else if (!in_tag) content += svg[k];
+    }
+    texts.push_back(content);
+  }
+  return texts;
+}
+int Count_Of(const std::vector<std::string>& texts, const std::string& text) {
+  return static_cast<int>(std::count(texts.begin(), texts.end(), text));
 }
 
 // --- geometry ----------------------------------------------------------------------------------
@@ -95,7 +110,6 @@ class Footing_Geometry : public testing::Test {
   void SetUp() override {
     g = kDefault_Foundation_Record.geometry;
     Column_Base_Stale_Flag = 0;
-    Set_Sketch_Palette();
   }
   // The set lines of the footing's b_x and b_y (the foot plate has labels of the same names).
   static std::string Set_B(double b_x, double b_y) {
@@ -197,6 +211,23 @@ TEST_F(Footing_Geometry, CentredColumnInPositionModeIsDrawnInTheMiddle) {
   EXPECT_NEAR(plate.y1 + plate.y2, plan.y1 + plan.y2, 2);
 }
 
+// The foot plate's label: b with its subscript x drawn once for the rectangle, b alone for the
+// circle; the heading of the position once.
+TEST_F(Footing_Geometry, FootPlateLabelAndHeadingDrawnOnce) {
+  for (int shape : {0, 1}) {
+    SCOPED_TRACE(shape);
+    g.column_shape = shape;
+    g.column_diameter = 0.45;
+    Snapshots snapshots("footing_foot_label");
+    Run("abbruch\n", 0);
+    const std::vector<std::string> texts = Plain_Texts(snapshots.Newest());
+    EXPECT_EQ(Count_Of(texts, "x"), 0);
+    EXPECT_EQ(Count_Of(texts, "bx"), shape == 0 ? 2 : 1);  // the footing's b_x, the plate's
+    EXPECT_EQ(Count_Of(texts, "b"), shape == 0 ? 0 : 1);
+    EXPECT_EQ(Count_Of(texts, U8(u8"Exzentrizität")), 1);
+  }
+}
+
 TEST_F(Footing_Geometry, CircularColumnShowsItsDiameter) {
   g.column_shape = 1;
   g.column_diameter = 0.45;
@@ -259,7 +290,6 @@ class Footing_Sketch : public testing::Test {
     setenv("ZORBWIN_QUIET", "1", 1);
     Init_Grafik_Mode_();
     pxCls_();
-    Set_Sketch_Palette();
   }
   void TearDown() override { unsetenv("ZORBWIN_QUIET"); }
   std::vector<Box> Draw(double b_x, double b_y, double d) {
@@ -284,6 +314,36 @@ TEST_F(Footing_Sketch, TheGoverningDimensionSetsTheScale) {
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_NEAR(boxes[0].y2 - boxes[0].y1, 121, 1);
   EXPECT_NEAR(boxes[1].x2 - boxes[1].x1, 4.0 * 12.1, 1);
+}
+
+// The footing in the concrete colour, the foot plate in the steel colour, both the frame's
+// direct colours whatever the palette holds in the slots of their low bytes; the two
+// reinforcement layers as black lines across the elevation, inside the concrete.
+TEST_F(Footing_Sketch, FootingPlateAndReinforcementVisible) {
+  pxSCR_(Frame_Colours[1] & 0xFF, 0, 0, 0);
+  pxSCR_(Frame_Colours[4] & 0xFF, 0, 0, 0);
+  Snapshots snapshots("footing_colours");
+  pxCls_();
+  Draw_Foundation_Geometry_Sketch(142, 46, 357, 348, 4.0, 3.0, 0.4, 0.3, -0.4, -0.3, 1.0, 5.1, 6.3);
+  zw_snapshot();
+  const std::string svg = snapshots.Newest();
+  const std::vector<Box> boxes = Polygons(svg);
+  ASSERT_EQ(boxes.size(), 3u);  // elevation, plan, plate
+  EXPECT_EQ(boxes[0].fill, "#b6b6aa");
+  EXPECT_EQ(boxes[1].fill, "#b6b6aa");
+  EXPECT_EQ(boxes[2].fill, "#dadaff");
+  const Box& elevation = boxes[0];
+  int layers = 0;
+  const std::regex line("<line x1=\"(-?\\d+)\" y1=\"(-?\\d+)\" x2=\"(-?\\d+)\" y2=\"(-?\\d+)\" stroke=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator(); ++it) {
+    const int x1 = std::stoi((*it)[1]), y1 = std::stoi((*it)[2]), x2 = std::stoi((*it)[3]), y2 = std::stoi((*it)[4]);
+    if (y1 != y2 || y1 <= elevation.y1 || y1 >= elevation.y2) continue;  // the outlines lie on the edges
+    EXPECT_EQ((*it)[5], "#000000");
+    EXPECT_GT(std::min(x1, x2), elevation.x1);
+    EXPECT_LT(std::max(x1, x2), elevation.x2);
+    ++layers;
+  }
+  EXPECT_EQ(layers, 2);
 }
 
 TEST_F(Footing_Sketch, NoFootingWithoutPositiveDimensions) {

@@ -8,9 +8,8 @@ extern int Column_Base_Stale_Flag;
 
 // The seven colour values of the dialogs: the menu colour kept at start-up, then 0x100000b6
 // (concrete), 0x100000ed, 0x100000a1, 0x100000db (steel), the dark grey and 0x100000bd. The
-// values above 0x10000000 name a palette index in their low byte.
+// values from 0x10000000 on are the window library's direct colours (red, green and blue in the
+// bits of their low byte), so they look the same whatever the palette holds; the window library
+// takes both kinds wherever it takes a colour.
 constexpr int kFrame_Colour_Count = 7;
 extern int Frame_Colours[kFrame_Colour_Count];
-
-// The palette index of a colour value of Frame_Colours.
-inline int Frame_Colour_Slot(int colour) { return colour & 0xFF; }

@@ -47,6 +47,34 @@ class Drawing_Calls : public testing::Test {
   }
 };
 
+// A direct colour draws in the red, green and blue of its low byte (3, 3 and 2 bits), whatever
+// the palette slot of that number holds, and is kept as given by the colour query; a palette
+// slot draws in its palette colour, and a value that is neither draws as slot 0.
+TEST_F(Drawing_Calls, DirectColoursDrawTheirOwnRgb) {
+  const struct {
+    int colour;
+    const char* fill;
+  } cases[] = {
+      {kZW_Direct_Colour + 0xB6, "#b6b6aa"}, {kZW_Direct_Colour + 0xDB, "#dadaff"}, {kZW_Direct_Colour + 0xE0, "#ff0000"},
+      {kZW_Direct_Colour + 0x1C, "#00ff00"}, {kZW_Direct_Colour + 0x03, "#0000ff"}, {kZW_Direct_Colour + 0xFF, "#ffffff"},
+      {kZW_Direct_Colour, "#000000"},        {60, "#0a141e"},                        {0x20000001, "#000000"},
+  };
+  pxSCR_(0, 0, 0, 0);
+  pxSCR_(0xB6, 250, 0, 0);  // the slot of the same number does not count
+  pxSCR_(60, 10, 20, 30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.colour);
+    pxCls_();
+    pxFgc_(c.colour);
+    if (c.colour != 0x20000001) {
+      EXPECT_EQ(pxQFgc_(), c.colour);
+    }
+    pxRect_(10, 10, 20, 20);
+    EXPECT_NE(Snapshot().find("<rect x=\"10\" y=\"10\" width=\"11\" height=\"11\" fill=\"" + std::string(c.fill)),
+              std::string::npos);
+  }
+}
+
 TEST_F(Drawing_Calls, PolygonIsFilledInsideTheViewportThatWasSet) {
   int x1, y1, x2, y2;
   pxQVwp_(&x1, &y1, &x2, &y2);  // the whole screen until set

@@ -164,6 +164,35 @@ TEST_F(Property_Sheet, AFreeTextOfAPageShowsOnlyWithIt) {
   Undefine_Prop_Sheet_();
 }
 
+// The texts of a page name only the fields of that page: a unit of the first page that stands
+// left of a field of the second page is the unit of its own field, and the field of the second
+// page keeps its own label and unit.
+TEST_F(Property_Sheet, TextsOfAPageNameOnlyItsFields) {
+  double h = 5, t = 7;
+  Define_Prop_Sheet_(100, 100, 750, 502, 1, 1, "SEITEN", 4, 1);
+  const int pages = Add_Register_to_PS_(340, 37, 640, 364, 0);
+  Add_Member_to_Register_(pages, 1, "Eins");
+  Draw_Funny_Text_to_PS_(350, 114, "h", 0, 4096);
+  Add_Float_to_PS_(370, 100, 5, "%5.0f", 1, 0, &h);
+  Draw_Funny_Text_to_PS_(420, 114, "mm", 0, 2);
+  Add_Member_to_Register_(pages, 2, "Zwei");
+  Draw_Funny_Text_to_PS_(350, 114, "t", 0, 4096);
+  Add_Float_to_PS_(430, 100, 5, "%5.0f", 1, 0, &t);
+  Draw_Funny_Text_to_PS_(480, 114, "cm", 0, 2);
+  Set_Selected_Register_Member_(pages, 1);
+  Add_Single_Button_to_PS_(20, 470, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  Use_Event_Script("seite Zwei\nt = 8\nok\n");
+  testing::internal::CaptureStdout();
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 2);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+  const std::string screen = testing::internal::GetCapturedStdout();
+  EXPECT_NE(screen.find("Zahl    h = 5 mm\n"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Zahl    t = 7 cm\n"), std::string::npos) << screen;
+  EXPECT_EQ(t, 8);
+  Undefine_Prop_Sheet_();
+}
+
 // A greyed entry is shown as such and can still be chosen; a list refilled after truncating
 // shows the new modes.
 TEST_F(Property_Sheet, GreyedListEntriesAreMarkedAndStayChoosable) {
