@@ -418,7 +418,7 @@ void Place_Frame(Placer& p, const ZW_OLI_Item& item) {
   p.y += kFrameGap;
   Beside_Frames(p, height);
   Frame_Size(p, item, width, height);
-  const double x1 = Left_Edge(p);
+  double x1 = Left_Edge(p);
   const bool head_here = p.head_page == static_cast<int>(p.pages.size()) - 1;
   double room = kContentBottom - Free_Y(Current(p), x1, x1 + width, From_Y(p), height) - kFrameGap;
   if (head_here && room < height && room >= kMinFrameShare * height && item.a > 0.0 && item.b > 0.0) {
