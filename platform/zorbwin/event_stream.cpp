@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/hvr/hvr.h"
+#include "platform/zorbwin/window_input.h"
 #include "platform/zorbwin/zw_internal.h"
 
 namespace {
@@ -23,6 +24,8 @@ bool g_ended = false;
 bool g_seekable = false;
 bool g_have_pending = false;  // a peeked line held back (descriptor that cannot seek)
 std::string g_pending;
+
+std::deque<std::string> g_window_lines;  // lines a window's input became, read before the stream
 
 std::deque<int> g_keys;
 bool g_stream_keys_open = false;
@@ -176,7 +179,10 @@ ZW_Read zw_read_event(std::string& line, bool keep_empty) {
   for (;;) {
     zw_check_signal();
     std::string raw;
-    if (g_have_pending) {
+    if (!g_window_lines.empty()) {
+      raw = g_window_lines.front();
+      g_window_lines.pop_front();
+    } else if (g_have_pending) {
       raw = g_pending;
       g_have_pending = false;
     } else if (!Read_Raw_Line(raw)) {
@@ -194,6 +200,14 @@ ZW_Read zw_peek_event(std::string& line) {
   Open_Stream();
   for (;;) {
     zw_check_signal();
+    while (!g_window_lines.empty()) {
+      std::string trimmed = Trimmed(g_window_lines.front());
+      if (!Handle_Ambient_Line(trimmed, false)) {
+        line = trimmed;
+        return ZW_LINE;
+      }
+      g_window_lines.pop_front();
+    }
     if (g_have_pending) {
       line = g_pending;
       return ZW_LINE;
@@ -218,6 +232,11 @@ int Check_Close_Request_(void) {
   Open_Stream();
   zw_check_signal();
   if (g_ended) return 0;  // the end of the stream was a close request already
+  if (!g_window_lines.empty()) {
+    if (Trimmed(g_window_lines.front()) != "close") return 0;
+    g_window_lines.pop_front();
+    return HVR_Request_Close();
+  }
   if (g_have_pending) {
     if (g_pending != "close") return 0;
     g_have_pending = false;
@@ -266,6 +285,10 @@ int Check_Close_Request_(void) {
 }
 
 void zw_take_peeked() {
+  if (!g_window_lines.empty()) {
+    g_window_lines.pop_front();
+    return;
+  }
   if (g_have_pending) {
     g_have_pending = false;
     return;
@@ -285,6 +308,7 @@ void zw_restart_stream(void) {
   g_ended = false;
   g_have_pending = false;
   g_pending.clear();
+  g_window_lines.clear();
   g_keys.clear();
   g_stream_keys_open = false;
 }
@@ -349,3 +373,7 @@ void zw_check_signal() {
   g_stream_keys_open = keys_were_open;
   g_in_signal_response = false;
 }
+
+void zw_queue_window_line(const std::string& line) { g_window_lines.push_back(line); }
+
+bool zw_window_line_waiting(void) { return !g_window_lines.empty(); }
