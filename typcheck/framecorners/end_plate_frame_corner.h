@@ -18,6 +18,8 @@
 #include "common/steel/bolt_part.h"
 #include "common/steel/material_part.h"
 
+struct Corner_Loads;  // typcheck/framecorners/frame_corner_parts.h
+
 // Section kinds of column and rafter.
 constexpr int kSectionRolled_13 = 1;  // rolled section, taken by name from the profile file
 constexpr int kSectionWelded_13 = 2;  // welded I section from the four plates of the record
@@ -264,6 +266,10 @@ int Write_Geometry_13(FILE* file, const Nachweis_Record_13* record);
 // a name or a value cannot be read (what was read stays); 103 after the "Datenfehler !!!" box
 // when Check_Geometry_13 fails.
 int Read_Geometry_13(FILE* file, Nachweis_Record_13* record);
+
+// The loads part by value, in the file's order, for the parts both frame corners share; and back.
+Corner_Loads Corner_Loads_Of_13(const Loads_Part_13& loads);
+void Store_Corner_Loads_13(Loads_Part_13* loads, const Corner_Loads& corner_loads);
 
 // Stores γ_M and the six values of each load case in the order N, V, M of the column, N, V, M
 // of the rafter (kN, kNm). Returns Check_Loads_13.

@@ -10,6 +10,7 @@
 #include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
+#include "typcheck/framecorners/frame_corner_parts.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 
 namespace {
@@ -63,7 +64,6 @@ constexpr char kC1oTooSmall[] =
 
 // Limits (mm, degrees).
 constexpr double kMaxSlope = 7.0;
-constexpr double kHaunchRibLimit = 0.01;     // a haunch dimension counts for the rafter ribs
 constexpr double kHaunchGivenLimit = 0.001;  // a haunch dimension counts as given
 constexpr double kPlateToDesignLimit = 0.001;
 constexpr double kValueGivenLimit = 0.01;    // an overhang or bolt distance counts as given
@@ -74,59 +74,12 @@ constexpr double kFactorShownAsOne = 0.5;    // smaller factors on the elastic m
 constexpr int kGeometryWidth = 560, kGeometryHeight = 470;
 constexpr int kTypifiedWidth = 360, kTypifiedHeight = 330;
 constexpr int kGeneralWidth = 520, kGeneralHeight = 380;
-constexpr int kLoadsWidth = 330, kLoadsHeight = 331;
 
 // The colours of the corner sketch.
 constexpr int kSketchColoursUnset = -1;
 
-// The plates of one member as the sheet shows them (mm).
-struct Plates {
-  double b1 = 0.0, t1 = 0.0, b3 = 0.0, t3 = 0.0;
-};
-
-// One member half of the geometry sheet: its section kind, name, plates and the handles of the
-// elements whose activity follows the kind.
-struct Member_Half {
-  int kind = kSectionRolled_13;
-  char name[kProfileNameLength + 1] = "";
-  Plates plates;
-  int name_field = 0;
-  int profile_button = 0;
-  int welded_button = 0;
-  int plate_fields[4] = {};
-};
-
-// The plates of a rolled section from the profile file, in mm: b1 = b, t1 = t_f,
-// b3 = h - 2 t_f, t3 = t_w. A section that is not found gives zeros.
-Plates Profile_Plates(const char* name) {
-  char sought[kProfileNameLength + 1];
-  Pad_Name_16(sought, name);
-  float v[kProfileValueCount] = {};
-  char code[5] = "";
-  Read_Profile_Values(sought, v, code);
-  Plates p;
-  p.b1 = 10.0 * v[kPvWidth];
-  p.t1 = 10.0 * v[kPvFlangeThickness];
-  p.b3 = 10.0 * v[kPvHeight] - 2.0 * 10.0 * v[kPvFlangeThickness];
-  p.t3 = 10.0 * v[kPvWebThickness];
-  return p;
-}
-
-// A rolled member edits its name (plates from the profile file, not editable); a welded one
-// its plates.
-void Apply_Kind(Member_Half* half) {
-  const bool rolled = half->kind != kSectionWelded_13;
-  Change_Activity_PS_(half->name_field, rolled ? 1 : -1);
-  Change_Activity_PS_(half->profile_button, rolled ? 1 : -1);
-  for (int handle : half->plate_fields) Change_Activity_PS_(handle, rolled ? -1 : 1);
-}
-
-// A rolled member's name was chosen or typed: its plates come from the profile file.
-void Take_Profile(Member_Half* half) {
-  half->plates = Profile_Plates(half->name);
-  for (int handle : half->plate_fields) Change_Activity_PS_(handle, -1);
-  Change_Activity_PS_(half->name_field, 1);
-}
+static_assert(kSectionRolled_13 == kCornerSectionRolled && kSectionWelded_13 == kCornerSectionBuilt,
+              "the member halves number the section kinds as the record does");
 
 // Lays out one member half at the offset dx of the sheet at (x1, y1): heading, the two section
 // kinds, the name with its chooser and the four plates.
@@ -142,11 +95,11 @@ void Add_Member_Half(Member_Half* half, int x1, int y1, int dx, const char* memb
                                                   &_RADIO_BUTTON_LAYOUT);
   snprintf(label, sizeof label, "%s: Walzprofil", member);
   Add_Aligned_Connected_Text_to_Button_of_PS_(rolled, label, _BLACK_CI, _DGREY_CI);
-  half->welded_button = Add_Alternativ_Button_to_PS_(x1 + dx + 17, y1 + 150, welded_event,
+  half->built_button = Add_Alternativ_Button_to_PS_(x1 + dx + 17, y1 + 150, welded_event,
                                                      &half->kind, kSectionWelded_13,
                                                      &_RADIO_BUTTON_LAYOUT);
   snprintf(label, sizeof label, "%s: geschweißt", member);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(half->welded_button, label, _BLACK_CI, _DGREY_CI);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(half->built_button, label, _BLACK_CI, _DGREY_CI);
 
   half->name_field =
       Add_Text_to_PS_(x1 + dx + 17, y1 + 125, kProfileNameLength, name_event, half->name);
@@ -155,34 +108,8 @@ void Add_Member_Half(Member_Half* half, int x1, int y1, int dx, const char* memb
   half->profile_button = Add_Single_Button_to_PS_(x1 + dx + 170, y1 + 121, 1, profile_event,
                                                   nullptr, &_SYMBOLIC_MORE_RASTER, 0);
 
-  static const char* const kLabels[4] = {kLabel_b_1, kLabel_t_1, kLabel_b_3, kLabel_t_3};
-  static const char* const kNames[4] = {"b╬\\1╬r", "t╬\\1╬r", "b╬\\3╬r", "t╬\\3╬r"};
-  static const char* const kFormats[4] = {"%6.0f", "%6.1f", "%6.0f", "%6.1f"};
-  double* values[4] = {&half->plates.b1, &half->plates.t1, &half->plates.b3, &half->plates.t3};
-  for (int k = 0; k < 4; ++k) {
-    const int y = y1 + 178 + 25 * k;
-    Draw_Special_Text_to_PS_(x1 + dx + 60, y + 13, kLabels[k], 0, 2);
-    half->plate_fields[k] = Add_Float_to_PS_(x1 + dx + 90, y, 6, kFormats[k], 1, 0, values[k]);
-    snprintf(label, sizeof label, "%s %s", member, kNames[k]);
-    Add_Aligned_Connected_Text_to_Button_of_PS_(half->plate_fields[k], label, _BLACK_CI,
-                                                _DGREY_CI);
-    Draw_Funny_Text_to_PS_(x1 + dx + 146, y + 13, "mm", 0, 2);
-  }
-}
-
-// The haunch counts for the rafter ribs when both its length and its height are given.
-bool Haunch_For_Ribs(double length, double height) {
-  return length >= kHaunchRibLimit && height >= kHaunchRibLimit;
-}
-
-// The rafter rib field: editable only with a haunch; without one it is 0.
-void Apply_Haunch(int rib_field, double length, double height, double* rib) {
-  if (Haunch_For_Ribs(length, height)) {
-    Change_Activity_PS_(rib_field, 1);
-  } else {
-    *rib = 0.0;
-    Change_Activity_PS_(rib_field, -1);
-  }
+  const int rows[4] = {y1 + 178, y1 + 203, y1 + 228, y1 + 253};
+  Add_Plate_Fields(half, member, x1 + dx + 90, rows);
 }
 
 // The IH type the general bolt pattern stands for: IH1/IH2 (both overhangs) with two or four
@@ -272,20 +199,21 @@ const char* General_Pattern_Refusal(int position, double top, double c1o, double
 
 // --- loads sheet --------------------------------------------------------------------------------
 
-// A row of the loads sheet: a quantity of column or rafter in both load cases.
-struct Load_Row {
-  const char* member;  // "Stütze" or "Riegel"
-  const char* label;   // N_d, V_d, M_d
-  const char* unit;
-};
-constexpr Load_Row kLoadRows[6] = {
-    {"Stütze", kLabel_N_d, "kN"}, {"Stütze", kLabel_V_d, "kN"}, {"Stütze", kLabel_M_d, "kNm"},
-    {"Riegel", kLabel_N_d, "kN"}, {"Riegel", kLabel_V_d, "kN"}, {"Riegel", kLabel_M_d, "kNm"},
-};
 constexpr char kMinMomentRefused[] = "Achtung, das minimale Riegelmoment muß < 0 sein!";
 constexpr char kMaxMomentNote[] = "Achtung, das maximale Riegelmoment muß >= 0 sein!";
 
 float F(double value) { return static_cast<float>(value); }
+
+// The loads sheet's OK: the end plate takes the hogging moment from the min case and the sagging
+// one from the max case (the check uses max(M, 0) there, so a negative max case is only noted).
+bool Loads_Accepted(const Corner_Loads& entered) {
+  if (entered.value[5] > 0.0f) {
+    PrintMessage_(kMinMomentRefused);
+    return false;
+  }
+  if (entered.value[11] < 0.0f) PrintMessage_(kMaxMomentNote);
+  return true;
+}
 
 }  // namespace
 
@@ -458,10 +386,7 @@ int Edit_Geometry_13(Nachweis_Record_13* record) {
 
   // 1. the fields start with the record; a rolled member shows the plates of its profile
   Member_Half rafter, column;
-  rafter.kind = g.rafter_type == kSectionWelded_13 ? kSectionWelded_13 : kSectionRolled_13;
-  column.kind = g.column_type == kSectionWelded_13 ? kSectionWelded_13 : kSectionRolled_13;
-  snprintf(rafter.name, sizeof rafter.name, "%s", g.rafter_name);
-  snprintf(column.name, sizeof column.name, "%s", g.column_name);
+  Open_Member_Names(g, &column, &rafter);
   double slope = g.rafter_slope;
   int stiffener = g.buckling_stiffener == 1 ? 1 : 0;
   int serviceability = g.serviceability_check == 1 ? 1 : 0;
@@ -487,12 +412,7 @@ int Edit_Geometry_13(Nachweis_Record_13* record) {
   } else {
     ih_type = General_Ih_Type(position, four);
   }
-  rafter.plates = rafter.kind == kSectionRolled_13
-                      ? Profile_Plates(rafter.name)
-                      : Plates{g.rafter_b1, g.rafter_t1, g.rafter_b3, g.rafter_t3};
-  column.plates = column.kind == kSectionRolled_13
-                      ? Profile_Plates(column.name)
-                      : Plates{g.column_b1, g.column_t1, g.column_b3, g.column_t3};
+  Open_Member_Plates(g, &column, &rafter);
   NT13_Plate_To_Design = thickness < kPlateToDesignLimit ? 1 : 0;
 
   // 2. the sheet, centred on the screen
@@ -584,10 +504,10 @@ int Edit_Geometry_13(Nachweis_Record_13* record) {
       }
       haunch_length = haunch_height = rafter_rib = slope = 0.0;
       for (int handle : {length_field, height_field, rafter_rib_field, slope_field,
-                         rafter.welded_button})
+                         rafter.built_button})
         Change_Activity_PS_(handle, -1);
     } else {
-      for (int handle : {length_field, height_field, slope_field, rafter.welded_button})
+      for (int handle : {length_field, height_field, slope_field, rafter.built_button})
         Change_Activity_PS_(handle, 1);
       Apply_Haunch(rafter_rib_field, haunch_length, haunch_height, &rafter_rib);
     }
@@ -626,16 +546,9 @@ int Edit_Geometry_13(Nachweis_Record_13* record) {
         }
         break;
       case kEventColumnProfile:
-      case kEventRafterProfile: {
-        Member_Half* half = event == kEventColumnProfile ? &column : &rafter;
-        char chosen[kProfileNameLength + 1] = "";
-        // No choice, or a name that begins with a blank, keeps the section.
-        if (Choose_Profile_With_Manager(chosen) != 0 || chosen[0] == ' ' || chosen[0] == '\0')
-          break;
-        snprintf(half->name, sizeof half->name, "%s", chosen);
-        Take_Profile(half);
+      case kEventRafterProfile:
+        Choose_Profile(event == kEventColumnProfile ? &column : &rafter);
         break;
-      }
       case kEventColumnName: Take_Profile(&column); break;
       case kEventRafterName: Take_Profile(&rafter); break;
       case kEventColumnWelded:
@@ -690,8 +603,8 @@ int Edit_Geometry_13(Nachweis_Record_13* record) {
           store_ob = store_c1u = store_ot = store_c1o = 0.0;
         }
         NT13_Plate_To_Design = thickness < kPlateToDesignLimit ? 1 : 0;
-        const Plates& c = column.plates;
-        const Plates& r = rafter.plates;
+        const Corner_Plates& c = column.plates;
+        const Corner_Plates& r = rafter.plates;
         Set_Geometry_13(record, column.name, rafter.name, column.kind, F(c.b1), F(c.t1), F(c.b3),
                         F(c.t3), rafter.kind, F(r.b1), F(r.t1), F(r.b3), F(r.t3), F(slope),
                         stiffener, F(haunch_length), F(haunch_height), F(thickness),
@@ -711,74 +624,9 @@ int Edit_Geometry_13(Nachweis_Record_13* record) {
 }
 
 int Edit_Loads_13(Loads_Part_13* loads) {
-  // 1. the fields start with the record's loads: six rows, the two load cases side by side
-  const float* pairs[6] = {loads->column_N, loads->column_V, loads->column_M,
-                           loads->rafter_N, loads->rafter_V, loads->rafter_M};
-  double min_case[6], max_case[6];
-  for (int k = 0; k < 6; ++k) {
-    min_case[k] = pairs[k][0];
-    max_case[k] = pairs[k][1];
-  }
-  double gamma_M = loads->gamma_M;
-
-  // 2. the sheet, centred on the screen
-  const int x1 = _NPIXEL_X / 2 - kLoadsWidth / 2;
-  const int y1 = _NPIXEL_Y / 2 - (kLoadsHeight + 1) / 2;
-  Define_Prop_Sheet_(x1, y1, _NPIXEL_X / 2 + kLoadsWidth / 2, _NPIXEL_Y / 2 + kLoadsHeight / 2,
-                     1, 1, "BELASTUNG", 4, 1);
-  Draw_Funny_Text_to_PS_(x1 + 20, y1 + 30, "Lastfall min. M Riegel", 0, 2);
-  Draw_Funny_Text_to_PS_(x1 + 180, y1 + 30, "Lastfall max. M Riegel", 0, 2);
-  Draw_Funny_Line_to_PS_(x1 + 165, y1 + 38, x1 + 165, y1 + 232, 1);
-  Draw_Funny_Text_to_PS_(x1 + 10, y1 + 55, "STÜTZE", 0, 2);
-  Draw_Funny_Text_to_PS_(x1 + 10, y1 + 150, "RIEGEL", 0, 2);
-  static const int kRowY[6] = {62, 88, 114, 157, 183, 209};
-  for (int k = 0; k < 6; ++k) {
-    const Load_Row& row = kLoadRows[k];
-    const int y = y1 + kRowY[k];
-    Draw_Special_Text_to_PS_(x1 + 15, y + 13, row.label, 0, 2);
-    char name[48];
-    const int left = Add_Float_to_PS_(x1 + 45, y, 8, "%8.2f", 1, 0, &min_case[k]);
-    snprintf(name, sizeof name, "%s %s min", row.member, row.label);
-    Add_Aligned_Connected_Text_to_Button_of_PS_(left, name, _BLACK_CI, _DGREY_CI);
-    Draw_Funny_Text_to_PS_(x1 + 117, y + 13, row.unit, 0, 2);
-    const int right = Add_Float_to_PS_(x1 + 195, y, 8, "%8.2f", 1, 0, &max_case[k]);
-    snprintf(name, sizeof name, "%s %s max", row.member, row.label);
-    Add_Aligned_Connected_Text_to_Button_of_PS_(right, name, _BLACK_CI, _DGREY_CI);
-    Draw_Funny_Text_to_PS_(x1 + 267, y + 13, row.unit, 0, 2);
-  }
-  Draw_Funny_Line_to_PS_(x1 + 5, y1 + 242, x1 + kLoadsWidth - 5, y1 + 242, 1);
-  Draw_Special_Text_to_PS_(x1 + 15, y1 + 268, kLabel_gamma_M, 0, 2);
-  Add_Float_to_PS_(x1 + 45, y1 + 255, 5, "%5.2f", 1, 0, &gamma_M);
-  const int cancel = Add_Single_Button_to_PS_(x1 + 20, y1 + 290, 1, kEventSubCancel, nullptr,
-                                              &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + 150, y1 + 292, "LOADS_013");
-  Add_Single_Button_to_PS_(x1 + 270, y1 + 290, 1, kEventSubOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
-  Move_Mouse_Cursor_to_Button_of_PS_(cancel);
-  Activate_Prop_Sheet_();
-
-  // 3. events
-  for (;;) {
-    const int event = Edit_Prop_Sheet_();
-    if (event == kEventSubOk) {
-      // The end plate takes the hogging moment from the min case and the sagging one from the
-      // max case (the check uses max(M, 0) there, so a negative max case is only noted).
-      if (F(min_case[5]) > 0.0f) {
-        PrintMessage_(kMinMomentRefused);
-        continue;
-      }
-      if (F(max_case[5]) < 0.0f) PrintMessage_(kMaxMomentNote);
-      float low[6], high[6];
-      for (int k = 0; k < 6; ++k) {
-        low[k] = F(min_case[k]);
-        high[k] = F(max_case[k]);
-      }
-      Set_Loads_13(loads, F(gamma_M), low, high);
-      Undefine_Prop_Sheet_();
-      return 0;
-    }
-    if (event == kEventSubCancel) {
-      Undefine_Prop_Sheet_();
-      return 1;
-    }
-  }
+  Corner_Loads entered = Corner_Loads_Of_13(*loads);
+  if (Edit_Corner_Loads(&entered, "LOADS_013", kEventSubOk, kEventSubCancel, Loads_Accepted) != 0)
+    return 1;
+  Set_Loads_13(loads, entered.gamma_M, entered.value, entered.value + 6);
+  return 0;
 }

@@ -9,6 +9,7 @@
 #include "common/steel/steel_record_parts.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
+#include "typcheck/framecorners/frame_corner_parts.h"
 
 int NT13_Plate_To_Design = 0;
 
@@ -82,20 +83,6 @@ constexpr Nachweis_Record_13 Make_Default_Record_13() {
 bool Finite(float value) { return std::isfinite(value); }
 
 
-// The load value k of the file's order: the six of the min case (k = 0..5: column N, V, M,
-// rafter N, V, M), then the six of the max case (k = 6..11).
-float* Load_Slot(Loads_Part_13& loads, int k) {
-  float* pairs[6] = {loads.column_N, loads.column_V, loads.column_M,
-                     loads.rafter_N, loads.rafter_V, loads.rafter_M};
-  return &pairs[k % 6][k < 6 ? 0 : 1];
-}
-float Load_Value(const Loads_Part_13& loads, int k) {
-  return *Load_Slot(const_cast<Loads_Part_13&>(loads), k);
-}
-
-// Copies a name read from the file (at most 16 characters, terminated) into a record field.
-void Store_Name(char destination[17], const char* name) { snprintf(destination, 17, "%s", name); }
-
 }  // namespace
 
 Nachweis_Record_13 g_nachweis_record_13 = Make_Default_Record_13();
@@ -112,21 +99,8 @@ int Set_Geometry_13(Nachweis_Record_13* record, const char* column_name, const c
                     float overhang_bottom, float c1u, float overhang_top, float c1o,
                     int ih_type, int typified_overhang_side, int overhang_position) {
   Geometry_Part_13& g = record->geometry;
-  char name[17];
-  Pad_Name_16(name, column_name != nullptr ? column_name : "");
-  memcpy(g.column_name, name, sizeof name);
-  Pad_Name_16(name, rafter_name != nullptr ? rafter_name : "");
-  memcpy(g.rafter_name, name, sizeof name);
-  g.column_type = column_type;
-  g.column_b1 = column_b1;
-  g.column_t1 = column_t1;
-  g.column_b3 = column_b3;
-  g.column_t3 = column_t3;
-  g.rafter_type = rafter_type;
-  g.rafter_b1 = rafter_b1;
-  g.rafter_t1 = rafter_t1;
-  g.rafter_b3 = rafter_b3;
-  g.rafter_t3 = rafter_t3;
+  Store_Corner_Members(&g, column_name, rafter_name, column_type, column_b1, column_t1, column_b3,
+                       column_t3, rafter_type, rafter_b1, rafter_t1, rafter_b3, rafter_t3);
   g.rafter_slope = rafter_slope;
   g.buckling_stiffener = buckling_stiffener;
   g.haunch_length = haunch_length;
@@ -185,13 +159,8 @@ int Check_Geometry_13(Nachweis_Record_13* record) {
 
 int Write_Geometry_13(FILE* file, const Nachweis_Record_13* record) {
   const Geometry_Part_13& g = record->geometry;
-  if (Write_Quoted_Name(file, g.column_name) != 0) return Show_Write_Error();
-  if (Write_Quoted_Name(file, g.rafter_name) != 0) return Show_Write_Error();
-  int printed = fprintf(file, " %d\n %f %f %f %f\n %d\n %f %f %f %f\n", g.column_type,
-                        g.column_b1, g.column_t1, g.column_b3, g.column_t3, g.rafter_type,
-                        g.rafter_b1, g.rafter_t1, g.rafter_b3, g.rafter_t3);
-  if (!Written(file, printed)) return Show_Write_Error();
-  printed = fprintf(file, " %f %d\n", g.rafter_slope, g.overhang_position);
+  if (const int status = Write_Corner_Members(file, g); status != 0) return status;
+  int printed = fprintf(file, " %f %d\n", g.rafter_slope, g.overhang_position);
   if (!Written(file, printed)) return Show_Write_Error();
   printed = fprintf(file, " %d\n %f %f\n %f %f %f %f\n", g.buckling_stiffener, g.haunch_length,
                     g.haunch_height, g.end_plate_thickness, g.rafter_rib_thickness,
@@ -207,33 +176,8 @@ int Write_Geometry_13(FILE* file, const Nachweis_Record_13* record) {
 
 int Read_Geometry_13(FILE* file, Nachweis_Record_13* record) {
   Geometry_Part_13& g = record->geometry;
-  // 1. The two names.
-  char name[17] = "";
-  if (Read_Quoted_Name(file, name) != 0) return Show_Read_Error();
-  Store_Name(g.column_name, name);
-  if (Read_Quoted_Name(file, name) != 0) return Show_Read_Error();
-  Store_Name(g.rafter_name, name);
-
-  // 2. Section kinds and plates. The record is byte-packed: read into locals, then store what
-  // was converted, in the file's order.
-  {
-    int column_type = 0, rafter_type = 0;
-    float c[4] = {}, r[4] = {};
-    const int count = fscanf(file, " %d %f %f %f %f %d %f %f %f %f", &column_type, &c[0], &c[1],
-                             &c[2], &c[3], &rafter_type, &r[0], &r[1], &r[2], &r[3]);
-    const int n = count < 0 ? 0 : count;
-    if (n > 0) g.column_type = column_type;
-    if (n > 1) g.column_b1 = c[0];
-    if (n > 2) g.column_t1 = c[1];
-    if (n > 3) g.column_b3 = c[2];
-    if (n > 4) g.column_t3 = c[3];
-    if (n > 5) g.rafter_type = rafter_type;
-    if (n > 6) g.rafter_b1 = r[0];
-    if (n > 7) g.rafter_t1 = r[1];
-    if (n > 8) g.rafter_b3 = r[2];
-    if (n > 9) g.rafter_t3 = r[3];
-    if (count != 10) return Show_Read_Error();
-  }
+  // 1. The two names; 2. section kinds and plates.
+  if (const int status = Read_Corner_Members(file, &g); status != 0) return status;
 
   // 3. The slope; 4. the overhang position on the rest of its line. Files older than the
   // general bolt pattern's overhang choice have none there and read as a top overhang.
@@ -315,43 +259,57 @@ int Read_Geometry_13(FILE* file, Nachweis_Record_13* record) {
   return 0;
 }
 
+// Element by element: the record is byte-packed, so no pointer into it is taken.
+Corner_Loads Corner_Loads_Of_13(const Loads_Part_13& l) {
+  Corner_Loads c;
+  c.gamma_M = l.gamma_M;
+  for (int k = 0; k < 2; ++k) {
+    c.value[6 * k + 0] = l.column_N[k];
+    c.value[6 * k + 1] = l.column_V[k];
+    c.value[6 * k + 2] = l.column_M[k];
+    c.value[6 * k + 3] = l.rafter_N[k];
+    c.value[6 * k + 4] = l.rafter_V[k];
+    c.value[6 * k + 5] = l.rafter_M[k];
+  }
+  return c;
+}
+
+void Store_Corner_Loads_13(Loads_Part_13* l, const Corner_Loads& c) {
+  l->gamma_M = c.gamma_M;
+  for (int k = 0; k < 2; ++k) {
+    l->column_N[k] = c.value[6 * k + 0];
+    l->column_V[k] = c.value[6 * k + 1];
+    l->column_M[k] = c.value[6 * k + 2];
+    l->rafter_N[k] = c.value[6 * k + 3];
+    l->rafter_V[k] = c.value[6 * k + 4];
+    l->rafter_M[k] = c.value[6 * k + 5];
+  }
+}
+
 int Set_Loads_13(Loads_Part_13* loads, float gamma_M, const float min_case[6],
                  const float max_case[6]) {
-  loads->gamma_M = gamma_M;
+  Corner_Loads c;
+  c.gamma_M = gamma_M;
   for (int k = 0; k < 6; ++k) {
-    *Load_Slot(*loads, k) = min_case[k];
-    *Load_Slot(*loads, k + 6) = max_case[k];
+    c.value[k] = min_case[k];
+    c.value[k + 6] = max_case[k];
   }
+  Store_Corner_Loads_13(loads, c);
   return Check_Loads_13(loads);
 }
 
 int Check_Loads_13(const Loads_Part_13* /*loads*/) { return 0; }
 
 int Write_Loads_13(FILE* file, const Loads_Part_13* loads) {
-  int printed = fprintf(file, " %f\n", loads->gamma_M);
-  if (!Written(file, printed)) return Show_Write_Error();
-  for (int row = 0; row < 2; ++row) {
-    const int k = 6 * row;
-    const Loads_Part_13& l = *loads;
-    printed = fprintf(file, " %f %f %f %f %f %f\n", Load_Value(l, k), Load_Value(l, k + 1),
-                      Load_Value(l, k + 2), Load_Value(l, k + 3), Load_Value(l, k + 4),
-                      Load_Value(l, k + 5));
-    if (!Written(file, printed)) return Show_Write_Error();
-  }
-  return 0;
+  return Write_Corner_Loads(file, Corner_Loads_Of_13(*loads));
 }
 
 int Read_Loads_13(FILE* file, Loads_Part_13* loads) {
-  float gamma_M = 0.0f;
-  if (fscanf(file, " %f", &gamma_M) != 1) return Show_Read_Error();
-  loads->gamma_M = gamma_M;
-  for (int row = 0; row < 2; ++row) {
-    float v[6] = {};
-    const int count =
-        fscanf(file, " %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
-    for (int k = 0; k < count && k < 6; ++k) *Load_Slot(*loads, 6 * row + k) = v[k];
-    if (count != 6) return Show_Read_Error();
-  }
+  // What was read before a value failed stays.
+  Corner_Loads c = Corner_Loads_Of_13(*loads);
+  const int status = Read_Corner_Loads(file, &c);
+  Store_Corner_Loads_13(loads, c);
+  if (status != 0) return status;
   return Check_Loads_13(loads);
 }
 

@@ -20,6 +20,8 @@
 #include "common/steel/bolt_part.h"
 #include "common/steel/material_part.h"
 
+struct Corner_Loads;  // typcheck/framecorners/frame_corner_parts.h
+
 // Section kinds of column and rafter.
 constexpr int kSectionRolled_10 = 1;     // rolled section, taken by name from the profile file
 constexpr int kSectionTypified_10 = 2;   // welded I section from the four plates of the record
@@ -208,6 +210,10 @@ int Write_Geometry_10(FILE* file, const Nachweis_Record_10* record);
 // after the "Lesefehler !!!" box when a name or a value cannot be read (what was read stays);
 // 103 after the "Datenfehler !!!" box when Check_Geometry_10 fails.
 int Read_Geometry_10(FILE* file, Nachweis_Record_10* record);
+
+// The loads part by value, in the file's order, for the parts both frame corners share; and back.
+Corner_Loads Corner_Loads_Of_10(const Loads_Part_10& loads);
+void Store_Corner_Loads_10(Loads_Part_10* loads, const Corner_Loads& corner_loads);
 
 // Stores γ_M and the six values of each load case in the order N, V, M of the column, N, V, M
 // of the rafter (kN, kNm). Returns Check_Loads_10.

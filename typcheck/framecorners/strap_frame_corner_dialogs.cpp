@@ -9,6 +9,7 @@
 #include "common/steel/profile_file.h"
 #include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "typcheck/framecorners/frame_corner_parts.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 
 namespace {
@@ -35,62 +36,14 @@ constexpr char kMomentsRefused[] = "Achtung, min. M Riegel muß kleiner als max.
 
 // Largest slope the rafter may have, degrees.
 constexpr double kMaxSlope = 7.0;
-// A haunch dimension from this one on (mm) counts for the rafter ribs; above the second one
-// for the test of a half-given haunch.
-constexpr double kHaunchRibLimit = 0.01;
+// A haunch dimension above this one (mm) counts as given, for the test of a half-given haunch.
 constexpr double kHaunchGivenLimit = 0.001;
 
-// Sizes of the sheets (pixels).
+// Size of the geometry sheet (pixels).
 constexpr int kGeometryWidth = 530, kGeometryHeight = 428;
-constexpr int kLoadsWidth = 330, kLoadsHeight = 331;
 
-// The plates of one member as the sheet shows them (mm).
-struct Plates {
-  double b1 = 0.0, t1 = 0.0, b3 = 0.0, t3 = 0.0;
-};
-
-// One member half of the geometry sheet: its section kind, name, plates and the handles of the
-// elements whose activity follows the kind.
-struct Member_Half {
-  int kind = kSectionRolled_10;
-  char name[kProfileNameLength + 1] = "";
-  Plates plates;
-  int name_field = 0;
-  int profile_button = 0;
-  int plate_fields[4] = {};
-};
-
-// The plates of a rolled section from the profile file, in mm: b1 = b, t1 = t, b3 = h - 2 t,
-// t3 = s. A section that is not found gives zeros.
-Plates Profile_Plates(const char* name) {
-  char sought[kProfileNameLength + 1];
-  Pad_Name_16(sought, name);
-  float v[kProfileValueCount] = {};
-  char code[5] = "";
-  Read_Profile_Values(sought, v, code);
-  Plates p;
-  p.b1 = 10.0 * v[kPvWidth];
-  p.t1 = 10.0 * v[kPvFlangeThickness];
-  p.b3 = 10.0 * v[kPvHeight] - 2.0 * 10.0 * v[kPvFlangeThickness];
-  p.t3 = 10.0 * v[kPvWebThickness];
-  return p;
-}
-
-// A rolled member edits its name (plates from the profile file, not editable); a typified one
-// its plates.
-void Apply_Kind(Member_Half* half) {
-  const bool rolled = half->kind != kSectionTypified_10;
-  Change_Activity_PS_(half->name_field, rolled ? 1 : -1);
-  Change_Activity_PS_(half->profile_button, rolled ? 1 : -1);
-  for (int handle : half->plate_fields) Change_Activity_PS_(handle, rolled ? -1 : 1);
-}
-
-// A rolled member's name was chosen or typed: its plates come from the profile file.
-void Take_Profile(Member_Half* half) {
-  half->plates = Profile_Plates(half->name);
-  for (int handle : half->plate_fields) Change_Activity_PS_(handle, -1);
-  Change_Activity_PS_(half->name_field, 1);
-}
+static_assert(kSectionRolled_10 == kCornerSectionRolled && kSectionTypified_10 == kCornerSectionBuilt,
+              "the member halves number the section kinds as the record does");
 
 // Lays out one member half at the offset dx of the sheet at (x1, y1): heading, the two section
 // kinds, the name with its profile button and the four plates.
@@ -118,47 +71,19 @@ void Add_Member_Half(Member_Half* half, int x1, int y1, int dx, const char* memb
       Add_Single_Button_to_PS_(x1 + dx + 162, y1 + 88, 1, profile_event, "Profil", nullptr, 0);
 
   // b1, t1, b3, t3 with their labels and units
-  static const char* const kLabels[4] = {kLabel_b_1, kLabel_t_1, kLabel_b_3, kLabel_t_3};
-  static const char* const kNames[4] = {"b╬\\1╬r", "t╬\\1╬r", "b╬\\3╬r", "t╬\\3╬r"};
-  static const char* const kFormats[4] = {"%6.0f", "%6.1f", "%6.0f", "%6.1f"};
-  static const int kRows[4] = {121, 146, 172, 197};
-  double* values[4] = {&half->plates.b1, &half->plates.t1, &half->plates.b3, &half->plates.t3};
-  const int field_x = dx == 0 ? 99 : 411;
-  for (int k = 0; k < 4; ++k) {
-    const int y = y1 + kRows[k];
-    Draw_Special_Text_to_PS_(x1 + field_x - 30, y + 13, kLabels[k], 0, 2);
-    half->plate_fields[k] = Add_Float_to_PS_(x1 + field_x, y, 6, kFormats[k], 1, 0, values[k]);
-    snprintf(label, sizeof label, "%s %s", member, kNames[k]);
-    Add_Aligned_Connected_Text_to_Button_of_PS_(half->plate_fields[k], label, _BLACK_CI, _DGREY_CI);
-    Draw_Funny_Text_to_PS_(x1 + field_x + 56, y + 13, "mm", 0, 2);
+  const int rows[4] = {y1 + 121, y1 + 146, y1 + 172, y1 + 197};
+  Add_Plate_Fields(half, member, x1 + (dx == 0 ? 99 : 411), rows);
+}
+
+// The loads sheet's OK: the end plate takes the larger moment of the rafter, so the load cases
+// must not be swapped.
+bool Loads_Accepted(const Corner_Loads& entered) {
+  if (entered.value[5] > entered.value[11]) {
+    PrintMessage_(kMomentsRefused);
+    return false;
   }
+  return true;
 }
-
-// The haunch counts for the rafter ribs when both its length and its height are given.
-bool Haunch_For_Ribs(double length, double height) {
-  return length >= kHaunchRibLimit && height >= kHaunchRibLimit;
-}
-
-// The rafter rib field: editable only with a haunch; without one it is 0.
-void Apply_Haunch(int rib_field, double length, double height, double* rib) {
-  if (Haunch_For_Ribs(length, height)) {
-    Change_Activity_PS_(rib_field, 1);
-  } else {
-    *rib = 0.0;
-    Change_Activity_PS_(rib_field, -1);
-  }
-}
-
-// A row of the loads sheet: a quantity of column or rafter in both load cases.
-struct Load_Row {
-  const char* member;  // "Stütze" or "Riegel"
-  const char* label;   // N_d, V_d, M_d
-  const char* unit;
-};
-constexpr Load_Row kLoadRows[6] = {
-    {"Stütze", kLabel_N_d, "kN"}, {"Stütze", kLabel_V_d, "kN"}, {"Stütze", kLabel_M_d, "kNm"},
-    {"Riegel", kLabel_N_d, "kN"}, {"Riegel", kLabel_V_d, "kN"}, {"Riegel", kLabel_M_d, "kNm"},
-};
 
 }  // namespace
 
@@ -167,16 +92,8 @@ int Edit_Geometry_10(Nachweis_Record_10* record) {
 
   // 1. the fields start with the record; a rolled member shows the plates of its profile
   Member_Half rafter, column;
-  rafter.kind = g.rafter_type == kSectionTypified_10 ? kSectionTypified_10 : kSectionRolled_10;
-  column.kind = g.column_type == kSectionTypified_10 ? kSectionTypified_10 : kSectionRolled_10;
-  snprintf(rafter.name, sizeof rafter.name, "%s", g.rafter_name);
-  snprintf(column.name, sizeof column.name, "%s", g.column_name);
-  rafter.plates = rafter.kind == kSectionRolled_10
-                      ? Profile_Plates(rafter.name)
-                      : Plates{g.rafter_b1, g.rafter_t1, g.rafter_b3, g.rafter_t3};
-  column.plates = column.kind == kSectionRolled_10
-                      ? Profile_Plates(column.name)
-                      : Plates{g.column_b1, g.column_t1, g.column_b3, g.column_t3};
+  Open_Member_Names(g, &column, &rafter);
+  Open_Member_Plates(g, &column, &rafter);
   double slope = g.rafter_slope;
   int stiffener = g.buckling_stiffener == 1 ? 1 : 0;
   double haunch_length = g.haunch_length;
@@ -253,15 +170,9 @@ int Edit_Geometry_10(Nachweis_Record_10* record) {
     const int event = Edit_Prop_Sheet_();
     switch (event) {
       case kEventColumnProfile:
-      case kEventRafterProfile: {
-        Member_Half* half = event == kEventColumnProfile ? &column : &rafter;
-        char chosen[kProfileNameLength + 1] = "";
-        // No choice, or a name that begins with a blank, keeps the section.
-        if (Choose_Profile_With_Manager(chosen) != 0 || chosen[0] == ' ' || chosen[0] == '\0') break;
-        snprintf(half->name, sizeof half->name, "%s", chosen);
-        Take_Profile(half);
+      case kEventRafterProfile:
+        Choose_Profile(event == kEventColumnProfile ? &column : &rafter);
         break;
-      }
       case kEventColumnName: Take_Profile(&column); break;
       case kEventRafterName: Take_Profile(&rafter); break;
       // The kind follows the choice stored (the line may name either button of the pair).
@@ -288,8 +199,8 @@ int Edit_Geometry_10(Nachweis_Record_10* record) {
           break;
         }
         auto f = [](double v) { return static_cast<float>(v); };
-        const Plates& c = column.plates;
-        const Plates& r = rafter.plates;
+        const Corner_Plates& c = column.plates;
+        const Corner_Plates& r = rafter.plates;
         Set_Geometry_10(record, column.name, rafter.name, column.kind, f(c.b1), f(c.t1), f(c.b3),
                         f(c.t3), rafter.kind, f(r.b1), f(r.t1), f(r.b3), f(r.t3), f(slope),
                         stiffener, f(haunch_length), f(haunch_height), f(strap), f(rafter_rib),
@@ -307,73 +218,9 @@ int Edit_Geometry_10(Nachweis_Record_10* record) {
 }
 
 int Edit_Loads_10(Loads_Part_10* loads) {
-  // 1. the fields start with the record's loads: six rows, the two load cases side by side
-  const Load_Pair_10 pairs[6] = {loads->N_column, loads->V_column, loads->M_column,
-                                 loads->N_rafter, loads->V_rafter, loads->M_rafter};
-  double min_M[6], max_M[6];
-  for (int k = 0; k < 6; ++k) {
-    min_M[k] = pairs[k].min_M;
-    max_M[k] = pairs[k].max_M;
-  }
-  double gamma_M = loads->gamma_M;
-
-  // 2. the sheet, centred on the screen
-  const int x1 = _NPIXEL_X / 2 - kLoadsWidth / 2;
-  const int y1 = _NPIXEL_Y / 2 - (kLoadsHeight + 1) / 2;
-  Define_Prop_Sheet_(x1, y1, _NPIXEL_X / 2 + kLoadsWidth / 2, _NPIXEL_Y / 2 + kLoadsHeight / 2, 1, 1,
-                     "BELASTUNG", 4, 1);
-  Draw_Funny_Text_to_PS_(x1 + 20, y1 + 30, "Lastfall min. M Riegel", 0, 2);
-  Draw_Funny_Text_to_PS_(x1 + 180, y1 + 30, "Lastfall max. M Riegel", 0, 2);
-  Draw_Funny_Line_to_PS_(x1 + 165, y1 + 38, x1 + 165, y1 + 232, 1);
-  Draw_Funny_Text_to_PS_(x1 + 10, y1 + 55, "STÜTZE", 0, 2);
-  Draw_Funny_Text_to_PS_(x1 + 10, y1 + 150, "RIEGEL", 0, 2);
-  static const int kRowY[6] = {62, 88, 114, 157, 183, 209};
-  for (int k = 0; k < 6; ++k) {
-    const Load_Row& row = kLoadRows[k];
-    const int y = y1 + kRowY[k];
-    Draw_Special_Text_to_PS_(x1 + 15, y + 13, row.label, 0, 2);
-    char name[48];
-    const int left = Add_Float_to_PS_(x1 + 45, y, 8, "%8.2f", 1, 0, &min_M[k]);
-    snprintf(name, sizeof name, "%s %s min", row.member, row.label);
-    Add_Aligned_Connected_Text_to_Button_of_PS_(left, name, _BLACK_CI, _DGREY_CI);
-    Draw_Funny_Text_to_PS_(x1 + 117, y + 13, row.unit, 0, 2);
-    const int right = Add_Float_to_PS_(x1 + 195, y, 8, "%8.2f", 1, 0, &max_M[k]);
-    snprintf(name, sizeof name, "%s %s max", row.member, row.label);
-    Add_Aligned_Connected_Text_to_Button_of_PS_(right, name, _BLACK_CI, _DGREY_CI);
-    Draw_Funny_Text_to_PS_(x1 + 267, y + 13, row.unit, 0, 2);
-  }
-  Draw_Funny_Line_to_PS_(x1 + 5, y1 + 242, x1 + kLoadsWidth - 5, y1 + 242, 1);
-  Draw_Special_Text_to_PS_(x1 + 15, y1 + 268, kLabel_gamma_M, 0, 2);
-  Add_Float_to_PS_(x1 + 45, y1 + 255, 5, "%5.2f", 1, 0, &gamma_M);
-  const int cancel =
-      Add_Single_Button_to_PS_(x1 + 20, y1 + 290, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + 150, y1 + 292, "LOADS_010");
-  Add_Single_Button_to_PS_(x1 + 270, y1 + 290, 1, kEventOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
-  Move_Mouse_Cursor_to_Button_of_PS_(cancel);
-  Activate_Prop_Sheet_();
-
-  // 3. events
-  for (;;) {
-    const int event = Edit_Prop_Sheet_();
-    if (event == kEventOk) {
-      // The end plate takes the larger moment of the rafter: the load cases must not be swapped.
-      // Compared as the record stores them, so that equal moments are equal.
-      if (static_cast<float>(min_M[5]) > static_cast<float>(max_M[5])) {
-        PrintMessage_(kMomentsRefused);
-        continue;
-      }
-      float low[6], high[6];
-      for (int k = 0; k < 6; ++k) {
-        low[k] = static_cast<float>(min_M[k]);
-        high[k] = static_cast<float>(max_M[k]);
-      }
-      Set_Loads_10(loads, static_cast<float>(gamma_M), low, high);
-      Undefine_Prop_Sheet_();
-      return 0;
-    }
-    if (event == kEventCancel) {
-      Undefine_Prop_Sheet_();
-      return 1;
-    }
-  }
+  Corner_Loads entered = Corner_Loads_Of_10(*loads);
+  if (Edit_Corner_Loads(&entered, "LOADS_010", kEventOk, kEventCancel, Loads_Accepted) != 0)
+    return 1;
+  Set_Loads_10(loads, entered.gamma_M, entered.value, entered.value + 6);
+  return 0;
 }

@@ -7,6 +7,7 @@
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
+#include "typcheck/framecorners/frame_corner_parts.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 
 namespace {
@@ -49,9 +50,8 @@ constexpr Nachweis_Record_10 Make_Default_Record_10() {
 
 bool Finite(float value) { return std::isfinite(value); }
 
-
 // The load pair of quantity q (0..5: N, V, M of the column, N, V, M of the rafter).
-const Load_Pair_10& Pair(const Loads_Part_10& loads, int q) {
+Load_Pair_10 Pair(const Loads_Part_10& loads, int q) {
   switch (q) {
     case 0: return loads.N_column;
     case 1: return loads.V_column;
@@ -60,27 +60,6 @@ const Load_Pair_10& Pair(const Loads_Part_10& loads, int q) {
     case 4: return loads.V_rafter;
     default: return loads.M_rafter;
   }
-}
-Load_Pair_10& Pair(Loads_Part_10& loads, int q) {
-  return const_cast<Load_Pair_10&>(Pair(static_cast<const Loads_Part_10&>(loads), q));
-}
-
-// The twelve load values in the file's order: the six of "min. M" (k = 0..5), then the six of
-// "max. M" (k = 6..11).
-float Load_Value(const Loads_Part_10& loads, int k) {
-  const Load_Pair_10& pair = Pair(loads, k % 6);
-  return k < 6 ? pair.min_M : pair.max_M;
-}
-
-void Set_Load_Value(Loads_Part_10& loads, int k, float value) {
-  Load_Pair_10& pair = Pair(loads, k % 6);
-  if (k < 6) pair.min_M = value;
-  else pair.max_M = value;
-}
-
-// Copies a name read from the file (at most 16 characters, terminated) into a record field.
-void Store_Name(char destination[17], const char* name) {
-  snprintf(destination, 17, "%s", name);
 }
 
 }  // namespace
@@ -95,21 +74,8 @@ int Set_Geometry_10(Nachweis_Record_10* record, const char* column_name, const c
                     float haunch_length, float haunch_height, float strap_thickness,
                     float rafter_rib_thickness, float column_rib_thickness) {
   Geometry_Part_10& g = record->geometry;
-  char name[17];
-  Pad_Name_16(name, column_name != nullptr ? column_name : "");
-  memcpy(g.column_name, name, sizeof name);
-  Pad_Name_16(name, rafter_name != nullptr ? rafter_name : "");
-  memcpy(g.rafter_name, name, sizeof name);
-  g.column_type = column_type;
-  g.column_b1 = column_b1;
-  g.column_t1 = column_t1;
-  g.column_b3 = column_b3;
-  g.column_t3 = column_t3;
-  g.rafter_type = rafter_type;
-  g.rafter_b1 = rafter_b1;
-  g.rafter_t1 = rafter_t1;
-  g.rafter_b3 = rafter_b3;
-  g.rafter_t3 = rafter_t3;
+  Store_Corner_Members(&g, column_name, rafter_name, column_type, column_b1, column_t1, column_b3,
+                       column_t3, rafter_type, rafter_b1, rafter_t1, rafter_b3, rafter_t3);
   g.rafter_slope = rafter_slope;
   g.buckling_stiffener = buckling_stiffener;
   g.haunch_length = haunch_length;
@@ -136,95 +102,83 @@ int Check_Geometry_10(const Geometry_Part_10* geometry) {
 
 int Write_Geometry_10(FILE* file, const Nachweis_Record_10* record) {
   const Geometry_Part_10& g = record->geometry;
-  if (Write_Quoted_Name(file, g.column_name) != 0) return Show_Write_Error();
-  if (Write_Quoted_Name(file, g.rafter_name) != 0) return Show_Write_Error();
-  const int printed =
-      fprintf(file, " %d\n %f %f %f %f\n %d\n %f %f %f %f\n %f\n %d\n %f %f\n %f %f %f\n",
-              g.column_type, g.column_b1, g.column_t1, g.column_b3, g.column_t3, g.rafter_type,
-              g.rafter_b1, g.rafter_t1, g.rafter_b3, g.rafter_t3, g.rafter_slope,
-              g.buckling_stiffener, g.haunch_length, g.haunch_height, g.strap_thickness,
-              g.rafter_rib_thickness, g.column_rib_thickness);
+  if (const int status = Write_Corner_Members(file, g); status != 0) return status;
+  const int printed = fprintf(file, " %f\n %d\n %f %f\n %f %f %f\n", g.rafter_slope,
+                              g.buckling_stiffener, g.haunch_length, g.haunch_height,
+                              g.strap_thickness, g.rafter_rib_thickness, g.column_rib_thickness);
   return Written(file, printed) ? 0 : Show_Write_Error();
 }
 
 int Read_Geometry_10(FILE* file, Nachweis_Record_10* record) {
   Geometry_Part_10& g = record->geometry;
-  char name[17] = "";
-  if (Read_Quoted_Name(file, name) != 0) return Show_Read_Error();
-  Store_Name(g.column_name, name);
-  if (Read_Quoted_Name(file, name) != 0) return Show_Read_Error();
-  Store_Name(g.rafter_name, name);
+  if (const int status = Read_Corner_Members(file, &g); status != 0) return status;
 
-  // The record is byte-packed: read into locals, then store what was converted, in order.
-  int column_type = 0, rafter_type = 0, stiffener = 0;
-  float c[4] = {}, r[4] = {}, slope = 0.0f, h[2] = {}, t[3] = {};
-  const int count = fscanf(file, " %d %f %f %f %f %d %f %f %f %f %f %d %f %f %f %f %f",
-                           &column_type, &c[0], &c[1], &c[2], &c[3], &rafter_type, &r[0], &r[1],
-                           &r[2], &r[3], &slope, &stiffener, &h[0], &h[1], &t[0], &t[1], &t[2]);
-  // The seventeen values in the order of the file; those converted are stored.
+  // The record is byte-packed: read into locals, then store what was converted, in the file's
+  // order.
+  int stiffener = 0;
+  float slope = 0.0f, h[2] = {}, t[3] = {};
+  const int count =
+      fscanf(file, " %f %d %f %f %f %f %f", &slope, &stiffener, &h[0], &h[1], &t[0], &t[1], &t[2]);
   const int n = count < 0 ? 0 : count;
-  if (n > 0) g.column_type = column_type;
-  if (n > 1) g.column_b1 = c[0];
-  if (n > 2) g.column_t1 = c[1];
-  if (n > 3) g.column_b3 = c[2];
-  if (n > 4) g.column_t3 = c[3];
-  if (n > 5) g.rafter_type = rafter_type;
-  if (n > 6) g.rafter_b1 = r[0];
-  if (n > 7) g.rafter_t1 = r[1];
-  if (n > 8) g.rafter_b3 = r[2];
-  if (n > 9) g.rafter_t3 = r[3];
-  if (n > 10) g.rafter_slope = slope;
-  if (n > 11) g.buckling_stiffener = stiffener;
-  if (n > 12) g.haunch_length = h[0];
-  if (n > 13) g.haunch_height = h[1];
-  if (n > 14) g.strap_thickness = t[0];
-  if (n > 15) g.rafter_rib_thickness = t[1];
-  if (n > 16) g.column_rib_thickness = t[2];
-  if (count != 17) return Show_Read_Error();
+  if (n > 0) g.rafter_slope = slope;
+  if (n > 1) g.buckling_stiffener = stiffener;
+  if (n > 2) g.haunch_length = h[0];
+  if (n > 3) g.haunch_height = h[1];
+  if (n > 4) g.strap_thickness = t[0];
+  if (n > 5) g.rafter_rib_thickness = t[1];
+  if (n > 6) g.column_rib_thickness = t[2];
+  if (count != 7) return Show_Read_Error();
   if (Check_Geometry_10(&g) != 0) return Show_Data_Error();
   return 0;
 }
 
-int Set_Loads_10(Loads_Part_10* loads, float gamma_M, const float min_M[6], const float max_M[6]) {
-  loads->gamma_M = gamma_M;
-  for (int k = 0; k < 6; ++k) {
-    Set_Load_Value(*loads, k, min_M[k]);
-    Set_Load_Value(*loads, k + 6, max_M[k]);
+Corner_Loads Corner_Loads_Of_10(const Loads_Part_10& loads) {
+  Corner_Loads c;
+  c.gamma_M = loads.gamma_M;
+  for (int q = 0; q < 6; ++q) {
+    const Load_Pair_10 pair = Pair(loads, q);
+    c.value[q] = pair.min_M;
+    c.value[q + 6] = pair.max_M;
   }
+  return c;
+}
+
+void Store_Corner_Loads_10(Loads_Part_10* loads, const Corner_Loads& c) {
+  loads->gamma_M = c.gamma_M;
+  auto pair = [&c](int q) { return Load_Pair_10{c.value[q], c.value[q + 6]}; };
+  loads->N_column = pair(0);
+  loads->V_column = pair(1);
+  loads->M_column = pair(2);
+  loads->N_rafter = pair(3);
+  loads->V_rafter = pair(4);
+  loads->M_rafter = pair(5);
+}
+
+int Set_Loads_10(Loads_Part_10* loads, float gamma_M, const float min_M[6], const float max_M[6]) {
+  Corner_Loads c;
+  c.gamma_M = gamma_M;
+  for (int k = 0; k < 6; ++k) {
+    c.value[k] = min_M[k];
+    c.value[k + 6] = max_M[k];
+  }
+  Store_Corner_Loads_10(loads, c);
   return Check_Loads_10(loads);
 }
 
 int Check_Loads_10(const Loads_Part_10* loads) {
-  if (!Finite(loads->gamma_M)) return 1;
-  for (int k = 0; k < 12; ++k)
-    if (!Finite(Load_Value(*loads, k))) return 1;
-  return 0;
+  return Corner_Loads_Finite(Corner_Loads_Of_10(*loads)) ? 0 : 1;
 }
 
 int Write_Loads_10(FILE* file, const Loads_Part_10* loads) {
-  int printed = fprintf(file, " %f\n", loads->gamma_M);
-  if (!Written(file, printed)) return Show_Write_Error();
-  for (int row = 0; row < 2; ++row) {
-    const int k = 6 * row;
-    const Loads_Part_10& l = *loads;
-    printed = fprintf(file, " %f %f %f %f %f %f\n", Load_Value(l, k), Load_Value(l, k + 1),
-                      Load_Value(l, k + 2), Load_Value(l, k + 3), Load_Value(l, k + 4),
-                      Load_Value(l, k + 5));
-    if (!Written(file, printed)) return Show_Write_Error();
-  }
-  return 0;
+  return Write_Corner_Loads(file, Corner_Loads_Of_10(*loads));
 }
 
 int Read_Loads_10(FILE* file, Loads_Part_10* loads) {
-  float gamma_M = 0.0f;
-  if (fscanf(file, " %f", &gamma_M) != 1) return Show_Read_Error();
-  loads->gamma_M = gamma_M;
-  for (int row = 0; row < 2; ++row) {
-    float v[6] = {};
-    const int count = fscanf(file, " %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
-    for (int k = 0; k < count && k < 6; ++k) Set_Load_Value(*loads, 6 * row + k, v[k]);
-    if (count != 6) return Show_Read_Error();
-  }
+  // What was read before a value failed stays.
+  Corner_Loads c = Corner_Loads_Of_10(*loads);
+  const int status = Read_Corner_Loads(file, &c);
+  Store_Corner_Loads_10(loads, c);
+  if (status != 0) return status;
   if (Check_Loads_10(loads) != 0) return Show_Data_Error();
   return 0;
 }

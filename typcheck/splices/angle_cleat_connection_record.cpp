@@ -7,6 +7,7 @@
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
+#include "typcheck/splices/shear_connection_loads.h"
 #include "typcheck/splices/angle_cleat_connection.h"
 
 namespace {
@@ -121,24 +122,14 @@ int Set_Loads_2(Loads_Part_2* loads, float gamma_M, float V_d) {
 }
 
 int Check_Loads_2(const Loads_Part_2* loads) {
-  return Finite(loads->gamma_M) && Finite(loads->V_d) ? 0 : 1;
+  return Check_Shear_Loads(loads->gamma_M, loads->V_d);
 }
 
 int Write_Loads_2(FILE* file, const Loads_Part_2* loads) {
-  const int printed = fprintf(file, "%.2f %.2f\n", loads->gamma_M, loads->V_d);
-  return Written(file, printed) ? 0 : Show_Write_Error();
+  return Write_Shear_Loads(file, loads->gamma_M, loads->V_d);
 }
 
-int Read_Loads_2(FILE* file, Loads_Part_2* loads) {
-  float gamma_M = 0.0f;
-  float V_d = 0.0f;
-  const int count = fscanf(file, " %f %f", &gamma_M, &V_d);
-  if (count >= 1) loads->gamma_M = gamma_M;
-  if (count >= 2) loads->V_d = V_d;
-  if (count != 2) return Show_Read_Error();
-  if (Check_Loads_2(loads) != 0) return Show_Data_Error();
-  return 0;
-}
+int Read_Loads_2(FILE* file, Loads_Part_2* loads) { return Read_Shear_Loads_Part(file, loads); }
 
 // The parts in the order of the input file. A part that fails to write or read has shown its
 // box; the driver adds the record's own.

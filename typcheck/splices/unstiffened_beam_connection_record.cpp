@@ -7,6 +7,7 @@
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
+#include "typcheck/splices/shear_connection_loads.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
 
 namespace {
@@ -100,23 +101,20 @@ int Set_Loads_22(Loads_Part_22* loads, float gamma_m, float v_d) {
 }
 
 int Check_Loads_22(const Loads_Part_22* loads) {
-  return Finite(loads->gamma_m) && Finite(loads->v_d) ? 0 : 1;
+  return Check_Shear_Loads(loads->gamma_m, loads->v_d);
 }
 
 int Write_Loads_22(FILE* file, const Loads_Part_22* loads) {
-  const int printed = fprintf(file, "%.2f %.2f\n", loads->gamma_m, loads->v_d);
-  return Written(file, printed) ? 0 : Show_Write_Error();
+  return Write_Shear_Loads(file, loads->gamma_m, loads->v_d);
 }
 
 int Read_Loads_22(FILE* file, Loads_Part_22* loads) {
-  float gamma_m = 0.0f;
-  float v_d = 0.0f;
-  const int count = fscanf(file, " %f %f", &gamma_m, &v_d);
-  if (count >= 1) loads->gamma_m = gamma_m;
-  if (count >= 2) loads->v_d = v_d;
-  if (count != 2) return Show_Read_Error();
-  if (Check_Loads_22(loads) != 0) return Show_Data_Error();
-  return 0;
+  float gamma_m = loads->gamma_m;
+  float v_d = loads->v_d;
+  const int status = Read_Shear_Loads(file, &gamma_m, &v_d);
+  loads->gamma_m = gamma_m;
+  loads->v_d = v_d;
+  return status;
 }
 
 // The parts in the order of the input file. A part that fails to write or read has shown its

@@ -28,9 +28,6 @@ constexpr int kGeometryWidth = 454, kGeometryHeight = 462;
 constexpr int kLoadsWidth = 355, kLoadsHeight = 137;
 constexpr int kRowText = 13;
 
-// Ranges of the factors: the step buttons, and what OK accepts (with a small tolerance, the
-// fields show two decimals).
-constexpr double kBetaMin = 0.5, kBetaMax = 10.0, kBeta0Max = 1.0, kBetaStep = 0.05;
 // The range of the factors OK accepts (with a small tolerance, the fields show two decimals);
 // factors above 1 are sound (a cantilever's 2.0), so the range names the lower limit only.
 constexpr Member_Factor_Limits kFactorLimits = {.lower = 0.499, .beta_0_upper = 1.001, .range_end = ""};
@@ -110,22 +107,8 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
   Define_Prop_Sheet_(x1, y1, x1 + kGeometryWidth - 1, y1 + kGeometryHeight - 1, 1, 1, "GEOMETRIE",
                      4, 1);
   Add_Labelled_Float(x1, y1 + 30, "Stablänge L", 8, "%8.1f", &L, "mm", "Stablänge L");
-  char label[48];
-  const struct {
-    const char* glyph;
-    double* value;
-    double max;
-    const char* name;
-  } factors[3] = {{kLabel_beta_y, &beta_y, kBetaMax, "Knicklängenbeiwert y"},
-                  {kLabel_beta_z, &beta_z, kBetaMax, "Knicklängenbeiwert z"},
-                  {kLabel_beta_0, &beta_0, kBeta0Max, "Wölbeinspanngsgrad"}};
-  for (int k = 0; k < 3; ++k) {
-    snprintf(label, sizeof label, k < 2 ? "Knicklängenbeiwert %s" : "Wölbeinspanngsgrad %s",
-             factors[k].glyph);
-    const int field = Add_Labelled_Float(x1, y1 + 58 + 28 * k, label, 5, "%5.2f", factors[k].value,
-                                         nullptr, factors[k].name);
-    Add_SingleStep_to_Float_(field, kBetaMin, kBetaStep, factors[k].max);
-  }
+  const int no_events[3] = {0, 0, 0};
+  Add_Member_Factor_Fields(x1 + 190, x1 + 16, y1 + 58, no_events, &beta_y, &beta_z, &beta_0);
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 156 + kRowText, "Zwischenstützungen", 0, 2);
   Draw_Funny_Text_to_PS_(x1 + 170, y1 + 156 + kRowText, "ny", 0, 2);
   const int ny_field = Add_Float_to_PS_(x1 + 190, y1 + 156, 2, "%2.0f", 1, 0, &n_y);

@@ -34,9 +34,6 @@ constexpr int kGeometryWidth = 434, kGeometryHeight = 461;
 constexpr int kLoadsWidth = 592, kLoadsHeight = 395;
 constexpr int kRowText = 13;
 
-// Ranges of the factors: the step buttons, and what OK accepts (with a small tolerance, the
-// fields show two decimals).
-constexpr double kBetaMin = 0.5, kBetaMax = 10.0, kBeta0Max = 1.0, kBetaStep = 0.05;
 // The range of the factors OK accepts (with a small tolerance, the fields show two decimals).
 constexpr Member_Factor_Limits kFactorLimits = {
     .lower = 0.4999, .beta_0_upper = 1.0001, .range_end = " <= 1.0"};
@@ -205,22 +202,8 @@ int Edit_Geometry_9(Nachweis_Record_9* record) {
   Define_Prop_Sheet_(x1, y1, x1 + kGeometryWidth - 1, y1 + kGeometryHeight - 1, 1, 1, "GEOMETRIE",
                      4, 1);
   Add_Named_Float(x1 + 150, y1 + 30, "Stablänge L", x1 + 16, 8, "%8.1f", &L, "mm", "Stablänge L");
-  char label[48];
-  const struct {
-    const char* glyph;
-    double* value;
-    double max;
-    const char* name;
-  } factors[3] = {{kLabel_beta_y, &beta_y, kBetaMax, "Knicklängenbeiwert y"},
-                  {kLabel_beta_z, &beta_z, kBetaMax, "Knicklängenbeiwert z"},
-                  {kLabel_beta_0, &beta_0, kBeta0Max, "Wölbeinspanngsgrad"}};
-  for (int k = 0; k < 3; ++k) {
-    snprintf(label, sizeof label, k < 2 ? "Knicklängenbeiwert %s" : "Wölbeinspanngsgrad %s",
-             factors[k].glyph);
-    const int field = Add_Named_Float(x1 + 150, y1 + 58 + 28 * k, label, x1 + 16, 5, "%5.2f",
-                                      factors[k].value, nullptr, factors[k].name);
-    Add_SingleStep_to_Float_(field, kBetaMin, kBetaStep, factors[k].max);
-  }
+  const int no_events[3] = {0, 0, 0};
+  Add_Member_Factor_Fields(x1 + 150, x1 + 16, y1 + 58, no_events, &beta_y, &beta_z, &beta_0);
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 156 + kRowText, "Zwischenstützungen", 0, 2);
   Add_Named_Float(x1 + 170, y1 + 156, "ny", x1 + 150, 2, "%2.0f", &n_y, nullptr, "Zwischenstützungen ny");
   Add_Named_Float(x1 + 220, y1 + 156, "nz", x1 + 200, 2, "%2.0f", &n_z, nullptr, "Zwischenstützungen nz");

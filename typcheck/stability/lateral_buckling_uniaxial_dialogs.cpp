@@ -38,9 +38,6 @@ constexpr int kGeometryWidth = 434, kGeometryHeight = 461;
 constexpr int kLoadsWidth = 596, kLoadsHeight = 373;
 constexpr int kRowText = 13;
 
-// Ranges of the factors: the step buttons, and what OK accepts (with a small tolerance, the
-// fields show two decimals).
-constexpr double kBetaMin = 0.5, kBetaMax = 10.0, kBeta0Max = 1.0, kBetaStep = 0.05;
 constexpr double kLowerLimit = 0.4999, kBeta0UpperLimit = 1.0001, kUnitFactorTolerance = 0.01;
 // A section deeper than this times its narrower flange is warned of.
 constexpr double kHeightRatio = 4.75;
@@ -228,23 +225,8 @@ int Edit_Geometry_8(Nachweis_Record_8* record) {
   const int y1 = _NPIXEL_Y / 2 - kGeometryHeight / 2;
   Define_Prop_Sheet_(x1, y1, x1 + kGeometryWidth - 1, y1 + kGeometryHeight - 1, 1, 1, "GEOMETRIE", 35, 1);
   Add_Labelled_Float(x1 + 180, y1 + 30, x1 + 16, "Stablänge L", 8, "%8.1f", 0, &L, "mm", "Stablänge L");
-  char label[48];
-  const struct {
-    const char* format;
-    const char* glyph;
-    int id;
-    double* value;
-    double max;
-    const char* name;
-  } factors[3] = {{"Knicklängenbeiwert %s", kLabel_beta_y, kEventBetaY, &beta_y, kBetaMax, "Knicklängenbeiwert y"},
-                  {"Knicklängenbeiwert %s", kLabel_beta_z, kEventBetaZ, &beta_z, kBetaMax, "Knicklängenbeiwert z"},
-                  {"Wölbeinspanngsgrad %s", kLabel_beta_0, kEventBeta0, &beta_0, kBeta0Max, "Wölbeinspanngsgrad"}};
-  for (int k = 0; k < 3; ++k) {
-    snprintf(label, sizeof label, factors[k].format, factors[k].glyph);
-    const int field = Add_Labelled_Float(x1 + 180, y1 + 58 + 28 * k, x1 + 16, label, 5, "%5.2f",
-                                         factors[k].id, factors[k].value, nullptr, factors[k].name);
-    Add_SingleStep_to_Float_(field, kBetaMin, kBetaStep, factors[k].max);
-  }
+  const int factor_events[3] = {kEventBetaY, kEventBetaZ, kEventBeta0};
+  Add_Member_Factor_Fields(x1 + 180, x1 + 16, y1 + 58, factor_events, &beta_y, &beta_z, &beta_0);
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 146 + kRowText, "Zwischenstützungen", 0, 2);
   Draw_Funny_Text_to_PS_(x1 + 160, y1 + 146 + kRowText, "ny", 0, 2);
   const int ny_field = Add_Float_to_PS_(x1 + 180, y1 + 146, 2, "%2.0f", 1, kEventSupports, &n_y);

@@ -7,6 +7,7 @@
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
 #include "typcheck/stability/lateral_buckling_uniaxial.h"
+#include "typcheck/stability/member_geometry.h"
 #include "typcheck/stability/member_section.h"
 #include "typcheck/stability/second_order_moments.h"
 #include "typcheck/stability/typified_sections.h"
@@ -41,10 +42,6 @@ constexpr Nachweis_Record_8 Make_Default_Record_8() {
   return record;
 }
 
-// Characters of the member line read after its four numbers (the two support counts of newer
-// files).
-constexpr int kSupportTextLength = 19;
-
 }  // namespace
 
 Nachweis_Record_8 g_nachweis_record_8 = Make_Default_Record_8();
@@ -53,74 +50,21 @@ const Nachweis_Record_8 kDefault_Nachweis_Record_8 = Make_Default_Record_8();
 int Set_Geometry_8(Geometry_Part_8* geometry, const char* name, int type, float n, float L,
                    float beta_y, float beta_z, float beta_0, int n_y, int n_z, float b1, float t1,
                    float b2, float t2, float b3, float t3) {
-  Geometry_Part_8 g = *geometry;
-  Pad_Name_16(g.Profile_Name, name != nullptr ? name : "");
-  g.Section_Type = type;
-  g.n = n;
-  g.L = L;
-  g.beta_y = beta_y;
-  g.beta_z = beta_z;
-  g.beta_0 = beta_0;
-  g.n_y = n_y;
-  g.n_z = n_z;
-  g.b1 = b1;
-  g.t1 = t1;
-  g.b2 = b2;
-  g.t2 = t2;
-  g.b3 = b3;
-  g.t3 = t3;
-  *geometry = g;
+  Store_Member_Geometry(geometry, name, type, n, L, beta_y, beta_z, beta_0, n_y, n_z, b1, t1, b2,
+                        t2, b3, t3);
   return Check_Geometry_8(geometry);
 }
 
 int Check_Geometry_8(const Geometry_Part_8* geometry) {
-  // A type the section values and the sheet do not know would leave the results of an earlier
-  // section; the file that holds it is refused as a data error.
-  const int type = geometry->Section_Type;
-  return type >= kSectionWeldedI && type <= kSectionRectangularTube ? 0 : 1;
+  return Check_Member_Section_Type(geometry->Section_Type);
 }
 
 int Write_Geometry_8(FILE* file, const Geometry_Part_8* geometry) {
-  const Geometry_Part_8& g = *geometry;
-  if (Write_Quoted_Name(file, g.Profile_Name) != 0 || ferror(file) != 0) return Show_Write_Error();
-  const int printed = fprintf(file, " %d %f\n %f %f %f %f %d %d\n %f %f %f %f %f %f\n",
-                              g.Section_Type, g.n, g.L, g.beta_y, g.beta_z, g.beta_0, g.n_y,
-                              g.n_z, g.b1, g.t1, g.b2, g.t2, g.b3, g.t3);
-  return Written(file, printed) ? 0 : Show_Write_Error();
+  return Write_Member_Geometry(file, *geometry);
 }
 
 int Read_Geometry_8(FILE* file, Geometry_Part_8* geometry) {
-  // The part is byte-packed: read into locals, then store what was read.
-  Geometry_Part_8 g = *geometry;
-  char name[17] = "";
-  if (Read_Quoted_Name(file, name) != 0) return Show_Read_Error();
-  memcpy(g.Profile_Name, name, sizeof name);
-  *geometry = g;
-
-  int type = 0;
-  float n = 0.0f;
-  const int head = fscanf(file, " %d %f", &type, &n);
-  if (head >= 1) g.Section_Type = type;
-  if (head >= 2) g.n = n;
-  *geometry = g;
-  if (head != 2) return Show_Read_Error();
-
-  float m[4] = {g.L, g.beta_y, g.beta_z, g.beta_0};
-  int n_y = 0, n_z = 0;
-  const int members = Read_Member_Line(file, m, &n_y, &n_z, kSupportTextLength);
-  memcpy(&g.L, m, sizeof m);
-  *geometry = g;
-  if (members != 4) return Show_Read_Error();
-  g.n_y = n_y;
-  g.n_z = n_z;
-  *geometry = g;
-
-  float p[6] = {};
-  const int plates = fscanf(file, " %f %f %f %f %f %f", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]);
-  if (plates > 0) memcpy(&g.b1, p, static_cast<size_t>(plates) * sizeof(float));
-  *geometry = g;
-  // A section type outside 1..7 is the record check's to refuse (data error 103).
-  return plates == 6 ? 0 : Show_Read_Error();
+  return Read_Member_Geometry(file, geometry);
 }
 
 int Set_Loads_8(Loads_Part_8* loads, float N_d, float V_1_d, float M_1_d, float V_Q_d,

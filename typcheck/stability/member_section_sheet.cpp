@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "common/oli/glyphs.h"
 #include "common/steel/buckling.h"
@@ -79,4 +80,28 @@ int Member_Active_Plates(int type) {
 int Member_Support_Count(double n) {
   constexpr double kMaxSupports = 99.0;
   return static_cast<int>(std::clamp(std::isnan(n) ? 0.0 : n, 0.0, kMaxSupports));
+}
+
+void Add_Member_Factor_Fields(int field_x, int label_x, int y, const int ids[3], double* beta_y,
+                              double* beta_z, double* beta_0) {
+  constexpr int kRowText = 13;  // baseline of a row's text below the row's top
+  constexpr double kBetaMin = 0.5, kBetaMax = 10.0, kBeta0Max = 1.0, kBetaStep = 0.05;
+  const struct {
+    const char* format;
+    const char* glyph;
+    double* value;
+    double max;
+    const char* name;
+  } factors[3] = {{"Knicklängenbeiwert %s", kLabel_beta_y, beta_y, kBetaMax, "Knicklängenbeiwert y"},
+                  {"Knicklängenbeiwert %s", kLabel_beta_z, beta_z, kBetaMax, "Knicklängenbeiwert z"},
+                  {"Wölbeinspanngsgrad %s", kLabel_beta_0, beta_0, kBeta0Max, "Wölbeinspanngsgrad"}};
+  for (int k = 0; k < 3; ++k) {
+    char label[48];
+    snprintf(label, sizeof label, factors[k].format, factors[k].glyph);
+    const int row_y = y + 28 * k;
+    Draw_Special_Text_to_PS_(label_x, row_y + kRowText, label, 0, 2);
+    const int field = Add_Float_to_PS_(field_x, row_y, 5, "%5.2f", 1, ids[k], factors[k].value);
+    Add_Aligned_Connected_Text_to_Button_of_PS_(field, factors[k].name, _BLACK_CI, _DGREY_CI);
+    Add_SingleStep_to_Float_(field, kBetaMin, kBetaStep, factors[k].max);
+  }
 }

@@ -38,3 +38,14 @@ int Member_Active_Plates(int type);
 // field holds it, 0..99 (not a number: 0); a value outside could not be converted to an int and
 // would not read back from the member line.
 int Member_Support_Count(double n);
+
+// Add_Member_Factor_Fields: the three rows of the member factors on the current sheet,
+// "Knicklängenbeiwert β_y", "Knicklängenbeiwert β_z" and "Wölbeinspanngsgrad β_0", each a
+// five-digit field "%5.2f" with its label to the left, named for the event stream, and steps of
+// 0.05 from 0.5 up to 10 (β_0 up to 1).
+//   field_x, label_x  in   x of the fields and of their labels
+//   y                 in   top of the first row; the next ones stand 28 pixels lower
+//   ids               in   the event ids of the β_y, β_z and β_0 fields (0: none)
+//   beta_y, beta_z, beta_0  in/out  the values the fields edit
+void Add_Member_Factor_Fields(int field_x, int label_x, int y, const int ids[3], double* beta_y,
+                              double* beta_z, double* beta_0);

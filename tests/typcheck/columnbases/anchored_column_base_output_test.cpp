@@ -11,14 +11,13 @@
 #include "tests/support/list_compare.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/anchored_column_base.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
 bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/anchored_column_base/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("anchored_column_base", name); }
 
 class Anchored_Column_Base_Output : public Component_Folder_Test {
  protected:

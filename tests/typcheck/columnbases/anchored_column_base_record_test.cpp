@@ -8,16 +8,11 @@
 
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/anchored_column_base.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-class Anchored_Column_Base_Record : public testing::Test {
- protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
-};
+class Anchored_Column_Base_Record : public Proof_Type_Record_Test {};
 
 std::string Saved(const Nachweis_Record_6& record) {
   FILE* file = tmpfile();

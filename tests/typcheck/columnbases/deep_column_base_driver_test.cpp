@@ -10,40 +10,22 @@
 
 #include "common/frame/frame_context.h"
 #include "platform/zorbwin/zorbwin.h"
-#include "tests/support/component_folder.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/deep_column_base.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-class Deep_Column_Base_Driver : public Component_Folder_Test {
+class Deep_Column_Base_Driver : public Proof_Type_Driver_Test {
  protected:
   void SetUp() override {
-    alarm(60);  // a run that waits for ever ends the test
-    Enter_Component_Folder("deep_column_base_driver", 5, "5", "Stützenfuß Achse C");
-    g_frame.current_proof_type = 0;
-  }
-  void TearDown() override {
-    alarm(0);
-    Exit_Prop_Sheets_();
-    Component_Folder_Test::TearDown();
+    Enter_Driver_Folder("deep_column_base_driver", 5, "5", "Stützenfuß Achse C");
   }
 
-  // The toolbar as the start-up shows it; the driver removes it when the user ends.
-  void Define_Toolbar() {
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
-    for (int id = 1; id <= 8; ++id)
-      g_frame.toolbar_buttons[id - 1] = Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
-  }
-
+  // Runs the driver on the script; the screen text in *screen.
   int Run(const std::string& script, std::string* screen) {
-    Define_Toolbar();
-    Use_Event_Script(script);
-    testing::internal::CaptureStdout();
-    const int saved = Run_Nachweis_5();
-    *screen = testing::internal::GetCapturedStdout();
-    return saved;
+    return Run_Driver(Run_Nachweis_5, script, screen);
   }
 };
 

@@ -13,14 +13,13 @@
 #include "tests/support/list_compare.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/deep_column_base.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
 bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/deep_column_base/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("deep_column_base", name); }
 
 // The number after `label` in the list (0 when absent).
 double Number_After(const std::string& list, const std::string& label) {

@@ -11,10 +11,10 @@
 
 #include "common/frame/frame_context.h"
 #include "platform/zorbwin/zorbwin.h"
-#include "tests/support/component_folder.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/hinged_column_base.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -23,31 +23,15 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-class Hinged_Column_Base_Driver : public Component_Folder_Test {
+class Hinged_Column_Base_Driver : public Proof_Type_Driver_Test {
  protected:
   void SetUp() override {
-    alarm(120);  // a run that waits for ever ends the test
-    Enter_Component_Folder("hinged_column_base_driver", 5, "25", "St\x81tzenfu\xE1");
-    g_frame.current_proof_type = 0;
-  }
-  void TearDown() override {
-    alarm(0);
-    Exit_Prop_Sheets_();
-    Component_Folder_Test::TearDown();
+    Enter_Driver_Folder("hinged_column_base_driver", 5, "25", "St\x81tzenfu\xE1", 120);
   }
 
-  // The toolbar as the start-up shows it, then the driver on the script.
+  // Runs the driver on the script; the screen text in *screen when given.
   int Run(const std::string& script, std::string* screen = nullptr) {
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
-    for (int id = 1; id <= 8; ++id) {
-      g_frame.toolbar_buttons[id - 1] = Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
-    }
-    Use_Event_Script(script);
-    testing::internal::CaptureStdout();
-    const int saved = Run_Nachweis_25();
-    const std::string shown = testing::internal::GetCapturedStdout();
-    if (screen != nullptr) *screen = shown;
-    return saved;
+    return Run_Driver(Run_Nachweis_25, script, screen);
   }
 };
 

@@ -10,14 +10,13 @@
 #include "tests/support/list_compare.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/hinged_column_base.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
 bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/hinged_column_base/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("hinged_column_base", name); }
 
 class Hinged_Column_Base_Output : public Component_Folder_Test {
  protected:

@@ -11,22 +11,15 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/hinged_column_base.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-class Hinged_Column_Base_Record : public testing::Test {
+class Hinged_Column_Base_Record : public Proof_Type_Record_Test {
  protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
 
   static std::string Written(const Nachweis_Record_25& record) {
-    FILE* file = tmpfile();
-    EXPECT_EQ(Write_Record_25(file, &record), 0);
-    std::string text = Contents(file);
-    fclose(file);
-    return text;
+    return Written_Record(Write_Record_25, record);
   }
 
   // Reads `text` into a fresh copy of the defaults; the screen shows the message boxes.

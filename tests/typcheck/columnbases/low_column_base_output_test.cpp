@@ -12,6 +12,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/concrete_grades.h"
 #include "typcheck/columnbases/low_column_base.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ bool Has(const std::string& text, const std::string& what) {
   return text.find(what) != std::string::npos;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/low_column_base/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("low_column_base", name); }
 
 class Low_Column_Base_Output : public Component_Folder_Test {
  protected:

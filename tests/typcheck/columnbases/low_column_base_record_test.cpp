@@ -11,6 +11,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/low_column_base.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -20,19 +21,11 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-class Low_Column_Base_Record : public testing::Test {
+class Low_Column_Base_Record : public Proof_Type_Record_Test {
  protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
 
   static std::string Written(const Nachweis_Record_4& record) {
-    FILE* file = tmpfile();
-    EXPECT_EQ(Write_Record_4(file, &record), 0);
-    std::string text = Contents(file);
-    fclose(file);
-    return text;
+    return Written_Record(Write_Record_4, record);
   }
 
   // Reads `text` into a fresh copy of the defaults with the message boxes on screen.

@@ -13,6 +13,7 @@
 #include "tests/support/temp_files.h"
 #include "tests/typcheck/columnbases/pocket_foundation_records.h"
 #include "typcheck/columnbases/pocket_foundation.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ bool Has(const std::string& text, const std::string& what) {
   return text.find(what) != std::string::npos;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/pocket_foundation/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("pocket_foundation", name); }
 
 class Pocket_Foundation_Output : public Component_Folder_Test {
  protected:

@@ -9,22 +9,15 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/pocket_foundation.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-class Pocket_Foundation_Record : public testing::Test {
+class Pocket_Foundation_Record : public Proof_Type_Record_Test {
  protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
 
   static std::string Written(const Nachweis_Record_26& record) {
-    FILE* file = tmpfile();
-    EXPECT_EQ(Write_Record_26(file, &record), 0);
-    std::string text = Contents(file);
-    fclose(file);
-    return text;
+    return Written_Record(Write_Record_26, record);
   }
 
   static int Read(const std::string& text, Nachweis_Record_26* record) {

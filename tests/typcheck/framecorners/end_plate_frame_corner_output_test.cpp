@@ -18,6 +18,7 @@
 #include "typcheck/framecorners/end_plate_frame_corner_output.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 #include "typcheck/framecorners/end_plate_general_pattern.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -364,9 +365,7 @@ TEST_F(End_Plate_Frame_Corner_Output, DataPageOfTheTypifiedConnection) {
   EXPECT_TRUE(Has(text, " ╬bKein Gebrauchsfähigkeitsnachweis\n ╬b(Schrauben nicht vorgespannt)\n"));
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/end_plate_frame_corner/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("end_plate_frame_corner", name); }
 
 // Whole lists, through the design check, in a fresh component folder (component 0001,
 // process number 5).
@@ -387,17 +386,7 @@ class End_Plate_Frame_Corner_List : public Component_Folder_Test {
   void Compare(Nachweis_Record_13* record, const char* golden_name) {
     ASSERT_EQ(Write_OLI_13(record), 0);
     const std::string list = Read_Whole(folder_ + "/0001_05.OLI");
-    const std::string golden = Read_Whole(Fixture(golden_name));
-    EXPECT_FALSE(golden.empty());
-    if (list != golden) {
-      const std::string actual = testing::TempDir() + golden_name + ".actual";
-      FILE* file = fopen(actual.c_str(), "wb");
-      if (file != nullptr) {
-        fwrite(list.data(), 1, list.size(), file);
-        fclose(file);
-      }
-      ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
-    }
+    Expect_Bytes_Of_Reviewed_List(list, Fixture(golden_name), std::string(golden_name) + ".actual");
   }
 };
 

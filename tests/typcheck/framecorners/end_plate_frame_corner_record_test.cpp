@@ -14,34 +14,19 @@
 #include "tests/support/text_lines.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-std::string Read_File_Or_Empty(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return "";
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
 std::string Fixture(const char* name) {
-  return Read_File_Or_Empty(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/" + name);
+  return Read_Whole(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/" + name);
 }
 
-class End_Plate_Frame_Corner_Record : public testing::Test {
+class End_Plate_Frame_Corner_Record : public Proof_Type_Record_Test {
  protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
 
   static std::string Written(const Nachweis_Record_13& record) {
-    FILE* file = tmpfile();
-    EXPECT_EQ(Write_Record_13(file, &record), 0);
-    std::string text = Contents(file);
-    fclose(file);
-    return text;
+    return Written_Record(Write_Record_13, record);
   }
 
   // Reads `text` into a fresh copy of the defaults with the message boxes on screen.

@@ -14,7 +14,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
-#include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -27,45 +27,23 @@ bool Has(const std::string& text, const std::string& what) {
   return text.find(what) != std::string::npos;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/strap_frame_corner/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("strap_frame_corner", name); }
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class Strap_Frame_Corner_Driver : public Component_Folder_Test {
+class Strap_Frame_Corner_Driver : public Proof_Type_Driver_Test {
  protected:
   void SetUp() override {
-    alarm(60);  // a run that waits for ever ends the test
-    Enter_Component_Folder("strap_frame_corner_driver", 5, "7", "Rahmenecke Achse B");
-    snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
-    g_frame.current_proof_type = 0;
+    Enter_Driver_Folder("strap_frame_corner_driver", 5, "7", "Rahmenecke Achse B");
   }
   void TearDown() override {
-    alarm(0);
-    Exit_Prop_Sheets_();
     g_frame.data_folder[0] = '\0';
-    Component_Folder_Test::TearDown();
-  }
-
-  // The toolbar as the start-up shows it; the driver removes it when the user ends.
-  void Define_Toolbar() {
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
-    for (int id = 1; id <= 8; ++id) {
-      g_frame.toolbar_buttons[id - 1] =
-          Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
-    }
+    Proof_Type_Driver_Test::TearDown();
   }
 
   // Runs the driver on the script; the screen text in *screen when given.
   int Run(const std::string& script, std::string* screen = nullptr) {
-    Define_Toolbar();
-    Use_Event_Script(script);
-    testing::internal::CaptureStdout();
-    const int saved = Run_Nachweis_10();
-    const std::string text = testing::internal::GetCapturedStdout();
-    if (screen != nullptr) *screen = text;
-    return saved;
+    return Run_Driver(Run_Nachweis_10, script, screen);
   }
 };
 

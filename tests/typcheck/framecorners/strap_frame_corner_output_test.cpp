@@ -15,6 +15,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 #include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ bool Has(const std::string& text, const std::string& what) {
   return text.find(what) != std::string::npos;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/strap_frame_corner/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("strap_frame_corner", name); }
 
 // Each test works in a fresh component folder: component 0001, process number 5.
 class Strap_Frame_Corner_Output : public Component_Folder_Test {
@@ -75,17 +74,7 @@ std::string Results_Of(Nachweis_Record_10* record) {
 TEST_F(Strap_Frame_Corner_Output, ReviewedListOfTheExample) {
   Nachweis_Record_10 r = Example();
   const std::string list = List_Of(&r);
-  const std::string golden = Read_Whole(Fixture("example_05.OLI"));
-  EXPECT_FALSE(golden.empty());
-  if (list != golden) {
-    const std::string actual = testing::TempDir() + "strap_frame_corner_example_05.OLI.actual";
-    FILE* file = fopen(actual.c_str(), "wb");
-    if (file != nullptr) {
-      fwrite(list.data(), 1, list.size(), file);
-      fclose(file);
-    }
-    ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
-  }
+  Expect_Bytes_Of_Reviewed_List(list, Fixture("example_05.OLI"), "strap_frame_corner_example_05.OLI.actual");
   // The list's error file stays in the folder.
   EXPECT_TRUE(Exists(folder_ + "/0001_05.ERR"));
   // The writer raised the maximum with the weld lines it printed.

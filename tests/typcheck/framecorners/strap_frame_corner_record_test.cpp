@@ -13,34 +13,17 @@
 #include "tests/support/temp_files.h"
 #include "tests/support/text_lines.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/strap_frame_corner/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("strap_frame_corner", name); }
 
-std::string Read_File_Or_Empty(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return "";
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
-class Strap_Frame_Corner_Record : public testing::Test {
+class Strap_Frame_Corner_Record : public Proof_Type_Record_Test {
  protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
 
   static std::string Written(const Nachweis_Record_10& record) {
-    FILE* file = tmpfile();
-    EXPECT_EQ(Write_Record_10(file, &record), 0);
-    std::string text = Contents(file);
-    fclose(file);
-    return text;
+    return Written_Record(Write_Record_10, record);
   }
 
   // Reads `text` into a fresh copy of the defaults with the message boxes on screen; returns the
@@ -137,7 +120,7 @@ TEST_F(Strap_Frame_Corner_Record, RoundTripOfAnEditedCorner) {
 }
 
 TEST_F(Strap_Frame_Corner_Record, SavedExampleReadsBack) {
-  const std::string saved = Read_File_Or_Empty(Fixture("example_05.INP"));
+  const std::string saved = Read_Whole(Fixture("example_05.INP"));
   ASSERT_FALSE(saved.empty());
   Nachweis_Record_10 r;
   std::string screen;

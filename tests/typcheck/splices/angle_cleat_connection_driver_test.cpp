@@ -16,13 +16,11 @@
 #include "tests/support/event_script.h"
 #include "tests/support/run_program.h"
 #include "typcheck/splices/angle_cleat_connection.h"
-#include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/angle_cleat_connection/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("angle_cleat_connection", name); }
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -31,36 +29,14 @@ bool Exists(const std::string& path) {
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class Angle_Cleat_Driver : public Component_Folder_Test {
+class Angle_Cleat_Driver : public Proof_Type_Driver_Test {
  protected:
   void SetUp() override {
-    alarm(60);  // a run that waits for ever ends the test
-    Enter_Component_Folder("angle_cleat_driver", 5, "7", "Querträger Achse B");
+    Enter_Driver_Folder("angle_cleat_driver", 5, "7", "Querträger Achse B");
     snprintf(g_frame.host_data_path, sizeof g_frame.host_data_path, "%s", folder_.c_str());
-    g_frame.current_proof_type = 0;
-  }
-  void TearDown() override {
-    alarm(0);
-    Exit_Prop_Sheets_();
-    unsetenv("ZORBWIN_SNAPSHOT");
-    Component_Folder_Test::TearDown();
   }
 
-  // The toolbar as the start-up shows it; the driver removes it when the user ends.
-  void Define_Toolbar() {
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
-    for (int id = 1; id <= 8; ++id) {
-      g_frame.toolbar_buttons[id - 1] =
-          Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
-    }
-  }
-
-  int Run(const std::string& script) {
-    Define_Toolbar();
-    Use_Event_Script(script);
-    if (getenv("AC_DEBUG") == nullptr) setenv("ZORBWIN_QUIET", "1", 1);
-    return Run_Nachweis_2();
-  }
+  int Run(const std::string& script) { return Run_Driver(Run_Nachweis_2, script); }
 };
 
 TEST_F(Angle_Cleat_Driver, RowNamesTheProofTypesOperations) {

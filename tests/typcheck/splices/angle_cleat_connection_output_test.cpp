@@ -15,6 +15,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/angle_cleat_connection.h"
 #include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/angle_cleat_connection/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("angle_cleat_connection", name); }
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -104,17 +103,7 @@ Nachweis_Record_2 Crafted() {
 TEST_F(Angle_Cleat_Output, ReviewedListOfTheExample) {
   Nachweis_Record_2 r = Example();
   const std::string list = List_Of(&r);
-  const std::string golden = Read_Whole(Fixture("example_05.OLI"));
-  EXPECT_FALSE(golden.empty());
-  if (list != golden) {
-    const std::string actual = testing::TempDir() + "angle_cleat_example_05.OLI.actual";
-    FILE* file = fopen(actual.c_str(), "wb");
-    if (file != nullptr) {
-      fwrite(list.data(), 1, list.size(), file);
-      fclose(file);
-    }
-    ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
-  }
+  Expect_Bytes_Of_Reviewed_List(list, Fixture("example_05.OLI"), "angle_cleat_example_05.OLI.actual");
   // The check wrote the layout into the record; the list's error file stays.
   EXPECT_FLOAT_EQ(r.geometry.L_w, 320.0f);
   EXPECT_FLOAT_EQ(r.geometry.e_1q, 37.5f);

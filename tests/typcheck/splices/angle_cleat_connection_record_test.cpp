@@ -10,41 +10,17 @@
 #include "common/oli/error_list.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/angle_cleat_connection.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-class Angle_Cleat_Record : public testing::Test {
- protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
-};
+class Angle_Cleat_Record : public Proof_Type_Record_Test {};
 
-std::string Read_File_Or_Empty(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return "";
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
-std::string Written(const Nachweis_Record_2& record) {
-  FILE* file = tmpfile();
-  EXPECT_EQ(Write_Record_2(file, &record), 0);
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
+std::string Written(const Nachweis_Record_2& record) { return Written_Record(Write_Record_2, record); }
 
 // Reads `text` into a fresh copy of the defaults; returns the status.
 int Read(const std::string& text, Nachweis_Record_2* record, std::string* rest = nullptr) {
-  *record = kDefault_Nachweis_Record_2;
-  FILE* file = File_With(text);
-  const int status = Read_Record_2(file, record);
-  if (rest != nullptr) *rest = Rest_Of(file);
-  fclose(file);
-  return status;
+  return Read_Record_Text(Read_Record_2, kDefault_Nachweis_Record_2, text, record, rest);
 }
 
 // Guillemets in code page 850.
@@ -115,7 +91,7 @@ TEST_F(Angle_Cleat_Record, ExampleFilesReadAndWriteBack) {
   for (const char* path : {"/tests/fixtures/angle_cleat_connection/example_05.INP",
                            "/tests/fixtures/input_files/typcheck_2.INP"}) {
     SCOPED_TRACE(path);
-    const std::string saved = Read_File_Or_Empty(std::string(ZORB_SOURCE_DIR) + path);
+    const std::string saved = Read_Whole(std::string(ZORB_SOURCE_DIR) + path);
     ASSERT_FALSE(saved.empty());
     Nachweis_Record_2 r;
     std::string rest;
@@ -125,7 +101,7 @@ TEST_F(Angle_Cleat_Record, ExampleFilesReadAndWriteBack) {
     EXPECT_EQ(+r.material.mode, 3);
   }
   Nachweis_Record_2 r;
-  ASSERT_EQ(Read(Read_File_Or_Empty(std::string(ZORB_SOURCE_DIR) +
+  ASSERT_EQ(Read(Read_Whole(std::string(ZORB_SOURCE_DIR) +
                                     "/tests/fixtures/input_files/typcheck_2.INP"),
                  &r),
             0);

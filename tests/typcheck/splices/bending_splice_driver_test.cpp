@@ -16,7 +16,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/bending_splice.h"
-#include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -25,9 +25,7 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/bending_splice/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("bending_splice", name); }
 
 // The system pictures named in the snapshots of `folder`, in the order they were drawn.
 std::string Pictures_Drawn(const std::string& folder) {
@@ -49,38 +47,16 @@ std::string Pictures_Drawn(const std::string& folder) {
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class Bending_Splice_Driver : public Component_Folder_Test {
+class Bending_Splice_Driver : public Proof_Type_Driver_Test {
  protected:
   void SetUp() override {
-    alarm(60);  // a run that waits for ever ends the test
-    Enter_Component_Folder("bending_splice_driver", 5, "7", "Biegestoß Hauptträger");
+    Enter_Driver_Folder("bending_splice_driver", 5, "7", "Biegestoß Hauptträger");
     unsetenv("ZORBWIN_SNAPSHOT");
-    g_frame.current_proof_type = 0;
-  }
-  void TearDown() override {
-    alarm(0);
-    unsetenv("ZORBWIN_SNAPSHOT");
-    Exit_Prop_Sheets_();
-    Component_Folder_Test::TearDown();
   }
 
-  // The toolbar as the start-up shows it; the driver removes it when the user ends.
-  void Define_Toolbar() {
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
-    for (int id = 1; id <= 8; ++id) {
-      g_frame.toolbar_buttons[id - 1] =
-          Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
-    }
-  }
-
+  // Runs the driver on the script; the screen text in *screen when given.
   int Run(const std::string& script, std::string* screen = nullptr) {
-    Define_Toolbar();
-    Use_Event_Script(script);
-    if (screen == nullptr) setenv("ZORBWIN_QUIET", "1", 1);
-    if (screen != nullptr) testing::internal::CaptureStdout();
-    const int saved = Run_Nachweis_3();
-    if (screen != nullptr) *screen = testing::internal::GetCapturedStdout();
-    return saved;
+    return Run_Driver(Run_Nachweis_3, script, screen);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/bending_splice.h"
 #include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/bending_splice/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("bending_splice", name); }
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -68,17 +67,7 @@ std::string Results_Of(Nachweis_Record_3* record) {
 TEST_F(Bending_Splice_Output, ReviewedListOfTheExample) {
   Nachweis_Record_3 r = Example();
   const std::string list = List_Of(&r);
-  const std::string golden = Read_Whole(Fixture("example_05.OLI"));
-  EXPECT_FALSE(golden.empty());
-  if (list != golden) {
-    const std::string actual = testing::TempDir() + "bending_example_05.OLI.actual";
-    FILE* file = fopen(actual.c_str(), "wb");
-    if (file != nullptr) {
-      fwrite(list.data(), 1, list.size(), file);
-      fclose(file);
-    }
-    ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
-  }
+  Expect_Bytes_Of_Reviewed_List(list, Fixture("example_05.OLI"), "bending_example_05.OLI.actual");
   // the flange bolts govern the verdict; the list's error file stays
   EXPECT_NEAR(r.results.max_utilisation, 0.91764f, 1e-4);
   EXPECT_TRUE(Exists(folder_ + "/0001_05.ERR"));

@@ -16,14 +16,12 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/end_plate_splice.h"
-#include "tests/support/component_folder.h"
 #include "tests/support/test_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/end_plate_splice/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("end_plate_splice", name); }
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -32,47 +30,19 @@ bool Exists(const std::string& path) {
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class End_Plate_Splice_Driver : public Component_Folder_Test {
+class End_Plate_Splice_Driver : public Proof_Type_Driver_Test {
  protected:
   void SetUp() override {
-    alarm(120);  // a run that waits for ever ends the test
-    Enter_Component_Folder("end_plate_splice_driver", 5, "24", "Trägerstoß Achse 3");
-    snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
-    g_frame.current_proof_type = 0;
-  }
-  void TearDown() override {
-    alarm(0);
-    unsetenv("ZORBWIN_SNAPSHOT");
-    Exit_Prop_Sheets_();
-    Component_Folder_Test::TearDown();
+    Enter_Driver_Folder("end_plate_splice_driver", 5, "24", "Trägerstoß Achse 3", 120);
   }
 
-  // The toolbar as the start-up shows it; the driver removes it when the user ends.
-  void Define_Toolbar() {
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
-    for (int id = 1; id <= 8; ++id) {
-      g_frame.toolbar_buttons[id - 1] =
-          Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
-    }
-  }
-
-  // Runs the driver on the script; `screen` receives what it showed.
+  // Runs the driver on the script; the screen text in *screen when given.
   int Run(const std::string& script, std::string* screen = nullptr) {
-    Define_Toolbar();
-    Use_Event_Script(script);
-    testing::internal::CaptureStdout();
-    const int saved = Run_Nachweis_24();
-    const std::string shown = testing::internal::GetCapturedStdout();
-    if (screen != nullptr) *screen = shown;
-    return saved;
+    return Run_Driver(Run_Nachweis_24, script, screen);
   }
 
   void Put_Input_File(const char* fixture) {
-    const std::string text = Read_Whole(Fixture(fixture));
-    FILE* file = fopen((folder_ + "/0001_05.INP").c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    fputs(text.c_str(), file);
-    fclose(file);
+    Proof_Type_Driver_Test::Put_Input_File(Fixture(fixture));
   }
 };
 

@@ -16,12 +16,11 @@
 #include "typcheck/splices/end_plate_capacities.h"
 #include "typcheck/splices/end_plate_splice.h"
 #include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/end_plate_splice/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("end_plate_splice", name); }
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -61,17 +60,7 @@ class End_Plate_Splice_Output : public Component_Folder_Test {
   void Expect_Golden(const char* input, const char* golden_name) {
     Nachweis_Record_24 r = Example(input);
     const std::string list = List_Of(&r);
-    const std::string golden = Read_Whole(Fixture(golden_name));
-    EXPECT_FALSE(golden.empty()) << golden_name;
-    if (list != golden) {
-      const std::string actual = testing::TempDir() + golden_name + ".actual";
-      FILE* file = fopen(actual.c_str(), "wb");
-      if (file != nullptr) {
-        fwrite(list.data(), 1, list.size(), file);
-        fclose(file);
-      }
-      ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
-    }
+    Expect_Bytes_Of_Reviewed_List(list, Fixture(golden_name), std::string(golden_name) + ".actual");
   }
 };
 

@@ -9,18 +9,18 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/end_plate_splice.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
 std::string Fixture(const char* name) {
-  return Read_Whole(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/end_plate_splice/" + name);
+  return Read_Whole(Proof_Type_Fixture("end_plate_splice", name));
 }
 
-class End_Plate_Splice_Record : public testing::Test {
+class End_Plate_Splice_Record : public Proof_Type_Record_Test {
  protected:
   void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
+    Proof_Type_Record_Test::SetUp();
     record = kDefault_Nachweis_Record_24;
   }
 
@@ -30,13 +30,7 @@ class End_Plate_Splice_Record : public testing::Test {
     fclose(file);
     return status;
   }
-  std::string Written() {
-    FILE* file = tmpfile();
-    EXPECT_EQ(Write_Record_24(file, &record), 0);
-    std::string text = Contents(file);
-    fclose(file);
-    return text;
-  }
+  std::string Written() { return Written_Record(Write_Record_24, record); }
 
   Nachweis_Record_24 record;
 };

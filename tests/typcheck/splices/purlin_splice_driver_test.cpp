@@ -15,7 +15,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/purlin_splice.h"
-#include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -24,44 +24,19 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/purlin_splice/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("purlin_splice", name); }
 
 // A fresh component folder for component 0001, process number 7, with the toolbar the start-up
 // would have shown and the position text of the reviewed list.
-class Purlin_Splice_Driver : public Component_Folder_Test {
+class Purlin_Splice_Driver : public Proof_Type_Driver_Test {
  protected:
   void SetUp() override {
-    alarm(60);  // a run that waits for ever ends the test
-    Enter_Component_Folder("purlin_splice_driver", 7, "4.2", "Pfettenstoß Achse C");
-    g_frame.current_proof_type = 0;
-  }
-  void TearDown() override {
-    alarm(0);
-    Exit_Prop_Sheets_();
-    Component_Folder_Test::TearDown();
+    Enter_Driver_Folder("purlin_splice_driver", 7, "4.2", "Pfettenstoß Achse C");
   }
 
-  // The toolbar as the start-up shows it; the driver removes it when the user ends.
-  void Define_Toolbar() {
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
-    for (int id = 1; id <= 8; ++id) {
-      g_frame.toolbar_buttons[id - 1] =
-          Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
-    }
-  }
-
-  // Runs the driver on the script and returns its result; the screen text goes to *screen.
+  // Runs the driver on the script; the screen text in *screen when given.
   int Run(const std::string& script, std::string* screen = nullptr) {
-    Define_Toolbar();
-    Use_Event_Script(script);
-    testing::internal::CaptureStdout();
-    const int result = Run_Nachweis_21();
-    const std::string text = testing::internal::GetCapturedStdout();
-    if (getenv("TS_DEBUG") != nullptr) fputs(text.c_str(), stderr);
-    if (screen != nullptr) *screen = text;
-    return result;
+    return Run_Driver(Run_Nachweis_21, script, screen);
   }
 };
 

@@ -14,6 +14,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/purlin_splice.h"
 #include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/purlin_splice/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("purlin_splice", name); }
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -77,17 +76,7 @@ std::string Results_Of(const Nachweis_Record_21& record, int header_written = 1)
 TEST_F(Purlin_Splice_Output, ReviewedListOfTheExample) {
   Nachweis_Record_21 r = Example();
   const std::string list = List_Of(&r);
-  const std::string golden = Read_Whole(Fixture("example_07.OLI"));
-  EXPECT_FALSE(golden.empty());
-  if (list != golden) {
-    const std::string actual = testing::TempDir() + "example_07.OLI.actual";
-    FILE* file = fopen(actual.c_str(), "wb");
-    if (file != nullptr) {
-      fwrite(list.data(), 1, list.size(), file);
-      fclose(file);
-    }
-    ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
-  }
+  Expect_Bytes_Of_Reviewed_List(list, Fixture("example_07.OLI"), "example_07.OLI.actual");
   // The list's error file stays in the folder.
   EXPECT_TRUE(Exists(folder_ + "/0001_07.ERR"));
   EXPECT_STREQ(r.results.designation, "PMUBH20E24");

@@ -9,33 +9,18 @@
 #include "common/oli/error_list.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/purlin_splice.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-class Purlin_Splice_Record : public testing::Test {
- protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
-};
+class Purlin_Splice_Record : public Proof_Type_Record_Test {};
 
-std::string Written(const Nachweis_Record_21& record) {
-  FILE* file = tmpfile();
-  EXPECT_EQ(Write_Record_21(file, &record), 0);
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
+std::string Written(const Nachweis_Record_21& record) { return Written_Record(Write_Record_21, record); }
 
 // Reads `text` into a fresh copy of the defaults; returns the status and what is left unread.
+// Reads `text` into a fresh copy of the defaults; returns the status.
 int Read(const std::string& text, Nachweis_Record_21* record, std::string* rest = nullptr) {
-  *record = kDefault_Nachweis_Record_21;
-  FILE* file = File_With(text);
-  const int status = Read_Record_21(file, record);
-  if (rest != nullptr) *rest = Rest_Of(file);
-  fclose(file);
-  return status;
+  return Read_Record_Text(Read_Record_21, kDefault_Nachweis_Record_21, text, record, rest);
 }
 
 // A splice as the dialogs leave it: type B, IPE200, web plates, moment, detailed list; S355

@@ -14,44 +14,21 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/tension_splice.h"
-#include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/tension_splice/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("tension_splice", name); }
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class Tension_Splice_Driver : public Component_Folder_Test {
+class Tension_Splice_Driver : public Proof_Type_Driver_Test {
  protected:
   void SetUp() override {
-    alarm(60);  // a run that waits for ever ends the test
-    Enter_Component_Folder("tension_splice_driver", 5, "12", "Zugstoß Untergurt");
-    g_frame.current_proof_type = 0;
-  }
-  void TearDown() override {
-    alarm(0);
-    Exit_Prop_Sheets_();
-    Component_Folder_Test::TearDown();
+    Enter_Driver_Folder("tension_splice_driver", 5, "12", "Zugstoß Untergurt");
   }
 
-  // The toolbar as the start-up shows it; the driver removes it when the user ends.
-  void Define_Toolbar() {
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
-    for (int id = 1; id <= 8; ++id) {
-      g_frame.toolbar_buttons[id - 1] =
-          Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
-    }
-  }
-
-  int Run(const std::string& script) {
-    Define_Toolbar();
-    Use_Event_Script(script);
-    if (getenv("TS_DEBUG") == nullptr) setenv("ZORBWIN_QUIET", "1", 1);
-    return Run_Nachweis_1();
-  }
+  int Run(const std::string& script) { return Run_Driver(Run_Nachweis_1, script); }
 };
 
 TEST_F(Tension_Splice_Driver, RowNamesTheProofTypesOperations) {

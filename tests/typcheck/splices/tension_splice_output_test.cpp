@@ -13,6 +13,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/tension_splice.h"
 #include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/tension_splice/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("tension_splice", name); }
 
 // Each test works in a fresh component folder: component 0001, process number 5.
 class Tension_Splice_Output : public Component_Folder_Test {
@@ -62,17 +61,7 @@ std::string Results_Of(const Nachweis_Record_1& record) {
 TEST_F(Tension_Splice_Output, ReviewedListOfTheExample) {
   Nachweis_Record_1 r = Example();
   const std::string list = List_Of(&r);
-  const std::string golden = Read_Whole(Fixture("example_05.OLI"));
-  EXPECT_FALSE(golden.empty());
-  if (list != golden) {
-    const std::string actual = testing::TempDir() + "example_05.OLI.actual";
-    FILE* file = fopen(actual.c_str(), "wb");
-    if (file != nullptr) {
-      fwrite(list.data(), 1, list.size(), file);
-      fclose(file);
-    }
-    ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
-  }
+  Expect_Bytes_Of_Reviewed_List(list, Fixture("example_05.OLI"), "example_05.OLI.actual");
   // The check wrote the designed plate into the record; the list's error file stays.
   EXPECT_FLOAT_EQ(r.geometry.t_z, 15.0f);
   EXPECT_TRUE(Exists(folder_ + "/0001_05.ERR"));

@@ -9,45 +9,19 @@
 #include "common/oli/error_list.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/tension_splice.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-class Tension_Splice_Record : public testing::Test {
- protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
-};
+class Tension_Splice_Record : public Proof_Type_Record_Test {};
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/tension_splice/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("tension_splice", name); }
 
-std::string Read_File_Or_Empty(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return "";
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
-std::string Written(const Nachweis_Record_1& record) {
-  FILE* file = tmpfile();
-  EXPECT_EQ(Write_Record_1(file, &record), 0);
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
+std::string Written(const Nachweis_Record_1& record) { return Written_Record(Write_Record_1, record); }
 
 // Reads `text` into a fresh copy of the defaults; returns the status.
 int Read(const std::string& text, Nachweis_Record_1* record, std::string* rest = nullptr) {
-  *record = kDefault_Nachweis_Record_1;
-  FILE* file = File_With(text);
-  const int status = Read_Record_1(file, record);
-  if (rest != nullptr) *rest = Rest_Of(file);
-  fclose(file);
-  return status;
+  return Read_Record_Text(Read_Record_1, kDefault_Nachweis_Record_1, text, record, rest);
 }
 
 // A splice as the dialogs leave it: S235 bar and S355 plates, M20 10.9 GV bolts.
@@ -134,7 +108,7 @@ TEST_F(Tension_Splice_Record, RecordCheck) {
 }
 
 TEST_F(Tension_Splice_Record, ExampleFileReadsAsWritten) {
-  const std::string text = Read_File_Or_Empty(Fixture("example_05.INP"));
+  const std::string text = Read_Whole(Fixture("example_05.INP"));
   ASSERT_FALSE(text.empty());
   Nachweis_Record_1 r;
   std::string rest;

@@ -15,7 +15,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/typified_shear_connection.h"
-#include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -24,43 +24,18 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/typified_shear_connection/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("typified_shear_connection", name); }
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class Typified_Shear_Connection_Driver : public Component_Folder_Test {
+class Typified_Shear_Connection_Driver : public Proof_Type_Driver_Test {
  protected:
   void SetUp() override {
-    alarm(60);  // a run that waits for ever ends the test
-    Enter_Component_Folder("typified_shear_driver", 5, "7", "Nebenträger an HT");
-    g_frame.current_proof_type = 0;
-  }
-  void TearDown() override {
-    alarm(0);
-    Exit_Prop_Sheets_();
-    Component_Folder_Test::TearDown();
-  }
-
-  void Define_Toolbar() {
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
-    for (int id = 1; id <= 8; ++id) {
-      g_frame.toolbar_buttons[id - 1] =
-          Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
-    }
+    Enter_Driver_Folder("typified_shear_driver", 5, "7", "Nebenträger an HT");
   }
 
   // Runs the driver on the script; screen_ receives what the screen showed.
-  int Run(const std::string& script) {
-    Define_Toolbar();
-    Use_Event_Script(script);
-    testing::internal::CaptureStdout();
-    const int saved = Run_Nachweis_23();
-    screen_ = testing::internal::GetCapturedStdout();
-    if (getenv("TSC_DEBUG") != nullptr) fputs(screen_.c_str(), stderr);
-    return saved;
-  }
+  int Run(const std::string& script) { return Run_Driver(Run_Nachweis_23, script, &screen_); }
 
   std::string screen_;
 };

@@ -15,6 +15,7 @@
 #include "typcheck/splices/typified_end_plate_writer.h"
 #include "typcheck/splices/typified_shear_connection.h"
 #include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/typified_shear_connection/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("typified_shear_connection", name); }
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -58,17 +57,7 @@ class Typified_Shear_Connection_Output : public Component_Folder_Test {
   void Expect_Reviewed(const char* input, const char* reviewed) {
     Nachweis_Record_23 r = Example(input);
     const std::string list = List_Of(&r);
-    const std::string golden = Read_Whole(Fixture(reviewed));
-    EXPECT_FALSE(golden.empty()) << reviewed;
-    if (list != golden) {
-      const std::string actual = testing::TempDir() + reviewed + ".actual";
-      FILE* file = fopen(actual.c_str(), "wb");
-      if (file != nullptr) {
-        fwrite(list.data(), 1, list.size(), file);
-        fclose(file);
-      }
-      ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
-    }
+    Expect_Bytes_Of_Reviewed_List(list, Fixture(reviewed), std::string(reviewed) + ".actual");
   }
 };
 

@@ -10,24 +10,13 @@
 #include "common/oli/error_list.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/typified_shear_connection.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-class Typified_Shear_Connection_Record : public testing::Test {
- protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
-};
+class Typified_Shear_Connection_Record : public Proof_Type_Record_Test {};
 
-std::string Written(const Nachweis_Record_23& record) {
-  FILE* file = tmpfile();
-  EXPECT_EQ(Write_Record_23(file, &record), 0);
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
+std::string Written(const Nachweis_Record_23& record) { return Written_Record(Write_Record_23, record); }
 
 int Read(const std::string& text, Nachweis_Record_23* record) {
   FILE* file = File_With(text);

@@ -14,7 +14,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
-#include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -31,37 +31,15 @@ size_t Count(const std::string& text, const std::string& needle) {
 
 // A fresh component folder for component 0001, process number 5, with the toolbar the start-up
 // would have shown.
-class Unstiffened_Beam_Connection_Driver : public Component_Folder_Test {
+class Unstiffened_Beam_Connection_Driver : public Proof_Type_Driver_Test {
  protected:
   void SetUp() override {
-    alarm(60);  // a run that waits for ever ends the test
-    Enter_Component_Folder("ubc_driver", 5, "7", "Auflager Unterzug");
-    g_frame.current_proof_type = 0;
-  }
-  void TearDown() override {
-    alarm(0);
-    Exit_Prop_Sheets_();
-    Component_Folder_Test::TearDown();
+    Enter_Driver_Folder("ubc_driver", 5, "7", "Auflager Unterzug");
   }
 
-  // The toolbar as the start-up shows it; the driver removes it when the user ends.
-  void Define_Toolbar() {
-    Define_Prop_Sheet_(0, 0, _NPIXEL_X - 1, 40, 0, 0, "", 0, 0);
-    for (int id = 1; id <= 8; ++id) {
-      g_frame.toolbar_buttons[id - 1] =
-          Add_Single_Button_to_PS_(10 + 40 * id, 5, 1, id, nullptr, nullptr, 0);
-    }
-  }
-
-  // Runs the driver on the script; returns what it returned, the screen in *screen.
+  // Runs the driver on the script; the screen text in *screen when given.
   int Run(const std::string& script, std::string* screen = nullptr) {
-    Define_Toolbar();
-    Use_Event_Script(script);
-    testing::internal::CaptureStdout();
-    const int saved = Run_Nachweis_22();
-    const std::string shown = testing::internal::GetCapturedStdout();
-    if (screen != nullptr) *screen = shown;
-    return saved;
+    return Run_Driver(Run_Nachweis_22, script, screen);
   }
 };
 

@@ -14,6 +14,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
 #include "tests/support/component_folder.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/unstiffened_beam_connection/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("unstiffened_beam_connection", name); }
 
 size_t Count(const std::string& text, const std::string& needle) {
   size_t count = 0;
@@ -69,22 +68,12 @@ std::string Data_Page_Of(const Nachweis_Record_22& record, int flag) {
 TEST_F(Unstiffened_Beam_Connection_Output, ReviewedListOfTheExample) {
   Nachweis_Record_22 r = Example();
   const std::string list = List_Of(&r);
-  const std::string golden = Read_Whole(Fixture("example_05.OLI"));
-  EXPECT_FALSE(golden.empty());
-  if (list != golden) {
-    const std::string actual = testing::TempDir() + "ubc_example_05.OLI.actual";
-    FILE* file = fopen(actual.c_str(), "wb");
-    if (file != nullptr) {
-      fwrite(list.data(), 1, list.size(), file);
-      fclose(file);
-    }
-    ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
-  }
+  Expect_Bytes_Of_Reviewed_List(list, Fixture("example_05.OLI"), "ubc_example_05.OLI.actual");
   // The list's error file stays; the material entry carries the grade name.
   EXPECT_TRUE(Exists(folder_ + "/0001_05.ERR"));
   EXPECT_STREQ(r.material.entry1.name, "S235 (St37)");
   EXPECT_EQ(Make_OLI_22(&r, "ignored"), 0);
-  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.OLI"), golden);
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.OLI"), Read_Whole(Fixture("example_05.OLI")));
 }
 
 TEST_F(Unstiffened_Beam_Connection_Output, DataChecksAndVerdictStandOnce) {

@@ -10,45 +10,21 @@
 #include "common/oli/error_list.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-class Unstiffened_Beam_Connection_Record : public testing::Test {
- protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
-};
+class Unstiffened_Beam_Connection_Record : public Proof_Type_Record_Test {};
 
 std::string Fixture(const char* name) {
   return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/" + name;
 }
 
-std::string Read_File_Or_Empty(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return "";
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
-
-std::string Written(const Nachweis_Record_22& record) {
-  FILE* file = tmpfile();
-  EXPECT_EQ(Write_Record_22(file, &record), 0);
-  std::string text = Contents(file);
-  fclose(file);
-  return text;
-}
+std::string Written(const Nachweis_Record_22& record) { return Written_Record(Write_Record_22, record); }
 
 // Reads `text` into a fresh copy of the defaults; returns the status.
 int Read(const std::string& text, Nachweis_Record_22* record, std::string* rest = nullptr) {
-  *record = kDefault_Nachweis_Record_22;
-  FILE* file = File_With(text);
-  const int status = Read_Record_22(file, record);
-  if (rest != nullptr) *rest = Rest_Of(file);
-  fclose(file);
-  return status;
+  return Read_Record_Text(Read_Record_22, kDefault_Nachweis_Record_22, text, record, rest);
 }
 
 constexpr char kTail[] = "5 0 0 0 0\n5 210000.000000 81000.000000 240.000000 215.000000\n"
@@ -122,7 +98,7 @@ TEST_F(Unstiffened_Beam_Connection_Record, RecordCheckRejectsUnknownArrangements
 }
 
 TEST_F(Unstiffened_Beam_Connection_Record, SavedInputFileReadsAsWritten) {
-  const std::string text = Read_File_Or_Empty(Fixture("input_files/typcheck_22.INP"));
+  const std::string text = Read_Whole(Fixture("input_files/typcheck_22.INP"));
   ASSERT_FALSE(text.empty());
   Nachweis_Record_22 r;
   std::string rest;

@@ -12,6 +12,7 @@
 #include "tests/support/list_compare.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/stability/lateral_buckling_biaxial.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ bool Has(const std::string& text, const std::string& what) {
   return text.find(what) != std::string::npos;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/lateral_buckling_biaxial/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("lateral_buckling_biaxial", name); }
 
 class Lateral_Buckling_Biaxial_Output : public Component_Folder_Test {
  protected:

@@ -10,6 +10,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/stability/lateral_buckling_restraint.h"
 #include "tests/support/text_edit.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -36,13 +37,7 @@ std::string Written(const Nachweis_Record_12& record) {
   return text;
 }
 
-class Lateral_Buckling_Restraint_Record : public testing::Test {
- protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
-};
+class Lateral_Buckling_Restraint_Record : public Proof_Type_Record_Test {};
 
 TEST_F(Lateral_Buckling_Restraint_Record, DefaultsPassTheRecordCheck) {
   Nachweis_Record_12 r = kDefault_Nachweis_Record_12;

@@ -12,6 +12,7 @@
 #include "tests/support/list_compare.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/stability/lateral_buckling_uniaxial.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/lateral_buckling_uniaxial/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("lateral_buckling_uniaxial", name); }
 
 constexpr char kVerdict[] = "Maximale Ausnutzung";
 

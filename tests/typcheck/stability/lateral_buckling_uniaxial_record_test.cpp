@@ -11,22 +11,15 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/stability/lateral_buckling_uniaxial.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
-class Lateral_Buckling_Uniaxial_Record : public testing::Test {
+class Lateral_Buckling_Uniaxial_Record : public Proof_Type_Record_Test {
  protected:
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
-  }
 
   static std::string Written(const Nachweis_Record_8& record) {
-    FILE* file = tmpfile();
-    EXPECT_EQ(Write_Record_8(file, &record), 0);
-    std::string text = Contents(file);
-    fclose(file);
-    return text;
+    return Written_Record(Write_Record_8, record);
   }
 
   // Reads `text` into a fresh copy of the defaults with the message boxes on screen.

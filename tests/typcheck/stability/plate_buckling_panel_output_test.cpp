@@ -11,6 +11,7 @@
 #include "tests/support/list_compare.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/stability/plate_buckling_panel.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ bool Has(const std::string& text, const std::string& what) {
   return text.find(what) != std::string::npos;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/plate_buckling_panel/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("plate_buckling_panel", name); }
 
 // Texts of the list (code page 850, glyph bytes of the output font).
 const std::string kNoInfluence = " \xCE{-}\n \xCE" "bkein Knickeinflu\xE1 auf die Grenzbeulspannung";

@@ -18,6 +18,7 @@
 #include "tests/support/temp_files.h"
 #include "typcheck/thinwall/thin_walled_output.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ bool Has(const std::string& text, const std::string& what) {
   return text.find(what) != std::string::npos;
 }
 
-std::string Fixture(const char* name) {
-  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/thin_walled_stress/" + name;
-}
+std::string Fixture(const char* name) { return Proof_Type_Fixture("thin_walled_stress", name); }
 
 class Thin_Walled_Output : public Component_Folder_Test {
  protected:

@@ -13,6 +13,7 @@
 #include "tests/support/text_lines.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 #include "tests/support/text_edit.h"
+#include "tests/typcheck/proof_type_fixture.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ class Thin_Walled_Record : public testing::Test {
   }
 
   static std::string Written(const Nachweis_Record_15& record) {
-    FILE* file = tmpfile();
-    EXPECT_EQ(Write_Record_15(file, &record), 0);
-    std::string text = Contents(file);
-    fclose(file);
-    return text;
+    return Written_Record(Write_Record_15, record);
   }
 
   // Reads `text` into a fresh copy of the defaults with the message boxes on screen; returns the
