@@ -76,24 +76,33 @@ int Restore_Bedded_Matrix(void* context) {
 // and 19 build it in profile form: the element matrices (stiffening factor times the row-packed
 // reference matrix) added in element order, then the springs above 0 on the diagonal. The same
 // sums in the same order, so the band holds exactly the values that the profile turned into the
-// band would hold.
+// band would hold. All elements of the mesh have their corners at the same node offsets from
+// their first corner, so the 78 places of an element's entries in the band are those of element
+// 0 moved by its first corner's three columns.
 void Assemble_Bedded_Band(double* band, int kd, int neq, int nele, const int* corners, const double* reference,
                           const double* stiffening, const double* springs) {
   const long ldab = kd + 1;
   std::fill(band, band + ldab * neq, 0.0);
-  double element[78];
-  int eq[12];
+  long place[78];
+  int entry[78];
+  int count = 0;
+  int eq[12];  // element 0's equations, 1-based
+  for (int i = 0; i < 4; ++i)
+    for (int q = 0; q < kDof; ++q) eq[kDof * i + q] = kDof * corners[i] + q + 1;
+  for (int i = 1; i <= 12; ++i)
+    for (int j = 1; j <= 12; ++j) {
+      const int r = eq[i - 1], c = eq[j - 1];
+      if (r > c) continue;
+      const int lo = std::min(i, j), hi = std::max(i, j);
+      place[count] = (c - 1) * ldab + kd - (c - r);
+      entry[count] = (lo - 1) * 12 - (lo - 1) * lo / 2 + hi - 1;
+      ++count;
+    }
   for (int e = 0; e < nele; ++e) {
-    for (int i = 0; i < 78; ++i) element[i] = stiffening[e] * reference[i];
-    for (int i = 0; i < 4; ++i)
-      for (int q = 0; q < kDof; ++q) eq[kDof * i + q] = kDof * corners[4 * e + i] + q + 1;
-    for (int i = 1; i <= 12; ++i)
-      for (int j = 1; j <= 12; ++j) {
-        const int r = eq[i - 1], c = eq[j - 1];
-        if (r > c) continue;
-        const int lo = std::min(i, j), hi = std::max(i, j);
-        band[(c - 1) * ldab + kd - (c - r)] += element[(lo - 1) * 12 - (lo - 1) * lo / 2 + hi - 1];
-      }
+    const int* c = corners + 4 * e;
+    const double factor = stiffening[e];
+    double* at = band + static_cast<long>(kDof) * (c[0] - corners[0]) * ldab;
+    for (int k = 0; k < count; ++k) at[place[k]] += factor * reference[entry[k]];
   }
   for (int q = 0; q < neq; ++q)
     if (springs[q] > 0.0) band[q * ldab + kd] += springs[q];
@@ -373,10 +382,11 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
 
     // 16. the unbedded matrix again: built in place as the band from the element matrices when the
     // band factorisation serves this analysis (cheaper than reading it back and turning it into
-    // the band), else read back from the scratch file
+    // the band, and in the first pass cheaper than turning the profile into the band), else read
+    // back from the scratch file from the second pass on
     int kd = 0;
     const bool band_in_place =
-        iteration > 1 && res.band && FEM_PL_Fast_Passes != 0 && Band_Fits(wa, l.matrix, l.pointers, l.solution, neq, &kd) != 0;
+        res.band && FEM_PL_Fast_Passes != 0 && Band_Fits(wa, l.matrix, l.pointers, l.solution, neq, &kd) != 0;
     if (iteration > 1 && !band_in_place && Read_Plate_Scratch(res.scratch, r + l.matrix, nprof) != 0) {
       error = kFEM_PL_File_Error;
       End_Analysis(res);

@@ -29,12 +29,13 @@ constexpr int kFEM_PL_File_Error = 9;         // scratch or result file cannot b
 // doubtful pivot; 0: the profile factorisation alone. Both give the same results.
 extern int FEM_PL_Band_Factorisation;
 
-// 1 (the default): from the second pass on, the band of the band factorisation is built in place
-// from the element matrices, and the bedding update takes its distances from the regular grid
-// (Update_Bedding_Moduli_On_Grid); 0: every pass reads the unbedded matrix back from the scratch
-// file and the bedding update sums over the node coordinates (Update_Bedding_Moduli). The second
-// is the reference that the first is checked against: the same matrices, settlements within the
-// last bit, the same results within rounding.
+// 1 (the default): every pass builds the band of the band factorisation in place from the element
+// matrices (the unbedded profile is still assembled once and kept in the scratch file), and the
+// bedding update takes its distances from the regular grid (Update_Bedding_Moduli_On_Grid);
+// 0: every pass from the second on reads the unbedded matrix back from the scratch file, the band
+// factorisation turns the profile into the band, and the bedding update sums over the node
+// coordinates (Update_Bedding_Moduli). The second is the reference that the first is checked
+// against: the same matrices, settlements within the last bit, the same results within rounding.
 extern int FEM_PL_Fast_Passes;
 
 // Called, when set, once an analysis has its results and before it writes the result file: the
