@@ -196,10 +196,18 @@ int Closing_Check() {
            analysed);
     return 1;
   }
-  double t_calculation = 0.0, t_plate = 0.0;
+  double t_calculation = 0.0, t_plate = 0.0, t_calculation_before = 0.0, t_plate_before = 0.0;
+  FEM_PL_Fast_Passes = 0;  // the plate analysis' reference procedure, for the figures before
+  Thread_Seconds_In_Turns([&] { return Calculate(one, f); }, [&] { return Analyse_Model(1); }, 1, 5,
+                          &t_calculation_before, &t_plate_before);
+  FEM_PL_Fast_Passes = 1;
   Thread_Seconds_In_Turns([&] { return Calculate(one, f); }, [&] { return Analyse_Model(1); }, 1, 9, &t_calculation,
                           &t_plate);
-  printf("  processor time: calculation %.2f ms, its plate analysis %.2f ms\n", 1e3 * t_calculation, 1e3 * t_plate);
+  printf("  processor time: calculation %.2f ms, its plate analysis %.2f ms; with the reference procedure of the "
+         "plate analysis %.2f ms and %.2f ms\n",
+         1e3 * t_calculation, 1e3 * t_plate, 1e3 * t_calculation_before, 1e3 * t_plate_before);
+  Report_Ratio("  one combination / its plate analysis (reference procedure)", t_calculation_before / t_plate_before,
+               kMost_Calculation_To_Plate);
   return Report_Ratio("  one combination / its plate analysis", t_calculation / t_plate, kMost_Calculation_To_Plate);
 }
 
