@@ -5,15 +5,24 @@
 // analyses take less than 80 % of the calculation (the analysis alone is timed on the model file
 // of each combination). BM_Column_Base_List writes the output list of the ten combinations from
 // the stored results and fails when that costs more than a tenth of their calculation.
+//
+// The closing check sets one combination of the whole calculation (40 x 40 elements) against its
+// plate analysis alone, run on the model file the calculation left (processor time of the thread,
+// timed in turns, best of nine rounds): limit 1.5. The analysis alone must give the very pressures and anchor forces of
+// the one inside the calculation. The program ends with exit code 1 when a check fails.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "bench/best_time.h"
+#include "bench/plate_bench_timing.h"
+#include "colbase/plate/fem/band_solver.h"
 #include "colbase/frame/column_base_report.h"
 #include "colbase/frame/helpers/frame_state.h"
 #include "colbase/frame/program_frame.h"
@@ -27,6 +36,7 @@ namespace {
 constexpr double kMost_Growth = 11.0;
 constexpr double kLeast_Plate_Share = 0.80;
 constexpr double kMost_List_Share = 0.10;
+constexpr double kMost_Calculation_To_Plate = 1.5;
 
 // A fresh folder for the plate files, the built profile database, the window layer quiet.
 bool Prepare() {
@@ -156,6 +166,57 @@ void BM_Column_Base_List(benchmark::State& state) {
 }
 BENCHMARK(BM_Column_Base_List)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+
+// The pressures and anchor forces of the last plate analysis, in full precision.
+std::vector<double> g_last_result;
+void Keep_Result(int nkoor, const double pressures[], int nanch, const double forces[]) {
+  g_last_result.assign(pressures, pressures + nkoor);
+  g_last_result.insert(g_last_result.end(), forces, forces + nanch);
+}
+
+int Closing_Check() {
+  if (!Prepare()) {
+    printf("no folder for the plate files\n");
+    return 1;
+  }
+  const Foundation_Record f = kDefault_Foundation_Record;
+  Column_Base_Record one = Make_Record(1);
+  Plate_Result_Observer = Keep_Result;
+  const int calculated = Calculate(one, f);
+  const std::vector<double> inside = g_last_result;
+  g_last_result.clear();
+  const int analysed = Analyse_Model(1);
+  const std::vector<double> alone = g_last_result;
+  Plate_Result_Observer = nullptr;
+  bool same = calculated == 0 && analysed == 0 && !inside.empty() && inside.size() == alone.size();
+  for (size_t i = 0; same && i < inside.size(); ++i) same = inside[i] == alone[i];
+  printf("\ncolumn base, one combination on 40 x 40 plate elements\n");
+  if (!same) {
+    printf("  the analysis alone does not repeat the calculation's (calculation %d, analysis %d)\n", calculated,
+           analysed);
+    return 1;
+  }
+  double t_calculation = 0.0, t_plate = 0.0, t_calculation_before = 0.0, t_plate_before = 0.0;
+  FEM_PL_Fast_Passes = 0;  // the plate analysis' reference procedure, for the figures before
+  Thread_Seconds_In_Turns([&] { return Calculate(one, f); }, [&] { return Analyse_Model(1); }, 1, 5,
+                          &t_calculation_before, &t_plate_before);
+  FEM_PL_Fast_Passes = 1;
+  Thread_Seconds_In_Turns([&] { return Calculate(one, f); }, [&] { return Analyse_Model(1); }, 1, 9, &t_calculation,
+                          &t_plate);
+  printf("  processor time: calculation %.2f ms, its plate analysis %.2f ms; with the reference procedure of the "
+         "plate analysis %.2f ms and %.2f ms\n",
+         1e3 * t_calculation, 1e3 * t_plate, 1e3 * t_calculation_before, 1e3 * t_plate_before);
+  Report_Ratio("  one combination / its plate analysis (reference procedure)", t_calculation_before / t_plate_before,
+               kMost_Calculation_To_Plate);
+  return Report_Ratio("  one combination / its plate analysis", t_calculation / t_plate, kMost_Calculation_To_Plate);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (openblas_set_num_threads != nullptr) openblas_set_num_threads(1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return Closing_Check() == 0 ? 0 : 1;
+}

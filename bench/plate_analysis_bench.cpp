@@ -5,21 +5,38 @@
 // the plate. The work grows with about the fourth power of the divisions (equations times band
 // width squared); BM_Plate_Analysis_Growth fails when the 40 x 40 analysis costs more than 20
 // times the 20 x 20 one.
+//
+// After the benchmarks, the closing check sets the bedding iteration of the 40 x 40 analysis
+// against one band factorisation and solve of a system of the same order and band (LAPACK's
+// dpbtrf and dpbtrs, one thread): limit 3. The analysis runs its passes as it does by default and
+// as the reference procedure (FEM_PL_Fast_Passes = 0: the unbedded matrix read back from the
+// scratch file every pass, the bedding update over the node coordinates); both ratios are printed,
+// and the two must give the same iteration count, the same error code and the same pressure field
+// and anchor forces within 1e-9 of their largest value. The program ends with exit code 1 when a
+// check fails.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "bench/best_time.h"
+#include "bench/plate_bench_timing.h"
+#include "colbase/plate/fem/band_solver.h"
 #include "colbase/plate/fem/plate_analysis.h"
+#include "colbase/plate/fem/plate_element.h"
 #include "colbase/plate/fem/plate_progress.h"
 
 namespace {
 
 constexpr double kTargetGrowth = 20.0;
+constexpr double kMost_Iteration_To_Factorisation = 3.0;
+constexpr double kMost_Relative_Difference = 1e-9;
 
 int g_iterations = 0;
 void Count_Iteration(const int& iteration) { g_iterations = iteration; }
@@ -109,6 +126,166 @@ void BM_Plate_Analysis_Growth(benchmark::State& state) {
 }
 BENCHMARK(BM_Plate_Analysis_Growth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+
+// ---------------------------------------------------------------------------------------------
+// The closing check
+
+// One band factorisation and solve of the 40 x 40 system: the element matrices of the bench's
+// plate (1 x 1 cm elements, 2 cm thick) and the bedding springs of the first pass on the
+// deflections, in LAPACK's upper band with the analysis' numbering (kd = 3 (ndy + 1) + 5).
+struct Band_System {
+  int n = 0, kd = 0;
+  std::vector<double> band, load;
+};
+
+Band_System Build_Band_System(int divisions) {
+  Band_System s;
+  const int rows = divisions + 1;
+  s.n = 3 * rows * rows;
+  s.kd = 3 * rows + 5;
+  const int ldab = s.kd + 1;
+  s.band.assign(static_cast<size_t>(ldab) * s.n, 0.0);
+  s.load.assign(s.n, 0.0);
+  const double d = 40.0 / divisions, xy[8] = {0, 0, d, 0, d, d, 0, d}, material[3] = {21000.0, 0.3, 2.0};
+  const int type = kPlate_Element_DKQ;
+  int error = 0;
+  double packed[78];
+  Plate_Element_Stiffness(&type, xy, material, &error, packed);
+  for (int i = 0; i < divisions; ++i)
+    for (int j = 0; j < divisions; ++j) {
+      const int k = i * rows + j, corner[4] = {k, k + rows, k + rows + 1, k + 1};
+      int eq[12];
+      for (int c = 0; c < 4; ++c)
+        for (int q = 0; q < 3; ++q) eq[3 * c + q] = 3 * corner[c] + q;
+      for (int a = 0; a < 12; ++a)
+        for (int b = 0; b < 12; ++b) {
+          const int r = eq[a], c = eq[b];
+          if (r > c) continue;
+          const int lo = std::min(a, b), hi = std::max(a, b);
+          s.band[static_cast<size_t>(c) * ldab + s.kd - (c - r)] += packed[hi * (hi + 1) / 2 + lo];
+        }
+      for (int c = 0; c < 4; ++c) {
+        s.band[static_cast<size_t>(3 * corner[c]) * ldab + s.kd] += 3000.0 / 0.96 * d * d / 4.0;
+        s.load[3 * corner[c]] += 0.01 * d * d / 4.0;
+      }
+    }
+  return s;
+}
+
+int Band_Factor_Solve(const Band_System& s, std::vector<double>& ab, std::vector<double>& x) {
+  const int ldab = s.kd + 1, one = 1;
+  int info = 0;
+  dpbtrf_("U", &s.n, &s.kd, ab.data(), &ldab, &info, 1);
+  if (info != 0) return info;
+  dpbtrs_("U", &s.n, &s.kd, &one, ab.data(), &ldab, x.data(), &s.n, &info, 1);
+  return info;
+}
+
+// What one analysis gives: error, iterations, the full-precision pressures and anchor forces.
+struct Plate_Result {
+  int error = -1, iterations = 0;
+  std::vector<double> pressures, forces;
+};
+Plate_Result* g_observed = nullptr;
+
+void Observe(int nkoor, const double pressures[], int nanch, const double forces[]) {
+  if (g_observed == nullptr) return;
+  g_observed->pressures.assign(pressures, pressures + nkoor);
+  g_observed->forces.assign(forces, forces + nanch);
+}
+
+Plate_Result Analyse_Observed(int fast) {
+  Plate_Result result;
+  Analysis_Outputs o{};
+  FEM_PL_Fast_Passes = fast;
+  g_observed = &result;
+  Plate_Result_Observer = Observe;
+  result.error = Analyse(o);
+  result.iterations = g_iterations;
+  Plate_Result_Observer = nullptr;
+  g_observed = nullptr;
+  FEM_PL_Fast_Passes = 1;
+  return result;
+}
+
+// The largest difference of two arrays relative to the largest magnitude of the second.
+double Relative_Difference(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return 1e30;
+  double diff = 0.0, size = 0.0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    diff = std::max(diff, std::fabs(a[i] - b[i]));
+    size = std::max(size, std::fabs(b[i]));
+  }
+  return size > 0.0 ? diff / size : diff;
+}
+
+int Closing_Check() {
+  constexpr int kDivisions = 40;
+  int failures = 0;
+  if (!Enter_Bench_Folder() || !Write_Model(kDivisions)) {
+    printf("no folder for the plate files\n");
+    return 1;
+  }
+  Plate_Iteration_Display = Count_Iteration;
+  const Plate_Result fast = Analyse_Observed(1), reference = Analyse_Observed(0);
+  const double field = Relative_Difference(fast.pressures, reference.pressures);
+  const double forces = Relative_Difference(fast.forces, reference.forces);
+  printf("\nplate analysis %d x %d, bedding iteration against one band factorisation and solve\n", kDivisions,
+         kDivisions);
+  printf("  passes as by default: error %d, %d iterations; reference: error %d, %d iterations\n", fast.error,
+         fast.iterations, reference.error, reference.iterations);
+  printf("  largest difference to the reference: pressures %.1e, anchor forces %.1e (relative, limit %.0e)\n",
+         field, forces, kMost_Relative_Difference);
+  if (fast.error != 0 || fast.error != reference.error || fast.iterations != reference.iterations ||
+      !(field <= kMost_Relative_Difference) || !(forces <= kMost_Relative_Difference)) {
+    printf("  RESULTS DIFFER FROM THE REFERENCE\n");
+    ++failures;
+  }
+  const Band_System system = Build_Band_System(kDivisions);
+  std::vector<double> ab = system.band, x = system.load;
+  if (Band_Factor_Solve(system, ab, x) != 0) {
+    printf("  the band system does not factor\n");
+    return failures + 1;
+  }
+  // the band factorisation with its copies and the copies alone, then the analysis as by default
+  // and as the reference, each pair in turns
+  auto factor_solve_call = [&] {
+    ab = system.band;
+    x = system.load;
+    return Band_Factor_Solve(system, ab, x);
+  };
+  auto copies_call = [&] {
+    ab = system.band;
+    x = system.load;
+    return ab[0];
+  };
+  double factor_solve = 0.0, copies = 0.0, before = 0.0, after = 0.0;
+  Thread_Seconds_In_Turns(factor_solve_call, copies_call, 3, 7, &factor_solve, &copies);
+  Analysis_Outputs o{};
+  auto reference_call = [&] {
+    FEM_PL_Fast_Passes = 0;
+    const int error = Analyse(o);
+    FEM_PL_Fast_Passes = 1;
+    return error;
+  };
+  Thread_Seconds_In_Turns(reference_call, [&] { return Analyse(o); }, 1, 7, &before, &after);
+  const double band = factor_solve - copies;
+  printf("  processor time: band factorisation and solve (n %d, kd %d) %.2f ms; analysis %.2f ms, reference "
+         "procedure %.2f ms\n",
+         system.n, system.kd, 1e3 * band, 1e3 * after, 1e3 * before);
+  Report_Ratio("  reference procedure / one band factorisation and solve", before / band,
+               kMost_Iteration_To_Factorisation);
+  failures += Report_Ratio("  bedding iteration / one band factorisation and solve", after / band,
+                           kMost_Iteration_To_Factorisation);
+  return failures;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (openblas_set_num_threads != nullptr) openblas_set_num_threads(1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return Closing_Check() == 0 ? 0 : 1;
+}

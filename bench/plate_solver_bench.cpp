@@ -5,8 +5,10 @@
 // thread each, and so does the band path of the solver (the profile turned into the band in place,
 // then dpbtrf and dpbtrs), which the analysis uses. The pieces of one iteration around the
 // factorisation (reading the unbedded matrix back from the scratch file, adding the spring
-// diagonal) are timed too. The closing table puts the costs side by side, with the ratios to
-// dpbtrf that the analysis keeps below 1.5 at 40 x 40.
+// diagonal) are timed too. The closing table puts the costs side by side (processor time of the
+// thread, best of five rounds), with the ratios to dpbtrf; at 40 x 40 the band path, which the
+// analysis uses, must stay within 1.5 times dpbtrf and its solution within 1e-9 of the profile
+// factorisation's, or the program ends with exit code 1.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
+#include "bench/plate_bench_timing.h"
 #include "colbase/plate/fem/band_solver.h"
 #include "colbase/plate/fem/plate_element.h"
 #include "colbase/plate/fem/profile_solver.h"
@@ -23,6 +26,8 @@
 
 namespace {
 
+constexpr double kMost_Band_Path_To_Dpbtrf = 1.5;
+constexpr double kMost_Relative_Difference = 1e-9;
 constexpr double kSide = 50.0;
 constexpr double kThickness = 3.0;
 constexpr double kBedding = 3000.0 / 0.96;  // B 25: E_b / (1 - 0.2^2), kN/cm3
@@ -228,47 +233,48 @@ double Largest_Difference(Plate_System& p) {
   return size > 0 ? diff / size : diff;
 }
 
-void Print_Side_By_Side() {
+int Print_Side_By_Side() {
+  int failures = 0;
   printf("\nplate system, first iteration (one thread each)\n");
   printf("%5s %7s %8s %4s %11s %10s %7s %13s %7s %15s %9s\n", "div", "n", "nprof", "kd",
          "profile ms", "dpbtrf ms", "ratio", "band path ms", "ratio", "restore+spr ms", "rel.diff");
   for (const int ndiv : {10, 20, 40}) {
     Plate_System& p = System_Of(ndiv);
     const int runs = ndiv == 40 ? 3 : ndiv == 20 ? 20 : 200;
-    const double profile = Seconds_Of(
+    const double profile = Thread_Seconds_Of(
         [&] {
           Restore_Bedded(p);
           return Profile_Solve(p);
         },
         runs);
     std::vector<double> ab, x(p.n);
-    const double band = Seconds_Of(
+    const double band = Thread_Seconds_Of(
         [&] {
           ab = p.band;
           return Band_Solve(p, ab, x);
         },
         runs);
     // the copies in the two timings: subtract them so that only factorisation and solve remain
-    const double band_path = Seconds_Of(
+    const double band_path = Thread_Seconds_Of(
         [&] {
           Restore_Bedded(p);
           return Band_Path_Solve(p);
         },
         runs);
-    const double restore = Seconds_Of(
+    const double restore = Thread_Seconds_Of(
         [&] {
           Restore_Bedded(p);
           return 0;
         },
         runs);
-    const double copy = Seconds_Of(
+    const double copy = Thread_Seconds_Of(
         [&] {
           ab = p.band;
           return ab[0];
         },
         runs);
     FILE* scratch = Scratch_With(p);
-    const double rest = Seconds_Of(
+    const double rest = Thread_Seconds_Of(
         [&] {
           const double got = Restore_From_Scratch(p, scratch);
           Bedding_Springs(p);
@@ -282,7 +288,16 @@ void Print_Side_By_Side() {
     printf("%5d %7d %8ld %4d %11.3f %10.3f %7.2f %13.3f %7.2f %15.3f %9.1e\n", ndiv, p.n, p.nprof,
            p.kd, 1e3 * profile_only, 1e3 * band_only, profile_only / band_only, 1e3 * path_only,
            path_only / band_only, 1e3 * rest, Largest_Difference(p));
+    if (ndiv == 40) {
+      failures += Report_Ratio("band path / dpbtrf at 40 x 40", path_only / band_only, kMost_Band_Path_To_Dpbtrf);
+      const double difference = Largest_Difference(p);
+      if (!(difference <= kMost_Relative_Difference)) {
+        printf("band path and profile factorisation differ by %.1e\n", difference);
+        ++failures;
+      }
+    }
   }
+  return failures;
 }
 
 }  // namespace
@@ -292,6 +307,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  Print_Side_By_Side();
-  return 0;
+  return Print_Side_By_Side() == 0 ? 0 : 1;
 }

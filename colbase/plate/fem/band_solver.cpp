@@ -67,22 +67,12 @@ int Band_Factorisation_Selected() { return g_band.restore != nullptr ? 1 : 0; }
 
 void Forget_Band_Factors() { g_band.factors_valid = false; }
 
-int Solve_Band_System(Work_Array& wa, long a, long jd, long v, int n, int mode, int* bad) {
-  if (mode < 0) {
-    if (!g_band.factors_valid || g_band.factors_at != a || g_band.factors_n != n) return 0;
-    Band_Substitutions(wa.reals + a, wa.reals + v, n, g_band.factors_kd);
-    *bad = 0;
-    return 1;
-  }
-  if (g_band.restore == nullptr || n < 1) return 0;
-  const int* pointer = wa.ints + jd;
-  const int kd = Half_Bandwidth(pointer, n);
-  const long room = static_cast<long>(kd + 1) * n;
-  const bool vector_clear = v + n <= a || v >= a + room;
-  if (a < 0 || a + room > wa.real_count || !vector_clear) return 0;
-  // 1.-2. band and Cholesky factors
+namespace {
+
+// Steps 2 and 3 on the band at m: 1 when solved or when a bad equation is reported without a
+// restore, 0 when the profile matrix is back in place for the profile factorisation.
+int Factor_Band_Or_Restore(Work_Array& wa, long a, long v, int n, int kd, int* bad) {
   double* m = wa.reals + a;
-  Profile_To_Band(m, pointer, n, kd);
   g_band.factors_valid = false;
   const int ldab = kd + 1;
   int info = 0;
@@ -108,4 +98,37 @@ int Solve_Band_System(Work_Array& wa, long a, long jd, long v, int n, int mode, 
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int Band_Fits(const Work_Array& wa, long a, long jd, long v, int n, int* kd) {
+  if (g_band.restore == nullptr || n < 1) return 0;
+  *kd = Half_Bandwidth(wa.ints + jd, n);
+  const long room = static_cast<long>(*kd + 1) * n;
+  const bool vector_clear = v + n <= a || v >= a + room;
+  return a >= 0 && a + room <= wa.real_count && vector_clear ? 1 : 0;
+}
+
+int Solve_Band_System(Work_Array& wa, long a, long jd, long v, int n, int mode, int* bad) {
+  if (mode < 0) {
+    if (!g_band.factors_valid || g_band.factors_at != a || g_band.factors_n != n) return 0;
+    Band_Substitutions(wa.reals + a, wa.reals + v, n, g_band.factors_kd);
+    *bad = 0;
+    return 1;
+  }
+  int kd = 0;
+  if (Band_Fits(wa, a, jd, v, n, &kd) == 0) return 0;
+  // 1. the band in the place of the profile
+  Profile_To_Band(wa.reals + a, wa.ints + jd, n, kd);
+  return Factor_Band_Or_Restore(wa, a, v, n, kd, bad);
+}
+
+void Solve_Assembled_Band(Work_Array& wa, long a, long jd, long v, int n, int kd, int* bad) {
+  *bad = 0;
+  if (Factor_Band_Or_Restore(wa, a, v, n, kd, bad) != 0) return;
+  Factor_Profile_Matrix(wa, a, jd, n, 1, bad);
+  if (*bad != 0) return;
+  Forward_Reduce_Profile(wa, a, jd, v, n);
+  Back_Substitute_Profile(wa, a, jd, v, n);
 }

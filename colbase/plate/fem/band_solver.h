@@ -49,5 +49,16 @@ int Band_Factorisation_Selected();
 // 0 when the profile solver is to run as always.
 int Solve_Band_System(Work_Array& wa, long a, long jd, long v, int n, int mode, int* bad);
 
+// The band of the system at reals[a ..] for the profile pointers at ints[jd ..]: 1 with its
+// half-bandwidth in *kd when the band factorisation is selected and the band fits there as in
+// step 1 (clear of the vector at v), else 0.
+int Band_Fits(const Work_Array& wa, long a, long jd, long v, int n, int* kd);
+
+// Steps 2 and 3 above for a band that the caller has put at reals[a ..] itself (LAPACK's upper
+// band, ldab = kd + 1, kd from Band_Fits): the same solution and the same reported equation as
+// Solve_Profile_System on the same matrix in profile form; the restore routine puts that profile
+// matrix back when the profile factorisation has to decide.
+void Solve_Assembled_Band(Work_Array& wa, long a, long jd, long v, int n, int kd, int* bad);
+
 // Used by Factor_Profile_Matrix: the matrix now holds profile factors.
 void Forget_Band_Factors();

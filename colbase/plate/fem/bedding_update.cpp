@@ -80,6 +80,88 @@ void Update_Bedding_Moduli(int mode, const double coordinates[], int nkoor, cons
   area = static_cast<float>(contact_area);
 }
 
+namespace {
+
+// Steps 3 to 6 of the update once the settlement s[e] of every element centre is known: the new
+// moduli, the damped mean ratio for the new contacts, the cap; returns the contact area.
+double Finish_Moduli(int nele, const double w_mean[], const double s[], const double k_prev[], double k_new[],
+                     double element_area, float cap, int iteration) {
+  double contact_area = 0.0, sum_k = 0.0, sum_s = 0.0;
+  for (int e = 0; e < nele; ++e) {
+    const double w_m = w_mean[e];
+    if (w_m <= 0.0) {
+      k_new[e] = 0.0;  // lifted: no bedding
+      continue;
+    }
+    if (s[e] > 0.0 && k_prev[e] > 0.0) {
+      k_new[e] = w_m * k_prev[e] / s[e];
+      sum_k += k_prev[e];
+      sum_s += s[e];
+    } else {
+      k_new[e] = -w_m;
+    }
+    contact_area += element_area;
+  }
+  double k_mean = sum_s > 0.0 ? sum_k / sum_s : 0.0;
+  if (iteration > 40)
+    k_mean *= 0.001;
+  else if (iteration > 30)
+    k_mean *= 0.01;
+  else if (iteration > 20)
+    k_mean *= 0.1;
+  for (int e = 0; e < nele; ++e) {
+    if (k_new[e] < 0.0) k_new[e] = k_mean * -k_new[e];
+    if (cap > 0.0f && k_new[e] > cap) k_new[e] = cap;
+  }
+  return contact_area;
+}
+
+}  // namespace
+
+void Update_Bedding_Moduli_On_Grid(int ndx, int ndy, double dx, double dy, const double springs[], const double w[],
+                                   const double k_prev[], double k_new[], double bett, float& area, float cap,
+                                   int iteration) {
+  const int nele = ndx * ndy, rows = ndy + 1;
+  static std::vector<double> inverse_r, settlement, w_mean, force;
+  // 1/r for a node p - i columns and q - j rows away from the centre of element (i, j), kept as
+  // inverse_r[(p - i + ndx - 1) 2 ndy + (j - q + ndy)] so that a row of elements reads it forwards
+  inverse_r.resize(static_cast<size_t>(2 * ndx) * (2 * ndy));
+  for (int a = 0; a < 2 * ndx; ++a) {
+    const double rx = (a - (ndx - 1) - 0.5) * dx;
+    for (int r = 0; r < 2 * ndy; ++r) {
+      const double ry = ((ndy - r) - 0.5) * dy;
+      inverse_r[static_cast<size_t>(a) * (2 * ndy) + r] = 1.0 / sqrt(rx * rx + ry * ry);
+    }
+  }
+  // the contact forces K_k w_k of the pressed nodes (0 elsewhere) and the mean deflections
+  force.assign(static_cast<size_t>(ndx + 1) * rows, 0.0);
+  for (size_t k = 0; k < force.size(); ++k)
+    if (w[k] > 0.0 && springs[k] != 0.0) force[k] = springs[k] * w[k];
+  w_mean.resize(nele);
+  for (int i = 0; i < ndx; ++i)
+    for (int j = 0; j < ndy; ++j) {
+      const int k = i * rows + j;
+      w_mean[i * ndy + j] = (w[k] + w[k + rows] + w[k + rows + 1] + w[k + 1]) / 4.0;
+    }
+  // 2. the settlements: node by node in node order, each adding into every element centre
+  settlement.assign(nele, 0.0);
+  for (int p = 0; p <= ndx; ++p)
+    for (int q = 0; q <= ndy; ++q) {
+      const double f = force[static_cast<size_t>(p) * rows + q];
+      if (f == 0.0) continue;
+      for (int i = 0; i < ndx; ++i) {
+        const double* __restrict row = inverse_r.data() + static_cast<size_t>(p - i + ndx - 1) * (2 * ndy) + (ndy - q);
+        double* __restrict s = settlement.data() + static_cast<size_t>(i) * ndy;
+        for (int j = 0; j < ndy; ++j) s[j] += f * row[j];
+      }
+    }
+  const double c_half_space = 1.0 / (M_PI * bett);
+  for (double& s : settlement) s *= c_half_space;
+  // 3. to 6.
+  area = static_cast<float>(
+      Finish_Moduli(nele, w_mean.data(), settlement.data(), k_prev, k_new, dx * dy, cap, iteration));
+}
+
 void Eval_Element_Forces(const double forces[], int components, int ncorners, float t, double tau_r, float& max_m,
                          float& q_at_max_m, float& max_q, float& m_at_max_q, float& m_gov, float& q_gov,
                          float& w_red_gov, float& sigma_gov) {

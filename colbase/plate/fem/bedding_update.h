@@ -19,6 +19,18 @@ void Update_Bedding_Moduli(int mode, const double coordinates[], int nkoor, cons
                            const int corners[], int nele, const double k_prev[], double k_new[], double bett,
                            double dx, double dy, float& area, float cap, int iteration);
 
+// The same update (mode 2) on the regular mesh of the analysis (plate_mesh.h): ndx x ndy elements
+// of dx x dy, node k = i (ndy + 1) + j at (i dx, j dy), element e = i ndy + j with the corners
+// k, k + ndy + 1, k + ndy + 2, k + 1 of k = i (ndy + 1) + j. The distance from a node to an
+// element centre depends only on their offsets in the grid, so 1/r comes from a table built once
+// per call, and the settlements of a row of elements are summed together from one pressed node.
+// Each settlement sums the same terms in the same order of nodes as Update_Bedding_Moduli; a term
+// is K_k w_k times 1/r instead of K_k w_k divided by r, which moves the last bit only.
+// Keeps its tables in static storage: not re-entrant.
+void Update_Bedding_Moduli_On_Grid(int ndx, int ndy, double dx, double dy, const double springs[], const double w[],
+                                   const double k_prev[], double k_new[], double bett, float& area, float cap,
+                                   int iteration);
+
 // Keeps the largest plate moment and shear force and the governing moment-shear interaction of
 // one element. forces: per corner `components` values (mx, my, mxy, qx, qy first), `ncorners`
 // corners (read). The element's means give the principal moment M = (|mx + my| +

@@ -3,6 +3,9 @@
 #include <math.h>
 #include <string.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "colbase/plate/fem/band_solver.h"
 #include "colbase/plate/fem/bedding_update.h"
 #include "colbase/plate/fem/plate_element.h"
@@ -17,6 +20,8 @@
 void (*Plate_Iteration_Display)(const int& iteration) = nullptr;
 void (*Plate_Convergence_Display)(const float& error, const float& tolerance) = nullptr;
 int FEM_PL_Band_Factorisation = 1;
+int FEM_PL_Fast_Passes = 1;
+void (*Plate_Result_Observer)(int, const double[], int, const double[]) = nullptr;
 
 namespace {
 
@@ -65,6 +70,42 @@ int Restore_Bedded_Matrix(void* context) {
   if (Read_Plate_Scratch(c.scratch, c.wa->reals + c.matrix, c.nprof) != 0) return 1;
   Add_Diagonal_Springs(*c.wa, c.matrix, c.springs, c.pointers, c.neq);
   return 0;
+}
+
+// The bedded matrix of a pass as LAPACK's upper band (ldab = kd + 1) at band, built as steps 12
+// and 19 build it in profile form: the element matrices (stiffening factor times the row-packed
+// reference matrix) added in element order, then the springs above 0 on the diagonal. The same
+// sums in the same order, so the band holds exactly the values that the profile turned into the
+// band would hold. All elements of the mesh have their corners at the same node offsets from
+// their first corner, so the 78 places of an element's entries in the band are those of element
+// 0 moved by its first corner's three columns.
+void Assemble_Bedded_Band(double* band, int kd, int neq, int nele, const int* corners, const double* reference,
+                          const double* stiffening, const double* springs) {
+  const long ldab = kd + 1;
+  std::fill(band, band + ldab * neq, 0.0);
+  long place[78];
+  int entry[78];
+  int count = 0;
+  int eq[12];  // element 0's equations, 1-based
+  for (int i = 0; i < 4; ++i)
+    for (int q = 0; q < kDof; ++q) eq[kDof * i + q] = kDof * corners[i] + q + 1;
+  for (int i = 1; i <= 12; ++i)
+    for (int j = 1; j <= 12; ++j) {
+      const int r = eq[i - 1], c = eq[j - 1];
+      if (r > c) continue;
+      const int lo = std::min(i, j), hi = std::max(i, j);
+      place[count] = (c - 1) * ldab + kd - (c - r);
+      entry[count] = (lo - 1) * 12 - (lo - 1) * lo / 2 + hi - 1;
+      ++count;
+    }
+  for (int e = 0; e < nele; ++e) {
+    const int* c = corners + 4 * e;
+    const double factor = stiffening[e];
+    double* at = band + static_cast<long>(kDof) * (c[0] - corners[0]) * ldab;
+    for (int k = 0; k < count; ++k) at[place[k]] += factor * reference[entry[k]];
+  }
+  for (int q = 0; q < neq; ++q)
+    if (springs[q] > 0.0) band[q * ldab + kd] += springs[q];
 }
 
 // Indexes of the sub-arrays: integers into wa.ints, reals into wa.reals (0-based).
@@ -293,6 +334,7 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
   // holds the previous bedding modulus
   double* modulus = r + l.modulus;
   double* previous = r + l.previous;
+  const std::vector<double> stiffening(previous, previous + nele);  // for the band of later passes
   for (int e = 0; e < nele; ++e) {
     modulus[e] = bett;
     for (int i = 0; i < 78; ++i) r[l.element_k + i] = previous[e] * r[l.reference_k + i];
@@ -338,8 +380,14 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
     Plate_Listing_Line(" ************* Iteration  %d\n", iteration);
     if (Plate_Iteration_Display != nullptr) Plate_Iteration_Display(iteration);
 
-    // 16. the unbedded matrix again
-    if (iteration > 1 && Read_Plate_Scratch(res.scratch, r + l.matrix, nprof) != 0) {
+    // 16. the unbedded matrix again: built in place as the band from the element matrices when the
+    // band factorisation serves this analysis (cheaper than reading it back and turning it into
+    // the band, and in the first pass cheaper than turning the profile into the band), else read
+    // back from the scratch file from the second pass on
+    int kd = 0;
+    const bool band_in_place =
+        res.band && FEM_PL_Fast_Passes != 0 && Band_Fits(wa, l.matrix, l.pointers, l.solution, neq, &kd) != 0;
+    if (iteration > 1 && !band_in_place && Read_Plate_Scratch(res.scratch, r + l.matrix, nprof) != 0) {
       error = kFEM_PL_File_Error;
       End_Analysis(res);
       return;
@@ -367,10 +415,15 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
       }
 
     // 19. factor and solve
-    Add_Diagonal_Springs(wa, l.matrix, l.springs, l.pointers, neq);
     Copy_Real_Array(wa, l.load, l.solution, neq);
     int bad = 0;
-    Solve_Profile_System(wa, l.matrix, l.pointers, l.solution, neq, 0, &bad);
+    if (band_in_place) {
+      Assemble_Bedded_Band(r + l.matrix, kd, neq, nele, corners, r + l.reference_k, stiffening.data(), springs);
+      Solve_Assembled_Band(wa, l.matrix, l.pointers, l.solution, neq, kd, &bad);
+    } else {
+      Add_Diagonal_Springs(wa, l.matrix, l.springs, l.pointers, neq);
+      Solve_Profile_System(wa, l.matrix, l.pointers, l.solution, neq, 0, &bad);
+    }
     if (bad != 0) {
       Plate_Listing_Line(" switch-> %d\n", bad);
       error = kFEM_PL_Singular;
@@ -398,8 +451,12 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
       break;
     }
     float area = 0.0f;
-    Update_Bedding_Moduli(2, coordinates, nkoor, bedding_springs, w_last, corners, nele, previous, modulus, bett, dx,
-                          dy, area, cap, iteration);
+    if (FEM_PL_Fast_Passes != 0)
+      Update_Bedding_Moduli_On_Grid(ndx, ndy, dx, dy, bedding_springs, w_last, previous, modulus, bett, area, cap,
+                                    iteration);
+    else
+      Update_Bedding_Moduli(2, coordinates, nkoor, bedding_springs, w_last, corners, nele, previous, modulus, bett,
+                            dx, dy, area, cap, iteration);
     Plate_Listing_Line(" gebettete Flaeche =  %g  =  %g %%\n", area, 100.0 * area / (static_cast<double>(m.a) * m.b));
     Copy_Real_Array(wa, l.modulus, l.previous, nele);
   }
@@ -417,6 +474,7 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
 
   // 24. anchor forces; the rotational springs' moments summed per rotation
   double rotation_sum[2] = {0.0, 0.0};
+  double computed_force[kPlate_Max_Anchors];
   for (int n = 0; n < m.nanch; ++n) {
     double force = 0.0;
     if (anchor_element[n] >= 0) {
@@ -427,11 +485,13 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
         rotation_sum[q] += fabs(m.anchors[n].d * phi);
       }
       force = m.anchors[n].c * anchor_uplift(n);
+      computed_force[n] = force;
       if (force < 0.0) {
         anchor_force[n] = static_cast<float>(force);
         total -= force;
       }
     }
+    if (anchor_element[n] < 0) computed_force[n] = 0.0;
     Plate_Listing_Line(" Ankerkraft i: %d %g\n", n, force < 0.0 ? force : 0.0);
   }
   if (total < 0.0) total = 0.0;
@@ -506,6 +566,8 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
                      kTail);
   Plate_Listing_Line(" $$$$$$$$$$$$$$$$$ SUM_rSt =  %g%s", over_limit, kTail);
   Plate_Listing_Line(" $$$$$$$$$$$$$$$$$ SUM_rSt1=  %g%s", over_limit1, kTail);
+
+  if (Plate_Result_Observer != nullptr) Plate_Result_Observer(nkoor, pressures, m.nanch, computed_force);
 
   // 29. the pressure field
   snprintf(suffix, sizeof suffix, "f.%.3s", digits);

@@ -29,6 +29,21 @@ constexpr int kFEM_PL_File_Error = 9;         // scratch or result file cannot b
 // doubtful pivot; 0: the profile factorisation alone. Both give the same results.
 extern int FEM_PL_Band_Factorisation;
 
+// 1 (the default): every pass builds the band of the band factorisation in place from the element
+// matrices (the unbedded profile is still assembled once and kept in the scratch file), and the
+// bedding update takes its distances from the regular grid (Update_Bedding_Moduli_On_Grid);
+// 0: every pass from the second on reads the unbedded matrix back from the scratch file, the band
+// factorisation turns the profile into the band, and the bedding update sums over the node
+// coordinates (Update_Bedding_Moduli). The second is the reference that the first is checked
+// against: the same matrices, settlements within the last bit, the same results within rounding.
+extern int FEM_PL_Fast_Passes;
+
+// Called, when set, once an analysis has its results and before it writes the result file: the
+// nodal pressures (nkoor) and the force of every anchor of the model as computed (nanch; tension
+// negative, also the forces that are not stored because they press), in full precision, for
+// checks that two ways of computing agree.
+extern void (*Plate_Result_Observer)(int nkoor, const double pressures[], int nanch, const double anchor_forces[]);
+
 // Iterations of the contact area before the analysis gives up (error 3).
 constexpr int kFEM_PL_Iteration_Limit = 50;
 

@@ -452,6 +452,44 @@ TEST(Bedding_Update, OtherModeSwitchesBetweenFullAndNoBedding) {
   EXPECT_FLOAT_EQ(c.area, 4.0f);
 }
 
+TEST(Bedding_Update, GridUpdateGivesTheModuliOfTheUpdateOverCoordinates) {
+  // a 7 x 5 mesh of unequal sides: lifted and pressed corners, nodes without a spring, elements
+  // that come into contact (previous modulus 0), late iterations and the cap
+  struct Case {
+    int iteration;
+    float cap;
+  };
+  const Case cases[] = {{2, -1.0f}, {25, -1.0f}, {35, -1.0f}, {45, -1.0f}, {3, 900.0f}};
+  Test_Mesh mesh(7, 5, 35.0, 20.0);
+  std::vector<double> springs(mesh.nkoor()), w(mesh.nkoor()), k_prev(mesh.nele());
+  for (int k = 0; k < mesh.nkoor(); ++k) {
+    const double x = mesh.coordinates[2 * k], y = mesh.coordinates[2 * k + 1];
+    w[k] = 0.01 * (1.0 - x / 20.0) + 0.002 * sin(y);  // lifts beyond x = 20
+    springs[k] = k % 5 == 0 ? 0.0 : 300.0 + 7.0 * k;
+  }
+  for (int e = 0; e < mesh.nele(); ++e) k_prev[e] = e % 4 == 1 ? 0.0 : 400.0 + 3.0 * e;
+  for (const Case& c : cases) {
+    std::vector<double> k_coordinates(mesh.nele(), -99.0), k_grid(mesh.nele(), -99.0);
+    float area_coordinates = -1.0f, area_grid = -1.0f;
+    Update_Bedding_Moduli(2, mesh.coordinates.data(), mesh.nkoor(), springs.data(), w.data(), mesh.corners.data(),
+                          mesh.nele(), k_prev.data(), k_coordinates.data(), 3125.0, mesh.dx, mesh.dy,
+                          area_coordinates, c.cap, c.iteration);
+    Update_Bedding_Moduli_On_Grid(mesh.ndx, mesh.ndy, mesh.dx, mesh.dy, springs.data(), w.data(), k_prev.data(),
+                                  k_grid.data(), 3125.0, area_grid, c.cap, c.iteration);
+    EXPECT_EQ(area_grid, area_coordinates) << c.iteration;
+    int bedded = 0, lifted = 0, capped = 0;
+    for (int e = 0; e < mesh.nele(); ++e) {
+      EXPECT_NEAR(k_grid[e], k_coordinates[e], 1e-12 * fabs(k_coordinates[e])) << c.iteration << " " << e;
+      bedded += k_coordinates[e] > 0.0;
+      lifted += k_coordinates[e] == 0.0;
+      capped += k_coordinates[e] == 900.0;
+    }
+    EXPECT_GT(bedded, 5) << c.iteration;
+    EXPECT_GT(lifted, 5) << c.iteration;
+    EXPECT_EQ(capped > 0, c.cap > 0.0f) << c.iteration;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Element force evaluation
 
@@ -955,6 +993,60 @@ TEST_F(Plate_Analysis_Test, NoFreeWorkSlotEndsWithTheMemoryError) {
   EXPECT_EQ(Folder_Names("."), "~100.TMPf.inp ~100.TMPl.001 ");
   const std::string listing = Read_Whole("~100.TMPl.001");
   EXPECT_EQ(listing, "#SHOWTABLE\n 1 0 0\n aus FEM_PL\n 0 0 -1 -1\n#END_OF_TEXT\n");
+}
+
+// The pressures and anchor forces of the last analysis in full precision.
+std::vector<double> g_observed_pressures, g_observed_forces;
+void Observe_Result(int nkoor, const double pressures[], int nanch, const double forces[]) {
+  g_observed_pressures.assign(pressures, pressures + nkoor);
+  g_observed_forces.assign(forces, forces + nanch);
+}
+
+double Relative_Difference(const std::vector<double>& a, const std::vector<double>& b) {
+  double diff = 0.0, size = 0.0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    diff = std::max(diff, fabs(a[i] - b[i]));
+    size = std::max(size, fabs(b[i]));
+  }
+  return size > 0.0 ? diff / size : diff;
+}
+
+TEST_F(Plate_Analysis_Test, FastPassesGiveTheResultsOfTheReferenceProcedure) {
+  struct Case {
+    const char* what;
+    std::string model;
+  };
+  const Case cases[] = {
+      {"symmetric", Fixture("symmetric.inp")},
+      {"eccentric, lifting", Fixture("eccentric.inp")},
+      {"eccentric on 40 x 40", Replaced(Fixture("eccentric.inp"), " 25 20 /", " 40 40 /")},
+      {"lifted off", Fixture("lifted.inp")},
+      {"singular", Replaced(Fixture("lifted.inp"), "\n 4 /\n", "\n 0 /\n")},
+  };
+  Plate_Result_Observer = Observe_Result;
+  for (const Case& c : cases) {
+    Write_Model(c.model);
+    g_observed_pressures.clear();
+    g_observed_forces.clear();
+    FEM_PL_Fast_Passes = 0;
+    const Plate_Run reference;
+    const std::string reference_listing = Read_Whole("~100.TMPl.001");
+    const std::vector<double> reference_pressures = g_observed_pressures, reference_forces = g_observed_forces;
+    g_observed_pressures.clear();
+    g_observed_forces.clear();
+    FEM_PL_Fast_Passes = 1;
+    const Plate_Run fast;
+    const std::string fast_listing = Read_Whole("~100.TMPl.001");
+    EXPECT_EQ(fast.error, reference.error) << c.what;
+    // the same passes, the same singular equation, the same printed values
+    EXPECT_EQ(fast_listing, reference_listing) << c.what;
+    ASSERT_EQ(fast.error == 0, !g_observed_pressures.empty()) << c.what;
+    EXPECT_EQ(g_observed_pressures.size(), reference_pressures.size()) << c.what;
+    EXPECT_EQ(g_observed_forces.size(), reference_forces.size()) << c.what;
+    EXPECT_LE(Relative_Difference(g_observed_pressures, reference_pressures), 1e-9) << c.what;
+    EXPECT_LE(Relative_Difference(g_observed_forces, reference_forces), 1e-9) << c.what;
+  }
+  Plate_Result_Observer = nullptr;
 }
 
 TEST_F(Plate_Analysis_Test, BandAndProfileFactorisationAgree) {
