@@ -498,15 +498,36 @@ bool Body_Line(const ZW_OLI_Item& item) {
   return item.kind == ZW_OLI_TEXT && item.mode == 0 && item.text.find_first_not_of(' ') != std::string::npos;
 }
 
+// The first item at or after items[k] past the ends of texts and small moves of the position up
+// that stand between two tables.
+size_t Past_Table_End(const std::vector<ZW_OLI_Item>& items, size_t k) {
+  while (k < items.size() && (items[k].kind == ZW_OLI_END_OF_TEXT ||
+                              (items[k].kind == ZW_OLI_Y && items[k].mode == 1 && items[k].a <= 0.0)))
+    ++k;
+  return k;
+}
+
 // The height in points of the paragraph of a table's body that starts at items[first]: its lines
 // up to the next blank line or the end of the text; 0 when it is longer than half a page, so
-// that only a short paragraph is kept whole (a long one runs on over the page break).
+// that only a short paragraph is kept whole (a long one runs on over the page break). A table
+// of one line only (the title of the tables after it) keeps the first paragraph of the next
+// table with it.
 double Short_Paragraph(const Placer& p, const std::vector<ZW_OLI_Item>& items, size_t first) {
   constexpr double kHalfPage = (kContentBottom - kContentTop) / 2.0;
   double height = 0.0;
-  for (size_t k = first; k < items.size() && Body_Line(items[k]); ++k) {
+  size_t k = first;
+  for (; k < items.size() && Body_Line(items[k]); ++k) {
     height += Set_Text(p, items[k].text, 0u, kFontSize, false).height;
     if (height > kHalfPage) return 0.0;
+  }
+  if (k == first + 1 && k < items.size() && items[k].kind == ZW_OLI_END_OF_TEXT) {
+    const size_t next = Past_Table_End(items, k);
+    if (next < items.size() && Body_Line(items[next]) && next > 0 && !Body_Line(items[next - 1])) {
+      for (k = next; k < items.size() && Body_Line(items[k]); ++k) {
+        height += Set_Text(p, items[k].text, 0u, kFontSize, false).height;
+        if (height > kHalfPage) return 0.0;
+      }
+    }
   }
   return height;
 }
@@ -522,8 +543,10 @@ double Keep_Below(const Placer& p, const std::vector<ZW_OLI_Item>& items, size_t
   const bool opens_head = Opens_Head(items, at);
   const bool titled = item.kind == ZW_OLI_TITLE || item.kind == ZW_OLI_HEADING;
   const double two_lines = titled ? 2.0 * kFontSize * 1.2 : 0.0;
-  if (item.kind == ZW_OLI_HEADING && at + 1 < items.size())
-    return std::max(two_lines, Short_Paragraph(p, items, at + 1));
+  if (item.kind == ZW_OLI_HEADING) {
+    // a heading of a table without lines of its own names the table after it
+    return std::max(two_lines, Short_Paragraph(p, items, Past_Table_End(items, at + 1)));
+  }
   if (Body_Line(item) && p.table_head.empty() && (at == 0 || !Body_Line(items[at - 1]))) {
     const double paragraph = Short_Paragraph(p, items, at);
     if (paragraph > 0.0) return paragraph - Set_Text(p, item.text, 0u, kFontSize, false).height;

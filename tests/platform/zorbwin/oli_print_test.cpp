@@ -795,6 +795,22 @@ TEST_F(Oli_Print, AShortTableStaysWithItsTitleOnOnePage) {
     EXPECT_EQ(pages.front() == pages.back(), c.whole) << c.lines;
     EXPECT_EQ(pages.front(), c.whole ? 2 : 1) << c.lines;  // the long one starts below the filler
   }
+  // a table of one title line stays with the first paragraph of the table after it
+  std::string list = "#CONTENTS\n POS. 3: Absatz\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+  for (int i = 1; i <= 66; ++i) list += "   Zeile " + std::to_string(i) + "\n";
+  list += "#END_OF_TEXT\n#SHOWTABLE\n0 1 0\n NACHWEISE DER LASTFAELLE\n0 0 -1 -1 0\n#END_OF_TEXT\n#OLIYPOS 1 -0.20\n"
+          "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n \xCE" "bKippnachweis\n";
+  for (int i = 1; i <= 10; ++i) list += "  Wert " + std::to_string(i) + "\n";
+  list += "#END_OF_TEXT\n";
+  Write_File(list_, list);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  const std::vector<Pdf_Word> words = Pdf_Words_Of(pdf_);
+  const Pdf_Word* title = Word_Of(words, "LASTFAELLE", 2);
+  ASSERT_NE(title, nullptr);
+  EXPECT_NE(Word_Of(words, "Kippnachweis", 2), nullptr);
+  EXPECT_NE(Word_Of(words, "10", 2), nullptr);
 }
 
 // A picture that is not there leaves its name in its frame: set smaller where the frame is
