@@ -65,10 +65,14 @@ bool Read_Curve_Values(Plot_Lines& in, int intervals, const char* tag, double* v
   return true;
 }
 
+// A number in `format`; a value that rounds to zero from below reads as zero ("0.000", not
+// "-0.000"), as it does in the lists.
 std::string Number(const char* format, double value) {
   char text[64];
   snprintf(text, sizeof text, format, value);
-  return text;
+  std::string number = text;
+  if (number.size() > 1 && number[0] == '-' && number.find_first_not_of("0.", 1) == std::string::npos) number.erase(0, 1);
+  return number;
 }
 
 // Calls f(number, x) for every support at an interval end, in order; a support between two spans

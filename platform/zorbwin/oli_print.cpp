@@ -493,14 +493,64 @@ void Join_Running_Text(const Placer& p, std::vector<ZW_OLI_Item>& items) {
   }
 }
 
+// A text line of a table's body that is not blank.
+bool Body_Line(const ZW_OLI_Item& item) {
+  return item.kind == ZW_OLI_TEXT && item.mode == 0 && item.text.find_first_not_of(' ') != std::string::npos;
+}
+
+// The first item at or after items[k] past the ends of texts and small moves of the position up
+// that stand between two tables.
+size_t Past_Table_End(const std::vector<ZW_OLI_Item>& items, size_t k) {
+  while (k < items.size() && (items[k].kind == ZW_OLI_END_OF_TEXT ||
+                              (items[k].kind == ZW_OLI_Y && items[k].mode == 1 && items[k].a <= 0.0)))
+    ++k;
+  return k;
+}
+
+// The height in points of the paragraph of a table's body that starts at items[first]: its lines
+// up to the next blank line or the end of the text; 0 when it is longer than half a page, so
+// that only a short paragraph is kept whole (a long one runs on over the page break). A table
+// of one line only (the title of the tables after it) keeps the first paragraph of the next
+// table with it.
+double Short_Paragraph(const Placer& p, const std::vector<ZW_OLI_Item>& items, size_t first) {
+  constexpr double kHalfPage = (kContentBottom - kContentTop) / 2.0;
+  double height = 0.0;
+  size_t k = first;
+  for (; k < items.size() && Body_Line(items[k]); ++k) {
+    height += Set_Text(p, items[k].text, 0u, kFontSize, false).height;
+    if (height > kHalfPage) return 0.0;
+  }
+  if (k == first + 1 && k < items.size() && items[k].kind == ZW_OLI_END_OF_TEXT) {
+    const size_t next = Past_Table_End(items, k);
+    if (next < items.size() && Body_Line(items[next]) && next > 0 && !Body_Line(items[next - 1])) {
+      for (k = next; k < items.size() && Body_Line(items[k]); ++k) {
+        height += Set_Text(p, items[k].text, 0u, kFontSize, false).height;
+        if (height > kHalfPage) return 0.0;
+      }
+    }
+  }
+  return height;
+}
+
 // What must stand on the page below the line items[at] for a title to stay with what it names:
 // the rest of a graphic block's head and its frame when the line opens a block's head; the next
-// two lines below a title or heading otherwise; nothing below a plain line.
+// two lines below a title or heading otherwise; nothing below a plain line. A short paragraph
+// of a table without a column head (a block of values under its title line, up to the next
+// blank line) stays whole on one page, with the heading right before it; a table with a column
+// head runs on and repeats its head on the next page instead.
 double Keep_Below(const Placer& p, const std::vector<ZW_OLI_Item>& items, size_t at) {
   const ZW_OLI_Item& item = items[at];
   const bool opens_head = Opens_Head(items, at);
   const bool titled = item.kind == ZW_OLI_TITLE || item.kind == ZW_OLI_HEADING;
   const double two_lines = titled ? 2.0 * kFontSize * 1.2 : 0.0;
+  if (item.kind == ZW_OLI_HEADING) {
+    // a heading of a table without lines of its own names the table after it
+    return std::max(two_lines, Short_Paragraph(p, items, Past_Table_End(items, at + 1)));
+  }
+  if (Body_Line(item) && p.table_head.empty() && (at == 0 || !Body_Line(items[at - 1]))) {
+    const double paragraph = Short_Paragraph(p, items, at);
+    if (paragraph > 0.0) return paragraph - Set_Text(p, item.text, 0u, kFontSize, false).height;
+  }
   if (item.kind == ZW_OLI_TEXT && item.mode == 2) {
     // a line of a table's column head keeps the rest of the head and the first line of the body
     size_t rest = 1;
@@ -636,6 +686,17 @@ void Draw_Plain_Text(cairo_t* cr, PangoContext* context, const std::string& utf8
   pango_layout_get_size(layout.get(), &w, &h);
   cairo_move_to(cr, right_aligned ? x - static_cast<double>(w) / PANGO_SCALE : x, y);
   pango_cairo_show_layout(cr, layout.get());
+}
+
+// Width of a plain text line in the list's font at `size` points, points.
+double Plain_Text_Width(PangoContext* context, const std::string& utf8, double size) {
+  Layout_Ptr layout(pango_layout_new(context));
+  PangoFontDescription* font = pango_font_description_from_string(kFontFamily);
+  pango_font_description_set_size(font, static_cast<int>(size * PANGO_SCALE));
+  pango_layout_set_font_description(layout.get(), font);
+  pango_font_description_free(font);
+  pango_layout_set_text(layout.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+  return Layout_Width(layout.get());
 }
 
 // The mapping of a drawing's window onto its frame on the page.
@@ -902,10 +963,17 @@ void Draw_Primitive(cairo_t* cr, PangoContext* context, const Frame_Map& map, co
 void Draw_Frame(cairo_t* cr, PangoContext* context, const Drawn& frame, double advance) {
   const ZW_Drawing& drawing = *frame.drawing;
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-  // 1. a drawing to scale; a frame that is only pictures gets its border
+  // 1. a drawing to scale, its lines and areas first and its texts over them, so that an area
+  //    its writer put down after a text (a flange drawn after the profile's name) leaves the
+  //    text readable; a frame that is only pictures gets its border
   if (!drawing.primitives.empty() && drawing.left != drawing.right && drawing.top != drawing.bottom) {
     Frame_Map map{frame, drawing, drawing.width_cm > 0.0 ? frame.width / (drawing.width_cm * kPointsPerCm) : 1.0};
-    for (const ZW_Draw_Primitive& p : drawing.primitives) Draw_Primitive(cr, context, map, p, advance);
+    auto is_text = [](const ZW_Draw_Primitive& p) {
+      return p.kind == ZW_DRAW_TEXT || p.kind == ZW_DRAW_BOX_TEXT || p.kind == ZW_DRAW_LABEL;
+    };
+    for (bool texts : {false, true})
+      for (const ZW_Draw_Primitive& p : drawing.primitives)
+        if (is_text(p) == texts) Draw_Primitive(cr, context, map, p, advance);
   } else {
     cairo_set_line_width(cr, 0.7);
     cairo_rectangle(cr, frame.x, frame.y, frame.width, frame.height);
@@ -931,11 +999,25 @@ void Draw_Frame(cairo_t* cr, PangoContext* context, const Drawn& frame, double a
         continue;
       }
     }
-    // 2. the placeholder: the picture's name in the frame
+    // 2. the placeholder: the picture's name in the frame, set smaller where the frame is narrow
+    //    (down to a size that still reads) and cut at the frame, so that it never runs into the
+    //    text beside it
+    const std::string name = "[Bild: " + zw_to_utf8(picture.name) + "]";
+    constexpr double kPad = 6.0, kLeastPad = 3.0, kLeastSize = 5.0;
+    const double natural = Plain_Text_Width(context, name, kFontSize);
+    double size = kFontSize, pad = kPad;
+    if (natural > width - 2.0 * kPad) {
+      pad = kLeastPad;
+      size = std::max(kLeastSize, kFontSize * (width - 2.0 * kLeastPad) / natural * 0.98);
+    }
+    const double text_y = frame.y + std::min(height, frame.height) / 2.0 - size + placeholders * kFontSize * 1.4;
+    cairo_save(cr);
+    cairo_rectangle(cr, frame.x, frame.y, frame.width, frame.height);
+    cairo_clip(cr);
     cairo_set_source_rgb(cr, 0.4, 0.4, 0.4);
-    double text_y = frame.y + std::min(height, frame.height) / 2.0 - kFontSize + placeholders * kFontSize * 1.4;
-    Draw_Plain_Text(cr, context, "[Bild: " + zw_to_utf8(picture.name) + "]", kFontSize, false, x + 6.0,
-                    std::clamp(text_y, frame.y + 2.0, frame.y + frame.height - kFontSize * 1.4), false);
+    Draw_Plain_Text(cr, context, name, size, false, x + pad,
+                    std::clamp(text_y, frame.y + 2.0, frame.y + frame.height - size * 1.4), false);
+    cairo_restore(cr);
     ++placeholders;
     cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   }

@@ -168,6 +168,41 @@ TEST_F(Oli_Drawing_Print, WeldLabelsStandApartAndOffTheWelds) {
   }
 }
 
+// Pixels near black within a word's box on a page rastered at `dpi`: the ink of its letters.
+int Ink_In(const Page_Pixels& image, const Pdf_Word& word, int dpi) {
+  const double scale = dpi / 72.0;
+  int ink = 0;
+  for (int y = static_cast<int>(word.y1 * scale); y <= static_cast<int>(word.y2 * scale); ++y)
+    for (int x = static_cast<int>(word.x1 * scale); x <= static_cast<int>(word.x2 * scale); ++x)
+      ink += image.Near(x, y, 0, 0, 0, 90) ? 1 : 0;
+  return ink;
+}
+
+// The texts of a drawing stand over its lines and areas, whatever order their writer wrote them
+// in: a plate written after the text on it, and the secondary-beam connection's main-beam name
+// "IPEA400" under the upper flange written after it, leave their letters readable.
+TEST_F(Oli_Drawing_Print, AnAreaWrittenAfterATextLeavesItReadable) {
+  const std::string covered =
+      "#SHOWGRAFIC\n1 0 0\n Rahmen\n0 0 0\n123120\n0.0 120.0 60.0 0.0\n"
+      "2 20.0 30.0 \xAE" "ABDECKUNG\xAF\n20 58\n24 0.0 0.0 120.0 60.0\n-1\n";
+  struct Case {
+    std::string list;
+    const char* word;
+  } const cases[] = {{covered, "ABDECKUNG"}, {Fixture("beamjoint/drawing_default.OLI"), "IPEA400"}};
+  for (const Case& c : cases) {
+    const std::string pdf = Print(c.list, kConnection_Factor);
+    const Pdf_Word* word = nullptr;
+    const std::vector<Pdf_Word> words = Pdf_Words_Of(pdf);
+    for (const Pdf_Word& w : words)
+      if (w.text == c.word) word = &w;
+    ASSERT_NE(word, nullptr) << c.word;
+    const Page_Pixels image = Page(pdf, word->page, 200);
+    // the letters darken a good share of their box (a covered word leaves none)
+    const double box = (word->x2 - word->x1) * (word->y2 - word->y1) * (200.0 / 72.0) * (200.0 / 72.0);
+    EXPECT_GT(Ink_In(image, *word, 200), 0.08 * box) << c.word;
+  }
+}
+
 // A drawing 12 cm x 6 cm as its writer asks with the factor 1710 (12 · 6 · 1710 = 123120), a
 // plate over the whole window and a text at each end: printed and shown with the factor of the
 // program (which hands it to the printer program), the frame has that size; with the default

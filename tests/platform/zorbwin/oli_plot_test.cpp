@@ -56,6 +56,8 @@ TEST(XY_Plot_Drawing, ExtremesStandAtTheFirstPointThatReachesThem) {
       {{-1.0, -0.5, 0.0}, {0.5, 0.7, 2.0}, -1.0, 2.0, "V: min -1.000 bei x = 0.00, max 2.000 bei x = 6.00", 2},
       {{1.0, 1.5, 1.0}, {1.0, 1.5, 1.0}, 0.0, 0.0, "V: min 0.000, max 0.000", 0},
       {{-1.0, -0.5, 0.0}, {0.5, 0.7, 0.9}, -1.0, 0.9004, "V: min -1.000 bei x = 0.00, max 0.900 bei x = 6.00", 2},
+      // an extreme that rounds to zero from below reads as zero, not "-0.000"
+      {{-0.0002, -0.0001, 0.0}, {0.5, 0.7, 0.9}, -0.0002, 0.9, "V: min 0.000 bei x = 0.00, max 0.900 bei x = 6.00", 2},
   };
   for (const Case& c : cases) {
     ZW_XY_Plot plot = Plot_Of(c.minimum, c.maximum, c.min_value, c.max_value, -3.0, 5.0);
@@ -69,6 +71,7 @@ TEST(XY_Plot_Drawing, ExtremesStandAtTheFirstPointThatReachesThem) {
       if (p.kind == ZW_DRAW_TEXT) texts.push_back(p.text);
     }
     EXPECT_EQ(marks, c.marks) << c.line;
+    for (const std::string& text : texts) EXPECT_EQ(text.find("-0.000"), std::string::npos) << text;
     // on the page the place stands on a line of its own under the value
     const std::string line = c.line;
     const bool placed = line.find(" bei ") != std::string::npos;

@@ -18,6 +18,7 @@
 #include "platform/zorbwin/text_codec.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
+#include "tests/support/pdf_pixels.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/run_program.h"
 #include "tests/support/text_lines.h"
@@ -722,6 +723,138 @@ TEST_F(Oli_Print, MendedListTextsReadPlainly) {
     ASSERT_TRUE(Print_Fixture(c.fixture, list_)) << c.fixture;
     const std::string text = Command_Output("pdftotext -layout '" + pdf_ + "' - 2>&1");
     EXPECT_TRUE(std::regex_search(text, std::regex(c.shown))) << c.fixture << "\n" << text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The pages of the words from the word `first` on (up to `count` words, itself included) where
+// the word `second` stands on its line (pdftotext may read the rest of a page's last line after
+// the lines below it).
+std::vector<int> Pages_From(const std::vector<Pdf_Word>& words, const std::string& first, const std::string& second,
+                            size_t count, size_t occurrence = 0) {
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    if (words[i].text != first) continue;
+    bool titled = false;
+    for (size_t k = i + 1; k < words.size() && k < i + 30; ++k)
+      titled = titled || (words[k].text == second && words[k].page == words[i].page &&
+                          std::fabs(words[k].y1 - words[i].y1) < 1.0);
+    if (!titled || occurrence-- > 0) continue;
+    std::vector<int> pages;
+    for (size_t k = i; k < words.size() && k < i + count; ++k) pages.push_back(words[k].page);
+    return pages;
+  }
+  return {};
+}
+
+// A short paragraph of a table without a column head (its title line and the lines up to the
+// next blank line, at most half a page) goes to the next page whole rather than leave its title
+// and first lines behind: cranebeam's fatigue table of each span and colbase's shear-key block.
+// A long paragraph runs on over the page break.
+TEST_F(Oli_Print, AShortTableStaysWithItsTitleOnOnePage) {
+  struct Fixture_Case {
+    const char* fixture;
+    const char* first;
+    const char* second;
+    size_t words;       // of the paragraph, from its title on
+    size_t occurrence;  // which paragraph of that title
+  } const fixtures[] = {
+      {"cranebeam/rolled_two_spans.OLI", "Betriebsfestigkeit:", "maximale", 200, 0},
+      {"cranebeam/rolled_two_spans.OLI", "Betriebsfestigkeit:", "maximale", 200, 1},
+      {"colbase/welded_box.OLI", "Schubdübel", "zur", 60, 1},
+  };
+  for (const Fixture_Case& c : fixtures) {
+    const std::vector<int> pages = Pages_From(Printed_Fixture(folder_, c.fixture), c.first, c.second, c.words, c.occurrence);
+    ASSERT_EQ(pages.size(), c.words) << c.fixture << " " << c.first;
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), pages.front()), static_cast<long>(pages.size()))
+        << c.fixture << " " << c.first << " " << c.occurrence;
+  }
+  // a page of filler lines, then a paragraph of `lines` lines that would cross the page's end
+  struct Case {
+    int lines;
+    bool whole;  // the paragraph stands on one page
+  } const cases[] = {{12, true}, {30, true}, {50, false}};
+  for (const Case& c : cases) {
+    std::string list = "#CONTENTS\n POS. 3: Absatz\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+    for (int i = 1; i <= 66; ++i) list += "   Zeile " + std::to_string(i) + "\n";
+    list += "\n \xCE" "bBlock:\xCEr  Werte\n";
+    for (int i = 1; i < c.lines; ++i) list += "   Wert " + std::to_string(i) + "\n";
+    list += "\n   Schluss\n#END_OF_TEXT\n";
+    Write_File(list_, list);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+    testing::internal::GetCapturedStdout();
+    const std::vector<Pdf_Word> words = Pdf_Words_Of(pdf_);
+    const std::vector<int> pages = Pages_From(words, "Block:", "Werte", 2 + 2 * (c.lines - 1));
+    ASSERT_EQ(pages.size(), static_cast<size_t>(2 + 2 * (c.lines - 1))) << c.lines;
+    const Pdf_Word* last_filler = Word_Of(words, "66");
+    ASSERT_NE(last_filler, nullptr);
+    EXPECT_EQ(last_filler->page, 1);
+    EXPECT_EQ(pages.front() == pages.back(), c.whole) << c.lines;
+    EXPECT_EQ(pages.front(), c.whole ? 2 : 1) << c.lines;  // the long one starts below the filler
+  }
+  // a table of one title line stays with the first paragraph of the table after it
+  std::string list = "#CONTENTS\n POS. 3: Absatz\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+  for (int i = 1; i <= 66; ++i) list += "   Zeile " + std::to_string(i) + "\n";
+  list += "#END_OF_TEXT\n#SHOWTABLE\n0 1 0\n NACHWEISE DER LASTFAELLE\n0 0 -1 -1 0\n#END_OF_TEXT\n#OLIYPOS 1 -0.20\n"
+          "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n \xCE" "bKippnachweis\n";
+  for (int i = 1; i <= 10; ++i) list += "  Wert " + std::to_string(i) + "\n";
+  list += "#END_OF_TEXT\n";
+  Write_File(list_, list);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  const std::vector<Pdf_Word> words = Pdf_Words_Of(pdf_);
+  const Pdf_Word* title = Word_Of(words, "LASTFAELLE", 2);
+  ASSERT_NE(title, nullptr);
+  EXPECT_NE(Word_Of(words, "Kippnachweis", 2), nullptr);
+  EXPECT_NE(Word_Of(words, "10", 2), nullptr);
+}
+
+// A picture that is not there leaves its name in its frame: set smaller where the frame is
+// narrow, ending before the frame's right border (the small pictures of the angle cleats, the
+// end plate's and the pocket foundation's sections), and still readable.
+TEST_F(Oli_Print, APicturesNameStaysInItsFrame) {
+  struct Case {
+    const char* fixture;
+    const char* name;    // the placeholder's last word
+    const char* beside;  // a word of the text beside its frame on the name's line
+  } const cases[] = {
+      {"beamjoint/angles_default_list.OLI", "TRMOW116.OCM]", "V"},
+      {"beamjoint/end_plate_is.OLI", "TRMOS123.OCM]", "Anschluß"},
+      {"pocket_foundation/dast_26.OLI", "TRMO_126.OCM]", "σ"},
+      {"pocket_foundation/dast_26.OLI", "TRMO_226.OCM]", "σ"},
+  };
+  constexpr int kDpi = 150;
+  constexpr double kScale = kDpi / 72.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + c.name);
+    ASSERT_TRUE(Print_Fixture(c.fixture, list_));
+    const std::vector<Pdf_Word> words = Pdf_Words_Of(pdf_);
+    const Pdf_Word* name = Word_Of(words, c.name);
+    ASSERT_NE(name, nullptr);
+    const Pdf_Word* beside = nullptr;
+    for (const Pdf_Word& w : words)
+      if (w.page == name->page && w.text == c.beside && w.y1 < name->y2 + 4.0 && name->y1 - 4.0 < w.y2 &&
+          w.x1 > name->x1 && (beside == nullptr || w.x1 < beside->x1))
+        beside = &w;
+    ASSERT_NE(beside, nullptr);
+    // the frame's right border: the first column between the name and the text beside that is
+    // dark from well above the name to well below it
+    const Page_Pixels image = Pdf_Page_Pixels(pdf_, name->page, kDpi, folder_ + "/page");
+    int border = -1;
+    for (int x = static_cast<int>(name->x1 * kScale); x < static_cast<int>(beside->x1 * kScale) && border < 0; ++x) {
+      bool dark = true;
+      for (int y = static_cast<int>((name->y1 - 8.0) * kScale); y <= static_cast<int>((name->y2 + 8.0) * kScale); ++y)
+        dark = dark && image.Near(x, y, 0, 0, 0, 120);
+      if (dark) border = x;
+    }
+    ASSERT_GE(border, 0);
+    EXPECT_LT(name->x2, border / kScale - 0.5);
+    EXPECT_GT(name->y2 - name->y1, 0.6 * 10.0);  // the name set at 8.5 points is 10 points high
+    EXPECT_GE(name->x1, kContent_Left);
   }
 }
 
