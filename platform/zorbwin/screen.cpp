@@ -45,9 +45,6 @@ struct Overlay_Look {
   int font = 0;
 };
 Overlay_Look g_overlay_look;
-// The first item drawn while the message box stands (g_items.size() before it; none: no box).
-// What is drawn into the box lies on it and goes with it.
-size_t g_overlay_from = static_cast<size_t>(-1);
 
 // The viewport: drawing is clipped to it. `whole` while it is the whole screen.
 struct Viewport {
@@ -70,10 +67,13 @@ struct Item {
   bool shown = false;   // that sheet was already shown (the item lies over its elements)
   std::vector<int> pattern = {};  // polygon: the 16 rows of its fill pattern (empty: plain)
   std::vector<int> source = {};   // picture: the part shown, x1 y1 x2 y2 in picture pixels (empty: all)
+  bool on_message = false;        // drawn into the message box that stood there: it goes with the box
 };
 // A circle is kept as its centre (x1, y1) and radius x2.
 std::vector<Item> g_items;
-bool On_Overlay(size_t index, const Item& item);
+bool Inside_Overlay(int x, int y);
+// The far corner that what was drawn into the message box reaches (it grows the box).
+int g_overlay_reach[2] = {0, 0};
 void Overlay_Box(int& x1, int& y1, int& w, int& h, int& size, int& pitch, int& indent);
 
 // The fill pattern of pxSUFA_ and whether pxFill_ uses it.
@@ -109,6 +109,12 @@ void Push(Item item) {
   item.view = g_view;
   item.sheet = zw_top_sheet();
   item.shown = zw_sheet_shown(item.sheet);
+  // what is drawn into the message box lies on it, and the box grows to hold all of it
+  item.on_message = Inside_Overlay(item.x1, item.y1);
+  if (item.on_message && (item.kind == ITEM_RECT || item.kind == ITEM_LINE)) {
+    g_overlay_reach[0] = std::max({g_overlay_reach[0], item.x1, item.x2});
+    g_overlay_reach[1] = std::max({g_overlay_reach[1], item.y1, item.y2});
+  }
   g_items.push_back(std::move(item));
 }
 
@@ -459,15 +465,9 @@ std::string zw_colour_under(int sheet, int x, int y) {
 }
 
 void zw_set_message_overlay(const std::vector<std::string>& lines) {
-  if (lines.empty() && !g_overlay.empty() && g_overlay_from <= g_items.size()) {
-    // the box goes, and what was drawn into it with it: the screen under it shows again
-    std::vector<Item> kept;
-    for (size_t k = 0; k < g_items.size(); ++k)
-      if (!On_Overlay(k, g_items[k])) kept.push_back(std::move(g_items[k]));
-    g_items = std::move(kept);
-  }
-  if (lines.empty()) g_overlay_from = static_cast<size_t>(-1);
-  else if (g_overlay.empty()) g_overlay_from = g_items.size();
+  // the box goes, and what was drawn into it with it: the screen under it shows again
+  if (lines.empty()) std::erase_if(g_items, [](const Item& item) { return item.on_message; });
+  if (lines.empty() || g_overlay.empty()) g_overlay_reach[0] = g_overlay_reach[1] = 0;
   g_overlay = lines;
 }
 
@@ -504,10 +504,9 @@ void Items_Svg(std::string& svg, int sheet, bool shown) {
   if (sheet == 0) clips = patterns = 0;
   bool in_group = false;
   const Viewport* group_view = nullptr;
-  for (size_t index = 0; index < g_items.size(); ++index) {
-    const Item& item = g_items[index];
+  for (const Item& item : g_items) {
     // what lies on the message box is drawn after the box, in a pass of its own
-    if (On_Overlay(index, item) != (sheet == kOverlay_Pass)) continue;
+    if ((item.on_message && !g_overlay.empty()) != (sheet == kOverlay_Pass)) continue;
     bool under = item.sheet == 0 || !zw_sheet_shown(item.sheet);
     if (sheet != kOverlay_Pass && (sheet == 0 ? !under : item.sheet != sheet || item.shown != shown)) continue;
     std::string colour = zw_colour(item.colour);
@@ -617,14 +616,16 @@ void Overlay_Box(int& x1, int& y1, int& w, int& h, int& size, int& pitch, int& i
   }
   x1 = look.x >= 0 ? look.x : _NPIXEL_X / 2 - w / 2;
   y1 = look.x >= 0 ? look.y : _NPIXEL_Y / 2 - h / 2;
+  w = std::max(w, g_overlay_reach[0] + 8 - x1);
+  h = std::max(h, g_overlay_reach[1] + 8 - y1);
 }
 
-// Whether an item was drawn into the message box that stands: after it came and inside it.
-bool On_Overlay(size_t index, const Item& item) {
-  if (g_overlay.empty() || index < g_overlay_from) return false;
+// Whether a point lies in the message box that stands.
+bool Inside_Overlay(int x, int y) {
+  if (g_overlay.empty()) return false;
   int x1, y1, w, h, size, pitch, indent;
   Overlay_Box(x1, y1, w, h, size, pitch, indent);
-  return item.x1 >= x1 && item.x1 <= x1 + w && item.y1 >= y1 && item.y1 <= y1 + h;
+  return x >= x1 && x <= x1 + w && y >= y1 && y <= y1 + h;
 }
 
 void Overlay_Svg(std::string& svg) {
