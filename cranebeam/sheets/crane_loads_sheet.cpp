@@ -252,7 +252,8 @@ int Edit_Crane_Loads_32(Nachweis_Record_32* record, Crane_Part* crane) {
   Direction_Elements elements[2];
   for (int d = 0; d < 2; ++d) {
     const int x = x1 + (d == 0 ? 20 : 420);
-    direction_switch[d] = Add_Logical_Button_to_PS_(x, y1 + 245, d == 0 ? kDirection1Switch : kDirection2Switch,
+    // the switch and its text a line above the heads of the loads
+    direction_switch[d] = Add_Logical_Button_to_PS_(x, y1 + 238, d == 0 ? kDirection1Switch : kDirection2Switch,
                                                     &w.direction_on[d], &_CHBOX_BUTTON_LAYOUT, &_CHBOX_BUTTON_LAYOUT);
     Add_Aligned_Connected_Text_to_Button_of_PS_(direction_switch[d], kSwitchTexts[d], _BLACK_CI, _DGREY_CI);
     Draw_Funny_Text_to_PS_(x + 30, y1 + 262, "Radlasten in kN", 0, 2);

@@ -176,6 +176,7 @@ void zw_split_word(const std::string& line, std::string& word, std::string& rest
 }
 
 ZW_Read zw_read_event(std::string& line, bool keep_empty) {
+  zw_print_waiting_sheet();
   for (;;) {
     zw_check_signal();
     std::string raw;
@@ -196,6 +197,7 @@ ZW_Read zw_read_event(std::string& line, bool keep_empty) {
 }
 
 ZW_Read zw_peek_event(std::string& line) {
+  zw_print_waiting_sheet();
   // the position to return to is taken on the stream itself: a restarted stream is opened first
   Open_Stream();
   for (;;) {

@@ -94,7 +94,9 @@ void Draw_Message_(void) { Print_Box(Utf8_Lines(g_message), zw_to_utf8(g_message
 void Show_Message_(void) {
   std::vector<std::string> lines = Utf8_Lines(g_message);
   Print_Box(lines);
-  // The box stays in the snapshots until it is taken away.
+  // A box shown over one that still stands takes its place: the old one goes first, with what
+  // was drawn into it. The box stays in the snapshots until it is taken away.
+  if (g_message_shown) zw_set_message_overlay({});
   zw_set_message_look(g_message_x, g_message_y, g_message_symbol, g_message_font);
   zw_set_message_overlay(lines);
   g_message_shown = true;

@@ -67,9 +67,14 @@ struct Item {
   bool shown = false;   // that sheet was already shown (the item lies over its elements)
   std::vector<int> pattern = {};  // polygon: the 16 rows of its fill pattern (empty: plain)
   std::vector<int> source = {};   // picture: the part shown, x1 y1 x2 y2 in picture pixels (empty: all)
+  bool on_message = false;        // drawn into the message box that stood there: it goes with the box
 };
 // A circle is kept as its centre (x1, y1) and radius x2.
 std::vector<Item> g_items;
+bool Inside_Overlay(int x, int y);
+// The far corner that what was drawn into the message box reaches (it grows the box).
+int g_overlay_reach[2] = {0, 0};
+void Overlay_Box(int& x1, int& y1, int& w, int& h, int& size, int& pitch, int& indent);
 
 // The fill pattern of pxSUFA_ and whether pxFill_ uses it.
 std::vector<int> g_pattern;
@@ -104,6 +109,12 @@ void Push(Item item) {
   item.view = g_view;
   item.sheet = zw_top_sheet();
   item.shown = zw_sheet_shown(item.sheet);
+  // what is drawn into the message box lies on it, and the box grows to hold all of it
+  item.on_message = Inside_Overlay(item.x1, item.y1);
+  if (item.on_message && (item.kind == ITEM_RECT || item.kind == ITEM_LINE)) {
+    g_overlay_reach[0] = std::max({g_overlay_reach[0], item.x1, item.x2});
+    g_overlay_reach[1] = std::max({g_overlay_reach[1], item.y1, item.y2});
+  }
   g_items.push_back(std::move(item));
 }
 
@@ -215,6 +226,55 @@ std::string zw_colour(int colour) {
   return text;
 }
 
+namespace {
+
+bool Parse_Colour(const std::string& hex, int rgb[3]) {
+  return hex.size() == 7 && hex[0] == '#' && sscanf(hex.c_str() + 1, "%2x%2x%2x", &rgb[0], &rgb[1], &rgb[2]) == 3;
+}
+
+// Relative luminance of an sRGB colour (0 black .. 1 white), as contrast measures use it.
+double Luminance(const int rgb[3]) {
+  double sum = 0.0;
+  const double weights[3] = {0.2126, 0.7152, 0.0722};
+  for (int k = 0; k < 3; ++k) {
+    const double v = rgb[k] / 255.0;
+    sum += weights[k] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+  }
+  return sum;
+}
+
+double Contrast(const int a[3], const int b[3]) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+double zw_contrast(const std::string& a, const std::string& b) {
+  int ca[3], cb[3];
+  if (!Parse_Colour(a, ca) || !Parse_Colour(b, cb)) return 21.0;
+  return Contrast(ca, cb);
+}
+
+std::string zw_readable_colour(const std::string& fill, const std::string& under, bool greyed) {
+  // greyed texts may stand out less than active ones, but must still be read
+  const double need = greyed ? kZW_Greyed_Contrast : kZW_Text_Contrast;
+  int f[3], u[3];
+  if (!Parse_Colour(fill, f) || !Parse_Colour(under, u) || Contrast(f, u) >= need) return fill;
+  const int black[3] = {0, 0, 0}, white[3] = {255, 255, 255};
+  const bool darker = Contrast(black, u) >= Contrast(white, u);  // the side with more room
+  if (!greyed) return darker ? "#000000" : "#ffffff";
+  // the grey nearest to the ground's brightness that still reads, on the side with more room
+  int grey[3] = {0, 0, 0};
+  for (int level = darker ? 255 : 0; darker ? level >= 0 : level <= 255; level += darker ? -4 : 4) {
+    grey[0] = grey[1] = grey[2] = level;
+    if (Contrast(grey, u) >= need * 1.15) break;
+  }
+  char text[8];
+  snprintf(text, sizeof text, "#%02x%02x%02x", grey[0], grey[1], grey[2]);
+  return text;
+}
+
 void zw_svg_rect(std::string& svg, int x1, int y1, int x2, int y2, const char* fill,
                  const char* stroke) {
   char buffer[256];
@@ -310,9 +370,10 @@ int zw_svg_runs(std::string& svg, int x, int y, std::vector<ZW_OLI_Run> runs, co
   double width = Runs_Width(runs, size, look.bold);
   double length = 0.0;  // textLength, 0: the natural length
   if (max_width > 0 && width > max_width) {
-    size = std::max(look.size * kSmallest, size * max_width / width);
+    const double smallest = look.smallest > 0 ? std::min<double>(look.smallest, look.size) : look.size * kSmallest;
+    size = std::max(smallest, size * max_width / width);
     width = Runs_Width(runs, size, look.bold);
-    if (width * kTightest > max_width) {
+    if (look.smallest == 0 && width * kTightest > max_width) {
       const std::string ellipsis = "\u2026";
       while (!runs.empty()) {
         std::vector<ZW_OLI_Run> cut = runs;
@@ -390,7 +451,36 @@ void zw_svg_fixed_pitch_runs(std::string& svg, int x, int y, const std::vector<Z
   svg += "</text>\n";
 }
 
-void zw_set_message_overlay(const std::vector<std::string>& lines) { g_overlay = lines; }
+std::string zw_colour_under(int sheet, int x, int y) {
+  std::string under;
+  for (const Item& item : g_items) {
+    if (item.kind != ITEM_RECT || item.sheet != sheet || item.shown) continue;
+    const int x1 = std::min(item.x1, item.x2), x2 = std::max(item.x1, item.x2);
+    const int y1 = std::min(item.y1, item.y2), y2 = std::max(item.y1, item.y2);
+    if (x2 - x1 < 4 || y2 - y1 < 4 || x < x1 || x > x2 || y < y1 || y > y2) continue;
+    if (!item.view.whole && (x < item.view.x1 || x > item.view.x2 || y < item.view.y1 || y > item.view.y2)) continue;
+    under = zw_colour(item.colour);
+  }
+  return under;
+}
+
+void zw_set_message_overlay(const std::vector<std::string>& lines) {
+  // the box goes, and what was drawn into it with it: the screen under it shows again
+  if (lines.empty()) std::erase_if(g_items, [](const Item& item) { return item.on_message; });
+  if (lines.empty() || g_overlay.empty()) g_overlay_reach[0] = g_overlay_reach[1] = 0;
+  g_overlay = lines;
+}
+
+bool zw_frame_onto_message(int x1, int y1, int x2, int y2, int colour) {
+  if (g_overlay.empty()) return false;
+  int bx, by, w, h, size, pitch, indent;
+  Overlay_Box(bx, by, w, h, size, pitch, indent);
+  if (std::min(x1, x2) < bx || std::max(x1, x2) > bx + w || std::min(y1, y2) < by || std::max(y1, y2) > by + h)
+    return false;
+  const int corners[4][4] = {{x1, y1, x2, y1}, {x2, y1, x2, y2}, {x2, y2, x1, y2}, {x1, y2, x1, y1}};
+  for (const auto& c : corners) Push({ITEM_LINE, c[0], c[1], c[2], c[3], colour, "", false});
+  return true;
+}
 
 std::string zw_picture_path(const char* file) {
   const char* folder = getenv("ZORBWIN_PICTURES");
@@ -407,6 +497,7 @@ namespace {
 
 // Appends the display-list items drawn onto the sheet `sheet` before it was shown (`shown`
 // false) or after; sheet 0: the items under every sheet, drawn with none or with one not shown.
+constexpr int kOverlay_Pass = -1;  // Items_Svg's `sheet` for the items on the message box
 void Items_Svg(std::string& svg, int sheet, bool shown) {
   // Items drawn in one viewport other than the whole screen share a clipped group.
   static int clips = 0, patterns = 0;
@@ -414,8 +505,10 @@ void Items_Svg(std::string& svg, int sheet, bool shown) {
   bool in_group = false;
   const Viewport* group_view = nullptr;
   for (const Item& item : g_items) {
+    // what lies on the message box is drawn after the box, in a pass of its own
+    if ((item.on_message && !g_overlay.empty()) != (sheet == kOverlay_Pass)) continue;
     bool under = item.sheet == 0 || !zw_sheet_shown(item.sheet);
-    if (sheet == 0 ? !under : item.sheet != sheet || item.shown != shown) continue;
+    if (sheet != kOverlay_Pass && (sheet == 0 ? !under : item.sheet != sheet || item.shown != shown)) continue;
     std::string colour = zw_colour(item.colour);
     char buffer[300];
     bool same = group_view != nullptr && group_view->x1 == item.view.x1 && group_view->y1 == item.view.y1 &&
@@ -465,7 +558,10 @@ void Items_Svg(std::string& svg, int sheet, bool shown) {
           svg += buffer;
           svg += href + "\"/></svg>\n";
         } else {
-          zw_svg_rect(svg, item.x1, item.y1, item.x2, item.y2, "none", "#808080");
+          // a placeholder stands in the picture's frame and under no element of its sheet
+          int x2 = item.x2, y2 = item.y2;
+          zw_keep_clear_of_elements(item.sheet, item.x1, item.y1, &x2, &y2);
+          zw_svg_rect(svg, item.x1, item.y1, x2, y2, "none", "#808080");
           // the picture's name (and the part of it asked for), fitted into its frame
           std::string name = item.text;
           if (!item.source.empty()) {
@@ -474,7 +570,7 @@ void Items_Svg(std::string& svg, int sheet, bool shown) {
             name += buffer;
           }
           zw_svg_runs(svg, item.x1 + 4, item.y1 + 14, {{"[" + name + "]", 0}}, {"#606060", 12, false, "picture"},
-                      std::max(item.x2 - item.x1 - 7, 8));
+                      std::max(x2 - item.x1 - 7, 8));
         }
         break;
       case ITEM_CIRCLE:
@@ -504,19 +600,38 @@ namespace {
 
 // The message box over the screen: in the middle, or with its corner where the program placed
 // it; a symbol stands in a square at its left, the small font sets the lines smaller.
-void Overlay_Svg(std::string& svg) {
+// Where the message box stands: its corner, size, and the font size and line pitch of its lines.
+void Overlay_Box(int& x1, int& y1, int& w, int& h, int& size, int& pitch, int& indent) {
   const Overlay_Look& look = g_overlay_look;
-  const int size = look.font == 2 ? 10 : 12, pitch = size + 4;
-  const int indent = look.symbol != 0 ? 44 : 12;
-  int h = 24 + pitch * static_cast<int>(g_overlay.size());
+  size = look.font == 2 ? 10 : 12;
+  pitch = size + 4;
+  indent = look.symbol != 0 ? 44 : 12;
+  h = 24 + pitch * static_cast<int>(g_overlay.size());
   if (look.symbol != 0) h = std::max(h, 48);
-  int w = 400;
+  w = 400;
   if (look.x >= 0) {  // placed: as wide as its lines
     double widest = 0.0;
     for (const std::string& line : g_overlay) widest = std::max(widest, zw_svg_text_width(line, size));
     w = std::max(200, static_cast<int>(widest) + indent + 12);
   }
-  const int x1 = look.x >= 0 ? look.x : _NPIXEL_X / 2 - w / 2, y1 = look.x >= 0 ? look.y : _NPIXEL_Y / 2 - h / 2;
+  x1 = look.x >= 0 ? look.x : _NPIXEL_X / 2 - w / 2;
+  y1 = look.x >= 0 ? look.y : _NPIXEL_Y / 2 - h / 2;
+  w = std::max(w, g_overlay_reach[0] + 8 - x1);
+  h = std::max(h, g_overlay_reach[1] + 8 - y1);
+}
+
+// Whether a point lies in the message box that stands.
+bool Inside_Overlay(int x, int y) {
+  if (g_overlay.empty()) return false;
+  int x1, y1, w, h, size, pitch, indent;
+  Overlay_Box(x1, y1, w, h, size, pitch, indent);
+  return x >= x1 && x <= x1 + w && y >= y1 && y <= y1 + h;
+}
+
+void Overlay_Svg(std::string& svg) {
+  const Overlay_Look& look = g_overlay_look;
+  int x1, y1, w, h, size, pitch, indent;
+  Overlay_Box(x1, y1, w, h, size, pitch, indent);
   char group[120];
   snprintf(group, sizeof group, "<g class=\"message\" data-symbol=\"%d\" data-font=\"%d\">\n", look.symbol, look.font);
   svg += group;
@@ -556,7 +671,10 @@ void zw_snapshot() {
   // What was drawn while a sheet stood on top (its pictures) lies over that sheet.
   Items_Svg(svg, 0, false);
   zw_sheets_svg(svg, Items_Svg);
-  if (!g_overlay.empty()) Overlay_Svg(svg);
+  if (!g_overlay.empty()) {
+    Overlay_Svg(svg);
+    Items_Svg(svg, kOverlay_Pass, false);
+  }
   svg += "</svg>\n";
 
   FILE* file = fopen(path, "w");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ struct Element {
   std::string comment;    // button comment (code page 850)
   std::string connected;  // connected label (code page 850)
   int connected_colours[2] = {-1, -1};  // its palette slots when active and inactive (-1: black, grey)
+  std::string state_texts[2];
+  int x2 = 0, y2 = 0;  // a flat button's own far corner (placed as x, y); 0, 0: sized by the layer  // a logical button that shows a text for each state: off, on
   int width = 0;
   std::string format;
   double* value = nullptr;
@@ -114,6 +117,7 @@ struct Sheet {
   std::vector<Area> areas;
   bool active = false;
   bool shown = false;  // printed since it was last changed by the user
+  bool printed = false;  // printed at all since it was activated
   int drag_dx = 0, drag_dy = 0;  // how far the user has dragged it since it was defined
 };
 
@@ -434,6 +438,7 @@ bool Print_Button_Screen(const Sheet& sheet) {
 
 void Print_Sheet(Sheet& sheet) {
   sheet.shown = true;
+  sheet.printed = true;
   if (zw_quiet() || Print_Button_Screen(sheet)) return;
   std::string out = "=== " + (sheet.title.empty() ? std::string("Bildschirm") : Show(sheet.title)) + " ===\n";
   std::vector<bool> used(sheet.texts.size(), false);
@@ -755,6 +760,27 @@ Element* Button_With(Sheet& sheet, int id, const void* picture) {
   return hidden;
 }
 
+// The sheet's own OK or cancel button: the one with the library's picture, else a button whose
+// text or comment is one of the words such a button carries ("bestätigen", "abbrechen" ...).
+Element* Closing_Button(Sheet& sheet, bool ok) {
+  Element* button = Button_With(sheet, 0, ok ? &_SYMBOLIC_OK_RASTER : &_SYMBOLIC_BREAK_RASTER);
+  if (button != nullptr) return button;
+  static const char* const kOk[] = {"ok", "bestätigen", "übernehmen"};
+  static const char* const kCancel[] = {"abbruch", "abbrechen"};
+  Element* hidden = nullptr;
+  for (Element& e : sheet.elements) {
+    if (e.kind != K_BUTTON) continue;
+    const std::string key = zw_match_key(Label(sheet, e));
+    bool match = false;
+    for (const char* word : ok ? std::span<const char* const>(kOk) : std::span<const char* const>(kCancel))
+      match = match || key == zw_match_key(word);
+    if (!match) continue;
+    if (Shown(e)) return &e;
+    if (hidden == nullptr) hidden = &e;
+  }
+  return hidden;
+}
+
 // `ziehen <dx> <dy>`: the user drags the sheet by (dx, dy) pixels. The sheet and what is placed
 // on it in screen positions move along (relative positions follow its corner anyway).
 void Drag_Sheet(Sheet& sheet, const std::string& rest) {
@@ -769,6 +795,10 @@ void Drag_Sheet(Sheet& sheet, const std::string& rest) {
     if (inside(e.x, e.y)) {
       e.x += dx;
       e.y += dy;
+      if (e.x2 != 0 || e.y2 != 0) {
+        e.x2 += dx;
+        e.y2 += dy;
+      }
     }
   for (Free_Text& t : sheet.texts)
     if (inside(t.x, t.y)) {
@@ -821,10 +851,10 @@ bool Handle_Line(Sheet& sheet, const std::string& line, int* result) {
   Element* button = nullptr;
   bool is_press = false;
   if (word == "ok" && rest.empty()) {
-    button = Button_With(sheet, 0, &_SYMBOLIC_OK_RASTER);
+    button = Closing_Button(sheet, true);
     is_press = true;
   } else if (word == "abbruch" && rest.empty()) {
-    button = Button_With(sheet, 0, &_SYMBOLIC_BREAK_RASTER);
+    button = Closing_Button(sheet, false);
     is_press = true;
   } else if (word == "kopieren" && rest.empty()) {
     button = Button_With(sheet, 0, &zw_copy_button_raster);
@@ -965,10 +995,14 @@ int Add_Single_Button_to_PS_(int x, int y, int, int id, const char* text, const 
   return e->handle;
 }
 
-int Add_HTMLStyle_Button_to_PS_(int x1, int y1, int, int, int id, const char* text) {
+int Add_HTMLStyle_Button_to_PS_(int x1, int y1, int x2, int y2, int id, const char* text) {
   Element* e = Add(K_BUTTON, x1, y1, id);
   if (e == nullptr) return 0;
   e->text = text != nullptr ? text : "";
+  if (x2 > x1 && y2 > y1) {  // a flat button fills its rectangle
+    e->x2 = x2;
+    e->y2 = y2;
+  }
   return e->handle;
 }
 
@@ -1223,10 +1257,21 @@ int Add_Alternativ_Button_to_PS_(int x, int y, int id, int* variable, int value,
   return e->handle;
 }
 
-int Add_Logical_Button_to_PS_(int x, int y, int id, int* variable, const void*, const void*) {
+// The two looks of a logical button are the layer's pictures or, where the program hands texts
+// instead, the texts it shows when on and when off.
+int Add_Logical_Button_to_PS_(int x, int y, int id, int* variable, const void* on, const void* off) {
   Element* e = Add(K_LOGICAL, x, y, id);
   if (e == nullptr) return 0;
   e->variable = variable;
+  auto is_picture = [](const void* look) {
+    return look == nullptr || look == &_SYMBOLIC_YES_RASTER || look == &_SYMBOLIC_NO_RASTER ||
+           look == &_CHBOX_BUTTON_LAYOUT || look == &_RADIO_BUTTON_LAYOUT || look == &_SYMBOLIC_OK_RASTER ||
+           look == &_SYMBOLIC_BREAK_RASTER;
+  };
+  if (!is_picture(on) && !is_picture(off)) {
+    e->state_texts[1] = static_cast<const char*>(on);
+    e->state_texts[0] = static_cast<const char*>(off);
+  }
   return e->handle;
 }
 
@@ -1272,6 +1317,8 @@ void Draw_Funny_Text_to_PS_(int x, int y, const char* text, int, int) {
 }
 
 void Draw_Funny_Area_to_PS_(int, int x1, int y1, int x2, int y2, int) {
+  // a frame inside a message box that stands is drawn onto the box, not onto the sheet under it
+  if (zw_frame_onto_message(x1, y1, x2, y2, _MENUE_LIN_CI)) return;
   Sheet* sheet = Current();
   if (sheet != nullptr) sheet->areas.push_back({x1, y1, x2, y2, false});
 }
@@ -1286,8 +1333,10 @@ void Draw_Prop_Sheet_Box_(int x1, int y1, int x2, int y2) { Draw_Funny_Area_to_P
 void Activate_Prop_Sheet_(void) {
   Sheet* sheet = Current();
   if (sheet == nullptr) return;
+  // printed when it waits for input, with the values the program's opening pass gave it
   sheet->active = true;
-  Print_Sheet(*sheet);
+  sheet->shown = false;
+  sheet->printed = false;
   zw_open_stream_keys(true);
 }
 
@@ -1311,6 +1360,11 @@ int Edit_Prop_Sheet_(void) {
     sheet->shown = false;
     if (ends) return result;
   }
+}
+
+void zw_print_waiting_sheet() {
+  Sheet* sheet = Current();
+  if (sheet != nullptr && sheet->active && !sheet->printed) Print_Sheet(*sheet);
 }
 
 int Quick_Check_Prop_Sheet_(void) {
@@ -1346,6 +1400,10 @@ int Change_Activity_PS_(int handle, int state) {
 int Change_Position_PS_(int handle, int x, int y) {
   Element* e = Find(handle);
   if (e == nullptr) return 0;
+  if (e->x2 != 0 || e->y2 != 0) {  // a flat button keeps its size
+    e->x2 += x - e->x;
+    e->y2 += y - e->y;
+  }
   e->x = x;
   e->y = y;
   return handle;
@@ -1487,6 +1545,39 @@ bool Overlap(int a1, int a2, int b1, int b2) { return a1 < b2 && b1 < a2; }
 // The line of a text with its baseline at y.
 Box Text_Line(int x, int y) { return {x, y - 11, x, y + 3}; }
 
+// The lines of a text with line ends (code page 850), each without its blanks at the ends.
+std::vector<std::string> Text_Rows(const std::string& text) {
+  std::vector<std::string> rows;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find('\n', start);
+    std::string row = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const size_t a = row.find_first_not_of(' '), b = row.find_last_not_of(' ');
+    rows.push_back(a == std::string::npos ? "" : row.substr(a, b - a + 1));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return rows;
+}
+
+// What a button shows as text (code page 850, with line ends): its own text, a library
+// picture's name, else its comment (a picture of the maker's, which is not here).
+std::string Button_Caption(const Element& e) {
+  if (e.kind == K_HELP) return "?";
+  if (!e.text.empty()) return e.text;
+  const char* picture = Picture_Name(e.picture);
+  if (picture != nullptr) return picture;
+  return e.comment;
+}
+
+// The width of the widest line of a text (code page 850, with line ends) at a size.
+int Widest_Row(const std::string& text, int size) {
+  double widest = 0.0;
+  for (const std::string& row : Text_Rows(text))
+    widest = std::max(widest, zw_svg_markup_width(row, {"", size, false, nullptr}));
+  return static_cast<int>(std::ceil(widest));
+}
+
 // The size of a button's picture when it is one of the library's rasters (0 x 0 otherwise).
 void Picture_Size(const void* picture, int* w, int* h) {
   *w = *h = 0;
@@ -1510,8 +1601,10 @@ struct Sheet_Layout {
 // The right end a text or box starting at `from` on the row `row` may reach: before the next
 // text, element or vertical line on the row, inside the smallest frame around it and the sheet.
 // `self` is the element (or -1) whose own box does not count.
-int Right_Limit(const Sheet_Layout& l, const Box& from, int self, int self_text) {
+int Right_Limit(const Sheet_Layout& l, const Box& row, int self, int self_text) {
   int limit = l.sheet.x2 - kGap;
+  // what only touches the row at its top or bottom edge (a line above or below) stands beside it
+  const Box from = {row.x1, row.y1 + 2, row.x2, row.y2 - 2};
   auto before = [&](int x) {
     if (x > from.x1 + 1 && x - kGap < limit) limit = x - kGap;
   };
@@ -1591,81 +1684,266 @@ void zw_fit_into_sheet_frame(int x, int y, int* x2, int* y2) {
   *y2 = std::min(*y2, bottom);
 }
 
+// Where the elements, texts, lines and frames of a sheet stand on the screen, and how big each
+// element's box is: the one layout that the snapshot draws and that a window hit-tests on.
+static Sheet_Layout Layout_Of(const Sheet& sheet) {
+  const bool framed = sheet.frame != 0 || !sheet.title.empty();
+  // 1. where everything stands: texts, lines, frames and the elements' natural boxes
+  Sheet_Layout l;
+  l.sheet = framed ? Box{sheet.x1, sheet.y1, sheet.x2, sheet.y2} : Box{0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1};
+  for (const Free_Text& t : sheet.texts) {
+    int x, y;
+    Place(sheet, t.x, t.y, &x, &y);
+    // a text on a hidden page takes no room
+    l.texts.push_back(Listed(t) ? Text_Line(x, y) : Box{-kHidden_Text, -kHidden_Text, -kHidden_Text, -kHidden_Text});
+  }
+  for (const Area& a : sheet.areas) {
+    Box b;
+    Place(sheet, a.x1, a.y1, &b.x1, &b.y1);
+    Place(sheet, a.x2, a.y2, &b.x2, &b.y2);
+    if (b.x1 > b.x2) std::swap(b.x1, b.x2);
+    if (b.y1 > b.y2) std::swap(b.y1, b.y2);
+    if (!a.line) l.frames.push_back(b);
+    else if (b.x2 - b.x1 <= 2) l.lines.push_back(b);
+  }
+  for (const Element& e : sheet.elements) {
+    int x, y;
+    Place(sheet, e.x, e.y, &x, &y);
+    int w = 8 * (e.width > 0 ? e.width : 10) + 8, h = kFieldHeight;
+    switch (e.kind) {
+      case K_BUTTON:
+        Picture_Size(e.picture, &w, &h);
+        if (e.x2 > e.x && e.y2 > e.y) {  // a flat button: its own rectangle
+          w = e.x2 - e.x;
+          h = e.y2 - e.y;
+        } else if (w == 0 || !e.text.empty()) {  // a text button: as big as its lines
+          const int rows = static_cast<int>(Text_Rows(Button_Caption(e)).size());
+          w = std::max(Widest_Row(Button_Caption(e), kButtonTextSize) + 12, 24);
+          h = std::max(22, 10 * rows + 4);
+        }
+        break;
+      case K_HELP: w = h = 20; break;
+      case K_ALTERNATIVE: w = h = 14; break;
+      case K_LOGICAL:
+        w = h = 14;
+        if (!e.state_texts[0].empty() || !e.state_texts[1].empty()) {  // a button that shows its state
+          w = std::max(Widest_Row(e.state_texts[0], kButtonTextSize), Widest_Row(e.state_texts[1], kButtonTextSize)) + 12;
+          h = 22;
+        }
+        break;
+      case K_SYMBOLS:  // closed: one place
+        w = e.cell_width - 1;
+        h = e.cell_height - 1;
+        break;
+      case K_TABLE: {
+        w = e.count_width > 0 ? 8 * e.count_width + 8 : 0;
+        for (const Table_Column& c : e.table_columns)
+          if (c.activity != 0) w += 8 * c.width + 8;
+        h = 18 * std::max(std::min(e.visible_rows, e.max_rows), 1);
+        break;
+      }
+      default: w = kCharWidth * (e.width > 0 ? e.width : 10) + 8; break;
+    }
+    if (!Shown(e)) {  // not on the screen: its box stands in nobody's way
+      l.boxes.push_back({-30000, -30000, -30000, -30000});
+      continue;
+    }
+    l.boxes.push_back({x, y, x + w, y + h});
+  }
+  // 2. fields and text buttons end before what follows them
+  for (size_t k = 0; k < sheet.elements.size(); ++k) {
+    const Element& e = sheet.elements[k];
+    bool fitted = e.kind == K_FLOAT || e.kind == K_TEXT || e.kind == K_LIST ||
+                  (e.kind == K_BUTTON && !e.text.empty() && e.x2 == 0);
+    if (!fitted) continue;
+    Box& b = l.boxes[k];
+    b.x2 = std::max(std::min(b.x2, Right_Limit(l, b, static_cast<int>(k), -1)), b.x1 + kMinField);
+  }
+  // 3. a button that reaches into another button below it gives way: it ends above that one
+  // (one line high at the least); one that still overlaps ends before it on its row
+  auto is_button = [&](size_t k) {
+    const Kind kind = sheet.elements[k].kind;
+    return (kind == K_BUTTON || kind == K_HELP) && Shown(sheet.elements[k]);
+  };
+  for (size_t k = 0; k < sheet.elements.size(); ++k) {
+    if (!is_button(k)) continue;
+    Box& b = l.boxes[k];
+    for (size_t j = 0; j < sheet.elements.size(); ++j) {
+      const Box& o = l.boxes[j];
+      if (j == k || !is_button(j) || !Overlap(b.x1, b.x2 + 1, o.x1, o.x2 + 1) || !Overlap(b.y1, b.y2 + 1, o.y1, o.y2 + 1))
+        continue;
+      if (o.y1 > b.y1 && o.y1 - 1 - b.y1 >= 9) b.y2 = o.y1 - 1;
+      else if (o.x1 > b.x1 && o.x1 - 1 - b.x1 >= kMinField) b.x2 = o.x1 - 1;
+    }
+  }
+  // 4. nothing beyond the sheet's right and lower edge: a box that would run over ends there,
+  // or moves in when it is no wider than the room
+  for (size_t k = 0; k < sheet.elements.size(); ++k) {
+    if (!Shown(sheet.elements[k])) continue;
+    Box& b = l.boxes[k];
+    if (b.x2 > l.sheet.x2 - 1 && b.x1 < l.sheet.x2 - 1) b.x2 = std::max(l.sheet.x2 - 1, b.x1 + kMinField);
+    if (b.y2 > l.sheet.y2 - 1 && b.y1 < l.sheet.y2 - 1) b.y2 = std::max(l.sheet.y2 - 1, b.y1 + 9);
+  }
+  return l;
+}
+
+bool zw_shown_sheet(ZW_Sheet_Boxes& out) {
+  out = ZW_Sheet_Boxes{};
+  for (auto it = g_sheets.rbegin(); it != g_sheets.rend(); ++it) {
+    if (!it->active) continue;
+    const Sheet_Layout l = Layout_Of(*it);
+    out.handle = it->handle;
+    out.sheet = {l.sheet.x1, l.sheet.y1, l.sheet.x2, l.sheet.y2};
+    for (size_t k = 0; k < it->elements.size(); ++k) {
+      const Element& e = it->elements[k];
+      if (!Shown(e)) continue;
+      const Box& b = l.boxes[k];
+      out.elements.push_back({e.handle, static_cast<int>(e.kind), e.id, e.activity, {b.x1, b.y1, b.x2, b.y2}});
+    }
+    return true;
+  }
+  return false;
+}
+
+// A caption's words set into lines of at most `room` pixels at `size` (a line set up to
+// kButton_Tightest tighter still counts as fitting); the caption's own line ends are kept.
+// Empty when a word alone does not fit.
+constexpr double kButton_Tightest = 0.85;
+std::vector<std::string> Wrapped_Rows(const std::string& caption, int room, int size) {
+  std::vector<std::string> rows;
+  auto fits = [&](const std::string& text) {
+    return zw_svg_markup_width(text, {"", size, false, nullptr}) * kButton_Tightest <= room;
+  };
+  for (const std::string& own : Text_Rows(caption)) {
+    if (fits(own)) {
+      rows.push_back(own);
+      continue;
+    }
+    std::string line;
+    size_t start = 0;
+    while (start <= own.size()) {
+      size_t end = own.find(' ', start);
+      if (end == std::string::npos) end = own.size();
+      const std::string word = own.substr(start, end - start);
+      start = end + 1;
+      if (word.empty()) continue;
+      if (!fits(word)) {  // a word too long for a line: broken with a hyphen where it fits
+        std::string rest = word;
+        if (!line.empty()) rows.push_back(line);
+        line.clear();
+        while (!fits(rest)) {
+          size_t cut = 0;
+          for (size_t k = 3; k + 3 <= rest.size(); ++k)
+            if ((static_cast<unsigned char>(rest[k]) & 0xC0) != 0x80 && fits(rest.substr(0, k) + "-")) cut = k;
+          if (cut == 0) return {};
+          // a joint after an "s" of a compound word reads better, where one is near
+          for (size_t k = cut; k + 2 >= cut && k >= 3; --k)
+            if (rest[k - 1] == 's' && rest[k] != 's') {
+              cut = k;
+              break;
+            }
+          rows.push_back(rest.substr(0, cut) + "-");
+          rest = rest.substr(cut);
+        }
+        line = rest;
+        continue;
+      }
+      if (!line.empty() && fits(line + " " + word)) line += " " + word;
+      else {
+        if (!line.empty()) rows.push_back(line);
+        line = word;
+      }
+    }
+    if (!line.empty()) rows.push_back(line);
+  }
+  return rows;
+}
+
+// A button's caption in its box: its lines centred, broken at blanks where a line is too wide,
+// as large as the box allows and at least kZW_Smallest_Label, never shortened. A caption that
+// cannot be set whole so (the long comment of a small picture button whose picture is not
+// here) gives way to the button's number, the one the screen text and the stream name it by;
+// the comment stays the button's tooltip.
+static void Button_Caption_Svg(std::string& svg, const Box& b, const std::string& caption, const char* fill,
+                               int number) {
+  const int w = b.x2 - b.x1, h = b.y2 - b.y1;
+  int room = std::max(w - 6, 8);
+  std::vector<std::string> rows;
+  int size = kButtonTextSize;
+  for (; size >= kZW_Smallest_Label; --size) {
+    rows = Wrapped_Rows(caption, room, size);
+    const int n = static_cast<int>(rows.size());
+    if (!rows.empty() && (n == 1 || n * size + (n - 1) <= h - 2)) break;
+    rows.clear();
+  }
+  if (rows.empty()) {
+    if (number > 0) {
+      std::string tip;
+      for (char c : Show(One_Line(caption))) tip += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+      svg += "<title>" + tip + "</title>\n";
+      rows = {std::to_string(number)};
+      size = kButtonTextSize;
+      room = std::max(w - 2, 8);  // a number may take the whole face
+      while (size > kZW_Smallest_Label && zw_svg_markup_width(rows[0], {"", size, false, nullptr}) > room) --size;
+    } else {  // a text button too small for its lines: one line, tight at the smallest size
+      std::string joined;
+      for (const std::string& row : Text_Rows(caption)) joined += (joined.empty() ? "" : " ") + row;
+      rows = {joined};
+      size = kZW_Smallest_Label;
+    }
+  }
+  const int n = static_cast<int>(rows.size());
+  const int step = n > 1 ? std::min(size + 2, (h - 2) / n) : size;
+  // the first baseline so that the block of lines stands in the middle
+  int baseline = (b.y1 + b.y2) / 2 - (n - 1) * step / 2 + size * 2 / 5;
+  for (const std::string& row : rows) {
+    const int natural = static_cast<int>(zw_svg_markup_width(row, {fill, size, false, nullptr}));
+    const int tx = std::max(b.x1 + (w - room) / 2, (b.x1 + b.x2 - std::min(natural, room)) / 2);
+    zw_svg_markup_text(svg, tx, baseline, row, {fill, size, false, "button", size}, room);
+    baseline += step;
+  }
+}
+
+void zw_keep_clear_of_elements(int handle, int x1, int y1, int* x2, int* y2) {
+  for (const Sheet& sheet : g_sheets) {
+    if (sheet.handle != handle || !sheet.active || handle == 0) continue;
+    const Sheet_Layout l = Layout_Of(sheet);
+    for (size_t k = 0; k < sheet.elements.size(); ++k) {
+      const Box& b = l.boxes[k];
+      if (!Shown(sheet.elements[k]) || !Overlap(x1, *x2, b.x1, b.x2) || !Overlap(y1, *y2, b.y1, b.y2)) continue;
+      // the cut that keeps more of the box
+      const int below = b.y1 - kGap, beside = b.x1 - kGap;
+      const long keep_below = below > y1 + 16 ? static_cast<long>(below - y1) * (*x2 - x1) : -1;
+      const long keep_beside = beside > x1 + 16 ? static_cast<long>(beside - x1) * (*y2 - y1) : -1;
+      if (keep_below < 0 && keep_beside < 0) continue;  // it starts on the element: leave it
+      if (keep_below >= keep_beside) *y2 = below;
+      else *x2 = beside;
+    }
+  }
+}
+
 void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, bool shown)) {
   for (Sheet& sheet : g_sheets) {
     if (!sheet.active) continue;
     auto place = [&](int x, int y, int* px, int* py) { Place(sheet, x, y, px, py); };
     std::string menu = zw_colour(_MENUE_CI), line = zw_colour(_MENUE_LIN_CI), grey = zw_colour(_DGREY_CI);
-    const char* kGrey = grey.c_str();
     const bool framed = sheet.frame != 0 || !sheet.title.empty();
 
-    // 1. where everything stands: texts, lines, frames and the elements' natural boxes
-    Sheet_Layout l;
-    l.sheet = framed ? Box{sheet.x1, sheet.y1, sheet.x2, sheet.y2} : Box{0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1};
-    for (const Free_Text& t : sheet.texts) {
-      int x, y;
-      place(t.x, t.y, &x, &y);
-      // a text on a hidden page takes no room
-      l.texts.push_back(Listed(t) ? Text_Line(x, y) : Box{-kHidden_Text, -kHidden_Text, -kHidden_Text, -kHidden_Text});
-    }
-    for (const Area& a : sheet.areas) {
-      Box b;
-      place(a.x1, a.y1, &b.x1, &b.y1);
-      place(a.x2, a.y2, &b.x2, &b.y2);
-      if (b.x1 > b.x2) std::swap(b.x1, b.x2);
-      if (b.y1 > b.y2) std::swap(b.y1, b.y2);
-      if (!a.line) l.frames.push_back(b);
-      else if (b.x2 - b.x1 <= 2) l.lines.push_back(b);
-    }
-    for (Element& e : sheet.elements) {
-      int x, y;
-      place(e.x, e.y, &x, &y);
-      int w = 8 * (e.width > 0 ? e.width : 10) + 8, h = kFieldHeight;
-      switch (e.kind) {
-        case K_BUTTON:
-          Picture_Size(e.picture, &w, &h);
-          if (w == 0 || !e.text.empty()) {
-            w = std::max(static_cast<int>(zw_svg_text_width(Label(sheet, e), kButtonTextSize)) + 12, 24);
-            h = 22;
-          }
-          break;
-        case K_HELP: w = h = 20; break;
-        case K_ALTERNATIVE:
-        case K_LOGICAL: w = h = 14; break;
-        case K_SYMBOLS:  // closed: one place
-          w = e.cell_width - 1;
-          h = e.cell_height - 1;
-          break;
-        case K_TABLE: {
-          w = e.count_width > 0 ? 8 * e.count_width + 8 : 0;
-          for (const Table_Column& c : e.table_columns)
-            if (c.activity != 0) w += 8 * c.width + 8;
-          h = 18 * std::max(std::min(e.visible_rows, e.max_rows), 1);
-          break;
-        }
-        default: w = kCharWidth * (e.width > 0 ? e.width : 10) + 8; break;
-      }
-      if (!Shown(e)) {  // not on the screen: its box stands in nobody's way
-        l.boxes.push_back({-30000, -30000, -30000, -30000});
-        continue;
-      }
-      l.boxes.push_back({x, y, x + w, y + h});
-    }
-    // 2. fields and text buttons end before what follows them
-    for (size_t k = 0; k < sheet.elements.size(); ++k) {
-      const Element& e = sheet.elements[k];
-      bool fitted = e.kind == K_FLOAT || e.kind == K_TEXT || e.kind == K_LIST || (e.kind == K_BUTTON && !e.text.empty());
-      if (!fitted) continue;
-      Box& b = l.boxes[k];
-      b.x2 = std::max(std::min(b.x2, Right_Limit(l, b, static_cast<int>(k), -1)), b.x1 + kMinField);
-    }
+    const Sheet_Layout l = Layout_Of(sheet);
     // 3. which texts name inactive elements only: they are drawn grey
     std::vector<int> active_users(sheet.texts.size(), 0), inactive_users(sheet.texts.size(), 0);
+    // and which name only fields that are switched off: they are not drawn (the label of a
+    // field on its row and its unit; a heading above serves others as well)
+    std::vector<int> off_users(sheet.texts.size(), 0);
     for (const Element& e : sheet.elements) {
-      if (e.kind == K_BUTTON || e.kind == K_HELP || !Shown(e)) continue;
+      if (e.kind == K_BUTTON || e.kind == K_HELP || !Listed(e)) continue;
       const bool looks_active = e.activity == 1 || e.activity == -2;  // shown, not editable: drawn as active
-      for (int t : {e.connected.empty() ? Label_Text_Index(sheet, e) : -1, e.kind == K_FLOAT ? Unit_Text_Index(sheet, e) : -1})
-        if (t >= 0) ++(looks_active ? active_users : inactive_users)[static_cast<size_t>(t)];
+      for (int t : {e.connected.empty() ? Label_Text_Index(sheet, e) : -1, e.kind == K_FLOAT ? Unit_Text_Index(sheet, e) : -1}) {
+        if (t < 0) continue;
+        if (Shown(e)) ++(looks_active ? active_users : inactive_users)[static_cast<size_t>(t)];
+        else if ((e.kind == K_FLOAT || e.kind == K_TEXT || e.kind == K_LIST) && sheet.texts[t].y - e.y >= -6)
+          ++off_users[static_cast<size_t>(t)];
+      }
     }
 
     // 4. the sheet, its frames and lines, texts and elements
@@ -1695,10 +1973,19 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
     zw_register_svg(svg, sheet.handle, place);
     zw_display_svg(svg, sheet.handle);
     if (onto != nullptr) onto(svg, sheet.handle, false);
+    // a text's colour reads on what lies under it: the sheet, or what the program drew there
+    auto under = [&](int x, int y) {
+      const std::string drawn = zw_colour_under(sheet.handle, x, y);
+      return drawn.empty() ? menu : drawn;
+    };
     for (size_t i = 0; i < sheet.texts.size(); ++i) {
       if (!Listed(sheet.texts[i])) continue;
+      if (off_users[i] > 0 && active_users[i] == 0 && inactive_users[i] == 0) continue;
       const Box& at = l.texts[i];
-      const char* fill = inactive_users[i] > 0 && active_users[i] == 0 ? kGrey : "#000000";
+      const bool greyed = inactive_users[i] > 0 && active_users[i] == 0;
+      const std::string colour =
+          zw_readable_colour(greyed ? grey : std::string("#000000"), under(at.x1 + 2, at.y2 - 6), greyed);
+      const char* fill = colour.c_str();
       const int limit = Right_Limit(l, at, -1, static_cast<int>(i));
       // a text of several lines: one below the other
       const std::string& text = sheet.texts[i].text;
@@ -1707,7 +1994,7 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         zw_svg_markup_text(svg, at.x1, at.y2 - 3 + 14 * row, std::string_view(text).substr(start, end - start),
-                           {fill, kTextSize, false, "label"}, std::max(limit - at.x1, kMinField));
+                           {fill, kTextSize, false, "label", kZW_Smallest_Label}, std::max(limit - at.x1, kMinField));
         start = end + 1;
       }
     }
@@ -1717,36 +2004,62 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
       const Box& b = l.boxes[k];
       const int x = b.x1, y = b.y1;
       const bool looks_active = e.activity == 1 || e.activity == -2;
-      const char* text_colour = looks_active ? "#000000" : kGrey;
+      const std::string ground = under(b.x1 + 2, b.y1 + 2);
+      const std::string readable = zw_readable_colour(looks_active ? std::string("#000000") : grey,
+                                                      e.kind == K_ALTERNATIVE || e.kind == K_LOGICAL ? ground
+                                                      : e.kind == K_BUTTON || e.kind == K_HELP ? zw_colour(_BUTTON_CI)
+                                                                                            : zw_colour(_EDIT_BG_CI),
+                                                      !looks_active);
+      const char* text_colour = readable.c_str();
       char field[64];
-      snprintf(group, sizeof group, "<g class=\"element\" data-handle=\"%d\" data-active=\"%d\" data-box=\"%d %d %d %d\">\n",
-               e.handle, e.activity == 1 ? 1 : 0, b.x1, b.y1, b.x2, b.y2);
+      static const char* const kKind_Names[] = {"button", "number", "list", "radio", "switch",
+                                                "name", "help", "symbols", "table"};
+      snprintf(group, sizeof group,
+               "<g class=\"element\" data-handle=\"%d\" data-active=\"%d\" data-box=\"%d %d %d %d\" data-kind=\"%s\">\n",
+               e.handle, e.activity == 1 ? 1 : 0, b.x1, b.y1, b.x2, b.y2, kKind_Names[e.kind]);
       svg += group;
       switch (e.kind) {
         case K_BUTTON:
         case K_HELP: {
           zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_BUTTON_CI).c_str(), line.c_str());
-          // a library picture shows what it is; other pictures their button's comment
-          const char* picture = e.text.empty() ? Picture_Name(e.picture) : nullptr;
-          std::string label = e.kind == K_HELP ? std::string("?") : picture != nullptr ? picture : Label(sheet, e);
-          int w = zw_svg_text_width(label, kButtonTextSize);
-          int tx = std::max(b.x1 + 3, (b.x1 + b.x2 - w) / 2);
-          zw_svg_runs(svg, tx, (b.y1 + b.y2) / 2 + 4, {{label, 0}}, {text_colour, kButtonTextSize, false, "button"},
-                      b.x2 - b.x1 - 6);
+          // a library picture shows what it is; other pictures their button's comment, whole:
+          // on its lines, smaller in a small box
+          Button_Caption_Svg(svg, b, Button_Caption(e), text_colour, e.text.empty() ? e.id : 0);
           break;
         }
         case K_ALTERNATIVE:
         case K_LOGICAL: {
-          zw_svg_rect(svg, x, y, x + 14, y + 14, "#ffffff", line.c_str());
-          if (e.variable != nullptr &&
-              (e.kind == K_LOGICAL ? *e.variable != 0 : *e.variable == e.alternative_value))
-            zw_svg_text(svg, x + 2, y + 12, "x", text_colour);
+          const bool on = e.variable != nullptr &&
+                          (e.kind == K_LOGICAL ? *e.variable != 0 : *e.variable == e.alternative_value);
+          if (e.kind == K_LOGICAL && (!e.state_texts[0].empty() || !e.state_texts[1].empty())) {
+            zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(on ? _EDIT_BG_CI : _BUTTON_CI).c_str(), line.c_str());
+            Button_Caption_Svg(svg, b, e.state_texts[on ? 1 : 0], text_colour, 0);
+          } else {
+            zw_svg_rect(svg, x, y, x + 14, y + 14, "#ffffff", line.c_str());
+            if (on) zw_svg_text(svg, x + 2, y + 12, "x", text_colour);
+          }
           if (!e.connected.empty()) {
-            int slot = e.connected_colours[looks_active ? 0 : 1];
-            std::string fill = slot >= 0 ? zw_colour(slot) : text_colour;
-            Box at = Text_Line(x + 20, y + 12);
-            zw_svg_markup_text(svg, at.x1, y + 12, e.connected, {fill.c_str(), kTextSize, false, "label"},
-                               std::max(Right_Limit(l, at, static_cast<int>(k), -1) - at.x1, kMinField));
+            // the program's colour where it reads on the ground, else a readable one of its kind
+            const int slot = e.connected_colours[looks_active ? 0 : 1];
+            const std::string fill =
+                zw_readable_colour(slot >= 0 ? zw_colour(slot) : text_colour, ground, !looks_active);
+            int row_y = y + 12;
+            // a text of the sheet that stands where the label begins: the label continues below it
+            for (bool moved = true; moved;) {
+              moved = false;
+              for (size_t t = 0; t < sheet.texts.size(); ++t)
+                if (Listed(sheet.texts[t]) && std::abs(l.texts[t].x1 - (b.x2 + 6)) <= 6 &&
+                    std::abs(l.texts[t].y2 - 3 - row_y) <= 8) {
+                  row_y = l.texts[t].y2 - 3 + 14;
+                  moved = true;
+                }
+            }
+            for (const std::string& row : Text_Rows(e.connected)) {
+              Box at = Text_Line(b.x2 + 6, row_y);
+              zw_svg_markup_text(svg, at.x1, row_y, row, {fill.c_str(), kTextSize, false, "label", kZW_Smallest_Label},
+                                 std::max(Right_Limit(l, at, static_cast<int>(k), -1) - at.x1, kMinField));
+              row_y += 14;
+            }
           }
           break;
         }

@@ -56,8 +56,33 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
 // Handle of the sheet defined last (0 when none) and whether a sheet is shown (activated).
 int zw_top_sheet();
 bool zw_sheet_shown(int sheet);
+// The sheet on top, activated and not printed since: its screen text is printed now, as the
+// program waits for input with it (a sheet is shown once, with the values it waits with).
+void zw_print_waiting_sheet();
 // What a sheet shows has changed: its screen text is printed again before the next input.
 void zw_sheet_changed(int sheet);
+// The boxes of the sheet shown on top, as its snapshot draws them (in screen pixels): the sheet's
+// own rectangle and one box per element on the screen, in the order defined. `kind` is the
+// element's kind in the layer (button 0, number 1, list 2, radio 3, switch 4, name 5, help 6,
+// symbols 7, table 8), `activity` its code (1 editable, -1 greyed, -2 shown only). False, and
+// nothing filled, when no sheet is shown. Drawing and a window's hit testing both use it.
+struct ZW_Box {
+  int x1, y1, x2, y2;
+};
+struct ZW_Element_Box {
+  int handle, kind, id, activity;
+  ZW_Box box;
+};
+struct ZW_Sheet_Boxes {
+  int handle = 0;
+  ZW_Box sheet{0, 0, 0, 0};
+  std::vector<ZW_Element_Box> elements;
+};
+bool zw_shown_sheet(ZW_Sheet_Boxes& out);
+// Shrinks the far corner (*x2, *y2) of a box placed at (x1, y1) on a shown sheet so that no
+// element of that sheet lies inside it: it ends above an element below its corner, or left of
+// one beside it. Sheet 0 or one not shown: unchanged.
+void zw_keep_clear_of_elements(int sheet, int x1, int y1, int* x2, int* y2);
 // Shrinks the far corner (*x2, *y2) of a picture placed at (x, y) so that the picture stays
 // inside the smallest frame of the top sheet that holds (x, y), with the margin it has there.
 void zw_fit_into_sheet_frame(int x, int y, int* x2, int* y2);
@@ -81,10 +106,15 @@ struct ZW_Svg_Look {
   int size;
   bool bold;
   const char* css_class;
+  // A text that must stay whole (a label): the smallest size it may be set in, and beyond that
+  // it is set tighter, never shortened. 0: at most three quarters smaller, then shortened.
+  int smallest = 0;
 };
+// The smallest size a label is set in to fit its room (pixels): still read at a glance.
+constexpr int kZW_Smallest_Label = 8;
 // Draws styled runs with the left end of their baseline at (x, y). A text wider than max_width
-// (0: no limit) is set smaller (down to three quarters), then tighter, and when that is not
-// enough shortened with an ellipsis. Sub- and superscripts are spans shifted off the baseline.
+// (0: no limit) is set smaller (down to three quarters, or to look.smallest), then tighter, and
+// when that is not enough shortened with an ellipsis (a text with look.smallest: squeezed). Sub- and superscripts are spans shifted off the baseline.
 // Returns the width drawn.
 int zw_svg_runs(std::string& svg, int x, int y, std::vector<ZW_OLI_Run> runs, const ZW_Svg_Look& look,
                 int max_width);
@@ -102,8 +132,21 @@ void zw_svg_fixed_pitch_runs(std::string& svg, int x, int y, const std::vector<Z
                              const ZW_Svg_Look& look);
 // A round tick step of a scale (1, 2 or 5 times a power of ten) not below `raw` (> 0).
 double zw_round_step(double raw);
+// The colour of the last filled rectangle drawn onto the sheet before it was shown that covers
+// the screen point (x, y), as "#rrggbb"; empty when none does (the sheet's own colour shows).
+std::string zw_colour_under(int sheet, int x, int y);
+// A text colour that reads on `under` ("#rrggbb" both): `fill` itself when it stands out enough
+// from it, else a colour of the same kind that does (a grey stays a grey, lighter or darker).
+// The contrast of two colours ("#rrggbb"), from 1 (the same brightness) to 21 (black on white).
+double zw_contrast(const std::string& a, const std::string& b);
+constexpr double kZW_Text_Contrast = 4.0;    // what an active text keeps against its ground
+constexpr double kZW_Greyed_Contrast = 2.5;  // what a greyed one keeps
+std::string zw_readable_colour(const std::string& fill, const std::string& under, bool greyed);
 // A message box shown in the snapshots while the layer waits for its answer.
 void zw_set_message_overlay(const std::vector<std::string>& utf8_lines);
+// A frame drawn into the message box that stands (all of it inside the box) becomes part of the
+// box and goes with it; false (nothing drawn) when no box stands there.
+bool zw_frame_onto_message(int x1, int y1, int x2, int y2, int colour);
 // Where the box of the overlay stands (x < 0: in the middle of the screen), its symbol (0 none)
 // and font (2 the small one).
 void zw_set_message_look(int x, int y, int symbol, int font);

@@ -161,9 +161,10 @@ int Edit_Geometry_6(Nachweis_Record_6* record) {
   sheet.column_button = Add_Single_Button_to_PS_(x1 + 263, y1 + 53, 1, kEventColumnProfile, nullptr,
                                                  &_SYMBOLIC_MORE_RASTER, 0);
   Set_Comment_to_Button_PS_(sheet.column_button, "Stützenprofil wählen");
-  Draw_Funny_Text_to_PS_(x1 + 78, y1 + 99, "BEACHTE:", 0, 2);
-  Draw_Funny_Text_to_PS_(x1 + 78, y1 + 109, "Gilt nur für", 0, 2);
-  Draw_Funny_Text_to_PS_(x1 + 78, y1 + 119, "I,H-Profile!", 0, 2);
+  // the note right of the welded column's radio and its label
+  Draw_Funny_Text_to_PS_(x1 + 104, y1 + 99, "BEACHTE:", 0, 2);
+  Draw_Funny_Text_to_PS_(x1 + 104, y1 + 109, "Gilt nur für", 0, 2);
+  Draw_Funny_Text_to_PS_(x1 + 104, y1 + 119, "I,H-Profile!", 0, 2);
   static const char* const kPlateLabels[kPlateCount] = {kLabel_b_1, kLabel_t_1, kLabel_b_3, kLabel_t_3};
   static const char* const kPlateFormats[kPlateCount] = {"%6.0f", "%6.1f", "%6.0f", "%6.1f"};
   for (int k = 0; k < kPlateCount; ++k) {

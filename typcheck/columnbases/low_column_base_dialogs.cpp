@@ -171,9 +171,10 @@ int Edit_Geometry_4(Nachweis_Record_4* record) {
   sheet.manager_button = Add_Single_Button_to_PS_(x1 + 257, y1 + 53, 1, kEventManager, nullptr,
                                                   &_SYMBOLIC_MORE_RASTER, 0);
   Add_Aligned_Connected_Text_to_Button_of_PS_(sheet.manager_button, "Profilmanager", _BLACK_CI, _DGREY_CI);
-  Draw_Funny_Text_to_PS_(x1 + 75, y1 + 96, "I,H,D,S,W,", 0, 2);
-  Draw_Funny_Text_to_PS_(x1 + 75, y1 + 106, "MSH-Profile", 0, 2);
-  Draw_Funny_Text_to_PS_(x1 + 75, y1 + 116, "u. Rundrohre", 0, 2);
+  // the families of the rolled sections, right of the welded section's radio and its label
+  Draw_Funny_Text_to_PS_(x1 + 98, y1 + 96, "I,H,D,S,W,", 0, 2);
+  Draw_Funny_Text_to_PS_(x1 + 98, y1 + 106, "MSH-Profile", 0, 2);
+  Draw_Funny_Text_to_PS_(x1 + 98, y1 + 116, "u. Rundrohre", 0, 2);
   for (int k = 0; k < 4; ++k) {
     const int y = 130 + 25 * k;
     sheet.section_field[k] = Add_Float_to_PS_(x1 + 46, y1 + y, 6, "%6.1f", 1, 0, &sheet.section[k]);

@@ -123,8 +123,9 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
                                             "L-Querschnitt", "Rohr",          "Rechteckrohr",
                                             "PROFIL"};
   for (int k = 0; k < 7; ++k) {
-    const int x = k < 6 ? x1 + 16 + 38 * k : x1 + 16;
-    const int y = k < 6 ? y1 + 210 : y1 + 270;
+    // the six typified ones in two rows of three, each with room for its name
+    const int x = k < 6 ? x1 + 16 + 92 * (k % 3) : x1 + 16;
+    const int y = k < 6 ? y1 + 210 + 24 * (k / 3) : y1 + 270;
     const int button = Add_Alternativ_Button_to_PS_(x, y, kEventTypeFirst + kTypeButtons[k],
                                                     &sheet.type, kTypeButtons[k],
                                                     &_RADIO_BUTTON_LAYOUT);

@@ -214,9 +214,9 @@ int Edit_Geometry_9(Nachweis_Record_9* record) {
   const struct {
     int x, event, type;
     const char* name;
-  } choices[3] = {{16, kEventProfile, kSectionRolled, "PROFIL"},
-                  {110, kEventChannel, kSectionWeldedChannel, "U-Querschnitt"},
-                  {160, kEventWeldedI, kSectionWeldedI, "I-Querschnitt"}};
+  } choices[3] = {{16, kEventProfile, kSectionRolled, "PROFIL"},  // each with room for its name
+                  {100, kEventChannel, kSectionWeldedChannel, "U-Querschnitt"},
+                  {200, kEventWeldedI, kSectionWeldedI, "I-Querschnitt"}};
   for (const auto& choice : choices) {
     const int button = Add_Alternativ_Button_to_PS_(x1 + choice.x, y1 + 210, choice.event,
                                                     &sheet.type, choice.type, &_RADIO_BUTTON_LAYOUT);

@@ -235,11 +235,12 @@ int Edit_Geometry_8(Nachweis_Record_8* record) {
   const int nz_field = Add_Float_to_PS_(x1 + 240, y1 + 146, 2, "%2.0f", 1, kEventSupports, &n_z);
   Add_Aligned_Connected_Text_to_Button_of_PS_(nz_field, "Zwischenstützungen nz", _BLACK_CI, _DGREY_CI);
 
-  // section buttons: the rolled profile over its name, the five typified sections in a row
+  // section buttons: the rolled profile over its name, the five typified sections in two rows
+  // of three and two, each with room for its name
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 190, "TYPISIERTE QUERSCHNITTE", 0, 2);
   for (int k = 0; k < 6; ++k) {
-    const int x = k == 0 ? x1 + 16 : x1 + 16 + 38 * (k - 1);
-    const int y = k == 0 ? y1 + 262 : y1 + 200;
+    const int x = k == 0 ? x1 + 16 : x1 + 16 + 92 * ((k - 1) % 3);
+    const int y = k == 0 ? y1 + 262 : y1 + 200 + 24 * ((k - 1) / 3);
     const int button = Add_Alternativ_Button_to_PS_(x, y, kSectionButtons[k].event, &sheet.type,
                                                     kSectionButtons[k].type, &_RADIO_BUTTON_LAYOUT);
     Add_Aligned_Connected_Text_to_Button_of_PS_(button, kSectionButtons[k].name, _BLACK_CI, _DGREY_CI);

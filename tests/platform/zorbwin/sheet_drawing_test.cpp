@@ -95,11 +95,22 @@ TEST_F(Sheet_Drawing, FieldEndsBeforeItsUnitAndInactiveTextsAreGrey) {
   Activate_Prop_Sheet_();
   std::string svg = Snapshot();
   _DGREY_CI = kept;
-  // the field's box stops 3 pixels before "mm", which is grey with the field
+  // the field's box stops 3 pixels before "mm", which is grey with the field: its label, its
+  // unit and the switch's text in one grey, which (the program's 175 being too light for the
+  // sheet) is one that reads on the sheet
   EXPECT_NE(svg.find("<rect x=\"140\" y=\"130\" width=\"38\" height=\"19\""), std::string::npos) << svg;
-  EXPECT_NE(svg.find("fill=\"#afafaf\" xml:space=\"preserve\">mm</text>"), std::string::npos) << svg;
-  EXPECT_NE(svg.find("fill=\"#afafaf\" xml:space=\"preserve\">b<tspan"), std::string::npos) << svg;
-  EXPECT_NE(svg.find("fill=\"#afafaf\" xml:space=\"preserve\">Beulsteife</text>"), std::string::npos) << svg;
+  const std::string menu = zw_colour(_MENUE_CI);
+  std::string greyed;
+  for (const char* text : {">mm</text>", ">b<tspan", ">Beulsteife</text>"}) {
+    const size_t at = svg.find(std::string("xml:space=\"preserve\"") + text);
+    ASSERT_NE(at, std::string::npos) << text << svg;
+    const size_t fill = svg.rfind("fill=\"", at);
+    const std::string colour = svg.substr(fill + 6, 7);
+    if (greyed.empty()) greyed = colour;
+    EXPECT_EQ(colour, greyed) << text;
+  }
+  EXPECT_NE(greyed, "#000000");
+  EXPECT_GE(zw_contrast(greyed, menu), kZW_Greyed_Contrast) << greyed << " on " << menu;
   // the name bare, in black while its field is active
   EXPECT_NE(svg.find("class=\"name\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\" font-weight=\"normal\" "
                      "fill=\"#000000\" xml:space=\"preserve\">HE300B</text>"),
@@ -124,12 +135,16 @@ TEST_F(Sheet_Drawing, FieldValueIsDrawnInTheColourTheProgramSetForIt) {
   Activate_Prop_Sheet_();
   std::string svg = Snapshot();
   _DGREY_CI = kept;
-  // the value of each field with its colour: black, the set colour, grey while inactive
+  // the value of each field with its colour: black, the set colour, grey while inactive (a grey
+  // that reads on the field: the program's 175 does not on the field's own grey)
+  const std::string field_grey = zw_readable_colour("#afafaf", zw_colour(_EDIT_BG_CI), true);
+  EXPECT_GE(zw_contrast(field_grey, zw_colour(_EDIT_BG_CI)), kZW_Greyed_Contrast);
+  EXPECT_NE(field_grey, "#000000");
   struct Case {
     int handle;
     const char* value;
     const char* fill;
-  } const cases[] = {{plain, "12", "#000000"}, {coloured, "15", "#c80000"}, {inactive, "18", "#afafaf"}};
+  } const cases[] = {{plain, "12", "#000000"}, {coloured, "15", "#c80000"}, {inactive, "18", field_grey.c_str()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     size_t at = svg.find("data-handle=\"" + std::to_string(c.handle) + "\"");
