@@ -168,7 +168,7 @@ void Warn_Missing_List_Entries(const Program_Names& names, const std::set<std::s
   }
   if (total == 0) return;
   fprintf(stderr,
-          "%s: warning: %d entries of the programs' selection lists are not in the database; "
+          "%s: note: %d entries of the programs' selection lists are not in the database; "
           "the programs report them as not known:\n",
           kProgram, total);
   for (const std::string& line : lines) fprintf(stderr, "%s\n", line.c_str());
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
     if (stored.count(name) != 0) continue;
     if (!Has_Family(stored, name)) {
       fprintf(stderr,
-              "%s: warning: the default section %s is not available: the tables hold no "
+              "%s: note: the default section %s is not available: the tables hold no "
               "section of its family\n",
               kProgram, name.c_str());
       continue;

@@ -201,11 +201,7 @@ void Start_Column_Base_Program(int argument_count, char* arguments[]) {
   Init_Help_Viewer_41();
 
   // 13.-14. position text (a missing file leaves it empty), close request, window title
-  Read_Position_Text(g_frame.component_id);
-  HVRSetCloseFct_(Confirm_Close_Request_41);
-  char title[80];
-  snprintf(title, sizeof title, " Position %s:%s", Position_Number(), Position_Text_Part());
-  HVRSetFrameTitle_(title);
+  Set_Position_Title(Confirm_Close_Request_41);
 
   // 15. the program shows no box of its own for a section of more than 50 lines
   Set_File_Prefix(g_frame.component_id);

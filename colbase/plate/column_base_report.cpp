@@ -315,7 +315,7 @@ double Write_Sketches(FILE* oli, const Column_Base_Record* record, const Foundat
 }  // namespace
 
 void Plate_Result_Name(char name[260], int k) {
-  char suffix[8];
+  char suffix[sizeof "f.-2147483648"];  // room for any int, though k is a small combination number
   snprintf(suffix, sizeof suffix, "f.%3.3d", k);
   snprintf(name, 260, "%s%s", g_column_base_frame.plate_base_name, suffix);
 }

@@ -213,8 +213,13 @@ void Attach_Help_Files(int proof_type, bool general_file) {
 void Set_Position_Title(int (*close_function)(void* argument)) {
   Read_Position_Text(g_frame.component_id);
   HVRSetCloseFct_(close_function);
+  // the position reader keeps at most 6 characters of the number and 32 of the text, so the
+  // title (49 characters at most) always fits
+  constexpr int kNumberChars = kPositionNumberSize - 1;
+  constexpr int kTextChars = kPositionTextSize - kPositionTextStart - 1;
   char title[80];
-  snprintf(title, sizeof title, " Position %s:%s", Position_Number(), Position_Text_Part());
+  snprintf(title, sizeof title, " Position %.*s:%.*s", kNumberChars, Position_Number(), kTextChars,
+           Position_Text_Part());
   HVRSetFrameTitle_(title);
 }
 

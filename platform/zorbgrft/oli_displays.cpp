@@ -209,7 +209,8 @@ void Drawing_Svg(std::string& svg, const ZW_Drawing& d, int x0, int y0) {
     switch (p.kind) {
       case ZW_DRAW_LINE: {
         std::string dash;
-        for (double part : p.style.dash) dash += (dash.empty() ? "" : ",") + std::to_string(part * kPixelsPerCm);
+        for (double part : p.style.dash)
+          dash.append(dash.empty() ? "" : ",").append(std::to_string(part * kPixelsPerCm));
         snprintf(buffer, sizeof buffer,
                  "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"%.2f\"%s%s%s/>\n",
                  x0 + v[0], y0 + v[1], x0 + v[2], y0 + v[3], colour.c_str(),

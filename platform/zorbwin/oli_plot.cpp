@@ -213,7 +213,7 @@ std::string zw_xy_range_line(const ZW_XY_Plot& plot) {
                     std::to_string(plot.x_start.size()) + " Intervalle";
   std::string supports;
   For_Each_Support(plot, [&](int number, double x) {
-    supports += " " + std::to_string(number) + " bei " + Number("%.2f", x) + ",";
+    supports.append(" ").append(std::to_string(number)).append(" bei ").append(Number("%.2f", x)).append(",");
   });
   if (!supports.empty()) supports.pop_back();
   return supports.empty() ? out : out + "; Auflager" + supports;
@@ -377,7 +377,8 @@ ZW_Drawing zw_xy_plot_drawing(const ZW_XY_Plot& plot, const ZW_XY_Frame& frame) 
   For_Each_Support(plot, [&](int number, double x) {
     d.primitives.push_back(Line(to_x(x), line_y - tick, to_x(x), line_y + tick, kPenLines, 2 * kHairline));
     d.primitives.push_back(Point_Text(to_x(x), line_y + 0.875 * line, Number("%.2f", x), 210));
-    d.primitives.push_back(Point_Text(to_x(x), line_y - 0.75 * line, "(" + std::to_string(number) + ")", 210));
+    const std::string label = std::string("(").append(std::to_string(number)).append(")");
+    d.primitives.push_back(Point_Text(to_x(x), line_y - 0.75 * line, label, 210));
   });
   return d;
 }

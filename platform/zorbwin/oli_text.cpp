@@ -105,7 +105,7 @@ void Read_XY_Plot(Line_Cursor& cursor, std::vector<ZW_OLI_Item>& items) {
   items.push_back({ZW_OLI_TITLE, plot.title, 0, 0.0, 0.0, {}});
   for (const std::string& comment : plot.comments) items.push_back({ZW_OLI_TEXT, " " + comment, 1, 0.0, 0.0, {}});
   ZW_OLI_Item frame{ZW_OLI_FRAME, "", 0, 0.0, 0.0, zw_xy_plot_drawing(plot)};
-  frame.summary.push_back(" " + zw_xy_range_line(plot));
+  frame.summary.push_back(std::string(" ").append(zw_xy_range_line(plot)));
   for (const ZW_XY_Curve& curve : plot.curves) frame.summary.push_back("   " + zw_xy_curve_line(plot, curve));
   Add_Frame(std::move(frame), items);
 }

@@ -343,7 +343,7 @@ void Span_Svg(std::string& svg, const ZW_OLI_Run& run, double size, bool bold, c
   if ((run.style & ZW_OLI_BOLD) != 0 && !bold) svg += " font-weight=\"bold\"";
   if ((run.style & ZW_OLI_UNDERLINE) != 0) svg += " text-decoration=\"underline\"";
   else if ((run.style & ZW_OLI_BAR) != 0) svg += " text-decoration=\"overline\"";
-  svg += ">" + Escape_Xml(run.utf8) + "</tspan>";
+  svg.append(">").append(Escape_Xml(run.utf8)).append("</tspan>");
 }
 
 // Drops the last character of a run's UTF-8 text.

@@ -262,7 +262,9 @@ TEST(Foundation_Checks, Punching_Round_Sections) {
       // The pressure 800 / A over the base circle of the cone, within the grid's resolution.
       const double d_k = d_st + 2.0 * c.h_m;
       const double inside = c.state == 2 ? kPi * d_k * d_k / 4.0 : 0.0;
-      if (c.state == 2) EXPECT_NEAR(r.Q_b, 800.0 / 16.0 * inside, 0.5);
+      if (c.state == 2) {
+        EXPECT_NEAR(r.Q_b, 800.0 / 16.0 * inside, 0.5);
+      }
       EXPECT_NEAR(r.tau_r, (800.0 - r.Q_b) / 1000.0 / (r.u * c.h_m), 1e-12);
     }
   }
@@ -337,7 +339,9 @@ TEST(Foundation_Checks, Punching_Erection_Closed_Form) {
     EXPECT_NEAR(r.Q_b, c.N / 4.0 * r.A_in, 1e-9);  // uniform pressure N / 4 over the cells inside
     EXPECT_EQ(r.state, c.state);
     if (c.state == 2) {
-      if (c.a_x == 0.0) EXPECT_NEAR(r.A_in, A_crit, 0.01);  // within the grid's resolution
+      if (c.a_x == 0.0) {
+        EXPECT_NEAR(r.A_in, A_crit, 0.01);  // within the grid's resolution
+      }
       EXPECT_NEAR(r.u, u, 1e-12);
     } else {
       EXPECT_LT(r.A_in, 0.9 * A_crit);
@@ -771,7 +775,9 @@ TEST_F(Foundation_Run, Bearing_References_Directions_And_Failures) {
     EXPECT_EQ(b.combination, 1);
     EXPECT_EQ(b.result.failure, 0);
     EXPECT_EQ(b.not_converged, 0);
-    if (c.method != 0) EXPECT_EQ(b.method, c.method);
+    if (c.method != 0) {
+      EXPECT_EQ(b.method, c.method);
+    }
     ratio_of[c.reference] = b.ratio;
     EXPECT_GT(b.ratio, 1.0);
     EXPECT_EQ(b.verdict, 1);

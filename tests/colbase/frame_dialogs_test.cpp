@@ -106,7 +106,9 @@ TEST_F(Frame_Dialogs, LoadFactorsOfZeroOrLessLeaveTheirSetsZero) {
     for (int i = 0; i < 2; ++i) {
       for (int k = 0; k < kSet_Values; ++k) {
         EXPECT_TRUE(std::isfinite(footing.loads.permanent[i][k]) && std::isfinite(footing.loads.total[i][k]));
-        if (c.gamma_G <= 0) EXPECT_EQ(footing.loads.permanent[i][k], 0.0);
+        if (c.gamma_G <= 0) {
+          EXPECT_EQ(footing.loads.permanent[i][k], 0.0);
+        }
       }
     }
     if (c.gamma_F_2 <= 0) {
@@ -228,7 +230,9 @@ TEST_F(Frame_Dialogs, FirstOrderTableTakesOnlyItsMomentsAndFollowsTheDesignTable
     const std::string black_830 = "fill=\"" + zw_colour(_BLACK_CI) + "\" xml:space=\"preserve\">830.00</text>";
     EXPECT_EQ(svg.find(grey_830) != std::string::npos, !c.taken) << svg;
     EXPECT_NE(svg.find(black_830), std::string::npos) << svg;
-    if (c.taken) EXPECT_NE(svg.find(black_830, svg.find(black_830) + 1), std::string::npos) << svg;
+    if (c.taken) {
+      EXPECT_NE(svg.find(black_830, svg.find(black_830) + 1), std::string::npos) << svg;
+    }
     EXPECT_EQ(Has(screen, "10)  Spalte 6 nicht editierbar"), !c.taken) << screen;
     EXPECT_TRUE(Has(screen, c.first_note)) << screen;
     EXPECT_TRUE(Has(screen, "Spalte 1 der Tabelle ist nicht editierbar")) << screen;

@@ -49,7 +49,9 @@ TEST_F(Colbase_Hostile_Input, SavedComponentsComeBackByteForByte) {
     Run_Result first = Run(kSave);
     ASSERT_EQ(first.exit_code, 1) << first.output;
     const std::string saved = Input();
-    if (!original.empty()) EXPECT_EQ(saved, original);
+    if (!original.empty()) {
+      EXPECT_EQ(saved, original);
+    }
     Run_Result second = Run(kSave);
     EXPECT_EQ(second.exit_code, 1) << second.output;
     EXPECT_EQ(Input(), saved);

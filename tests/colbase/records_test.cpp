@@ -489,7 +489,9 @@ TEST_F(Records_Test, WholeRecordCheckAndAnchorSetter) {
     c.change(&r);
     const float angle = r.block.column_angle;
     EXPECT_EQ(Check_Column_Base_Record(&r), c.invalid) << c.what;
-    if (std::isfinite(angle)) EXPECT_FLOAT_EQ(r.block.column_angle, angle) << c.what;
+    if (std::isfinite(angle)) {
+      EXPECT_FLOAT_EQ(r.block.column_angle, angle) << c.what;
+    }
   }
 
   const float x[2] = {100, -100}, y[2] = {0, 0}, clearance[2] = {1.0f, 0.3f};

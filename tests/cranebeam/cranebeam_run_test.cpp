@@ -175,8 +175,12 @@ TEST_F(Cranebeam_Run, SavedComponentsReopenAndSaveUnchanged) {
     Run_Result run = Run(c.events + kSave);
     EXPECT_EQ(run.exit_code, 1) << run.output;
     const std::string saved = File("0001_05.INP");
-    if (c.saved_as_it_is) EXPECT_EQ(saved, c.input);
-    if (c.saved_name != nullptr) EXPECT_EQ(saved.substr(0, saved.find('\n') + 1), c.saved_name);
+    if (c.saved_as_it_is) {
+      EXPECT_EQ(saved, c.input);
+    }
+    if (c.saved_name != nullptr) {
+      EXPECT_EQ(saved.substr(0, saved.find('\n') + 1), c.saved_name);
+    }
     run = Run(kSave);
     EXPECT_EQ(run.exit_code, 1) << run.output;
     EXPECT_EQ(File("0001_05.INP"), saved);
@@ -437,12 +441,15 @@ TEST_F(Cranebeam_Run, ViewerScreensShowThePlotsWithTheirNumbersAndTheTableInColu
     const size_t first = ends.size() - 14;  // "0.311", "<", "1" after the values
     for (size_t k = 0; k < 11; ++k)
       EXPECT_NEAR(ends[first + k], labels[2 + k] + pitch, 0.2) << row.Text() << " value " << k;
-    if (r != 1 && r != 4)  // σ in cell 10, its index set off the line in the next cell
+    if (r != 1 && r != 4) {  // σ in cell 10, its index set off the line in the next cell
       EXPECT_TRUE(row.cells[11].shifted && !row.cells[10].shifted) << row.Text();
+    }
   }
   for (const Svg_Fixed_Line& line : lines) {
     EXPECT_EQ(line.Text().find_first_of("_^"), std::string::npos) << line.Text();
-    if (!line.cells.empty()) EXPECT_LE(line.cells.back().x + pitch, 1018.0) << line.Text();
+    if (!line.cells.empty()) {
+      EXPECT_LE(line.cells.back().x + pitch, 1018.0) << line.Text();
+    }
   }
 }
 

@@ -128,7 +128,9 @@ TEST(Non_Finite_Results, ACheckWhoseResultIsNoNumberStopsWithAnErrorLine) {
     c.change(module->record);
     EXPECT_NE(Run_Check(module, &lines), 0);
     // the check stops before a verdict: with this error line, or an input line of its own
-    if (unchanged == 0) EXPECT_NE(lines.find(kNotFinite), std::string::npos) << lines;
+    if (unchanged == 0) {
+      EXPECT_NE(lines.find(kNotFinite), std::string::npos) << lines;
+    }
     EXPECT_FALSE(lines.empty());
   }
 }

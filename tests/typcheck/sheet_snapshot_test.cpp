@@ -161,7 +161,9 @@ TEST(Sheet_Snapshot, GeometrySheetOfEveryServedTypeReadsCleanly) {
       EXPECT_GE(t.x, sheet.box.x1);
       EXPECT_LE(t.x + t.width, sheet.box.x2 + 0.5);
       // markup is drawn, not shown as its plain form; a name without padding or guillemets
-      if (t.role == "label") EXPECT_EQ(t.content.find('_'), std::string::npos);
+      if (t.role == "label") {
+        EXPECT_EQ(t.content.find('_'), std::string::npos);
+      }
       if (t.role == "name") {
         EXPECT_EQ(t.content.find("\u00AB"), std::string::npos);
         EXPECT_FALSE(!t.content.empty() && t.content.back() == ' ');
@@ -173,11 +175,13 @@ TEST(Sheet_Snapshot, GeometrySheetOfEveryServedTypeReadsCleanly) {
       // boxes inside the sheet and apart from each other
       EXPECT_GE(e.box.x1, sheet.box.x1);
       EXPECT_LE(e.box.x2, sheet.box.x2);
-      for (const Element& other : sheet.elements)
-        if (&other != &e && other.role == "button" && e.role == "button")
+      for (const Element& other : sheet.elements) {
+        if (&other != &e && other.role == "button" && e.role == "button") {
           EXPECT_FALSE(e.box.x1 <= other.box.x2 && other.box.x1 <= e.box.x2 && e.box.y1 <= other.box.y2 &&
                        other.box.y1 <= e.box.y2)
               << e.box.x1 << "," << e.box.y1 << " and " << other.box.x1 << "," << other.box.y1;
+        }
+      }
       if (e.role != "number") continue;
       // a number field ends before the texts that follow it on its row; its unit is grey
       // when the field is inactive

@@ -52,19 +52,19 @@ constexpr Welded_Section_Layout kDoublySymmetric = {
 constexpr Welded_Section_Layout kWelded9 = {
     kWeldedTitle, 193, 159, 192, 159, false, {"Querschnitt ist", "symmetrisch um n"},
     "QTTRMO08.RPC", kColoursWelded, "#Q_STAHL_08", 23, 8,
-    {"h", "b", "bu", "s", "to", "tu", "boü", "buü"}, {0, 1, 2, 3, 4, 5, 6, 7}};
+    {"h", "b", "bu", "s", "to", "tu", "boü", "buü"}, {0, 1, 2, 3, 4, 5, 6, 7}, false};
 constexpr Welded_Section_Layout kWelded10 = {
     kWeldedTitle, 193, 148, 193, 148, true, {"n ist", "Symmetrieachse"},
     "QTTRMO09.RPC", kColoursWelded, "#Q_STAHL_09", 21, 7,
-    {"h", "b", "s", "to", "tu", "boü", "tuü"}, {0, 1, 2, 3, 4, 5, 6}};
+    {"h", "b", "s", "to", "tu", "boü", "tuü"}, {0, 1, 2, 3, 4, 5, 6}, false};
 constexpr Welded_Section_Layout kWelded13 = {
     kWeldedTitle, 193, 148, 193, 148, true, {nullptr, nullptr},
     "QTTRMO13.RPC", kColoursMenu, "#Q_STAHL_13", 19, 6,
-    {"h", "bo", "bu", "to", "tu", "s"}, {0, 1, 2, 5, 4, 6}};
+    {"h", "bo", "bu", "to", "tu", "s"}, {0, 1, 2, 5, 4, 6}, false};
 constexpr Welded_Section_Layout kFlat = {
     "FLACHSTAHLQUERSCHNITT", 175, 104, 174, 104, true, {nullptr, nullptr},
     "QTTRMO11.RPC", kColoursWelded, "#Q_STAHL_11", 11, 2,
-    {"h", "b"}, {0, 1}};
+    {"h", "b"}, {0, 1}, false};
 
 // Remembered centres, one per dialog, for the whole run.
 Sheet_Place g_place_doubly_symmetric;

@@ -117,7 +117,8 @@ int Offset_Polygon_Pixels(int n, const int* xs, const int* ys, double a, int* rx
   // the drawing's polygons have at most 49 points; a longer one is refused like a short one
   constexpr int kMax_Offset_Points = 256;
   if (n < 0 || n > kMax_Offset_Points) return 1;
-  double x[kMax_Offset_Points], y[kMax_Offset_Points], ox[kMax_Offset_Points], oy[kMax_Offset_Points];
+  double x[kMax_Offset_Points] = {}, y[kMax_Offset_Points] = {};
+  double ox[kMax_Offset_Points], oy[kMax_Offset_Points];
   for (int i = 0; i < n; ++i) {
     x[i] = xs[i];
     y[i] = ys[i];

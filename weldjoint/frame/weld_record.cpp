@@ -117,12 +117,14 @@ int Read_Record_27(FILE* file, Nachweis_Record_27* r) {
   if (fscanf(file, "%d", &s.rolled) != 1) return 0;
   r->layout.rolled = s.rolled;
 
-  // 4. the two names: read whole (up to 100 characters) and cut to their fields
+  // 4. the two names: read whole (up to 100 characters) and cut to their fields (16 and 32)
   char text[101];
+  constexpr int kNameChars = sizeof r->profile_name - 1;
+  constexpr int kSecondNameChars = sizeof r->profile_name_2 - 1;
   if (Read_Quoted_Text_Or_Empty(file, text) != 0) return 0;
-  snprintf(r->profile_name, sizeof r->profile_name, "%s", text);
+  snprintf(r->profile_name, sizeof r->profile_name, "%.*s", kNameChars, text);
   if (Read_Quoted_Text_Or_Empty(file, text) != 0) return 0;
-  snprintf(r->profile_name_2, sizeof r->profile_name_2, "%s", text);
+  snprintf(r->profile_name_2, sizeof r->profile_name_2, "%.*s", kSecondNameChars, text);
 
   // 5. dimensions, copied into the saved layout with the name and the series letter
   if (fscanf(file, "%lf%lf%lf%lf%lf", &r->dim_h, &r->dim_b, &r->dim_tf, &r->dim_tw, &r->dim_r) != 5 ||

@@ -186,7 +186,12 @@ void Compute_Available(Geometry_Dialog& g, double L[kWelds_27 + 1]) {
   Compute_Available_Weld_Lengths(g.kind, Profile_Name_Buffer, Rolled_Profile_Flag, L);
 }
 
-void Copy_Name(char* to, const char* from) { snprintf(to, sizeof Profile_Name_Buffer, "%s", from); }
+// The names copied here are the record's profile name, the profile sheets' name and the
+// buffer itself, all of at most 16 characters; the layout's longer field holds one of them.
+void Copy_Name(char* to, const char* from) {
+  constexpr int kNameChars = sizeof Profile_Name_Buffer - 1;
+  snprintf(to, sizeof Profile_Name_Buffer, "%.*s", kNameChars, from);
+}
 
 // The weld fields and the preset of the arrangement: the kind's welds while single welds are
 // entered, none for the all-round weld.

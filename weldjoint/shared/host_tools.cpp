@@ -126,7 +126,7 @@ Tool_Run Run_Waited_Tool(const Waited_Tool& tool, const char* argument) {
 void Read_Selection_Text(FILE* file, char* field, size_t size) {
   char text[kGuillemetTextLimit + 1];
   field[0] = '\0';
-  if (Read_Guillemet_Text(file, text) >= 0) snprintf(field, size, "%s", text);
+  if (Read_Guillemet_Text(file, text) >= 0) snprintf(field, size, "%.*s", static_cast<int>(size - 1), text);
 }
 
 void Show_Box(const char* title, const char* const* lines, int count) {

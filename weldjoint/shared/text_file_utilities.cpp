@@ -107,7 +107,7 @@ const Checked_Profile* Check_Profile_In_File(const char* name) {
   // 1. the trimmed name, at most 15 characters
   if (name == nullptr) return nullptr;
   char sought[kCheckedProfileNameLength + 1];
-  snprintf(sought, sizeof sought, "%s", Trim_Text_Static(name));
+  snprintf(sought, sizeof sought, "%.*s", kCheckedProfileNameLength, Trim_Text_Static(name));
   const size_t length = strlen(sought);
   if (length == 0) return nullptr;
   // 2. upper case
@@ -130,7 +130,7 @@ const Checked_Profile* Check_Profile_In_File(const char* name) {
   if (!found) return nullptr;
   // 5. the result: family letter, the name as sought, the first 25 values
   g_checked_profile.family_letter = record.code[3];
-  snprintf(g_checked_profile.name, sizeof g_checked_profile.name, "%s",
+  snprintf(g_checked_profile.name, sizeof g_checked_profile.name, "%.*s", kCheckedProfileNameLength,
            Pad_Text_Static(sought, kCheckedProfileNameLength));
   memcpy(g_checked_profile.values, record.values, sizeof g_checked_profile.values);
   return &g_checked_profile;

@@ -31,7 +31,7 @@ PROFILE_INLINE typename Lanes<W>::Vector Load(const double* p) {
 }
 
 template <int W>
-PROFILE_INLINE double Sum_Of(typename Lanes<W>::Vector v) {
+PROFILE_INLINE double Sum_Of(const typename Lanes<W>::Vector& v) {
   double s = 0.0;
   for (int k = 0; k < W; ++k) s += v[k];
   return s;

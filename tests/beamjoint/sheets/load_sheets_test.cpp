@@ -51,7 +51,9 @@ TEST_F(Load_Sheets, LoadsAreStoredAbsoluteAndAnAbsentSideKeepsItsValue) {
     memcpy(loads, c.start, sizeof loads);
     const std::string screen = Run_Dialog(U8(c.script), [&] { return Edit_Loads_16(loads, c.arrangement); }, c.result);
     for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(loads[k], c.expected[k]) << c.what << " " << k;
-    if (c.shown != nullptr) EXPECT_TRUE(Shows(screen, U8(c.shown))) << c.what << screen;
+    if (c.shown != nullptr) {
+      EXPECT_TRUE(Shows(screen, U8(c.shown))) << c.what << screen;
+    }
   }
 }
 
@@ -85,7 +87,9 @@ TEST_F(Load_Sheets, UserMaterialTakesOnlyASensiblePairOfModuli) {
     const std::string screen = Run_Dialog(U8(c.script), [&] { return Edit_User_Material_16(&part, c.mode); }, c.result);
     EXPECT_FLOAT_EQ(part.main.E, c.main_E) << c.what;
     EXPECT_FLOAT_EQ(part.main.G, c.main_G) << c.what;
-    if (c.shown != nullptr) EXPECT_TRUE(Shows(screen, U8(c.shown))) << c.what << screen;
+    if (c.shown != nullptr) {
+      EXPECT_TRUE(Shows(screen, U8(c.shown))) << c.what << screen;
+    }
     EXPECT_EQ(Shows(screen, "Streckgrenze (t>40)"), c.mode != 4) << c.what;
   }
   Material_Part part{};

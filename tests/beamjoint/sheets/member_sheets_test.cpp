@@ -243,7 +243,9 @@ TEST_F(Member_Sheets, NotchSheetCopiesToTheOtherSideOnlyWhenBothSidesExist) {
     EXPECT_EQ(+r.left_notch.e_o, 34) << c.what;
     const Notch_Block_16& expected_right = c.other_copied ? r.left_notch : Default_Record_16.right_notch;
     EXPECT_EQ(memcmp(&r.right_notch, &expected_right, sizeof expected_right), 0) << c.what;
-    if (c.refused != nullptr) EXPECT_TRUE(Shows(screen, "inaktiv")) << c.what << screen;
+    if (c.refused != nullptr) {
+      EXPECT_TRUE(Shows(screen, "inaktiv")) << c.what << screen;
+    }
   }
 
   Nachweis_Record_16 r = Default_Record_16;
@@ -287,7 +289,9 @@ TEST_F(Member_Sheets, BoltLayoutKeepsTheReferenceOnAPresentSide) {
     }, c.result);
     EXPECT_EQ(+r.bolt_layout.reference, c.reference_after) << c.what;
     EXPECT_EQ(+r.bolt_layout.n, c.n_after) << c.what;
-    if (c.shown != nullptr) EXPECT_TRUE(Shows(screen, U8(c.shown))) << c.what << screen;
+    if (c.shown != nullptr) {
+      EXPECT_TRUE(Shows(screen, U8(c.shown))) << c.what << screen;
+    }
   }
 }
 

@@ -63,7 +63,9 @@ TEST(Regular_Files, TheWrittenFileTakesThePlaceOfWhatStoodThere) {
     EXPECT_TRUE(Is_Regular_File(path));
     EXPECT_EQ(Read_Whole(path), "neue Liste\n");
     // the file a link led to is untouched, and no scratch file is left
-    if (Is_Regular_File(folder + "/anderswo.txt")) EXPECT_EQ(Read_Whole(folder + "/anderswo.txt"), "fremd\n");
+    if (Is_Regular_File(folder + "/anderswo.txt")) {
+      EXPECT_EQ(Read_Whole(folder + "/anderswo.txt"), "fremd\n");
+    }
     EXPECT_EQ(Folder_Names(folder).find(".OLI."), std::string::npos) << Folder_Names(folder);
   }
 }

@@ -1218,7 +1218,9 @@ TEST(RunwayCheck, CancelInEachRunStopsWithItsStatusAndRecomputesNextTime) {
     EXPECT_EQ(+r.fatigue_status, 1);  // no valid fatigue or buckling results
     EXPECT_EQ(+r.buckling_status, 1);
     // a cancel before the fatigue run skips it
-    if (c.status != kRunFatigueCancelled_32) EXPECT_EQ(+r.results.fatigue.kappa_sigma[0], 0.0f);
+    if (c.status != kRunFatigueCancelled_32) {
+      EXPECT_EQ(+r.results.fatigue.kappa_sigma[0], 0.0f);
+    }
     if (c.status == kRunFatigueCancelled_32) {
       // the next call computes again, to the end
       Use_Event_Script("");

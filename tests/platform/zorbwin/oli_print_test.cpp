@@ -273,9 +273,12 @@ TEST_F(Oli_Print, DrawsAnXYPlotWithItsLabelsExtremesAndSupports) {
   // the places of the extremes (both maxima at x = 3) stand in the label column, left of the
   // diagram, and so do the values of the scales (the first curve's axis -1.1 to 2.2 in steps of 1)
   for (const Pdf_Word& word : words) {
-    if (word.text == "3.00") EXPECT_LT(word.x2, first_support->x1) << word.y1;
-    if (word.y2 < utilisation->y1 && (word.text == "-1" || word.text == "2"))
+    if (word.text == "3.00") {
+      EXPECT_LT(word.x2, first_support->x1) << word.y1;
+    }
+    if (word.y2 < utilisation->y1 && (word.text == "-1" || word.text == "2")) {
       EXPECT_LT(word.x2, first_support->x1 + 5.0) << word.text;
+    }
   }
   for (const char* value : {"-1", "0", "1", "2"}) EXPECT_NE(find(value), nullptr) << value;
   EXPECT_GT(Pixels_Near(pdf_, folder_ + "/plot", 166, 26, 26), 20);  // maximum curves

@@ -58,7 +58,9 @@ TEST(Svg_Text, MarkupBecomesShiftedSpansAndLongTextsAreFitted) {
     std::string svg;
     int width = zw_svg_markup_text(svg, 10, 20, c.cp850, {"#000000", 12, false, nullptr}, c.max_width);
     EXPECT_NE(svg.find(c.expected), std::string::npos) << svg;
-    if (c.max_width > 0) EXPECT_LE(width, c.max_width);
+    if (c.max_width > 0) {
+      EXPECT_LE(width, c.max_width);
+    }
     EXPECT_EQ(svg.find('_'), std::string::npos);
   }
 }

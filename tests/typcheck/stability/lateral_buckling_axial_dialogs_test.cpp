@@ -70,7 +70,9 @@ TEST_F(Lateral_Buckling_Axial_Dialogs, TubesLabelTheirPlateFieldsByTheirDimensio
     const Geometry_Part_7& g = record.geometry;
     EXPECT_EQ(+g.Section_Type, c.type);
     EXPECT_FLOAT_EQ(+g.b1, c.b1);
-    if (c.b2 >= 0.0f) EXPECT_FLOAT_EQ(+g.b2, c.b2);
+    if (c.b2 >= 0.0f) {
+      EXPECT_FLOAT_EQ(+g.b2, c.b2);
+    }
     EXPECT_FLOAT_EQ(+g.t1, c.t1);
   }
 }

@@ -147,6 +147,16 @@ TEST_F(Check_Profile, FirstRecordThatBeginsWithTheNameInUpperCase) {
   EXPECT_EQ(found->family_letter, 'T');
 }
 
+// The search keeps the trimmed name's first 15 characters: what follows them is not compared,
+// the 15th still is.
+TEST_F(Check_Profile, LongerNameIsSoughtByItsFirstFifteenCharacters) {
+  const Checked_Profile* found = Check_Profile_In_File("ipe120         und mehr");
+  ASSERT_NE(found, nullptr);
+  EXPECT_STREQ(found->name, "IPE120         ");
+  EXPECT_EQ(found->family_letter, 'T');
+  EXPECT_EQ(Check_Profile_In_File("IPE120        und mehr"), nullptr);
+}
+
 TEST_F(Check_Profile, NothingFound) {
   EXPECT_EQ(Check_Profile_In_File(nullptr), nullptr);
   EXPECT_EQ(Check_Profile_In_File("    "), nullptr);
