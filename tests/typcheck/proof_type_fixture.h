@@ -129,3 +129,17 @@ inline void Expect_Bytes_Of_Reviewed_List(const std::string& list, const std::st
   }
   ADD_FAILURE() << "the list differs from the reviewed one; it was written to " << actual;
 }
+
+// The record of the input file at `path`, read with `read` (Read_Record_<n>) into a copy of
+// `defaults` as the driver reads it; the file must be there and read without a fault.
+template <typename Record>
+Record Read_Record_File(int (*read)(FILE*, Record*), const Record& defaults,
+                        const std::string& path) {
+  Record record = defaults;
+  FILE* file = fopen(path.c_str(), "r");
+  EXPECT_NE(file, nullptr) << path;
+  if (file == nullptr) return record;
+  EXPECT_EQ(read(file, &record), 0) << path;
+  fclose(file);
+  return record;
+}

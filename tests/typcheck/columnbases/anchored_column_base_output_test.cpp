@@ -25,13 +25,7 @@ class Anchored_Column_Base_Output : public Component_Folder_Test {
 
   // A record read from its input file as the driver reads it.
   Nachweis_Record_6 Read(const char* name) {
-    Nachweis_Record_6 r = kDefault_Nachweis_Record_6;
-    FILE* file = fopen(Fixture(name).c_str(), "r");
-    EXPECT_NE(file, nullptr) << name;
-    if (file == nullptr) return r;
-    EXPECT_EQ(Read_Record_6(file, &r), 0) << name;
-    fclose(file);
-    return r;
+    return Read_Record_File(Read_Record_6, kDefault_Nachweis_Record_6, Fixture(name));
   }
 
   std::string List_Of(Nachweis_Record_6* record) {

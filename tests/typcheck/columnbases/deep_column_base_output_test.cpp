@@ -44,13 +44,7 @@ class Deep_Column_Base_Output : public Component_Folder_Test {
 
   // The defaults with S235, as the input file of the reviewed list holds them.
   Nachweis_Record_5 Read(const char* name) {
-    Nachweis_Record_5 r = kDefault_Nachweis_Record_5;
-    FILE* file = fopen(Fixture(name).c_str(), "r");
-    EXPECT_NE(file, nullptr) << name;
-    if (file == nullptr) return r;
-    EXPECT_EQ(Read_Record_5(file, &r), 0) << name;
-    fclose(file);
-    return r;
+    return Read_Record_File(Read_Record_5, kDefault_Nachweis_Record_5, Fixture(name));
   }
 
   std::string List_Of(Nachweis_Record_5* record) {

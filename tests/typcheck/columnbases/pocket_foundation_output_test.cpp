@@ -28,13 +28,7 @@ class Pocket_Foundation_Output : public Component_Folder_Test {
   void SetUp() override { Enter_Component_Folder("pocket_foundation_output", 26, "3", "Stütze Achse C"); }
 
   Nachweis_Record_26 Read(const char* name) {
-    Nachweis_Record_26 r = kDefault_Nachweis_Record_26;
-    FILE* file = fopen(Fixture(name).c_str(), "r");
-    EXPECT_NE(file, nullptr) << name;
-    if (file == nullptr) return r;
-    EXPECT_EQ(Read_Record_26(file, &r), 0) << name;
-    fclose(file);
-    return r;
+    return Read_Record_File(Read_Record_26, kDefault_Nachweis_Record_26, Fixture(name));
   }
 
   std::string List_Of(Nachweis_Record_26* record) {

@@ -46,13 +46,7 @@ class Strap_Frame_Corner_Output : public Component_Folder_Test {
 
   // The example component of the fixtures, read as the driver reads it.
   Nachweis_Record_10 Example() {
-    Nachweis_Record_10 r = kDefault_Nachweis_Record_10;
-    FILE* file = fopen(Fixture("example_05.INP").c_str(), "r");
-    EXPECT_NE(file, nullptr);
-    if (file == nullptr) return r;
-    EXPECT_EQ(Read_Record_10(file, &r), 0);
-    fclose(file);
-    return r;
+    return Read_Record_File(Read_Record_10, kDefault_Nachweis_Record_10, Fixture("example_05.INP"));
   }
 
   // Writes the list of `record` and returns it.

@@ -39,13 +39,7 @@ class Bending_Splice_Output : public Component_Folder_Test {
 
   // The example component of the fixtures, read as the driver reads it.
   Nachweis_Record_3 Example() {
-    Nachweis_Record_3 r = kDefault_Nachweis_Record_3;
-    FILE* file = fopen(Fixture("example_05.INP").c_str(), "r");
-    EXPECT_NE(file, nullptr);
-    if (file == nullptr) return r;
-    EXPECT_EQ(Read_Record_3(file, &r), 0);
-    fclose(file);
-    return r;
+    return Read_Record_File(Read_Record_3, kDefault_Nachweis_Record_3, Fixture("example_05.INP"));
   }
 
   // Writes the list of `record` and returns it.

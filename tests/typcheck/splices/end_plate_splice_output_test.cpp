@@ -43,13 +43,7 @@ class End_Plate_Splice_Output : public Component_Folder_Test {
   }
 
   Nachweis_Record_24 Example(const char* name) {
-    Nachweis_Record_24 r = kDefault_Nachweis_Record_24;
-    FILE* file = fopen(Fixture(name).c_str(), "r");
-    EXPECT_NE(file, nullptr);
-    if (file == nullptr) return r;
-    EXPECT_EQ(Read_Record_24(file, &r), 0);
-    fclose(file);
-    return r;
+    return Read_Record_File(Read_Record_24, kDefault_Nachweis_Record_24, Fixture(name));
   }
 
   std::string List_Of(Nachweis_Record_24* record) {

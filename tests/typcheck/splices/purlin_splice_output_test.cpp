@@ -39,13 +39,7 @@ class Purlin_Splice_Output : public Component_Folder_Test {
   // The example component of the fixtures, read as the driver reads it: PMUBH20E24, IPE240
   // with two channels, layout B, M20 10.9, S235, M_d = 30 kNm, the detailed list.
   Nachweis_Record_21 Example() {
-    Nachweis_Record_21 r = kDefault_Nachweis_Record_21;
-    FILE* file = fopen(Fixture("example_07.INP").c_str(), "r");
-    EXPECT_NE(file, nullptr);
-    if (file == nullptr) return r;
-    EXPECT_EQ(Read_Record_21(file, &r), 0);
-    fclose(file);
-    return r;
+    return Read_Record_File(Read_Record_21, kDefault_Nachweis_Record_21, Fixture("example_07.INP"));
   }
 
   // Writes the list of `record` and returns it.

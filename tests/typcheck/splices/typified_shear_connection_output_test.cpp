@@ -38,13 +38,7 @@ class Typified_Shear_Connection_Output : public Component_Folder_Test {
   }
 
   Nachweis_Record_23 Example(const char* name) {
-    Nachweis_Record_23 r = kDefault_Nachweis_Record_23;
-    FILE* file = fopen(Fixture(name).c_str(), "r");
-    EXPECT_NE(file, nullptr) << name;
-    if (file == nullptr) return r;
-    EXPECT_EQ(Read_Record_23(file, &r), 0);
-    fclose(file);
-    return r;
+    return Read_Record_File(Read_Record_23, kDefault_Nachweis_Record_23, Fixture(name));
   }
 
   std::string List_Of(Nachweis_Record_23* record) {

@@ -40,13 +40,7 @@ class Unstiffened_Beam_Connection_Output : public Component_Folder_Test {
 
   // The example component of the fixtures (an IPE500 on a support), read as the driver reads it.
   Nachweis_Record_22 Example() {
-    Nachweis_Record_22 r = kDefault_Nachweis_Record_22;
-    FILE* file = fopen(Fixture("example_05.INP").c_str(), "r");
-    EXPECT_NE(file, nullptr);
-    if (file == nullptr) return r;
-    EXPECT_EQ(Read_Record_22(file, &r), 0);
-    fclose(file);
-    return r;
+    return Read_Record_File(Read_Record_22, kDefault_Nachweis_Record_22, Fixture("example_05.INP"));
   }
 
   // Writes the list of `record` and returns it.

@@ -29,13 +29,7 @@ class Lateral_Buckling_Axial_Output : public Component_Folder_Test {
 
   // A record read from its input file as the driver reads it.
   Nachweis_Record_7 Read(const char* name) {
-    Nachweis_Record_7 r = kDefault_Nachweis_Record_7;
-    FILE* file = fopen(Fixture(name).c_str(), "r");
-    EXPECT_NE(file, nullptr) << name;
-    if (file == nullptr) return r;
-    EXPECT_EQ(Read_Record_7(file, &r), 0) << name;
-    fclose(file);
-    return r;
+    return Read_Record_File(Read_Record_7, kDefault_Nachweis_Record_7, Fixture(name));
   }
 
   std::string List_Of(Nachweis_Record_7* record) {
