@@ -3,8 +3,12 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include <new>
+#include <vector>
+
 #include "cranebeam/analysis/crane_loads.h"
 #include "cranebeam/analysis/girder_section.h"
+#include "cranebeam/beam/beam_model.h"
 #include "cranebeam/checks/fatigue.h"
 #include "cranebeam/frame/progress_window.h"
 
@@ -25,6 +29,30 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
   Progress_Init(&window, total, 10, text);
   Progress_Start(&window);
   if (tracing) fprintf(trace, " \n Betriebsfestigkeit\n");
+  // The runs do not depend on the point they are read at: without tracing each is solved once,
+  // the run without crane before the first point and every crane run at the first point, and
+  // the rows of all points are kept for the points after it. A traced run solves at every point,
+  // so that its trace keeps the lines of every run.
+  const int points = kPointsPerSpan_32 * spans;
+  const bool shared = !tracing && points > 0;
+  std::vector<int> sides;
+  std::vector<double> xs, permanent_rows, crane_rows;
+  if (shared) {
+    try {
+      sides.resize(points);
+      xs.resize(points);
+      permanent_rows.resize(static_cast<size_t>(points) * kPointRowValues_32);
+      crane_rows.resize(static_cast<size_t>(points) * kPointRowValues_32 * directions *
+                        (positions > 0 ? positions : 0));
+    } catch (const std::bad_alloc&) {
+      Abort_Beam_Out_Of_Memory();
+    }
+    for (int i = 0; i < spans; ++i)
+      for (int j = 0; j < kPointsPerSpan_32; ++j) {
+        xs[kPointsPerSpan_32 * i + j] = record->span_node_x[i] + j * record->span_length[i] / 10;
+        sides[kPointsPerSpan_32 * i + j] = j == 0 ? 0 : 1;
+      }
+  }
   // 3.
   Result_Part_32& res = record->results;
   int status = 0;
@@ -36,7 +64,15 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
       double row[kPointRowValues_32];
       double smax, smin, tmax, tmin, sv, u = 0;
       // the run without crane: resets the envelope, enters only the extremes
-      if (Calc_DULA_Fatigue(record, 0, 0.0f, side, x, row, 0, 1, trace) != 0) {
+      if (shared) {
+        if (k == 0 && Calc_DULA_Fatigue_Rows(record, 0, 0.0f, points, sides.data(), xs.data(),
+                                             permanent_rows.data(), 0, 1, trace) != 0) {
+          status = kRunFailed_32;
+          break;
+        }
+        for (int v = 0; v < kPointRowValues_32; ++v)
+          row[v] = permanent_rows[static_cast<size_t>(k) * kPointRowValues_32 + v];
+      } else if (Calc_DULA_Fatigue(record, 0, 0.0f, side, x, row, 0, 1, trace) != 0) {
         status = kRunFailed_32;
         break;
       }
@@ -53,8 +89,19 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
             status = 1;
             break;
           }
-          if (Calc_DULA_Fatigue(record, 1, record->crane_positions[p], side, x, row, 10 * d, 1,
-                                trace) != 0) {
+          if (shared) {
+            double* run_rows =
+                &crane_rows[(static_cast<size_t>(p) * directions + d) * points * kPointRowValues_32];
+            if (k == 0 && Calc_DULA_Fatigue_Rows(record, 1, record->crane_positions[p], points,
+                                                 sides.data(), xs.data(), run_rows, 10 * d, 1,
+                                                 trace) != 0) {
+              status = kRunFailed_32;
+              break;
+            }
+            for (int v = 0; v < kPointRowValues_32; ++v)
+              row[v] = run_rows[static_cast<size_t>(k) * kPointRowValues_32 + v];
+          } else if (Calc_DULA_Fatigue(record, 1, record->crane_positions[p], side, x, row,
+                                       10 * d, 1, trace) != 0) {
             status = kRunFailed_32;
             break;
           }

@@ -19,6 +19,8 @@
 // Free_Beam_Model.
 #pragma once
 
+#include <vector>
+
 #include "cranebeam/beam/beam_element.h"
 
 constexpr int kMaxBeamLoadCases = 500;
@@ -113,10 +115,26 @@ int Get_Beam_Point_Results(const double** x, const double** values, int* points,
 int Get_Beam_Support_Results(const double** x, const double** values, int* nodes,
                              int* load_cases, int* per_node);
 
+// The places of the result points of the last solve alone (as Get_Beam_Point_Results gives
+// them), and the 2n values of one point and load case index (the same values as in the table):
+// for a caller that reads a few points. Return 1, or 0 without results (outputs 0 and null;
+// out untouched, also for a point or load case outside the table).
+int Get_Beam_Point_Places(const double** x, int* points);
+int Get_Beam_Point_Values(int point, int load_case, double* out);
+
 // The 2n values (displacements, then internal forces) of load case index load_case at x of the
 // last solve, from the closed form of the element that holds x (at a node: the element to the
 // left; x is taken into the beam). Returns 1, or 0 without results (out untouched).
 int Get_Beam_State_At(double x, int load_case, double* out);
+
+// The equation system of the last load solve, for comparison with another solver: the
+// stiffness band as assembled, before the elimination (row i, column j >= i at
+// i x bandwidth + j - i; read as columns, the lower band of LAPACK's storage with leading
+// dimension bandwidth), and the assembled right-hand sides (equation i, load case c at
+// i x load cases + c). A held equation has a zero diagonal: its row and column take no part in
+// the system, and its value is 0. Returns 1, or 0 without a solve (the outputs then untouched).
+int Copy_Beam_Equation_System(std::vector<double>* band, std::vector<double>* rhs,
+                              int* equations, int* bandwidth, int* load_cases);
 
 // How often the model's stiffness matrix has been factored since the program started.
 long Beam_Factorisation_Count();

@@ -1279,6 +1279,38 @@ TEST(RunwayCheck, BucklingCheckSkipsSpansWithoutPanels) {
   EXPECT_EQ(+r.buckling_span_count, 0);
 }
 
+// The fatigue run solves the run without crane and every crane run once for all its points;
+// a traced run solves them at every point, for its trace. Both give the same fatigue values.
+TEST(RunwayCheck, FatigueSolvesEachRunOnceForAllPoints) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 girder = Whole_Girder();
+  ASSERT_EQ(Nachweis_32(&girder, nullptr, nullptr), 0);
+  Nachweis_Record_32 checked[2] = {girder, girder};
+  long solves[2] = {0, 0};
+  for (int traced = 0; traced < 2; ++traced) {
+    if (traced) setenv("ZORB_TEST", "1", 1);
+    FILE* trace = traced ? tmpfile() : nullptr;
+    const int positions = Build_Crane_Positions_32(&checked[traced], nullptr);
+    const long before = Beam_Back_Substitution_Count();
+    EXPECT_EQ(Check_Fatigue_32(&checked[traced], positions, trace), 0);
+    solves[traced] = Beam_Back_Substitution_Count() - before;
+    if (trace != nullptr) fclose(trace);
+    unsetenv("ZORB_TEST");
+  }
+  const int positions = Build_Crane_Positions_32(&girder, nullptr);
+  const int directions = girder.crane.table.directions_minus_1 + 1;
+  const int points = kPointsPerSpan_32 * girder.span_count;
+  ASSERT_GT(positions, 0);
+  EXPECT_EQ(solves[0], positions * directions + 1);
+  EXPECT_EQ(solves[1], points * (positions * directions + 1));
+  const Result_Part_32 &a = checked[0].results, &b = checked[1].results;
+  EXPECT_EQ(memcmp(&a.fatigue, &b.fatigue, sizeof a.fatigue), 0);
+  EXPECT_EQ(memcmp(a.fatigue_sigma_envelope, b.fatigue_sigma_envelope, sizeof a.fatigue_sigma_envelope), 0);
+  EXPECT_EQ(memcmp(a.fatigue_tau_envelope, b.fatigue_tau_envelope, sizeof a.fatigue_tau_envelope), 0);
+  // and the values of the whole check, which ran the shared runs too
+  EXPECT_EQ(memcmp(&a.fatigue, &girder.results.fatigue, sizeof a.fatigue), 0);
+}
+
 TEST(RunwayCheck, TraceFollowsTheRunsInOrder) {
   setenv("ZORBWIN_QUIET", "1", 1);
   setenv("ZORB_TEST", "1", 1);
