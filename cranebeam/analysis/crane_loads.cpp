@@ -78,27 +78,6 @@ void Build_Girder_Model(const Nachweis_Record_32* record, const Girder_Key& k, d
   Set_Beam_Node_Springs(L, springs);
 }
 
-// Starts a run: the fast path keeps (or builds and factors) the characteristic girder and
-// clears its loads; the reference builds a new model at the run's stiffness. false when the
-// girder cannot be factored.
-bool Start_Girder_Run(const Nachweis_Record_32* record, double stiffness_factor) {
-  const Girder_Key k = Key_Of(record);
-  if (g_reference) {
-    Build_Girder_Model(record, k, stiffness_factor);
-    return true;
-  }
-  if (g_key_valid && memcmp(&k, &g_key, sizeof k) == 0 && Beam_Model_Is_Factored()) {
-    Clear_Beam_Loads();
-    return true;
-  }
-  g_key_valid = false;
-  Build_Girder_Model(record, k, 1.0);
-  if (Factor_Beam_Model() == 0) return false;
-  g_key = k;
-  g_key_valid = true;
-  return true;
-}
-
 // The permanent load g (kN/m) on every span.
 void Add_Permanent_Load(const Nachweis_Record_32* record, double g) {
   double x0 = 0;
@@ -109,6 +88,51 @@ void Add_Permanent_Load(const Nachweis_Record_32* record, double g) {
     Add_Beam_Line_Load(1, x0, x0 + l, values, values);
     x0 += l;
   }
+}
+
+// The permanent load that stands on the factored girder as its only line loads, left there by
+// the last run that started with it: g_kept_permanent while the model's line loads are as that
+// run left them (the stamp unchanged since).
+bool g_kept_permanent = false;
+double g_kept_g = 0;
+long g_kept_stamp = -1;
+
+// Starts a run: the fast path keeps (or builds and factors) the characteristic girder and
+// clears its loads; the reference builds a new model at the run's stiffness. A permanent load
+// g other than 0 is put on first (a run that puts on the same g as the run before keeps its
+// line loads, the same loads in the same order). false when the girder cannot be factored.
+bool Start_Girder_Run(const Nachweis_Record_32* record, double stiffness_factor, double g = 0) {
+  const Girder_Key k = Key_Of(record);
+  const bool keep =
+      g_kept_permanent && g != 0 && g == g_kept_g && g_kept_stamp == Beam_Line_Load_Stamp();
+  g_kept_permanent = false;
+  if (g_reference) {
+    Build_Girder_Model(record, k, stiffness_factor);
+    if (g != 0) Add_Permanent_Load(record, g);
+    return true;
+  }
+  if (g_key_valid && memcmp(&k, &g_key, sizeof k) == 0 && Beam_Model_Is_Factored()) {
+    if (keep) {
+      Clear_Beam_Point_Loads();
+    } else {
+      Clear_Beam_Loads();
+      if (g != 0) Add_Permanent_Load(record, g);
+    }
+    g_kept_permanent = g != 0;
+    g_kept_g = g;
+    g_kept_stamp = Beam_Line_Load_Stamp();
+    return true;
+  }
+  g_key_valid = false;
+  Build_Girder_Model(record, k, 1.0);
+  if (Factor_Beam_Model() == 0) return false;
+  g_key = k;
+  g_key_valid = true;
+  if (g != 0) Add_Permanent_Load(record, g);
+  g_kept_permanent = g != 0;
+  g_kept_g = g;
+  g_kept_stamp = Beam_Line_Load_Stamp();
+  return true;
 }
 
 int Add_Load(double x, const double values[kBeamComponents]) {
@@ -281,8 +305,18 @@ double Bow_Imperfection_At(Nachweis_Record_32* record, double x) {
 
 int Find_Result_Point(int n, int side, double x, const double* xs) {
   const double delta = 0.0001;
+  // the first point not before x - delta, by halving (the list ascends; a place that is no
+  // number is before none: i = n)
   int i = 0;
-  while (i < n && !(x - delta <= xs[i])) ++i;
+  for (int count = n; count > 0;) {
+    const int half = count / 2;
+    if (!(x - delta <= xs[i + half])) {
+      i += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
+  }
   if (i >= n) return n - 1;
   if (i == 0) return 0;
   if (side == 1) return fabs(x - xs[i]) < fabs(x - xs[i - 1]) ? i : i - 1;
@@ -409,8 +443,7 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
   for (int i = 0; i < limit; ++i) {
     if (tracing) fprintf(trace, " ********** ITERATION %d **********\n", i);
     // 2.
-    if (!Start_Girder_Run(record, factor)) return kRunFailed_32;
-    if (g != 0) Add_Permanent_Load(record, g);
+    if (!Start_Girder_Run(record, factor, g)) return kRunFailed_32;
     int treated = 0;
     double work[kBeamComponents];
     Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, code, characteristic, trace);
@@ -566,6 +599,10 @@ int Get_Girder_Point_Results_32(const double** x, const double** values, int* po
 void Set_Girder_Reference_Model_32(int on) {
   g_reference = on != 0;
   g_key_valid = false;
+  g_kept_permanent = false;
 }
 
-void Invalidate_Girder_Model_32() { g_key_valid = false; }
+void Invalidate_Girder_Model_32() {
+  g_key_valid = false;
+  g_kept_permanent = false;
+}

@@ -92,8 +92,9 @@ int Check_Fatigue_Load_Case_32(int load_cases, int code, int kind, float x1);
 // The number of solved passes of the stress runs so far (every iteration of every position).
 long Girder_Stress_Pass_Count_32();
 
-// The point results of the last run: x of every point, kPointValues_32 values per point (load
-// case 1). Returns 1 when results exist.
+// The point results of the last stress or fatigue run: x of every point, kPointValues_32
+// values per point (load case 1). Returns 1 when results exist; a run of the support reactions
+// keeps none (0).
 int Get_Girder_Point_Results_32(const double** x, const double** values, int* points);
 
 // On: every run builds and solves a new model as the reference; off (the default): the fast

@@ -3,6 +3,7 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -31,19 +32,23 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
   if (tracing) fprintf(trace, " \n Betriebsfestigkeit\n");
   // The runs do not depend on the point they are read at: without tracing each is solved once,
   // the run without crane before the first point and every crane run at the first point, and
-  // the rows of all points are kept for the points after it. A traced run solves at every point,
-  // so that its trace keeps the lines of every run.
+  // the rows of all points are kept for the points after it (of the crane runs the section
+  // forces N to T_2, rows kRowN_32 to kRowT2_32, all that the stress ranges read). A traced run
+  // solves at every point, so that its trace keeps the lines of every run.
+  constexpr int kKept = kRowT2_32 - kRowN_32 + 1;
   const int points = kPointsPerSpan_32 * spans;
   const bool shared = !tracing && points > 0;
+  const int runs = directions * (positions > 0 ? positions : 0);
   std::vector<int> sides;
-  std::vector<double> xs, permanent_rows, crane_rows;
+  std::vector<double> xs, permanent_rows, run_rows;
+  std::unique_ptr<double[]> crane_forces;  // run by run, point by point; written before read
   if (shared) {
     try {
       sides.resize(points);
       xs.resize(points);
       permanent_rows.resize(static_cast<size_t>(points) * kPointRowValues_32);
-      crane_rows.resize(static_cast<size_t>(points) * kPointRowValues_32 * directions *
-                        (positions > 0 ? positions : 0));
+      run_rows.resize(static_cast<size_t>(points) * kPointRowValues_32);
+      crane_forces.reset(new double[static_cast<size_t>(points) * kKept * (runs > 0 ? runs : 1)]);
     } catch (const std::bad_alloc&) {
       Abort_Beam_Out_Of_Memory();
     }
@@ -90,16 +95,23 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
             break;
           }
           if (shared) {
-            double* run_rows =
-                &crane_rows[(static_cast<size_t>(p) * directions + d) * points * kPointRowValues_32];
-            if (k == 0 && Calc_DULA_Fatigue_Rows(record, 1, record->crane_positions[p], points,
-                                                 sides.data(), xs.data(), run_rows, 10 * d, 1,
-                                                 trace) != 0) {
-              status = kRunFailed_32;
-              break;
+            double* forces =
+                &crane_forces[(static_cast<size_t>(p) * directions + d) * points * kKept];
+            if (k == 0) {
+              if (Calc_DULA_Fatigue_Rows(record, 1, record->crane_positions[p], points,
+                                         sides.data(), xs.data(), run_rows.data(), 10 * d, 1,
+                                         trace) != 0) {
+                status = kRunFailed_32;
+                break;
+              }
+              for (int q = 0; q < points; ++q)
+                for (int v = 0; v < kKept; ++v)
+                  forces[static_cast<size_t>(q) * kKept + v] =
+                      run_rows[static_cast<size_t>(q) * kPointRowValues_32 + kRowN_32 + v];
             }
-            for (int v = 0; v < kPointRowValues_32; ++v)
-              row[v] = run_rows[static_cast<size_t>(k) * kPointRowValues_32 + v];
+            for (int v = 0; v < kPointRowValues_32; ++v) row[v] = 0;
+            for (int v = 0; v < kKept; ++v)
+              row[kRowN_32 + v] = forces[static_cast<size_t>(k) * kKept + v];
           } else if (Calc_DULA_Fatigue(record, 1, record->crane_positions[p], side, x, row,
                                        10 * d, 1, trace) != 0) {
             status = kRunFailed_32;

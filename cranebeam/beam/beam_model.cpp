@@ -42,6 +42,10 @@ struct Beam_Segment {
   double springs[kBeamComponents];
   double matrix[7][16];  // per group, in the order of kBeam_Groups
   int matrix_size[7];
+  // formed with the matrices: the stiffness values of each group and, for warping torsion,
+  // sinh and cosh of lambda L (the transfer to the element's end)
+  Element_Stiffness stiffness[7];
+  double end_hyperbolic[2];
   std::vector<Beam_Load> loads;
   std::vector<double> start_state;  // per load case: n displacements, n internal forces
   long state_solve = 0;             // the solve start_state belongs to
@@ -61,10 +65,13 @@ struct Beam_FE_Model {
   int load_cases = 0;
   std::vector<double> band;
   std::vector<double> diagonal;  // as assembled, before the elimination
-  // the factorisation as the load solves use it, in the layout of the band: the multipliers of
-  // the elimination (row i, column j at i x bandwidth + j - i), the upper band and the
-  // reciprocals of its pivots; zero in the rows and columns of held equations
-  std::vector<double> lower, upper, reciprocal_pivot;
+  // The factorisation as the load solves use it: row by row the multipliers of the elimination
+  // and the entries of the upper band that are not zero (the groups of DOFs do not couple, so
+  // most of the band is), each with its distance from the diagonal, in column order; entries of
+  // held equations left out; and the pivots. Row i holds the entries lower_start[i] to
+  // lower_start[i + 1] - 1 (upper_start for the upper band).
+  std::vector<int> lower_start, upper_start, lower_offset, upper_offset;
+  std::vector<double> lower_value, upper_value, pivot;
   std::vector<double> rhs;
   bool factored = false;
   // results
@@ -86,6 +93,7 @@ struct Beam_FE_Model {
 Beam_FE_Model g_model;
 long g_factorisations = 0;
 long g_back_substitutions = 0;  // one per load case solved on a factored band
+long g_line_load_stamp = 0;     // see Beam_Line_Load_Stamp
 
 // A coordinate in thousandths of the length unit, truncated, computed in double and held within
 // half the int range, so that the neighbour tests (+ 1, differences) never overflow: a place
@@ -215,6 +223,7 @@ int Find_Or_Insert_Beam_Node(double x) {
   left.end_position = d;
   left.L = x - left.x;
   segs.insert(segs.begin() + i + 1, right);
+  ++g_line_load_stamp;
   Invalidate_Factorisation();
   return i + 1;
 }
@@ -264,7 +273,14 @@ void Assemble_Beam_Stiffness() {
       s.matrix_size[g] = 0;
       const Beam_Group& group = kBeam_Groups[g];
       if (!Group_Active(group.flag) || s.kind == kKindEnd) continue;
-      const int size = Element_Matrix(group.flag, Stiffness_Of(s, group.flag), s.matrix[g]);
+      s.stiffness[g] = Stiffness_Of(s, group.flag);
+      if (group.flag == kGroupWarping) {
+        const Element_Stiffness& e = s.stiffness[g];
+        const double lambda = e.EIw <= 0.0 || e.GIt <= 0.0 ? 0.0 : std::sqrt(e.GIt / e.EIw);
+        s.end_hyperbolic[0] = std::sinh(lambda * s.L);
+        s.end_hyperbolic[1] = std::cosh(lambda * s.L);
+      }
+      const int size = Element_Matrix(group.flag, s.stiffness[g], s.matrix[g]);
       s.matrix_size[g] = size;
       if (size == 0) continue;
       int dofs[4];
@@ -296,8 +312,8 @@ void Assemble_Beam_Stiffness() {
 // Forward elimination of the band. An equation whose assembled diagonal is exactly zero is
 // neither pivot nor target. False when a pivot has lost all but 1e-12 of its assembled diagonal:
 // the system is kinematic, and dividing by what round-off left would give meaningless numbers.
-// The elimination's multipliers and the upper band are then kept in the layout of the band, with
-// the held equations' entries as zeros, so that every later load solve runs along the storage
+// The elimination's multipliers and the entries of the upper band are then kept row by row
+// without the zeros and the held equations, so that every later load solve runs along them
 // without a test per entry and forms the same values as an elimination that skips them.
 bool Factor_Band() {
   Beam_FE_Model& m = g_model;
@@ -319,105 +335,99 @@ bool Factor_Band() {
       }
     }
   }
-  // multipliers and upper rows for the load solves; row i of a held equation is all zero
-  const size_t size = static_cast<size_t>(neq) * bw;
-  m.lower.assign(size, 0.0);
-  m.upper.assign(size, 0.0);
-  m.reciprocal_pivot.assign(neq, 0.0);
+  // multipliers and upper rows for the load solves; a held equation's row is empty
+  m.lower_start.assign(neq + 1, 0);
+  m.upper_start.assign(neq + 1, 0);
+  m.lower_offset.clear();
+  m.upper_offset.clear();
+  m.lower_value.clear();
+  m.upper_value.clear();
+  m.pivot.assign(neq, 0.0);
   for (int i = 0; i < neq; ++i) {
+    m.lower_start[i] = static_cast<int>(m.lower_value.size());
+    m.upper_start[i] = static_cast<int>(m.upper_value.size());
     if (m.diagonal[i] == 0.0) continue;
     const double pivot = Band(i, i);
-    m.reciprocal_pivot[i] = 1.0 / pivot;
+    m.pivot[i] = pivot;
     const int last = std::min(i + bw, neq);
-    double* lower = &m.lower[static_cast<size_t>(i) * bw];
-    double* upper = &m.upper[static_cast<size_t>(i) * bw];
     for (int j = i + 1; j < last; ++j) {
-      if (m.diagonal[j] == 0.0) continue;
-      lower[j - i] = Band(i, j) / pivot;
-      upper[j - i] = Band(i, j);
+      if (m.diagonal[j] == 0.0 || Band(i, j) == 0.0) continue;
+      const double f = Band(i, j) / pivot;
+      if (f != 0.0) {
+        m.lower_offset.push_back(j - i);
+        m.lower_value.push_back(f);
+      }
+      m.upper_offset.push_back(j - i);
+      m.upper_value.push_back(Band(i, j));
     }
   }
+  m.lower_start[neq] = static_cast<int>(m.lower_value.size());
+  m.upper_start[neq] = static_cast<int>(m.upper_value.size());
   return true;
 }
 
-// Forward and backward pass of the right-hand sides over the factored band. A row whose
-// right-hand sides are all zero adds nothing to the rows below it and is passed over (most rows
-// of a girder under a few wheel loads); a held equation gets the value +0.
+// Forward and backward pass of the right-hand sides over the factored band, along the kept
+// rows: the same operations in the same order as an elimination that passes over the zeros of
+// the band. A row whose right-hand sides are all zero adds nothing to the rows below it and is
+// passed over (the rows before the first load); a held equation gets the value +0.
 void Back_Substitute() {
   Beam_FE_Model& m = g_model;
   const int neq = m.equations;
-  const int bw = m.bandwidth;
   const int lc = m.load_cases;
   if (lc == 0) return;  // a model without loads has nothing to solve
   g_back_substitutions += lc;
   double* __restrict rhs = m.rhs.data();
-  const double* __restrict lower_band = m.lower.data();
-  const double* __restrict upper_band = m.upper.data();
+  const int* __restrict lower_start = m.lower_start.data();
+  const int* __restrict lower_offset = m.lower_offset.data();
+  const double* __restrict lower_value = m.lower_value.data();
+  const int* __restrict upper_start = m.upper_start.data();
+  const int* __restrict upper_offset = m.upper_offset.data();
+  const double* __restrict upper_value = m.upper_value.data();
   const double* __restrict diagonal = m.diagonal.data();
-  const double* __restrict reciprocal = m.reciprocal_pivot.data();
+  const double* __restrict pivot = m.pivot.data();
   if (lc == 1) {
     for (int i = 0; i < neq; ++i) {
       const double r = rhs[i];
-      if (r == 0.0 || diagonal[i] == 0.0) continue;
-      const int last = std::min(bw, neq - i);
-      const double* __restrict lower = lower_band + static_cast<size_t>(i) * bw;
-      double* __restrict below = rhs + i;
-      for (int t = 1; t < last; ++t) below[t] -= lower[t] * r;
+      if (r == 0.0) continue;
+      for (int e = lower_start[i]; e < lower_start[i + 1]; ++e)
+        rhs[i + lower_offset[e]] -= lower_value[e] * r;
     }
-    // Backward: the terms of the values solved earlier in partial sums, the value of the row
-    // just below last, so that a row waits only on one multiply-add for its neighbour.
     for (int i = neq - 1; i >= 0; --i) {
       if (diagonal[i] == 0.0) {
         rhs[i] = 0.0;
         continue;
       }
-      const int last = std::min(bw, neq - i);
-      const double* __restrict upper = upper_band + static_cast<size_t>(i) * bw;
-      const double* __restrict below = rhs + i;
-      double b0 = rhs[i], b1 = 0.0, b2 = 0.0, b3 = 0.0;
-      int t = 2;
-      for (; t + 3 < last; t += 4) {
-        b0 -= upper[t] * below[t];
-        b1 -= upper[t + 1] * below[t + 1];
-        b2 -= upper[t + 2] * below[t + 2];
-        b3 -= upper[t + 3] * below[t + 3];
-      }
-      for (; t < last; ++t) b0 -= upper[t] * below[t];
-      double b = (b0 + b1) + (b2 + b3);
-      if (last > 1) b -= upper[1] * below[1];
-      rhs[i] = b * reciprocal[i];
+      double b = rhs[i];
+      for (int e = upper_start[i]; e < upper_start[i + 1]; ++e)
+        b -= upper_value[e] * rhs[i + upper_offset[e]];
+      rhs[i] = b / pivot[i];
     }
     return;
   }
   for (int i = 0; i < neq; ++i) {
-    if (m.diagonal[i] == 0.0) continue;
     const double* r = rhs + static_cast<size_t>(i) * lc;
     bool loaded = false;
     for (int c = 0; c < lc && !loaded; ++c) loaded = r[c] != 0.0;
     if (!loaded) continue;
-    const int last = std::min(bw, neq - i);
-    const double* lower = lower_band + static_cast<size_t>(i) * bw;
-    for (int t = 1; t < last; ++t) {
-      const double f = lower[t];
-      double* target = rhs + static_cast<size_t>(i + t) * lc;
+    for (int e = lower_start[i]; e < lower_start[i + 1]; ++e) {
+      const double f = lower_value[e];
+      double* target = rhs + static_cast<size_t>(i + lower_offset[e]) * lc;
       for (int c = 0; c < lc; ++c) target[c] -= f * r[c];
     }
   }
   for (int i = neq - 1; i >= 0; --i) {
     double* b = rhs + static_cast<size_t>(i) * lc;
-    if (m.diagonal[i] == 0.0) {
+    if (diagonal[i] == 0.0) {
       for (int c = 0; c < lc; ++c) b[c] = 0.0;
       continue;
     }
-    const int last = std::min(bw, neq - i);
-    const double* upper = upper_band + static_cast<size_t>(i) * bw;
-    for (int t = 1; t < last; ++t) {
-      const double kik = upper[t];
-      const double* x = rhs + static_cast<size_t>(i + t) * lc;
+    for (int e = upper_start[i]; e < upper_start[i + 1]; ++e) {
+      const double kik = upper_value[e];
+      const double* x = rhs + static_cast<size_t>(i + upper_offset[e]) * lc;
       for (int c = 0; c < lc; ++c) b[c] -= kik * x[c];
     }
-    const double r = m.reciprocal_pivot[i];
-    for (int c = 0; c < lc; ++c) b[c] *= r;
+    const double p = pivot[i];
+    for (int c = 0; c < lc; ++c) b[c] /= p;
   }
 }
 
@@ -548,7 +558,10 @@ void Transfer_Point_State(int node, double x, int c, double* out) {
     const int size = Element_Dofs(group, dofs);
     double disp[2] = {out[dofs[0]], size == 4 ? out[dofs[1]] : 0.0};
     double force[2] = {out[n + dofs[0]], size == 4 ? out[n + dofs[1]] : 0.0};
-    Transfer_Group_State(flag, Stiffness_Of(s, flag), x, loads, disp, force);
+    // the element's values of the group, kept since its matrix was formed
+    const int g = static_cast<int>(&group - kBeam_Groups);
+    const double* hyperbolic = flag == kGroupWarping && x == s.L ? s.end_hyperbolic : nullptr;
+    Transfer_Group_State(flag, s.stiffness[g], x, loads, disp, force, hyperbolic);
     out[dofs[0]] = disp[0];
     out[n + dofs[0]] = force[0];
     if (size == 4) {
@@ -805,6 +818,7 @@ void Add_Beam_Line_Load(int id, double x0, double x1, const double values0[kBeam
       const double t0 = (s.x - x0) / range;
       const double t1 = (s.x + s.L - x0) / range;
       // built in its place in the list (value-initialised: all zero)
+      ++g_line_load_stamp;
       Beam_Load& load = s.loads.emplace_back();
       load.kind = kLoadLine;
       load.slot = slot;
@@ -856,6 +870,20 @@ int Add_Beam_Element_Point_Load(int id, double x, const double values[kBeamCompo
 
 void Clear_Beam_Loads() {
   for (Beam_Segment& s : g_model.segments) s.loads.clear();
+  ++g_line_load_stamp;
+  g_model.solved = false;
+}
+
+void Clear_Beam_Point_Loads() {
+  for (Beam_Segment& s : g_model.segments) {
+    size_t kept = 0;
+    for (size_t i = 0; i < s.loads.size(); ++i)
+      if (s.loads[i].kind == kLoadLine) {
+        if (kept != i) s.loads[kept] = s.loads[i];
+        ++kept;
+      }
+    s.loads.resize(kept);
+  }
   g_model.solved = false;
 }
 
@@ -873,7 +901,11 @@ int Factor_Beam_Model() {
   // 4.
   Assemble_Beam_Stiffness();
   ++g_factorisations;
-  if (!Factor_Band()) return 0;
+  try {
+    if (!Factor_Band()) return 0;
+  } catch (const std::bad_alloc&) {
+    return 0;  // the rows kept for the load solves cannot be allocated
+  }
   m.factored = true;
   return 1;
 }
@@ -1028,7 +1060,12 @@ long Beam_Back_Substitution_Count() { return g_back_substitutions; }
 
 int Beam_Model_Is_Factored() { return g_model.exists && g_model.factored ? 1 : 0; }
 
-void Free_Beam_Model() { g_model = Beam_FE_Model{}; }
+void Free_Beam_Model() {
+  g_model = Beam_FE_Model{};
+  ++g_line_load_stamp;
+}
+
+long Beam_Line_Load_Stamp() { return g_line_load_stamp; }
 
 void Abort_Beam_Out_Of_Memory() {
   Init_Message_();
