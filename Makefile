@@ -50,6 +50,7 @@ bench: deps
 	cmake --build build-release -j $(JOBS) --target $(BENCHES) typcheck profile_database
 	for b in $(BENCHES); do build-release/bench/$$b || exit 1; done
 	JOBS=$(JOBS) sh bench/start_up_cost.sh build-release
+	JOBS=$(JOBS) sh bench/cranebeam_check_cost.sh build-release
 
 clean:
 	rm -rf build build-release

@@ -3,15 +3,60 @@
 // iteration), and the cost of one load solve on the factored girder for comparison. The stress
 // runs count their passes (one per iteration of a position) and the back-substitutions and
 // factorisations of the band system they cause; per_pass is the time of one pass.
+//
+// Two checks beside the timings, each printed with its limit; the program exits with 1 when one
+// fails: one load solve on the factored girder against LAPACK's banded back-substitution
+// (dpbtrs, after dpbtrf) of the same system, at most 2 times its time, with the same solution
+// as a plain elimination of the band; and the whole design check on the fast path against the
+// reference model (a new model per position and iteration), result by result.
 #include <benchmark/benchmark.h>
+#include <math.h>
+#include <stdio.h>
+#include <stddef.h>
 #include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include <algorithm>
+#include <vector>
+
 
 #include "cranebeam/analysis/crane_loads.h"
 #include "cranebeam/analysis/runway_check.h"
+#include "cranebeam/analysis/support_reactions.h"
 #include "cranebeam/beam/beam_model.h"
 #include "cranebeam/record/crane_record.h"
 
+extern "C" {
+void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
+             size_t uplo_len);
+void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab,
+             const int* ldab, double* b, const int* ldb, int* info, size_t uplo_len);
+// OpenBLAS's thread count, when the LAPACK in use is OpenBLAS: the figures are one thread's
+void openblas_set_num_threads(int threads) __attribute__((weak));
+}
+
 namespace {
+
+bool g_failed = false;  // a check above its limit
+
+// The processor seconds of this thread for one call, the best of five rounds of runs calls: on
+// a shared machine the elapsed time of a few microseconds mostly measures the other programs.
+template <typename Call>
+double Thread_Seconds_Of(Call call, int runs) {
+  auto now = [] {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + 1e-9 * t.tv_nsec;
+  };
+  double best = 1e30;
+  for (int round = 0; round < 5; ++round) {
+    const double start = now();
+    for (int run = 0; run < runs; ++run) benchmark::DoNotOptimize(call());
+    best = std::min(best, (now() - start) / runs);
+  }
+  return best;
+}
 
 Nachweis_Record_32 Ten_Span_Girder() {
   Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
@@ -83,19 +128,143 @@ void BM_FactoredLoadSolve(benchmark::State& state) {
     Add_Beam_Element_Point_Load(1, x, loads);
     Add_Beam_Element_Point_Load(1, x + 3.5, loads);
     benchmark::DoNotOptimize(Solve_Beam_Loads(60.0));
+    const double *xs, *values;
+    int points, cases, per;
+    benchmark::DoNotOptimize(Get_Beam_Point_Results(&xs, &values, &points, &cases, &per));
     x = x > 50 ? 0.3 : x + 0.7;
+  }
+}
+
+// The girder's system as LAPACK takes it: held equations replaced by 1 on the diagonal with
+// their row and column cleared, so that the band is positive definite and their value is 0.
+void Hold_Equations(std::vector<double>& band, std::vector<double>& rhs, int n, int bw) {
+  for (int i = 0; i < n; ++i) {
+    if (band[static_cast<size_t>(i) * bw] != 0.0) continue;
+    for (int t = 1; t < bw && i + t < n; ++t) band[static_cast<size_t>(i) * bw + t] = 0.0;
+    for (int t = 1; t < bw && i - t >= 0; ++t) band[static_cast<size_t>(i - t) * bw + t] = 0.0;
+    band[static_cast<size_t>(i) * bw] = 1.0;
+    rhs[i] = 0.0;
+  }
+}
+
+// The plain elimination of the band the girder model used before: Gauss elimination of the
+// upper band without pivoting, each multiplier formed as it is used. The reference of the solve.
+std::vector<double> Plain_Elimination(std::vector<double> band, std::vector<double> b, int n, int bw) {
+  auto at = [&](int i, int j) -> double& { return band[static_cast<size_t>(i) * bw + (j - i)]; };
+  for (int i = 0; i < n; ++i) {
+    const int last = std::min(i + bw, n);
+    for (int j = i + 1; j < last; ++j) {
+      const double f = at(i, j) / at(i, i);
+      for (int k = j; k < last; ++k) at(j, k) -= f * at(i, k);
+      b[j] -= f * b[i];
+    }
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    const int last = std::min(i + bw, n);
+    for (int k = i + 1; k < last; ++k) b[i] -= at(i, k) * b[k];
+    b[i] /= at(i, i);
+  }
+  return b;
+}
+
+// One load solve of the girder (its loads into the right-hand side, forward and backward pass,
+// the start states of the elements) beside dpbtrs on the same factored system.
+void BM_LoadSolveAgainstDpbtrs(benchmark::State& state) {
+  Nachweis_Record_32 r = Ten_Span_Girder();
+  Set_Girder_Reference_Model_32(0);
+  Calc_DULA_Stresses(&r, 1, 0, 1, 10.0f, 0, nullptr);  // builds and factors the girder
+  const double loads[kBeamComponents] = {0, 5, 80, 1, 0, 0, 0, 0, 0, 0, 0};
+  Clear_Beam_Loads();
+  Add_Beam_Element_Point_Load(1, 20.3, loads);
+  Add_Beam_Element_Point_Load(1, 23.8, loads);
+  Solve_Beam_Loads(60.0);
+  std::vector<double> band, rhs;
+  int n = 0, bw = 0, cases = 0;
+  if (Copy_Beam_Equation_System(&band, &rhs, &n, &bw, &cases) == 0 || cases != 1) {
+    state.SkipWithError("no equation system");
+    g_failed = true;
+    return;
+  }
+  Hold_Equations(band, rhs, n, bw);
+  const std::vector<double> plain = Plain_Elimination(band, rhs, n, bw);
+  // LAPACK: lower band storage, leading dimension bw, the layout of the girder's rows
+  std::vector<double> ab = band, x = rhs;
+  const int kd = bw - 1, ldab = bw, one = 1;
+  int info = 0;
+  dpbtrf_("L", &n, &kd, ab.data(), &ldab, &info, 1);
+  if (info != 0) {
+    state.SkipWithError("dpbtrf failed");
+    g_failed = true;
+    return;
+  }
+  dpbtrs_("L", &n, &kd, &one, ab.data(), &ldab, x.data(), &n, &info, 1);
+  // the girder's solution: the node displacements are the first values of each element's
+  // first result point
+  const double *xs, *values;
+  int points, load_cases, per;
+  Get_Beam_Point_Results(&xs, &values, &points, &load_cases, &per);
+  const int dofs = per / 2, nodes = n / dofs;
+  double scale = 0, to_plain = 0, to_lapack = 0;
+  for (double v : plain) scale = std::max(scale, fabs(v));
+  for (int node = 0; node + 1 < nodes; ++node)
+    for (int d = 0; d < dofs; ++d) {
+      const double v = values[static_cast<size_t>(2 * node) * per + d];
+      to_plain = std::max(to_plain, fabs(v - plain[node * dofs + d]));
+      to_lapack = std::max(to_lapack, fabs(v - x[node * dofs + d]));
+    }
+  to_plain /= scale;
+  to_lapack /= scale;
+  for (auto _ : state) {
+    Clear_Beam_Loads();
+    Add_Beam_Element_Point_Load(1, 20.3, loads);
+    Add_Beam_Element_Point_Load(1, 23.8, loads);
+    benchmark::DoNotOptimize(Solve_Beam_Loads(60.0));
+  }
+  const double girder = Thread_Seconds_Of(
+      [&] {
+        Clear_Beam_Loads();
+        Add_Beam_Element_Point_Load(1, 20.3, loads);
+        Add_Beam_Element_Point_Load(1, 23.8, loads);
+        return Solve_Beam_Loads(60.0);
+      },
+      2000);
+  const double lapack = Thread_Seconds_Of(
+      [&] {
+        std::copy(rhs.begin(), rhs.end(), x.begin());
+        dpbtrs_("L", &n, &kd, &one, ab.data(), &ldab, x.data(), &n, &info, 1);
+        return x[0];
+      },
+      2000);
+  const double ratio = girder / lapack;
+  state.counters["girder_us"] = girder * 1e6;
+  state.counters["dpbtrs_us"] = lapack * 1e6;
+  state.counters["ratio"] = ratio;
+  state.counters["diff_plain"] = to_plain;
+  state.counters["diff_dpbtrs"] = to_lapack;
+  printf("one load solve of the girder (%d equations, band %d), processor time: %.2f us, dpbtrs %.2f us, "
+         "ratio %.2f (at most 2 required); solution against the plain elimination %.1e, against "
+         "dpbtrs %.1e (at most 1e-12)\n",
+         n, bw, girder * 1e6, lapack * 1e6, ratio, to_plain, to_lapack);
+  if (!(ratio <= 2.0) || !(to_plain <= 1e-12) || !(to_lapack <= 1e-12)) {
+    fprintf(stderr, "ERROR: the girder's load solve is outside its limits\n");
+    g_failed = true;
   }
 }
 
 // The whole design check of a ten-span welded girder with two directions and horizontal
 // loads: reactions, stress runs and fatigue run over the check's own position list.
-void BM_DesignCheckTenSpans(benchmark::State& state) {
+Nachweis_Record_32 Ten_Span_Check() {
   Nachweis_Record_32 r = Ten_Span_Girder();
   r.section_type = kSectionWelded_32;
   r.plate_b1 = r.plate_b2 = 300, r.plate_t1 = r.plate_t2 = 20, r.plate_b3 = 600, r.plate_t3 = 10;
   Fill_Stahlguete5_Part(&r.grade);
   r.crane.dir2_on = 1;
   for (int k = 0; k < 2; ++k) r.crane.max_r_2[k] = 80, r.crane.min_r_2[k] = 30;
+  return r;
+}
+
+void BM_DesignCheckTenSpans(benchmark::State& state) {
+  Nachweis_Record_32 r = Ten_Span_Check();
   Set_Girder_Reference_Model_32(0);
   setenv("ZORBWIN_QUIET", "1", 1);
   const long passes0 = Girder_Stress_Pass_Count_32();
@@ -107,10 +276,91 @@ void BM_DesignCheckTenSpans(benchmark::State& state) {
       static_cast<double>(Girder_Stress_Pass_Count_32() - passes0) / state.iterations();
 }
 
+// The whole check once on the fast path and once on the reference model: every float of the
+// result part, each against the largest magnitude of its own table (the record's result arrays
+// are tables of one kind of value each, in the order of the record).
+void BM_DesignCheckAgainstReference(benchmark::State& state) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 run[2];
+  int status[2] = {-1, -1};
+  for (auto _ : state) {
+    for (int reference = 0; reference < 2; ++reference) {
+      run[reference] = Ten_Span_Check();
+      Set_Girder_Reference_Model_32(reference);
+      run[reference].recalc_needed = 1;
+      status[reference] = Nachweis_32(&run[reference], nullptr, nullptr);
+    }
+  }
+  Set_Girder_Reference_Model_32(0);
+  // each table of the result part against the largest magnitude in it (the start values
+  // +-1e10 of stores no run reached left aside: they must be equal). Of the reaction tables
+  // only the extremes: their concurrent values are those of the governing position, which two
+  // positions of the same extreme (the girder is symmetric) may share by a rounding's choice.
+  struct Table {
+    const char* name;
+    size_t offset, count;
+    bool reactions;
+  };
+#define ZB_TABLE(field)                                                         \
+  Table {                                                                       \
+    #field, offsetof(Result_Part_32, field) / sizeof(float),                    \
+        sizeof(Result_Part_32::field) / sizeof(float), strncmp(#field, "reactions_h", 11) == 0 \
+  }
+  const Table tables[] = {
+      ZB_TABLE(force_max),         ZB_TABLE(force_min),        ZB_TABLE(reactions_permanent),
+      ZB_TABLE(reactions_h_max),   ZB_TABLE(reactions_h_min),  ZB_TABLE(reactions_hz_max),
+      ZB_TABLE(reactions_hz_min),  ZB_TABLE(rail_top_stress),  ZB_TABLE(rail_top_service),
+      ZB_TABLE(span_utilisation),  ZB_TABLE(stress),           ZB_TABLE(fatigue),
+      ZB_TABLE(table_utilisation), ZB_TABLE(point_utilisation), ZB_TABLE(buckling),
+  };
+#undef ZB_TABLE
+  const float* fast = reinterpret_cast<const float*>(&run[0].results);
+  const float* ref = reinterpret_cast<const float*>(&run[1].results);
+  double worst = 0;
+  for (const Table& t : tables) {
+    double scale = 0, table_worst = 0;
+    for (size_t j = t.offset; j < t.offset + t.count; ++j)
+      if (fabs(ref[j]) < 1e9) scale = std::max(scale, static_cast<double>(fabs(ref[j])));
+    for (size_t j = t.offset; j < t.offset + t.count; ++j) {
+      if (t.reactions) {
+        // [component C][support s x kReactionValues_32 + extreme B]: the extreme where C = B
+        const size_t i = j - t.offset, C = i / kSupportSets_32, B = i % kSupportSets_32 % kReactionValues_32;
+        if (C != B) continue;
+      }
+      if (fabs(ref[j]) >= 1e9 || scale == 0) {
+        if (fast[j] != ref[j]) table_worst = 1.0;
+        continue;
+      }
+      table_worst = std::max(table_worst, fabs(static_cast<double>(fast[j]) - ref[j]) / scale);
+    }
+    printf("  %-18s largest difference %.1e of its scale %.4g\n", t.name, table_worst, scale);
+    worst = std::max(worst, table_worst);
+  }
+  state.counters["largest_difference"] = worst;
+  // the record holds floats: both paths agree to their last digits or so
+  printf("whole check, fast path against the reference model: status %d and %d, largest "
+         "difference %.1e of a result's scale (at most 1e-6 required)\n",
+         status[0], status[1], worst);
+  if (status[0] != 0 || status[1] != 0 || !(worst <= 1e-6)) {
+    fprintf(stderr, "ERROR: the whole check differs from the reference model\n");
+    g_failed = true;
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_StressRunsFast)->Arg(50)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StressRunsReference)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FactoredLoadSolve)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSolveAgainstDpbtrs)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DesignCheckTenSpans)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_DesignCheckAgainstReference)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (openblas_set_num_threads != nullptr) openblas_set_num_threads(1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return g_failed ? 1 : 0;
+}

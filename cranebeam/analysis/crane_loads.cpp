@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "cranebeam/analysis/girder_section.h"
 #include "cranebeam/analysis/runway_check.h"
 #include "cranebeam/beam/beam_model.h"
 #include "platform/zorbwin/zorbwin.h"
@@ -77,27 +78,6 @@ void Build_Girder_Model(const Nachweis_Record_32* record, const Girder_Key& k, d
   Set_Beam_Node_Springs(L, springs);
 }
 
-// Starts a run: the fast path keeps (or builds and factors) the characteristic girder and
-// clears its loads; the reference builds a new model at the run's stiffness. false when the
-// girder cannot be factored.
-bool Start_Girder_Run(const Nachweis_Record_32* record, double stiffness_factor) {
-  const Girder_Key k = Key_Of(record);
-  if (g_reference) {
-    Build_Girder_Model(record, k, stiffness_factor);
-    return true;
-  }
-  if (g_key_valid && memcmp(&k, &g_key, sizeof k) == 0 && Beam_Model_Is_Factored()) {
-    Clear_Beam_Loads();
-    return true;
-  }
-  g_key_valid = false;
-  Build_Girder_Model(record, k, 1.0);
-  if (Factor_Beam_Model() == 0) return false;
-  g_key = k;
-  g_key_valid = true;
-  return true;
-}
-
 // The permanent load g (kN/m) on every span.
 void Add_Permanent_Load(const Nachweis_Record_32* record, double g) {
   double x0 = 0;
@@ -110,29 +90,117 @@ void Add_Permanent_Load(const Nachweis_Record_32* record, double g) {
   }
 }
 
+// The permanent load that stands on the factored girder as its only line loads, left there by
+// the last run that started with it: g_kept_permanent while the model's line loads are as that
+// run left them (the stamp unchanged since).
+bool g_kept_permanent = false;
+double g_kept_g = 0;
+long g_kept_stamp = -1;
+
+// Starts a run: the fast path keeps (or builds and factors) the characteristic girder and
+// clears its loads; the reference builds a new model at the run's stiffness. A permanent load
+// g other than 0 is put on first (a run that puts on the same g as the run before keeps its
+// line loads, the same loads in the same order). false when the girder cannot be factored.
+bool Start_Girder_Run(const Nachweis_Record_32* record, double stiffness_factor, double g = 0) {
+  const Girder_Key k = Key_Of(record);
+  const bool keep =
+      g_kept_permanent && g != 0 && g == g_kept_g && g_kept_stamp == Beam_Line_Load_Stamp();
+  g_kept_permanent = false;
+  if (g_reference) {
+    Build_Girder_Model(record, k, stiffness_factor);
+    if (g != 0) Add_Permanent_Load(record, g);
+    return true;
+  }
+  if (g_key_valid && memcmp(&k, &g_key, sizeof k) == 0 && Beam_Model_Is_Factored()) {
+    if (keep) {
+      Clear_Beam_Point_Loads();
+    } else {
+      Clear_Beam_Loads();
+      if (g != 0) Add_Permanent_Load(record, g);
+    }
+    g_kept_permanent = g != 0;
+    g_kept_g = g;
+    g_kept_stamp = Beam_Line_Load_Stamp();
+    return true;
+  }
+  g_key_valid = false;
+  Build_Girder_Model(record, k, 1.0);
+  if (Factor_Beam_Model() == 0) return false;
+  g_key = k;
+  g_key_valid = true;
+  if (g != 0) Add_Permanent_Load(record, g);
+  g_kept_permanent = g != 0;
+  g_kept_g = g;
+  g_kept_stamp = Beam_Line_Load_Stamp();
+  return true;
+}
+
 int Add_Load(double x, const double values[kBeamComponents]) {
   return g_reference ? Add_Beam_Point_Load(1, x, values)
                      : Add_Beam_Element_Point_Load(1, x, values);
 }
 
-// 6. Solves and keeps a copy of the point results of load case 1; the displacements of a run
-// at stiffness 1/factor of the factored model are scaled by 1/factor.
-bool Finish_Girder_Run(double length, double stiffness_factor) {
-  g_points = 0;
-  const int solved = g_reference ? Solve_Beam_Model(1, length) : Solve_Beam_Loads(length);
-  if (solved == 0) return false;
+// What a run keeps of the point results of its solve.
+constexpr int kNoPoints = 0;     // none: the run reads the support results
+constexpr int kAllPoints = 1;    // the whole table
+constexpr int kPointPlaces = 2;  // the places; values read point by point until Complete_Points
+
+bool g_values_pending = false;  // g_point_x holds the places, the values are still the model's
+double g_pending_scale = 1.0;
+
+// The point values of the current solve into g_point_values, displacements times scale.
+bool Copy_Point_Values(double scale) {
   const double *x = nullptr, *values = nullptr;
   int points = 0, cases = 0, per = 0;
   if (Get_Beam_Point_Results(&x, &values, &points, &cases, &per) == 0 || per != 2 * 7)
     return false;
   g_point_x.assign(x, x + points);
   g_point_values.assign(values, values + static_cast<size_t>(points) * per);
-  const double scale = g_reference ? 1.0 : 1.0 / stiffness_factor;
   if (scale != 1.0)
     for (int p = 0; p < points; ++p)
       for (int j = 0; j < 7; ++j) g_point_values[static_cast<size_t>(p) * per + j] *= scale;
   g_points = points;
   return true;
+}
+
+// 6. Solves and keeps a copy of the point results of load case 1 (what = kAllPoints); the
+// displacements of a run at stiffness 1/factor of the factored model are scaled by 1/factor.
+bool Finish_Girder_Run(double length, double stiffness_factor, int what = kAllPoints) {
+  g_points = 0;
+  g_values_pending = false;
+  const int solved = g_reference ? Solve_Beam_Model(1, length) : Solve_Beam_Loads(length);
+  if (solved == 0) return false;
+  const double scale = g_reference ? 1.0 : 1.0 / stiffness_factor;
+  if (what == kNoPoints) return true;
+  if (what == kAllPoints) return Copy_Point_Values(scale);
+  const double* x = nullptr;
+  int points = 0;
+  if (Get_Beam_Point_Places(&x, &points) == 0) return false;
+  g_point_x.assign(x, x + points);
+  g_points = points;
+  g_values_pending = true;
+  g_pending_scale = scale;
+  return true;
+}
+
+// The kPointValues_32 values of point p of the run, as the table holds them.
+void Girder_Point_Row(int p, double* out) {
+  if (!g_values_pending) {
+    for (int j = 0; j < kPointValues_32; ++j)
+      out[j] = g_point_values[static_cast<size_t>(p) * kPointValues_32 + j];
+    return;
+  }
+  double values[2 * kBeamComponents];
+  Get_Beam_Point_Values(p, 0, values);
+  for (int j = 0; j < kPointValues_32; ++j) out[j] = j < 7 ? values[j] * g_pending_scale : values[j];
+}
+
+// The whole table of a run that kept the places only. false when it cannot be read.
+bool Complete_Points() {
+  if (!g_values_pending) return true;
+  g_values_pending = false;
+  g_points = 0;
+  return Copy_Point_Values(g_pending_scale);
 }
 
 void Clear_Axle_State(Nachweis_Record_32* record) {
@@ -237,8 +305,18 @@ double Bow_Imperfection_At(Nachweis_Record_32* record, double x) {
 
 int Find_Result_Point(int n, int side, double x, const double* xs) {
   const double delta = 0.0001;
+  // the first point not before x - delta, by halving (the list ascends; a place that is no
+  // number is before none: i = n)
   int i = 0;
-  while (i < n && !(x - delta <= xs[i])) ++i;
+  for (int count = n; count > 0;) {
+    const int half = count / 2;
+    if (!(x - delta <= xs[i + half])) {
+      i += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
+  }
   if (i >= n) return n - 1;
   if (i == 0) return 0;
   if (side == 1) return fabs(x - xs[i]) < fabs(x - xs[i - 1]) ? i : i - 1;
@@ -365,18 +443,20 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
   for (int i = 0; i < limit; ++i) {
     if (tracing) fprintf(trace, " ********** ITERATION %d **********\n", i);
     // 2.
-    if (!Start_Girder_Run(record, factor)) return kRunFailed_32;
-    if (g != 0) Add_Permanent_Load(record, g);
+    if (!Start_Girder_Run(record, factor, g)) return kRunFailed_32;
     int treated = 0;
     double work[kBeamComponents];
     Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, code, characteristic, trace);
-    if (!Finish_Girder_Run(L, factor)) return kRunFailed_32;
+    // an iteration reads the points under the axles; the last keeps the whole table
+    if (!Finish_Girder_Run(L, factor, modus == 1 ? kPointPlaces : kAllPoints)) return kRunFailed_32;
     ++g_stress_passes;
     if (modus != 1) break;
     // 3.
     for (int k = 0; k < treated; ++k) {
       const int p = Find_Result_Point(g_points, 1, ax.x[k], g_point_x.data());
-      const double* row = &g_point_values[static_cast<size_t>(p) * kPointValues_32];
+      double point_row[kPointValues_32];
+      Girder_Point_Row(p, point_row);
+      const double* row = point_row;
       double xp = g_point_x[p];
       double at[kPointValues_32];
       if (!g_reference && g_axle_loaded[k] && !Same_Grid_Point(ax.x[k], xp) &&
@@ -401,7 +481,10 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
     for (int k = 0; k < treated; ++k) {
       const double cur[2] = {ax.fy[k], ax.th[k]}, prev[2] = {ax.fy_prev[k], ax.th_prev[k]};
       for (int j = 0; j < 2; ++j) {
-        if (!isfinite(cur[j])) return kRunFailed_32;
+        if (!isfinite(cur[j])) {
+          Complete_Points();
+          return kRunFailed_32;
+        }
         const double m = fmax(fabs(cur[j]), 0.000001);
         if (fabs(cur[j] - prev[j]) * 100 / m > 0.2) changed = true;
       }
@@ -416,6 +499,7 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
       ax.th_prev[k] = ax.th[k];
     }
   }
+  if (!Complete_Points()) return kRunFailed_32;
   // 5. forces in the axes of the twisted section
   if (modus == 1) {
     for (int p = 0; p < g_points; ++p) {
@@ -448,13 +532,16 @@ int Calc_DULA_Reactions(Nachweis_Record_32* record, int kind, float x1, int slot
     Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, 0, 0, trace);
     record->crane.dynamic_factor = phi;
   }
-  return Finish_Girder_Run(L, 1.0) ? 0 : kRunFailed_32;
+  return Finish_Girder_Run(L, 1.0, kNoPoints) ? 0 : kRunFailed_32;
 }
 
-int Calc_DULA_Fatigue(Nachweis_Record_32* record, int kind, float x1, int side, double x,
-                      double* rows, int slot_offset, int code, FILE* trace) {
+namespace {
+
+// The solve of a fatigue run (see Calc_DULA_Fatigue); false when it fails.
+bool Fatigue_Run(Nachweis_Record_32* record, int kind, float x1, int slot_offset, int code,
+                 FILE* trace) {
   const double L = Girder_Length(Key_Of(record));
-  if (!Start_Girder_Run(record, 1.0)) return kRunFailed_32;
+  if (!Start_Girder_Run(record, 1.0)) return false;
   double work[kBeamComponents] = {};
   if (kind == 0) {
     Add_Permanent_Load(record, record->crane.permanent_load_used);
@@ -467,13 +554,28 @@ int Calc_DULA_Fatigue(Nachweis_Record_32* record, int kind, float x1, int side, 
     int treated = 0;
     Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, 0, 0, trace);
   }
-  if (!Finish_Girder_Run(L, 1.0)) return kRunFailed_32;
+  if (!Finish_Girder_Run(L, 1.0)) return false;
   const double *xs = nullptr, *values = nullptr;
   int points = 0, cases = 0, per = 0;
   Get_Beam_Point_Results(&xs, &values, &points, &cases, &per);
-  if (Check_Fatigue_Load_Case_32(cases, code, kind, x1) == 0) return kRunFailed_32;
-  Pick_Point_Results_32(record, g_points, kPointValues_32, side, x, g_point_x.data(),
-                        g_point_values.data(), rows, trace);
+  return Check_Fatigue_Load_Case_32(cases, code, kind, x1) != 0;
+}
+
+}  // namespace
+
+int Calc_DULA_Fatigue(Nachweis_Record_32* record, int kind, float x1, int side, double x,
+                      double* rows, int slot_offset, int code, FILE* trace) {
+  return Calc_DULA_Fatigue_Rows(record, kind, x1, 1, &side, &x, rows, slot_offset, code, trace);
+}
+
+int Calc_DULA_Fatigue_Rows(Nachweis_Record_32* record, int kind, float x1, int count,
+                           const int* sides, const double* x, double* rows, int slot_offset,
+                           int code, FILE* trace) {
+  if (!Fatigue_Run(record, kind, x1, slot_offset, code, trace)) return kRunFailed_32;
+  for (int i = 0; i < count; ++i)
+    Pick_Point_Results_32(record, g_points, kPointValues_32, sides[i], x[i], g_point_x.data(),
+                          g_point_values.data(), rows + static_cast<size_t>(i) * kPointRowValues_32,
+                          trace);
   return 0;
 }
 
@@ -497,6 +599,10 @@ int Get_Girder_Point_Results_32(const double** x, const double** values, int* po
 void Set_Girder_Reference_Model_32(int on) {
   g_reference = on != 0;
   g_key_valid = false;
+  g_kept_permanent = false;
 }
 
-void Invalidate_Girder_Model_32() { g_key_valid = false; }
+void Invalidate_Girder_Model_32() {
+  g_key_valid = false;
+  g_kept_permanent = false;
+}

@@ -77,6 +77,11 @@ int Calc_DULA_Reactions(Nachweis_Record_32* record, int kind, float x1, int slot
 // cannot be solved or has no load case (nothing written).
 int Calc_DULA_Fatigue(Nachweis_Record_32* record, int kind, float x1, int side, double x,
                       double* rows, int slot_offset, int code, FILE* trace);
+// The same run solved once for count points: point i at x[i] with sides[i] gives its row of
+// kPointRowValues_32 values at rows + i x kPointRowValues_32. Returns as Calc_DULA_Fatigue.
+int Calc_DULA_Fatigue_Rows(Nachweis_Record_32* record, int kind, float x1, int count,
+                           const int* sides, const double* x, double* rows, int slot_offset,
+                           int code, FILE* trace);
 
 // 1 when the solved model of a fatigue run has its load case; otherwise the box
 // "HZ(code): typ = kind xkr1 = x1" and 0. Both fatigue runs always load the model (the run
@@ -87,8 +92,9 @@ int Check_Fatigue_Load_Case_32(int load_cases, int code, int kind, float x1);
 // The number of solved passes of the stress runs so far (every iteration of every position).
 long Girder_Stress_Pass_Count_32();
 
-// The point results of the last run: x of every point, kPointValues_32 values per point (load
-// case 1). Returns 1 when results exist.
+// The point results of the last stress or fatigue run: x of every point, kPointValues_32
+// values per point (load case 1). Returns 1 when results exist; a run of the support reactions
+// keeps none (0).
 int Get_Girder_Point_Results_32(const double** x, const double** values, int* points);
 
 // On: every run builds and solves a new model as the reference; off (the default): the fast

@@ -3,8 +3,13 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include <memory>
+#include <new>
+#include <vector>
+
 #include "cranebeam/analysis/crane_loads.h"
 #include "cranebeam/analysis/girder_section.h"
+#include "cranebeam/beam/beam_model.h"
 #include "cranebeam/checks/fatigue.h"
 #include "cranebeam/frame/progress_window.h"
 
@@ -25,6 +30,34 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
   Progress_Init(&window, total, 10, text);
   Progress_Start(&window);
   if (tracing) fprintf(trace, " \n Betriebsfestigkeit\n");
+  // The runs do not depend on the point they are read at: without tracing each is solved once,
+  // the run without crane before the first point and every crane run at the first point, and
+  // the rows of all points are kept for the points after it (of the crane runs the section
+  // forces N to T_2, rows kRowN_32 to kRowT2_32, all that the stress ranges read). A traced run
+  // solves at every point, so that its trace keeps the lines of every run.
+  constexpr int kKept = kRowT2_32 - kRowN_32 + 1;
+  const int points = kPointsPerSpan_32 * spans;
+  const bool shared = !tracing && points > 0;
+  const int runs = directions * (positions > 0 ? positions : 0);
+  std::vector<int> sides;
+  std::vector<double> xs, permanent_rows, run_rows;
+  std::unique_ptr<double[]> crane_forces;  // run by run, point by point; written before read
+  if (shared) {
+    try {
+      sides.resize(points);
+      xs.resize(points);
+      permanent_rows.resize(static_cast<size_t>(points) * kPointRowValues_32);
+      run_rows.resize(static_cast<size_t>(points) * kPointRowValues_32);
+      crane_forces.reset(new double[static_cast<size_t>(points) * kKept * (runs > 0 ? runs : 1)]);
+    } catch (const std::bad_alloc&) {
+      Abort_Beam_Out_Of_Memory();
+    }
+    for (int i = 0; i < spans; ++i)
+      for (int j = 0; j < kPointsPerSpan_32; ++j) {
+        xs[kPointsPerSpan_32 * i + j] = record->span_node_x[i] + j * record->span_length[i] / 10;
+        sides[kPointsPerSpan_32 * i + j] = j == 0 ? 0 : 1;
+      }
+  }
   // 3.
   Result_Part_32& res = record->results;
   int status = 0;
@@ -36,7 +69,15 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
       double row[kPointRowValues_32];
       double smax, smin, tmax, tmin, sv, u = 0;
       // the run without crane: resets the envelope, enters only the extremes
-      if (Calc_DULA_Fatigue(record, 0, 0.0f, side, x, row, 0, 1, trace) != 0) {
+      if (shared) {
+        if (k == 0 && Calc_DULA_Fatigue_Rows(record, 0, 0.0f, points, sides.data(), xs.data(),
+                                             permanent_rows.data(), 0, 1, trace) != 0) {
+          status = kRunFailed_32;
+          break;
+        }
+        for (int v = 0; v < kPointRowValues_32; ++v)
+          row[v] = permanent_rows[static_cast<size_t>(k) * kPointRowValues_32 + v];
+      } else if (Calc_DULA_Fatigue(record, 0, 0.0f, side, x, row, 0, 1, trace) != 0) {
         status = kRunFailed_32;
         break;
       }
@@ -53,8 +94,26 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
             status = 1;
             break;
           }
-          if (Calc_DULA_Fatigue(record, 1, record->crane_positions[p], side, x, row, 10 * d, 1,
-                                trace) != 0) {
+          if (shared) {
+            double* forces =
+                &crane_forces[(static_cast<size_t>(p) * directions + d) * points * kKept];
+            if (k == 0) {
+              if (Calc_DULA_Fatigue_Rows(record, 1, record->crane_positions[p], points,
+                                         sides.data(), xs.data(), run_rows.data(), 10 * d, 1,
+                                         trace) != 0) {
+                status = kRunFailed_32;
+                break;
+              }
+              for (int q = 0; q < points; ++q)
+                for (int v = 0; v < kKept; ++v)
+                  forces[static_cast<size_t>(q) * kKept + v] =
+                      run_rows[static_cast<size_t>(q) * kPointRowValues_32 + kRowN_32 + v];
+            }
+            for (int v = 0; v < kPointRowValues_32; ++v) row[v] = 0;
+            for (int v = 0; v < kKept; ++v)
+              row[kRowN_32 + v] = forces[static_cast<size_t>(k) * kKept + v];
+          } else if (Calc_DULA_Fatigue(record, 1, record->crane_positions[p], side, x, row,
+                                       10 * d, 1, trace) != 0) {
             status = kRunFailed_32;
             break;
           }

@@ -322,14 +322,16 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
   const double f[8] = {row[kRowN_32],        row[kRowMy_32] * 100, row[kRowMz_32] * 100,
                        row[kRowMw_32] * 1e4, row[kRowVy_32],       row[kRowVz_32],
                        row[kRowT1_32] * 100, row[kRowT2_32] * 100};
-  double smax = -1e10, smin = 1e10, tmax = -1e10, tmin = 1e10, svmax = -1e10;
+  // the largest comparison stress is the root of the largest square sum (the root rises with
+  // its argument), taken once after the loop; -1 while no point has a square sum
+  double smax = -1e10, smin = 1e10, tmax = -1e10, tmin = 1e10, sv2max = -1;
   const int base = static_cast<int>(s.wheel_point_base) - 1;
   const int k = base > 0 ? base : 0;
   Result_Part_32& res = record->results;
   for (int i = 0; i < g_Girder_Stress_Point_Count_32; ++i) {
     double sigma, tau;
     Point_Stress(g_Girder_Stress_Points_32[i], f, &sigma, &tau);
-    double sigma_v = sqrt(sigma * sigma + 3 * tau * tau);
+    double sigma_v2 = sigma * sigma + 3 * tau * tau;
     if (mode == kGirderStressCheck_32 && i >= 3 * k && i <= 3 * k + 2) {
       // the local stresses are stored at the level of the dynamic factor; they enter beside the
       // global stresses of the run with the run's own load factor
@@ -337,13 +339,13 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
       const double sz =
           wheel_factor * (res.local_wheel[0] + (i == 3 * k + 1 ? ecc : i == 3 * k + 2 ? -ecc : 0));
       tau = fabs(tau) + wheel_factor * fabs(res.local_wheel[1]);
-      sigma_v = sqrt(sigma * sigma + sz * sz - sigma * sz + 3 * tau * tau);
+      sigma_v2 = sigma * sigma + sz * sz - sigma * sz + 3 * tau * tau;
     }
     if (sigma > smax) smax = sigma;
     if (sigma < smin) smin = sigma;
     if (tau > tmax) tmax = tau;
     if (tau < tmin) tmin = tau;
-    if (sigma_v > svmax) svmax = sigma_v;
+    if (sigma_v2 > sv2max) sv2max = sigma_v2;
     if (mode != kGirderStressCheck_32 && i < kFatigueStressPoints_32) {
       // the record is packed: its floats are copied out and back, never referenced
       float se[2] = {res.fatigue_sigma_envelope[i][0], res.fatigue_sigma_envelope[i][1]};
@@ -365,6 +367,7 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
   *sigma_min = smin;
   *tau_max = tmax;
   *tau_min = tmin;
+  const double svmax = sv2max >= 0 ? sqrt(sv2max) : -1e10;
   *sigma_v_max = svmax;
   if (mode == kGirderStressCheck_32 && s.fyd > 0) {
     double u = fabs(smax) / s.fyd;

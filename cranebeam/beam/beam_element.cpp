@@ -124,7 +124,8 @@ int Element_Fixed_End_Values(int flag, const Element_Stiffness& e, double p1, do
 }
 
 void Transfer_Group_State(int flag, const Element_Stiffness& e, double x,
-                          const Element_Loads& loads, double disp[2], double force[2]) {
+                          const Element_Loads& loads, double disp[2], double force[2],
+                          const double* hyperbolic) {
   if (x <= 0.001) return;
   const double L = e.L;
   const double x2 = x * x;
@@ -197,8 +198,8 @@ void Transfer_Group_State(int flag, const Element_Stiffness& e, double x,
     const double lambda = Warping_Lambda(e);
     if (lambda <= 0.0) return;
     const double GIt = e.GIt;
-    const double S = std::sinh(lambda * x);
-    const double C = std::cosh(lambda * x);
+    const double S = hyperbolic != nullptr ? hyperbolic[0] : std::sinh(lambda * x);
+    const double C = hyperbolic != nullptr ? hyperbolic[1] : std::cosh(lambda * x);
     const double phi0 = disp[0], psi0 = disp[1], T0 = force[0], B0 = force[1];
     double phi = phi0 - psi0 * S / lambda + B0 * (1.0 - C) / GIt +
                  T0 * (lambda * x - S) / (lambda * GIt);

@@ -78,8 +78,11 @@ struct Element_Loads {
 // force hold the group's displacements (1 or 2) and internal forces (1 or 2) in DOF order and are
 // replaced. A point load counts for the points beyond it (at < x). A group whose stiffness is
 // zero keeps its values; x <= 0.001 keeps the start state.
+// hyperbolic, when given, holds sinh(lambda x) and cosh(lambda x) of the warping group, formed
+// once by a caller that transfers to the same x often (the same values as formed here).
 void Transfer_Group_State(int flag, const Element_Stiffness& e, double x,
-                          const Element_Loads& loads, double disp[2], double force[2]);
+                          const Element_Loads& loads, double disp[2], double force[2],
+                          const double* hyperbolic = nullptr);
 
 // Fixed-end values of a point load P at local position a (0 < a < L) inside the element, in the
 // order of Element_Fixed_End_Values: the end forces of the element held at both ends, from the

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/zorbwin/zorbwin.h"
@@ -41,8 +42,13 @@ struct Beam_Segment {
   double springs[kBeamComponents];
   double matrix[7][16];  // per group, in the order of kBeam_Groups
   int matrix_size[7];
+  // formed with the matrices: the stiffness values of each group and, for warping torsion,
+  // sinh and cosh of lambda L (the transfer to the element's end)
+  Element_Stiffness stiffness[7];
+  double end_hyperbolic[2];
   std::vector<Beam_Load> loads;
   std::vector<double> start_state;  // per load case: n displacements, n internal forces
+  long state_solve = 0;             // the solve start_state belongs to
 };
 
 struct Beam_FE_Model {
@@ -59,6 +65,13 @@ struct Beam_FE_Model {
   int load_cases = 0;
   std::vector<double> band;
   std::vector<double> diagonal;  // as assembled, before the elimination
+  // The factorisation as the load solves use it: row by row the multipliers of the elimination
+  // and the entries of the upper band that are not zero (the groups of DOFs do not couple, so
+  // most of the band is), each with its distance from the diagonal, in column order; entries of
+  // held equations left out; and the pivots. Row i holds the entries lower_start[i] to
+  // lower_start[i + 1] - 1 (upper_start for the upper band).
+  std::vector<int> lower_start, upper_start, lower_offset, upper_offset;
+  std::vector<double> lower_value, upper_value, pivot;
   std::vector<double> rhs;
   bool factored = false;
   // results
@@ -67,11 +80,20 @@ struct Beam_FE_Model {
   std::vector<double> support_x, support_values;
   int support_count = 0;
   bool solved = false;
+  long solve_number = 0;  // counts the solves: an element's start state is formed when first read
+  // the point and support tables of a solve are filled when first asked for
+  double step = 0.0;
+  bool places_ready = false;  // point_x, point_element, point_local and result_points
+  bool points_ready = false;
+  bool supports_ready = false;
+  std::vector<int> point_element;
+  std::vector<double> point_local;
 };
 
 Beam_FE_Model g_model;
 long g_factorisations = 0;
 long g_back_substitutions = 0;  // one per load case solved on a factored band
+long g_line_load_stamp = 0;     // see Beam_Line_Load_Stamp
 
 // A coordinate in thousandths of the length unit, truncated, computed in double and held within
 // half the int range, so that the neighbour tests (+ 1, differences) never overflow: a place
@@ -132,6 +154,7 @@ int Element_Dofs(const Beam_Group& g, int dofs[4]) {
 void Invalidate_Factorisation() {
   g_model.factored = false;
   g_model.solved = false;
+  g_model.places_ready = false;
 }
 
 double Interpolate(double a, double b, double t) { return a + (b - a) * t; }
@@ -200,6 +223,7 @@ int Find_Or_Insert_Beam_Node(double x) {
   left.end_position = d;
   left.L = x - left.x;
   segs.insert(segs.begin() + i + 1, right);
+  ++g_line_load_stamp;
   Invalidate_Factorisation();
   return i + 1;
 }
@@ -249,7 +273,14 @@ void Assemble_Beam_Stiffness() {
       s.matrix_size[g] = 0;
       const Beam_Group& group = kBeam_Groups[g];
       if (!Group_Active(group.flag) || s.kind == kKindEnd) continue;
-      const int size = Element_Matrix(group.flag, Stiffness_Of(s, group.flag), s.matrix[g]);
+      s.stiffness[g] = Stiffness_Of(s, group.flag);
+      if (group.flag == kGroupWarping) {
+        const Element_Stiffness& e = s.stiffness[g];
+        const double lambda = e.EIw <= 0.0 || e.GIt <= 0.0 ? 0.0 : std::sqrt(e.GIt / e.EIw);
+        s.end_hyperbolic[0] = std::sinh(lambda * s.L);
+        s.end_hyperbolic[1] = std::cosh(lambda * s.L);
+      }
+      const int size = Element_Matrix(group.flag, s.stiffness[g], s.matrix[g]);
       s.matrix_size[g] = size;
       if (size == 0) continue;
       int dofs[4];
@@ -281,6 +312,9 @@ void Assemble_Beam_Stiffness() {
 // Forward elimination of the band. An equation whose assembled diagonal is exactly zero is
 // neither pivot nor target. False when a pivot has lost all but 1e-12 of its assembled diagonal:
 // the system is kinematic, and dividing by what round-off left would give meaningless numbers.
+// The elimination's multipliers and the entries of the upper band are then kept row by row
+// without the zeros and the held equations, so that every later load solve runs along them
+// without a test per entry and forms the same values as an elimination that skips them.
 bool Factor_Band() {
   Beam_FE_Model& m = g_model;
   const int neq = m.equations;
@@ -301,42 +335,99 @@ bool Factor_Band() {
       }
     }
   }
+  // multipliers and upper rows for the load solves; a held equation's row is empty
+  m.lower_start.assign(neq + 1, 0);
+  m.upper_start.assign(neq + 1, 0);
+  m.lower_offset.clear();
+  m.upper_offset.clear();
+  m.lower_value.clear();
+  m.upper_value.clear();
+  m.pivot.assign(neq, 0.0);
+  for (int i = 0; i < neq; ++i) {
+    m.lower_start[i] = static_cast<int>(m.lower_value.size());
+    m.upper_start[i] = static_cast<int>(m.upper_value.size());
+    if (m.diagonal[i] == 0.0) continue;
+    const double pivot = Band(i, i);
+    m.pivot[i] = pivot;
+    const int last = std::min(i + bw, neq);
+    for (int j = i + 1; j < last; ++j) {
+      if (m.diagonal[j] == 0.0 || Band(i, j) == 0.0) continue;
+      const double f = Band(i, j) / pivot;
+      if (f != 0.0) {
+        m.lower_offset.push_back(j - i);
+        m.lower_value.push_back(f);
+      }
+      m.upper_offset.push_back(j - i);
+      m.upper_value.push_back(Band(i, j));
+    }
+  }
+  m.lower_start[neq] = static_cast<int>(m.lower_value.size());
+  m.upper_start[neq] = static_cast<int>(m.upper_value.size());
   return true;
 }
 
-// Forward and backward pass of the right-hand sides over the factored band.
+// Forward and backward pass of the right-hand sides over the factored band, along the kept
+// rows: the same operations in the same order as an elimination that passes over the zeros of
+// the band. A row whose right-hand sides are all zero adds nothing to the rows below it and is
+// passed over (the rows before the first load); a held equation gets the value +0.
 void Back_Substitute() {
   Beam_FE_Model& m = g_model;
   const int neq = m.equations;
-  const int bw = m.bandwidth;
   const int lc = m.load_cases;
   if (lc == 0) return;  // a model without loads has nothing to solve
   g_back_substitutions += lc;
+  double* __restrict rhs = m.rhs.data();
+  const int* __restrict lower_start = m.lower_start.data();
+  const int* __restrict lower_offset = m.lower_offset.data();
+  const double* __restrict lower_value = m.lower_value.data();
+  const int* __restrict upper_start = m.upper_start.data();
+  const int* __restrict upper_offset = m.upper_offset.data();
+  const double* __restrict upper_value = m.upper_value.data();
+  const double* __restrict diagonal = m.diagonal.data();
+  const double* __restrict pivot = m.pivot.data();
+  if (lc == 1) {
+    for (int i = 0; i < neq; ++i) {
+      const double r = rhs[i];
+      if (r == 0.0) continue;
+      for (int e = lower_start[i]; e < lower_start[i + 1]; ++e)
+        rhs[i + lower_offset[e]] -= lower_value[e] * r;
+    }
+    for (int i = neq - 1; i >= 0; --i) {
+      if (diagonal[i] == 0.0) {
+        rhs[i] = 0.0;
+        continue;
+      }
+      double b = rhs[i];
+      for (int e = upper_start[i]; e < upper_start[i + 1]; ++e)
+        b -= upper_value[e] * rhs[i + upper_offset[e]];
+      rhs[i] = b / pivot[i];
+    }
+    return;
+  }
   for (int i = 0; i < neq; ++i) {
-    if (m.diagonal[i] == 0.0) continue;
-    const int last = std::min(i + bw, neq);
-    const double pivot = Band(i, i);
-    for (int j = i + 1; j < last; ++j) {
-      if (m.diagonal[j] == 0.0) continue;
-      const double f = Band(i, j) / pivot;
-      if (f == 0.0) continue;
-      for (int c = 0; c < lc; ++c) m.rhs[static_cast<size_t>(j) * lc + c] -= f * m.rhs[static_cast<size_t>(i) * lc + c];
+    const double* r = rhs + static_cast<size_t>(i) * lc;
+    bool loaded = false;
+    for (int c = 0; c < lc && !loaded; ++c) loaded = r[c] != 0.0;
+    if (!loaded) continue;
+    for (int e = lower_start[i]; e < lower_start[i + 1]; ++e) {
+      const double f = lower_value[e];
+      double* target = rhs + static_cast<size_t>(i + lower_offset[e]) * lc;
+      for (int c = 0; c < lc; ++c) target[c] -= f * r[c];
     }
   }
   for (int i = neq - 1; i >= 0; --i) {
-    double* b = &m.rhs[static_cast<size_t>(i) * lc];
-    if (m.diagonal[i] == 0.0) {
+    double* b = rhs + static_cast<size_t>(i) * lc;
+    if (diagonal[i] == 0.0) {
       for (int c = 0; c < lc; ++c) b[c] = 0.0;
       continue;
     }
-    const int last = std::min(neq, i + bw);
-    for (int k = i + 1; k < last; ++k) {
-      if (m.diagonal[k] == 0.0) continue;
-      const double kik = Band(i, k);
-      for (int c = 0; c < lc; ++c) b[c] -= kik * m.rhs[static_cast<size_t>(k) * lc + c];
+    for (int e = upper_start[i]; e < upper_start[i + 1]; ++e) {
+      const double kik = upper_value[e];
+      const double* x = rhs + static_cast<size_t>(i + upper_offset[e]) * lc;
+      for (int c = 0; c < lc; ++c) b[c] -= kik * x[c];
     }
-    const double pivot = Band(i, i);
-    for (int c = 0; c < lc; ++c) b[c] /= pivot;
+    const double p = pivot[i];
+    for (int c = 0; c < lc; ++c) b[c] /= p;
   }
 }
 
@@ -359,6 +450,10 @@ void Assemble_Beam_Loads() {
       }
       for (const Beam_Group& group : kBeam_Groups) {
         if (!Group_Active(group.flag)) continue;
+        // a group the load does not act on adds nothing (the fixed-end values are then none)
+        if (load.start[group.load_component] == 0.0 &&
+            (load.kind == kLoadInside || load.end[group.load_component] == 0.0))
+          continue;
         double f[4];
         const Element_Stiffness e = Stiffness_Of(s, group.flag);
         const int size =
@@ -379,40 +474,54 @@ void Assemble_Beam_Loads() {
   }
 }
 
-// 7. the start state of every element: displacements of its left node, internal forces
+// 7. the start state of element node: displacements of its left node, internal forces
 // -(K u) of the left rows plus the fixed-end values of its loads.
-void Calc_Element_End_Forces() {
+void Calc_Element_Start_State(int node) {
   Beam_FE_Model& m = g_model;
   const int n = m.n;
   const int lc = m.load_cases;
-  const int count = static_cast<int>(m.segments.size());
-  for (int node = 0; node + 1 < count; ++node) {
-    Beam_Segment& s = m.segments[node];
-    s.start_state.assign(static_cast<size_t>(lc) * 2 * n, 0.0);
-    for (int c = 0; c < lc; ++c) {
-      double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
-      for (int d = 0; d < n; ++d) state[d] = m.rhs[static_cast<size_t>(node * n + d) * lc + c];
-      for (int g = 0; g < 7; ++g) {
-        const int size = s.matrix_size[g];
-        if (size == 0) continue;
-        int dofs[4];
-        Element_Dofs(kBeam_Groups[g], dofs);
-        for (int a = 0; a < size / 2; ++a) {
-          double ku = 0.0;
-          for (int b = 0; b < size; ++b)
-            ku += s.matrix[g][a * size + b] * m.rhs[static_cast<size_t>(node * n + dofs[b]) * lc + c];
-          state[n + dofs[a]] -= ku;
-        }
-      }
-      for (const Beam_Load& load : s.loads)
-        if (load.slot == c)
-          for (int d = 0; d < n; ++d) state[n + d] += load.fixed_end[d];
+  // the element DOFs of every group, the same for all elements
+  int group_dofs[7][4];
+  for (int g = 0; g < 7; ++g) Element_Dofs(kBeam_Groups[g], group_dofs[g]);
+  const double* rhs = m.rhs.data();
+  Beam_Segment& s = m.segments[node];
+  s.start_state.resize(static_cast<size_t>(lc) * 2 * n);
+  for (int c = 0; c < lc; ++c) {
+    double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
+    for (int d = 0; d < n; ++d) {
+      state[d] = rhs[static_cast<size_t>(node * n + d) * lc + c];
+      state[n + d] = 0.0;
     }
+    for (int g = 0; g < 7; ++g) {
+      const int size = s.matrix_size[g];
+      if (size == 0) continue;
+      const int* dofs = group_dofs[g];
+      const double* K = s.matrix[g];
+      for (int a = 0; a < size / 2; ++a) {
+        double ku = 0.0;
+        for (int b = 0; b < size; ++b)
+          ku += K[a * size + b] * rhs[static_cast<size_t>(node * n + dofs[b]) * lc + c];
+        state[n + dofs[a]] -= ku;
+      }
+    }
+    for (const Beam_Load& load : s.loads)
+      if (load.slot == c)
+        for (int d = 0; d < n; ++d) state[n + d] += load.fixed_end[d];
   }
+  s.state_solve = m.solve_number;
 }
 
-// The values of element s at local coordinate x for load case c (2n values).
-void Transfer_Point_State(const Beam_Segment& s, double x, int c, double* out) {
+// The start state of element node in the current solve, formed when first asked for.
+const Beam_Segment& Solved_Segment(int node) {
+  Beam_FE_Model& m = g_model;
+  Beam_Segment& s = m.segments[node];
+  if (s.state_solve != m.solve_number) Calc_Element_Start_State(node);
+  return s;
+}
+
+// The values of element node at local coordinate x for load case c (2n values).
+void Transfer_Point_State(int node, double x, int c, double* out) {
+  const Beam_Segment& s = Solved_Segment(node);
   const int n = g_model.n;
   const double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
   for (int k = 0; k < 2 * n; ++k) out[k] = state[k];
@@ -449,7 +558,10 @@ void Transfer_Point_State(const Beam_Segment& s, double x, int c, double* out) {
     const int size = Element_Dofs(group, dofs);
     double disp[2] = {out[dofs[0]], size == 4 ? out[dofs[1]] : 0.0};
     double force[2] = {out[n + dofs[0]], size == 4 ? out[n + dofs[1]] : 0.0};
-    Transfer_Group_State(flag, Stiffness_Of(s, flag), x, loads, disp, force);
+    // the element's values of the group, kept since its matrix was formed
+    const int g = static_cast<int>(&group - kBeam_Groups);
+    const double* hyperbolic = flag == kGroupWarping && x == s.L ? s.end_hyperbolic : nullptr;
+    Transfer_Group_State(flag, s.stiffness[g], x, loads, disp, force, hyperbolic);
     out[dofs[0]] = disp[0];
     out[n + dofs[0]] = force[0];
     if (size == 4) {
@@ -459,50 +571,71 @@ void Transfer_Point_State(const Beam_Segment& s, double x, int c, double* out) {
   }
 }
 
-// 8. result points: at least the two ends of every element.
+// The result points of element s for the spacing h: the element is cut into *parts (at least 1)
+// and every cut is a point; a user element also has its right end. Returns the count.
+int Element_Result_Points(const Beam_Segment& s, double h, int* parts) {
+  int k = h > 0.0 ? static_cast<int>((s.L + 0.95 * h) / h) : 1;
+  if (k < 1) k = 1;
+  *parts = k;
+  return s.kind == kKindUser ? k + 1 : k;
+}
+
+// The local x of result point j of an element cut into k parts.
+double Result_Point_Local(const Beam_Segment& s, int j, int k) { return j < k ? j * s.L / k : s.L; }
+
+// 8. result points: at least the two ends of every element; first their places.
+void Calc_Beam_Point_Places(double h) {
+  Beam_FE_Model& m = g_model;
+  const int count = static_cast<int>(m.segments.size());
+  int total = 0;
+  for (int node = 0; node + 1 < count; ++node) {
+    int k = 0;
+    Beam_Segment& s = m.segments[node];
+    s.result_points = Element_Result_Points(s, h, &k);
+    total += s.result_points;
+  }
+  m.point_count = total;
+  m.point_x.resize(total);
+  m.point_element.resize(total);
+  m.point_local.resize(total);
+  for (int node = 0, p = 0; node + 1 < count; ++node) {
+    const Beam_Segment& s = m.segments[node];
+    int k = 0;
+    const int points = Element_Result_Points(s, h, &k);
+    for (int j = 0; j < points; ++j, ++p) {
+      const double local = Result_Point_Local(s, j, k);
+      m.point_x[p] = j < k ? s.x + local : s.x + s.L;
+      m.point_element[p] = node;
+      m.point_local[p] = local;
+    }
+  }
+  m.places_ready = true;
+}
+
 void Calc_Beam_Point_Results(double h) {
   Beam_FE_Model& m = g_model;
   const int per = 2 * m.n;
   const int lc = m.load_cases;
-  std::vector<double> xs;
-  std::vector<std::pair<int, double>> where;  // element, local x
-  const int count = static_cast<int>(m.segments.size());
-  for (int node = 0; node + 1 < count; ++node) {
-    Beam_Segment& s = m.segments[node];
-    int k = h > 0.0 ? static_cast<int>((s.L + 0.95 * h) / h) : 1;
-    if (k < 1) k = 1;
-    const int points = s.kind == kKindUser ? k + 1 : k;
-    s.result_points = points;
-    for (int j = 0; j < points; ++j) {
-      const double local = j < k ? j * s.L / k : s.L;
-      xs.push_back(j < k ? s.x + local : s.x + s.L);
-      where.emplace_back(node, local);
-    }
+  if (!m.places_ready) Calc_Beam_Point_Places(h);
+  const int total = m.point_count;
+  m.point_values.resize(static_cast<size_t>(lc) * total * per);
+  for (int p = 0; p < total; ++p) {
+    for (int c = 0; c < lc; ++c)
+      Transfer_Point_State(m.point_element[p], m.point_local[p], c,
+                           &m.point_values[(static_cast<size_t>(c) * total + p) * per]);
   }
-  m.point_count = static_cast<int>(xs.size());
-  m.point_x = xs;
-  m.point_values.assign(static_cast<size_t>(lc) * m.point_count * per, 0.0);
-  for (int c = 0; c < lc; ++c)
-    for (int p = 0; p < m.point_count; ++p)
-      Transfer_Point_State(m.segments[where[p].first], where[p].second, c,
-                           &m.point_values[(static_cast<size_t>(c) * m.point_count + p) * per]);
+  m.points_ready = true;
 }
 
-// 9. supports: displacement from the neighbouring points, reaction as the jump of the internal
+// 9. supports: displacement from the neighbouring points (the last result point of the element
+// to the left, the first of the element to the right), reaction as the jump of the internal
 // force less a point load on a rigidly held component.
-void Calc_Beam_Support_Results() {
+void Calc_Beam_Support_Results(double h) {
   Beam_FE_Model& m = g_model;
   const int n = m.n;
   const int per = 2 * n;
   const int lc = m.load_cases;
   const int count = static_cast<int>(m.segments.size());
-  // the first and last result point of every element
-  std::vector<int> first_point(count, -1), last_point(count, -1);
-  for (int node = 0, p = 0; node + 1 < count; ++node) {
-    first_point[node] = p;
-    p += m.segments[node].result_points;
-    last_point[node] = p - 1;
-  }
   std::vector<int> nodes;
   for (int node = 0; node < count; ++node) {
     for (int comp = 0; comp < kBeamComponents; ++comp)
@@ -514,6 +647,7 @@ void Calc_Beam_Support_Results() {
   m.support_count = static_cast<int>(nodes.size());
   m.support_x.assign(m.support_count, 0.0);
   m.support_values.assign(static_cast<size_t>(lc) * m.support_count * per, 0.0);
+  std::vector<double> left_state(per), right_state(per);
   for (int s = 0; s < m.support_count; ++s) {
     const int node = nodes[s];
     double x = 0.0;
@@ -522,13 +656,22 @@ void Calc_Beam_Support_Results() {
     const Beam_Segment& seg = m.segments[node];
     for (int c = 0; c < lc; ++c) {
       double* out = &m.support_values[(static_cast<size_t>(c) * m.support_count + s) * per];
-      const double* left =
-          node > 0 ? &m.point_values[(static_cast<size_t>(c) * m.point_count + last_point[node - 1]) * per]
-                   : nullptr;
-      const double* right =
-          node + 1 < count
-              ? &m.point_values[(static_cast<size_t>(c) * m.point_count + first_point[node]) * per]
-              : nullptr;
+      const double* left = nullptr;
+      const double* right = nullptr;
+      if (node > 0) {
+        const Beam_Segment& before = m.segments[node - 1];
+        int k = 0;
+        const int points = Element_Result_Points(before, h, &k);
+        Transfer_Point_State(node - 1, Result_Point_Local(before, points - 1, k), c,
+                             left_state.data());
+        left = left_state.data();
+      }
+      if (node + 1 < count) {
+        int k = 0;
+        Element_Result_Points(seg, h, &k);
+        Transfer_Point_State(node, Result_Point_Local(seg, 0, k), c, right_state.data());
+        right = right_state.data();
+      }
       for (int d = 0; d < n; ++d) {
         if (left != nullptr) out[d] = left[d];
         if (right != nullptr) out[d] = right[d];
@@ -543,6 +686,7 @@ void Calc_Beam_Support_Results() {
       }
     }
   }
+  m.supports_ready = true;
 }
 
 }  // namespace
@@ -665,8 +809,7 @@ void Add_Beam_Line_Load(int id, double x0, double x1, const double values0[kBeam
   const int slot = Register_Beam_Load_Case(id);
   if (slot < 0) return;
   try {
-    Find_Or_Insert_Beam_Node(x0);
-    Find_Or_Insert_Beam_Node(x1);
+    // x0 first: a node inserted at x1 then lies after it and leaves its index
     const int from = Find_Or_Insert_Beam_Node(x0);
     const int to = Find_Or_Insert_Beam_Node(x1);
     const double range = x1 - x0;
@@ -674,7 +817,9 @@ void Add_Beam_Line_Load(int id, double x0, double x1, const double values0[kBeam
       Beam_Segment& s = g_model.segments[k];
       const double t0 = (s.x - x0) / range;
       const double t1 = (s.x + s.L - x0) / range;
-      Beam_Load load{};
+      // built in its place in the list (value-initialised: all zero)
+      ++g_line_load_stamp;
+      Beam_Load& load = s.loads.emplace_back();
       load.kind = kLoadLine;
       load.slot = slot;
       load.id = id;
@@ -682,7 +827,6 @@ void Add_Beam_Line_Load(int id, double x0, double x1, const double values0[kBeam
         load.start[c] = Interpolate(values0[c], values1[c], t0);
         load.end[c] = Interpolate(values0[c], values1[c], t1);
       }
-      s.loads.push_back(load);
     }
   } catch (const std::bad_alloc&) {
     Abort_Beam_Out_Of_Memory();
@@ -726,6 +870,20 @@ int Add_Beam_Element_Point_Load(int id, double x, const double values[kBeamCompo
 
 void Clear_Beam_Loads() {
   for (Beam_Segment& s : g_model.segments) s.loads.clear();
+  ++g_line_load_stamp;
+  g_model.solved = false;
+}
+
+void Clear_Beam_Point_Loads() {
+  for (Beam_Segment& s : g_model.segments) {
+    size_t kept = 0;
+    for (size_t i = 0; i < s.loads.size(); ++i)
+      if (s.loads[i].kind == kLoadLine) {
+        if (kept != i) s.loads[kept] = s.loads[i];
+        ++kept;
+      }
+    s.loads.resize(kept);
+  }
   g_model.solved = false;
 }
 
@@ -743,7 +901,11 @@ int Factor_Beam_Model() {
   // 4.
   Assemble_Beam_Stiffness();
   ++g_factorisations;
-  if (!Factor_Band()) return 0;
+  try {
+    if (!Factor_Band()) return 0;
+  } catch (const std::bad_alloc&) {
+    return 0;  // the rows kept for the load solves cannot be allocated
+  }
   m.factored = true;
   return 1;
 }
@@ -757,13 +919,16 @@ int Solve_Beam_Loads(double step) {
     Assemble_Beam_Loads();
     // 6.
     Back_Substitute();
-    // 7. to 9.
-    Calc_Element_End_Forces();
-    Calc_Beam_Point_Results(step);
-    Calc_Beam_Support_Results();
+    // 7. to 9. when first asked for
+    ++m.solve_number;
   } catch (const std::bad_alloc&) {
     Abort_Beam_Out_Of_Memory();
   }
+  // the places of the result points stay while the nodes and the spacing do
+  if (step != m.step) m.places_ready = false;
+  m.step = step;
+  m.points_ready = false;
+  m.supports_ready = false;
   m.solved = true;
   return 1;
 }
@@ -775,8 +940,15 @@ int Solve_Beam_Model(int subdivision, double step) {
 
 int Get_Beam_Point_Results(const double** x, const double** values, int* points, int* load_cases,
                            int* per_point) {
-  const Beam_FE_Model& m = g_model;
+  Beam_FE_Model& m = g_model;
   const bool ok = m.exists && m.solved;
+  if (ok && !m.points_ready) {
+    try {
+      Calc_Beam_Point_Results(m.step);
+    } catch (const std::bad_alloc&) {
+      Abort_Beam_Out_Of_Memory();
+    }
+  }
   *x = ok ? m.point_x.data() : nullptr;
   *values = ok ? m.point_values.data() : nullptr;
   *points = ok ? m.point_count : 0;
@@ -785,10 +957,53 @@ int Get_Beam_Point_Results(const double** x, const double** values, int* points,
   return ok ? 1 : 0;
 }
 
+int Get_Beam_Point_Places(const double** x, int* points) {
+  Beam_FE_Model& m = g_model;
+  const bool ok = m.exists && m.solved;
+  if (ok && !m.places_ready) {
+    try {
+      Calc_Beam_Point_Places(m.step);
+    } catch (const std::bad_alloc&) {
+      Abort_Beam_Out_Of_Memory();
+    }
+  }
+  *x = ok ? m.point_x.data() : nullptr;
+  *points = ok ? m.point_count : 0;
+  return ok ? 1 : 0;
+}
+
+int Get_Beam_Point_Values(int point, int load_case, double* out) {
+  const double* x = nullptr;
+  int points = 0;
+  if (Get_Beam_Point_Places(&x, &points) == 0 || point < 0 || point >= points || load_case < 0 ||
+      load_case >= g_model.load_cases)
+    return 0;
+  const Beam_FE_Model& m = g_model;
+  if (m.points_ready) {
+    const int per = 2 * m.n;
+    const double* v = &m.point_values[(static_cast<size_t>(load_case) * points + point) * per];
+    for (int k = 0; k < per; ++k) out[k] = v[k];
+  } else {
+    try {
+      Transfer_Point_State(m.point_element[point], m.point_local[point], load_case, out);
+    } catch (const std::bad_alloc&) {
+      Abort_Beam_Out_Of_Memory();
+    }
+  }
+  return 1;
+}
+
 int Get_Beam_Support_Results(const double** x, const double** values, int* nodes,
                              int* load_cases, int* per_node) {
-  const Beam_FE_Model& m = g_model;
+  Beam_FE_Model& m = g_model;
   const bool ok = m.exists && m.solved;
+  if (ok && !m.supports_ready) {
+    try {
+      Calc_Beam_Support_Results(m.step);
+    } catch (const std::bad_alloc&) {
+      Abort_Beam_Out_Of_Memory();
+    }
+  }
   *x = ok ? m.support_x.data() : nullptr;
   *values = ok ? m.support_values.data() : nullptr;
   *nodes = ok ? m.support_count : 0;
@@ -805,11 +1020,38 @@ int Get_Beam_State_At(double x, int load_case, double* out) {
     const Beam_Segment& s = m.segments[k];
     if (x <= s.x + s.L || k + 2 == count) {
       const double local = x - s.x;
-      Transfer_Point_State(s, local < 0 ? 0 : local > s.L ? s.L : local, load_case, out);
+      try {
+        Transfer_Point_State(k, local < 0 ? 0 : local > s.L ? s.L : local, load_case, out);
+      } catch (const std::bad_alloc&) {
+        Abort_Beam_Out_Of_Memory();
+      }
       return 1;
     }
   }
   return 0;
+}
+
+int Copy_Beam_Equation_System(std::vector<double>* band, std::vector<double>* rhs,
+                              int* equations, int* bandwidth, int* load_cases) {
+  Beam_FE_Model& m = g_model;
+  if (!m.exists || !m.solved) return 0;
+  // assembled again into the model's own tables, which then take back their contents
+  std::vector<double> factored = std::move(m.band), solution = std::move(m.rhs);
+  try {
+    m.band.assign(static_cast<size_t>(m.equations) * m.bandwidth, 0.0);
+    Assemble_Beam_Stiffness();
+    Assemble_Beam_Loads();
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  *band = std::move(m.band);
+  *rhs = std::move(m.rhs);
+  m.band = std::move(factored);
+  m.rhs = std::move(solution);
+  *equations = m.equations;
+  *bandwidth = m.bandwidth;
+  *load_cases = m.load_cases;
+  return 1;
 }
 
 long Beam_Factorisation_Count() { return g_factorisations; }
@@ -818,7 +1060,12 @@ long Beam_Back_Substitution_Count() { return g_back_substitutions; }
 
 int Beam_Model_Is_Factored() { return g_model.exists && g_model.factored ? 1 : 0; }
 
-void Free_Beam_Model() { g_model = Beam_FE_Model{}; }
+void Free_Beam_Model() {
+  g_model = Beam_FE_Model{};
+  ++g_line_load_stamp;
+}
+
+long Beam_Line_Load_Stamp() { return g_line_load_stamp; }
 
 void Abort_Beam_Out_Of_Memory() {
   Init_Message_();

@@ -15,9 +15,11 @@
 //
 // Calling order: New_Beam_Model; Set_Beam_Section for every element range, Set_Beam_Node_Springs,
 // Add_Beam_Point_Load, Add_Beam_Line_Load in any order; Solve_Beam_Model; the getters. The
-// result tables belong to the model and stay valid until the next solve, New_Beam_Model or
-// Free_Beam_Model.
+// result tables belong to the model and stay valid until the next solve, a change of the loads,
+// New_Beam_Model or Free_Beam_Model.
 #pragma once
+
+#include <vector>
 
 #include "cranebeam/beam/beam_element.h"
 
@@ -82,6 +84,14 @@ void Add_Beam_Line_Load(int id, double x0, double x1, const double values0[kBeam
 // Removes every load of the model; the load-case list, the sections, springs and the
 // factorisation stay.
 void Clear_Beam_Loads();
+// Removes the point loads and keeps the line loads (with all Clear_Beam_Loads keeps): for a
+// caller that puts the same line loads on first in every set, so that a set after it holds the
+// same loads in the same order as one built from nothing.
+void Clear_Beam_Point_Loads();
+// Changes whenever the line loads of the model may have changed (a line load added, the loads
+// cleared, an element split, a new or freed model), so that such a caller can tell that its
+// line loads still stand as it put them on.
+long Beam_Line_Load_Stamp();
 
 // Assembles and factors the stiffness matrix (Gauss elimination on the upper band without
 // pivoting). An equation whose diagonal is exactly zero after assembly (a rigid support, or a
@@ -90,9 +100,10 @@ void Clear_Beam_Loads();
 // assembled diagonal (a kinematic system: no results).
 int Factor_Beam_Model();
 
-// Solves the loads of the factored model and fills the start states of the elements, the point
-// results (step: result-point spacing; every element gets at least its two ends) and the
-// support results. Returns 1, or 0 when the model is not factored.
+// Solves the loads of the factored model for the point results (step: result-point spacing;
+// every element gets at least its two ends) and the support results. The start states of the
+// elements and the result tables are formed when a getter first reads them, so that a caller
+// pays only for what it reads. Returns 1, or 0 when the model is not factored.
 int Solve_Beam_Loads(double step);
 
 // Factor_Beam_Model when the factorisation is not current, then Solve_Beam_Loads (step). The
@@ -113,10 +124,26 @@ int Get_Beam_Point_Results(const double** x, const double** values, int* points,
 int Get_Beam_Support_Results(const double** x, const double** values, int* nodes,
                              int* load_cases, int* per_node);
 
+// The places of the result points of the last solve alone (as Get_Beam_Point_Results gives
+// them), and the 2n values of one point and load case index (the same values as in the table):
+// for a caller that reads a few points. Return 1, or 0 without results (outputs 0 and null;
+// out untouched, also for a point or load case outside the table).
+int Get_Beam_Point_Places(const double** x, int* points);
+int Get_Beam_Point_Values(int point, int load_case, double* out);
+
 // The 2n values (displacements, then internal forces) of load case index load_case at x of the
 // last solve, from the closed form of the element that holds x (at a node: the element to the
 // left; x is taken into the beam). Returns 1, or 0 without results (out untouched).
 int Get_Beam_State_At(double x, int load_case, double* out);
+
+// The equation system of the last load solve, for comparison with another solver: the
+// stiffness band as assembled, before the elimination (row i, column j >= i at
+// i x bandwidth + j - i; read as columns, the lower band of LAPACK's storage with leading
+// dimension bandwidth), and the assembled right-hand sides (equation i, load case c at
+// i x load cases + c). A held equation has a zero diagonal: its row and column take no part in
+// the system, and its value is 0. Returns 1, or 0 without a solve (the outputs then untouched).
+int Copy_Beam_Equation_System(std::vector<double>* band, std::vector<double>* rhs,
+                              int* equations, int* bandwidth, int* load_cases);
 
 // How often the model's stiffness matrix has been factored since the program started.
 long Beam_Factorisation_Count();

@@ -19,6 +19,7 @@ void Progress_Init(Progress_Window* window, int total, int threshold, const char
   window->count = 0;
   window->button = -1;
   window->shown = 0;
+  window->drawn = -1;
   window->total = total;
   if (total > threshold) Progress_Open(text, window);
 }
@@ -46,7 +47,9 @@ void Progress_Redraw(Progress_Window* window) {
     w = static_cast<int>((window->bar_right - window->bar_left + 1.1) * c / window->total);
   // 3.
   if (Quick_Check_Prop_Sheet_() == window->button && window->button >= 0) progress_cancelled = 1;
-  // 4.
+  // 4. a bar that has not grown stays as it is drawn
+  if (w <= window->drawn) return;
+  window->drawn = w;
   pxFgc_(_BLUE_CI);
   pxRect_(window->bar_left, window->bar_top, window->bar_left + w, window->bar_bottom);
   pxFlsh_();
@@ -80,5 +83,6 @@ void Progress_Open(const char* text, Progress_Window* window) {
   // 5.
   window->button = kCancelButtonId;
   window->shown = 1;
+  window->drawn = -1;
   progress_cancelled = 0;
 }

@@ -8,6 +8,7 @@ struct Progress_Window {
   int count;
   int shown;
   int bar_left, bar_top, bar_right, bar_bottom;
+  int drawn;  // width of the bar drawn last; -1 while none is drawn
 };
 
 // 1 when the cancel button of the open window was pressed; cleared when a window opens and when
@@ -20,7 +21,8 @@ void Progress_Init(Progress_Window* window, int total, int threshold, const char
 int Progress_Start(Progress_Window* window);
 // Counts a step; draws (and polls the button) at every tenth. 1 while count <= total.
 int Progress_Step(Progress_Window* window);
-// Draws the bar (never past its frame) and polls the cancel button.
+// Polls the cancel button and draws the bar (never past its frame) when it has grown since it
+// was drawn last.
 void Progress_Redraw(Progress_Window* window);
 // Removes the window when shown.
 void Progress_Close(Progress_Window* window);

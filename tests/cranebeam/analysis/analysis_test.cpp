@@ -514,6 +514,52 @@ TEST(CraneLoads, FastRunsAgreeWithTheReferenceModel) {
   Set_Girder_Reference_Model_32(0);
 }
 
+// A stress run keeps the permanent load of the run before when it is the same; whatever ran or
+// was put on the girder between, every run gives the values of a run on a girder built anew.
+TEST(CraneLoads, AKeptPermanentLoadGivesTheValuesOfAFreshGirder) {
+  Set_Girder_Reference_Model_32(0);
+  Nachweis_Record_32 girder = Girder({6, 8}, 2, 80, 3.5f);
+  girder.crane.permanent_load_used = 3;
+  auto fresh = [&](int code, int characteristic, float x) {
+    Nachweis_Record_32 r = girder;
+    Invalidate_Girder_Model_32();
+    EXPECT_EQ(Calc_DULA_Stresses(&r, code, 1, characteristic, x, 0, nullptr), 0);
+    return Span_Point_Values(r);
+  };
+  struct Step {
+    const char* before;  // what happens on the girder before the run
+    int code, characteristic;
+    float x;
+  } steps[] = {{"a run of the same load", 1, 0, 4.0f},       {"the same again", 1, 0, 9.5f},
+               {"another permanent factor", 1, 1, 9.5f},      {"back", 20, 0, 2.0f},
+               {"loads cleared", 20, 0, 2.0f},                {"a line load of another", 20, 0, 2.0f},
+               {"a reaction run", 1, 0, 11.0f},               {"a fatigue run", 1, 0, 11.0f}};
+  Nachweis_Record_32 r = girder;
+  Invalidate_Girder_Model_32();
+  ASSERT_EQ(Calc_DULA_Stresses(&r, 1, 1, 0, 4.0f, 0, nullptr), 0);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.before);
+    const std::string what = s.before;
+    if (what == "loads cleared") Clear_Beam_Loads();
+    if (what == "a line load of another") {
+      const double w[kBeamComponents] = {0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0};
+      Add_Beam_Line_Load(1, 1.0, 3.0, w, w);
+    }
+    if (what == "a reaction run") {
+      ASSERT_EQ(Calc_DULA_Reactions(&r, 0, 0, 0, 0, nullptr), 0);
+    }
+    if (what == "a fatigue run") {
+      double row[kPointRowValues_32];
+      ASSERT_EQ(Calc_DULA_Fatigue(&r, 0, 0.0f, 1, 3.0, row, 0, 1, nullptr), 0);
+    }
+    ASSERT_EQ(Calc_DULA_Stresses(&r, s.code, 1, s.characteristic, s.x, 0, nullptr), 0);
+    const std::vector<double> got = Span_Point_Values(r);
+    const std::vector<double> want = fresh(s.code, s.characteristic, s.x);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) ASSERT_EQ(got[i], want[i]) << "value " << i;
+  }
+}
+
 TEST(CraneLoads, FastReactionsAgreeWithTheReferenceModel) {
   for (const Nachweis_Record_32& girder : Test_Girders())
     for (int kind = 0; kind < 2; ++kind) {
@@ -1279,6 +1325,38 @@ TEST(RunwayCheck, BucklingCheckSkipsSpansWithoutPanels) {
   ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
   EXPECT_EQ(+r.results.buckling.utilisation[110], 0);
   EXPECT_EQ(+r.buckling_span_count, 0);
+}
+
+// The fatigue run solves the run without crane and every crane run once for all its points;
+// a traced run solves them at every point, for its trace. Both give the same fatigue values.
+TEST(RunwayCheck, FatigueSolvesEachRunOnceForAllPoints) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 girder = Whole_Girder();
+  ASSERT_EQ(Nachweis_32(&girder, nullptr, nullptr), 0);
+  Nachweis_Record_32 checked[2] = {girder, girder};
+  long solves[2] = {0, 0};
+  for (int traced = 0; traced < 2; ++traced) {
+    if (traced) setenv("ZORB_TEST", "1", 1);
+    FILE* trace = traced ? tmpfile() : nullptr;
+    const int positions = Build_Crane_Positions_32(&checked[traced], nullptr);
+    const long before = Beam_Back_Substitution_Count();
+    EXPECT_EQ(Check_Fatigue_32(&checked[traced], positions, trace), 0);
+    solves[traced] = Beam_Back_Substitution_Count() - before;
+    if (trace != nullptr) fclose(trace);
+    unsetenv("ZORB_TEST");
+  }
+  const int positions = Build_Crane_Positions_32(&girder, nullptr);
+  const int directions = girder.crane.table.directions_minus_1 + 1;
+  const int points = kPointsPerSpan_32 * girder.span_count;
+  ASSERT_GT(positions, 0);
+  EXPECT_EQ(solves[0], positions * directions + 1);
+  EXPECT_EQ(solves[1], points * (positions * directions + 1));
+  const Result_Part_32 &a = checked[0].results, &b = checked[1].results;
+  EXPECT_EQ(memcmp(&a.fatigue, &b.fatigue, sizeof a.fatigue), 0);
+  EXPECT_EQ(memcmp(a.fatigue_sigma_envelope, b.fatigue_sigma_envelope, sizeof a.fatigue_sigma_envelope), 0);
+  EXPECT_EQ(memcmp(a.fatigue_tau_envelope, b.fatigue_tau_envelope, sizeof a.fatigue_tau_envelope), 0);
+  // and the values of the whole check, which ran the shared runs too
+  EXPECT_EQ(memcmp(&a.fatigue, &girder.results.fatigue, sizeof a.fatigue), 0);
 }
 
 TEST(RunwayCheck, TraceFollowsTheRunsInOrder) {

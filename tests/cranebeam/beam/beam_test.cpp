@@ -4,6 +4,7 @@
 // one factorisation serving several sets of loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -423,6 +424,108 @@ TEST(Beam_Model, OneFactorisationSolvesManyLoadSets) {
   EXPECT_EQ(Beam_Model_Is_Factored(), 0);
   Solve();
   EXPECT_EQ(Beam_Factorisation_Count(), factored + 6);
+}
+
+// The load solve on the kept factorisation against a plain elimination of the same assembled
+// system, for several load sets and two load cases at once; held equations give +0. The point
+// table read whole, point by point and after the support table gives the same values.
+TEST(Beam_Model, LoadSolveMatchesAPlainEliminationOfItsSystem) {
+  const std::vector<double> spans = {5.0, 6.0, 5.0};
+  Build(spans, {kFixed, kPinned, kPinned, kFree});
+  struct Case {
+    const char* name;
+    double x;     // a point load's place; line loads cover the girder
+    bool second;  // a second load case
+  } cases[] = {{"one point load", 7.3, false}, {"at a support", 5.0, false},
+               {"near the end", 15.95, false}, {"two load cases", 12.25, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear_Beam_Loads();
+    Line(0.0, 16.0, kW, 3.0, 5.0);
+    Point(c.x, kV, 7.0);
+    Point(c.x, kPhi, 4.0);
+    if (c.second) {
+      const std::vector<double> w = Load(kW, 40.0);
+      ASSERT_EQ(Add_Beam_Point_Load(2, 3.3, w.data()), 1);
+    }
+    ASSERT_EQ(Solve_Beam_Model(1, 1000.0), 1);
+    std::vector<double> band, rhs;
+    int n = 0, bw = 0, lc = 0;
+    ASSERT_EQ(Copy_Beam_Equation_System(&band, &rhs, &n, &bw, &lc), 1);
+    ASSERT_EQ(lc, c.second ? 2 : 1);
+    // plain Gauss elimination of the band, held equations (zero diagonal) left out
+    auto at = [&](int i, int j) -> double& { return band[static_cast<size_t>(i) * bw + (j - i)]; };
+    std::vector<double> held(n);
+    for (int i = 0; i < n; ++i) held[i] = at(i, i) == 0.0;
+    for (int i = 0; i < n; ++i) {
+      if (held[i]) continue;
+      for (int j = i + 1; j < std::min(i + bw, n); ++j) {
+        if (held[j]) continue;
+        const double f = at(i, j) / at(i, i);
+        for (int k = j; k < std::min(i + bw, n); ++k)
+          if (!held[k]) at(j, k) -= f * at(i, k);
+        for (int q = 0; q < lc; ++q) rhs[j * lc + q] -= f * rhs[i * lc + q];
+      }
+    }
+    for (int i = n - 1; i >= 0; --i)
+      for (int q = 0; q < lc; ++q) {
+        double& b = rhs[i * lc + q];
+        if (held[i]) {
+          b = 0.0;
+          continue;
+        }
+        for (int k = i + 1; k < std::min(i + bw, n); ++k)
+          if (!held[k]) b -= at(i, k) * rhs[k * lc + q];
+        b /= at(i, i);
+      }
+    // the node displacements are the first values of each element's first point (two points
+    // an element: its start and its end)
+    const double *x, *v;
+    int points, load_cases, per;
+    ASSERT_EQ(Get_Beam_Point_Results(&x, &v, &points, &load_cases, &per), 1);
+    const std::vector<double> table(v, v + static_cast<size_t>(points) * load_cases * per);
+    double scale = 0.0;
+    for (double value : rhs) scale = std::max(scale, std::abs(value));
+    const int nodes = n / 7;
+    ASSERT_EQ(points, 2 * (nodes - 1));
+    for (int q = 0; q < lc; ++q)
+      for (int node = 0; node + 1 < nodes; ++node) {
+        const int p = 2 * node;
+        for (int d = 0; d < 7; ++d) {
+          const double got = table[(static_cast<size_t>(q) * points + p) * per + d];
+          const double want = rhs[(node * 7 + d) * lc + q];
+          EXPECT_NEAR(got, want, 1e-13 * scale) << "node " << node << " dof " << d;
+          if (held[node * 7 + d]) {
+            EXPECT_FALSE(std::signbit(got)) << "node " << node << " dof " << d;
+          }
+        }
+      }
+    // read point by point, after the support table: the same values
+    const double* support_x;
+    const double* support_v;
+    int supports;
+    ASSERT_EQ(Get_Beam_Support_Results(&support_x, &support_v, &supports, &load_cases, &per), 1);
+    EXPECT_EQ(supports, 4);
+    ASSERT_EQ(Get_Beam_Point_Places(&x, &points), 1);
+    std::vector<double> one(per);
+    for (int q = 0; q < lc; ++q)
+      for (int p = 0; p < points; ++p) {
+        ASSERT_EQ(Get_Beam_Point_Values(p, q, one.data()), 1);
+        for (int k = 0; k < per; ++k)
+          ASSERT_EQ(one[k], table[(static_cast<size_t>(q) * points + p) * per + k]) << p << " " << k;
+      }
+    EXPECT_EQ(Get_Beam_Point_Values(points, 0, one.data()), 0);
+    EXPECT_EQ(Get_Beam_Point_Values(0, lc, one.data()), 0);
+  }
+  // new loads without a solve: no results of any kind
+  Clear_Beam_Loads();
+  const double* x;
+  int points = -1;
+  EXPECT_EQ(Get_Beam_Point_Places(&x, &points), 0);
+  EXPECT_EQ(points, 0);
+  std::vector<double> band, rhs;
+  int n, bw, lc;
+  EXPECT_EQ(Copy_Beam_Equation_System(&band, &rhs, &n, &bw, &lc), 0);
 }
 
 // A load between the nodes enters through the element's fixed-end values and closed form: the

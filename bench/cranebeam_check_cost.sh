@@ -1,0 +1,107 @@
+#!/bin/sh
+# Cost of the crane girder's whole design check: BM_DesignCheckTenSpans of cranebeam_bench (a
+# ten-span welded girder, two directions, horizontal loads: reactions, stress runs, fatigue)
+# of the optimised build beside the same benchmark built from the commit before the girder's
+# check was made faster, run in turns in one run; then the growth of the stress runs' cost with
+# the number of crane positions (BM_StressRunsFast at 50, 100 and 300 positions).
+#
+#   sh bench/cranebeam_check_cost.sh [--rounds R] [--before PROGRAM | --before-ref REF] [BUILD]
+#
+# BUILD is the optimised build tree with benchmarks (default build-release, configured with
+# -DZORB_BENCH=ON) holding bench/cranebeam_bench. The "before" benchmark is PROGRAM, or
+# cranebeam_bench built from the commit REF of this repository into BUILD/cranebeam_before.
+# Each round runs the check once in each program, one right after the other (default 3
+# rounds); the time of a run is its processor time (the machine may be shared, and the check
+# is one thread), its elapsed time is shown beside it. The report gives the fastest run of each
+# and the median of the rounds' ratios. The script fails when that median is above 0.1 (the
+# check after must take at most a tenth of the time before), or when the cost of one crane
+# position at 300 positions is more than 1.5 times that at 50 (the cost must grow linearly).
+set -u
+
+rounds=3
+before=""
+before_ref=60ebc1fcab07b07c9c3f6445cd0882918452fb7e
+build=build-release
+while [ $# -gt 0 ]; do
+  case $1 in
+    --rounds) rounds=$2; shift 2 ;;
+    --before) before=$2; shift 2 ;;
+    --before-ref) before_ref=$2; shift 2 ;;
+    -*) echo "unknown option $1" >&2; exit 2 ;;
+    *) build=$1; shift ;;
+  esac
+done
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$top/$build" && pwd) || exit 2
+after="$build/bench/cranebeam_bench"
+[ -x "$after" ] || { echo "no $after: build the benchmarks first (make bench)" >&2; exit 2; }
+
+# 1. the benchmark before: built once per commit from the repository's own history
+if [ -z "$before" ]; then
+  ref=$(git -C "$top" rev-parse --verify -q "$before_ref^{commit}") || {
+    echo "commit $before_ref not in this repository: name a program with --before" >&2; exit 2; }
+  old="$build/cranebeam_before"
+  before="$old/build/bench/cranebeam_bench"
+  if [ ! -x "$before" ] || [ "$(cat "$old/commit" 2>/dev/null)" != "$ref" ]; then
+    echo "== building cranebeam_bench of commit $ref into $old"
+    rm -rf "$old"
+    mkdir -p "$old/src"
+    git -C "$top" archive "$ref" | tar -x -C "$old/src" || exit 2
+    cmake -S "$old/src" -B "$old/build" -DCMAKE_BUILD_TYPE=Release -DZORB_TESTS=OFF -DZORB_BENCH=ON \
+      >"$old/build.log" 2>&1 &&
+      cmake --build "$old/build" -j "${JOBS:-4}" --target cranebeam_bench >>"$old/build.log" 2>&1 ||
+      { echo "build failed, see $old/build.log" >&2; exit 2; }
+    echo "$ref" >"$old/commit"
+  fi
+fi
+
+# 2. one run of the whole check: "elapsed_ms cpu_ms" from the benchmark's CSV line
+work="$build/cranebeam_check_cost"
+mkdir -p "$work"
+check() {
+  "$1" --benchmark_filter='^BM_DesignCheckTenSpans' --benchmark_format=csv >"$work/out" 2>"$work/err" ||
+    { echo "$1 failed, see $work/err" >&2; exit 2; }
+  awk -F, '/^"BM_DesignCheckTenSpans/ { printf "%.1f %.1f\n", $3, $4; found = 1 }
+           END { if (!found) exit 1 }' "$work/out" ||
+    { echo "no time of BM_DesignCheckTenSpans from $1" >&2; exit 2; }
+}
+better() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == "" || a + 0 < b + 0) print a; else print b }'; }
+best_before="" best_after="" ratios=""
+round=1
+while [ "$round" -le "$rounds" ]; do
+  old_run=$(check "$before")
+  new_run=$(check "$after")
+  ratio=$(awk -v a="${new_run#* }" -v b="${old_run#* }" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 1) }')
+  echo "round $round (elapsed cpu, ms): before $old_run | after $new_run | after/before $ratio"
+  best_before=$(better "${old_run#* }" "$best_before")
+  best_after=$(better "${new_run#* }" "$best_after")
+  ratios="$ratios $ratio"
+  round=$((round + 1))
+done
+median=$(echo "$ratios" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{ r[NR] = $1 } END { print NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }')
+
+# 3. growth with the positions: processor time of one position at 50, 100, 300 positions
+"$after" --benchmark_filter='^BM_StressRunsFast/' --benchmark_format=csv >"$work/growth" 2>"$work/err" ||
+  { echo "$after failed, see $work/err" >&2; exit 2; }
+growth=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "\"per_position\"" || $i == "per_position") col = i; next }
+  /^"BM_StressRunsFast\// { split($1, a, "/"); sub(/"/, "", a[2]); printf "%s %s ", a[2], $col }' "$work/growth")
+
+# 4. the report
+echo "$growth" | awk -v before="$best_before" -v after="$best_after" -v median="$median" '{
+  printf "whole check of the ten-span girder (BM_DesignCheckTenSpans), fastest run of each, processor time:\n"
+  printf "  before                                %9.1f ms\n", before
+  printf "  after                                 %9.1f ms\n", after
+  printf "  after / before, median of rounds      %9.3f (at most 0.100 required)\n", median
+  printf "stress runs, processor time per crane position:\n"
+  for (i = 1; i < NF; i += 2) {
+    printf "  %4d positions                        %9.3f ms\n", $i, $(i + 1) * 1000
+    per[$i] = $(i + 1)
+  }
+  growth = per[50] > 0 ? per[300] / per[50] : 99
+  printf "  300 against 50 positions, per position %8.2f (at most 1.50 required)\n", growth
+  exit !(median <= 0.1 && growth <= 1.5)
+}'
+status=$?
+[ $status -eq 0 ] && echo "== the whole check takes at most a tenth of its time before, linear in the positions" ||
+  echo "== the whole check is slower than required" >&2
+exit $status
