@@ -507,11 +507,12 @@ size_t Past_Table_End(const std::vector<ZW_OLI_Item>& items, size_t k) {
   return k;
 }
 
-// The height in points of the paragraph of a table's body that starts at items[first]: its lines
-// up to the next blank line or the end of the text; 0 when it is longer than half a page, so
-// that only a short paragraph is kept whole (a long one runs on over the page break). A table
-// of one line only (the title of the tables after it) keeps the first paragraph of the next
-// table with it.
+// The height in points to keep on one page from the paragraph of a table's body that starts at
+// items[first]: its lines up to the next blank line or the end of the text; 0 when it is longer
+// than half a page, so that only a short paragraph is kept whole (a long one runs on over the
+// page break). A paragraph of one line is the title of what follows it (after blank lines, or
+// as a table of its own): it keeps the next paragraph with it, or the first two lines of a
+// long one.
 double Short_Paragraph(const Placer& p, const std::vector<ZW_OLI_Item>& items, size_t first) {
   constexpr double kHalfPage = (kContentBottom - kContentTop) / 2.0;
   double height = 0.0;
@@ -520,16 +521,19 @@ double Short_Paragraph(const Placer& p, const std::vector<ZW_OLI_Item>& items, s
     height += Set_Text(p, items[k].text, 0u, kFontSize, false).height;
     if (height > kHalfPage) return 0.0;
   }
-  if (k == first + 1 && k < items.size() && items[k].kind == ZW_OLI_END_OF_TEXT) {
-    const size_t next = Past_Table_End(items, k);
-    if (next < items.size() && Body_Line(items[next]) && next > 0 && !Body_Line(items[next - 1])) {
-      for (k = next; k < items.size() && Body_Line(items[k]); ++k) {
-        height += Set_Text(p, items[k].text, 0u, kFontSize, false).height;
-        if (height > kHalfPage) return 0.0;
-      }
-    }
+  if (k != first + 1) return height;
+  double gap = 0.0;
+  for (; k < items.size(); ++k) {
+    const ZW_OLI_Item& item = items[k];
+    if (item.kind == ZW_OLI_TEXT && item.mode == 0 && !Body_Line(item))
+      gap += Set_Text(p, item.text, 0u, kFontSize, false).height;
+    else if (item.kind != ZW_OLI_END_OF_TEXT && !(item.kind == ZW_OLI_Y && item.mode == 1 && item.a <= 0.0))
+      break;
   }
-  return height;
+  if (k >= items.size() || !Body_Line(items[k])) return height;
+  const double next = Short_Paragraph(p, items, k);
+  if (next > 0.0 && height + gap + next <= kHalfPage) return height + gap + next;
+  return height + gap + 2.0 * kFontSize * 1.2;
 }
 
 // What must stand on the page below the line items[at] for a title to stay with what it names:

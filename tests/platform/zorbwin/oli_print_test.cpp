@@ -754,8 +754,9 @@ std::vector<int> Pages_From(const std::vector<Pdf_Word>& words, const std::strin
 
 // A short paragraph of a table without a column head (its title line and the lines up to the
 // next blank line, at most half a page) goes to the next page whole rather than leave its title
-// and first lines behind: cranebeam's fatigue table of each span and colbase's shear-key block.
-// A long paragraph runs on over the page break.
+// and first lines behind: cranebeam's fatigue table of each span and colbase's shear-key block;
+// so do the title lines before it (beamjoint's right beam). A long paragraph runs on over the
+// page break.
 TEST_F(Oli_Print, AShortTableStaysWithItsTitleOnOnePage) {
   struct Fixture_Case {
     const char* fixture;
@@ -767,6 +768,8 @@ TEST_F(Oli_Print, AShortTableStaysWithItsTitleOnOnePage) {
       {"cranebeam/rolled_two_spans.OLI", "Betriebsfestigkeit:", "maximale", 200, 0},
       {"cranebeam/rolled_two_spans.OLI", "Betriebsfestigkeit:", "maximale", 200, 1},
       {"colbase/welded_box.OLI", "Schubdübel", "zur", 60, 1},
+      // a title line and a one-line paragraph before a blank line stay with the paragraph after
+      {"beamjoint/angles_default_list.OLI", "Rechter", "Querträger", 30, 0},
   };
   for (const Fixture_Case& c : fixtures) {
     const std::vector<int> pages = Pages_From(Printed_Fixture(folder_, c.fixture), c.first, c.second, c.words, c.occurrence);
