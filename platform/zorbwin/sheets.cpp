@@ -1775,6 +1775,16 @@ static Sheet_Layout Layout_Of(const Sheet& sheet) {
       if (o.y1 > b.y1 && o.y1 - 1 - b.y1 >= 9) b.y2 = o.y1 - 1;
       else if (o.x1 > b.x1 && o.x1 - 1 - b.x1 >= kMinField) b.x2 = o.x1 - 1;
     }
+    // a text button now too low for its lines takes them on one line, as wide as its row allows
+    const Element& e = sheet.elements[k];
+    const std::vector<std::string> rows = Text_Rows(Button_Caption(e));
+    if (e.kind != K_BUTTON || e.text.empty() || e.x2 != 0 || rows.size() < 2 ||
+        static_cast<int>(rows.size()) * kZW_Smallest_Label + 2 <= b.y2 - b.y1)
+      continue;
+    std::string joined;
+    for (const std::string& row : rows) joined += (joined.empty() ? "" : " ") + row;
+    const int wanted = b.x1 + static_cast<int>(zw_svg_markup_width(joined, {"", kZW_Smallest_Label, false, nullptr})) + 8;
+    if (wanted > b.x2) b.x2 = std::max(b.x2, std::min(wanted, Right_Limit(l, b, static_cast<int>(k), -1)));
   }
   // 4. nothing beyond the sheet's right and lower edge: a box that would run over ends there,
   // or moves in when it is no wider than the room
