@@ -1920,6 +1920,9 @@ void zw_keep_clear_of_elements(int handle, int x1, int y1, int* x2, int* y2) {
     const Sheet_Layout l = Layout_Of(sheet);
     for (size_t k = 0; k < sheet.elements.size(); ++k) {
       const Box& b = l.boxes[k];
+      // only fields: a picture may lie under buttons (a toolbar's strip)
+      const Kind kind = sheet.elements[k].kind;
+      if (kind != K_FLOAT && kind != K_TEXT && kind != K_LIST && kind != K_TABLE) continue;
       if (!Shown(sheet.elements[k]) || !Overlap(x1, *x2, b.x1, b.x2) || !Overlap(y1, *y2, b.y1, b.y2)) continue;
       // the cut that keeps more of the box
       const int below = b.y1 - kGap, beside = b.x1 - kGap;
