@@ -1775,6 +1775,16 @@ static Sheet_Layout Layout_Of(const Sheet& sheet) {
       if (o.y1 > b.y1 && o.y1 - 1 - b.y1 >= 9) b.y2 = o.y1 - 1;
       else if (o.x1 > b.x1 && o.x1 - 1 - b.x1 >= kMinField) b.x2 = o.x1 - 1;
     }
+    // a text button now too low for its lines takes them on one line, as wide as its row allows
+    const Element& e = sheet.elements[k];
+    const std::vector<std::string> rows = Text_Rows(Button_Caption(e));
+    if (e.kind != K_BUTTON || e.text.empty() || e.x2 != 0 || rows.size() < 2 ||
+        static_cast<int>(rows.size()) * kZW_Smallest_Label + 2 <= b.y2 - b.y1)
+      continue;
+    std::string joined;
+    for (const std::string& row : rows) joined += (joined.empty() ? "" : " ") + row;
+    const int wanted = b.x1 + static_cast<int>(zw_svg_markup_width(joined, {"", kZW_Smallest_Label, false, nullptr})) + 8;
+    if (wanted > b.x2) b.x2 = std::max(b.x2, std::min(wanted, Right_Limit(l, b, static_cast<int>(k), -1)));
   }
   // 4. nothing beyond the sheet's right and lower edge: a box that would run over ends there,
   // or moves in when it is no wider than the room
@@ -1910,6 +1920,9 @@ void zw_keep_clear_of_elements(int handle, int x1, int y1, int* x2, int* y2) {
     const Sheet_Layout l = Layout_Of(sheet);
     for (size_t k = 0; k < sheet.elements.size(); ++k) {
       const Box& b = l.boxes[k];
+      // only fields: a picture may lie under buttons (a toolbar's strip)
+      const Kind kind = sheet.elements[k].kind;
+      if (kind != K_FLOAT && kind != K_TEXT && kind != K_LIST && kind != K_TABLE) continue;
       if (!Shown(sheet.elements[k]) || !Overlap(x1, *x2, b.x1, b.x2) || !Overlap(y1, *y2, b.y1, b.y2)) continue;
       // the cut that keeps more of the box
       const int below = b.y1 - kGap, beside = b.x1 - kGap;

@@ -80,8 +80,8 @@ struct ZW_Sheet_Boxes {
 };
 bool zw_shown_sheet(ZW_Sheet_Boxes& out);
 // Shrinks the far corner (*x2, *y2) of a box placed at (x1, y1) on a shown sheet so that no
-// element of that sheet lies inside it: it ends above an element below its corner, or left of
-// one beside it. Sheet 0 or one not shown: unchanged.
+// field of that sheet lies inside it (buttons may): it ends above a field below its corner, or
+// left of one beside it. Sheet 0 or one not shown: unchanged.
 void zw_keep_clear_of_elements(int sheet, int x1, int y1, int* x2, int* y2);
 // Shrinks the far corner (*x2, *y2) of a picture placed at (x, y) so that the picture stays
 // inside the smallest frame of the top sheet that holds (x, y), with the margin it has there.

@@ -152,6 +152,20 @@ std::vector<std::string> Faults_Of(const std::string& svg, const std::string& na
       if (zw_contrast(t.fill, ground) < 2.0)
         faults.push_back(text + " in " + t.fill + " auf " + ground + " ist nicht lesbar");
     }
+    // no label on a separator line of its sheet
+    for (size_t at = part.find("<line "); at != std::string::npos; at = part.find("<line ", at + 1)) {
+      const std::string tag = part.substr(at, part.find('>', at) - at);
+      const double y1 = Svg_Number(tag, "y1", 0), y2 = Svg_Number(tag, "y2", 0);
+      if (y1 != y2) continue;
+      const double lx1 = std::min(Svg_Number(tag, "x1", 0), Svg_Number(tag, "x2", 0));
+      const double lx2 = std::max(Svg_Number(tag, "x1", 0), Svg_Number(tag, "x2", 0));
+      for (const Sheet_Text& t : texts) {
+        if (t.css_class != "label") continue;
+        const double right = t.x + zw_svg_text_width(t.plain, t.size);
+        if (y1 > t.y - 0.7 * t.size && y1 < t.y && lx1 < right && lx2 > t.x)
+          faults.push_back(where + "label \"" + t.plain + "\" liegt auf einer Linie");
+      }
+    }
     // every number field has a label: a text left of it on its row, or a head above it
     for (const Shown_Element& e : elements) {
       if (e.kind != "number") continue;

@@ -158,8 +158,9 @@ int Edit_Geometry_26(Nachweis_Record_26* record) {
   const int plate_thickness = Add_Float_to_PS_(x1 + 200, y1 + kYPlate, 4, "%4.0f", 1, 0, &t_F);
   Set_Float_Button_Color_(plate_thickness, _DGREY_CI);
   Draw_Funny_Text_to_PS_(x1 + 250, y1 + kYPlate + kRowText, "mm", 0, 2);
-  Draw_Funny_Line_to_PS_(x1 + 8, y1 + kYMethodHeading - 8, x1 + kGeometryWidth - 8,
-                         y1 + kYMethodHeading - 8, 0);
+  // the separator above the heading's capitals, below the plate's fields
+  Draw_Funny_Line_to_PS_(x1 + 8, y1 + kYMethodHeading - 14, x1 + kGeometryWidth - 8,
+                         y1 + kYMethodHeading - 14, 0);
 
   Draw_Funny_Text_to_PS_(x1 + kLabelX, y1 + kYMethodHeading, "RECHENVERFAHREN", 0, 2);
   constexpr const char* kMethods[3] = {"DASt-Ringbuch", "Kindmann/Stracke", "Mang/Koch/Stiglat/Seiler"};
