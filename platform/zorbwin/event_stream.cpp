@@ -37,6 +37,7 @@ bool g_in_signal_response = false;
 void Open_Stream() {
   if (g_opened) return;
   g_opened = true;
+  zw_window_start();  // decided on the standard input the run was given
   const char* events = getenv("ZORBWIN_EVENTS");
   if (events != nullptr && events[0] != '\0') {
     int fd = open(events, O_RDONLY | O_CLOEXEC);
@@ -125,6 +126,19 @@ bool Handle_Ambient_Line(const std::string& trimmed, bool keep_empty) {
   return false;
 }
 
+// With a window the end of the stream only ends the script: the window goes on taking input, and
+// its close button is the close request. Without one it is the close request.
+int Stream_Ended() {
+  g_ended = true;
+  return zw_window_active() ? 0 : HVR_Request_Close();
+}
+
+// Whether the descriptor holds something to read now (a line, or its end).
+bool Stream_Readable_Now() {
+  struct pollfd watch = {0, POLLIN, 0};
+  return poll(&watch, 1, 0) == 1 && (watch.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
 ZW_Read At_End() {
   if (!g_ended) {
     g_ended = true;
@@ -176,6 +190,7 @@ void zw_split_word(const std::string& line, std::string& word, std::string& rest
 }
 
 ZW_Read zw_read_event(std::string& line, bool keep_empty) {
+  Open_Stream();
   for (;;) {
     zw_check_signal();
     std::string raw;
@@ -185,7 +200,16 @@ ZW_Read zw_read_event(std::string& line, bool keep_empty) {
     } else if (g_have_pending) {
       raw = g_pending;
       g_have_pending = false;
+    } else if (zw_window_active() && g_ended) {
+      zw_window_wait(-1);  // the script has ended: the window alone
+      continue;
+    } else if (zw_window_active() && zw_window_wait(0) == 0) {
+      continue;  // the window queued a line (or a signal came)
     } else if (!Read_Raw_Line(raw)) {
+      if (zw_window_active()) {
+        Stream_Ended();
+        continue;
+      }
       return At_End();
     }
     std::string trimmed = Trimmed(raw);
@@ -198,6 +222,7 @@ ZW_Read zw_read_event(std::string& line, bool keep_empty) {
 ZW_Read zw_peek_event(std::string& line) {
   // the position to return to is taken on the stream itself: a restarted stream is opened first
   Open_Stream();
+  zw_window_pump();
   for (;;) {
     zw_check_signal();
     while (!g_window_lines.empty()) {
@@ -212,9 +237,20 @@ ZW_Read zw_peek_event(std::string& line) {
       line = g_pending;
       return ZW_LINE;
     }
+    if (zw_window_active() && (g_ended || !Stream_Readable_Now())) {
+      line.clear();
+      return ZW_NONE;  // a poll of a shown window does not wait
+    }
     off_t start = g_seekable ? lseek(0, 0, SEEK_CUR) : -1;
     std::string raw;
-    if (!Read_Raw_Line(raw)) return At_End();
+    if (!Read_Raw_Line(raw)) {
+      if (zw_window_active()) {
+        Stream_Ended();
+        line.clear();
+        return ZW_NONE;
+      }
+      return At_End();
+    }
     std::string trimmed = Trimmed(raw);
     if (Handle_Ambient_Line(trimmed, false)) continue;
     if (start >= 0) {
@@ -230,13 +266,16 @@ ZW_Read zw_peek_event(std::string& line) {
 
 int Check_Close_Request_(void) {
   Open_Stream();
+  zw_window_pump();
   zw_check_signal();
-  if (g_ended) return 0;  // the end of the stream was a close request already
+  // the end of the stream was a close request already (with a window, only its close button is)
+  if (g_ended && !zw_window_active()) return 0;
   if (!g_window_lines.empty()) {
     if (Trimmed(g_window_lines.front()) != "close") return 0;
     g_window_lines.pop_front();
     return HVR_Request_Close();
   }
+  if (g_ended) return 0;
   if (g_have_pending) {
     if (g_pending != "close") return 0;
     g_have_pending = false;
@@ -246,8 +285,7 @@ int Check_Close_Request_(void) {
     // A pipe or terminal that its writer has closed and that holds nothing more has ended.
     struct pollfd watch = {0, POLLIN, 0};
     if (poll(&watch, 1, 0) != 1 || (watch.revents & POLLIN) != 0 || (watch.revents & POLLHUP) == 0) return 0;
-    g_ended = true;
-    return HVR_Request_Close();
+    return Stream_Ended();
   }
   // Looks at the lines after the stream's position with pread, which leaves the position (shared
   // with the other program) as it is; blank lines and comments before a close line are passed.
@@ -264,8 +302,7 @@ int Check_Close_Request_(void) {
         return HVR_Request_Close();
       }
       if (!line.empty()) return 0;
-      g_ended = true;
-      return HVR_Request_Close();
+      return Stream_Ended();
     }
     for (ssize_t i = 0; i < n; ++i) {
       if (buffer[i] != '\n') {

@@ -536,14 +536,8 @@ void Overlay_Svg(std::string& svg) {
 
 void zw_set_message_look(int x, int y, int symbol, int font) { g_overlay_look = {x, y, symbol, font}; }
 
-void zw_snapshot() {
-  const char* folder = getenv("ZORBWIN_SNAPSHOT");
-  if (folder == nullptr || folder[0] == '\0') return;
+std::string zw_scene_svg() {
   zw_ensure_screen();
-  mkdir(folder, 0777);
-  char path[1024];
-  snprintf(path, sizeof path, "%s/screen_%04d.svg", folder, ++g_snapshot_count);
-
   std::string svg;
   char head[300];
   snprintf(head, sizeof head,
@@ -558,7 +552,18 @@ void zw_snapshot() {
   zw_sheets_svg(svg, Items_Svg);
   if (!g_overlay.empty()) Overlay_Svg(svg);
   svg += "</svg>\n";
+  return svg;
+}
 
+void zw_snapshot() {
+  const char* folder = getenv("ZORBWIN_SNAPSHOT");
+  if (folder == nullptr || folder[0] == '\0') return;
+  zw_ensure_screen();
+  mkdir(folder, 0777);
+  char path[1024];
+  snprintf(path, sizeof path, "%s/screen_%04d.svg", folder, ++g_snapshot_count);
+
+  const std::string svg = zw_scene_svg();
   FILE* file = fopen(path, "w");
   if (file == nullptr) return;
   fputs(svg.c_str(), file);

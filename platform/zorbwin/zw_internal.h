@@ -17,12 +17,14 @@ void zw_print(const std::string& utf8);
 void zw_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // --- event stream ---
-enum ZW_Read { ZW_LINE, ZW_END };
+// ZW_NONE: a poll of a shown window found nothing yet (the line is empty).
+enum ZW_Read { ZW_LINE, ZW_END, ZW_NONE };
 // Reads the next event line. Comment lines, `snapshot`, `close` and `signal ...` are acted on
 // and passed over, and so are empty lines unless keep_empty is set. At the first end of the
 // stream the registered close function is asked (it may end the process).
 ZW_Read zw_read_event(std::string& line, bool keep_empty = false);
-// Looks at the next event line without taking it (same passing-over as zw_read_event).
+// Looks at the next event line without taking it (same passing-over as zw_read_event). With a
+// window it never waits: what the window and the stream hold already, or ZW_NONE.
 ZW_Read zw_peek_event(std::string& line);
 // Takes the line that zw_peek_event showed.
 void zw_take_peeked();
@@ -32,6 +34,17 @@ void zw_take_peeked();
 void zw_restart_stream(void);
 // Splits "word rest" (blanks around both trimmed).
 void zw_split_word(const std::string& line, std::string& word, std::string& rest);
+
+// --- window (window.cpp) ---
+// Decides once whether the screen is shown in a real window and opens it; called before an event
+// file is put onto standard input. A window that cannot be opened leaves the run on the stream.
+void zw_window_start(void);
+bool zw_window_active(void);
+// Shows the scene and waits for the window's input (returns 0 when it queued a line) or for
+// `fd` to be readable (returns 1); `fd` < 0: the window alone. Without a window: 1 at once.
+int zw_window_wait(int fd);
+// Handles the window's input already there and shows a changed scene, without waiting.
+void zw_window_pump(void);
 
 // --- keys ---
 // Keystrokes in the stream count as typed after the screen before them was shown: key polls
@@ -47,6 +60,8 @@ void zw_check_signal();
 
 // --- screen ---
 void zw_ensure_screen();
+// The screen as SVG text: what a snapshot file holds and what a window shows.
+std::string zw_scene_svg();
 // Writes the screen as the next SVG file of ZORBWIN_SNAPSHOT (when set).
 void zw_snapshot();
 // Appends the SVG of the property-sheet stack (drawn over the screen). For each sheet shown,
