@@ -14,6 +14,7 @@
 #include "platform/hvr/hvr.h"
 #include "platform/zorbwin/window_input.h"
 #include "platform/zorbwin/zw_internal.h"
+#include "platform/zorbwin/zw_shown_sheet.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ bool g_have_pending = false;  // a peeked line held back (descriptor that cannot
 std::string g_pending;
 
 std::deque<std::string> g_window_lines;  // lines a window's input became, read before the stream
+bool g_last_from_window = false;         // the line read last came from there
+bool g_capturing = false;                // what is printed is kept for the window as well
+std::string g_captured;
 
 std::deque<int> g_keys;
 bool g_stream_keys_open = false;
@@ -123,6 +127,10 @@ bool Handle_Ambient_Line(const std::string& trimmed, bool keep_empty) {
     Raise_Signal_Line(rest);
     return true;
   }
+  if (word == "window") {  // input as a window would give it, without a display
+    zw_window_script_line(rest);
+    return true;
+  }
   return false;
 }
 
@@ -155,6 +163,7 @@ bool zw_quiet() {
 }
 
 void zw_print(const std::string& utf8) {
+  if (g_capturing) g_captured += utf8;
   if (zw_quiet()) return;
   // Straight to the terminal's descriptor, after whatever the program's standard output holds,
   // so that the screen text and the program's own lines keep their order.
@@ -194,6 +203,7 @@ ZW_Read zw_read_event(std::string& line, bool keep_empty) {
   for (;;) {
     zw_check_signal();
     std::string raw;
+    g_last_from_window = !g_window_lines.empty();
     if (!g_window_lines.empty()) {
       raw = g_window_lines.front();
       g_window_lines.pop_front();
@@ -297,7 +307,7 @@ int Check_Close_Request_(void) {
     ssize_t n = pread(0, buffer, sizeof buffer, at);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      if (Trimmed(line) == "close") {  // a last line without its end
+      if (Trimmed(line) == "close" || Trimmed(line) == "window close") {  // a last line without its end
         lseek(0, at, SEEK_SET);
         return HVR_Request_Close();
       }
@@ -313,7 +323,7 @@ int Check_Close_Request_(void) {
       line.clear();
       if (!trimmed.empty() && trimmed.back() == '\r') trimmed = Trimmed(trimmed.substr(0, trimmed.size() - 1));
       if (trimmed.empty() || trimmed[0] == '#') continue;
-      if (trimmed != "close") return 0;
+      if (trimmed != "close" && trimmed != "window close") return 0;
       lseek(0, at + i + 1, SEEK_SET);  // the close line is taken
       return HVR_Request_Close();
     }
@@ -346,6 +356,8 @@ void zw_restart_stream(void) {
   g_have_pending = false;
   g_pending.clear();
   g_window_lines.clear();
+  g_last_from_window = false;
+  zw_window_input_reset();
   g_keys.clear();
   g_stream_keys_open = false;
 }
@@ -414,3 +426,13 @@ void zw_check_signal() {
 void zw_queue_window_line(const std::string& line) { g_window_lines.push_back(line); }
 
 bool zw_window_line_waiting(void) { return !g_window_lines.empty(); }
+
+bool zw_last_line_from_window(void) { return g_last_from_window; }
+
+std::string zw_capture_print(bool on) {
+  std::string said;
+  if (!on) said.swap(g_captured);
+  g_captured.clear();
+  g_capturing = on;
+  return said;
+}

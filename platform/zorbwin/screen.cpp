@@ -14,6 +14,7 @@
 #include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zorbwin_support.h"
 #include "platform/zorbwin/zw_internal.h"
+#include "platform/zorbwin/zw_shown_sheet.h"
 
 int _NPIXEL_X = 1024;
 int _NPIXEL_Y = 768;
@@ -45,6 +46,7 @@ struct Overlay_Look {
   int font = 0;
 };
 Overlay_Look g_overlay_look;
+bool g_question = false;  // the overlay asks a question: it shows J and N buttons
 
 // The viewport: drawing is clipped to it. `whole` while it is the whole screen.
 struct Viewport {
@@ -504,19 +506,42 @@ namespace {
 
 // The message box over the screen: in the middle, or with its corner where the program placed
 // it; a symbol stands in a square at its left, the small font sets the lines smaller.
-void Overlay_Svg(std::string& svg) {
+// Where the box of the overlay stands; a question's box is taller by the row of its J and N
+// buttons, centred at its foot.
+ZW_Shown_Message Overlay_Geometry() {
   const Overlay_Look& look = g_overlay_look;
   const int size = look.font == 2 ? 10 : 12, pitch = size + 4;
   const int indent = look.symbol != 0 ? 44 : 12;
   int h = 24 + pitch * static_cast<int>(g_overlay.size());
   if (look.symbol != 0) h = std::max(h, 48);
+  if (g_question) h += 30;
   int w = 400;
   if (look.x >= 0) {  // placed: as wide as its lines
     double widest = 0.0;
     for (const std::string& line : g_overlay) widest = std::max(widest, zw_svg_text_width(line, size));
     w = std::max(200, static_cast<int>(widest) + indent + 12);
   }
-  const int x1 = look.x >= 0 ? look.x : _NPIXEL_X / 2 - w / 2, y1 = look.x >= 0 ? look.y : _NPIXEL_Y / 2 - h / 2;
+  ZW_Shown_Message m;
+  m.shown = !g_overlay.empty();
+  m.question = g_question && m.shown;
+  m.box.x1 = look.x >= 0 ? look.x : _NPIXEL_X / 2 - w / 2;
+  m.box.y1 = look.x >= 0 ? look.y : _NPIXEL_Y / 2 - h / 2;
+  m.box.x2 = m.box.x1 + w;
+  m.box.y2 = m.box.y1 + h;
+  if (m.question) {
+    const int middle = (m.box.x1 + m.box.x2) / 2;
+    m.yes = {middle - 50, m.box.y2 - 28, middle - 10, m.box.y2 - 6};
+    m.no = {middle + 10, m.box.y2 - 28, middle + 50, m.box.y2 - 6};
+  }
+  return m;
+}
+
+void Overlay_Svg(std::string& svg) {
+  const Overlay_Look& look = g_overlay_look;
+  const int size = look.font == 2 ? 10 : 12, pitch = size + 4;
+  const int indent = look.symbol != 0 ? 44 : 12;
+  const ZW_Shown_Message m = Overlay_Geometry();
+  const int x1 = m.box.x1, y1 = m.box.y1, w = m.box.x2 - m.box.x1, h = m.box.y2 - m.box.y1;
   char group[120];
   snprintf(group, sizeof group, "<g class=\"message\" data-symbol=\"%d\" data-font=\"%d\">\n", look.symbol, look.font);
   svg += group;
@@ -529,12 +554,22 @@ void Overlay_Svg(std::string& svg) {
   }
   for (size_t i = 0; i < g_overlay.size(); ++i)
     zw_svg_text(svg, x1 + indent, y1 + 20 + pitch * static_cast<int>(i), g_overlay[i], "#000000", size);
+  if (m.question) {
+    for (const auto& [b, text] : {std::pair{m.yes, "J"}, std::pair{m.no, "N"}}) {
+      zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_BUTTON_CI).c_str(), "#000000");
+      zw_svg_text(svg, (b.x1 + b.x2) / 2 - 4, b.y2 - 6, text, "#000000", 12);
+    }
+  }
   svg += "</g>\n";
 }
 
 }  // namespace
 
 void zw_set_message_look(int x, int y, int symbol, int font) { g_overlay_look = {x, y, symbol, font}; }
+
+void zw_set_message_question(bool question) { g_question = question; }
+
+ZW_Shown_Message zw_shown_message() { return Overlay_Geometry(); }
 
 std::string zw_scene_svg() {
   zw_ensure_screen();
