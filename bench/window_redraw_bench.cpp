@@ -19,6 +19,10 @@
 namespace {
 
 constexpr double kMost_Redraw_Seconds = 0.020;
+// Button 4 opens the sheet; its second register page (the foot plate with the anchor plan) is
+// the fullest.
+constexpr const char* kColumn_Base_Sheet_Events = "4\nseite 2\nsnapshot\n";
+constexpr const char* kColumn_Base_Sheet_Mark = "Fuß-";
 constexpr int kWidth = 1024, kHeight = 768;
 
 std::string Read_All(const std::string& path) {
@@ -42,7 +46,7 @@ std::string Column_Base_Scene() {
   const std::string events = work + "/events";
   FILE* out = fopen(events.c_str(), "w");
   if (out == nullptr) return "";
-  fputs(COLUMN_BASE_SHEET_EVENTS, out);
+  fputs(kColumn_Base_Sheet_Events, out);
   fclose(out);
   const std::string command = "cd " + work + " && cp " + example + " . && env DATA=" ZORB_BUILD_DIR "/data EXEC=" ZORB_BUILD_DIR
                               "/exec TEMP=" + work + " HVR_DATAPATH=" + work + " ZORBWIN_QUIET=1 ZORBWIN_SNAPSHOT=" +
@@ -54,7 +58,7 @@ std::string Column_Base_Scene() {
     snprintf(name, sizeof name, "/screen_%04d.svg", k);
     const std::string svg = Read_All(snapshots + name);
     if (svg.empty()) break;
-    if (svg.find(COLUMN_BASE_SHEET_MARK) != std::string::npos) scene = svg;
+    if (svg.find(kColumn_Base_Sheet_Mark) != std::string::npos) scene = svg;
   }
   const std::string clean = "rm -rf " + work;
   if (system(clean.c_str()) == -1) return scene;

@@ -78,22 +78,28 @@ std::vector<int> g_pattern;
 bool g_pattern_on = false;
 
 // An SVG pattern of the 16 x 16 rows (bit 15 of a row leftmost) in the colour, as a definition
-// named fill<id>.
+// named fill<id>. Its pixels are one path of the runs of set bits in each row: one shape to
+// fill draws far faster than a rectangle per pixel, and covers the same pixels.
 void Pattern_Svg(std::string& svg, const std::vector<int>& rows, const std::string& colour, int id) {
   char buffer[200];
   snprintf(buffer, sizeof buffer,
            "<defs><pattern id=\"fill%d\" x=\"0\" y=\"0\" width=\"16\" height=\"16\" "
-           "patternUnits=\"userSpaceOnUse\">",
+           "patternUnits=\"userSpaceOnUse\"><path d=\"",
            id);
   svg += buffer;
   for (size_t row = 0; row < rows.size() && row < 16; ++row)
-    for (int column = 0; column < 16; ++column)
-      if ((rows[row] & (0x8000 >> column)) != 0) {
-        snprintf(buffer, sizeof buffer, "<rect x=\"%d\" y=\"%zu\" width=\"1\" height=\"1\" fill=\"%s\"/>", column,
-                 row, colour.c_str());
-        svg += buffer;
+    for (int column = 0; column < 16;) {
+      if ((rows[row] & (0x8000 >> column)) == 0) {
+        ++column;
+        continue;
       }
-  svg += "</pattern></defs>\n";
+      int run = 1;
+      while (column + run < 16 && (rows[row] & (0x8000 >> (column + run))) != 0) ++run;
+      snprintf(buffer, sizeof buffer, "M%d %zuh%dv1h-%dz", column, row, run, run);
+      svg += buffer;
+      column += run;
+    }
+  svg += "\" fill=\"" + colour + "\"/></pattern></defs>\n";
 }
 
 // Whether two viewports clip alike.

@@ -79,6 +79,63 @@ Box Button_Box(const std::string& svg, const std::string& label) {
   return box;
 }
 
+// The first rectangle drawn at or after `at`.
+Box Rect_From(const std::string& svg, size_t at) {
+  Box box;
+  const size_t rect = svg.find("<rect ", at);
+  int w = 0, h = 0;
+  if (rect != std::string::npos &&
+      sscanf(svg.c_str() + rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"", &box.x1, &box.y1, &w, &h) == 4) {
+    box.x2 = box.x1 + w - 1;
+    box.y2 = box.y1 + h - 1;
+  }
+  return box;
+}
+
+// The tab of a register page by its id.
+Box Tab_Box(const std::string& svg, int id) {
+  const size_t at = svg.find("<g class=\"tab\" data-id=\"" + std::to_string(id) + "\"");
+  return at == std::string::npos ? Box() : Rect_From(svg, at);
+}
+
+// A cell of a table (row and column from 1, the row after the last included), from the
+// rectangles of its first row: the row's number, then one per column.
+Box Table_Cell(const std::string& svg, int handle, int row, int column) {
+  const size_t at = svg.find("<g class=\"element\" data-handle=\"" + std::to_string(handle) + "\"");
+  if (at == std::string::npos) return Box();
+  size_t rect = svg.find("<rect ", at);
+  for (int k = 0; k < column && rect != std::string::npos; ++k) rect = svg.find("<rect ", rect + 1);
+  if (rect == std::string::npos) return Box();
+  Box cell = Rect_From(svg, rect);
+  const int h = cell.y2 - cell.y1 + 1;
+  cell.y1 += (row - 1) * h;
+  cell.y2 += (row - 1) * h;
+  return cell;
+}
+
+// The button that ends a dialog with its OK: "OK" or "bestätigen".
+Box Ok_Box(const std::string& svg) {
+  const Box ok = Button_Box(svg, "OK");
+  return ok.found() ? ok : Button_Box(svg, "bestätigen");
+}
+
+// The handle of the element whose screen-text line reads "[h] <kind> <label> = ..." (0: none).
+int Handle_Of(const std::string& screen, const std::string& label) {
+  int handle = 0;
+  size_t start = 0;
+  while (start < screen.size()) {
+    size_t end = screen.find('\n', start);
+    if (end == std::string::npos) end = screen.size();
+    const std::string line = screen.substr(start, end - start);
+    start = end + 1;
+    int h = 0, used = 0;
+    char kind[32];
+    if (sscanf(line.c_str(), " [%d] %31s %n", &h, kind, &used) < 2 || used <= 0) continue;
+    if (line.compare(static_cast<size_t>(used), label.size() + 3, label + " = ") == 0) handle = h;
+  }
+  return handle;
+}
+
 // A program in a window on a display of its own, its stream a pipe the test writes.
 class Window_Run : public ::testing::Test {
  protected:
@@ -104,6 +161,15 @@ class Window_Run : public ::testing::Test {
   void Click(const Box& box, int button = 1) {
     ASSERT_TRUE(box.found());
     ASSERT_TRUE(display_.Click(box.cx(), box.cy(), button));
+  }
+  // A click on the field with `label` of the screen, the text typed over its value, then `key`.
+  void Type_Into(const std::string& screen, const std::string& label, const std::string& text,
+                 const std::string& key = "Return") {
+    const int handle = Handle_Of(screen, label);
+    ASSERT_NE(handle, 0) << label << " in " << screen;
+    Click(Element_Box(Snapshot(), handle));
+    ASSERT_TRUE(display_.Type(text));
+    ASSERT_TRUE(display_.Key(key));
   }
 
   Virtual_Display display_;
@@ -183,6 +249,116 @@ TEST_F(Window_Run, TheCloseButtonAsksAsTheStreamsCloseDoes) {
   const Run_Result end = run_->Finish("j\n", 60);
   EXPECT_EQ(end.exit_code, 0) << end.output;
   EXPECT_EQ(Read_File(folder_ + "/0001_05.INP"), Read_File(std::string(ZORB_SOURCE_DIR) + "/data/example/0001/0001_05.INP"));
+}
+
+TEST_F(Window_Run, TypcheckByMouseAndKeyboardSavesWhatTheStreamSaves) {
+  Start("typcheck", "window_mouse");
+  Step();
+  const std::string main_screen = Snapshot();
+  Click(Button_Box(main_screen, "Geometr"));  // toolbar button 1
+  std::string screen = Step();
+  ASSERT_NE(screen.find("=== GEOMETRIE ==="), std::string::npos) << screen;
+  Type_Into(screen, "b", "250");
+  Click(Ok_Box(Snapshot()));
+  screen = Step();  // the value stored, then the sheet closed
+  EXPECT_NE(screen.find("b = 250 mm"), std::string::npos) << screen;
+  EXPECT_NE(screen.rfind("=== Bildschirm ==="), std::string::npos);
+  EXPECT_LT(screen.rfind("=== GEOMETRIE ==="), screen.rfind("=== Bildschirm ==="));
+  Click(Button_Box(main_screen, "Berechn"));  // button 5: compute and view the list
+  screen = Step();
+  EXPECT_NE(screen.find("Nachweis erfüllt"), std::string::npos) << screen;
+  Click(Button_Box(main_screen, "Ende"));  // button 8
+  screen = Step();
+  ASSERT_NE(screen.find("speichern = ja"), std::string::npos) << screen;
+  // the yes/no switch toggles with each click
+  const Box save = Element_Box(Snapshot(), Handle_Of(screen, "speichern"));
+  Click(save);
+  EXPECT_NE(Step().find("speichern = nein"), std::string::npos);
+  Click(save);
+  EXPECT_NE(Step().find("speichern = ja"), std::string::npos);
+  Click(Button_Box(Snapshot(), "OK"));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0001_05.INP"),
+            Saved_By_Stream(*program_, "1\nb = 250\nok\n5\n8\nspeichern = ja\nok\n"));
+}
+
+TEST_F(Window_Run, ARefusedValueShowsItsBoxAndKeepsTheOldValue) {
+  Start("typcheck", "window_refused");
+  Step("1\n");
+  const std::string screen = Step();
+  Type_Into(screen, "b", "2x0");
+  const std::string after = Step();
+  EXPECT_NE(after.find("b = 200 mm"), std::string::npos) << after;
+  const std::string svg = Snapshot();
+  const size_t box = svg.find("<g class=\"message\"");
+  ASSERT_NE(box, std::string::npos) << svg;
+  EXPECT_NE(svg.find("Zahl", box), std::string::npos) << svg.substr(box);
+  // the window shows the box as the snapshot does
+  const std::string shot = folder_ + "/window.png", drawn = folder_ + "/snapshot.png";
+  ASSERT_TRUE(display_.Shot(shot));
+  ASSERT_TRUE(Svg_To_Png(Newest_Snapshot_Path(snapshots_), drawn));
+  EXPECT_LE(Differing_Share(shot, drawn), 0.01);
+}
+
+// colbase's table of loads: a third combination typed into the row after the last.
+TEST_F(Window_Run, ColbaseLoadsTableTakesATypedRow) {
+  Start("colbase", "window_loads");
+  Step();
+  const std::string main_screen = Snapshot();
+  Click(Button_Box(main_screen, "Lastanga"));  // button 5
+  std::string screen = Step();
+  const int table = Handle_Of(screen, "Bemessungsschnittgrößen nach Th.II.Ordnung");
+  ASSERT_NE(table, 0) << screen;
+  Click(Table_Cell(Snapshot(), table, 3, 1));
+  ASSERT_TRUE(display_.Type("450"));
+  ASSERT_TRUE(display_.Key("Tab"));  // stores the cell: the row is added
+  screen = Step();
+  EXPECT_NE(screen.find("= 3 Zeilen"), std::string::npos) << screen;
+  Click(Table_Cell(Snapshot(), table, 3, 2));
+  ASSERT_TRUE(display_.Type("15"));
+  ASSERT_TRUE(display_.Key("Return"));
+  screen = Step();
+  EXPECT_NE(screen.find("3 |  450.00   15.00"), std::string::npos) << screen;
+  Click(Ok_Box(Snapshot()));
+  Step();
+  Click(Button_Box(main_screen, "Ende"));  // button 10
+  Step();
+  Click(Ok_Box(Snapshot()));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0041_05.INP"),
+            Saved_By_Stream(*program_, "5\nBemessungsschnittgrößen nach Th.II.Ordnung[3,1] = 450\n"
+                                       "Bemessungsschnittgrößen nach Th.II.Ordnung[3,2] = 15\nok\n10\nspeichern = ja\nok\n"));
+}
+
+// colbase's column-base sheet: the foot plate's register page chosen by its tab, two of its fields
+// typed, the second reached with Tab.
+TEST_F(Window_Run, ColbaseColumnBaseSheetTakesATabAndItsFields) {
+  Start("colbase", "window_register");
+  Step();
+  const std::string main_screen = Snapshot();
+  Click(Button_Box(main_screen, "Angaben"));  // button 4
+  std::string screen = Step();
+  ASSERT_NE(screen.find("[1 Stütze]"), std::string::npos) << screen;
+  Click(Tab_Box(Snapshot(), 2));
+  screen = Step();
+  ASSERT_NE(screen.find("[2 Fuß-platte]"), std::string::npos) << screen;
+  Type_Into(screen, "b_x", "450", "Tab");
+  ASSERT_TRUE(display_.Type("350"));  // b_y, chosen whole by the Tab
+  ASSERT_TRUE(display_.Key("Return"));
+  screen = Step();
+  EXPECT_NE(screen.find("b_x = 450 mm"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("b_y = 350 mm"), std::string::npos) << screen;
+  Click(Ok_Box(Snapshot()));
+  Step();
+  Click(Button_Box(main_screen, "Ende"));
+  Step();
+  Click(Ok_Box(Snapshot()));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0041_05.INP"),
+            Saved_By_Stream(*program_, "4\nseite 2\nb_x = 450\nb_y = 350\npress 42\n10\nspeichern = ja\nok\n"));
 }
 
 }  // namespace
