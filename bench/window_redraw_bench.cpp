@@ -22,7 +22,7 @@ constexpr double kMost_Redraw_Seconds = 0.020;
 // Button 4 opens the sheet; its second register page (the foot plate with the anchor plan) is
 // the fullest.
 constexpr const char* kColumn_Base_Sheet_Events = "4\nseite 2\nsnapshot\n";
-constexpr const char* kColumn_Base_Sheet_Mark = "Fuß-";
+constexpr const char* kColumn_Base_Sheet_Mark = "<g class=\"tab\" data-id=\"2\" data-chosen=\"1\">";
 constexpr int kWidth = 1024, kHeight = 768;
 
 std::string Read_All(const std::string& path) {

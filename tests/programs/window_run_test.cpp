@@ -159,7 +159,7 @@ class Window_Run : public ::testing::Test {
   }
   std::string Snapshot() { return Read_File(Newest_Snapshot_Path(snapshots_)); }
   void Click(const Box& box, int button = 1) {
-    ASSERT_TRUE(box.found());
+    ASSERT_TRUE(box.found()) << "not on the screen of " << Newest_Snapshot_Path(snapshots_);
     ASSERT_TRUE(display_.Click(box.cx(), box.cy(), button));
   }
   // A click on the field with `label` of the screen, the text typed over its value, then `key`.
@@ -359,6 +359,53 @@ TEST_F(Window_Run, ColbaseColumnBaseSheetTakesATabAndItsFields) {
   EXPECT_EQ(end.exit_code, 1) << end.output;
   EXPECT_EQ(Read_File(folder_ + "/0041_05.INP"),
             Saved_By_Stream(*program_, "4\nseite 2\nb_x = 450\nb_y = 350\npress 42\n10\nspeichern = ja\nok\n"));
+}
+
+// cranebeam's viewer: computed by toolbar button 5, the next plot by its button, the window's
+// picture of the plot as the snapshot's, the viewer ended, the end with saving.
+TEST_F(Window_Run, CranebeamViewerStepsToTheNextPlotAndTheRunSaves) {
+  Start("cranebeam", "window_viewer");
+  Step();
+  const std::string main_screen = Snapshot();
+  Click(Button_Box(main_screen, "Berechn"));  // button 5
+  std::string screen = Step();
+  ASSERT_NE(screen.find("XY-Diagramm: Extremale Schnittgrößen LK H\n"), std::string::npos) << screen;
+  Click(Button_Box(Snapshot(), "nächstes"));
+  screen = Step();
+  ASSERT_NE(screen.find("XY-Diagramm: Extremale Schnittgrößen LK HZ\n"), std::string::npos) << screen;
+  const std::string shot = folder_ + "/window.png", drawn = folder_ + "/snapshot.png";
+  ASSERT_TRUE(display_.Shot(shot));
+  ASSERT_TRUE(Svg_To_Png(Newest_Snapshot_Path(snapshots_), drawn));
+  EXPECT_LE(Differing_Share(shot, drawn), 0.01);
+  Click(Button_Box(Snapshot(), "Abbruch"));  // button 6 ends the viewer (its picture is the cancel one)
+  Step();
+  Click(Button_Box(main_screen, "Ende"));  // button 8
+  Step();
+  Click(Ok_Box(Snapshot()));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0032_05.INP"),
+            Saved_By_Stream(*program_, "5\npress 12\npress 6\n8\nspeichern = ja\nok\n"));
+}
+
+// While cranebeam computes, a click on the cancel button of its progress window is the poll the
+// computation waits for: the run stops with its error list, as the stream's `poll 1` does.
+TEST_F(Window_Run, ACancelClickWhileCranebeamComputesIsThePoll) {
+  Start("cranebeam", "window_cancel");
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));
+  // the progress window stands in the middle of the screen, its cancel button at its right end;
+  // clicked until the run says it was cancelled (or ended without)
+  const int x = 1024 / 2 + 150, y = 768 / 2 + 8;
+  const auto said = [&](const char* text) { return run_->output().find(text) != std::string::npos; };
+  for (int k = 0; k < 100 && !said("Abbruch:") && !said("=== Ergebnis ==="); ++k) {
+    ASSERT_TRUE(display_.Click(x, y));
+    ASSERT_TRUE(run_->Drain(100));
+  }
+  EXPECT_TRUE(said("Abbruch:")) << run_->output();
+  Step();
+  EXPECT_NE(run_->output().find("=== Fehlermeldungen ==="), std::string::npos);
+  EXPECT_EQ(run_->output().find("=== Ergebnis ==="), std::string::npos);
 }
 
 }  // namespace
