@@ -332,8 +332,8 @@ TEST_F(Window_Run, ColbaseLoadsTableTakesATypedRow) {
                                        "Bemessungsschnittgrößen nach Th.II.Ordnung[3,2] = 15\nok\n10\nspeichern = ja\nok\n"));
 }
 
-// colbase's column-base sheet: the foot plate's register page chosen by its tab, two of its fields
-// typed, the second reached with Tab.
+// colbase's column-base sheet: the steel grade stepped by the wheel, the foot plate's register page
+// chosen by its tab, two of its fields typed, the second reached with Tab.
 TEST_F(Window_Run, ColbaseColumnBaseSheetTakesATabAndItsFields) {
   Start("colbase", "window_register");
   Step();
@@ -341,6 +341,9 @@ TEST_F(Window_Run, ColbaseColumnBaseSheetTakesATabAndItsFields) {
   Click(Button_Box(main_screen, "Angaben"));  // button 4
   std::string screen = Step();
   ASSERT_NE(screen.find("[1 Stütze]"), std::string::npos) << screen;
+  Click(Element_Box(Snapshot(), Handle_Of(screen, "Stahlsorte")), 5);  // the wheel steps the list
+  screen = Step();
+  EXPECT_NE(screen.find("Stahlsorte = S235JRG1 (USt37-2)"), std::string::npos) << screen;
   Click(Tab_Box(Snapshot(), 2));
   screen = Step();
   ASSERT_NE(screen.find("[2 Fuß-platte]"), std::string::npos) << screen;
@@ -358,7 +361,7 @@ TEST_F(Window_Run, ColbaseColumnBaseSheetTakesATabAndItsFields) {
   const Run_Result end = run_->Finish("", 60);
   EXPECT_EQ(end.exit_code, 1) << end.output;
   EXPECT_EQ(Read_File(folder_ + "/0041_05.INP"),
-            Saved_By_Stream(*program_, "4\nseite 2\nb_x = 450\nb_y = 350\npress 42\n10\nspeichern = ja\nok\n"));
+            Saved_By_Stream(*program_, "4\nStahlsorte = 1\nseite 2\nb_x = 450\nb_y = 350\npress 42\n10\nspeichern = ja\nok\n"));
 }
 
 // cranebeam's viewer: computed by toolbar button 5, the next plot by its button, the window's
