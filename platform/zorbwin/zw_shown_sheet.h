@@ -11,7 +11,10 @@ struct ZW_Box {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-inline bool zw_box_holds(const ZW_Box& b, int x, int y) { return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2; }
+// An empty box (as a sheet without a title has for its title bar) holds nothing.
+inline bool zw_box_holds(const ZW_Box& b, int x, int y) {
+  return b.x2 > b.x1 && b.y2 > b.y1 && x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
+}
 
 enum ZW_Shown_Kind {
   ZW_SHOWN_BUTTON,
