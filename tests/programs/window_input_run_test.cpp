@@ -234,4 +234,64 @@ TEST(Window_Input_Run, ColbaseTakesALoadRowTypedIntoItsTable) {
   EXPECT_EQ(saved, expected) << by_window.output;
 }
 
+// The box of the register tab of page `id` in a snapshot.
+Box Tab_Box(const std::string& svg, int id) {
+  Box b;
+  const size_t at = svg.find("<g class=\"tab\" data-id=\"" + std::to_string(id) + "\"");
+  int w = 0, h = 0;
+  if (at == std::string::npos ||
+      sscanf(svg.c_str() + svg.find("<rect", at), "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"", &b.x1, &b.y1, &w, &h) != 4)
+    ADD_FAILURE() << "no tab " << id;
+  b.x2 = b.x1 + w - 1;
+  b.y2 = b.y1 + h - 1;
+  return b;
+}
+
+// The handle of the element whose screen line reads `kind` and `label` first after `from`.
+int Handle_After(const std::string& output, size_t from, const std::string& line) {
+  const size_t at = output.find("] " + line, from);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no element " << line;
+    return 0;
+  }
+  return atoi(output.c_str() + output.rfind('[', at) + 1);
+}
+
+TEST(Window_Input_Run, ColbaseColumnBaseSheetByItsRegisterTab) {
+  const Program_Case& c = Program("colbase");
+  const std::string layout = Example_Folder(c, "window_colbase_pages");
+  std::map<std::string, std::string> env = Environment_Of(layout);
+  env["ZORBWIN_SNAPSHOT"] = layout + "/snap";
+  std::vector<std::string> arguments = {c.name, c.component, c.proof_type, "5", c.plot};
+  const Run_Result run = Run_Program(layout, c.program, arguments, env, "4\nseite 2\n40\n10\nspeichern = nein\nok\n");
+  const std::vector<std::string> svgs = Snapshots(layout + "/snap");
+  ASSERT_FALSE(svgs.empty()) << run.output;
+  const std::vector<Box> toolbar = Top_Sheet_Elements(svgs[0]);
+  ASSERT_EQ(toolbar.size(), 10u);
+  const std::string page1 = Snapshot_With(svgs, "GEOMETRIE,MATERIAL - STÜTZENFUSS");
+  std::string page2;
+  for (const std::string& svg : svgs)
+    if (page2.empty() && svg.find("<g class=\"tab\" data-id=\"2\" data-chosen=\"1\"") != std::string::npos) page2 = svg;
+  ASSERT_FALSE(page2.empty());
+  const size_t shown = run.output.find("[2 Fuß-platte]");
+  ASSERT_NE(shown, std::string::npos) << run.output;
+  const int plate = Handle_After(run.output, shown, "Zahl    t_p = ");
+  const int grade = Handle_After(run.output, shown, "Liste   Stahlsorte = ");
+
+  Run_Result by_stream, by_window;
+  const std::string expected =
+      Saved_Input(c, "window_pages_stream", "4\nseite 2\nt_p = 35\nStahlsorte = 4\n42\n10\nspeichern = ja\nok\n", &by_stream);
+  ASSERT_EQ(by_stream.exit_code, 1) << by_stream.output;
+  const std::vector<Box> sheet = Top_Sheet_Elements(page2);
+  const std::string clicks = Click(toolbar[3]) + Click(Tab_Box(page1, 2)) + Click(With_Handle(sheet, plate)) +
+                             "window type 35\nwindow key tab\n" + Click(With_Handle(sheet, grade)) +
+                             "window key down\nwindow key down\nwindow key down\nwindow key down\nwindow key enter\n" +
+                             Click(With_Text(sheet, "bestätigen")) + Click(toolbar[9]) +
+                             Click(With_Text(Top_Sheet_Elements(Snapshot_With(svgs, "BEARBEITUNG BEENDEN")), "OK"));
+  const std::string saved = Saved_Input(c, "window_pages_clicks", clicks, &by_window);
+  EXPECT_EQ(by_window.exit_code, 1) << by_window.output;
+  EXPECT_NE(by_window.output.find("t_p = 35.0 mm"), std::string::npos) << by_window.output;
+  EXPECT_EQ(saved, expected) << by_window.output;
+}
+
 }  // namespace
