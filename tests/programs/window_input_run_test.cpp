@@ -294,4 +294,18 @@ TEST(Window_Input_Run, ColbaseColumnBaseSheetByItsRegisterTab) {
   EXPECT_EQ(saved, expected) << by_window.output;
 }
 
+// cranebeam's progress windows poll for a click on their cancel button while the girder is
+// computed: the first twenty polls see none, then a click on the button (where the window
+// places it, right of the bar in the middle of the screen) stops the stress runs.
+TEST(Window_Input_Run, AClickOnTheCancelButtonWhileCranebeamComputesIsItsPoll) {
+  const Program_Case& c = Program("cranebeam");
+  std::string events = "5\n";
+  for (int i = 0; i < 20; ++i) events += "poll 0\n";
+  events += "window click " + std::to_string(1024 / 2 + 143 + 6) + " " + std::to_string(768 / 2 + 1 + 6) + "\n";
+  Run_Result run;
+  Saved_Input(c, "window_cancel", events + "8\nspeichern = nein\nok\n", &run);
+  EXPECT_NE(run.output.find("Abbruch: Spannungsberechnung infolge break"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Kein solcher Knopf"), std::string::npos) << run.output;
+}
+
 }  // namespace
