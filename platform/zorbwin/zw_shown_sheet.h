@@ -116,7 +116,8 @@ void zw_scroll_svg(std::string& svg, int sheet);
 bool zw_window_edit_text(int handle, int row, int column, std::string* utf8, int* cursor);
 // Draws what the window input opens over the sheet on top: an open list, a chosen table row.
 void zw_window_input_svg(std::string& svg, int sheet);
-// A line of the stream that starts with "window": the same input without a display.
-void zw_window_script_line(const std::string& rest);
+// A line of the stream that starts with "window": the same input without a display. False (after
+// a line saying so) when the line is none of click, drag, wheel, key, type, close.
+bool zw_window_script_line(const std::string& rest);
 // Forgets what is being edited (a stream started afresh).
 void zw_window_input_reset();
