@@ -262,7 +262,16 @@ ZW_Read zw_peek_event(std::string& line) {
       return At_End();
     }
     std::string trimmed = Trimmed(raw);
-    if (Handle_Ambient_Line(trimmed, false)) continue;
+    // A window's input while the program computes and polls: a click on a shown button is the
+    // poll, a key the key poll; what the computing screen does not take acts when the program
+    // next waits, so the line stays in the stream.
+    bool stays = false;
+    if (trimmed.rfind("window ", 0) == 0 && !zw_sheet_editing()) {
+      const size_t before = g_window_lines.size();
+      if (!zw_window_script_line(trimmed.substr(7)) || g_window_lines.size() > before) continue;
+      stays = true;
+    }
+    if (!stays && Handle_Ambient_Line(trimmed, false)) continue;
     if (start >= 0) {
       lseek(0, start, SEEK_SET);  // nothing is held back: the line stays in the stream
     } else {

@@ -74,7 +74,7 @@ int Set_Speed(int slider, double share) {
 
 const char* Activity_Text(int activity) { return activity == 1 ? "aktiv" : "inaktiv"; }
 
-constexpr int kTrack = 12;  // width of a slider's track, beside the area (right of it, below it)
+constexpr int kTrack = 16;  // a slider's track, beside the area in the room its callers leave (right of it, below it)
 
 // The area on the screen (the sheet's drag added) and its sliders' tracks.
 ZW_Shown_Scroll Shown_Of(const Scroll_Area& a) {

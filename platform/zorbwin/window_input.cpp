@@ -646,7 +646,7 @@ void zw_window_line_answered(const std::string& line, const std::string& said) {
   g_refusal_shown = true;
 }
 
-void zw_window_script_line(const std::string& rest) {
+bool zw_window_script_line(const std::string& rest) {
   std::string word, args;
   zw_split_word(rest, word, args);
   int x = 0, y = 0, x1 = 0, y1 = 0;
@@ -655,39 +655,50 @@ void zw_window_script_line(const std::string& rest) {
   if (word == "click" && sscanf(args.c_str(), "%d %d %c", &x, &y, &tail) == 2) {
     zw_window_press(x, y, 1);
     zw_window_release(x, y, 1);
-  } else if (word == "drag" && sscanf(args.c_str(), "%d %d %d %d %c", &x, &y, &x1, &y1, &tail) == 4) {
+    return true;
+  }
+  if (word == "drag" && sscanf(args.c_str(), "%d %d %d %d %c", &x, &y, &x1, &y1, &tail) == 4) {
     zw_window_press(x, y, 1);
     zw_window_motion(x1, y1, 1);
     zw_window_release(x1, y1, 1);
-  } else if (word == "wheel" && sscanf(args.c_str(), "%d %d %7s %c", &x, &y, direction, &tail) == 3 &&
-             (std::string(direction) == "up" || std::string(direction) == "down")) {
+    return true;
+  }
+  if (word == "wheel" && sscanf(args.c_str(), "%d %d %7s %c", &x, &y, direction, &tail) == 3 &&
+      (std::string(direction) == "up" || std::string(direction) == "down")) {
     zw_window_press(x, y, std::string(direction) == "up" ? 4 : 5);
-  } else if (word == "type" && !args.empty()) {
+    return true;
+  }
+  if (word == "type" && !args.empty()) {
     zw_window_key(ZW_WKEY_TEXT, args.c_str());
-  } else if (word == "key" && !args.empty()) {
+    return true;
+  }
+  if (word == "key" && !args.empty()) {
     for (const Key_Name& k : kKeyNames)
       if (args == k.name) {
         zw_window_key(k.key, nullptr);
-        return;
+        return true;
       }
     if (args.size() >= 2 && (args[0] == 'f' || args[0] == 'F')) {
       const int n = atoi(args.c_str() + 1);
       if (n >= 1 && n <= 12 && args == args.substr(0, 1) + std::to_string(n)) {
         zw_window_key(ZW_WKEY_F1 + n - 1, nullptr);
-        return;
+        return true;
       }
     }
     if (Characters(args).size() == 1) {
       zw_window_key(ZW_WKEY_TEXT, args.c_str());
-      return;
+      return true;
     }
     zw_printf("Unbekannte Taste: %s\n", args.c_str());
-  } else if (word == "close" && args.empty()) {
-    zw_window_close();
-  } else {
-    zw_print("Fenstereingabe: window click <x> <y> | drag <x0> <y0> <x1> <y1> | wheel <x> <y> up|down | "
-             "key <Taste> | type <Text> | close\n");
+    return false;
   }
+  if (word == "close" && args.empty()) {
+    zw_window_close();
+    return true;
+  }
+  zw_print("Fenstereingabe: window click <x> <y> | drag <x0> <y0> <x1> <y1> | wheel <x> <y> up|down | "
+           "key <Taste> | type <Text> | close\n");
+  return false;
 }
 
 void zw_window_input_reset() {

@@ -11,7 +11,10 @@ struct ZW_Box {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-inline bool zw_box_holds(const ZW_Box& b, int x, int y) { return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2; }
+// An empty box (as a sheet without a title has for its title bar) holds nothing.
+inline bool zw_box_holds(const ZW_Box& b, int x, int y) {
+  return b.x2 > b.x1 && b.y2 > b.y1 && x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
+}
 
 enum ZW_Shown_Kind {
   ZW_SHOWN_BUTTON,
@@ -113,7 +116,8 @@ void zw_scroll_svg(std::string& svg, int sheet);
 bool zw_window_edit_text(int handle, int row, int column, std::string* utf8, int* cursor);
 // Draws what the window input opens over the sheet on top: an open list, a chosen table row.
 void zw_window_input_svg(std::string& svg, int sheet);
-// A line of the stream that starts with "window": the same input without a display.
-void zw_window_script_line(const std::string& rest);
+// A line of the stream that starts with "window": the same input without a display. False (after
+// a line saying so) when the line is none of click, drag, wheel, key, type, close.
+bool zw_window_script_line(const std::string& rest);
 // Forgets what is being edited (a stream started afresh).
 void zw_window_input_reset();
