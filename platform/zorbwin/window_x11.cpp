@@ -261,6 +261,11 @@ extern "C" __attribute__((visibility("default"))) int zw_x11_open_window(const Z
   size->min_height = size->max_height = height;
   XSetWMNormalHints(display, g_x.window, size);
   XFree(size);
+  XWMHints* hints = XAllocWMHints();  // the window takes the keyboard when a manager gives it
+  hints->flags = InputHint;
+  hints->input = True;
+  XSetWMHints(display, g_x.window, hints);
+  XFree(hints);
   g_x.delete_atom = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display, g_x.window, &g_x.delete_atom, 1);
   XSelectInput(display, g_x.window,

@@ -139,6 +139,11 @@ int Handle_Of(const std::string& screen, const std::string& label) {
 // A program in a window on a display of its own, its stream a pipe the test writes.
 class Window_Run : public ::testing::Test {
  protected:
+  // A run that passed leaves no folder of snapshots and pictures behind.
+  void TearDown() override {
+    run_.reset();
+    if (!HasFailure() && !folder_.empty()) EXPECT_EQ(system(("rm -rf '" + folder_ + "'").c_str()), 0);
+  }
   void Start(const char* name, const std::string& folder_name) {
     ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start";
     program_ = &Program(name);
