@@ -142,7 +142,9 @@ class Window_Run : public ::testing::Test {
   // A run that passed leaves no folder of snapshots and pictures behind.
   void TearDown() override {
     run_.reset();
-    if (!HasFailure() && !folder_.empty()) EXPECT_EQ(system(("rm -rf '" + folder_ + "'").c_str()), 0);
+    if (!HasFailure() && !folder_.empty()) {
+      EXPECT_EQ(system(("rm -rf '" + folder_ + "'").c_str()), 0);
+    }
   }
   void Start(const char* name, const std::string& folder_name) {
     ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start";
