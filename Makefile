@@ -1,7 +1,8 @@
 # The two set-up commands of the README: `make demo` and `make test`.
 # Both install the Debian packages that are missing (as root), configure, build and run.
 
-PACKAGES := cmake g++ make pkg-config libgtest-dev libcminpack-dev liblapack-dev libopenblas-dev libxml2-utils poppler-utils libcairo2-dev libpango1.0-dev fonts-dejavu-core
+PACKAGES := cmake g++ make pkg-config libgtest-dev libcminpack-dev liblapack-dev libopenblas-dev libxml2-utils poppler-utils libcairo2-dev libpango1.0-dev fonts-dejavu-core \
+  libx11-dev librsvg2-dev xvfb xdotool
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
 BENCH_PACKAGES := libbenchmark-dev
@@ -42,7 +43,8 @@ demo: release
 # Benchmarks of the optimised build (not part of `make test`), run in this order.
 BENCHES := tension_splice_bench thin_walled_bench hinged_column_base_bench pocket_foundation_bench \
   section_solver_bench section_engine_bench weld_check_bench rc_section_bench plate_solver_bench \
-  plate_analysis_bench section_library_bench cranebeam_bench column_base_bench foundation_bench
+  plate_analysis_bench section_library_bench cranebeam_bench column_base_bench foundation_bench \
+  window_redraw_bench
 
 bench: EXTRA_PACKAGES = $(BENCH_PACKAGES)
 bench: deps

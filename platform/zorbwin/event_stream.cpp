@@ -14,6 +14,7 @@
 #include "platform/hvr/hvr.h"
 #include "platform/zorbwin/window_input.h"
 #include "platform/zorbwin/zw_internal.h"
+#include "platform/zorbwin/zw_shown_sheet.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ bool g_have_pending = false;  // a peeked line held back (descriptor that cannot
 std::string g_pending;
 
 std::deque<std::string> g_window_lines;  // lines a window's input became, read before the stream
+bool g_last_from_window = false;         // the line read last came from there
+bool g_capturing = false;                // what is printed is kept for the window as well
+std::string g_captured;
 
 std::deque<int> g_keys;
 bool g_stream_keys_open = false;
@@ -37,6 +41,7 @@ bool g_in_signal_response = false;
 void Open_Stream() {
   if (g_opened) return;
   g_opened = true;
+  zw_window_start();  // decided on the standard input the run was given
   const char* events = getenv("ZORBWIN_EVENTS");
   if (events != nullptr && events[0] != '\0') {
     int fd = open(events, O_RDONLY | O_CLOEXEC);
@@ -122,7 +127,24 @@ bool Handle_Ambient_Line(const std::string& trimmed, bool keep_empty) {
     Raise_Signal_Line(rest);
     return true;
   }
+  if (word == "window") {  // input as a window would give it, without a display
+    zw_window_script_line(rest);
+    return true;
+  }
   return false;
+}
+
+// With a window the end of the stream only ends the script: the window goes on taking input, and
+// its close button is the close request. Without one it is the close request.
+int Stream_Ended() {
+  g_ended = true;
+  return zw_window_active() ? 0 : HVR_Request_Close();
+}
+
+// Whether the descriptor holds something to read now (a line, or its end).
+bool Stream_Readable_Now() {
+  struct pollfd watch = {0, POLLIN, 0};
+  return poll(&watch, 1, 0) == 1 && (watch.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
 ZW_Read At_End() {
@@ -141,6 +163,7 @@ bool zw_quiet() {
 }
 
 void zw_print(const std::string& utf8) {
+  if (g_capturing) g_captured += utf8;
   if (zw_quiet()) return;
   // Straight to the terminal's descriptor, after whatever the program's standard output holds,
   // so that the screen text and the program's own lines keep their order.
@@ -177,16 +200,27 @@ void zw_split_word(const std::string& line, std::string& word, std::string& rest
 
 ZW_Read zw_read_event(std::string& line, bool keep_empty) {
   zw_print_waiting_sheet();
+  Open_Stream();
   for (;;) {
     zw_check_signal();
     std::string raw;
+    g_last_from_window = !g_window_lines.empty();
     if (!g_window_lines.empty()) {
       raw = g_window_lines.front();
       g_window_lines.pop_front();
     } else if (g_have_pending) {
       raw = g_pending;
       g_have_pending = false;
+    } else if (zw_window_active() && g_ended) {
+      zw_window_wait(-1);  // the script has ended: the window alone
+      continue;
+    } else if (zw_window_active() && zw_window_wait(0) == 0) {
+      continue;  // the window queued a line (or a signal came)
     } else if (!Read_Raw_Line(raw)) {
+      if (zw_window_active()) {
+        Stream_Ended();
+        continue;
+      }
       return At_End();
     }
     std::string trimmed = Trimmed(raw);
@@ -200,6 +234,7 @@ ZW_Read zw_peek_event(std::string& line) {
   zw_print_waiting_sheet();
   // the position to return to is taken on the stream itself: a restarted stream is opened first
   Open_Stream();
+  zw_window_pump();
   for (;;) {
     zw_check_signal();
     while (!g_window_lines.empty()) {
@@ -214,11 +249,31 @@ ZW_Read zw_peek_event(std::string& line) {
       line = g_pending;
       return ZW_LINE;
     }
+    if (zw_window_active() && (g_ended || !Stream_Readable_Now())) {
+      line.clear();
+      return ZW_NONE;  // a poll of a shown window does not wait
+    }
     off_t start = g_seekable ? lseek(0, 0, SEEK_CUR) : -1;
     std::string raw;
-    if (!Read_Raw_Line(raw)) return At_End();
+    if (!Read_Raw_Line(raw)) {
+      if (zw_window_active()) {
+        Stream_Ended();
+        line.clear();
+        return ZW_NONE;
+      }
+      return At_End();
+    }
     std::string trimmed = Trimmed(raw);
-    if (Handle_Ambient_Line(trimmed, false)) continue;
+    // A window's input while the program computes and polls: a click on a shown button is the
+    // poll, a key the key poll; what the computing screen does not take acts when the program
+    // next waits, so the line stays in the stream.
+    bool stays = false;
+    if (trimmed.rfind("window ", 0) == 0 && !zw_sheet_editing()) {
+      const size_t before = g_window_lines.size();
+      if (!zw_window_script_line(trimmed.substr(7)) || g_window_lines.size() > before) continue;
+      stays = true;
+    }
+    if (!stays && Handle_Ambient_Line(trimmed, false)) continue;
     if (start >= 0) {
       lseek(0, start, SEEK_SET);  // nothing is held back: the line stays in the stream
     } else {
@@ -232,13 +287,16 @@ ZW_Read zw_peek_event(std::string& line) {
 
 int Check_Close_Request_(void) {
   Open_Stream();
+  zw_window_pump();
   zw_check_signal();
-  if (g_ended) return 0;  // the end of the stream was a close request already
+  // the end of the stream was a close request already (with a window, only its close button is)
+  if (g_ended && !zw_window_active()) return 0;
   if (!g_window_lines.empty()) {
     if (Trimmed(g_window_lines.front()) != "close") return 0;
     g_window_lines.pop_front();
     return HVR_Request_Close();
   }
+  if (g_ended) return 0;
   if (g_have_pending) {
     if (g_pending != "close") return 0;
     g_have_pending = false;
@@ -248,8 +306,7 @@ int Check_Close_Request_(void) {
     // A pipe or terminal that its writer has closed and that holds nothing more has ended.
     struct pollfd watch = {0, POLLIN, 0};
     if (poll(&watch, 1, 0) != 1 || (watch.revents & POLLIN) != 0 || (watch.revents & POLLHUP) == 0) return 0;
-    g_ended = true;
-    return HVR_Request_Close();
+    return Stream_Ended();
   }
   // Looks at the lines after the stream's position with pread, which leaves the position (shared
   // with the other program) as it is; blank lines and comments before a close line are passed.
@@ -261,13 +318,12 @@ int Check_Close_Request_(void) {
     ssize_t n = pread(0, buffer, sizeof buffer, at);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      if (Trimmed(line) == "close") {  // a last line without its end
+      if (Trimmed(line) == "close" || Trimmed(line) == "window close") {  // a last line without its end
         lseek(0, at, SEEK_SET);
         return HVR_Request_Close();
       }
       if (!line.empty()) return 0;
-      g_ended = true;
-      return HVR_Request_Close();
+      return Stream_Ended();
     }
     for (ssize_t i = 0; i < n; ++i) {
       if (buffer[i] != '\n') {
@@ -278,7 +334,7 @@ int Check_Close_Request_(void) {
       line.clear();
       if (!trimmed.empty() && trimmed.back() == '\r') trimmed = Trimmed(trimmed.substr(0, trimmed.size() - 1));
       if (trimmed.empty() || trimmed[0] == '#') continue;
-      if (trimmed != "close") return 0;
+      if (trimmed != "close" && trimmed != "window close") return 0;
       lseek(0, at + i + 1, SEEK_SET);  // the close line is taken
       return HVR_Request_Close();
     }
@@ -311,6 +367,8 @@ void zw_restart_stream(void) {
   g_have_pending = false;
   g_pending.clear();
   g_window_lines.clear();
+  g_last_from_window = false;
+  zw_window_input_reset();
   g_keys.clear();
   g_stream_keys_open = false;
 }
@@ -379,3 +437,13 @@ void zw_check_signal() {
 void zw_queue_window_line(const std::string& line) { g_window_lines.push_back(line); }
 
 bool zw_window_line_waiting(void) { return !g_window_lines.empty(); }
+
+bool zw_last_line_from_window(void) { return g_last_from_window; }
+
+std::string zw_capture_print(bool on) {
+  std::string said;
+  if (!on) said.swap(g_captured);
+  g_captured.clear();
+  g_capturing = on;
+  return said;
+}

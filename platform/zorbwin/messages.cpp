@@ -11,6 +11,7 @@
 #include "platform/zorbwin/oli_printer_process.h"
 #include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zw_internal.h"
+#include "platform/zorbwin/zw_shown_sheet.h"
 
 const void* _HELP_MASK_PICTURE[kZW_Help_Mask_Pictures] = {};
 
@@ -119,6 +120,7 @@ int Answer_is_Yes_(int default_yes) {
   Print_Box(lines);
   zw_set_message_look(g_message_x, g_message_y, g_message_symbol, g_message_font);
   zw_set_message_overlay(lines);
+  zw_set_message_question(true);
   zw_snapshot();
   int answer = default_yes ? 1 : 0;
   for (;;) {
@@ -136,6 +138,7 @@ int Answer_is_Yes_(int default_yes) {
     }
     zw_print("Bitte j oder n.\n");
   }
+  zw_set_message_question(false);
   zw_set_message_overlay({});
   return answer;
 }

@@ -14,6 +14,7 @@
 #include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zorbwin_support.h"
 #include "platform/zorbwin/zw_internal.h"
+#include "platform/zorbwin/zw_shown_sheet.h"
 
 int _NPIXEL_X = 1024;
 int _NPIXEL_Y = 768;
@@ -45,6 +46,7 @@ struct Overlay_Look {
   int font = 0;
 };
 Overlay_Look g_overlay_look;
+bool g_question = false;  // the overlay asks a question: it shows J and N buttons
 
 // The viewport: drawing is clipped to it. `whole` while it is the whole screen.
 struct Viewport {
@@ -74,29 +76,35 @@ std::vector<Item> g_items;
 bool Inside_Overlay(int x, int y);
 // The far corner that what was drawn into the message box reaches (it grows the box).
 int g_overlay_reach[2] = {0, 0};
-void Overlay_Box(int& x1, int& y1, int& w, int& h, int& size, int& pitch, int& indent);
+ZW_Shown_Message Overlay_Geometry(int* size_out = nullptr, int* pitch_out = nullptr, int* indent_out = nullptr);
 
 // The fill pattern of pxSUFA_ and whether pxFill_ uses it.
 std::vector<int> g_pattern;
 bool g_pattern_on = false;
 
 // An SVG pattern of the 16 x 16 rows (bit 15 of a row leftmost) in the colour, as a definition
-// named fill<id>.
+// named fill<id>. Its pixels are one path of the runs of set bits in each row: one shape to
+// fill draws far faster than a rectangle per pixel, and covers the same pixels.
 void Pattern_Svg(std::string& svg, const std::vector<int>& rows, const std::string& colour, int id) {
   char buffer[200];
   snprintf(buffer, sizeof buffer,
            "<defs><pattern id=\"fill%d\" x=\"0\" y=\"0\" width=\"16\" height=\"16\" "
-           "patternUnits=\"userSpaceOnUse\">",
+           "patternUnits=\"userSpaceOnUse\"><path d=\"",
            id);
   svg += buffer;
   for (size_t row = 0; row < rows.size() && row < 16; ++row)
-    for (int column = 0; column < 16; ++column)
-      if ((rows[row] & (0x8000 >> column)) != 0) {
-        snprintf(buffer, sizeof buffer, "<rect x=\"%d\" y=\"%zu\" width=\"1\" height=\"1\" fill=\"%s\"/>", column,
-                 row, colour.c_str());
-        svg += buffer;
+    for (int column = 0; column < 16;) {
+      if ((rows[row] & (0x8000 >> column)) == 0) {
+        ++column;
+        continue;
       }
-  svg += "</pattern></defs>\n";
+      int run = 1;
+      while (column + run < 16 && (rows[row] & (0x8000 >> (column + run))) != 0) ++run;
+      snprintf(buffer, sizeof buffer, "M%d %zuh%dv1h-%dz", column, row, run, run);
+      svg += buffer;
+      column += run;
+    }
+  svg += "\" fill=\"" + colour + "\"/></pattern></defs>\n";
 }
 
 // Whether two viewports clip alike.
@@ -473,8 +481,8 @@ void zw_set_message_overlay(const std::vector<std::string>& lines) {
 
 bool zw_frame_onto_message(int x1, int y1, int x2, int y2, int colour) {
   if (g_overlay.empty()) return false;
-  int bx, by, w, h, size, pitch, indent;
-  Overlay_Box(bx, by, w, h, size, pitch, indent);
+  const ZW_Shown_Message m = Overlay_Geometry();
+  const int bx = m.box.x1, by = m.box.y1, w = m.box.x2 - m.box.x1, h = m.box.y2 - m.box.y1;
   if (std::min(x1, x2) < bx || std::max(x1, x2) > bx + w || std::min(y1, y2) < by || std::max(y1, y2) > by + h)
     return false;
   const int corners[4][4] = {{x1, y1, x2, y1}, {x2, y1, x2, y2}, {x2, y2, x1, y2}, {x1, y2, x1, y1}};
@@ -600,38 +608,54 @@ namespace {
 
 // The message box over the screen: in the middle, or with its corner where the program placed
 // it; a symbol stands in a square at its left, the small font sets the lines smaller.
-// Where the message box stands: its corner, size, and the font size and line pitch of its lines.
-void Overlay_Box(int& x1, int& y1, int& w, int& h, int& size, int& pitch, int& indent) {
+// Where the message box stands: its corner and size, and the font size, line pitch and indent of
+// its lines. A question's box is taller by the row of its J and N buttons, centred at its foot;
+// the box grows to hold what the program drew into it.
+ZW_Shown_Message Overlay_Geometry(int* size_out, int* pitch_out, int* indent_out) {
   const Overlay_Look& look = g_overlay_look;
-  size = look.font == 2 ? 10 : 12;
-  pitch = size + 4;
-  indent = look.symbol != 0 ? 44 : 12;
-  h = 24 + pitch * static_cast<int>(g_overlay.size());
+  const int size = look.font == 2 ? 10 : 12, pitch = size + 4;
+  const int indent = look.symbol != 0 ? 44 : 12;
+  int h = 24 + pitch * static_cast<int>(g_overlay.size());
   if (look.symbol != 0) h = std::max(h, 48);
-  w = 400;
+  if (g_question) h += 30;
+  int w = 400;
   if (look.x >= 0) {  // placed: as wide as its lines
     double widest = 0.0;
     for (const std::string& line : g_overlay) widest = std::max(widest, zw_svg_text_width(line, size));
     w = std::max(200, static_cast<int>(widest) + indent + 12);
   }
-  x1 = look.x >= 0 ? look.x : _NPIXEL_X / 2 - w / 2;
-  y1 = look.x >= 0 ? look.y : _NPIXEL_Y / 2 - h / 2;
-  w = std::max(w, g_overlay_reach[0] + 8 - x1);
-  h = std::max(h, g_overlay_reach[1] + 8 - y1);
+  ZW_Shown_Message m;
+  m.shown = !g_overlay.empty();
+  m.question = g_question && m.shown;
+  m.box.x1 = look.x >= 0 ? look.x : _NPIXEL_X / 2 - w / 2;
+  m.box.y1 = look.x >= 0 ? look.y : _NPIXEL_Y / 2 - h / 2;
+  w = std::max(w, g_overlay_reach[0] + 8 - m.box.x1);
+  h = std::max(h, g_overlay_reach[1] + 8 - m.box.y1);
+  m.box.x2 = m.box.x1 + w;
+  m.box.y2 = m.box.y1 + h;
+  if (m.question) {
+    const int middle = (m.box.x1 + m.box.x2) / 2;
+    m.yes = {middle - 50, m.box.y2 - 28, middle - 10, m.box.y2 - 6};
+    m.no = {middle + 10, m.box.y2 - 28, middle + 50, m.box.y2 - 6};
+  }
+  if (size_out != nullptr) *size_out = size;
+  if (pitch_out != nullptr) *pitch_out = pitch;
+  if (indent_out != nullptr) *indent_out = indent;
+  return m;
 }
 
 // Whether a point lies in the message box that stands.
 bool Inside_Overlay(int x, int y) {
   if (g_overlay.empty()) return false;
-  int x1, y1, w, h, size, pitch, indent;
-  Overlay_Box(x1, y1, w, h, size, pitch, indent);
-  return x >= x1 && x <= x1 + w && y >= y1 && y <= y1 + h;
+  const ZW_Shown_Message m = Overlay_Geometry();
+  return x >= m.box.x1 && x <= m.box.x2 && y >= m.box.y1 && y <= m.box.y2;
 }
 
 void Overlay_Svg(std::string& svg) {
   const Overlay_Look& look = g_overlay_look;
-  int x1, y1, w, h, size, pitch, indent;
-  Overlay_Box(x1, y1, w, h, size, pitch, indent);
+  int size, pitch, indent;
+  const ZW_Shown_Message m = Overlay_Geometry(&size, &pitch, &indent);
+  const int x1 = m.box.x1, y1 = m.box.y1, w = m.box.x2 - m.box.x1, h = m.box.y2 - m.box.y1;
   char group[120];
   snprintf(group, sizeof group, "<g class=\"message\" data-symbol=\"%d\" data-font=\"%d\">\n", look.symbol, look.font);
   svg += group;
@@ -644,6 +668,12 @@ void Overlay_Svg(std::string& svg) {
   }
   for (size_t i = 0; i < g_overlay.size(); ++i)
     zw_svg_text(svg, x1 + indent, y1 + 20 + pitch * static_cast<int>(i), g_overlay[i], "#000000", size);
+  if (m.question) {
+    for (const auto& [b, text] : {std::pair{m.yes, "J"}, std::pair{m.no, "N"}}) {
+      zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_BUTTON_CI).c_str(), "#000000");
+      zw_svg_text(svg, (b.x1 + b.x2) / 2 - 4, b.y2 - 6, text, "#000000", 12);
+    }
+  }
   svg += "</g>\n";
 }
 
@@ -651,14 +681,12 @@ void Overlay_Svg(std::string& svg) {
 
 void zw_set_message_look(int x, int y, int symbol, int font) { g_overlay_look = {x, y, symbol, font}; }
 
-void zw_snapshot() {
-  const char* folder = getenv("ZORBWIN_SNAPSHOT");
-  if (folder == nullptr || folder[0] == '\0') return;
-  zw_ensure_screen();
-  mkdir(folder, 0777);
-  char path[1024];
-  snprintf(path, sizeof path, "%s/screen_%04d.svg", folder, ++g_snapshot_count);
+void zw_set_message_question(bool question) { g_question = question; }
 
+ZW_Shown_Message zw_shown_message() { return Overlay_Geometry(); }
+
+std::string zw_scene_svg() {
+  zw_ensure_screen();
   std::string svg;
   char head[300];
   snprintf(head, sizeof head,
@@ -676,7 +704,18 @@ void zw_snapshot() {
     Items_Svg(svg, kOverlay_Pass, false);
   }
   svg += "</svg>\n";
+  return svg;
+}
 
+void zw_snapshot() {
+  const char* folder = getenv("ZORBWIN_SNAPSHOT");
+  if (folder == nullptr || folder[0] == '\0') return;
+  zw_ensure_screen();
+  mkdir(folder, 0777);
+  char path[1024];
+  snprintf(path, sizeof path, "%s/screen_%04d.svg", folder, ++g_snapshot_count);
+
+  const std::string svg = zw_scene_svg();
   FILE* file = fopen(path, "w");
   if (file == nullptr) return;
   fputs(svg.c_str(), file);

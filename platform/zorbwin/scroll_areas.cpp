@@ -1,5 +1,6 @@
 // Scrollable areas of the property sheets: a rectangle whose contents the program draws itself
 // when the layer asks (the redraw function), scrolled by the stream line `scroll`.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/zorbwin/zorbwin_support.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "platform/zorbwin/zw_scroll_internal.h"
+#include "platform/zorbwin/zw_shown_sheet.h"
 
 namespace {
 
@@ -71,6 +73,27 @@ int Set_Speed(int slider, double share) {
 }
 
 const char* Activity_Text(int activity) { return activity == 1 ? "aktiv" : "inaktiv"; }
+
+constexpr int kTrack = 16;  // a slider's track, beside the area in the room its callers leave (right of it, below it)
+
+// The area on the screen (the sheet's drag added) and its sliders' tracks.
+ZW_Shown_Scroll Shown_Of(const Scroll_Area& a) {
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+  ZW_Shown_Scroll s;
+  s.handle = a.handle;
+  s.area = {a.left + dx, a.top + dy, a.right + dx, a.bottom + dy};
+  if (a.vertical.handle != 0) s.vertical = {s.area.x2 + 1, s.area.y1, s.area.x2 + kTrack, s.area.y2};
+  if (a.horizontal.handle != 0) s.horizontal = {s.area.x1, s.area.y2 + 1, s.area.x2, s.area.y2 + kTrack};
+  s.active = a.activity == 1;
+  s.vertical_active = a.vertical.handle != 0 && a.vertical.activity == 1;
+  s.horizontal_active = a.horizontal.handle != 0 && a.horizontal.activity == 1;
+  s.extent_width = a.extent_width;
+  s.extent_height = a.extent_height;
+  s.scroll_x = a.scroll_x;
+  s.scroll_y = a.scroll_y;
+  return s;
+}
 
 }  // namespace
 
@@ -139,6 +162,31 @@ int zw_scroll_change_activity(int handle, int state) {
     return handle;
   }
   return 0;
+}
+
+void zw_scroll_areas_of(int sheet, std::vector<ZW_Shown_Scroll>& areas) {
+  for (const Scroll_Area& a : g_areas)
+    if (a.handle != 0 && a.sheet == sheet) areas.push_back(Shown_Of(a));
+}
+
+void zw_scroll_svg(std::string& svg, int sheet) {
+  // A track with its thumb: as long as the visible share of the contents, where the scroll puts it.
+  auto track = [&](const ZW_Box& t, bool vertical, int extent, int visible, int offset, bool active) {
+    if (t.x2 <= t.x1 || t.y2 <= t.y1) return;
+    zw_svg_rect(svg, t.x1, t.y1, t.x2, t.y2, zw_colour(_MENUE_SHAD_CI).c_str(), zw_colour(_MENUE_LIN_CI).c_str());
+    const int length = vertical ? t.y2 - t.y1 : t.x2 - t.x1;
+    const int thumb = extent > visible && visible > 0 ? std::max(length * visible / extent, 8) : length;
+    const int start = extent > visible ? (length - thumb) * offset / (extent - visible) : 0;
+    const std::string fill = zw_colour(active ? _BUTTON_CI : _MENUE_CI);
+    if (vertical) zw_svg_rect(svg, t.x1 + 1, t.y1 + start, t.x2 - 1, t.y1 + start + thumb, fill.c_str(), "none");
+    else zw_svg_rect(svg, t.x1 + start, t.y1 + 1, t.x1 + start + thumb, t.y2 - 1, fill.c_str(), "none");
+  };
+  for (const Scroll_Area& a : g_areas) {
+    if (a.handle == 0 || a.sheet != sheet) continue;
+    const ZW_Shown_Scroll s = Shown_Of(a);
+    track(s.vertical, true, a.extent_height, a.bottom - a.top, a.scroll_y, s.vertical_active);
+    track(s.horizontal, false, a.extent_width, a.right - a.left, a.scroll_x, s.horizontal_active);
+  }
 }
 
 void zw_scroll_forget_sheet(int sheet) {

@@ -9,6 +9,7 @@
 #include "platform/zorbwin/zw_internal.h"
 #include "platform/zorbwin/zw_register_internal.h"
 #include "platform/zorbwin/zw_scroll_internal.h"
+#include "platform/zorbwin/zw_shown_sheet.h"
 
 const ZW_Raster zw_copy_button_raster = {40, 20, 5, nullptr};
 
@@ -85,6 +86,16 @@ std::string One_Line_Label(const std::string& cp850) {
 }
 
 bool Register_Shown(const Register& r) { return !zw_register_hides(r.handle); }
+
+// Where the tab of page k (0 first) of a register spanning x1..x2 from y1 stands: the tabs share
+// the width, the last one takes what is left; their foot is the top of the page area.
+ZW_Box Tab_Box(const Register& r, int x1, int y1, int x2, int y2, int k) {
+  const int n = static_cast<int>(r.pages.size());
+  const int width = std::max((x2 - x1 + 1) / n, 8);
+  const int body = std::min(y1 + kTabHeight, y2);
+  const int tx1 = x1 + k * width, tx2 = k + 1 == n ? x2 : tx1 + width - 1;
+  return {tx1, y1, tx2, body};
+}
 
 }  // namespace
 
@@ -216,10 +227,10 @@ void zw_register_svg(std::string& svg, int sheet, const std::function<void(int, 
     const int body = std::min(y1 + kTabHeight, y2);
     zw_svg_rect(svg, x1, body, x2, y2, "none", line.c_str());
     const int n = static_cast<int>(r.pages.size());
-    const int width = std::max((x2 - x1 + 1) / n, 8);
     for (int k = 0; k < n; ++k) {
       const bool chosen = k + 1 == r.chosen;
-      const int tx1 = x1 + k * width, tx2 = k + 1 == n ? x2 : tx1 + width - 1;
+      const ZW_Box tab = Tab_Box(r, x1, y1, x2, y2, k);
+      const int tx1 = tab.x1, tx2 = tab.x2;
       snprintf(group, sizeof group, "<g class=\"tab\" data-id=\"%d\" data-chosen=\"%d\">\n",
                r.pages[static_cast<size_t>(k)].id, chosen ? 1 : 0);
       svg += group;
@@ -236,6 +247,18 @@ void zw_register_svg(std::string& svg, int sheet, const std::function<void(int, 
       svg += "</g>\n";
     }
     svg += "</g>\n";
+  }
+}
+
+void zw_register_tabs(int sheet, const std::function<void(int, int, int*, int*)>& place,
+                      std::vector<ZW_Shown_Tab>& tabs) {
+  for (const Register& r : g_registers) {
+    if (r.sheet != sheet || !Register_Shown(r) || r.pages.empty()) continue;
+    int x1, y1, x2, y2;
+    place(r.x1, r.y1, &x1, &y1);
+    place(r.x2, r.y2, &x2, &y2);
+    for (int k = 0; k < static_cast<int>(r.pages.size()); ++k)
+      tabs.push_back({r.pages[static_cast<size_t>(k)].id, Tab_Box(r, x1, y1, x2, y2, k), k + 1 == r.chosen});
   }
 }
 

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/zorbwin/window_input.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "platform/zorbwin/zw_register_internal.h"
 #include "platform/zorbwin/zw_scroll_internal.h"
+#include "platform/zorbwin/zw_shown_sheet.h"
 #include "platform/zorbwin/zorbwin_support.h"
 
 const ZW_Raster _SYMBOLIC_OK_RASTER = {40, 20, 5, nullptr};
@@ -1340,6 +1342,19 @@ void Activate_Prop_Sheet_(void) {
   zw_open_stream_keys(true);
 }
 
+namespace {
+// How many Edit_Prop_Sheet_ calls wait now (a question inside one may open another sheet).
+int g_editing = 0;
+struct Editing {
+  Editing() { ++g_editing; }
+  ~Editing() { --g_editing; }
+  Editing(const Editing&) = delete;
+  Editing& operator=(const Editing&) = delete;
+};
+}  // namespace
+
+bool zw_sheet_editing() { return g_editing > 0; }
+
 int Edit_Prop_Sheet_(void) {
   Sheet* sheet = Current();
   if (sheet == nullptr) {  // nothing on screen can take input: the run cannot go on
@@ -1348,6 +1363,7 @@ int Edit_Prop_Sheet_(void) {
   }
   sheet->active = true;
   zw_open_stream_keys(true);
+  Editing editing;
   for (;;) {
     sheet = Current();
     if (!sheet->shown) Print_Sheet(*sheet);
@@ -1356,7 +1372,11 @@ int Edit_Prop_Sheet_(void) {
     if (zw_read_event(line) == ZW_END) zw_end_waiting();
     sheet = Current();  // a close question or signal dialog may have come and gone
     int result = 0;
+    // what the sheet answers to a window's line is shown to the window as well
+    const bool from_window = zw_last_line_from_window();
+    if (from_window) zw_capture_print(true);
     bool ends = Handle_Line(*sheet, line, &result);
+    if (from_window) zw_window_line_answered(line, zw_capture_print(false));
     sheet->shown = false;
     if (ends) return result;
   }
@@ -1462,6 +1482,8 @@ void Move_Mouse_Cursor_to_Button_of_PS_(int) {}
 
 // --- drawing the sheets into a snapshot ------------------------------------------------------
 
+static void Place(const Sheet& sheet, int x, int y, int* px, int* py);
+
 namespace {
 
 struct Box {
@@ -1502,6 +1524,21 @@ void Symbols_Svg(std::string& svg, const Element& e, const Box& b, const std::st
   for (size_t m = 0; m < p.masks.size(); ++m) Mask_Svg(svg, b.x1 + p.dx, b.y1 + p.dy, p, m);
 }
 
+// A field being typed into: the typed text with the cursor as a thin line.
+void Edit_Svg(std::string& svg, int x, int baseline, const std::string& utf8, int cursor, int room, int size) {
+  zw_svg_runs(svg, x, baseline, {{utf8, 0}}, {"#000000", size, false, "edit"}, room);
+  size_t at = 0;
+  for (int n = 0; n < cursor && at < utf8.size(); ++n) {
+    ++at;
+    while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) ++at;
+  }
+  const int cx = x + std::min(static_cast<int>(zw_svg_text_width(std::string_view(utf8).substr(0, at), size)), room);
+  char line[160];
+  snprintf(line, sizeof line, "<line class=\"cursor\" x1=\"%d\" y1=\"%d\" x2=\"%d\" y2=\"%d\" stroke=\"#000000\"/>\n", cx,
+           baseline - 11, cx, baseline + 3);
+  svg += line;
+}
+
 void Table_Svg(std::string& svg, Element& e, int x, int y, const std::string& line, const char* text_colour) {
   constexpr int kRow = 18;
   int rows = Table_Rows(e);
@@ -1522,7 +1559,11 @@ void Table_Svg(std::string& svg, Element& e, int x, int y, const std::string& li
                                : c.inactive_colour >= 0       ? zw_colour(c.inactive_colour)
                                                               : zw_colour(_DGREY_CI);
       zw_svg_rect(svg, cx, cy, cx + w - 1, cy + kRow - 1, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());
-      if (r < rows) zw_svg_text(svg, cx + 4, cy + 14, Number_Text(c.format, Column_Cells(c)[r]), fill.c_str(), 11);
+      std::string typed;
+      int cursor = 0;
+      if (zw_window_edit_text(e.handle, r + 1, static_cast<int>(&c - e.table_columns.data()) + 1, &typed, &cursor))
+        Edit_Svg(svg, cx + 4, cy + 14, typed, cursor, w - 6, 11);
+      else if (r < rows) zw_svg_text(svg, cx + 4, cy + 14, Number_Text(c.format, Column_Cells(c)[r]), fill.c_str(), 11);
       cx += w;
     }
   }
@@ -1634,7 +1675,103 @@ std::string Box_Text(const Element& e) {
   return "";
 }
 
+static_assert(K_TABLE == static_cast<int>(ZW_SHOWN_TABLE) && K_HELP == static_cast<int>(ZW_SHOWN_HELP),
+              "the kinds the window input sees are the sheet's own");
+
+// Set while zw_shown_sheet runs the drawing: the layout of the sheet on top is kept there.
+ZW_Shown_Sheet* g_recording = nullptr;
+
+// The boxes of the sheet on top as its drawing laid them out, for the window's hit test.
+void Record_Shown(Sheet& sheet, const Sheet_Layout& l, ZW_Shown_Sheet& out) {
+  out.handle = sheet.handle;
+  out.box = {l.sheet.x1, l.sheet.y1, l.sheet.x2, l.sheet.y2};
+  if (sheet.frame != 0 || !sheet.title.empty()) out.title = {sheet.x1, sheet.y1, sheet.x2, std::min(sheet.y1 + 22, sheet.y2)};
+  for (size_t k = 0; k < sheet.elements.size(); ++k) {
+    Element& e = sheet.elements[k];
+    if (!Shown(e)) continue;
+    ZW_Shown_Element s;
+    s.handle = e.handle;
+    s.kind = static_cast<ZW_Shown_Kind>(e.kind);
+    s.id = e.id;
+    s.active = e.activity == 1;
+    s.box = {l.boxes[k].x1, l.boxes[k].y1, l.boxes[k].x2, l.boxes[k].y2};
+    s.hit = s.box;
+    switch (e.kind) {
+      case K_BUTTON:
+        s.role = e.picture == &_SYMBOLIC_OK_RASTER       ? ZW_BUTTON_OK
+                 : e.picture == &_SYMBOLIC_BREAK_RASTER  ? ZW_BUTTON_CANCEL
+                 : e.picture == &zw_copy_button_raster   ? ZW_BUTTON_COPY
+                                                         : ZW_BUTTON_PLAIN;
+        break;
+      case K_FLOAT: s.value = Trim(Float_Text(e)); break;
+      case K_TEXT:
+        s.value = Show(Box_Text(e));
+        s.width = e.width;
+        break;
+      case K_LIST:
+        for (size_t i = 0; i < e.entries.size(); ++i) {
+          s.entries.push_back(Trim(Show(e.entries[i])));
+          s.choosable.push_back(i >= e.entry_modes.size() || e.entry_modes[i] != kListEntryHeading);
+        }
+        s.index = e.index != nullptr ? *e.index : -1;
+        s.value = Show(Box_Text(e));
+        break;
+      case K_SYMBOLS:
+        for (size_t i = 0; i < e.places.size(); ++i) {
+          s.entries.push_back(std::to_string(i));
+          s.choosable.push_back(true);
+        }
+        s.index = e.index != nullptr ? *e.index : -1;
+        break;
+      case K_LOGICAL:
+      case K_ALTERNATIVE:
+        s.yes = e.variable != nullptr && (e.kind == K_LOGICAL ? *e.variable != 0 : *e.variable == e.alternative_value);
+        s.alternative_value = e.alternative_value;
+        if (!e.connected.empty())  // its label is part of it
+          s.hit.x2 = std::max(s.hit.x2, s.box.x1 + 20 +
+                                            static_cast<int>(zw_svg_markup_width(e.connected, {"#000000", kTextSize, false, nullptr})));
+        break;
+      case K_TABLE: {
+        s.rows = Table_Rows(e);
+        s.max_rows = e.max_rows;
+        s.visible_rows = std::max(std::min(e.visible_rows, e.max_rows), 1);
+        s.row_height = 18;
+        int x = s.box.x1 + (e.count_width > 0 ? 8 * e.count_width + 8 : 0);
+        s.count_x2 = x - 1;
+        for (size_t c = 0; c < e.table_columns.size(); ++c) {
+          const Table_Column& column = e.table_columns[c];
+          if (column.activity == 0) continue;
+          const int w = 8 * column.width + 8;
+          s.columns.push_back({static_cast<int>(c) + 1, x, x + w - 1, column.activity == 1});
+          x += w;
+        }
+        for (int r = 0; r < s.rows; ++r) {
+          std::vector<std::string> row;
+          for (Table_Column& column : e.table_columns)
+            if (column.activity != 0) row.push_back(Trim(Number_Text(column.format, Column_Cells(column)[r])));
+          s.cells.push_back(row);
+        }
+        break;
+      }
+      default: break;
+    }
+    out.elements.push_back(s);
+  }
+  zw_register_tabs(sheet.handle, [&](int x, int y, int* px, int* py) { Place(sheet, x, y, px, py); }, out.tabs);
+  zw_scroll_areas_of(sheet.handle, out.scrolls);
+}
+
 }  // namespace
+
+ZW_Shown_Sheet zw_shown_sheet() {
+  ZW_Shown_Sheet shown;
+  if (g_sheets.empty() || !g_sheets.back().active) return shown;
+  std::string scratch;
+  g_recording = &shown;
+  zw_sheets_svg(scratch, nullptr);
+  g_recording = nullptr;
+  return shown;
+}
 
 int zw_top_sheet() { return g_sheets.empty() ? 0 : g_sheets.back().handle; }
 
@@ -1797,24 +1934,6 @@ static Sheet_Layout Layout_Of(const Sheet& sheet) {
   return l;
 }
 
-bool zw_shown_sheet(ZW_Sheet_Boxes& out) {
-  out = ZW_Sheet_Boxes{};
-  for (auto it = g_sheets.rbegin(); it != g_sheets.rend(); ++it) {
-    if (!it->active) continue;
-    const Sheet_Layout l = Layout_Of(*it);
-    out.handle = it->handle;
-    out.sheet = {l.sheet.x1, l.sheet.y1, l.sheet.x2, l.sheet.y2};
-    for (size_t k = 0; k < it->elements.size(); ++k) {
-      const Element& e = it->elements[k];
-      if (!Shown(e)) continue;
-      const Box& b = l.boxes[k];
-      out.elements.push_back({e.handle, static_cast<int>(e.kind), e.id, e.activity, {b.x1, b.y1, b.x2, b.y2}});
-    }
-    return true;
-  }
-  return false;
-}
-
 // A caption's words set into lines of at most `room` pixels at `size` (a line set up to
 // kButton_Tightest tighter still counts as fitting); the caption's own line ends are kept.
 // Empty when a word alone does not fit.
@@ -1943,6 +2062,7 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
     const bool framed = sheet.frame != 0 || !sheet.title.empty();
 
     const Sheet_Layout l = Layout_Of(sheet);
+    if (g_recording != nullptr && &sheet == &g_sheets.back()) Record_Shown(sheet, l, *g_recording);
     // 3. which texts name inactive elements only: they are drawn grey
     std::vector<int> active_users(sheet.texts.size(), 0), inactive_users(sheet.texts.size(), 0);
     // and which name only fields that are switched off: they are not drawn (the label of a
@@ -2089,13 +2209,18 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
           }
           // the value in the element's own colour when the program set one (an inactive one stays grey)
           const std::string own = e.colour >= 0 && looks_active ? zw_colour(e.colour) : text_colour;
-          if (e.kind == K_FLOAT) zw_svg_runs(svg, x + 3, y + 14, {{Float_Text(e), 0}}, {own.c_str(), kTextSize, false, role}, room);
+          std::string typed;
+          int cursor = 0;
+          if (zw_window_edit_text(e.handle, 0, 0, &typed, &cursor)) Edit_Svg(svg, x + 3, y + 14, typed, cursor, room, kTextSize);
+          else if (e.kind == K_FLOAT) zw_svg_runs(svg, x + 3, y + 14, {{Float_Text(e), 0}}, {own.c_str(), kTextSize, false, role}, room);
           else zw_svg_markup_text(svg, x + 3, y + 14, Box_Text(e), {own.c_str(), kTextSize, false, role}, room);
         }
       }
       svg += "</g>\n";
     }
+    zw_scroll_svg(svg, sheet.handle);
     svg += "</g>\n";
     if (onto != nullptr) onto(svg, sheet.handle, true);
+    if (&sheet == &g_sheets.back()) zw_window_input_svg(svg, sheet.handle);
   }
 }

@@ -42,3 +42,12 @@ void zw_window_close(void);
 // --- the queue the reader takes first (event_stream.cpp) ---
 void zw_queue_window_line(const std::string& line);
 bool zw_window_line_waiting(void);
+
+// --- what the sheets tell the window input (event_stream.cpp, window_input.cpp) ---
+// Whether the event line read last was one of the queue's.
+bool zw_last_line_from_window(void);
+// Starts (true) or ends (false) keeping what the layer prints; ending returns what was kept.
+std::string zw_capture_print(bool on);
+// The sheet has acted on a line of the queue and printed `said` (UTF-8, may be empty): a refused
+// value's reason is shown in a message box.
+void zw_window_line_answered(const std::string& line, const std::string& said);

@@ -17,12 +17,14 @@ void zw_print(const std::string& utf8);
 void zw_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // --- event stream ---
-enum ZW_Read { ZW_LINE, ZW_END };
+// ZW_NONE: a poll of a shown window found nothing yet (the line is empty).
+enum ZW_Read { ZW_LINE, ZW_END, ZW_NONE };
 // Reads the next event line. Comment lines, `snapshot`, `close` and `signal ...` are acted on
 // and passed over, and so are empty lines unless keep_empty is set. At the first end of the
 // stream the registered close function is asked (it may end the process).
 ZW_Read zw_read_event(std::string& line, bool keep_empty = false);
-// Looks at the next event line without taking it (same passing-over as zw_read_event).
+// Looks at the next event line without taking it (same passing-over as zw_read_event). With a
+// window it never waits: what the window and the stream hold already, or ZW_NONE.
 ZW_Read zw_peek_event(std::string& line);
 // Takes the line that zw_peek_event showed.
 void zw_take_peeked();
@@ -32,6 +34,17 @@ void zw_take_peeked();
 void zw_restart_stream(void);
 // Splits "word rest" (blanks around both trimmed).
 void zw_split_word(const std::string& line, std::string& word, std::string& rest);
+
+// --- window (window.cpp) ---
+// Decides once whether the screen is shown in a real window and opens it; called before an event
+// file is put onto standard input. A window that cannot be opened leaves the run on the stream.
+void zw_window_start(void);
+bool zw_window_active(void);
+// Shows the scene and waits for the window's input (returns 0 when it queued a line) or for
+// `fd` to be readable (returns 1); `fd` < 0: the window alone. Without a window: 1 at once.
+int zw_window_wait(int fd);
+// Handles the window's input already there and shows a changed scene, without waiting.
+void zw_window_pump(void);
 
 // --- keys ---
 // Keystrokes in the stream count as typed after the screen before them was shown: key polls
@@ -47,6 +60,8 @@ void zw_check_signal();
 
 // --- screen ---
 void zw_ensure_screen();
+// The screen as SVG text: what a snapshot file holds and what a window shows.
+std::string zw_scene_svg();
 // Writes the screen as the next SVG file of ZORBWIN_SNAPSHOT (when set).
 void zw_snapshot();
 // Appends the SVG of the property-sheet stack (drawn over the screen). For each sheet shown,
@@ -61,24 +76,6 @@ bool zw_sheet_shown(int sheet);
 void zw_print_waiting_sheet();
 // What a sheet shows has changed: its screen text is printed again before the next input.
 void zw_sheet_changed(int sheet);
-// The boxes of the sheet shown on top, as its snapshot draws them (in screen pixels): the sheet's
-// own rectangle and one box per element on the screen, in the order defined. `kind` is the
-// element's kind in the layer (button 0, number 1, list 2, radio 3, switch 4, name 5, help 6,
-// symbols 7, table 8), `activity` its code (1 editable, -1 greyed, -2 shown only). False, and
-// nothing filled, when no sheet is shown. Drawing and a window's hit testing both use it.
-struct ZW_Box {
-  int x1, y1, x2, y2;
-};
-struct ZW_Element_Box {
-  int handle, kind, id, activity;
-  ZW_Box box;
-};
-struct ZW_Sheet_Boxes {
-  int handle = 0;
-  ZW_Box sheet{0, 0, 0, 0};
-  std::vector<ZW_Element_Box> elements;
-};
-bool zw_shown_sheet(ZW_Sheet_Boxes& out);
 // Shrinks the far corner (*x2, *y2) of a box placed at (x1, y1) on a shown sheet so that no
 // field of that sheet lies inside it (buttons may): it ends above a field below its corner, or
 // left of one beside it. Sheet 0 or one not shown: unchanged.

@@ -44,6 +44,7 @@ inline std::map<std::string, std::string> Environment_Of(const std::string& fold
           {"ZORBWIN_QUIET", kUnset},
           {"ZORBWIN_SNAPSHOT", kUnset},
           {"ZORBWIN_SIZE", kUnset},
+          {"ZORBWIN_WINDOW", kUnset},
           {"ZORB_TEST", kUnset}};
 }
 

@@ -58,6 +58,9 @@ class Live_Run {
     }
   }
   bool failed() const { return failed_; }
+  // Takes what the program writes within `milliseconds`, without a mark (while it computes and
+  // reads no line); false once it ended.
+  bool Drain(int milliseconds) { return Read(milliseconds); }
   const std::string& output() const { return output_; }
 
   // Sends `lines` and a mark; returns what the screen showed from the previous mark to this one.

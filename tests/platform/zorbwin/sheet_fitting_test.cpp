@@ -11,6 +11,7 @@
 
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zw_internal.h"
+#include "platform/zorbwin/zw_shown_sheet.h"
 #include "tests/support/event_script.h"
 #include "tests/support/svg_texts.h"
 #include "tests/support/temp_files.h"
@@ -197,9 +198,10 @@ TEST_F(Sheet_Fitting, ButtonsGiveWayAndFlatButtonsFillTheirRectangles) {
   EXPECT_EQ(f.y2, 220);
   EXPECT_LE(Element_Box(svg, outside).x2, 500);
   // the boxes a window hit-tests on are the ones drawn
-  ZW_Sheet_Boxes boxes;
-  ASSERT_TRUE(zw_shown_sheet(boxes));
-  for (const ZW_Element_Box& e : boxes.elements) {
+  const ZW_Shown_Sheet shown = zw_shown_sheet();
+  ASSERT_NE(shown.handle, 0);
+  ASSERT_FALSE(shown.elements.empty());
+  for (const ZW_Shown_Element& e : shown.elements) {
     const ZW_Box drawn = Element_Box(svg, e.handle);
     EXPECT_EQ(drawn.x1, e.box.x1);
     EXPECT_EQ(drawn.y2, e.box.y2);

@@ -47,14 +47,15 @@ TEST_F(Weld_Drawing_Calls, PatternFillIsAnSvgPatternUntilThePlainModeComesBack) 
   pxSFA_(1);  // the last pattern again
   pxFill_(3, xs, ys);
   std::string svg = Snapshot();
-  // row 0 holds 0x8888: pixels 0, 4, 8 and 12 set; row 1 0x1111: pixels 3, 7, 11, 15
+  // row 0 holds 0x8888: pixels 0, 4, 8 and 12 set; row 1 0x1111: pixels 3, 7, 11, 15; the
+  // pixels are one path in the colour
   EXPECT_NE(svg.find("<defs><pattern id=\"fill1\" x=\"0\" y=\"0\" width=\"16\" height=\"16\" "
-                     "patternUnits=\"userSpaceOnUse\"><rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" "
-                     "fill=\"#0000aa\"/><rect x=\"4\" y=\"0\""),
+                     "patternUnits=\"userSpaceOnUse\"><path d=\"M0 0h1v1h-1zM4 0h1v1h-1z"),
             std::string::npos)
       << svg;
-  EXPECT_NE(svg.find("<rect x=\"3\" y=\"1\" width=\"1\""), std::string::npos);
-  EXPECT_EQ(svg.find("<rect x=\"1\" y=\"0\" width=\"1\""), std::string::npos);
+  EXPECT_NE(svg.find("M12 0h1v1h-1zM3 1h1v1h-1z"), std::string::npos);
+  EXPECT_EQ(svg.find("M1 0h"), std::string::npos);
+  EXPECT_NE(svg.find("h-1z\" fill=\"#0000aa\"/></pattern>"), std::string::npos);
   EXPECT_NE(svg.find("<polygon points=\"10,10 50,10 10,50\" fill=\"url(#fill1)\""), std::string::npos);
   EXPECT_NE(svg.find("<polygon points=\"10,10 50,10 10,50\" fill=\"#0000aa\""), std::string::npos);
   EXPECT_NE(svg.find("fill=\"url(#fill2)\""), std::string::npos);
@@ -62,6 +63,18 @@ TEST_F(Weld_Drawing_Calls, PatternFillIsAnSvgPatternUntilThePlainModeComesBack) 
   svg = Snapshot();
   EXPECT_NE(svg.find("fill=\"url(#fill1)\""), std::string::npos);
   EXPECT_EQ(svg.find("fill3"), std::string::npos);
+}
+
+TEST_F(Weld_Drawing_Calls, APatternsRunOfSetPixelsIsOneRectangleOfThePath) {
+  const int rows[16] = {0xF00F, 0x0180, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFFFF};
+  const int xs[3] = {10, 50, 10}, ys[3] = {10, 10, 50};
+  pxFgc_(_BLUE_CI);
+  pxSUFA_(rows);
+  pxFill_(3, xs, ys);
+  const std::string svg = Snapshot();
+  EXPECT_NE(svg.find("<path d=\"M0 0h4v1h-4zM12 0h4v1h-4zM7 1h2v1h-2zM0 15h16v1h-16z\" fill=\"#0000aa\"/>"),
+            std::string::npos)
+      << svg;
 }
 
 TEST_F(Weld_Drawing_Calls, TextsAreCutAndTheFontIsKept) {

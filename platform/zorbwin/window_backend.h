@@ -1,0 +1,45 @@
+// The seam between the window layer and the module that draws a real window (zorbwin_x11.so).
+//
+// The layer loads the module with dlopen only when a window is used, so that a run on the event
+// stream alone never loads the libraries of a display. The two sides know each other only
+// through these two tables of functions: the module exports one C function that fills the
+// second table and keeps the first.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// What the layer offers the module.
+struct ZW_Window_Calls {
+  // The screen as SVG text, the very text a snapshot file holds.
+  std::string (*scene_svg)(void);
+  // The translation of window input into stream lines (window_input.h).
+  void (*press)(int x, int y, int button);
+  void (*release)(int x, int y, int button);
+  void (*motion)(int x, int y, int buttons_down);
+  void (*key)(int key, const char* utf8_text);
+  void (*close)(void);
+  // Whether the input so far has queued a line for the reader.
+  bool (*line_waiting)(void);
+};
+
+// What the module offers the layer.
+struct ZW_Window_Ops {
+  // Shows the scene (drawn again only when its text changed), then waits until the window's
+  // input has queued a line (returns 0) or `fd` is readable (returns 1). Window events that came
+  // before `fd` turned readable are handled first, so that what a person did in the window and a
+  // script line written after it keep their order. `fd` < 0: the window alone.
+  int (*wait)(int fd);
+  // Handles the window events already there without waiting, and shows the scene when it
+  // changed (at most every few hundredths of a second, so that a computation that polls often
+  // is not slowed down).
+  void (*pump)(void);
+  // Closes the window and the display connection.
+  void (*shut)(void);
+};
+
+// The module's one entry: opens a window of width x height pixels on the display of DISPLAY and
+// fills `ops`. Returns 0, or -1 with the reason (UTF-8) in `error`.
+extern "C" typedef int ZW_Window_Open(const ZW_Window_Calls* calls, ZW_Window_Ops* ops, int width, int height,
+                                      const char* title, char* error, size_t error_size);
+#define ZW_WINDOW_OPEN_SYMBOL "zw_x11_open_window"

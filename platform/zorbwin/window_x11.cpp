@@ -1,0 +1,284 @@
+// A real window on an X display: the module zorbwin_x11.so that the window layer loads when a
+// window is used.
+//
+// The window shows the screen's SVG text, the very text a snapshot file holds, drawn by librsvg
+// into a pixmap through cairo's Xlib surface; the pixmap is copied into the window, so an Expose
+// costs a copy and the scene is drawn again only when its text changed. Mouse, keyboard and the
+// close button go to the translation functions of the layer, which queue stream lines.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <cairo-xlib.h>
+#include <poll.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "platform/zorbwin/window_backend.h"
+#include "platform/zorbwin/window_input.h"
+#include "platform/zorbwin/window_render.h"
+
+namespace {
+
+// The one window of the process. Invariant: `display` is null before it opens and after it
+// shut; `shown` is the SVG text the pixmap holds (empty: nothing drawn yet).
+struct X_Window {
+  ZW_Window_Calls calls = {};
+  Display* display = nullptr;
+  Window window = 0;
+  Pixmap buffer = 0;
+  GC gc = nullptr;
+  cairo_surface_t* surface = nullptr;
+  Atom delete_atom = 0;
+  int width = 0, height = 0;
+  std::string shown;
+  double last_pump = 0.0;  // monotonic seconds of the last scene check of a poll
+};
+X_Window g_x;
+
+double Now() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void Copy_To_Window(int x, int y, int w, int h) {
+  XCopyArea(g_x.display, g_x.buffer, g_x.window, g_x.gc, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+            x, y);
+}
+
+// Draws the scene into the pixmap when its text differs from what is shown (always when
+// `force`), and shows it.
+void Show_Scene(bool force) {
+  std::string svg = g_x.calls.scene_svg();
+  if (!force && svg == g_x.shown) return;
+  cairo_t* cr = cairo_create(g_x.surface);
+  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);  // a scene that cannot be drawn shows white
+  cairo_paint(cr);
+  zw_render_svg(cr, svg, g_x.width, g_x.height);
+  cairo_destroy(cr);
+  cairo_surface_flush(g_x.surface);
+  g_x.shown = std::move(svg);
+  Copy_To_Window(0, 0, g_x.width, g_x.height);
+  XSync(g_x.display, False);  // on the screen before the program reads on
+}
+
+// The Unicode character a key symbol types, 0 for none.
+unsigned Key_Character(KeySym symbol) {
+  if ((symbol >= 0x20 && symbol <= 0x7E) || (symbol >= 0xA0 && symbol <= 0xFF)) return static_cast<unsigned>(symbol);
+  if ((symbol & 0xFF000000UL) == 0x01000000UL) return static_cast<unsigned>(symbol & 0x00FFFFFFUL);
+  if (symbol >= XK_KP_0 && symbol <= XK_KP_9) return static_cast<unsigned>('0' + (symbol - XK_KP_0));
+  switch (symbol) {
+    case XK_EuroSign: return 0x20AC;
+    case XK_KP_Decimal: return '.';
+    case XK_KP_Separator: return ',';
+    case XK_KP_Add: return '+';
+    case XK_KP_Subtract: return '-';
+    case XK_KP_Multiply: return '*';
+    case XK_KP_Divide: return '/';
+    case XK_KP_Space: return ' ';
+    default: return 0;
+  }
+}
+
+std::string Utf8(unsigned c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x110000) {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// A key pressed in the window: the keys the stream knows by name, or the text it types.
+void Key_Pressed(XKeyEvent& event) {
+  KeySym symbol = NoSymbol;
+  char ignored[32];
+  XLookupString(&event, ignored, sizeof ignored, &symbol, nullptr);
+  int key = ZW_WKEY_NONE;
+  switch (symbol) {
+    case XK_Return:
+    case XK_KP_Enter: key = ZW_WKEY_ENTER; break;
+    case XK_Escape: key = ZW_WKEY_ESC; break;
+    case XK_Tab: key = (event.state & ShiftMask) != 0 ? ZW_WKEY_BACKTAB : ZW_WKEY_TAB; break;
+    case XK_ISO_Left_Tab: key = ZW_WKEY_BACKTAB; break;
+    case XK_BackSpace: key = ZW_WKEY_BACKSPACE; break;
+    case XK_Delete:
+    case XK_KP_Delete: key = ZW_WKEY_DELETE; break;
+    case XK_Left:
+    case XK_KP_Left: key = ZW_WKEY_LEFT; break;
+    case XK_Right:
+    case XK_KP_Right: key = ZW_WKEY_RIGHT; break;
+    case XK_Up:
+    case XK_KP_Up: key = ZW_WKEY_UP; break;
+    case XK_Down:
+    case XK_KP_Down: key = ZW_WKEY_DOWN; break;
+    case XK_Home:
+    case XK_KP_Home: key = ZW_WKEY_HOME; break;
+    case XK_End:
+    case XK_KP_End: key = ZW_WKEY_END; break;
+    case XK_Prior:
+    case XK_KP_Prior: key = ZW_WKEY_PAGE_UP; break;
+    case XK_Next:
+    case XK_KP_Next: key = ZW_WKEY_PAGE_DOWN; break;
+    default:
+      if (symbol >= XK_F1 && symbol <= XK_F12) key = ZW_WKEY_F1 + static_cast<int>(symbol - XK_F1);
+      break;
+  }
+  if (key != ZW_WKEY_NONE) {
+    g_x.calls.key(key, "");
+    return;
+  }
+  if ((event.state & (ControlMask | Mod1Mask)) != 0) return;  // shortcuts type nothing
+  const unsigned c = Key_Character(symbol);
+  if (c != 0) g_x.calls.key(ZW_WKEY_TEXT, Utf8(c).c_str());
+}
+
+int Buttons_Down(unsigned state) {
+  return ((state & Button1Mask) != 0 ? 1 : 0) | ((state & Button2Mask) != 0 ? 2 : 0) |
+         ((state & Button3Mask) != 0 ? 4 : 0);
+}
+
+void Handle_Event(XEvent& event) {
+  switch (event.type) {
+    case Expose:
+      if (g_x.shown.empty()) Show_Scene(true);
+      else Copy_To_Window(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height);
+      break;
+    case ButtonPress:
+      g_x.calls.press(event.xbutton.x, event.xbutton.y, static_cast<int>(event.xbutton.button));
+      break;
+    case ButtonRelease:
+      // the wheel's "buttons" are pressed and released at once: the press is the step
+      if (event.xbutton.button <= Button3)
+        g_x.calls.release(event.xbutton.x, event.xbutton.y, static_cast<int>(event.xbutton.button));
+      break;
+    case MotionNotify: {
+      // only where the pointer is now counts: the moves queued behind this one are merged
+      XEvent later;
+      while (XCheckTypedWindowEvent(g_x.display, g_x.window, MotionNotify, &later)) event = later;
+      g_x.calls.motion(event.xmotion.x, event.xmotion.y, Buttons_Down(event.xmotion.state));
+      break;
+    }
+    case KeyPress: Key_Pressed(event.xkey); break;
+    case MappingNotify: XRefreshKeyboardMapping(&event.xmapping); break;
+    case ClientMessage:
+      if (static_cast<Atom>(event.xclient.data.l[0]) == g_x.delete_atom) g_x.calls.close();
+      break;
+    default: break;
+  }
+}
+
+// Handles every event the connection holds, reading what arrived without waiting.
+void Handle_Pending() {
+  while (XPending(g_x.display) > 0) {
+    XEvent event;
+    XNextEvent(g_x.display, &event);
+    Handle_Event(event);
+  }
+}
+
+int Wait(int fd) {
+  for (;;) {
+    Handle_Pending();
+    if (g_x.calls.line_waiting()) return 0;
+    Show_Scene(false);
+    struct pollfd watch[2] = {{ConnectionNumber(g_x.display), POLLIN, 0}, {fd, POLLIN, 0}};
+    const int n = poll(watch, fd >= 0 ? 2 : 1, -1);
+    if (n < 0) {
+      if (errno == EINTR) return 0;  // a signal: the reader looks at it and comes back
+      return 1;
+    }
+    if (fd >= 0 && (watch[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+      // everything the display did before the line arrived is taken first
+      XSync(g_x.display, False);
+      Handle_Pending();
+      return g_x.calls.line_waiting() ? 0 : 1;
+    }
+  }
+}
+
+void Pump() {
+  Handle_Pending();
+  const double now = Now();
+  if (now - g_x.last_pump < 0.04) return;
+  g_x.last_pump = now;
+  Show_Scene(false);
+}
+
+void Shut() {
+  if (g_x.display == nullptr) return;
+  if (g_x.surface != nullptr) cairo_surface_destroy(g_x.surface);
+  if (g_x.gc != nullptr) XFreeGC(g_x.display, g_x.gc);
+  if (g_x.buffer != 0) XFreePixmap(g_x.display, g_x.buffer);
+  if (g_x.window != 0) XDestroyWindow(g_x.display, g_x.window);
+  XCloseDisplay(g_x.display);
+  g_x = X_Window();
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int zw_x11_open_window(const ZW_Window_Calls* calls,
+                                                                          ZW_Window_Ops* ops, int width, int height,
+                                                                          const char* title, char* error,
+                                                                          size_t error_size) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    const char* name = XDisplayName(nullptr);
+    snprintf(error, error_size, "Anzeige \"%s\" nicht erreichbar", name != nullptr ? name : "");
+    return -1;
+  }
+  g_x.calls = *calls;
+  g_x.display = display;
+  g_x.width = width;
+  g_x.height = height;
+  const int screen = DefaultScreen(display);
+  g_x.window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(width),
+                                   static_cast<unsigned>(height), 0, BlackPixel(display, screen),
+                                   WhitePixel(display, screen));
+  XStoreName(display, g_x.window, title);
+  XClassHint class_hint = {const_cast<char*>("zorbwin"), const_cast<char*>("Zorbwin")};
+  XSetClassHint(display, g_x.window, &class_hint);
+  // the screen has a fixed size: the window neither grows nor shrinks
+  XSizeHints* size = XAllocSizeHints();
+  size->flags = PPosition | PMinSize | PMaxSize;
+  size->x = size->y = 0;
+  size->min_width = size->max_width = width;
+  size->min_height = size->max_height = height;
+  XSetWMNormalHints(display, g_x.window, size);
+  XFree(size);
+  XWMHints* hints = XAllocWMHints();  // the window takes the keyboard when a manager gives it
+  hints->flags = InputHint;
+  hints->input = True;
+  XSetWMHints(display, g_x.window, hints);
+  XFree(hints);
+  g_x.delete_atom = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  XSetWMProtocols(display, g_x.window, &g_x.delete_atom, 1);
+  XSelectInput(display, g_x.window,
+               ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                   StructureNotifyMask);
+  g_x.buffer = XCreatePixmap(display, g_x.window, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                             static_cast<unsigned>(DefaultDepth(display, screen)));
+  g_x.gc = XCreateGC(display, g_x.window, 0, nullptr);
+  g_x.surface = cairo_xlib_surface_create(display, g_x.buffer, DefaultVisual(display, screen), width, height);
+  XMapRaised(display, g_x.window);
+  XFlush(display);
+  ops->wait = Wait;
+  ops->pump = Pump;
+  ops->shut = Shut;
+  return 0;
+}

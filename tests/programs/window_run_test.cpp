@@ -1,0 +1,421 @@
+// The programs in a real window: each test starts a display of its own (Xvfb), runs a program
+// with ZORBWIN_WINDOW on its example component and works in the window with the mouse and the
+// keyboard (xdotool), while the event stream (a pipe the test holds) marks the steps. What the
+// run saves, what its screen text says and pictures of the screen are checked.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/example_programs.h"
+#include "tests/support/live_run.h"
+#include "tests/support/run_program.h"
+#include "tests/support/virtual_display.h"
+
+namespace {
+
+const Program_Case& Program(const char* name) {
+  for (const Program_Case& c : kPrograms)
+    if (std::string(c.name) == name) return c;
+  return kPrograms[0];
+}
+
+std::vector<std::string> Arguments_Of(const Program_Case& c) {
+  std::vector<std::string> arguments = {c.name, c.component, c.proof_type, "5"};
+  if (c.plot != nullptr) arguments.push_back(c.plot);
+  return arguments;
+}
+
+// The SVG text of the newest snapshot in `folder` (empty when there is none).
+std::string Newest_Snapshot_Path(const std::string& folder) {
+  std::string newest;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return newest;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.rfind("screen_", 0) == 0 && name > newest) newest = name;
+  }
+  closedir(dir);
+  return newest.empty() ? "" : folder + "/" + newest;
+}
+
+struct Box {
+  int x1 = -1, y1 = -1, x2 = -1, y2 = -1;
+  bool found() const { return x1 >= 0; }
+  int cx() const { return (x1 + x2) / 2; }
+  int cy() const { return (y1 + y2) / 2; }
+};
+
+Box Box_At(const std::string& svg, size_t group) {
+  Box box;
+  const size_t at = svg.find("data-box=\"", group);
+  if (at != std::string::npos)
+    sscanf(svg.c_str() + at, "data-box=\"%d %d %d %d\"", &box.x1, &box.y1, &box.x2, &box.y2);
+  return box;
+}
+
+// The box of the sheet element with `handle` as the snapshot draws it.
+Box Element_Box(const std::string& svg, int handle) {
+  const size_t at = svg.find("<g class=\"element\" data-handle=\"" + std::to_string(handle) + "\"");
+  return at == std::string::npos ? Box() : Box_At(svg, at);
+}
+
+// The box of the last button drawn whose text begins with `label`.
+Box Button_Box(const std::string& svg, const std::string& label) {
+  Box box;
+  for (size_t at = svg.find("<g class=\"element\""); at != std::string::npos;
+       at = svg.find("<g class=\"element\"", at + 1)) {
+    const size_t end = svg.find("</g>", at);
+    const size_t text = svg.find("class=\"button\"", at);
+    if (text == std::string::npos || text > end) continue;
+    const size_t content = svg.find('>', text);
+    if (svg.compare(content + 1, label.size(), label) == 0) box = Box_At(svg, at);
+  }
+  return box;
+}
+
+// The first rectangle drawn at or after `at`.
+Box Rect_From(const std::string& svg, size_t at) {
+  Box box;
+  const size_t rect = svg.find("<rect ", at);
+  int w = 0, h = 0;
+  if (rect != std::string::npos &&
+      sscanf(svg.c_str() + rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"", &box.x1, &box.y1, &w, &h) == 4) {
+    box.x2 = box.x1 + w - 1;
+    box.y2 = box.y1 + h - 1;
+  }
+  return box;
+}
+
+// The tab of a register page by its id.
+Box Tab_Box(const std::string& svg, int id) {
+  const size_t at = svg.find("<g class=\"tab\" data-id=\"" + std::to_string(id) + "\"");
+  return at == std::string::npos ? Box() : Rect_From(svg, at);
+}
+
+// A cell of a table (row and column from 1, the row after the last included), from the
+// rectangles of its first row: the row's number, then one per column.
+Box Table_Cell(const std::string& svg, int handle, int row, int column) {
+  const size_t at = svg.find("<g class=\"element\" data-handle=\"" + std::to_string(handle) + "\"");
+  if (at == std::string::npos) return Box();
+  size_t rect = svg.find("<rect ", at);
+  for (int k = 0; k < column && rect != std::string::npos; ++k) rect = svg.find("<rect ", rect + 1);
+  if (rect == std::string::npos) return Box();
+  Box cell = Rect_From(svg, rect);
+  const int h = cell.y2 - cell.y1 + 1;
+  cell.y1 += (row - 1) * h;
+  cell.y2 += (row - 1) * h;
+  return cell;
+}
+
+// The button that ends a dialog with its OK: "OK" or "bestätigen".
+Box Ok_Box(const std::string& svg) {
+  const Box ok = Button_Box(svg, "OK");
+  return ok.found() ? ok : Button_Box(svg, "bestätigen");
+}
+
+// The handle of the element whose screen-text line reads "[h] <kind> <label> = ..." (0: none).
+int Handle_Of(const std::string& screen, const std::string& label) {
+  int handle = 0;
+  size_t start = 0;
+  while (start < screen.size()) {
+    size_t end = screen.find('\n', start);
+    if (end == std::string::npos) end = screen.size();
+    const std::string line = screen.substr(start, end - start);
+    start = end + 1;
+    int h = 0, used = 0;
+    char kind[32];
+    if (sscanf(line.c_str(), " [%d] %31s %n", &h, kind, &used) < 2 || used <= 0) continue;
+    if (line.compare(static_cast<size_t>(used), label.size() + 3, label + " = ") == 0) handle = h;
+  }
+  return handle;
+}
+
+// A program in a window on a display of its own, its stream a pipe the test writes.
+class Window_Run : public ::testing::Test {
+ protected:
+  // A run that passed leaves no folder of snapshots and pictures behind.
+  void TearDown() override {
+    run_.reset();
+    if (!HasFailure() && !folder_.empty()) {
+      EXPECT_EQ(system(("rm -rf '" + folder_ + "'").c_str()), 0);
+    }
+  }
+  void Start(const char* name, const std::string& folder_name) {
+    ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start";
+    program_ = &Program(name);
+    folder_ = Example_Folder(*program_, folder_name);
+    snapshots_ = folder_ + "/screens";
+    std::map<std::string, std::string> environment = Environment_Of(folder_);
+    environment["DISPLAY"] = display_.name();
+    environment["ZORBWIN_WINDOW"] = "1";
+    environment["ZORBWIN_SNAPSHOT"] = snapshots_;
+    run_ = std::make_unique<Live_Run>(folder_, program_->program, Arguments_Of(*program_), environment);
+  }
+  // Stream lines (may be none) and a mark: when the mark's refusal is back, everything before it
+  // was done and the window shows the screen that reads on.
+  std::string Step(const std::string& lines = "") {
+    const std::string screen = run_->Step(lines, 60);
+    EXPECT_FALSE(run_->failed()) << run_->output();
+    return screen;
+  }
+  std::string Snapshot() { return Read_File(Newest_Snapshot_Path(snapshots_)); }
+  void Click(const Box& box, int button = 1) {
+    ASSERT_TRUE(box.found()) << "not on the screen of " << Newest_Snapshot_Path(snapshots_);
+    ASSERT_TRUE(display_.Click(box.cx(), box.cy(), button));
+  }
+  // A click on the field with `label` of the screen, the text typed over its value, then `key`.
+  void Type_Into(const std::string& screen, const std::string& label, const std::string& text,
+                 const std::string& key = "Return") {
+    const int handle = Handle_Of(screen, label);
+    ASSERT_NE(handle, 0) << label << " in " << screen;
+    Click(Element_Box(Snapshot(), handle));
+    ASSERT_TRUE(display_.Type(text));
+    ASSERT_TRUE(display_.Key(key));
+  }
+
+  Virtual_Display display_;
+  const Program_Case* program_ = nullptr;
+  std::string folder_, snapshots_;
+  std::unique_ptr<Live_Run> run_;
+};
+
+// The input file the stream alone saves with `events`, to compare a window run's with.
+std::string Saved_By_Stream(const Program_Case& c, const std::string& events) {
+  const std::string folder = Example_Folder(c, std::string("stream_") + c.name);
+  const Run_Result run = Run_Case(c, folder, events, 120);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  return Read_File(folder + "/" + c.component + "_05.INP");
+}
+
+TEST(Window_Module, ProgramsLinkNoDisplayLibraryAndAStreamRunLoadsNone) {
+  for (const Program_Case& c : kPrograms) {
+    const std::string libraries = Output_Of(std::string("ldd ") + c.program);
+    for (const char* library : {"libX11", "librsvg", "libcairo", "libpango"})
+      EXPECT_EQ(libraries.find(library), std::string::npos) << c.name << " links " << library;
+  }
+  // a stream run with a display in the environment: standard input is no terminal, no window
+  const Program_Case& c = Program("typcheck");
+  const std::string folder = Example_Folder(c, "window_stream_run");
+  std::map<std::string, std::string> environment = Environment_Of(folder);
+  environment["DISPLAY"] = ":0";
+  environment["ZORBWIN_WINDOW"] = kUnset;
+  environment["LD_DEBUG"] = "files";
+  const Run_Result run = Run_Program(folder, c.program, Arguments_Of(c), environment, c.events, 120);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("file=libc.so"), std::string::npos) << "the loader's trace is missing";
+  EXPECT_EQ(run.output.find("zorbwin_x11"), std::string::npos);
+  EXPECT_EQ(run.output.find("Kein Fenster"), std::string::npos);
+}
+
+TEST(Window_Module, AnUnreachableDisplayFallsBackToTheStreamWithOneLine) {
+  const Program_Case& c = Program("typcheck");
+  const std::string folder = Example_Folder(c, "window_unreachable");
+  std::map<std::string, std::string> environment = Environment_Of(folder);
+  environment["DISPLAY"] = ":9999";
+  environment["ZORBWIN_WINDOW"] = "1";
+  const Run_Result run = Run_Program(folder, c.program, Arguments_Of(c), environment, c.events, 120);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  const std::string line = "Kein Fenster: Anzeige \":9999\" nicht erreichbar, weiter mit dem Ereignisstrom.\n";
+  const size_t at = run.output.find(line);
+  ASSERT_NE(at, std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Kein Fenster", at + 1), std::string::npos);
+  EXPECT_EQ(Read_File(folder + "/0001_05.INP"), Saved_By_Stream(c, c.events));
+}
+
+TEST_F(Window_Run, TheWindowShowsWhatTheSnapshotShows) {
+  Start("typcheck", "window_picture");
+  Step("1\n");  // GEOMETRIE opened by the stream: a script drives the shown window
+  const std::string svg = Newest_Snapshot_Path(snapshots_);
+  ASSERT_NE(Read_File(svg).find("GEOMETRIE"), std::string::npos);
+  const std::string shot = folder_ + "/window.png", drawn = folder_ + "/snapshot.png";
+  ASSERT_TRUE(display_.Shot(shot));
+  ASSERT_TRUE(Svg_To_Png(svg, drawn));
+  const double share = Differing_Share(shot, drawn);
+  RecordProperty("differing_share", std::to_string(share));
+  EXPECT_LE(share, 0.01);
+  // the main screen alone differs from the sheet in more than that: the comparison sees the sheet
+  Step("abbruch\n");
+  const std::string main_screen = folder_ + "/main.png";
+  ASSERT_TRUE(display_.Shot(main_screen));
+  EXPECT_GT(Differing_Share(main_screen, drawn), 0.01);
+}
+
+TEST_F(Window_Run, TheCloseButtonAsksAsTheStreamsCloseDoes) {
+  Start("typcheck", "window_close");
+  Step();
+  ASSERT_TRUE(Close_Window(display_.name()));
+  const std::string screen = Step("n\n");  // no: the program goes on
+  EXPECT_NE(screen.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << screen;
+  ASSERT_TRUE(Close_Window(display_.name()));
+  const Run_Result end = run_->Finish("j\n", 60);
+  EXPECT_EQ(end.exit_code, 0) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0001_05.INP"), Read_File(std::string(ZORB_SOURCE_DIR) + "/data/example/0001/0001_05.INP"));
+}
+
+TEST_F(Window_Run, TypcheckByMouseAndKeyboardSavesWhatTheStreamSaves) {
+  Start("typcheck", "window_mouse");
+  Step();
+  const std::string main_screen = Snapshot();
+  Click(Button_Box(main_screen, "Geometr"));  // toolbar button 1
+  std::string screen = Step();
+  ASSERT_NE(screen.find("=== GEOMETRIE ==="), std::string::npos) << screen;
+  Type_Into(screen, "b", "250");
+  Click(Ok_Box(Snapshot()));
+  screen = Step();  // the value stored, then the sheet closed
+  EXPECT_NE(screen.find("b = 250 mm"), std::string::npos) << screen;
+  EXPECT_NE(screen.rfind("=== Bildschirm ==="), std::string::npos);
+  EXPECT_LT(screen.rfind("=== GEOMETRIE ==="), screen.rfind("=== Bildschirm ==="));
+  Click(Button_Box(main_screen, "Berechn"));  // button 5: compute and view the list
+  screen = Step();
+  EXPECT_NE(screen.find("Nachweis erfüllt"), std::string::npos) << screen;
+  Click(Button_Box(main_screen, "Ende"));  // button 8
+  screen = Step();
+  ASSERT_NE(screen.find("speichern = ja"), std::string::npos) << screen;
+  // the yes/no switch toggles with each click
+  const Box save = Element_Box(Snapshot(), Handle_Of(screen, "speichern"));
+  Click(save);
+  EXPECT_NE(Step().find("speichern = nein"), std::string::npos);
+  Click(save);
+  EXPECT_NE(Step().find("speichern = ja"), std::string::npos);
+  Click(Button_Box(Snapshot(), "OK"));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0001_05.INP"),
+            Saved_By_Stream(*program_, "1\nb = 250\nok\n5\n8\nspeichern = ja\nok\n"));
+}
+
+TEST_F(Window_Run, ARefusedValueShowsItsBoxAndKeepsTheOldValue) {
+  Start("typcheck", "window_refused");
+  Step("1\n");
+  const std::string screen = Step();
+  Type_Into(screen, "b", "2x0");
+  const std::string after = Step();
+  EXPECT_NE(after.find("b = 200 mm"), std::string::npos) << after;
+  const std::string svg = Snapshot();
+  const size_t box = svg.find("<g class=\"message\"");
+  ASSERT_NE(box, std::string::npos) << svg;
+  EXPECT_NE(svg.find("Zahl", box), std::string::npos) << svg.substr(box);
+  // the window shows the box as the snapshot does
+  const std::string shot = folder_ + "/window.png", drawn = folder_ + "/snapshot.png";
+  ASSERT_TRUE(display_.Shot(shot));
+  ASSERT_TRUE(Svg_To_Png(Newest_Snapshot_Path(snapshots_), drawn));
+  EXPECT_LE(Differing_Share(shot, drawn), 0.01);
+}
+
+// colbase's table of loads: a third combination typed into the row after the last.
+TEST_F(Window_Run, ColbaseLoadsTableTakesATypedRow) {
+  Start("colbase", "window_loads");
+  Step();
+  const std::string main_screen = Snapshot();
+  Click(Button_Box(main_screen, "Lastanga"));  // button 5
+  std::string screen = Step();
+  const int table = Handle_Of(screen, "Bemessungsschnittgrößen nach Th.II.Ordnung");
+  ASSERT_NE(table, 0) << screen;
+  Click(Table_Cell(Snapshot(), table, 3, 1));
+  ASSERT_TRUE(display_.Type("450"));
+  ASSERT_TRUE(display_.Key("Tab"));  // stores the cell: the row is added
+  screen = Step();
+  EXPECT_NE(screen.find("= 3 Zeilen"), std::string::npos) << screen;
+  Click(Table_Cell(Snapshot(), table, 3, 2));
+  ASSERT_TRUE(display_.Type("15"));
+  ASSERT_TRUE(display_.Key("Return"));
+  screen = Step();
+  EXPECT_NE(screen.find("3 |  450.00   15.00"), std::string::npos) << screen;
+  Click(Ok_Box(Snapshot()));
+  Step();
+  Click(Button_Box(main_screen, "Ende"));  // button 10
+  Step();
+  Click(Ok_Box(Snapshot()));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0041_05.INP"),
+            Saved_By_Stream(*program_, "5\nBemessungsschnittgrößen nach Th.II.Ordnung[3,1] = 450\n"
+                                       "Bemessungsschnittgrößen nach Th.II.Ordnung[3,2] = 15\nok\n10\nspeichern = ja\nok\n"));
+}
+
+// colbase's column-base sheet: the steel grade stepped by the wheel, the foot plate's register page
+// chosen by its tab, two of its fields typed, the second reached with Tab.
+TEST_F(Window_Run, ColbaseColumnBaseSheetTakesATabAndItsFields) {
+  Start("colbase", "window_register");
+  Step();
+  const std::string main_screen = Snapshot();
+  Click(Button_Box(main_screen, "Angaben"));  // button 4
+  std::string screen = Step();
+  ASSERT_NE(screen.find("[1 Stütze]"), std::string::npos) << screen;
+  Click(Element_Box(Snapshot(), Handle_Of(screen, "Stahlsorte")), 5);  // the wheel steps the list
+  screen = Step();
+  EXPECT_NE(screen.find("Stahlsorte = S235JRG1 (USt37-2)"), std::string::npos) << screen;
+  Click(Tab_Box(Snapshot(), 2));
+  screen = Step();
+  ASSERT_NE(screen.find("[2 Fuß-platte]"), std::string::npos) << screen;
+  Type_Into(screen, "b_x", "450", "Tab");
+  ASSERT_TRUE(display_.Type("350"));  // b_y, chosen whole by the Tab
+  ASSERT_TRUE(display_.Key("Return"));
+  screen = Step();
+  EXPECT_NE(screen.find("b_x = 450 mm"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("b_y = 350 mm"), std::string::npos) << screen;
+  Click(Ok_Box(Snapshot()));
+  Step();
+  Click(Button_Box(main_screen, "Ende"));
+  Step();
+  Click(Ok_Box(Snapshot()));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0041_05.INP"),
+            Saved_By_Stream(*program_, "4\nStahlsorte = 1\nseite 2\nb_x = 450\nb_y = 350\npress 42\n10\nspeichern = ja\nok\n"));
+}
+
+// cranebeam's viewer: computed by toolbar button 5, the next plot by its button, the window's
+// picture of the plot as the snapshot's, the viewer ended, the end with saving.
+TEST_F(Window_Run, CranebeamViewerStepsToTheNextPlotAndTheRunSaves) {
+  Start("cranebeam", "window_viewer");
+  Step();
+  const std::string main_screen = Snapshot();
+  Click(Button_Box(main_screen, "Berechn"));  // button 5
+  std::string screen = Step();
+  ASSERT_NE(screen.find("XY-Diagramm: Extremale Schnittgrößen LK H\n"), std::string::npos) << screen;
+  Click(Button_Box(Snapshot(), "nächstes"));
+  screen = Step();
+  ASSERT_NE(screen.find("XY-Diagramm: Extremale Schnittgrößen LK HZ\n"), std::string::npos) << screen;
+  const std::string shot = folder_ + "/window.png", drawn = folder_ + "/snapshot.png";
+  ASSERT_TRUE(display_.Shot(shot));
+  ASSERT_TRUE(Svg_To_Png(Newest_Snapshot_Path(snapshots_), drawn));
+  EXPECT_LE(Differing_Share(shot, drawn), 0.01);
+  Click(Button_Box(Snapshot(), "Abbruch"));  // button 6 ends the viewer (its picture is the cancel one)
+  Step();
+  Click(Button_Box(main_screen, "Ende"));  // button 8
+  Step();
+  Click(Ok_Box(Snapshot()));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0032_05.INP"),
+            Saved_By_Stream(*program_, "5\npress 12\npress 6\n8\nspeichern = ja\nok\n"));
+}
+
+// While cranebeam computes, a click on the cancel button of its progress window is the poll the
+// computation waits for: the run stops with its error list, as the stream's `poll 1` does.
+TEST_F(Window_Run, ACancelClickWhileCranebeamComputesIsThePoll) {
+  Start("cranebeam", "window_cancel");
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));
+  // the progress window stands in the middle of the screen, its cancel button at its right end;
+  // clicked until the run says it was cancelled (or ended without)
+  const int x = 1024 / 2 + 150, y = 768 / 2 + 8;
+  const auto said = [&](const char* text) { return run_->output().find(text) != std::string::npos; };
+  for (int k = 0; k < 100 && !said("Abbruch:") && !said("=== Ergebnis ==="); ++k) {
+    ASSERT_TRUE(display_.Click(x, y));
+    ASSERT_TRUE(run_->Drain(100));
+  }
+  EXPECT_TRUE(said("Abbruch:")) << run_->output();
+  Step();
+  EXPECT_NE(run_->output().find("=== Fehlermeldungen ==="), std::string::npos);
+  EXPECT_EQ(run_->output().find("=== Ergebnis ==="), std::string::npos);
+}
+
+}  // namespace
