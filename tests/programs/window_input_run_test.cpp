@@ -308,4 +308,41 @@ TEST(Window_Input_Run, AClickOnTheCancelButtonWhileCranebeamComputesIsItsPoll) {
   EXPECT_EQ(run.output.find("Kein solcher Knopf"), std::string::npos) << run.output;
 }
 
+// cranebeam's result viewer (an XY plot and its table) by the mouse: the next result, a result
+// chosen in the opened list, the symbol list stepped to the table, the viewer left. The
+// screens it shows are the very ones the stream's lines give.
+TEST(Window_Input_Run, CranebeamViewerShowsWhatTheStreamShows) {
+  const Program_Case& c = Program("cranebeam");
+  const std::string layout = Example_Folder(c, "window_viewer_layout");
+  std::map<std::string, std::string> env = Environment_Of(layout);
+  env["ZORBWIN_SNAPSHOT"] = layout + "/snap";
+  const Run_Result run = Run_Program(layout, c.program, {c.name, c.component, c.proof_type, "5"}, env,
+                                     "5\nabbruch\n8\nspeichern = nein\nok\n");
+  const std::vector<std::string> svgs = Snapshots(layout + "/snap");
+  ASSERT_FALSE(svgs.empty()) << run.output;
+  const std::vector<Box> toolbar = Top_Sheet_Elements(svgs[0]);
+  const std::vector<Box> viewer = Top_Sheet_Elements(Snapshot_With(svgs, "Ergebnis"));
+  const std::vector<Box> finish = Top_Sheet_Elements(Snapshot_With(svgs, "BEARBEITUNG BEENDEN"));
+  const size_t shown = run.output.find("=== Ergebnis ===");
+  ASSERT_NE(shown, std::string::npos) << run.output;
+  const Box results = With_Handle(viewer, Handle_After(run.output, shown, "Liste   Ergebnis = "));
+  const Box look = With_Handle(viewer, Handle_After(run.output, shown, "Symbol  Darstellung = "));
+  Box next = With_Text(viewer, "nächstes / Ergebnis");
+  next.y1 = next.y2 - 4;  // its foot: where no other button lies
+
+  Run_Result by_stream, by_window;
+  Saved_Input(c, "window_viewer_stream",
+              "5\npress 12\nErgebnis = Spannungen\nDarstellung = 1\nabbruch\n8\nspeichern = nein\nok\n", &by_stream);
+  const std::string third_entry =
+      "window click " + std::to_string(results.x1 + 10) + " " + std::to_string(results.y2 + 1 + 18 * 2 + 9) + "\n";
+  Saved_Input(c, "window_viewer_clicks",
+              Click(toolbar[4]) + Click(next) + Click(results) + third_entry + Click(look) +
+                  Click(With_Text(viewer, "Abbruch")) + Click(toolbar[7]) +
+                  Click(With_Handle(finish, Handle_After(run.output, 0, "Ja/Nein speichern = "))) +
+                  Click(With_Text(finish, "OK")),
+              &by_window);
+  EXPECT_NE(by_stream.output.find("Spannungen"), std::string::npos);
+  EXPECT_EQ(by_window.output, by_stream.output);
+}
+
 }  // namespace

@@ -182,4 +182,25 @@ TEST_F(Scrollable_View, ScrollLineRedrawsTheArea) {
   setenv("ZORBWIN_QUIET", "1", 1);
 }
 
+// A window's wheel over the area and a drag of its slider give the same `scroll` lines: the
+// contents move and are drawn again.
+TEST_F(Scrollable_View, WheelAndSliderOfAWindowScrollTheArea) {
+  const int tall = Add_Scrollable_View_Area(110, 320, 417, 400, 0, 1);
+  Add_Scrollable_View_Callback(tall, 5, 100, 50, 200, nullptr, Record_Drawing);  // extent 210 in 80
+  Update_Scrollable_View_Area(tall);
+  const int handle = Area(tall).area_handle;
+  g_drawn.clear();
+  // the slider's track stands right of the area, in the 17 pixels left for it
+  const std::string screen = Run_Dialog("window wheel 200 350 down\nwindow wheel 200 350 down\nwindow wheel 200 350 up\n"
+                                        "window drag 408 320 408 400\nwindow click 130 570\n",
+                                        [] { return Edit_Prop_Sheet_(); }, 3);
+  for (int y : {48, 96, 48, 130})
+    EXPECT_NE(screen.find("Rollbereich " + std::to_string(handle) + " gerollt auf 0, " + std::to_string(y) + "\n"),
+              std::string::npos)
+        << y << screen;
+  ASSERT_FALSE(g_drawn.empty());
+  EXPECT_EQ(g_drawn.back().top, 320 + 100 - 130);
+  setenv("ZORBWIN_QUIET", "1", 1);
+}
+
 }  // namespace
