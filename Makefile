@@ -40,7 +40,8 @@ test: build
 demo: release
 	sh data/demo/run_demo.sh build-release
 
-# Benchmarks of the optimised build (not part of `make test`), run in this order.
+# Benchmarks of the optimised build (not part of `make test`), run in this order; each one runs
+# even when one before it failed, and the target fails at the end naming those above their limits.
 BENCHES := tension_splice_bench thin_walled_bench hinged_column_base_bench pocket_foundation_bench \
   section_solver_bench section_engine_bench weld_check_bench rc_section_bench plate_solver_bench \
   plate_analysis_bench section_library_bench cranebeam_bench column_base_bench foundation_bench \
@@ -50,9 +51,11 @@ bench: EXTRA_PACKAGES = $(BENCH_PACKAGES)
 bench: deps
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORB_TESTS=OFF -DZORB_BENCH=ON
 	cmake --build build-release -j $(JOBS) --target $(BENCHES) typcheck profile_database
-	for b in $(BENCHES); do build-release/bench/$$b || exit 1; done
-	JOBS=$(JOBS) sh bench/start_up_cost.sh build-release
-	JOBS=$(JOBS) sh bench/cranebeam_check_cost.sh build-release
+	@failed=""; \
+	for b in $(BENCHES); do build-release/bench/$$b || failed="$$failed $$b"; done; \
+	JOBS=$(JOBS) sh bench/start_up_cost.sh build-release || failed="$$failed start_up_cost.sh"; \
+	JOBS=$(JOBS) sh bench/cranebeam_check_cost.sh build-release || failed="$$failed cranebeam_check_cost.sh"; \
+	if [ -n "$$failed" ]; then echo "bench: above its limit or failed:$$failed"; exit 1; fi
 
 clean:
 	rm -rf build build-release

@@ -62,6 +62,7 @@ void Print_Box(const std::vector<std::string>& lines, const std::string& title =
   for (const std::string& line : lines)
     out += "| " + line + std::string(width - Display_Width(line), ' ') + " |\n";
   out += rule;
+  zw_print_waiting_sheet();  // the sheet under the box is on the screen before it
   zw_print(out);
 }
 
@@ -189,6 +190,7 @@ int Quick_OLI_View_(const char* component_id, const char* path) {
   std::string out = "--- Ausgabeliste " + zw_to_utf8(path) + " ---\n";
   for (const std::string& line : zw_render_oli(lines, terminal)) out += line + "\n";
   out += "--- Ende der Ausgabeliste ---\n";
+  zw_print_waiting_sheet();
   zw_print(out);
   return 0;
 }

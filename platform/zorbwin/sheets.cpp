@@ -1335,11 +1335,16 @@ void Draw_Prop_Sheet_Box_(int x1, int y1, int x2, int y2) { Draw_Funny_Area_to_P
 void Activate_Prop_Sheet_(void) {
   Sheet* sheet = Current();
   if (sheet == nullptr) return;
-  // printed when it waits for input, with the values the program's opening pass gave it
+  // printed when it waits for input, with the values the program's opening pass gave it; a sheet
+  // of buttons only holds no values, so it is printed at once (a program may show it and end)
   sheet->active = true;
   sheet->shown = false;
   sheet->printed = false;
   zw_open_stream_keys(true);
+  const bool buttons_only = std::all_of(sheet->elements.begin(), sheet->elements.end(), [](const Element& e) {
+    return e.kind == K_BUTTON || e.kind == K_HELP;
+  });
+  if (buttons_only && !sheet->elements.empty()) zw_print_waiting_sheet();
 }
 
 namespace {

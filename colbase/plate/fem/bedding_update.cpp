@@ -4,82 +4,6 @@
 
 #include <vector>
 
-void Update_Bedding_Moduli(int mode, const double coordinates[], int nkoor, const double springs[], const double w[],
-                           const int corners[], int nele, const double k_prev[], double k_new[], double bett,
-                           double dx, double dy, float& area, float cap, int iteration) {
-  // 1. start
-  double contact_area = 0.0;
-  const double element_area = dx * dy;
-  if (mode != 2) {
-    // contact switch: full bedding under a pressed element, none under a lifted one
-    for (int e = 0; e < nele; ++e) {
-      const int* c = corners + 4 * e;
-      const double sum = w[c[0]] + w[c[1]] + w[c[2]] + w[c[3]];
-      k_new[e] = sum > 0.0 ? bett : 0.0;
-      if (sum > 0.0) contact_area += element_area;
-    }
-    area = static_cast<float>(contact_area);
-    return;
-  }
-  // the contact forces K_k w_k of the pressed nodes, gathered once for all element centres
-  static std::vector<double> pressed;
-  pressed.clear();
-  for (int k = 0; k < nkoor; ++k)
-    if (w[k] > 0.0 && springs[k] != 0.0) {
-      pressed.push_back(coordinates[2 * k]);
-      pressed.push_back(coordinates[2 * k + 1]);
-      pressed.push_back(springs[k] * w[k]);
-    }
-  const double c_half_space = 1.0 / (M_PI * bett);
-  double sum_k = 0.0, sum_s = 0.0;
-  for (int e = 0; e < nele; ++e) {
-    // 2. the element centre and the half-space settlement there
-    const int* c = corners + 4 * e;
-    double w_m = 0.0, x_m = 0.0, y_m = 0.0;
-    for (int i = 0; i < 4; ++i) {
-      w_m += w[c[i]];
-      x_m += coordinates[2 * c[i]];
-      y_m += coordinates[2 * c[i] + 1];
-    }
-    w_m /= 4.0;
-    x_m /= 4.0;
-    y_m /= 4.0;
-    if (w_m <= 0.0) {
-      k_new[e] = 0.0;  // lifted: no bedding
-      continue;
-    }
-    double s = 0.0;
-    for (size_t k = 0; k < pressed.size(); k += 3) {
-      const double rx = pressed[k] - x_m, ry = pressed[k + 1] - y_m;
-      s += pressed[k + 2] / sqrt(rx * rx + ry * ry);
-    }
-    s *= c_half_space;
-    // 3. in contact: the modulus that settles as the half-space does, or marked for the mean
-    if (s > 0.0 && k_prev[e] > 0.0) {
-      k_new[e] = w_m * k_prev[e] / s;
-      sum_k += k_prev[e];
-      sum_s += s;
-    } else {
-      k_new[e] = -w_m;
-    }
-    contact_area += element_area;
-  }
-  // 4. the mean ratio, damped in late iterations
-  double k_mean = sum_s > 0.0 ? sum_k / sum_s : 0.0;
-  if (iteration > 40)
-    k_mean *= 0.001;
-  else if (iteration > 30)
-    k_mean *= 0.01;
-  else if (iteration > 20)
-    k_mean *= 0.1;
-  // 5., 6. the marked elements, then the cap
-  for (int e = 0; e < nele; ++e) {
-    if (k_new[e] < 0.0) k_new[e] = k_mean * -k_new[e];
-    if (cap > 0.0f && k_new[e] > cap) k_new[e] = cap;
-  }
-  area = static_cast<float>(contact_area);
-}
-
 namespace {
 
 // Steps 3 to 6 of the update once the settlement s[e] of every element centre is known: the new
@@ -117,6 +41,62 @@ double Finish_Moduli(int nele, const double w_mean[], const double s[], const do
 }
 
 }  // namespace
+
+void Update_Bedding_Moduli(int mode, const double coordinates[], int nkoor, const double springs[], const double w[],
+                           const int corners[], int nele, const double k_prev[], double k_new[], double bett,
+                           double dx, double dy, float& area, float cap, int iteration) {
+  // 1. start
+  double contact_area = 0.0;
+  const double element_area = dx * dy;
+  if (mode != 2) {
+    // contact switch: full bedding under a pressed element, none under a lifted one
+    for (int e = 0; e < nele; ++e) {
+      const int* c = corners + 4 * e;
+      const double sum = w[c[0]] + w[c[1]] + w[c[2]] + w[c[3]];
+      k_new[e] = sum > 0.0 ? bett : 0.0;
+      if (sum > 0.0) contact_area += element_area;
+    }
+    area = static_cast<float>(contact_area);
+    return;
+  }
+  // the contact forces K_k w_k of the pressed nodes, gathered once for all element centres
+  static std::vector<double> pressed;
+  pressed.clear();
+  for (int k = 0; k < nkoor; ++k)
+    if (w[k] > 0.0 && springs[k] != 0.0) {
+      pressed.push_back(coordinates[2 * k]);
+      pressed.push_back(coordinates[2 * k + 1]);
+      pressed.push_back(springs[k] * w[k]);
+    }
+  const double c_half_space = 1.0 / (M_PI * bett);
+  static std::vector<double> w_mean, settlement;
+  w_mean.assign(static_cast<size_t>(nele), 0.0);
+  settlement.assign(static_cast<size_t>(nele), 0.0);
+  for (int e = 0; e < nele; ++e) {
+    // 2. the element centre and the half-space settlement there
+    const int* c = corners + 4 * e;
+    double w_m = 0.0, x_m = 0.0, y_m = 0.0;
+    for (int i = 0; i < 4; ++i) {
+      w_m += w[c[i]];
+      x_m += coordinates[2 * c[i]];
+      y_m += coordinates[2 * c[i] + 1];
+    }
+    w_m /= 4.0;
+    x_m /= 4.0;
+    y_m /= 4.0;
+    w_mean[e] = w_m;
+    if (w_m <= 0.0) continue;  // lifted: no settlement needed
+    double s = 0.0;
+    for (size_t k = 0; k < pressed.size(); k += 3) {
+      const double rx = pressed[k] - x_m, ry = pressed[k + 1] - y_m;
+      s += pressed[k + 2] / sqrt(rx * rx + ry * ry);
+    }
+    settlement[e] = s * c_half_space;
+  }
+  // 3. to 6. the moduli, the mean ratio for the new contacts, the cap
+  area = static_cast<float>(Finish_Moduli(nele, w_mean.data(), settlement.data(), k_prev, k_new, element_area, cap,
+                                          iteration));
+}
 
 void Update_Bedding_Moduli_On_Grid(int ndx, int ndy, double dx, double dy, const double springs[], const double w[],
                                    const double k_prev[], double k_new[], double bett, float& area, float cap,

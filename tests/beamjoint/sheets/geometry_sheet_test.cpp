@@ -42,7 +42,8 @@ std::string Last_Snapshot(const std::string& folder) {
 // The sheet hatches absent members with a diagonal of one dot in eight (first row: columns 0 and
 // 8); the live drawing's weld hatch has another pattern, so only the sheet's hatch is looked for.
 bool Shows_Absent_Member_Hatch(const std::string& svg) {
-  static const std::regex first_row(R"(<rect x="0" y="0" width="1" height="1" fill="[^"]*"/><rect x="8" y="0")");
+  // the hatch's first row of pixels: one at 0 and the next at 8, as the pattern's path draws them
+  static const std::regex first_row(R"(<pattern [^>]*><path d="M0 0h1v1h-1zM8 0h1v1h-1z)");
   return std::regex_search(svg, first_row);
 }
 

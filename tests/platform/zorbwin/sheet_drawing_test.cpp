@@ -11,32 +11,15 @@
 
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zw_internal.h"
+#include "tests/support/sheet_snapshot_fixture.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 
 namespace {
 
-class Sheet_Drawing : public testing::Test {
+class Sheet_Drawing : public Sheet_Snapshot_Fixture {
  protected:
-  std::string folder;
-
-  void SetUp() override {
-    setenv("ZORBWIN_QUIET", "1", 1);
-    folder = Fresh_Test_Folder("sheet_drawing");
-    setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
-    Init_Grafik_Mode_();
-    Init_Prop_Sheets_();
-    pxCls_();
-  }
-  void TearDown() override {
-    Exit_Prop_Sheets_();
-    unsetenv("ZORBWIN_SNAPSHOT");
-    unsetenv("ZORBWIN_QUIET");
-  }
-  std::string Snapshot() {
-    zw_snapshot();
-    return Newest_Snapshot(folder);
-  }
+  Sheet_Drawing() : Sheet_Snapshot_Fixture("sheet_drawing") {}
 };
 
 TEST(Svg_Text, MarkupBecomesShiftedSpansAndLongTextsAreFitted) {

@@ -7,6 +7,7 @@
 
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zorbwin_support.h"
+#include "platform/zorbwin/zw_internal.h"
 #include "tests/support/event_script.h"
 #include "weldjoint/shared/scrollable_view_areas.h"
 
@@ -143,6 +144,7 @@ TEST_F(Scrollable_View, UpdateSlidersAndRedraw) {
   unsetenv("ZORBWIN_QUIET");
   testing::internal::CaptureStdout();
   Activate_Prop_Sheet_();
+  zw_print_waiting_sheet();  // its screen text, as the sheet waits for input
   std::string screen = testing::internal::GetCapturedStdout();
   const std::string fits_slider = "[" + std::to_string(Area(fits).vslider_handle) + "] Schieber senkrecht inaktiv";
   const std::string tall_slider = "[" + std::to_string(Area(tall).vslider_handle) + "] Schieber senkrecht aktiv";
