@@ -127,9 +127,11 @@ void Store_Edit(bool always) {
   zw_sheet_changed(g_edit.sheet);
   const std::string text = Edit_Text();
   if (!always && text == g_edit.original) return;
-  std::string line = "set " + std::to_string(g_edit.handle);
-  if (g_edit.column > 0) line += " " + std::to_string(g_edit.row) + " " + std::to_string(g_edit.column);
-  Queue(line + " " + text);
+  std::string line = "set ";
+  line.append(std::to_string(g_edit.handle));
+  if (g_edit.column > 0) line.append(" ").append(std::to_string(g_edit.row)).append(" ").append(std::to_string(g_edit.column));
+  line.append(" ").append(text);
+  Queue(line);
 }
 
 void Forget_Edit() {

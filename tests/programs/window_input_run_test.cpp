@@ -81,9 +81,10 @@ Box With_Handle(const std::vector<Box>& boxes, int handle) {
   return {};
 }
 
+// The button whose first drawn line begins with `text` (a caption may stand on one or two lines).
 Box With_Text(const std::vector<Box>& boxes, const std::string& text) {
   for (const Box& b : boxes)
-    if (b.text == text) return b;
+    if (b.text.rfind(text, 0) == 0) return b;
   ADD_FAILURE() << "no button " << text;
   return {};
 }
@@ -327,7 +328,7 @@ TEST(Window_Input_Run, CranebeamViewerShowsWhatTheStreamShows) {
   ASSERT_NE(shown, std::string::npos) << run.output;
   const Box results = With_Handle(viewer, Handle_After(run.output, shown, "Liste   Ergebnis = "));
   const Box look = With_Handle(viewer, Handle_After(run.output, shown, "Symbol  Darstellung = "));
-  Box next = With_Text(viewer, "nächstes / Ergebnis");
+  Box next = With_Text(viewer, "nächstes");
   next.y1 = next.y2 - 4;  // its foot: where no other button lies
 
   Run_Result by_stream, by_window;

@@ -70,11 +70,22 @@ Box Button_Box(const std::string& svg, const std::string& label) {
   Box box;
   for (size_t at = svg.find("<g class=\"element\""); at != std::string::npos;
        at = svg.find("<g class=\"element\"", at + 1)) {
+    // the caption as read: its lines joined, a word broken with a hyphen at a line end made whole
     const size_t end = svg.find("</g>", at);
-    const size_t text = svg.find("class=\"button\"", at);
-    if (text == std::string::npos || text > end) continue;
-    const size_t content = svg.find('>', text);
-    if (svg.compare(content + 1, label.size(), label) == 0) box = Box_At(svg, at);
+    std::string caption;
+    for (size_t text = svg.find("class=\"button\"", at); text != std::string::npos && text < end;
+         text = svg.find("class=\"button\"", text + 1)) {
+      const size_t content = svg.find('>', text) + 1;
+      const std::string line = svg.substr(content, svg.find('<', content) - content);
+      if (!caption.empty() && caption.back() == '-') caption.pop_back();
+      else if (!caption.empty()) caption += ' ';
+      caption += line;
+    }
+    // a button too small for its comment shows its number and keeps the comment as its title
+    const size_t title = svg.find("<title>", at);
+    if (title != std::string::npos && title < end)
+      caption = svg.substr(title + 7, svg.find("</title>", title) - title - 7);
+    if (!caption.empty() && caption.compare(0, label.size(), label) == 0) box = Box_At(svg, at);
   }
   return box;
 }
