@@ -376,7 +376,7 @@ int zw_svg_runs(std::string& svg, int x, int y, std::vector<ZW_OLI_Run> runs, co
   // 1. fit: a smaller font, then tighter setting, then the text shortened with an ellipsis
   double size = look.size;
   double width = Runs_Width(runs, size, look.bold);
-  double length = 0.0;  // textLength, 0: the natural length
+  double squeeze = 1.0;  // the horizontal scale that sets the text into its room, 1: natural width
   if (max_width > 0 && width > max_width) {
     const double smallest = look.smallest > 0 ? std::min<double>(look.smallest, look.size) : look.size * kSmallest;
     size = std::max(smallest, size * max_width / width);
@@ -394,7 +394,7 @@ int zw_svg_runs(std::string& svg, int x, int y, std::vector<ZW_OLI_Run> runs, co
       width = Runs_Width(runs, size, look.bold);
     }
     if (width > max_width) {
-      length = max_width;
+      squeeze = max_width / width;
       width = max_width;
     }
   }
@@ -406,8 +406,10 @@ int zw_svg_runs(std::string& svg, int x, int y, std::vector<ZW_OLI_Run> runs, co
            x, y, look.css_class != nullptr ? " class=\"" : "", look.css_class != nullptr ? look.css_class : "",
            look.css_class != nullptr ? "\"" : "", size, look.bold ? "bold" : "normal", look.fill);
   svg += buffer;
-  if (length > 0.0) {
-    snprintf(buffer, sizeof buffer, " textLength=\"%.1f\" lengthAdjust=\"spacingAndGlyphs\"", length);
+  if (squeeze < 1.0) {
+    // narrower glyphs about the text's left end, as a transform: every renderer honours it (the
+    // one that draws the window ignores textLength), so the text keeps to its room everywhere
+    snprintf(buffer, sizeof buffer, " transform=\"matrix(%.4f 0 0 1 %.2f 0)\"", squeeze, x * (1.0 - squeeze));
     svg += buffer;
   }
   svg += " xml:space=\"preserve\">";

@@ -627,7 +627,7 @@ TEST_F(Column_Base_Sheet, EveryPageDrawsItsLabelsUnitsAndHeads) {
     // the switches' labels in full, at the sheet's text size
     for (size_t k = 0; k < shot.texts.size(); ++k)
       if (shot.texts[k].rfind("Einheitliche", 0) == 0) {
-        EXPECT_EQ(shot.whole_texts[k].find("textLength"), std::string::npos) << shot.whole_texts[k];
+        EXPECT_EQ(shot.whole_texts[k].find("transform="), std::string::npos) << shot.whole_texts[k];
         EXPECT_NE(shot.whole_texts[k].find("font-size=\"12\""), std::string::npos) << shot.whole_texts[k];
       }
   }

@@ -67,7 +67,7 @@ std::string Ground_At(const std::vector<Filled>& rects, size_t before, double x,
 // One text of a sheet: where it stands, its look and its words.
 struct Sheet_Text {
   size_t at;
-  double x, y, size, length;  // length: the width it is squeezed to (0: its natural width)
+  double x, y, size, squeeze;  // squeeze: the horizontal scale it is set with (1: its natural width)
   std::string css_class, fill, plain;
 };
 
@@ -90,7 +90,7 @@ std::vector<std::string> Faults_Of(const std::string& svg, const std::string& na
       const std::string css = Svg_Attribute(tag, "class");
       if (css == "title") title = Svg_Content(content);
       texts.push_back({0, Svg_Number(tag, "x", 0), Svg_Number(tag, "y", 0), Svg_Number(tag, "font-size", 12),
-                       Svg_Number(tag, "textLength", 0), css,
+                       Svg_Squeeze(tag), css,
                        Svg_Attribute(tag, "fill"), Svg_Content(content)});
     });
     {  // the offsets of the texts in the whole snapshot, for the ground under them
@@ -144,7 +144,7 @@ std::vector<std::string> Faults_Of(const std::string& svg, const std::string& na
       const std::string text = where + t.css_class + " \"" + t.plain + "\"";
       if (t.plain.find("\xE2\x80\xA6") != std::string::npos) faults.push_back(text + " ist abgeschnitten");
       if (t.size < kZW_Smallest_Label - 0.01) faults.push_back(text + " ist zu klein gesetzt");
-      if (t.length > 0 && t.length < 0.8 * zw_svg_text_width(t.plain, t.size))
+      if (t.squeeze < 0.8)
         faults.push_back(text + " ist zu eng gesetzt");
       if (t.x < sheet.x1 - 1 || t.x > sheet.x2 || t.y > sheet.y2 + 1 || t.y < sheet.y1)
         faults.push_back(text + " steht außerhalb der Maske");

@@ -35,6 +35,13 @@ inline double Svg_Number(const std::string& tag, const std::string& name, double
   return at == std::string::npos ? otherwise : atof(tag.c_str() + at + name.size() + 3);
 }
 
+// The horizontal scale a text element is set with to fit its room (its transform
+// "matrix(s 0 0 1 tx 0)"); 1 when it stands at its natural width.
+inline double Svg_Squeeze(const std::string& tag) {
+  const size_t at = tag.find(" transform=\"matrix(");
+  return at == std::string::npos ? 1.0 : atof(tag.c_str() + at + 19);
+}
+
 // One <text> element of a snapshot: the left end of its baseline, its fill ("#rrggbb"), its
 // class (empty when none), its content as written and that content without markup.
 struct Svg_Text {

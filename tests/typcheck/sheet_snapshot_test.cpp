@@ -50,7 +50,7 @@ std::string Attribute(const std::string& tag, const std::string& name) {
   return tag.substr(at, tag.find('"', at) - at);
 }
 
-// The width a text takes: its textLength when set, else its characters at their sizes.
+// The width a text takes: its characters at their sizes, times the scale it is squeezed with.
 Text Read_Text(const std::string& element) {
   std::string tag = element.substr(0, element.find('>') + 1);
   Text t{std::stoi(Attribute(tag, "x")), std::stoi(Attribute(tag, "y")), Attribute(tag, "class"),
@@ -65,8 +65,8 @@ Text Read_Text(const std::string& element) {
     t.content += text;
     t.width += zw_svg_text_width(text, span_size.empty() ? size : std::stod(span_size), bold);
   }
-  std::string length = Attribute(tag, "textLength");
-  if (!length.empty()) t.width = std::stod(length);
+  std::string squeeze = Attribute(tag, "transform");
+  if (squeeze.rfind("matrix(", 0) == 0) t.width *= std::stod(squeeze.substr(7));
   return t;
 }
 

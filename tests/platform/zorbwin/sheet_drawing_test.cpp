@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/zorbwin/window_render.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "tests/support/sheet_snapshot_fixture.h"
@@ -45,6 +46,38 @@ TEST(Svg_Text, MarkupBecomesShiftedSpansAndLongTextsAreFitted) {
       EXPECT_LE(width, c.max_width);
     }
     EXPECT_EQ(svg.find('_'), std::string::npos);
+  }
+}
+
+// A label that must stay whole and is set tighter to fit keeps to its room where it is drawn,
+// in the window and its screenshots, not only in a viewer that honours textLength.
+TEST(Svg_Text, ALabelSetTighterStaysInItsRoomAsTheWindowDrawsIt) {
+  const char* const label = "Verbindungsmittel festlegen";
+  const ZW_Svg_Look look{"#000000", 12, false, nullptr, 12};
+  const double natural = zw_svg_markup_width(label, look);
+  for (const double share : {0.95, 0.85}) {
+    SCOPED_TRACE(share);
+    const int room = static_cast<int>(natural * share);
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"40\">";
+    svg += "<rect width=\"400\" height=\"40\" fill=\"#ffffff\"/>";
+    zw_svg_markup_text(svg, 10, 25, label, look, room);
+    svg += "</svg>";
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 40);
+    cairo_t* cr = cairo_create(surface);
+    ASSERT_EQ(zw_render_svg(cr, svg, 400, 40), 0) << svg;
+    cairo_surface_flush(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int right = -1;  // the last column with ink
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 400; ++x) {
+        const unsigned char* p = pixels + y * stride + 4 * x;
+        if (p[0] < 128 && p[1] < 128 && p[2] < 128) right = std::max(right, x);
+      }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    EXPECT_LE(right, 10 + room + 1) << svg;
+    EXPECT_GE(right, 10 + room * 0.9) << svg;  // and it fills its room
   }
 }
 
