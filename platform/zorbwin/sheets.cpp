@@ -1707,6 +1707,7 @@ void Record_Shown(Sheet& sheet, const Sheet_Layout& l, ZW_Shown_Sheet& out) {
                  : e.picture == &_SYMBOLIC_BREAK_RASTER  ? ZW_BUTTON_CANCEL
                  : e.picture == &zw_copy_button_raster   ? ZW_BUTTON_COPY
                                                          : ZW_BUTTON_PLAIN;
+        if (!e.comment.empty()) s.hint = Show(e.comment);
         break;
       case K_FLOAT: s.value = Trim(Float_Text(e)); break;
       case K_TEXT:

@@ -59,7 +59,7 @@ void* Load_Module(std::string& error) {
 std::string Scene_Svg() { return zw_scene_svg(); }
 
 const ZW_Window_Calls kCalls = {Scene_Svg,          zw_window_press, zw_window_release,       zw_window_motion,
-                                zw_window_key,      zw_window_close, zw_window_line_waiting};
+                                zw_window_key,      zw_window_close, zw_window_line_waiting, zw_window_hint};
 
 }  // namespace
 

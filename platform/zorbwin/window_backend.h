@@ -21,6 +21,8 @@ struct ZW_Window_Calls {
   void (*close)(void);
   // Whether the input so far has queued a line for the reader.
   bool (*line_waiting)(void);
+  // The hint of the button at (x, y), shown while the pointer rests on it (window_input.h).
+  std::string (*hint_at)(int x, int y);
 };
 
 // What the module offers the layer.

@@ -552,6 +552,13 @@ void zw_window_motion(int x, int y, int buttons_down) {
   if (g_drag.kind == DRAG_VERTICAL || g_drag.kind == DRAG_HORIZONTAL) Drag_Slider(x, y);
 }
 
+std::string zw_window_hint(int x, int y) {
+  if (zw_shown_message().shown || g_list.open) return "";
+  const ZW_Shown_Sheet shown = zw_shown_sheet();
+  const ZW_Shown_Element* e = Element_At(shown, x, y);
+  return e != nullptr && e->kind == ZW_SHOWN_BUTTON ? e->hint : "";
+}
+
 void zw_window_key(int key, const char* utf8_text) {
   if (Dismiss_Refusal()) return;
   const ZW_Shown_Message message = zw_shown_message();

@@ -38,6 +38,9 @@ void zw_window_release(int x, int y, int button);
 void zw_window_motion(int x, int y, int buttons_down);
 void zw_window_key(int key, const char* utf8_text);
 void zw_window_close(void);
+// The comment of the button under (x, y) on the sheet that takes input, to be shown beside the
+// pointer while it rests there (UTF-8); empty where there is none or a message box is up.
+std::string zw_window_hint(int x, int y);
 
 // --- the queue the reader takes first (event_stream.cpp) ---
 void zw_queue_window_line(const std::string& line);

@@ -12,10 +12,13 @@
 #include <cairo-xlib.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/zorbwin/window_backend.h"
 #include "platform/zorbwin/window_input.h"
@@ -36,6 +39,13 @@ struct X_Window {
   int width = 0, height = 0;
   std::string shown;
   double last_pump = 0.0;  // monotonic seconds of the last scene check of a poll
+  // The pointer where it rests and the hint drawn beside it (over the window, not the pixmap):
+  // rest_since is when it stopped there, 0 while a mouse button is down, after a click or a key
+  // and once the hint was asked for; hint_box is the part of the window the hint covers.
+  int pointer_x = 0, pointer_y = 0;
+  double rest_since = 0.0;
+  bool hint_shown = false;
+  int hint_box[4] = {0, 0, 0, 0};
 };
 X_Window g_x;
 
@@ -50,6 +60,78 @@ void Copy_To_Window(int x, int y, int w, int h) {
             x, y);
 }
 
+// How long the pointer rests on a button before its hint shows (seconds), and how far it may
+// move while the hint stays (pixels).
+constexpr double kHint_Delay = 0.6;
+constexpr int kHint_Slack = 3;
+
+// Takes the hint away: the scene under it comes back from the pixmap.
+void Hide_Hint() {
+  if (!g_x.hint_shown) return;
+  g_x.hint_shown = false;
+  Copy_To_Window(g_x.hint_box[0], g_x.hint_box[1], g_x.hint_box[2], g_x.hint_box[3]);
+}
+
+// The hint of the button under the resting pointer, drawn beside it: its lines in a pale box
+// below and to the right of the pointer, kept on the screen.
+void Show_Hint() {
+  g_x.rest_since = 0.0;
+  const std::string hint = g_x.calls.hint_at(g_x.pointer_x, g_x.pointer_y);
+  if (hint.empty()) return;
+  std::vector<std::string> lines;
+  for (size_t start = 0;;) {
+    const size_t end = hint.find('\n', start);
+    lines.push_back(hint.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  const int screen = DefaultScreen(g_x.display);
+  cairo_surface_t* surface =
+      cairo_xlib_surface_create(g_x.display, g_x.window, DefaultVisual(g_x.display, screen), g_x.width, g_x.height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 12.0);
+  double widest = 0.0;
+  for (const std::string& line : lines) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, line.c_str(), &extents);
+    widest = std::max(widest, extents.x_advance);
+  }
+  const int line_height = 15, w = static_cast<int>(widest) + 10, h = line_height * static_cast<int>(lines.size()) + 6;
+  const int x = std::max(0, std::min(g_x.pointer_x + 12, g_x.width - w - 1));
+  int y = g_x.pointer_y + 20;
+  if (y + h >= g_x.height) y = std::max(0, g_x.pointer_y - h - 4);
+  cairo_rectangle(cr, x + 0.5, y + 0.5, w, h);
+  cairo_set_source_rgb(cr, 1.0, 1.0, 0.88);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    cairo_move_to(cr, x + 5, y + 3 + line_height * static_cast<int>(k + 1) - 3);
+    cairo_show_text(cr, lines[k].c_str());
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  XFlush(g_x.display);
+  g_x.hint_shown = true;
+  g_x.hint_box[0] = x;
+  g_x.hint_box[1] = y;
+  g_x.hint_box[2] = w + 2;
+  g_x.hint_box[3] = h + 2;
+}
+
+// The pointer moved to (x, y) with `buttons` down: a hint it moves away from goes, and where it
+// comes to rest with no button down a hint may show.
+void Pointer_At(int x, int y, int buttons) {
+  const bool near = std::abs(x - g_x.pointer_x) <= kHint_Slack && std::abs(y - g_x.pointer_y) <= kHint_Slack;
+  if (g_x.hint_shown && near && buttons == 0) return;
+  Hide_Hint();
+  g_x.pointer_x = x;
+  g_x.pointer_y = y;
+  g_x.rest_since = buttons == 0 ? Now() : 0.0;
+}
+
 // Draws the scene into the pixmap when its text differs from what is shown (always when
 // `force`), and shows it.
 void Show_Scene(bool force) {
@@ -62,6 +144,7 @@ void Show_Scene(bool force) {
   cairo_destroy(cr);
   cairo_surface_flush(g_x.surface);
   g_x.shown = std::move(svg);
+  g_x.hint_shown = false;  // the copy covers it
   Copy_To_Window(0, 0, g_x.width, g_x.height);
   XSync(g_x.display, False);  // on the screen before the program reads on
 }
@@ -158,8 +241,11 @@ void Handle_Event(XEvent& event) {
     case Expose:
       if (g_x.shown.empty()) Show_Scene(true);
       else Copy_To_Window(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height);
+      Hide_Hint();  // a hint the copy may have cut goes whole
       break;
     case ButtonPress:
+      Hide_Hint();
+      g_x.rest_since = 0.0;
       g_x.calls.press(event.xbutton.x, event.xbutton.y, static_cast<int>(event.xbutton.button));
       break;
     case ButtonRelease:
@@ -172,9 +258,18 @@ void Handle_Event(XEvent& event) {
       XEvent later;
       while (XCheckTypedWindowEvent(g_x.display, g_x.window, MotionNotify, &later)) event = later;
       g_x.calls.motion(event.xmotion.x, event.xmotion.y, Buttons_Down(event.xmotion.state));
+      Pointer_At(event.xmotion.x, event.xmotion.y, Buttons_Down(event.xmotion.state));
       break;
     }
-    case KeyPress: Key_Pressed(event.xkey); break;
+    case LeaveNotify:
+      Hide_Hint();
+      g_x.rest_since = 0.0;
+      break;
+    case KeyPress:
+      Hide_Hint();
+      g_x.rest_since = 0.0;
+      Key_Pressed(event.xkey);
+      break;
     case MappingNotify: XRefreshKeyboardMapping(&event.xmapping); break;
     case ClientMessage:
       if (static_cast<Atom>(event.xclient.data.l[0]) == g_x.delete_atom) g_x.calls.close();
@@ -197,8 +292,16 @@ int Wait(int fd) {
     Handle_Pending();
     if (g_x.calls.line_waiting()) return 0;
     Show_Scene(false);
+    // a pointer at rest waits for its hint at most until the hint is due
+    int timeout = -1;
+    if (g_x.rest_since > 0.0 && !g_x.hint_shown)
+      timeout = std::max(0, static_cast<int>((g_x.rest_since + kHint_Delay - Now()) * 1000.0) + 1);
     struct pollfd watch[2] = {{ConnectionNumber(g_x.display), POLLIN, 0}, {fd, POLLIN, 0}};
-    const int n = poll(watch, fd >= 0 ? 2 : 1, -1);
+    const int n = poll(watch, fd >= 0 ? 2 : 1, timeout);
+    if (n == 0) {
+      Show_Hint();
+      continue;
+    }
     if (n < 0) {
       if (errno == EINTR) return 0;  // a signal: the reader looks at it and comes back
       return 1;
@@ -269,8 +372,8 @@ extern "C" __attribute__((visibility("default"))) int zw_x11_open_window(const Z
   g_x.delete_atom = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display, g_x.window, &g_x.delete_atom, 1);
   XSelectInput(display, g_x.window,
-               ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                   StructureNotifyMask);
+               ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | LeaveWindowMask |
+                   KeyPressMask | StructureNotifyMask);
   g_x.buffer = XCreatePixmap(display, g_x.window, static_cast<unsigned>(width), static_cast<unsigned>(height),
                              static_cast<unsigned>(DefaultDepth(display, screen)));
   g_x.gc = XCreateGC(display, g_x.window, 0, nullptr);

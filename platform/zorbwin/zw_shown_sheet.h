@@ -51,6 +51,7 @@ struct ZW_Shown_Element {
   int width = 0;        // characters a name field holds
   bool yes = false;     // a yes/no switch is on
   int alternative_value = 0;
+  std::string hint;     // UTF-8: a button's comment (its lines), shown while the pointer rests on it
   // string and symbol lists: entries (UTF-8; a symbol list's places as numbers), the chosen one
   std::vector<std::string> entries;
   std::vector<bool> choosable;  // headings are not

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -255,6 +256,32 @@ TEST_F(Window_Run, TheWindowShowsWhatTheSnapshotShows) {
   const std::string main_screen = folder_ + "/main.png";
   ASSERT_TRUE(display_.Shot(main_screen));
   EXPECT_GT(Differing_Share(main_screen, drawn), 0.01);
+}
+
+// The pointer resting on a toolbar button that shows only its number brings up the button's
+// comment beside it; moved away, the hint goes and the window shows the snapshot again.
+TEST_F(Window_Run, ThePointerRestingOnAButtonShowsItsComment) {
+  Start("typcheck", "window_hint");
+  Step();
+  const std::string svg = Newest_Snapshot_Path(snapshots_);
+  const Box five = Button_Box(Read_File(svg), "Berechnung durchf\u00fchren");
+  ASSERT_TRUE(five.found());
+  const std::string drawn = folder_ + "/snapshot.png", resting = folder_ + "/resting.png", away = folder_ + "/away.png";
+  ASSERT_TRUE(Svg_To_Png(svg, drawn));
+  ASSERT_TRUE(display_.Xdotool("mousemove --sync " + std::to_string(five.cx()) + " " + std::to_string(five.cy())));
+  usleep(1500000);  // the hint is due 0.6 s after the pointer stopped
+  ASSERT_TRUE(display_.Shot(resting));
+  const double with_hint = Differing_Share(resting, drawn);
+  EXPECT_GT(with_hint, 0.002);  // a box of two lines
+  EXPECT_LT(with_hint, 0.02);   // and nothing else
+  ASSERT_TRUE(display_.Xdotool("mousemove --sync 600 500"));
+  usleep(300000);
+  ASSERT_TRUE(display_.Shot(away));
+  EXPECT_LE(Differing_Share(away, drawn), 0.001);
+  // the button still takes its click: the computation's list is shown
+  Click(five);
+  const std::string screen = Step();
+  EXPECT_NE(screen.find("Nachweis erfüllt"), std::string::npos) << screen;
 }
 
 TEST_F(Window_Run, TheCloseButtonAsksAsTheStreamsCloseDoes) {

@@ -205,6 +205,21 @@ TEST_F(Window_Input, TheTitleDragsTheDialogAndKeysComeAsKeyLines) {
   EXPECT_EQ(getkey_(), 27);
 }
 
+// A button's comment is the hint shown while the pointer rests on it, its lines kept; elsewhere,
+// on a button without a comment and while a message box is up there is none.
+TEST_F(Window_Input, TheHintIsTheCommentOfTheButtonUnderThePointer) {
+  Set_Comment_to_Button_PS_(h_calc, "Berechnung durchf\x81hren\nErgebnisse einsehen");
+  const ZW_Box calc = Shown(h_calc).box, ok = Shown(h_ok).box;
+  EXPECT_EQ(zw_window_hint((calc.x1 + calc.x2) / 2, (calc.y1 + calc.y2) / 2),
+            "Berechnung durchf\u00fchren\nErgebnisse einsehen");
+  EXPECT_EQ(zw_window_hint(ok.x1 + 2, ok.y1 + 2), "");
+  const ZW_Box field = Shown(h_width).box;
+  EXPECT_EQ(zw_window_hint(field.x1 + 2, field.y1 + 2), "");
+  EXPECT_EQ(zw_window_hint(5, 5), "");
+  zw_set_message_overlay({"Meldung"});
+  EXPECT_EQ(zw_window_hint((calc.x1 + calc.x2) / 2, (calc.y1 + calc.y2) / 2), "");
+}
+
 TEST_F(Window_Input, AClickWhileTheProgramComputesIsItsPoll) {
   Use_Event_Script(Click_On(h_cancel) + Click_On(h_idle));
   EXPECT_EQ(Quick_Check_Prop_Sheet_(), 3);
