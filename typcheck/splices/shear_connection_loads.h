@@ -35,6 +35,15 @@ inline int Read_Shear_Loads(FILE* file, float* gamma_M, float* V_d) {
   return 0;
 }
 
+// Set_Loads of a loads part with the fields gamma_M and V_d (angle cleats, typified connection):
+// stores both values and returns Check_Shear_Loads of them, which is the part's own check.
+template <typename Loads>
+int Set_Shear_Loads_Part(Loads* loads, float gamma_M, float V_d) {
+  loads->gamma_M = gamma_M;
+  loads->V_d = V_d;
+  return Check_Shear_Loads(gamma_M, V_d);
+}
+
 // Read_Shear_Loads on a loads part with the fields gamma_M and V_d (angle cleats, typified
 // connection): read into locals, since the part is byte-packed, and stored as read.
 template <typename Loads>
