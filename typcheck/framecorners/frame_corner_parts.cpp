@@ -32,6 +32,17 @@ constexpr Load_Row kLoadRows[6] = {
 
 // --- loads part ---------------------------------------------------------------------------------
 
+Corner_Loads Corner_Loads_Of_Cases(float gamma_M, const float min_case[6],
+                                   const float max_case[6]) {
+  Corner_Loads c;
+  c.gamma_M = gamma_M;
+  for (int k = 0; k < 6; ++k) {
+    c.value[k] = min_case[k];
+    c.value[k + 6] = max_case[k];
+  }
+  return c;
+}
+
 int Corner_Loads_Finite(const Corner_Loads& loads) {
   if (!std::isfinite(loads.gamma_M)) return 0;
   for (float value : loads.value)

@@ -28,6 +28,10 @@ struct Corner_Loads {
   float value[12] = {};
 };
 
+// The loads from γ_M and the six values of each load case (column N, V, M, rafter N, V, M), as
+// the record setters take them.
+Corner_Loads Corner_Loads_Of_Cases(float gamma_M, const float min_case[6],
+                                   const float max_case[6]);
 // 1 when γ_M and all twelve values are finite, else 0.
 int Corner_Loads_Finite(const Corner_Loads& loads);
 // Writes " %f\n" (γ_M) and two lines " %f %f %f %f %f %f\n" (min. M, max. M). Returns 0, or 102
