@@ -176,6 +176,13 @@ void Take_Profile(Member_Half* half);
 // plates. No choice, or a name that begins with a blank, keeps the section.
 void Choose_Profile(Member_Half* half);
 
+// The rafter-slope row of a geometry sheet at (x1, y1): the text "Riegelneigung 0" at (text_x,
+// text_y), the limits "≤ α ≤ 7°" as single glyph texts from x 140 on, and the slope field
+// (degrees) at (200, field_y), width characters in format, sending event, connected as
+// "Riegelneigung". Positions in pixels from the sheet's corner. Returns the field's handle.
+int Add_Slope_Row(int x1, int y1, int text_x, int text_y, int field_y, int width,
+                  const char* format, int event, double* slope);
+
 // The rafter rib field: editable only when the haunch has both its length and its height
 // (from 0.01 mm on); without one the rib thickness is 0.
 void Apply_Haunch(int rib_field, double length, double height, double* rib);
