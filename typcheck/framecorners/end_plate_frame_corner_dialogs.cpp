@@ -447,14 +447,8 @@ int Edit_Geometry_13(Nachweis_Record_13* record) {
   Add_Aligned_Connected_Text_to_Button_of_PS_(
       factor_field, "Faktor für das aufn. elast. Grenzmoment", _BLACK_CI, _DGREY_CI);
 
-  // slope: the limits "0 ≤ α ≤ 7°" are single glyph texts
-  Draw_Funny_Text_to_PS_(x1 + 20, y1 + 338, "Riegelneigung 0", 0, 2);
-  static const char* const kSlopeGlyphs[5] = {"\xF3", "\xBA", "\xF3", "\x37", "\xC8"};
-  for (int k = 0; k < 5; ++k)
-    Draw_Funny_Text_to_PS_(x1 + 140 + 10 * k, y1 + 338, kSlopeGlyphs[k], 0, 2);
-  const int slope_field = Add_Float_to_PS_(x1 + 200, y1 + 325, 4, "%4.1f", 1, 0, &slope);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(slope_field, "Riegelneigung", _BLACK_CI,
-                                              _DGREY_CI);
+  // slope, 0 ≤ α ≤ 7°
+  const int slope_field = Add_Slope_Row(x1, y1, 20, 338, 325, 4, "%4.1f", 0, &slope);
 
   // haunch
   Draw_Funny_Text_to_PS_(x1 + 20, y1 + 370, "VOUTENVERSTÄRKUNG", 0, 2);

@@ -288,13 +288,7 @@ void Store_Corner_Loads_13(Loads_Part_13* l, const Corner_Loads& c) {
 
 int Set_Loads_13(Loads_Part_13* loads, float gamma_M, const float min_case[6],
                  const float max_case[6]) {
-  Corner_Loads c;
-  c.gamma_M = gamma_M;
-  for (int k = 0; k < 6; ++k) {
-    c.value[k] = min_case[k];
-    c.value[k + 6] = max_case[k];
-  }
-  Store_Corner_Loads_13(loads, c);
+  Store_Corner_Loads_13(loads, Corner_Loads_Of_Cases(gamma_M, min_case, max_case));
   return Check_Loads_13(loads);
 }
 

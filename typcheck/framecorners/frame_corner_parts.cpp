@@ -1,5 +1,5 @@
 // The parts both frame corners share: loads part and loads sheet, member halves of the geometry
-// sheet.
+// sheet, the slope row.
 #include "typcheck/framecorners/frame_corner_parts.h"
 
 #include <cmath>
@@ -31,6 +31,17 @@ constexpr Load_Row kLoadRows[6] = {
 }  // namespace
 
 // --- loads part ---------------------------------------------------------------------------------
+
+Corner_Loads Corner_Loads_Of_Cases(float gamma_M, const float min_case[6],
+                                   const float max_case[6]) {
+  Corner_Loads c;
+  c.gamma_M = gamma_M;
+  for (int k = 0; k < 6; ++k) {
+    c.value[k] = min_case[k];
+    c.value[k + 6] = max_case[k];
+  }
+  return c;
+}
 
 int Corner_Loads_Finite(const Corner_Loads& loads) {
   if (!std::isfinite(loads.gamma_M)) return 0;
@@ -182,6 +193,18 @@ void Choose_Profile(Member_Half* half) {
   if (Choose_Profile_With_Manager(chosen) != 0 || chosen[0] == ' ' || chosen[0] == '\0') return;
   snprintf(half->name, sizeof half->name, "%s", chosen);
   Take_Profile(half);
+}
+
+int Add_Slope_Row(int x1, int y1, int text_x, int text_y, int field_y, int width,
+                  const char* format, int event, double* slope) {
+  Draw_Funny_Text_to_PS_(x1 + text_x, y1 + text_y, "Riegelneigung 0", 0, 2);
+  // the limits "≤ α ≤ 7°", each a single glyph text
+  static const char* const kSlopeGlyphs[5] = {"\xF3", "\xBA", "\xF3", "\x37", "\xC8"};
+  for (int k = 0; k < 5; ++k)
+    Draw_Funny_Text_to_PS_(x1 + 140 + 10 * k, y1 + text_y, kSlopeGlyphs[k], 0, 2);
+  const int field = Add_Float_to_PS_(x1 + 200, y1 + field_y, width, format, 1, event, slope);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(field, "Riegelneigung", _BLACK_CI, _DGREY_CI);
+  return field;
 }
 
 void Apply_Haunch(int rib_field, double length, double height, double* rib) {

@@ -28,6 +28,10 @@ struct Corner_Loads {
   float value[12] = {};
 };
 
+// The loads from γ_M and the six values of each load case (column N, V, M, rafter N, V, M), as
+// the record setters take them.
+Corner_Loads Corner_Loads_Of_Cases(float gamma_M, const float min_case[6],
+                                   const float max_case[6]);
 // 1 when γ_M and all twelve values are finite, else 0.
 int Corner_Loads_Finite(const Corner_Loads& loads);
 // Writes " %f\n" (γ_M) and two lines " %f %f %f %f %f %f\n" (min. M, max. M). Returns 0, or 102
@@ -171,6 +175,13 @@ void Take_Profile(Member_Half* half);
 // The profile button of a half was pressed: the profile manager's choice becomes its name and
 // plates. No choice, or a name that begins with a blank, keeps the section.
 void Choose_Profile(Member_Half* half);
+
+// The rafter-slope row of a geometry sheet at (x1, y1): the text "Riegelneigung 0" at (text_x,
+// text_y), the limits "≤ α ≤ 7°" as single glyph texts from x 140 on, and the slope field
+// (degrees) at (200, field_y), width characters in format, sending event, connected as
+// "Riegelneigung". Positions in pixels from the sheet's corner. Returns the field's handle.
+int Add_Slope_Row(int x1, int y1, int text_x, int text_y, int field_y, int width,
+                  const char* format, int event, double* slope);
 
 // The rafter rib field: editable only when the haunch has both its length and its height
 // (from 0.01 mm on); without one the rib thickness is 0.

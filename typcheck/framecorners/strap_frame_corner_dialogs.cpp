@@ -114,12 +114,8 @@ int Edit_Geometry_10(Nachweis_Record_10* record) {
   // the sketch of the corner between the halves
   Draw_Funny_Area_to_PS_(4, x1 + 190, y1 + 100, x1 + 326, y1 + 236, 1);
 
-  // slope: the limits "0 ≤ α ≤ 7°" are single glyph texts
-  Draw_Funny_Text_to_PS_(x1 + 17, y1 + 266, "Riegelneigung 0", 0, 2);
-  static const char* const kSlopeGlyphs[5] = {"\xF3", "\xBA", "\xF3", "\x37", "\xC8"};
-  for (int k = 0; k < 5; ++k) Draw_Funny_Text_to_PS_(x1 + 140 + 10 * k, y1 + 266, kSlopeGlyphs[k], 0, 2);
-  const int slope_field = Add_Float_to_PS_(x1 + 200, y1 + 252, 5, "%5.2f", 1, kEventSlope, &slope);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(slope_field, "Riegelneigung", _BLACK_CI, _DGREY_CI);
+  // slope, 0 ≤ α ≤ 7°
+  Add_Slope_Row(x1, y1, 17, 266, 252, 5, "%5.2f", kEventSlope, &slope);
   // The stiffener's label stands far enough right of the slope field that the field does not
   // take it for its unit.
   Draw_Funny_Text_to_PS_(x1 + 345, y1 + 263, "Beulsteife", 0, 2);

@@ -155,13 +155,7 @@ void Store_Corner_Loads_10(Loads_Part_10* loads, const Corner_Loads& c) {
 }
 
 int Set_Loads_10(Loads_Part_10* loads, float gamma_M, const float min_M[6], const float max_M[6]) {
-  Corner_Loads c;
-  c.gamma_M = gamma_M;
-  for (int k = 0; k < 6; ++k) {
-    c.value[k] = min_M[k];
-    c.value[k + 6] = max_M[k];
-  }
-  Store_Corner_Loads_10(loads, c);
+  Store_Corner_Loads_10(loads, Corner_Loads_Of_Cases(gamma_M, min_M, max_M));
   return Check_Loads_10(loads);
 }
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/oli/glyphs.h"
 #include "common/steel/profile_file.h"
 #include "common/steel/profile_names.h"
 #include "platform/hvr/hvr.h"
 #include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/splices/angle_cleat_connection.h"
+#include "typcheck/splices/shear_connection_loads.h"
 
 namespace {
 
@@ -182,12 +182,23 @@ bool List_Active(int list, int family, int channels_allowed) {
 
 // --- loads sheet --------------------------------------------------------------------------
 
-constexpr int kEventLoadsOk = 1;
-constexpr int kEventLoadsCancel = 3;
 constexpr int kLoadsHalfWidthLeft = 178;
 constexpr int kLoadsHalfWidthRight = 177;
 constexpr int kLoadsTop = 54;      // below the middle of the screen
 constexpr int kLoadsBottom = 161;  // below the middle of the screen
+constexpr Shear_Loads_Sheet kLoadsSheet = {
+    .help = "LOADS_002",
+    .force_x = 100,
+    .unit_x = 168,
+    .separator_x = 188,
+    .gamma_label_x = 204,
+    .gamma_x = 240,
+    .buttons_dy = 42,
+    .help_dy = 42,
+    .ok_x = 300,
+    .special_labels = true,
+    .pointer_on_cancel = false,  // the pointer stays where it was
+};
 
 }  // namespace
 
@@ -405,40 +416,15 @@ int Select_Profile_Series(char* name, int* family, int* size_index, int channels
 }
 
 int Edit_Loads_2(Loads_Part_2* loads) {
-  double V_d = loads->V_d;
-  double gamma_M = loads->gamma_M;
-
+  float V_d = loads->V_d;
+  float gamma_M = loads->gamma_M;
   const int x1 = _NPIXEL_X / 2 - kLoadsHalfWidthLeft;
   const int y1 = _NPIXEL_Y / 2 + kLoadsTop;
-  Define_Prop_Sheet_(x1, y1, _NPIXEL_X / 2 + kLoadsHalfWidthRight, _NPIXEL_Y / 2 + kLoadsBottom, 1,
-                     1, "BELASTUNG", 4, 1);
-  // one row: the shear force left, the safety factor right of a separator
-  const int y = y1 + 30;
-  char force_label[32];
-  snprintf(force_label, sizeof force_label, "Querkraft %s", kLabel_V_d);
-  Draw_Special_Text_to_PS_(x1 + 8, y + kRowText, force_label, 0, 2);
-  Add_Float_to_PS_(x1 + 100, y, 8, "%8.2f", 1, 0, &V_d);
-  Draw_Funny_Text_to_PS_(x1 + 168, y + kRowText, "kN", 0, 2);
-  Draw_Funny_Line_to_PS_(x1 + 188, y - 6, x1 + 188, y + 26, 1);
-  Draw_Special_Text_to_PS_(x1 + 204, y + kRowText, kLabel_gamma_M, 0, 2);
-  Add_Float_to_PS_(x1 + 240, y, 5, "%5.2f", 1, 0, &gamma_M);
-  Add_Single_Button_to_PS_(x1 + 8, y + 42, 1, kEventLoadsCancel, nullptr, &_SYMBOLIC_BREAK_RASTER,
-                           0);
-  Add_Help_to_PS_(x1 + 160, y + 42, "LOADS_002");
-  Add_Single_Button_to_PS_(x1 + 300, y + 42, 1, kEventLoadsOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
-  Activate_Prop_Sheet_();
-
-  for (;;) {
-    const int event = Edit_Prop_Sheet_();
-    if (event == kEventLoadsOk) {
-      // the check takes |V_d| and refuses a γ_M of zero or less
-      Set_Loads_2(loads, static_cast<float>(gamma_M), static_cast<float>(V_d));
-      Undefine_Prop_Sheet_();
-      return 0;
-    }
-    if (event == kEventLoadsCancel) {
-      Undefine_Prop_Sheet_();
-      return 1;
-    }
+  if (Edit_Shear_Loads(kLoadsSheet, x1, y1, _NPIXEL_X / 2 + kLoadsHalfWidthRight,
+                       _NPIXEL_Y / 2 + kLoadsBottom, &gamma_M, &V_d) != 0) {
+    return 1;
   }
+  // the check takes |V_d| and refuses a γ_M of zero or less
+  Set_Loads_2(loads, gamma_M, V_d);
+  return 0;
 }

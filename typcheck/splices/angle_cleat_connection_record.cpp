@@ -116,9 +116,7 @@ int Read_Geometry_2(FILE* file, Nachweis_Record_2* record) {
 }
 
 int Set_Loads_2(Loads_Part_2* loads, float gamma_M, float V_d) {
-  loads->gamma_M = gamma_M;
-  loads->V_d = V_d;
-  return Check_Loads_2(loads);
+  return Set_Shear_Loads_Part(loads, gamma_M, V_d);
 }
 
 int Check_Loads_2(const Loads_Part_2* loads) {

@@ -1,13 +1,11 @@
 // Typified shear connection: the geometry and the loads sheets.
-#include <cstdio>
-
 #include "common/dialogs/rolled_section_chooser.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/frame/screen_settings.h"
-#include "common/oli/glyphs.h"
 #include "common/steel/profile_names.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "typcheck/splices/shear_connection_loads.h"
 #include "typcheck/splices/typified_shear_connection.h"
 
 namespace {
@@ -23,9 +21,6 @@ constexpr int kEventNotchType = 10;
 constexpr int kEventAngleName = 13;
 constexpr int kEventSecondaryName = 14;
 constexpr int kEventMainName = 15;
-// Events of the loads sheet.
-constexpr int kEventLoadsOk = 1;
-constexpr int kEventLoadsCancel = 3;
 
 // Widths of the name fields (characters).
 constexpr int kBeamNameWidth = 8;
@@ -64,6 +59,19 @@ constexpr int kPictureInset = 6;
 constexpr int kLoadsWidth = 355;
 constexpr int kLoadsHeight = 107;
 constexpr int kLoadsBelowMiddle = 81;
+constexpr Shear_Loads_Sheet kLoadsSheet = {
+    .help = "LOADS_023",
+    .force_x = 100,
+    .unit_x = 168,
+    .separator_x = 192,
+    .gamma_label_x = 212,
+    .gamma_x = 250,
+    .buttons_dy = 42,
+    .help_dy = 44,
+    .ok_x = kLoadsWidth - 52,
+    .special_labels = false,
+    .pointer_on_cancel = true,
+};
 
 // Entries of the choice lists.
 constexpr const char* kBasisEntries[2] = {"vorh. Querkraft", "max.  Querkraft"};
@@ -241,36 +249,14 @@ int Edit_Geometry_23(Nachweis_Record_23* record) {
 }
 
 int Edit_Loads_23(Loads_Part_23* loads) {
-  double V_d = loads->V_d;
-  double gamma_M = loads->gamma_M;
-
+  float V_d = loads->V_d;
+  float gamma_M = loads->gamma_M;
   const int x1 = _NPIXEL_X / 2 - kLoadsWidth / 2;
   const int y1 = _NPIXEL_Y / 2 + kLoadsBelowMiddle;
-  Define_Prop_Sheet_(x1, y1, x1 + kLoadsWidth - 1, y1 + kLoadsHeight - 1, 1, 1, "BELASTUNG", 4, 1);
-  // one row: the force left, the safety factor right of a separator
-  const int y = y1 + 30;
-  char force_label[32];
-  snprintf(force_label, sizeof force_label, "Querkraft %s", kLabel_V_d);
-  Draw_Funny_Text_to_PS_(x1 + 8, y + kRowText, force_label, 0, 2);
-  Add_Float_to_PS_(x1 + 100, y, 8, "%8.2f", 1, 0, &V_d);
-  Draw_Funny_Text_to_PS_(x1 + 168, y + kRowText, "kN", 0, 2);
-  Draw_Funny_Line_to_PS_(x1 + 192, y - 6, x1 + 192, y + 26, 1);
-  Draw_Funny_Text_to_PS_(x1 + 212, y + kRowText, kLabel_gamma_M, 0, 2);
-  Add_Float_to_PS_(x1 + 250, y, 5, "%5.2f", 1, 0, &gamma_M);
-  const int cancel = Add_Single_Button_to_PS_(x1 + 8, y + 42, 1, kEventLoadsCancel, nullptr,
-                                              &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + 160, y + 44, "LOADS_023");
-  Add_Single_Button_to_PS_(x1 + kLoadsWidth - 52, y + 42, 1, kEventLoadsOk, nullptr,
-                           &_SYMBOLIC_OK_RASTER, 0);
-  Move_Mouse_Cursor_to_Button_of_PS_(cancel);
-  Activate_Prop_Sheet_();
-
-  int event;
-  do {
-    event = Edit_Prop_Sheet_();
-  } while (event != kEventLoadsOk && event != kEventLoadsCancel);
-  Undefine_Prop_Sheet_();
-  if (event == kEventLoadsCancel) return 1;
-  Set_Loads_23(loads, static_cast<float>(gamma_M), static_cast<float>(V_d));
+  if (Edit_Shear_Loads(kLoadsSheet, x1, y1, x1 + kLoadsWidth - 1, y1 + kLoadsHeight - 1, &gamma_M,
+                       &V_d) != 0) {
+    return 1;
+  }
+  Set_Loads_23(loads, gamma_M, V_d);
   return 0;
 }

@@ -113,9 +113,7 @@ int Read_Geometry_23(FILE* file, Nachweis_Record_23* record) {
 }
 
 int Set_Loads_23(Loads_Part_23* loads, float gamma_M, float V_d) {
-  loads->gamma_M = gamma_M;
-  loads->V_d = V_d;
-  return Check_Loads_23(loads);
+  return Set_Shear_Loads_Part(loads, gamma_M, V_d);
 }
 
 int Check_Loads_23(const Loads_Part_23* loads) {

@@ -1,14 +1,12 @@
 // Unstiffened beam connection: the geometry and the loads sheets.
-#include <cstdio>
 #include <cstring>
 
 #include "common/dialogs/rolled_section_chooser.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
-#include "common/oli/glyphs.h"
 #include "common/steel/profile_names.h"
-#include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "typcheck/splices/shear_connection_loads.h"
 #include "typcheck/splices/unstiffened_beam_connection.h"
 
 namespace {
@@ -24,9 +22,6 @@ constexpr int kEventCrossing = 8;
 constexpr int kEventSupport = 9;
 constexpr int kEventWidth = 10;
 constexpr int kEventLoad = 11;
-// Events of the loads sheet.
-constexpr int kEventLoadsOk = 1;
-constexpr int kEventLoadsCancel = 3;
 
 constexpr int kNameWidth = 16;  // characters of a profile name field
 constexpr int kActive = 1;
@@ -58,6 +53,19 @@ constexpr int kPictureBottom = 226;
 constexpr int kLoadsWidth = 355;
 constexpr int kLoadsHeight = 107;
 constexpr int kLoadsBelowMiddle = 97;  // top of the loads sheet below the middle of the screen
+constexpr Shear_Loads_Sheet kLoadsSheet = {
+    .help = "LOADS_022",
+    .force_x = 112,
+    .unit_x = 182,
+    .separator_x = 210,
+    .gamma_label_x = 226,
+    .gamma_x = 266,
+    .buttons_dy = 45,
+    .help_dy = 45,
+    .ok_x = 300,
+    .special_labels = true,
+    .pointer_on_cancel = true,
+};
 
 // The arrangement buttons, top to bottom.
 struct Arrangement_Row {
@@ -224,40 +232,15 @@ int Edit_Geometry_22(Nachweis_Record_22* record) {
 }
 
 int Edit_Loads_22(Loads_Part_22* loads) {
-  double v_d = loads->v_d;
-  double gamma_m = loads->gamma_m;
-
+  float v_d = loads->v_d;
+  float gamma_m = loads->gamma_m;
   // The sheet, horizontally centred, its top below the middle of the screen.
   const int x1 = _NPIXEL_X / 2 - (kLoadsWidth + 1) / 2;
   const int y1 = _NPIXEL_Y / 2 + kLoadsBelowMiddle;
-  Define_Prop_Sheet_(x1, y1, x1 + kLoadsWidth - 1, y1 + kLoadsHeight - 1, 1, 1, "BELASTUNG", 4, 1);
-  // one row: the force left, the safety factor right of a separator
-  const int y = y1 + 30;
-  char force_label[32];
-  snprintf(force_label, sizeof force_label, "Querkraft %s", kLabel_V_d);
-  Draw_Special_Text_to_PS_(x1 + 8, y + kRowText, force_label, 0, 2);
-  Add_Float_to_PS_(x1 + 112, y, 8, "%8.2f", 1, 0, &v_d);
-  Draw_Funny_Text_to_PS_(x1 + 182, y + kRowText, "kN", 0, 2);
-  Draw_Funny_Line_to_PS_(x1 + 210, y - 6, x1 + 210, y + 26, 1);
-  Draw_Special_Text_to_PS_(x1 + 226, y + kRowText, kLabel_gamma_M, 0, 2);
-  Add_Float_to_PS_(x1 + 266, y, 5, "%5.2f", 1, 0, &gamma_m);
-  const int cancel = Add_Single_Button_to_PS_(x1 + 8, y + 45, 1, kEventLoadsCancel, nullptr,
-                                              &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + 160, y + 45, "LOADS_022");
-  Add_Single_Button_to_PS_(x1 + 300, y + 45, 1, kEventLoadsOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
-  Move_Mouse_Cursor_to_Button_of_PS_(cancel);
-  Activate_Prop_Sheet_();
-
-  for (;;) {
-    const int event = Edit_Prop_Sheet_();
-    if (event == kEventLoadsOk) {
-      Undefine_Prop_Sheet_();
-      Set_Loads_22(loads, static_cast<float>(gamma_m), static_cast<float>(v_d));
-      return 0;
-    }
-    if (event == kEventLoadsCancel) {
-      Undefine_Prop_Sheet_();
-      return 1;
-    }
+  if (Edit_Shear_Loads(kLoadsSheet, x1, y1, x1 + kLoadsWidth - 1, y1 + kLoadsHeight - 1, &gamma_m,
+                       &v_d) != 0) {
+    return 1;
   }
+  Set_Loads_22(loads, gamma_m, v_d);
+  return 0;
 }
