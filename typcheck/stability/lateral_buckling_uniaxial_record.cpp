@@ -95,16 +95,13 @@ int Set_Loads_8(Loads_Part_8* loads, float N_d, float V_1_d, float M_1_d, float 
 }
 
 int Default_Second_Order_Loads_8(Loads_Part_8* loads) {
-  Loads_Part_8 l = *loads;
-  const float first[4] = {l.N_d, l.M_1_d, l.M_2_d, l.M_Q_d};
-  float second[4] = {l.N_d_II, l.M_1_d_II, l.M_2_d_II, l.M_Q_d_II};
-  if (Default_Second_Order_Values(first, second, 4) != 0) {
-    l.N_d_II = second[0];
-    l.M_1_d_II = second[1];
-    l.M_2_d_II = second[2];
-    l.M_Q_d_II = second[3];
-    *loads = l;
-  }
+  const Member_Forces kept = Default_Second_Order_Forces(
+      {loads->N_d, loads->M_1_d, loads->M_Q_d, loads->M_2_d},
+      {loads->N_d_II, loads->M_1_d_II, loads->M_Q_d_II, loads->M_2_d_II});
+  loads->N_d_II = kept.N;
+  loads->M_1_d_II = kept.M_1;
+  loads->M_Q_d_II = kept.M_Q;
+  loads->M_2_d_II = kept.M_2;
   return 0;
 }
 
