@@ -8,6 +8,7 @@
 #include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
+#include "typcheck/stability/member_list_lines.h"
 #include "typcheck/stability/typified_sections.h"
 
 namespace {
@@ -23,28 +24,24 @@ constexpr OLI_Header_Row kHeader_Row = {
 
 // The section lines of the data page by section type.
 void Write_Section(FILE* file, const Geometry_Part_7& g, int shape) {
+  constexpr Plate_Line_Spacing kPlateSpacing = {.after_equals = " ", .between = "  "};
+  const float plates[6] = {g.b1, g.t1, g.b2, g.t2, g.b3, g.t3};
   switch (g.Section_Type) {
     case kSectionWeldedI:
-      fprintf(file,
-              "   ╬btypisierter I-Querschnitt:\n     b╬\\1╬r = %4.0f mm  t╬\\1╬r = %4.1f mm\n"
-              "     b╬\\2╬r = %4.0f mm  t╬\\2╬r = %4.1f mm\n     b╬\\3╬r = %4.0f mm  t╬\\3╬r = %4.1f mm\n",
-              g.b1, g.t1, g.b2, g.t2, g.b3, g.t3);
+      Write_Welded_Section_Lines(file, "   ╬btypisierter I-Querschnitt:\n", g.Section_Type, plates,
+                                 kPlateSpacing);
       break;
     case kSectionWeldedT:
-      fprintf(file,
-              "   ╬btypisierter T-Querschnitt:\n     b╬\\1╬r = %4.0f mm  t╬\\1╬r = %4.1f mm\n"
-              "     b╬\\3╬r = %4.0f mm  t╬\\3╬r = %4.1f mm\n",
-              g.b1, g.t1, g.b3, g.t3);
+      Write_Welded_Section_Lines(file, "   ╬btypisierter T-Querschnitt:\n", g.Section_Type, plates,
+                                 kPlateSpacing);
       break;
     case kSectionWeldedChannel:
-      fprintf(file,
-              "   ╬btypisierter U-Querschnitt (liegend):\n     b╬\\1╬r = %4.0f mm  t╬\\1╬r = %4.1f mm\n"
-              "     b╬\\3╬r = %4.0f mm  t╬\\3╬r = %4.1f mm\n",
-              g.b1, g.t1, g.b3, g.t3);
+      Write_Welded_Section_Lines(file, "   ╬btypisierter U-Querschnitt (liegend):\n", g.Section_Type,
+                                 plates, kPlateSpacing);
       break;
     case kSectionWeldedAngle:
-      fprintf(file, "   ╬btypisierter L-Querschnitt:\n     b╬\\1╬r = %4.0f mm  t╬\\1╬r = %4.1f mm\n",
-              g.b1, g.t1);
+      Write_Welded_Section_Lines(file, "   ╬btypisierter L-Querschnitt:\n", g.Section_Type, plates,
+                                 kPlateSpacing);
       break;
     case kSectionRolled:
       fprintf(file, shape == kShapeChannel ? "   ╬bProfil:╬r  %s (liegend)\n" : "   ╬bProfil:╬r  %s\n",

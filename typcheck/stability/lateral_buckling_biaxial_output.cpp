@@ -8,6 +8,7 @@
 #include "common/steel/buckling.h"
 #include "common/steel/oli_steel_lines.h"
 #include "typcheck/stability/lateral_buckling_biaxial.h"
+#include "typcheck/stability/member_list_lines.h"
 #include "typcheck/stability/typified_sections.h"
 
 namespace {
@@ -27,6 +28,8 @@ bool Hollow(int shape) { return shape == kShapeCircularHollow || shape == kShape
 
 // The section lines of the data page by section type (the heading " ╬bQuerschnitt" stands).
 void Write_Section(FILE* file, const Geometry_Part_9& g, int shape) {
+  constexpr Plate_Line_Spacing kPlateSpacing = {.after_equals = "", .between = "   "};
+  const float plates[6] = {g.b1, g.t1, g.b2, g.t2, g.b3, g.t3};
   switch (g.Section_Type) {
     case kSectionRolled:
       if (shape == kShapeChannel) {
@@ -37,16 +40,12 @@ void Write_Section(FILE* file, const Geometry_Part_9& g, int shape) {
       }
       break;
     case kSectionWeldedChannel:
-      fprintf(file,
-              "   ╬b (typisierter U-Querschnitt, liegend):\n     b╬\\1╬r =%4.0f mm   t╬\\1╬r =%4.1f mm\n"
-              "     b╬\\3╬r =%4.0f mm   t╬\\3╬r =%4.1f mm\n",
-              g.b1, g.t1, g.b3, g.t3);
+      Write_Welded_Section_Lines(file, "   ╬b (typisierter U-Querschnitt, liegend):\n", g.Section_Type,
+                                 plates, kPlateSpacing);
       break;
     case kSectionWeldedI:
-      fprintf(file,
-              "   ╬b (typisierter I-Querschnitt):\n     b╬\\1╬r =%4.0f mm   t╬\\1╬r =%4.1f mm\n"
-              "     b╬\\2╬r =%4.0f mm   t╬\\2╬r =%4.1f mm\n     b╬\\3╬r =%4.0f mm   t╬\\3╬r =%4.1f mm\n",
-              g.b1, g.t1, g.b2, g.t2, g.b3, g.t3);
+      Write_Welded_Section_Lines(file, "   ╬b (typisierter I-Querschnitt):\n", g.Section_Type, plates,
+                                 kPlateSpacing);
       break;
     case kSectionRoundTube:
     case kSectionRectangularTube:
