@@ -223,16 +223,8 @@ int Write_OLI_Results_7(FILE* file, const Nachweis_Record_7* record) {
   // 6. flexural-torsional buckling of open sections
   if (out.shape < kShapeCircularHollow) {
     Write_Check_Heading(file, "Biegedrillknicken :                                 ", kGlyphKappa);
-    fprintf(file,
-            "   N╬\\Ki,z,d╬r = %.1f kN   N╬\\Ki,y,d╬r = %.1f kN   N╬\\Ki,%s,d╬r = %.1f kN   "
-            "N╬\\Ki,%svi,d╬r = %.1f kN\n",
-            out.N_ki_z / gamma_M, out.N_ki_y / gamma_M, kGlyphVartheta, out.N_ki_theta / gamma_M,
-            kGlyphLambda, out.N_ki_Vi / gamma_M);
-    if (Torsional_Buckling_Governs != 0) {
-      fputs("   Drillknicklast╬r", file);
-      fprintf(file, "   N╬\\Ki,%s,d╬r = %.1f kN  ist maßgebend für Nachweisführung\n",
-              kGlyphVartheta, out.N_ki_theta / gamma_M);
-    }
+    Write_Ideal_Buckling_Loads(file, out.N_ki_z, out.N_ki_y, out.N_ki_theta, out.N_ki_Vi, gamma_M,
+                               "   ", "\n");
     fprintf(file, "   %s╬\\Vi╬r = %5.1f     ╬^%s╬r╬\\K╬r = %5.3f ", kGlyphLambda, out.lambda_Vi,
             kGlyphLambda, out.lambda_bar_K);
     Write_Kappa_And_Utilisation(file, "", out.curve_T, out.kappa_T, out.u_T);
@@ -247,11 +239,6 @@ int Write_OLI_Results_7(FILE* file, const Nachweis_Record_7* record) {
   //    failed verdict; 8. otherwise the verdict
   const bool bt_exceeded = out.bt_web > out.bt_web_limit || out.bt_upper > out.bt_upper_limit ||
                            out.bt_lower > out.bt_lower_limit;
-  if (bt_exceeded) {
-    fputs("\n ╬bAchtung, Grenzverhältnis b/t überschritten!\n", file);
-    Write_OLI_Failed_Verdict(file, out.max_utilisation);
-  } else {
-    Write_OLI_Verdict(file, out.max_utilisation);
-  }
+  Write_Width_Thickness_Verdict(file, bt_exceeded, out.max_utilisation, "\n");
   return ferror(file) != 0 ? 1 : 0;
 }
