@@ -39,15 +39,12 @@ constexpr int kTypeButtons[7] = {kSectionWeldedI,      kSectionWeldedT,   kSecti
                                  kSectionWeldedAngle,  kSectionRoundTube, kSectionRectangularTube,
                                  kSectionRolled};
 
-// Plate fields from top to bottom: b1, b2, b3, t1, t2, t3.
-enum { kB1, kB2, kB3, kT1, kT2, kT3, kPlateCount };
-
 // What the geometry sheet edits, and the handles whose activity follows the section type.
 struct Geometry_Sheet {
   int type;
   char name[kProfileNameLength + 1];
-  double plate[kPlateCount];
-  int plate_field[kPlateCount];
+  double plate[kMemberPlateCount];
+  int plate_field[kMemberPlateCount];
   int name_field;
   int manager_button;
   int picture_x, picture_y;
@@ -67,7 +64,7 @@ void Apply_Type(Geometry_Sheet* sheet) {
   int shape = sheet->type;
   if (rolled) shape = Show_Profile(sheet);
   const int active = Member_Active_Plates(sheet->type);
-  for (int k = 0; k < kPlateCount; ++k) {
+  for (int k = 0; k < kMemberPlateCount; ++k) {
     Change_Activity_PS_(sheet->plate_field[k], (active >> k & 1) != 0 ? 1 : -1);
   }
   Show_Member_Plate_Labels(sheet->type, sheet->plate_field, sheet->label_x, sheet->label_y);
@@ -94,10 +91,7 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
   // 1. the fields start with the record
   const Geometry_Part_7& g = record->geometry;
   Geometry_Sheet sheet{};
-  sheet.type = g.Section_Type;
-  snprintf(sheet.name, sizeof sheet.name, "%s", g.Profile_Name);
-  const float plates[kPlateCount] = {g.b1, g.b2, g.b3, g.t1, g.t2, g.t3};
-  for (int k = 0; k < kPlateCount; ++k) sheet.plate[k] = plates[k];
+  Start_Member_Sheet(g, &sheet.type, sheet.name, sheet.plate);
   double L = g.L, beta_y = g.beta_y, beta_z = g.beta_z, beta_0 = g.beta_0;
   double n_y = g.n_y, n_z = g.n_z;
 
@@ -109,13 +103,7 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
   Add_Labelled_Float(x1, y1 + 30, "Stablänge L", 8, "%8.1f", &L, "mm", "Stablänge L");
   const int no_events[3] = {0, 0, 0};
   Add_Member_Factor_Fields(x1 + 190, x1 + 16, y1 + 58, no_events, &beta_y, &beta_z, &beta_0);
-  Draw_Funny_Text_to_PS_(x1 + 16, y1 + 156 + kRowText, "Zwischenstützungen", 0, 2);
-  Draw_Funny_Text_to_PS_(x1 + 170, y1 + 156 + kRowText, "ny", 0, 2);
-  const int ny_field = Add_Float_to_PS_(x1 + 190, y1 + 156, 2, "%2.0f", 1, 0, &n_y);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(ny_field, "Zwischenstützungen ny", _BLACK_CI, _DGREY_CI);
-  Draw_Funny_Text_to_PS_(x1 + 230, y1 + 156 + kRowText, "nz", 0, 2);
-  const int nz_field = Add_Float_to_PS_(x1 + 250, y1 + 156, 2, "%2.0f", 1, 0, &n_z);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(nz_field, "Zwischenstützungen nz", _BLACK_CI, _DGREY_CI);
+  Add_Member_Support_Fields(x1 + 16, x1 + 190, y1 + 156, 0, &n_y, &n_z);
 
   // section types: six typified with pictures and the rolled profile, one group
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 200, "TYPISIERTE QUERSCHNITTE", 0, 2);
@@ -131,30 +119,19 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
                                                     &_RADIO_BUTTON_LAYOUT);
     Add_Aligned_Connected_Text_to_Button_of_PS_(button, kTypeNames[k], _BLACK_CI, _DGREY_CI);
   }
-  sheet.name_field = Add_Text_to_PS_(x1 + 40, y1 + 290, kProfileNameLength, kEventName, sheet.name);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(sheet.name_field, "Profilname", _BLACK_CI, _DGREY_CI);
-  sheet.manager_button = Add_Single_Button_to_PS_(x1 + 210, y1 + 288, 1, kEventManager, nullptr,
-                                                  &_SYMBOLIC_MORE_RASTER, 0);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(sheet.manager_button, "Profilmanager", _BLACK_CI,
-                                              _DGREY_CI);
+  Add_Member_Profile_Fields(x1 + 40, y1 + 290, kEventName, kEventManager, sheet.name,
+                            &sheet.name_field, &sheet.manager_button);
 
   // plates, top to bottom b1, b2, b3, t1, t2, t3
   // (their labels follow the section type, see Show_Member_Plate_Labels)
   sheet.label_x = x1 + 300;
   sheet.label_y = y1 + 200 + kRowText;
-  for (int k = 0; k < kPlateCount; ++k) {
-    const int y = y1 + 200 + 24 * k;
-    sheet.plate_field[k] = Add_Float_to_PS_(x1 + 330, y, 6, "%6.1f", 1, 0, &sheet.plate[k]);
-    Draw_Funny_Text_to_PS_(x1 + 396, y + kRowText, "mm", 0, 2);
-  }
+  Add_Member_Plate_Fields(x1 + 330, x1 + 396, y1 + 200, 0, sheet.plate, sheet.plate_field);
   sheet.picture_x = x1 + 300;
   sheet.picture_y = y1 + 350;
 
-  Add_Single_Button_to_PS_(x1 + 20, y1 + kGeometryHeight - 30, 1, kEventCancel, nullptr,
-                           &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + 200, y1 + kGeometryHeight - 28, "GEOMETRY_007");
-  Add_Single_Button_to_PS_(x1 + kGeometryWidth - 60, y1 + kGeometryHeight - 30, 1, kEventOk,
-                           nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  Add_Member_Sheet_Buttons(x1 + 20, x1 + 200, x1 + kGeometryWidth - 60, y1 + kGeometryHeight - 30,
+                           kEventCancel, kEventOk, "GEOMETRY_007");
   Apply_Type(&sheet);
   Activate_Prop_Sheet_();
   Draw_RPC_File_("bdk.bmp", x1 + 330, y1 + 30);
@@ -170,7 +147,7 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
     }
     if (event == kEventManager) {
       char chosen[kProfileNameLength + 1] = "";
-      if (Choose_Profile_With_Manager(chosen) != 0 || chosen[0] == '\0' || chosen[0] == ' ') continue;
+      if (!Choose_Member_Profile(chosen)) continue;
       int shape = kShapeNotAllowed;
       Get_Profile_Shape(chosen, &shape);
       sheet.type = kSectionRolled;
@@ -205,8 +182,8 @@ int Edit_Geometry_7(Nachweis_Record_7* record) {
     auto f = [](double v) { return static_cast<float>(v); };
     const double* p = sheet.plate;
     Set_Geometry_7(record, sheet.name, sheet.type, f(L), f(beta_y), f(beta_z), f(beta_0),
-                   supports_y, supports_z, f(p[kB1]), f(p[kT1]), f(p[kB2]), f(p[kT2]), f(p[kB3]),
-                   f(p[kT3]));
+                   supports_y, supports_z, f(p[kPlateB1]), f(p[kPlateT1]), f(p[kPlateB2]),
+                   f(p[kPlateT2]), f(p[kPlateB3]), f(p[kPlateT3]));
     Undefine_Prop_Sheet_();
     return 0;
   }
@@ -227,9 +204,7 @@ int Edit_Loads_7(Loads_Part_7* loads) {
   Draw_Funny_Text_to_PS_(x1 + 186, y + kRowText, "kN", 0, 2);
   Draw_Special_Text_to_PS_(x1 + 230, y + kRowText, kLabel_gamma_M, 0, 2);
   Add_Float_to_PS_(x1 + 270, y, 5, "%5.2f", 1, 0, &gamma_M);
-  Add_Single_Button_to_PS_(x1 + 8, y1 + 90, 1, kEventCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + 160, y1 + 92, "LOADS_007");
-  Add_Single_Button_to_PS_(x1 + 300, y1 + 90, 1, kEventOk, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  Add_Member_Sheet_Buttons(x1 + 8, x1 + 160, x1 + 300, y1 + 90, kEventCancel, kEventOk, "LOADS_007");
   Activate_Prop_Sheet_();
 
   for (;;) {

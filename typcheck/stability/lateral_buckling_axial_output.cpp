@@ -8,6 +8,7 @@
 #include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
+#include "typcheck/stability/member_list_lines.h"
 #include "typcheck/stability/typified_sections.h"
 
 namespace {
@@ -23,28 +24,24 @@ constexpr OLI_Header_Row kHeader_Row = {
 
 // The section lines of the data page by section type.
 void Write_Section(FILE* file, const Geometry_Part_7& g, int shape) {
+  constexpr Plate_Line_Spacing kPlateSpacing = {.after_equals = " ", .between = "  "};
+  const float plates[6] = {g.b1, g.t1, g.b2, g.t2, g.b3, g.t3};
   switch (g.Section_Type) {
     case kSectionWeldedI:
-      fprintf(file,
-              "   ╬btypisierter I-Querschnitt:\n     b╬\\1╬r = %4.0f mm  t╬\\1╬r = %4.1f mm\n"
-              "     b╬\\2╬r = %4.0f mm  t╬\\2╬r = %4.1f mm\n     b╬\\3╬r = %4.0f mm  t╬\\3╬r = %4.1f mm\n",
-              g.b1, g.t1, g.b2, g.t2, g.b3, g.t3);
+      Write_Welded_Section_Lines(file, "   ╬btypisierter I-Querschnitt:\n", g.Section_Type, plates,
+                                 kPlateSpacing);
       break;
     case kSectionWeldedT:
-      fprintf(file,
-              "   ╬btypisierter T-Querschnitt:\n     b╬\\1╬r = %4.0f mm  t╬\\1╬r = %4.1f mm\n"
-              "     b╬\\3╬r = %4.0f mm  t╬\\3╬r = %4.1f mm\n",
-              g.b1, g.t1, g.b3, g.t3);
+      Write_Welded_Section_Lines(file, "   ╬btypisierter T-Querschnitt:\n", g.Section_Type, plates,
+                                 kPlateSpacing);
       break;
     case kSectionWeldedChannel:
-      fprintf(file,
-              "   ╬btypisierter U-Querschnitt (liegend):\n     b╬\\1╬r = %4.0f mm  t╬\\1╬r = %4.1f mm\n"
-              "     b╬\\3╬r = %4.0f mm  t╬\\3╬r = %4.1f mm\n",
-              g.b1, g.t1, g.b3, g.t3);
+      Write_Welded_Section_Lines(file, "   ╬btypisierter U-Querschnitt (liegend):\n", g.Section_Type,
+                                 plates, kPlateSpacing);
       break;
     case kSectionWeldedAngle:
-      fprintf(file, "   ╬btypisierter L-Querschnitt:\n     b╬\\1╬r = %4.0f mm  t╬\\1╬r = %4.1f mm\n",
-              g.b1, g.t1);
+      Write_Welded_Section_Lines(file, "   ╬btypisierter L-Querschnitt:\n", g.Section_Type, plates,
+                                 kPlateSpacing);
       break;
     case kSectionRolled:
       fprintf(file, shape == kShapeChannel ? "   ╬bProfil:╬r  %s (liegend)\n" : "   ╬bProfil:╬r  %s\n",
@@ -226,16 +223,8 @@ int Write_OLI_Results_7(FILE* file, const Nachweis_Record_7* record) {
   // 6. flexural-torsional buckling of open sections
   if (out.shape < kShapeCircularHollow) {
     Write_Check_Heading(file, "Biegedrillknicken :                                 ", kGlyphKappa);
-    fprintf(file,
-            "   N╬\\Ki,z,d╬r = %.1f kN   N╬\\Ki,y,d╬r = %.1f kN   N╬\\Ki,%s,d╬r = %.1f kN   "
-            "N╬\\Ki,%svi,d╬r = %.1f kN\n",
-            out.N_ki_z / gamma_M, out.N_ki_y / gamma_M, kGlyphVartheta, out.N_ki_theta / gamma_M,
-            kGlyphLambda, out.N_ki_Vi / gamma_M);
-    if (Torsional_Buckling_Governs != 0) {
-      fputs("   Drillknicklast╬r", file);
-      fprintf(file, "   N╬\\Ki,%s,d╬r = %.1f kN  ist maßgebend für Nachweisführung\n",
-              kGlyphVartheta, out.N_ki_theta / gamma_M);
-    }
+    Write_Ideal_Buckling_Loads(file, out.N_ki_z, out.N_ki_y, out.N_ki_theta, out.N_ki_Vi, gamma_M,
+                               "   ", "\n");
     fprintf(file, "   %s╬\\Vi╬r = %5.1f     ╬^%s╬r╬\\K╬r = %5.3f ", kGlyphLambda, out.lambda_Vi,
             kGlyphLambda, out.lambda_bar_K);
     Write_Kappa_And_Utilisation(file, "", out.curve_T, out.kappa_T, out.u_T);
@@ -250,11 +239,6 @@ int Write_OLI_Results_7(FILE* file, const Nachweis_Record_7* record) {
   //    failed verdict; 8. otherwise the verdict
   const bool bt_exceeded = out.bt_web > out.bt_web_limit || out.bt_upper > out.bt_upper_limit ||
                            out.bt_lower > out.bt_lower_limit;
-  if (bt_exceeded) {
-    fputs("\n ╬bAchtung, Grenzverhältnis b/t überschritten!\n", file);
-    Write_OLI_Failed_Verdict(file, out.max_utilisation);
-  } else {
-    Write_OLI_Verdict(file, out.max_utilisation);
-  }
+  Write_Width_Thickness_Verdict(file, bt_exceeded, out.max_utilisation, "\n");
   return ferror(file) != 0 ? 1 : 0;
 }

@@ -1,12 +1,12 @@
 // Lateral-torsional buckling with axial force: the component record, its built-in defaults and
 // its part of the input file.
 #include <cstdio>
-#include <cstring>
 
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
+#include "typcheck/stability/member_geometry.h"
 #include "typcheck/stability/member_section.h"
 #include "typcheck/stability/typified_sections.h"
 
@@ -36,7 +36,7 @@ constexpr Nachweis_Record_7 Make_Default_Record_7() {
 }
 
 // Characters of the member line read after its four numbers (the two counts of intermediate
-// supports of newer files).
+// supports of newer files); one more than the checks with bending read.
 constexpr int kSupportTextLength = 20;
 
 }  // namespace
@@ -47,22 +47,10 @@ const Nachweis_Record_7 kDefault_Nachweis_Record_7 = Make_Default_Record_7();
 int Set_Geometry_7(Nachweis_Record_7* record, const char* name, int type, float L, float beta_y,
                    float beta_z, float beta_0, int n_y, int n_z, float b1, float t1, float b2,
                    float t2, float b3, float t3) {
-  Geometry_Part_7 g = record->geometry;
-  Pad_Name_16(g.Profile_Name, name != nullptr ? name : "");
-  g.Section_Type = type;
-  g.L = L;
-  g.beta_y = beta_y;
-  g.beta_z = beta_z;
-  g.beta_0 = beta_0;
-  g.n_y = n_y;
-  g.n_z = n_z;
-  g.b1 = b1;
-  g.t1 = t1;
-  g.b2 = b2;
-  g.t2 = t2;
-  g.b3 = b3;
-  g.t3 = t3;
+  Store_Member_Geometry(&record->geometry, name, type, L, beta_y, beta_z, beta_0, n_y, n_z, b1, t1,
+                        b2, t2, b3, t3);
   // the plates a section type does not have, or shares with another plate
+  Geometry_Part_7 g = record->geometry;
   if (type == kSectionWeldedT) g.b2 = g.t2 = 0.0f;
   if (type == kSectionWeldedChannel || type == kSectionWeldedAngle) {
     g.b2 = g.b1;
@@ -74,53 +62,15 @@ int Set_Geometry_7(Nachweis_Record_7* record, const char* name, int type, float 
 }
 
 int Check_Geometry_7(const Geometry_Part_7* geometry) {
-  // A type the section values do not know would leave the results of an earlier section.
-  const int type = geometry->Section_Type;
-  return type >= kSectionWeldedI && type <= kSectionRectangularTube ? 0 : 1;
+  return Check_Member_Section_Type(geometry->Section_Type);
 }
 
 int Write_Geometry_7(FILE* file, const Nachweis_Record_7* record) {
-  const Geometry_Part_7& g = record->geometry;
-  if (Write_Quoted_Name(file, g.Profile_Name) != 0 || ferror(file) != 0) return Show_Write_Error();
-  const int printed =
-      fprintf(file, " %d\n %f %f %f %f %d %d\n %f %f %f %f %f %f\n", g.Section_Type, g.L, g.beta_y,
-              g.beta_z, g.beta_0, g.n_y, g.n_z, g.b1, g.t1, g.b2, g.t2, g.b3, g.t3);
-  return Written(file, printed) ? 0 : Show_Write_Error();
+  return Write_Member_Geometry(file, record->geometry);
 }
 
 int Read_Geometry_7(FILE* file, Nachweis_Record_7* record) {
-  // The record is byte-packed: read into locals, then store what was read.
-  Geometry_Part_7 g = record->geometry;
-  char name[17] = "";
-  if (Read_Quoted_Name(file, name) != 0) return Show_Read_Error();
-  memcpy(g.Profile_Name, name, sizeof name);
-  record->geometry = g;
-
-  int type = 0;
-  if (fscanf(file, " %d", &type) != 1) return Show_Read_Error();
-  g.Section_Type = type;
-  record->geometry = g;
-
-  // Member line: four numbers, then the counts of intermediate supports, which older files do
-  // not have; anything but two counts reads as none.
-  float m[4] = {g.L, g.beta_y, g.beta_z, g.beta_0};
-  int n_y = 0, n_z = 0;
-  const int members = Read_Member_Line(file, m, &n_y, &n_z, kSupportTextLength);
-  memcpy(&g.L, m, sizeof m);
-  if (members != 4) {
-    record->geometry = g;
-    return Show_Read_Error();
-  }
-  g.n_y = n_y;
-  g.n_z = n_z;
-  record->geometry = g;
-
-  float p[6] = {};
-  const int plates = fscanf(file, " %f %f %f %f %f %f", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]);
-  if (plates > 0) memcpy(&g.b1, p, static_cast<size_t>(plates) * sizeof(float));
-  record->geometry = g;
-  // An unknown section type is the record check's to refuse (data error 103), not a read error.
-  return plates == 6 ? 0 : Show_Read_Error();
+  return Read_Member_Geometry(file, &record->geometry, kSupportTextLength);
 }
 
 int Set_Loads_7(Loads_Part_7* loads, float gamma_M, float N_d, float e_N) {

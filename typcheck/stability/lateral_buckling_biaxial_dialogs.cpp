@@ -43,9 +43,6 @@ constexpr char kFallbackProfile[] = "I100";
 
 constexpr char kProfileRefused[] = "Profil hier nicht zugelassen!";
 
-// Plate fields from top to bottom: b1, b2, b3, t1, t2, t3.
-enum { kB1, kB2, kB3, kT1, kT2, kT3, kPlateCount };
-
 // Rolled shapes this proof type takes: I sections, channels and the hollow sections.
 bool Shape_Allowed(int shape) {
   return shape == kShapeI || shape == kShapeChannel || shape == kShapeCircularHollow ||
@@ -57,20 +54,22 @@ struct Geometry_Sheet {
   int type;
   int shape;  // of the profile name (0: not allowed)
   char name[kProfileNameLength + 1];
-  double plate[kPlateCount];
-  int plate_field[kPlateCount];
+  double plate[kMemberPlateCount];
+  int plate_field[kMemberPlateCount];
   int name_field;
   int manager_button;
   int picture_x, picture_y;
   int label_x, label_y;  // where the label of the first plate field stands
 };
 
-// The plate fields a type edits (bits in kB1.. order): the welded I all six, the channel its
+// The plate fields a type edits (bits in kPlateB1.. order): the welded I all six, the channel its
 // flange and web (the second flange is the first one's twin); a rolled profile, or a type the
 // sheet does not offer, none.
 int Editable_Plates(int type) {
   if (type == kSectionWeldedI) return 0x3F;
-  if (type == kSectionWeldedChannel) return 1 << kB1 | 1 << kB3 | 1 << kT1 | 1 << kT3;
+  if (type == kSectionWeldedChannel) {
+    return 1 << kPlateB1 | 1 << kPlateB3 | 1 << kPlateT1 | 1 << kPlateT3;
+  }
   return 0;
 }
 
@@ -102,27 +101,27 @@ int Fill_Profile_Plates(Geometry_Sheet* sheet) {
   const double h = 10.0 * v[kPvHeight], b = 10.0 * v[kPvWidth], s = 10.0 * v[kPvWebThickness];
   const double t = 10.0 * v[kPvFlangeThickness];
   double* p = sheet->plate;
-  for (int k = 0; k < kPlateCount; ++k) p[k] = 0.0;
+  for (int k = 0; k < kMemberPlateCount; ++k) p[k] = 0.0;
   switch (sheet->shape) {
     case kShapeI:
     case kShapeChannel:
-      p[kB1] = b;
-      p[kT1] = t;
+      p[kPlateB1] = b;
+      p[kPlateT1] = t;
       if (sheet->shape == kShapeI) {
-        p[kB2] = b;
-        p[kT2] = t;
+        p[kPlateB2] = b;
+        p[kPlateT2] = t;
       }
-      p[kB3] = h - 2.0 * t;
-      p[kT3] = s;
+      p[kPlateB3] = h - 2.0 * t;
+      p[kPlateT3] = s;
       break;
     case kShapeCircularHollow:
-      p[kB1] = h;
-      p[kT1] = s;
+      p[kPlateB1] = h;
+      p[kPlateT1] = s;
       break;
     case kShapeRectangularHollow:
-      p[kB1] = h;
-      p[kB2] = b;
-      p[kT1] = t;
+      p[kPlateB1] = h;
+      p[kPlateB2] = b;
+      p[kPlateT1] = t;
       break;
     default:
       break;
@@ -142,7 +141,7 @@ int Allowed_Shape_Of(const char* name) {
 void Apply_Type(Geometry_Sheet* sheet) {
   const bool rolled = sheet->type == kSectionRolled;
   const int editable = Editable_Plates(sheet->type);
-  for (int k = 0; k < kPlateCount; ++k) {
+  for (int k = 0; k < kMemberPlateCount; ++k) {
     Change_Activity_PS_(sheet->plate_field[k], (editable >> k & 1) != 0 ? 1 : -1);
   }
   // a rolled tube is labelled as the welded tube of its shape
@@ -183,10 +182,7 @@ int Edit_Geometry_9(Nachweis_Record_9* record) {
   // 1. the fields start with the record; a rolled profile shows its own dimensions
   const Geometry_Part_9& g = record->geometry;
   Geometry_Sheet sheet{};
-  sheet.type = g.Section_Type;
-  snprintf(sheet.name, sizeof sheet.name, "%s", g.Profile_Name);
-  const float plates[kPlateCount] = {g.b1, g.b2, g.b3, g.t1, g.t2, g.t3};
-  for (int k = 0; k < kPlateCount; ++k) sheet.plate[k] = plates[k];
+  Start_Member_Sheet(g, &sheet.type, sheet.name, sheet.plate);
   if (sheet.type == kSectionRolled) Take_Profile(&sheet);
   double L = g.L, beta_y = g.beta_y, beta_z = g.beta_z, beta_0 = g.beta_0;
   double n_y = g.n_y, n_z = g.n_z, n = g.n;
@@ -222,12 +218,8 @@ int Edit_Geometry_9(Nachweis_Record_9* record) {
                                                     &sheet.type, choice.type, &_RADIO_BUTTON_LAYOUT);
     Add_Aligned_Connected_Text_to_Button_of_PS_(button, choice.name, _BLACK_CI, _DGREY_CI);
   }
-  sheet.name_field = Add_Text_to_PS_(x1 + 16, y1 + 250, kProfileNameLength, kEventName, sheet.name);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(sheet.name_field, "Profilname", _BLACK_CI, _DGREY_CI);
-  sheet.manager_button = Add_Single_Button_to_PS_(x1 + 186, y1 + 248, 1, kEventManager, nullptr,
-                                                  &_SYMBOLIC_MORE_RASTER, 0);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(sheet.manager_button, "Profilmanager", _BLACK_CI,
-                                              _DGREY_CI);
+  Add_Member_Profile_Fields(x1 + 16, y1 + 250, kEventName, kEventManager, sheet.name,
+                            &sheet.name_field, &sheet.manager_button);
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 290 + kRowText - 8, "Bei-", 0, 2);
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 290 + kRowText + 6, "wert n", 0, 2);
   const int n_field = Add_Float_to_PS_(x1 + 80, y1 + 290, 4, "%4.2f", 1, 0, &n);
@@ -236,20 +228,14 @@ int Edit_Geometry_9(Nachweis_Record_9* record) {
   // plates, top to bottom b1, b2, b3, t1, t2, t3 (their labels follow the section)
   sheet.label_x = x1 + 290;
   sheet.label_y = y1 + 200 + kRowText;
-  for (int k = 0; k < kPlateCount; ++k) {
-    const int y = y1 + 200 + 24 * k;
-    sheet.plate_field[k] = Add_Float_to_PS_(x1 + 320, y, 6, "%6.1f", 1, 0, &sheet.plate[k]);
-    Draw_Funny_Text_to_PS_(x1 + 386, y + kRowText, "mm", 0, 2);
-  }
+  Add_Member_Plate_Fields(x1 + 320, x1 + 386, y1 + 200, 0, sheet.plate, sheet.plate_field);
   Draw_Prop_Sheet_Box_(x1 + 16, y1 + 330, x1 + 250, y1 + kGeometryHeight - 40);
   sheet.picture_x = x1 + 30;
   sheet.picture_y = y1 + 340;
 
-  const int cancel = Add_Single_Button_to_PS_(x1 + 20, y1 + kGeometryHeight - 30, 1,
-                                              kEventGeometryCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + 200, y1 + kGeometryHeight - 28, "GEOMETRY_009");
-  Add_Single_Button_to_PS_(x1 + kGeometryWidth - 60, y1 + kGeometryHeight - 30, 1, kEventGeometryOk,
-                           nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  const int cancel = Add_Member_Sheet_Buttons(x1 + 20, x1 + 200, x1 + kGeometryWidth - 60,
+                                              y1 + kGeometryHeight - 30, kEventGeometryCancel,
+                                              kEventGeometryOk, "GEOMETRY_009");
   Set_Prop_Sheet_Edit_Float_Auto_Mode_(1);
   Apply_Type(&sheet);
   Activate_Prop_Sheet_();
@@ -273,7 +259,7 @@ int Edit_Geometry_9(Nachweis_Record_9* record) {
     }
     if (event == kEventManager) {
       char chosen[kProfileNameLength + 1] = "";
-      if (Choose_Profile_With_Manager(chosen) != 0 || chosen[0] == '\0' || chosen[0] == ' ') continue;
+      if (!Choose_Member_Profile(chosen)) continue;
       if (Allowed_Shape_Of(chosen) == kShapeNotAllowed) PrintMessage_(kProfileRefused);  // the name stays
       else Pad_Name_16(sheet.name, chosen);
       Take_Profile(&sheet);
@@ -313,8 +299,8 @@ int Edit_Geometry_9(Nachweis_Record_9* record) {
     auto f = [](double v) { return static_cast<float>(v); };
     const double* p = sheet.plate;
     Set_Geometry_9(&record->geometry, sheet.name, sheet.type, f(n), f(L), f(beta_y), f(beta_z),
-                   f(beta_0), supports_y, supports_z, f(p[kB1]), f(p[kT1]), f(p[kB2]), f(p[kT2]),
-                   f(p[kB3]), f(p[kT3]));
+                   f(beta_0), supports_y, supports_z, f(p[kPlateB1]), f(p[kPlateT1]),
+                   f(p[kPlateB2]), f(p[kPlateT2]), f(p[kPlateB3]), f(p[kPlateT3]));
     Undefine_Prop_Sheet_();
     return 0;
   }
@@ -456,11 +442,9 @@ int Edit_Loads_9(Loads_Part_9* loads) {
   s.picture_x[1] = lx + 150;
   s.picture_y = y1 + 306;
 
-  const int cancel = Add_Single_Button_to_PS_(x1 + 20, y1 + kLoadsHeight - 32, 1, kEventLoadsCancel,
-                                              nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + kLoadsWidth / 2, y1 + kLoadsHeight - 30, "LOADS_009");
-  Add_Single_Button_to_PS_(x1 + kLoadsWidth - 60, y1 + kLoadsHeight - 32, 1, kEventLoadsOk, nullptr,
-                           &_SYMBOLIC_OK_RASTER, 0);
+  const int cancel = Add_Member_Sheet_Buttons(x1 + 20, x1 + kLoadsWidth / 2, x1 + kLoadsWidth - 60,
+                                              y1 + kLoadsHeight - 32, kEventLoadsCancel,
+                                              kEventLoadsOk, "LOADS_009");
   Set_Prop_Sheet_Edit_Float_Auto_Mode_(1);
   Apply_Moment_Shapes(&s);
   Activate_Prop_Sheet_();

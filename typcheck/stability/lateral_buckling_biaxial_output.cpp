@@ -8,6 +8,7 @@
 #include "common/steel/buckling.h"
 #include "common/steel/oli_steel_lines.h"
 #include "typcheck/stability/lateral_buckling_biaxial.h"
+#include "typcheck/stability/member_list_lines.h"
 #include "typcheck/stability/typified_sections.h"
 
 namespace {
@@ -27,6 +28,8 @@ bool Hollow(int shape) { return shape == kShapeCircularHollow || shape == kShape
 
 // The section lines of the data page by section type (the heading " ╬bQuerschnitt" stands).
 void Write_Section(FILE* file, const Geometry_Part_9& g, int shape) {
+  constexpr Plate_Line_Spacing kPlateSpacing = {.after_equals = "", .between = "   "};
+  const float plates[6] = {g.b1, g.t1, g.b2, g.t2, g.b3, g.t3};
   switch (g.Section_Type) {
     case kSectionRolled:
       if (shape == kShapeChannel) {
@@ -37,16 +40,12 @@ void Write_Section(FILE* file, const Geometry_Part_9& g, int shape) {
       }
       break;
     case kSectionWeldedChannel:
-      fprintf(file,
-              "   ╬b (typisierter U-Querschnitt, liegend):\n     b╬\\1╬r =%4.0f mm   t╬\\1╬r =%4.1f mm\n"
-              "     b╬\\3╬r =%4.0f mm   t╬\\3╬r =%4.1f mm\n",
-              g.b1, g.t1, g.b3, g.t3);
+      Write_Welded_Section_Lines(file, "   ╬b (typisierter U-Querschnitt, liegend):\n", g.Section_Type,
+                                 plates, kPlateSpacing);
       break;
     case kSectionWeldedI:
-      fprintf(file,
-              "   ╬b (typisierter I-Querschnitt):\n     b╬\\1╬r =%4.0f mm   t╬\\1╬r =%4.1f mm\n"
-              "     b╬\\2╬r =%4.0f mm   t╬\\2╬r =%4.1f mm\n     b╬\\3╬r =%4.0f mm   t╬\\3╬r =%4.1f mm\n",
-              g.b1, g.t1, g.b2, g.t2, g.b3, g.t3);
+      Write_Welded_Section_Lines(file, "   ╬b (typisierter I-Querschnitt):\n", g.Section_Type, plates,
+                                 kPlateSpacing);
       break;
     case kSectionRoundTube:
     case kSectionRectangularTube:
@@ -158,10 +157,7 @@ int Write_OLI_Data_Page_9(FILE* file, void* user_data) {
 
   // 6. material
   const Material_Entry& steel = r.material.entry1;
-  fprintf(file, " ╬bMaterialdaten Stahl: %s\n", steel.name);
-  fprintf(file, "   E =%9.1f N/mm╬/2╬r    G =%9.1f N/mm╬/2╬r\n", steel.E, steel.G);
-  fprintf(file, "   f╬\\y,k╬r =%7.1f N/mm╬/2╬r", steel.fy);
-  fprintf(file, "   f╬\\y,kt╬r =%7.1f N/mm╬/2╬r\n", steel.fy_thick);
+  Write_Member_Steel_Lines(file, steel.name, steel.E, steel.G, steel.fy, steel.fy_thick);
 
   // 7. internal forces of first and second order
   fputs(" ╬bSchnittgrößen╬r   Theorie I. / II. Ordnung\n", file);
@@ -280,16 +276,8 @@ int Write_OLI_Results_9(FILE* file, const Nachweis_Record_9* record) {
             " ╬bBiegedrillknicken: (EL. 323)  ╬bN╬\\d╬r╬b/(%s╬\\z╬r╬b*N╬\\pl,d╬r╬b) + "
             "M╬\\y,d╬r╬b*k╬\\y╬r╬b/(%s╬\\M╬r╬b*M╬\\pl,y,d╬r╬b) + M╬\\z,d╬r╬b*k╬\\z╬r╬b/M╬\\pl0,z,d╬r╬b %s 1\n",
             kGlyphKappa, kGlyphKappa, kGlyphLessEqual);
-    fprintf(file,
-            "   N╬\\Ki,z,d╬r = %.1f kN    N╬\\Ki,y,d╬r = %.1f kN    N╬\\Ki,%s,d╬r = %.1f kN   "
-            "N╬\\Ki,%svi,d╬r = %.1f kN \n",
-            out.N_Ki_z / gamma_M, out.N_Ki_y / gamma_M, kGlyphVartheta, out.N_Ki_theta / gamma_M,
-            kGlyphLambda, out.N_Ki_Vi / gamma_M);
-    if (Torsional_Buckling_Governs != 0) {
-      fputs("   Drillknicklast╬r", file);
-      fprintf(file, "   N╬\\Ki,%s,d╬r = %.1f kN  ist maßgebend für Nachweisführung\n", kGlyphVartheta,
-              out.N_Ki_theta / gamma_M);
-    }
+    Write_Ideal_Buckling_Loads(file, out.N_Ki_z, out.N_Ki_y, out.N_Ki_theta, out.N_Ki_Vi, gamma_M,
+                               "    ", " \n");
     fprintf(file, "   %s╬\\Vi╬r =  %.1f   M╬\\Ki,d╬r  = %6.2f kNm", kGlyphLambda, out.lambda_Vi,
             kToKNm * out.M_Ki / gamma_M);
     fprintf(file, "  ==> ╬^%s╬r╬\\M╬r = %.3f   ==> %s╬\\M╬r(n=%.2f) = %.3f\n", kGlyphLambda,
@@ -314,11 +302,6 @@ int Write_OLI_Results_9(FILE* file, const Nachweis_Record_9* record) {
   // 15. an exceeded flange or web limit: the warning stands in place of the verdict, as no
   //     success may be reported beside it, but a utilisation above 1 follows it with the
   //     failed verdict
-  if (bt_exceeded) {
-    fputs(" \n ╬bAchtung, Grenzverhältnis b/t überschritten!\n", file);
-    Write_OLI_Failed_Verdict(file, out.max_utilisation);
-  } else {
-    Write_OLI_Verdict(file, out.max_utilisation);
-  }
+  Write_Width_Thickness_Verdict(file, bt_exceeded, out.max_utilisation, " \n");
   return ferror(file) != 0 ? 1 : 0;
 }

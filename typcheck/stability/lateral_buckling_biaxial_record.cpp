@@ -71,8 +71,9 @@ const Nachweis_Record_9 kDefault_Nachweis_Record_9 = Make_Default_Record_9();
 int Set_Geometry_9(Geometry_Part_9* geometry, const char* name, int type, float n, float L,
                    float beta_y, float beta_z, float beta_0, int n_y, int n_z, float b1, float t1,
                    float b2, float t2, float b3, float t3) {
-  Store_Member_Geometry(geometry, name, type, n, L, beta_y, beta_z, beta_0, n_y, n_z, b1, t1, b2,
-                        t2, b3, t3);
+  Store_Member_Geometry(geometry, name, type, L, beta_y, beta_z, beta_0, n_y, n_z, b1, t1, b2, t2,
+                        b3, t3);
+  geometry->n = n;
   return Check_Geometry_9(geometry);
 }
 
@@ -85,7 +86,7 @@ int Write_Geometry_9(FILE* file, const Geometry_Part_9* geometry) {
 }
 
 int Read_Geometry_9(FILE* file, Geometry_Part_9* geometry) {
-  return Read_Member_Geometry(file, geometry);
+  return Read_Member_Geometry(file, geometry, kMemberSupportTextLength);
 }
 
 int Set_Loads_9(Loads_Part_9* loads, float N_d, float M_y1_d, float M_z1_d, float M_yQ_d,

@@ -212,11 +212,8 @@ int Edit_Geometry_8(Nachweis_Record_8* record) {
   // 1. the fields start with the record
   const Geometry_Part_8& g = record->geometry;
   Geometry_Sheet sheet{};
-  sheet.type = g.Section_Type;
-  snprintf(sheet.name, sizeof sheet.name, "%s", g.Profile_Name);
+  Start_Member_Sheet(g, &sheet.type, sheet.name, sheet.plate);
   sheet.n = g.n;
-  const float plates[kMemberPlateCount] = {g.b1, g.b2, g.b3, g.t1, g.t2, g.t3};
-  for (int k = 0; k < kMemberPlateCount; ++k) sheet.plate[k] = plates[k];
   double L = g.L, beta_y = g.beta_y, beta_z = g.beta_z, beta_0 = g.beta_0;
   double n_y = g.n_y, n_z = g.n_z;
 
@@ -227,13 +224,7 @@ int Edit_Geometry_8(Nachweis_Record_8* record) {
   Add_Labelled_Float(x1 + 180, y1 + 30, x1 + 16, "Stablänge L", 8, "%8.1f", 0, &L, "mm", "Stablänge L");
   const int factor_events[3] = {kEventBetaY, kEventBetaZ, kEventBeta0};
   Add_Member_Factor_Fields(x1 + 180, x1 + 16, y1 + 58, factor_events, &beta_y, &beta_z, &beta_0);
-  Draw_Funny_Text_to_PS_(x1 + 16, y1 + 146 + kRowText, "Zwischenstützungen", 0, 2);
-  Draw_Funny_Text_to_PS_(x1 + 160, y1 + 146 + kRowText, "ny", 0, 2);
-  const int ny_field = Add_Float_to_PS_(x1 + 180, y1 + 146, 2, "%2.0f", 1, kEventSupports, &n_y);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(ny_field, "Zwischenstützungen ny", _BLACK_CI, _DGREY_CI);
-  Draw_Funny_Text_to_PS_(x1 + 220, y1 + 146 + kRowText, "nz", 0, 2);
-  const int nz_field = Add_Float_to_PS_(x1 + 240, y1 + 146, 2, "%2.0f", 1, kEventSupports, &n_z);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(nz_field, "Zwischenstützungen nz", _BLACK_CI, _DGREY_CI);
+  Add_Member_Support_Fields(x1 + 16, x1 + 180, y1 + 146, kEventSupports, &n_y, &n_z);
 
   // section buttons: the rolled profile over its name, the five typified sections in two rows
   // of three and two, each with room for its name
@@ -245,11 +236,8 @@ int Edit_Geometry_8(Nachweis_Record_8* record) {
                                                     kSectionButtons[k].type, &_RADIO_BUTTON_LAYOUT);
     Add_Aligned_Connected_Text_to_Button_of_PS_(button, kSectionButtons[k].name, _BLACK_CI, _DGREY_CI);
   }
-  sheet.name_field = Add_Text_to_PS_(x1 + 40, y1 + 284, kProfileNameLength, kEventName, sheet.name);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(sheet.name_field, "Profilname", _BLACK_CI, _DGREY_CI);
-  sheet.manager_button = Add_Single_Button_to_PS_(x1 + 210, y1 + 282, 1, kEventManager, nullptr,
-                                                  &_SYMBOLIC_MORE_RASTER, 0);
-  Add_Aligned_Connected_Text_to_Button_of_PS_(sheet.manager_button, "Profilmanager", _BLACK_CI, _DGREY_CI);
+  Add_Member_Profile_Fields(x1 + 40, y1 + 284, kEventName, kEventManager, sheet.name, &sheet.name_field,
+                            &sheet.manager_button);
 
   // the member exponent
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 326, "Bei-", 0, 2);
@@ -260,19 +248,12 @@ int Edit_Geometry_8(Nachweis_Record_8* record) {
   // plates, top to bottom b1, b2, b3, t1, t2, t3 (labels follow the section type)
   sheet.label_x = x1 + 290;
   sheet.label_y = y1 + 190 + kRowText;
-  for (int k = 0; k < kMemberPlateCount; ++k) {
-    const int y = y1 + 190 + 24 * k;
-    sheet.plate_field[k] = Add_Float_to_PS_(x1 + 318, y, 6, "%6.1f", 1, kEventPlate, &sheet.plate[k]);
-    Draw_Funny_Text_to_PS_(x1 + 386, y + kRowText, "mm", 0, 2);
-  }
+  Add_Member_Plate_Fields(x1 + 318, x1 + 386, y1 + 190, kEventPlate, sheet.plate, sheet.plate_field);
   sheet.picture_x = x1 + 290;
   sheet.picture_y = y1 + 340;
 
-  Add_Single_Button_to_PS_(x1 + 20, y1 + kGeometryHeight - 30, 1, kEventGeometryCancel, nullptr,
-                           &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + 190, y1 + kGeometryHeight - 28, "GEOMETRY_008");
-  Add_Single_Button_to_PS_(x1 + kGeometryWidth - 60, y1 + kGeometryHeight - 30, 1, kEventGeometryOk,
-                           nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  Add_Member_Sheet_Buttons(x1 + 20, x1 + 190, x1 + kGeometryWidth - 60, y1 + kGeometryHeight - 30,
+                           kEventGeometryCancel, kEventGeometryOk, "GEOMETRY_008");
   Apply_Type(&sheet);
   Activate_Prop_Sheet_();
   Draw_RPC_File_("bdk.bmp", x1 + 318, y1 + 30);
@@ -296,7 +277,7 @@ int Edit_Geometry_8(Nachweis_Record_8* record) {
     }
     if (event == kEventManager) {
       char chosen[kProfileNameLength + 1] = "";
-      if (Choose_Profile_With_Manager(chosen) != 0 || chosen[0] == '\0' || chosen[0] == ' ') continue;
+      if (!Choose_Member_Profile(chosen)) continue;
       if (Sheet_Shape(chosen) == kShapeNotAllowed) PrintMessage_(kProfileRefused);  // the old name stays
       else Pad_Name_16(sheet.name, chosen);
       Take_Rolled(&sheet);
@@ -429,10 +410,8 @@ int Edit_Loads_8(Loads_Part_8* loads) {
   Draw_Funny_Text_to_PS_(xb, y1 + 296, "MATERIALSICHERHEIT", 0, 2);
   Add_Labelled_Float(xb + 50, y1 + 304, xb, kLabel_gamma_M, 5, "%5.2f", 0, &gamma_M, nullptr, "gammaM");
 
-  Add_Single_Button_to_PS_(x1 + 20, y1 + kLoadsHeight - 30, 1, kEventLoadsCancel, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + 280, y1 + kLoadsHeight - 28, "LOADS_008");
-  Add_Single_Button_to_PS_(x1 + kLoadsWidth - 60, y1 + kLoadsHeight - 30, 1, kEventLoadsOk, nullptr,
-                           &_SYMBOLIC_OK_RASTER, 0);
+  Add_Member_Sheet_Buttons(x1 + 20, x1 + 280, x1 + kLoadsWidth - 60, y1 + kLoadsHeight - 30, kEventLoadsCancel,
+                           kEventLoadsOk, "LOADS_008");
   Apply_Choice(fields, choice, picture_x, picture_y);
   Activate_Prop_Sheet_();
   Apply_Choice(fields, choice, picture_x, picture_y);

@@ -10,6 +10,7 @@
 #include "common/steel/oli_steel_lines.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
 #include "typcheck/stability/lateral_buckling_uniaxial.h"
+#include "typcheck/stability/member_list_lines.h"
 #include "typcheck/stability/typified_sections.h"
 
 namespace {
@@ -143,15 +144,7 @@ void Write_Lateral_Torsional(FILE* file, const Results_Part_8& out, const Geomet
           " \n ╬bBiegedrillknicken:  (EL. 320)                            N╬\\d╬r╬b/(%s╬\\z╬r╬b*N╬\\pl,d╬r╬b) + "
           "k╬\\y╬r╬b*M╬\\y,d╬r╬b/(%s╬\\M╬r╬b*M╬\\pl,d╬r╬b╬/*╬r╬b) %s 1╬r\n",
           kGlyphKappa, kGlyphKappa, kGlyphLessEqual);
-  fprintf(file,
-          "   N╬\\Ki,z,d╬r = %.1f kN   N╬\\Ki,y,d╬r = %.1f kN   N╬\\Ki,%s,d╬r = %.1f kN   N╬\\Ki,%svi,d╬r = %.1f kN\n",
-          out.N_Ki_z / gamma_M, out.N_Ki_y / gamma_M, kGlyphVartheta, out.N_Ki_theta / gamma_M,
-          kGlyphLambda, out.N_Ki_Vi / gamma_M);
-  if (Torsional_Buckling_Governs != 0) {
-    fputs("   Drillknicklast╬r", file);
-    fprintf(file, "   N╬\\Ki,%s,d╬r = %.1f kN  ist maßgebend für Nachweisführung\n", kGlyphVartheta,
-            out.N_Ki_theta / gamma_M);
-  }
+  Write_Ideal_Buckling_Loads(file, out.N_Ki_z, out.N_Ki_y, out.N_Ki_theta, out.N_Ki_Vi, gamma_M, "   ", "\n");
   if (g.n_z > 0) {
     fprintf(file,
             "   s╬\\kz╬r = L/(n╬\\z╬r + 1) = %5.0f mm     %s  %s╬\\Kz╬r = %.1f     %s╬\\Vi╬r = %.1f %s  ╬^%s╬r╬\\Kz╬r = %.3f  ",
@@ -240,10 +233,7 @@ int Write_OLI_Data_Page_8(FILE* file, void* user_data) {
   // 6. material
   Material_Entry& steel = r.material.entry1;
   Name_OLI_Entry(&steel);
-  fprintf(file, " ╬bMaterialdaten Stahl: %s\n", steel.name);
-  fprintf(file, "   E =%9.1f N/mm╬/2╬r    G =%9.1f N/mm╬/2╬r\n", steel.E, steel.G);
-  fprintf(file, "   f╬\\y,k╬r =%7.1f N/mm╬/2╬r", steel.fy);
-  fprintf(file, "   f╬\\y,kt╬r =%7.1f N/mm╬/2╬r\n", steel.fy_thick);
+  Write_Member_Steel_Lines(file, steel.name, steel.E, steel.G, steel.fy, steel.fy_thick);
 
   // 7. internal forces of first and second order
   fputs(" ╬bSchnittgrößen╬r   Theorie I. / II. Ordnung\n", file);

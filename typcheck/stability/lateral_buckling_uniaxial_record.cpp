@@ -50,8 +50,9 @@ const Nachweis_Record_8 kDefault_Nachweis_Record_8 = Make_Default_Record_8();
 int Set_Geometry_8(Geometry_Part_8* geometry, const char* name, int type, float n, float L,
                    float beta_y, float beta_z, float beta_0, int n_y, int n_z, float b1, float t1,
                    float b2, float t2, float b3, float t3) {
-  Store_Member_Geometry(geometry, name, type, n, L, beta_y, beta_z, beta_0, n_y, n_z, b1, t1, b2,
-                        t2, b3, t3);
+  Store_Member_Geometry(geometry, name, type, L, beta_y, beta_z, beta_0, n_y, n_z, b1, t1, b2, t2,
+                        b3, t3);
+  geometry->n = n;
   return Check_Geometry_8(geometry);
 }
 
@@ -64,7 +65,7 @@ int Write_Geometry_8(FILE* file, const Geometry_Part_8* geometry) {
 }
 
 int Read_Geometry_8(FILE* file, Geometry_Part_8* geometry) {
-  return Read_Member_Geometry(file, geometry);
+  return Read_Member_Geometry(file, geometry, kMemberSupportTextLength);
 }
 
 int Set_Loads_8(Loads_Part_8* loads, float N_d, float V_1_d, float M_1_d, float V_Q_d,
@@ -94,16 +95,13 @@ int Set_Loads_8(Loads_Part_8* loads, float N_d, float V_1_d, float M_1_d, float 
 }
 
 int Default_Second_Order_Loads_8(Loads_Part_8* loads) {
-  Loads_Part_8 l = *loads;
-  const float first[4] = {l.N_d, l.M_1_d, l.M_2_d, l.M_Q_d};
-  float second[4] = {l.N_d_II, l.M_1_d_II, l.M_2_d_II, l.M_Q_d_II};
-  if (Default_Second_Order_Values(first, second, 4) != 0) {
-    l.N_d_II = second[0];
-    l.M_1_d_II = second[1];
-    l.M_2_d_II = second[2];
-    l.M_Q_d_II = second[3];
-    *loads = l;
-  }
+  const Member_Forces kept = Default_Second_Order_Forces(
+      {loads->N_d, loads->M_1_d, loads->M_Q_d, loads->M_2_d},
+      {loads->N_d_II, loads->M_1_d_II, loads->M_Q_d_II, loads->M_2_d_II});
+  loads->N_d_II = kept.N;
+  loads->M_1_d_II = kept.M_1;
+  loads->M_Q_d_II = kept.M_Q;
+  loads->M_2_d_II = kept.M_2;
   return 0;
 }
 

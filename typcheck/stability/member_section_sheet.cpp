@@ -105,3 +105,49 @@ void Add_Member_Factor_Fields(int field_x, int label_x, int y, const int ids[3],
     Add_SingleStep_to_Float_(field, kBetaMin, kBetaStep, factors[k].max);
   }
 }
+
+void Add_Member_Support_Fields(int label_x, int x, int y, int event, double* n_y, double* n_z) {
+  constexpr int kRowText = 13;  // baseline of a row's text below the row's top
+  constexpr int kLabelGap = 20, kSecondField = 60;
+  Draw_Funny_Text_to_PS_(label_x, y + kRowText, "Zwischenstützungen", 0, 2);
+  Draw_Funny_Text_to_PS_(x - kLabelGap, y + kRowText, "ny", 0, 2);
+  const int ny_field = Add_Float_to_PS_(x, y, 2, "%2.0f", 1, event, n_y);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(ny_field, "Zwischenstützungen ny", _BLACK_CI, _DGREY_CI);
+  Draw_Funny_Text_to_PS_(x + kSecondField - kLabelGap, y + kRowText, "nz", 0, 2);
+  const int nz_field = Add_Float_to_PS_(x + kSecondField, y, 2, "%2.0f", 1, event, n_z);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(nz_field, "Zwischenstützungen nz", _BLACK_CI, _DGREY_CI);
+}
+
+void Add_Member_Profile_Fields(int x, int y, int name_event, int manager_event,
+                               char name[kProfileNameLength + 1], int* name_field,
+                               int* manager_button) {
+  *name_field = Add_Text_to_PS_(x, y, kProfileNameLength, name_event, name);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(*name_field, "Profilname", _BLACK_CI, _DGREY_CI);
+  *manager_button = Add_Single_Button_to_PS_(x + 170, y - 2, 1, manager_event, nullptr,
+                                             &_SYMBOLIC_MORE_RASTER, 0);
+  Add_Aligned_Connected_Text_to_Button_of_PS_(*manager_button, "Profilmanager", _BLACK_CI,
+                                              _DGREY_CI);
+}
+
+void Add_Member_Plate_Fields(int x, int unit_x, int y, int event, double plate[kMemberPlateCount],
+                             int plate_field[kMemberPlateCount]) {
+  constexpr int kRowText = 13;  // baseline of a row's text below the row's top
+  for (int k = 0; k < kMemberPlateCount; ++k) {
+    const int row_y = y + 24 * k;
+    plate_field[k] = Add_Float_to_PS_(x, row_y, 6, "%6.1f", 1, event, &plate[k]);
+    Draw_Funny_Text_to_PS_(unit_x, row_y + kRowText, "mm", 0, 2);
+  }
+}
+
+int Add_Member_Sheet_Buttons(int cancel_x, int help_x, int ok_x, int y, int cancel_event,
+                             int ok_event, const char* help_topic) {
+  const int cancel = Add_Single_Button_to_PS_(cancel_x, y, 1, cancel_event, nullptr,
+                                              &_SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS_(help_x, y + 2, help_topic);
+  Add_Single_Button_to_PS_(ok_x, y, 1, ok_event, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  return cancel;
+}
+
+bool Choose_Member_Profile(char chosen[kProfileNameLength + 1]) {
+  return Choose_Profile_With_Manager(chosen) == 0 && chosen[0] != '\0' && chosen[0] != ' ';
+}

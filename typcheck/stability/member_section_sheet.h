@@ -1,6 +1,11 @@
 // What the geometry sheets of the lateral-torsional-buckling checks share about the member's
-// section: the picture of a section type and the labels of the six plate fields.
+// section: the picture of a section type, the labels of the six plate fields and the rows of
+// fields and buttons the sheets build alike.
 #pragma once
+
+#include <cstdio>
+
+#include "common/steel/profile_file.h"
 
 // The plate fields of the sheets from top to bottom: b1, b2, b3, t1, t2, t3.
 enum Member_Plate { kPlateB1, kPlateB2, kPlateB3, kPlateT1, kPlateT2, kPlateT3, kMemberPlateCount };
@@ -49,3 +54,57 @@ int Member_Support_Count(double n);
 //   beta_y, beta_z, beta_0  in/out  the values the fields edit
 void Add_Member_Factor_Fields(int field_x, int label_x, int y, const int ids[3], double* beta_y,
                               double* beta_z, double* beta_0);
+
+// Start_Member_Sheet: what a geometry sheet of a member starts with from its record's geometry
+// part: the section type, the profile name and the plates in Member_Plate order (mm).
+//   g      in   the geometry part (Geometry_Part_7, _8 or _9)
+//   type   out  the section type
+//   name   out  the profile name as the record holds it
+//   plate  out  the six plates
+template <typename G>
+void Start_Member_Sheet(const G& g, int* type, char name[kProfileNameLength + 1],
+                        double plate[kMemberPlateCount]) {
+  *type = g.Section_Type;
+  snprintf(name, kProfileNameLength + 1, "%s", g.Profile_Name);
+  const float plates[kMemberPlateCount] = {g.b1, g.b2, g.b3, g.t1, g.t2, g.t3};
+  for (int k = 0; k < kMemberPlateCount; ++k) plate[k] = plates[k];
+}
+
+// Add_Member_Support_Fields: the row of the intermediate supports on the current sheet: the
+// label "Zwischenstützungen" at label_x, then "ny" and its two-digit field "%2.0f" at x, "nz"
+// and its field 60 pixels to the right, each short label 20 pixels left of its field; both
+// fields named for the event stream.
+//   y         in      top of the row
+//   event     in      the event id of both fields (0: none)
+//   n_y, n_z  in/out  the counts the fields edit
+void Add_Member_Support_Fields(int label_x, int x, int y, int event, double* n_y, double* n_z);
+
+// Add_Member_Profile_Fields: the profile-name field (kProfileNameLength characters, named
+// "Profilname") at x, y and the button of the profile manager ("Profilmanager") 170 pixels to
+// the right and 2 pixels higher.
+//   name_event, manager_event   in      their event ids
+//   name                        in/out  the name the field edits
+//   name_field, manager_button  out     their handles
+void Add_Member_Profile_Fields(int x, int y, int name_event, int manager_event,
+                               char name[kProfileNameLength + 1], int* name_field,
+                               int* manager_button);
+
+// Add_Member_Plate_Fields: the six plate fields "%6.1f" in Member_Plate order at x, from y
+// down 24 pixels apart, each with its unit "mm" at unit_x (their labels are
+// Show_Member_Plate_Labels').
+//   event        in      the event id of every field (0: none)
+//   plate        in/out  the plates the fields edit
+//   plate_field  out     their handles
+void Add_Member_Plate_Fields(int x, int unit_x, int y, int event, double plate[kMemberPlateCount],
+                             int plate_field[kMemberPlateCount]);
+
+// Add_Member_Sheet_Buttons: the closing row of a sheet of these checks: Cancel at cancel_x,
+// the help of help_topic at help_x two pixels lower, OK at ok_x; y is the top of the row.
+// Returns the handle of the Cancel button.
+int Add_Member_Sheet_Buttons(int cancel_x, int help_x, int ok_x, int y, int cancel_event,
+                             int ok_event, const char* help_topic);
+
+// Choose_Member_Profile: the profile manager for a geometry sheet. chosen (initialised by the
+// caller) receives the name the manager gives. Returns true when it gave one (not empty and
+// not starting with a blank), false when the sheet keeps its name.
+bool Choose_Member_Profile(char chosen[kProfileNameLength + 1]);

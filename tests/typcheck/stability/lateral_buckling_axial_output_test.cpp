@@ -99,4 +99,33 @@ TEST_F(Lateral_Buckling_Axial_Output, RolledChannelIsNamedLying) {
   EXPECT_TRUE(Has(list, "   \xCE" "bProfil:\xCEr  U200             (liegend)\n")) << list;
 }
 
+// The welded sections list their plates on the data page, each pair on its line, byte for byte.
+TEST_F(Lateral_Buckling_Axial_Output, WeldedSectionsListTheirPlatePairs) {
+  const struct {
+    int type;
+    const char* lines;
+  } cases[] = {
+      {1, "   \xCE" "btypisierter I-Querschnitt:\n"
+          "     b\xCE\\1\xCEr =  200 mm  t\xCE\\1\xCEr = 10.0 mm\n"
+          "     b\xCE\\2\xCEr =  150 mm  t\xCE\\2\xCEr =  9.0 mm\n"
+          "     b\xCE\\3\xCEr =  300 mm  t\xCE\\3\xCEr =  6.0 mm\n"},
+      {2, "   \xCE" "btypisierter T-Querschnitt:\n"
+          "     b\xCE\\1\xCEr =  200 mm  t\xCE\\1\xCEr = 10.0 mm\n"
+          "     b\xCE\\3\xCEr =  300 mm  t\xCE\\3\xCEr =  6.0 mm\n"},
+      {3, "   \xCE" "btypisierter U-Querschnitt (liegend):\n"
+          "     b\xCE\\1\xCEr =  200 mm  t\xCE\\1\xCEr = 10.0 mm\n"
+          "     b\xCE\\3\xCEr =  300 mm  t\xCE\\3\xCEr =  6.0 mm\n"},
+      {4, "   \xCE" "btypisierter L-Querschnitt:\n"
+          "     b\xCE\\1\xCEr =  200 mm  t\xCE\\1\xCEr = 10.0 mm\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    Nachweis_Record_7 r = Read("rolled_i.INP");
+    Set_Geometry_7(&r, "", c.type, 2000.0f, 1.0f, 1.0f, 1.0f, 0, 0, 200, 10, 150, 9, 300, 6);
+    const std::string list = List_Of(&r);
+    const std::string block = std::string(" \xCE" "bQuerschnitt\n") + c.lines + " \xCE" "bMaterialdaten";
+    EXPECT_TRUE(Has(list, block)) << list;
+  }
+}
+
 }  // namespace

@@ -115,4 +115,30 @@ TEST_F(Lateral_Buckling_Biaxial_Output, FailedCheckGivesTheProblemReport) {
   EXPECT_FALSE(Has(list, "Maximale Ausnutzung")) << list;
 }
 
+// The welded I section and channel list their plates on the data page, each pair on its line,
+// byte for byte.
+TEST_F(Lateral_Buckling_Biaxial_Output, WeldedSectionsListTheirPlatePairs) {
+  const struct {
+    int type;
+    const char* lines;
+  } cases[] = {
+      {1, "   \xCE" "b (typisierter I-Querschnitt):\n"
+          "     b\xCE\\1\xCEr = 200 mm   t\xCE\\1\xCEr =10.0 mm\n"
+          "     b\xCE\\2\xCEr = 150 mm   t\xCE\\2\xCEr = 9.0 mm\n"
+          "     b\xCE\\3\xCEr = 300 mm   t\xCE\\3\xCEr = 6.0 mm\n"},
+      {3, "   \xCE" "b (typisierter U-Querschnitt, liegend):\n"
+          "     b\xCE\\1\xCEr = 200 mm   t\xCE\\1\xCEr =10.0 mm\n"
+          "     b\xCE\\3\xCEr = 300 mm   t\xCE\\3\xCEr = 6.0 mm\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    Nachweis_Record_9 r = Read("rolled_i.INP");
+    Set_Geometry_9(&r.geometry, "", c.type, 2.5f, 5000.0f, 1.0f, 1.0f, 1.0f, 0, 0, 200, 10, 150, 9,
+                   300, 6);
+    const std::string list = List_Of(&r);
+    const std::string block = std::string(" \xCE" "bQuerschnitt") + c.lines + " \xCE" "bMaterialdaten";
+    EXPECT_TRUE(Has(list, block)) << list;
+  }
+}
+
 }  // namespace
