@@ -20,12 +20,18 @@ inline FILE* File_With(const std::string& content) {
   return file;
 }
 
+// What is left of an open file from where it stands.
+inline std::string Rest_Of(FILE* file) {
+  std::string rest;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) rest.append(buffer, n);
+  return rest;
+}
+
 // The whole content of an open file, from its start.
 inline std::string Contents(FILE* file) {
   rewind(file);
-  std::string text;
-  for (int c = fgetc(file); c != EOF; c = fgetc(file)) text += static_cast<char>(c);
-  return text;
+  return Rest_Of(file);
 }
 
 // The whole content of the file at `path`; empty when it cannot be read.
@@ -37,15 +43,9 @@ inline std::string Read_Whole(const std::string& path) {
   return text;
 }
 
-// What is left of an open file from where it stands.
-inline std::string Rest_Of(FILE* file) {
-  std::string rest;
-  for (int c = fgetc(file); c != EOF; c = fgetc(file)) rest += static_cast<char>(c);
-  return rest;
-}
-
-// The SVG files of the snapshots in `folder`, in the order written (by their numbered names).
-inline std::vector<std::string> Snapshots_In(const std::string& folder) {
+// The names of the SVG files of the snapshots in `folder`, in the order written (by their
+// numbered names).
+inline std::vector<std::string> Snapshot_Names_In(const std::string& folder) {
   std::vector<std::string> files;
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return {};
@@ -53,15 +53,21 @@ inline std::vector<std::string> Snapshots_In(const std::string& folder) {
     if (std::string(entry->d_name).find(".svg") != std::string::npos) files.push_back(entry->d_name);
   closedir(dir);
   std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The SVG files of the snapshots in `folder`, in the order written.
+inline std::vector<std::string> Snapshots_In(const std::string& folder) {
   std::vector<std::string> snapshots;
-  for (const std::string& file : files) snapshots.push_back(Read_Whole(folder + "/" + file));
+  for (const std::string& file : Snapshot_Names_In(folder)) snapshots.push_back(Read_Whole(folder + "/" + file));
   return snapshots;
 }
 
-// The SVG of the newest snapshot in `folder`; empty when none.
+// The SVG of the newest snapshot in `folder`; empty when none. Only that file is read: a test
+// that draws hundreds of pictures into one folder would otherwise read all of them each time.
 inline std::string Newest_Snapshot(const std::string& folder) {
-  const std::vector<std::string> snapshots = Snapshots_In(folder);
-  return snapshots.empty() ? "" : snapshots.back();
+  const std::vector<std::string> names = Snapshot_Names_In(folder);
+  return names.empty() ? "" : Read_Whole(folder + "/" + names.back());
 }
 
 // While it lives, files this process writes may grow to `bytes` only and SIGXFSZ is ignored: a

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -263,7 +264,9 @@ TEST(Weld_Default_Image, HoldsTheIpea400AndTheLoads) {
 }
 
 // Draws the record read, as the main loop does, and runs the weld check on it: the check either
-// stops with an error line and a non-zero result, or gives utilisations that are numbers.
+// stops with an error line and a non-zero result, or gives utilisations that are numbers. Each
+// drawing starts on a cleared screen: the virtual screen keeps every item drawn, and each text
+// drawn looks through all of them, so a thousand drawings piled up would cost minutes.
 void Expect_Check_Ends_Soundly(Nachweis_Record_27* record) {
   for (int k = 1; k <= kWelds_27; ++k) {
     Weld_Table_Lw(k) = record->layout.lw[k];
@@ -273,6 +276,7 @@ void Expect_Check_Ends_Soundly(Nachweis_Record_27* record) {
   Rolled_Profile_Flag = record->layout.rolled;
   Profile_Dimensions = {record->dim_h, record->dim_r, record->dim_b, record->dim_tf, record->dim_tw};
   Drawing_OLI_File = nullptr;
+  pxCls_();
   Draw_Weld_Connection(record, 0, 0, 400, 400, 2, 0, 0, record->layout.profile_kind + 1, record->layout.rolled,
                        record->layout.name);
   FILE* error_file = tmpfile();
@@ -291,7 +295,8 @@ void Expect_Check_Ends_Soundly(Nachweis_Record_27* record) {
 
 // Truncated copies, changed bytes and lines of 5000 characters: every read ends with 1 and a
 // record whose names are terminated and whose two layouts agree, or with 0; never a crash or a
-// write outside the record (the sanitizers watch it). Every record read is drawn and checked.
+// write outside the record (the sanitizers watch it). Every record read is drawn and checked;
+// many damaged copies read to the same record, and a record already checked is not checked again.
 TEST(Weld_Input_File, DamagedFilesEndInARecordOrTheReadError) {
   const std::string saved = kSampleFile;
   std::vector<std::string> variants;
@@ -324,8 +329,10 @@ TEST(Weld_Input_File, DamagedFilesEndInARecordOrTheReadError) {
   snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
   Init_Grafik_Mode_();
   int read = 0;
+  std::set<std::string> checked;  // the bytes of each record drawn and checked
   for (const std::string& content : variants) {
-    Nachweis_Record_27 record{};
+    Nachweis_Record_27 record;
+    memset(&record, 0, sizeof record);  // the padding too, so that equal records have equal bytes
     const int result = Read(content, &record);
     ASSERT_TRUE(result == 0 || result == 1);
     EXPECT_LT(strnlen(record.profile_name, sizeof record.profile_name), sizeof record.profile_name);
@@ -334,6 +341,7 @@ TEST(Weld_Input_File, DamagedFilesEndInARecordOrTheReadError) {
     if (result == 1) {
       ++read;
       EXPECT_TRUE(Same_Layout(record.layout, record.layout_saved));
+      if (!checked.insert(std::string(reinterpret_cast<const char*>(&record), sizeof record)).second) continue;
       Expect_Check_Ends_Soundly(&record);
       record.layout.rolled = 0;  // and the same as a shape given by its dimensions
       Expect_Check_Ends_Soundly(&record);
