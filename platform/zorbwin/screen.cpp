@@ -474,6 +474,13 @@ std::string zw_colour_under(int sheet, int x, int y) {
   return under;
 }
 
+void zw_forget_view_drawing(int sheet, int x1, int y1, int x2, int y2) {
+  std::erase_if(g_items, [&](const Item& item) {
+    return item.sheet == sheet && !item.view.whole && item.view.x1 == x1 && item.view.y1 == y1 &&
+           item.view.x2 == x2 && item.view.y2 == y2;
+  });
+}
+
 void zw_set_message_overlay(const std::vector<std::string>& lines) {
   // the box goes, and what was drawn into it with it: the screen under it shows again
   if (lines.empty()) std::erase_if(g_items, [](const Item& item) { return item.on_message; });

@@ -251,6 +251,7 @@ void zw_scroll_line(const std::string& rest) {
   zw_printf("Rollbereich %d gerollt auf %d, %d\n", handle, a->scroll_x, a->scroll_y);
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  if (a->redraw != nullptr)
-    a->redraw(0, a->scroll_x, a->scroll_y, a->left + dx, a->top + dy, a->right + dx, a->bottom + dy, a->user);
+  if (a->redraw == nullptr) return;
+  zw_forget_view_drawing(a->sheet, a->left + dx, a->top + dy, a->right + dx, a->bottom + dy);
+  a->redraw(0, a->scroll_x, a->scroll_y, a->left + dx, a->top + dy, a->right + dx, a->bottom + dy, a->user);
 }

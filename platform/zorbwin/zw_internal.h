@@ -139,6 +139,9 @@ double zw_contrast(const std::string& a, const std::string& b);
 constexpr double kZW_Text_Contrast = 4.0;    // what an active text keeps against its ground
 constexpr double kZW_Greyed_Contrast = 2.5;  // what a greyed one keeps
 std::string zw_readable_colour(const std::string& fill, const std::string& under, bool greyed);
+// What was drawn onto `sheet` clipped to exactly the viewport x1..y2 goes: a scroll area draws its
+// whole view anew when it scrolls, and the drawing it covers would pile up in the scene.
+void zw_forget_view_drawing(int sheet, int x1, int y1, int x2, int y2);
 // A message box shown in the snapshots while the layer waits for its answer.
 void zw_set_message_overlay(const std::vector<std::string>& utf8_lines);
 // A frame drawn into the message box that stands (all of it inside the box) becomes part of the

@@ -4,13 +4,15 @@
 // run saves, what its screen text says and pictures of the screen are checked.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/example_programs.h"
@@ -30,19 +32,6 @@ std::vector<std::string> Arguments_Of(const Program_Case& c) {
   std::vector<std::string> arguments = {c.name, c.component, c.proof_type, "5"};
   if (c.plot != nullptr) arguments.push_back(c.plot);
   return arguments;
-}
-
-// The SVG text of the newest snapshot in `folder` (empty when there is none).
-std::string Newest_Snapshot_Path(const std::string& folder) {
-  std::string newest;
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return newest;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.rfind("screen_", 0) == 0 && name > newest) newest = name;
-  }
-  closedir(dir);
-  return newest.empty() ? "" : folder + "/" + newest;
 }
 
 struct Box {
@@ -148,6 +137,61 @@ int Handle_Of(const std::string& screen, const std::string& label) {
   return handle;
 }
 
+// The first scroll area of the screen text, "[h] Rollbereich <width>x<height>, ...": its handle
+// and size (handle 0: none).
+struct Scroll_Text {
+  int handle = 0, width = 0, height = 0;
+};
+Scroll_Text Scroll_Area_Of(const std::string& screen) {
+  Scroll_Text area;
+  const size_t at = screen.find("] Rollbereich ");
+  if (at == std::string::npos) return area;
+  area.handle = atoi(screen.c_str() + screen.rfind('[', at) + 1);
+  sscanf(screen.c_str() + at, "] Rollbereich %dx%d", &area.width, &area.height);
+  return area;
+}
+
+// Where the scroll position of area `handle` was set last in `screen`: "Rollbereich h gerollt
+// auf x, y" (-1, -1 when it was not).
+std::pair<int, int> Scrolled_To(const std::string& screen, int handle) {
+  std::pair<int, int> to = {-1, -1};
+  const std::string line = "Rollbereich " + std::to_string(handle) + " gerollt auf ";
+  const size_t at = screen.rfind(line);
+  if (at != std::string::npos) sscanf(screen.c_str() + at + line.size(), "%d, %d", &to.first, &to.second);
+  return to;
+}
+
+// The view of a scroll area of `width` x `height` pixels: the last clip rectangle of its size, to
+// which the program's drawing of the area is held.
+Box View_Box(const std::string& svg, int width, int height) {
+  Box view;
+  for (size_t at = svg.find("<clipPath"); at != std::string::npos; at = svg.find("<clipPath", at + 1)) {
+    const Box clip = Rect_From(svg, at);
+    if (clip.x2 - clip.x1 == width && clip.y2 - clip.y1 == height) view = clip;
+  }
+  return view;
+}
+
+// The rectangle drawn first at (x, y), and the one drawn after it (a slider's track and thumb).
+std::pair<Box, Box> Track_And_Thumb(const std::string& svg, int x, int y) {
+  const size_t at = svg.find("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"");
+  if (at == std::string::npos) return {};
+  return {Rect_From(svg, at), Rect_From(svg, at + 1)};
+}
+
+// Where the first text beginning with `text` is drawn (-1: nowhere).
+int Text_X(const std::string& svg, const std::string& text) {
+  const size_t at = svg.find(">" + text);
+  const size_t open = at == std::string::npos ? std::string::npos : svg.rfind("<text x=\"", at);
+  return open == std::string::npos ? -1 : atoi(svg.c_str() + open + 9);
+}
+
+// The top sheet of a snapshot as drawn: from its group to the end of the scene.
+std::string Top_Sheet(const std::string& svg) {
+  const size_t at = svg.rfind("<g class=\"sheet\"");
+  return at == std::string::npos ? "" : svg.substr(at);
+}
+
 // A program in a window on a display of its own, its stream a pipe the test writes.
 class Window_Run : public ::testing::Test {
  protected:
@@ -158,10 +202,14 @@ class Window_Run : public ::testing::Test {
       EXPECT_EQ(system(("rm -rf '" + folder_ + "'").c_str()), 0);
     }
   }
-  void Start(const char* name, const std::string& folder_name) {
+  // `with_input` false: the component starts without its input file, from the defaults.
+  void Start(const char* name, const std::string& folder_name, bool with_input = true) {
     ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start";
     program_ = &Program(name);
     folder_ = Example_Folder(*program_, folder_name);
+    if (!with_input) {
+      ASSERT_EQ(unlink((folder_ + "/" + program_->component + "_05.INP").c_str()), 0);
+    }
     snapshots_ = folder_ + "/screens";
     std::map<std::string, std::string> environment = Environment_Of(folder_);
     environment["DISPLAY"] = display_.name();
@@ -176,9 +224,19 @@ class Window_Run : public ::testing::Test {
     EXPECT_FALSE(run_->failed()) << run_->output();
     return screen;
   }
-  std::string Snapshot() { return Read_File(Newest_Snapshot_Path(snapshots_)); }
+  // The newest snapshot the run has named: a snapshot is named once its file is written whole (the
+  // newest file may still be being written while the program reads on).
+  std::string Snapshot_Path() const {
+    const std::string& output = run_->output();
+    const std::string named = "[Bildschirm: ";
+    const size_t at = output.rfind(named);
+    if (at == std::string::npos) return "";
+    const size_t path = at + named.size();
+    return output.substr(path, output.find(']', path) - path);
+  }
+  std::string Snapshot() { return Read_File(Snapshot_Path()); }
   void Click(const Box& box, int button = 1) {
-    ASSERT_TRUE(box.found()) << "not on the screen of " << Newest_Snapshot_Path(snapshots_);
+    ASSERT_TRUE(box.found()) << "not on the screen of " << Snapshot_Path();
     ASSERT_TRUE(display_.Click(box.cx(), box.cy(), button));
   }
   // A click on the field with `label` of the screen, the text typed over its value, then `key`.
@@ -243,7 +301,7 @@ TEST(Window_Module, AnUnreachableDisplayFallsBackToTheStreamWithOneLine) {
 TEST_F(Window_Run, TheWindowShowsWhatTheSnapshotShows) {
   Start("typcheck", "window_picture");
   Step("1\n");  // GEOMETRIE opened by the stream: a script drives the shown window
-  const std::string svg = Newest_Snapshot_Path(snapshots_);
+  const std::string svg = Snapshot_Path();
   ASSERT_NE(Read_File(svg).find("GEOMETRIE"), std::string::npos);
   const std::string shot = folder_ + "/window.png", drawn = folder_ + "/snapshot.png";
   ASSERT_TRUE(display_.Shot(shot));
@@ -263,18 +321,18 @@ TEST_F(Window_Run, TheWindowShowsWhatTheSnapshotShows) {
 TEST_F(Window_Run, ThePointerRestingOnAButtonShowsItsComment) {
   Start("typcheck", "window_hint");
   Step();
-  const std::string svg = Newest_Snapshot_Path(snapshots_);
+  const std::string svg = Snapshot_Path();
   const Box five = Button_Box(Read_File(svg), "Berechnung durchf\u00fchren");
   ASSERT_TRUE(five.found());
   const std::string drawn = folder_ + "/snapshot.png", resting = folder_ + "/resting.png", away = folder_ + "/away.png";
   ASSERT_TRUE(Svg_To_Png(svg, drawn));
-  ASSERT_TRUE(display_.Xdotool("mousemove --sync " + std::to_string(five.cx()) + " " + std::to_string(five.cy())));
+  ASSERT_TRUE(display_.Move(five.cx(), five.cy()));
   usleep(1500000);  // the hint is due 0.6 s after the pointer stopped
   ASSERT_TRUE(display_.Shot(resting));
   const double with_hint = Differing_Share(resting, drawn);
   EXPECT_GT(with_hint, 0.002);  // a box of two lines
   EXPECT_LT(with_hint, 0.02);   // and nothing else
-  ASSERT_TRUE(display_.Xdotool("mousemove --sync 600 500"));
+  ASSERT_TRUE(display_.Move(600, 500));
   usleep(300000);
   ASSERT_TRUE(display_.Shot(away));
   EXPECT_LE(Differing_Share(away, drawn), 0.001);
@@ -342,7 +400,7 @@ TEST_F(Window_Run, ARefusedValueShowsItsBoxAndKeepsTheOldValue) {
   // the window shows the box as the snapshot does
   const std::string shot = folder_ + "/window.png", drawn = folder_ + "/snapshot.png";
   ASSERT_TRUE(display_.Shot(shot));
-  ASSERT_TRUE(Svg_To_Png(Newest_Snapshot_Path(snapshots_), drawn));
+  ASSERT_TRUE(Svg_To_Png(Snapshot_Path(), drawn));
   EXPECT_LE(Differing_Share(shot, drawn), 0.01);
 }
 
@@ -423,7 +481,7 @@ TEST_F(Window_Run, CranebeamViewerStepsToTheNextPlotAndTheRunSaves) {
   ASSERT_NE(screen.find("XY-Diagramm: Extremale Schnittgrößen LK HZ\n"), std::string::npos) << screen;
   const std::string shot = folder_ + "/window.png", drawn = folder_ + "/snapshot.png";
   ASSERT_TRUE(display_.Shot(shot));
-  ASSERT_TRUE(Svg_To_Png(Newest_Snapshot_Path(snapshots_), drawn));
+  ASSERT_TRUE(Svg_To_Png(Snapshot_Path(), drawn));
   EXPECT_LE(Differing_Share(shot, drawn), 0.01);
   Click(Button_Box(Snapshot(), "Abbruch"));  // button 6 ends the viewer (its picture is the cancel one)
   Step();
@@ -454,6 +512,109 @@ TEST_F(Window_Run, ACancelClickWhileCranebeamComputesIsThePoll) {
   Step();
   EXPECT_NE(run_->output().find("=== Fehlermeldungen ==="), std::string::npos);
   EXPECT_EQ(run_->output().find("=== Ergebnis ==="), std::string::npos);
+}
+
+// beamjoint without an input file has no valid geometry: button 5 shows the geometry messages in
+// the scroll area of the message sheet, whose one line is wider than the area, so the area's
+// horizontal slider is the active one. The wheel over the area moves the view a step each notch
+// up to the end, the thumb dragged to the track's left end takes it back, a click on the track's
+// right end to the end again. The snapshots show the text and the thumb moved; the window's picture
+// of the area is the snapshot's, not the unscrolled one's; the sheet is the one the stream's
+// `scroll` line gives; the run saves what the stream saves.
+TEST_F(Window_Run, BeamjointMessageAreaScrollsByTheWheelAndTheSlider) {
+  Start("beamjoint", "window_scroll", false);
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));  // button 5
+  std::string screen = Step();
+  ASSERT_NE(screen.find("=== Fehlermeldungen und Warnungen ==="), std::string::npos) << screen;
+  const Scroll_Text area = Scroll_Area_Of(screen);
+  ASSERT_GT(area.handle, 0) << screen;
+  const std::string unscrolled = Snapshot();
+  const Box view = View_Box(unscrolled, area.width, area.height);
+  ASSERT_TRUE(view.found()) << unscrolled;
+  const char* message = "die geometrischen Angaben";
+  const int text_x = Text_X(unscrolled, message);
+  ASSERT_GT(text_x, view.x1);
+  // the horizontal slider's track right below the view, its thumb at the left end
+  const auto [track, first_thumb] = Track_And_Thumb(unscrolled, view.x1, view.y2 + 1);
+  ASSERT_TRUE(track.found()) << unscrolled;
+  ASSERT_EQ(track.x2, view.x2);
+  ASSERT_EQ(first_thumb.x1, track.x1);
+  ASSERT_LT(first_thumb.x2, track.x2);  // the contents are wider than the view
+
+  // Checks that the step's screen set the area to `x` and the snapshot shows the view there.
+  const auto shown_at = [&](const std::string& step_screen, int x) {
+    EXPECT_EQ(Scrolled_To(step_screen, area.handle), std::make_pair(x, 0)) << step_screen;
+    const std::string svg = Snapshot();
+    EXPECT_EQ(Text_X(svg, message), text_x - x);
+    return Track_And_Thumb(svg, view.x1, view.y2 + 1).second;
+  };
+  // the wheel: a step down, down to the end, a step back
+  const int step = 48;  // pixels a notch of the wheel moves the view
+  ASSERT_TRUE(display_.Click(view.cx(), view.cy(), 5));
+  Box thumb = shown_at(Step(), step);
+  EXPECT_GT(thumb.x1, track.x1);
+  ASSERT_TRUE(display_.Click(view.cx(), view.cy(), 5));
+  screen = Step();
+  const int end = Scrolled_To(screen, area.handle).first;
+  ASSERT_GT(end, step);
+  ASSERT_LT(end, 2 * step);
+  thumb = shown_at(screen, end);
+  EXPECT_EQ(thumb.x2, track.x2);
+  ASSERT_TRUE(display_.Click(view.cx(), view.cy(), 4));
+  thumb = shown_at(Step(), end - step);
+  EXPECT_GT(thumb.x1, track.x1);
+  EXPECT_LT(thumb.x2, track.x2);
+  // the slider: the thumb dragged to the left end, then a click on the track's right end
+  ASSERT_TRUE(display_.Drag(thumb.cx(), thumb.cy(), track.x1, thumb.cy()));
+  thumb = shown_at(Step(), 0);
+  EXPECT_EQ(thumb.x1, track.x1);
+  ASSERT_TRUE(display_.Click(track.x2, track.cy()));
+  thumb = shown_at(Step(), end);
+  EXPECT_EQ(thumb.x2, track.x2);
+
+  // the window shows the scrolled view: its picture of the area is the snapshot's
+  const std::string shot = folder_ + "/scrolled.png", drawn = folder_ + "/snapshot.png",
+                    first = folder_ + "/unscrolled.png", first_svg = folder_ + "/unscrolled.svg";
+  ASSERT_TRUE(display_.Shot(shot));
+  ASSERT_TRUE(Svg_To_Png(Snapshot_Path(), drawn));
+  Write_File(first_svg, unscrolled);
+  ASSERT_TRUE(Svg_To_Png(first_svg, first));
+  const double scrolled_share = Differing_Share(shot, drawn, 8, view.x1, view.y1, view.x2, view.y2);
+  const double unscrolled_share = Differing_Share(shot, first, 8, view.x1, view.y1, view.x2, view.y2);
+  RecordProperty("scrolled_share", std::to_string(scrolled_share));
+  RecordProperty("unscrolled_share", std::to_string(unscrolled_share));
+  EXPECT_LE(scrolled_share, 0.01);
+  EXPECT_GT(unscrolled_share, 0.02);
+
+  // the stream's `scroll` line gives the same sheet, and the same input file at the end
+  const std::string stream = Example_Folder(*program_, "stream_scroll");
+  ASSERT_EQ(unlink((stream + "/" + program_->component + "_05.INP").c_str()), 0);
+  std::map<std::string, std::string> environment = Environment_Of(stream);
+  environment["ZORBWIN_SNAPSHOT"] = stream + "/screens";
+  const Run_Result by_stream =
+      Run_Program(stream, program_->program, Arguments_Of(*program_), environment,
+                  "5\nscroll " + std::to_string(area.handle) + " " + std::to_string(end) +
+                      " 0\nsnapshot\nok\n8\nspeichern = ja\nok\n",
+                  120);
+  EXPECT_EQ(by_stream.exit_code, 1) << by_stream.output;
+  const std::string shown = "[Bildschirm: ";
+  const size_t scrolled = by_stream.output.find("gerollt auf " + std::to_string(end) + ", 0\n");
+  ASSERT_NE(scrolled, std::string::npos) << by_stream.output;
+  const size_t path = by_stream.output.find(shown, scrolled) + shown.size();
+  const std::string stream_svg =
+      Read_File(by_stream.output.substr(path, by_stream.output.find(']', path) - path));
+  EXPECT_EQ(Top_Sheet(Snapshot()), Top_Sheet(stream_svg));
+
+  Click(Ok_Box(Snapshot()));
+  Step();
+  Click(Button_Box(Snapshot(), "Ende"));  // button 8
+  screen = Step();
+  ASSERT_NE(screen.find("speichern = ja"), std::string::npos) << screen;
+  Click(Ok_Box(Snapshot()));
+  const Run_Result run_end = run_->Finish("", 60);
+  EXPECT_EQ(run_end.exit_code, 1) << run_end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0016_05.INP"), Read_File(stream + "/0016_05.INP"));
 }
 
 }  // namespace

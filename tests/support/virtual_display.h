@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -62,9 +63,16 @@ class Virtual_Display {
     const std::string command = "DISPLAY=" + name_ + " xdotool " + arguments + " >/dev/null 2>&1";
     return system(command.c_str()) == 0;
   }
-  bool Click(int x, int y, int button = 1) const {
-    return Xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click " +
-                   std::to_string(button));
+  bool Click(int x, int y, int button = 1) const { return Xdotool(Move_To(x, y) + "click " + std::to_string(button)); }
+  // The left button pressed at (x0, y0), the pointer moved to (x1, y1) with it held, released there.
+  bool Drag(int x0, int y0, int x1, int y1) const {
+    const std::string press = Move_To(x0, y0) + "mousedown 1 ";  // first: each move notes where the pointer goes
+    return Xdotool(press + Move_To(x1, y1) + "mouseup 1");
+  }
+  // The pointer moved to (x, y), no button pressed.
+  bool Move(int x, int y) const {
+    const std::string move = Move_To(x, y);
+    return move.empty() || Xdotool(move);
   }
   // Types `text` (UTF-8) into the window under the pointer.
   bool Type(const std::string& text) const { return Xdotool("type --delay 20 '" + text + "'"); }
@@ -77,8 +85,18 @@ class Virtual_Display {
   }
 
  private:
+  // The xdotool words that move the pointer to (x, y) and wait until it is there; none when it
+  // stands there already, as xdotool's wait for a move that does not come lasts some 15 seconds.
+  std::string Move_To(int x, int y) const {
+    if (x == pointer_x_ && y == pointer_y_) return "";
+    pointer_x_ = x;
+    pointer_y_ = y;
+    return "mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " ";
+  }
+
   pid_t pid_ = -1;
   std::string name_;
+  mutable int pointer_x_ = -1, pointer_y_ = -1;  // where this display's pointer was moved last
 };
 
 // An SVG scene drawn as a PNG file by the window's own routine (window_shot --svg).
@@ -88,20 +106,26 @@ inline bool Svg_To_Png(const std::string& svg, const std::string& png) {
 }
 
 // The share (0..1) of pixels in which two PNG pictures of one size differ by more than `tolerance`
-// in a channel; 1 when they cannot be read or differ in size.
-inline double Differing_Share(const std::string& a_png, const std::string& b_png, int tolerance = 8) {
+// in a channel, within the rectangle x1..x2, y1..y2 (both ends included; the whole picture when
+// left out); 1 when they cannot be read, differ in size or the rectangle holds no pixel of them.
+inline double Differing_Share(const std::string& a_png, const std::string& b_png, int tolerance = 8, int x1 = 0,
+                              int y1 = 0, int x2 = 1 << 30, int y2 = 1 << 30) {
   cairo_surface_t* a = cairo_image_surface_create_from_png(a_png.c_str());
   cairo_surface_t* b = cairo_image_surface_create_from_png(b_png.c_str());
   double share = 1.0;
   const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, w - 1);
+  y2 = std::min(y2, h - 1);
   if (cairo_surface_status(a) == CAIRO_STATUS_SUCCESS && cairo_surface_status(b) == CAIRO_STATUS_SUCCESS &&
-      w == cairo_image_surface_get_width(b) && h == cairo_image_surface_get_height(b) && w > 0 && h > 0) {
+      w == cairo_image_surface_get_width(b) && h == cairo_image_surface_get_height(b) && x1 <= x2 && y1 <= y2) {
     long differing = 0;
     const unsigned char* pa = cairo_image_surface_get_data(a);
     const unsigned char* pb = cairo_image_surface_get_data(b);
     const int sa = cairo_image_surface_get_stride(a), sb = cairo_image_surface_get_stride(b);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
         const unsigned char* ca = pa + y * sa + 4 * x;
         const unsigned char* cb = pb + y * sb + 4 * x;
         for (int k = 0; k < 3; ++k)
@@ -110,7 +134,7 @@ inline double Differing_Share(const std::string& a_png, const std::string& b_png
             break;
           }
       }
-    share = static_cast<double>(differing) / (static_cast<double>(w) * h);
+    share = static_cast<double>(differing) / (static_cast<double>(x2 - x1 + 1) * (y2 - y1 + 1));
   }
   cairo_surface_destroy(a);
   cairo_surface_destroy(b);

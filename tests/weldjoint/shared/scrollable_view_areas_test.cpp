@@ -181,6 +181,13 @@ TEST_F(Scrollable_View, ScrollLineRedrawsTheArea) {
   EXPECT_EQ(g_drawn[0].left, 115);
   EXPECT_EQ(g_drawn[0].top, 320 + 100 - 40);
   EXPECT_EQ(g_drawn[1].top, 320 + 100 - 130);
+  // each drawing of the area takes the place of the one before: its background stands once on
+  // the sheet (what earlier tests drew stays under it)
+  const std::string whole = zw_scene_svg(), scene = whole.substr(whole.rfind("<g class=\"sheet\""));
+  const std::string background = "<rect x=\"110\" y=\"320\" width=\"291\" height=\"81\" fill=";
+  int backgrounds = 0;
+  for (size_t at = scene.find(background); at != std::string::npos; at = scene.find(background, at + 1)) ++backgrounds;
+  EXPECT_EQ(backgrounds, 1) << scene;
   setenv("ZORBWIN_QUIET", "1", 1);
 }
 
