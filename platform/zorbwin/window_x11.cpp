@@ -72,6 +72,13 @@ void Hide_Hint() {
   Copy_To_Window(g_x.hint_box[0], g_x.hint_box[1], g_x.hint_box[2], g_x.hint_box[3]);
 }
 
+// A click, a key or the pointer leaving the window: the hint goes and none is due until the
+// pointer moves again.
+void End_Rest() {
+  Hide_Hint();
+  g_x.rest_since = 0.0;
+}
+
 // The hint of the button under the resting pointer, drawn beside it: its lines in a pale box
 // below and to the right of the pointer, kept on the screen.
 void Show_Hint() {
@@ -244,8 +251,7 @@ void Handle_Event(XEvent& event) {
       Hide_Hint();  // a hint the copy may have cut goes whole
       break;
     case ButtonPress:
-      Hide_Hint();
-      g_x.rest_since = 0.0;
+      End_Rest();
       g_x.calls.press(event.xbutton.x, event.xbutton.y, static_cast<int>(event.xbutton.button));
       break;
     case ButtonRelease:
@@ -262,12 +268,10 @@ void Handle_Event(XEvent& event) {
       break;
     }
     case LeaveNotify:
-      Hide_Hint();
-      g_x.rest_since = 0.0;
+      End_Rest();
       break;
     case KeyPress:
-      Hide_Hint();
-      g_x.rest_since = 0.0;
+      End_Rest();
       Key_Pressed(event.xkey);
       break;
     case MappingNotify: XRefreshKeyboardMapping(&event.xmapping); break;
