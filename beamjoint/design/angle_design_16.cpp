@@ -41,7 +41,7 @@ constexpr float (Results::*kSideValues[])[2] = {
 };
 constexpr int32_t (Results::*kSideCodes[])[2] = {
     &Results::bolt_governing, &Results::notch_governing, &Results::angle_1_governing,
-    &Results::offset_moment,
+    &Results::offset_moment, &Results::s_d_bolt,
 };
 
 void Clear_Side(Results* res, int i) {
@@ -81,16 +81,20 @@ Material5_Part Bearing_Material(const Material_Entry& entry) {
   return m;
 }
 
+// A distance across the force where there is no edge or no neighbouring bolt (cm): far beyond
+// 3.0 d_L, so that it never reduces α_l.
+constexpr double kNothingAcross = 100.0;
+
 // Bearing resistance of the governing bolt of the side's row of n bolts after DIN 18800-1
 // El. 805: the top bolt by the edge form with its distance end_distance (cm) in the force
-// direction, the inner bolts by the pitch form with the pitch e; across the force the gauge w3
-// as the edge distance and 2 w3 as the spacing.
+// direction, the inner bolts by the pitch form with the pitch e; across the force e_a and e_b
+// (cm, the smaller counts as the edge distance e2, the larger as the spacing e3).
 double Bearing_Resistance(const Nachweis_Record_16& r, const Material5_Part& material,
-                          double thickness, double end_distance, double w3) {
+                          double thickness, double end_distance, double e_a, double e_b) {
   double v = 0.0;
   Calc_Bolt_Row_Bearing_Resistance_NT16(&r.bolts, &material, r.gamma_m, r.bolt_layout.n,
-                                        thickness, end_distance, r.bolt_layout.e * 0.1, w3,
-                                        2.0 * w3, 0.0, 0.0, 0.0, &v);
+                                        thickness, end_distance, r.bolt_layout.e * 0.1, e_a,
+                                        e_b, 0.0, 0.0, 0.0, &v);
   return v;
 }
 
@@ -339,12 +343,17 @@ int Nachweis_16_Winkel_Seite(Nachweis_Record_16* record, int side, const double 
   Calc_Angle_Section_16(2, a, s_g, h_w, t_w, f_y_k, gamma_m, &v_angle_2, &angle_2_governing);
 
   // 15. one bolt: shear; bearing in the main-beam web (its top bolt with half the beam height
-  //     as end distance) and in the angle (its top bolt with the distance of step 5)
+  //     as end distance) and in the angle (its top bolt with the distance of step 5). Across
+  //     the force the web has no free edge; it takes w3 as edge distance and 2 w3 as spacing
+  //     to the other angle's bolt, which stays on the safe side. In the angle's leg the only
+  //     free edge across the force is its tip, w2 - w3 from the bolt: the heel runs into the
+  //     other leg, and the leg holds no second bolt line.
   double v_a_r_d = 0.0;
   Calc_Bolt_Shear_Resistance(&r.bolts, gamma_m, 1, &v_a_r_d);
   const Material5_Part bearing_material = Bearing_Material(entry);
-  const double v_lh_r_d = Bearing_Resistance(r, bearing_material, s_HT, h_HT / 2.0, w3);
-  const double v_lw_r_d = Bearing_Resistance(r, bearing_material, t_w, e_1, w3);
+  const double v_lh_r_d = Bearing_Resistance(r, bearing_material, s_HT, h_HT / 2.0, w3, 2.0 * w3);
+  const double v_lw_r_d =
+      Bearing_Resistance(r, bearing_material, t_w, e_1, w2 - w3, kNothingAcross);
   double v_r_d = v_a_r_d;
   int bolt_governing = 1;
   if (v_lh_r_d < v_r_d) v_r_d = v_lh_r_d, bolt_governing = 2;
@@ -357,6 +366,7 @@ int Nachweis_16_Winkel_Seite(Nachweis_Record_16* record, int side, const double 
   double x = 0.0;
   if (v_r_d > 0.01) Search_Rotation_Parameter_16(bolts, w3, z.data(), &x);
   double sum_h = 0.0, sum_v = 0.0, largest = -1.0, h_max = 0.0, v_max = 0.0;
+  int bolt_max = 0;
   for (int j = 0; j < bolts; ++j) {
     const double lever = 1.0 - w3 * x;
     const double D = sqrt(lever * lever + x * x * z[j] * z[j]);
@@ -364,8 +374,10 @@ int Nachweis_16_Winkel_Seite(Nachweis_Record_16* record, int side, const double 
     const double V_j = v_r_d * lever / D;
     sum_h += H_j;
     sum_v += V_j;
+    // every bolt carries V_R,d: forces that differ only by rounding are a tie, which the
+    // upper bolt wins
     const double force = sqrt(H_j * H_j + V_j * V_j);
-    if (force > largest) largest = force, h_max = H_j, v_max = V_j;
+    if (force > largest * (1.0 + 1e-9)) largest = force, h_max = H_j, v_max = V_j, bolt_max = j + 1;
   }
 
   // 17. utilisation of the most loaded bolt, half the shear on each angle
@@ -414,6 +426,7 @@ int Nachweis_16_Winkel_Seite(Nachweis_Record_16* record, int side, const double 
   put(&Results::v_r_angle_2, 2.0 * v_angle_2);
   res.bolt_governing[i] = bolt_governing;
   res.angle_1_governing[i] = angle_1_governing;
+  res.s_d_bolt[i] = bolt_max;
   res.offset_moment[i] = static_cast<int32_t>(std::clamp(offset_moment, -2.0e9, 2.0e9));
   res.bolt_count = n;
   if (k > res.max_utilisation) res.max_utilisation = static_cast<float>(k);

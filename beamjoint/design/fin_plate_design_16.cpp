@@ -69,6 +69,20 @@ bool All_Finite(const Fin_Plate_Results& r) {
                           {offsetof(Fin_Plate_Results, bolt_columns), offsetof(Fin_Plate_Results, bolt_rows)});
 }
 
+// The smaller vertical edge distance of the bolt rows in the plate (cm): the first row lies e_1
+// below the reference level of the bolt layout (0 the top of the main beam, 1 and 2 the top of
+// the left or right element, h_o + ü of its side), the plate's top at h_o + ü of the right
+// side; the last row (n_z - 1) e further down, h_F from the top of the plate.
+double Plate_Edge_Distance(const Nachweis_Record_16& r, double h_f) {
+  const Bolt_Layout_16& layout = r.bolt_layout;
+  double level = 0.0;
+  if (layout.reference == 1) level = r.left_notch.h_o + r.left_notch.ue;
+  if (layout.reference == 2) level = r.right_notch.h_o + r.right_notch.ue;
+  const double top = (layout.e_1 + level - r.right_notch.h_o - r.right_notch.ue) * kMmToCm;
+  const double bottom = h_f - top - (layout.n - 1) * layout.e * kMmToCm;
+  return std::fmin(top, bottom);
+}
+
 }  // namespace
 
 double Calc_Fin_Plate_Hole_Deduction_16(int n_z, double e, double d_L, double t, double h) {
@@ -239,7 +253,12 @@ int Nachweis_16_Fahnenblech(Nachweis_Record_16* record, FILE* error_file, FILE* 
   max.Raise(out.u_bolt, kCaseBoltShear);
 
   // 11. bearing: cases 1-4 in the web of the secondary beam, 5-8 in the plate (edge and inner
-  //     form, force along and across); ties keep the earlier case
+  //     form, force along and across); ties keep the earlier case. The web's edge distance
+  //     across a force along the beam is e_1 (its flanges leave no free edge there); the
+  //     plate's vertical edge distance is that of its top or bottom row, whichever is nearer
+  //     its edge: the bottom row bears towards the bottom edge under a downward load (El. 805,
+  //     e1 in the force direction, e2 across it).
+  const double e_z = Plate_Edge_Distance(*record, h_f);
   Material5_Part steel{};
   steel.grade = record->material.main.grade;
   steel.fy = record->material.main.fy;
@@ -250,8 +269,8 @@ int Nachweis_16_Fahnenblech(Nachweis_Record_16* record, FILE* error_file, FILE* 
   const Bearing_Case cases[8] = {
       {1, s, e_x_star, e_1x, e_1, e_star},   {0, s, e_x_star, e_1x, e_1, e_star},
       {1, s, e_star, 10.0 * e_1, e_1x, e_x_star}, {0, s, e_star, 10.0 * e_1, e_1x, e_x_star},
-      {1, t_f, e_x_star, e_end, e_1, e_star}, {0, t_f, e_x_star, e_end, e_1, e_star},
-      {1, t_f, e_star, e_1, e_end, e_x_star}, {0, t_f, e_star, e_1, e_end, e_x_star},
+      {1, t_f, e_x_star, e_end, e_z, e_star}, {0, t_f, e_x_star, e_end, e_z, e_star},
+      {1, t_f, e_star, e_z, e_end, e_x_star}, {0, t_f, e_star, e_z, e_end, e_x_star},
   };
   double v_lt = 0.0, v_lf = 0.0;
   for (int i = 0; i < 8; ++i) {

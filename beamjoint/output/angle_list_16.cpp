@@ -223,11 +223,17 @@ int Write_Bolt_Text(FILE* f, void* data) {
   fputs("   Für die Belastbarkeit je Schraube gilt: \n", f);
   fprintf(f, "   V╬\\a,R,d╬r = %.1f kN   V╬\\lW,R,d╬r = %.1f kN   V╬\\lH,R,d╬r = %.1f kN  %s V╬\\R,d╬r = %.1f kN\n",
           res.v_a_r_d[i], res.v_lw_r_d[i], res.v_lh_r_d[i], kGlyphArrow, res.v_r_bolt[i]);
+  // the components belong to one bolt of the row; every bolt carries the same S_d
+  char bolt_name[48];
+  if (n >= 2)
+    snprintf(bolt_name, sizeof bolt_name, "  (%d. Schraube von oben)\n", static_cast<int>(res.s_d_bolt[i]));
+  else
+    snprintf(bolt_name, sizeof bolt_name, "\n");
   switch (res.bolt_governing[i]) {
     case 1:
       fprintf(f, "   %s Nachweis Abscheren wird maßgebend\n", kGlyphArrow);
-      fprintf(f, "   mit S╬\\ah,d╬r = %.1f kN und S╬\\av,d╬r = %.1f kN  S╬\\d╬r = %.1f kN\n",
-              res.s_ah_d[i], res.s_av_d[i], res.s_d[i]);
+      fprintf(f, "   mit S╬\\ah,d╬r = %.1f kN und S╬\\av,d╬r = %.1f kN  S╬\\d╬r = %.1f kN%s",
+              res.s_ah_d[i], res.s_av_d[i], res.s_d[i], bolt_name);
       break;
     case 2:
     case 3:
@@ -235,8 +241,8 @@ int Write_Bolt_Text(FILE* f, void* data) {
                 ? "   Nachweis Lochleibungsspannungen im Hauptträger wird maßgebend\n"
                 : "   Nachweis Lochleibungsspannungen in den Winkeln wird maßgebend\n",
             f);
-      fprintf(f, "   mit  S╬\\lh,d╬r = %.1f kN und S╬\\lv,d╬r = %.1f kN  S╬\\d╬r = %.1f kN\n",
-              res.s_ah_d[i], res.s_av_d[i], res.s_d[i]);
+      fprintf(f, "   mit  S╬\\lh,d╬r = %.1f kN und S╬\\lv,d╬r = %.1f kN  S╬\\d╬r = %.1f kN%s",
+              res.s_ah_d[i], res.s_av_d[i], res.s_d[i], bolt_name);
       break;
     default: break;
   }

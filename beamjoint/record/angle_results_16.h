@@ -73,6 +73,7 @@ struct Angle_Connection_Results {
   int32_t notch_governing[2];   // 0 base value, 2 shear, 3 bending, 4 equivalent stress
   int32_t angle_1_governing[2]; // 1 shear, 2 bending
   int32_t offset_moment[2];     // ΔM = ΔV·(s_g + a), whole kNcm
+  int32_t s_d_bolt[2];          // bolt of s_ah_d and s_av_d, counted from the top from 1
   int32_t bolt_count;           // n of the bolt layout
   int32_t input_flags[2][kAngleFlagGroups_16];
   double heights[3];  // clear height of the main beam, remaining heights left and right (cm)

@@ -213,8 +213,9 @@ TEST(Angle_Design_16, RotationSearchIsTheSharedOneWithoutTrace) {
 // governs. M20 8.8 with 2 mm clearance: d_Sch = 2.0 cm, d_L = 2.2 cm; S235, γ_M 1.1:
 // f_y,k/γ_M = 21.818 kN/cm². Angle t_w = 1.0 cm: 43.636 kN per unit of α_l, the same for a
 // main-beam web of 10 mm, 30.545 kN for the IPEA400 web of 7 mm; the web's top bolt has
-// h_HT/2 = 19.85 cm, so α_l 3.0 there. Across the force the gauge w3 and 2 w3; w3 = 5.5 cm
-// gives the full forms.
+// h_HT/2 = 19.85 cm, so α_l 3.0 there. Across the force the web takes the gauge w3 and 2 w3,
+// the angle the distance w2 - w3 to the tip of its leg (w2 = 10 cm); w3 = 5.5 cm gives the full
+// forms in both.
 struct Bearing_Case_16 {
   const char* name;
   int n;
@@ -230,10 +231,10 @@ const Bearing_Case_16 kBearings[] = {
     // top 1.1 · 6/2.2 - 0.3 = 2.700 (117.8); pitch 1.08 · 5/2.2 - 0.77 = 1.6845 (73.51, web
     // 51.45); the edge form with the pitch gave 2.200 (96.00, 67.20)
     {"PitchGoverns", 4, 60, 50, 55, 7, 73.51, 51.45},
-    // w3 = 3.0 cm: e_2/d_L = 1.3636, e_3/d_L = 2.7273, so (1.3636 - 1.2)/0.3 = 0.5455 of the
-    // way from the reduced to the full form; top 1.1273 + 0.5455 · (1.7 - 1.1273) = 1.4397
-    // (62.82); pitch 1.4536 + 0.5455 · (2.1755 - 1.4536) = 1.8474 (80.61 angle, 56.43 web)
-    {"ReducedFormsForASmallGauge", 4, 40, 60, 30, 7, 62.82, 56.43},
+    // w3 = 3.0 cm: in the web e_2/d_L = 1.3636, e_3/d_L = 2.7273, so (1.3636 - 1.2)/0.3 =
+    // 0.5455 of the way from the reduced to the full form; pitch 1.4536 + 0.5455 · (2.1755 -
+    // 1.4536) = 1.8474 (56.43). The angle's tip is 7.0 cm away: full forms, top 1.700 (74.18)
+    {"ReducedFormsForASmallGaugeInTheWeb", 4, 40, 60, 30, 7, 74.18, 56.43},
     // top 1.1 · 8/2.2 - 0.3 = 3.700, pitch 1.08 · 9/2.2 - 0.77 = 3.648: both capped at 3.0
     {"FactorAtMostThree", 2, 80, 90, 55, 7, 130.91, 91.64},
     // one bolt: the edge form alone; a pitch of 20 mm (α_l 0.21) does not count

@@ -37,6 +37,7 @@ Record Fin_Plate() {
   plate.e_1x = 35;
   plate.e_x = 0;
   r.right_notch.s = 10;
+  r.bolt_layout.reference = 2;  // from the top of the plate, as the sheet sets it
   r.bolt_layout.n = 3;
   r.bolt_layout.e_1 = 45;
   r.bolt_layout.e = 70;
@@ -277,6 +278,36 @@ TEST(Fin_Plate_Design, Grade_Name_Into_The_Main_Entry) {
     fclose(error_file);
     EXPECT_STREQ(r.material.main.name, g.name);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The plate's edge distances follow the bolts, wherever the layout is measured from: the first
+// row 45 mm below the plate top of the IPE 400 plate (its top at h_o + ü of the right side) is
+// the same row from the top of the main beam and from the plate itself.
+TEST(Fin_Plate_Design, Plate_Edge_Distances_Whatever_The_Layout_Is_Measured_From) {
+  Record from_plate = Fin_Plate();
+  Record from_main_beam = Fin_Plate();
+  from_main_beam.bolt_layout.reference = 0;
+  from_main_beam.bolt_layout.e_1 += from_main_beam.right_notch.h_o + from_main_beam.right_notch.ue;
+  const Outcome a = Check(from_plate);
+  const Outcome b = Check(from_main_beam);
+  ASSERT_EQ(a.status, 0) << a.errors;
+  ASSERT_EQ(b.status, 0) << b.errors;
+  EXPECT_FLOAT_EQ(a.results.v_lf_r_d, b.results.v_lf_r_d);
+  EXPECT_EQ(a.results.plate_case, b.results.plate_case);
+  // rows moved 20 mm down the 230 mm plate: the bottom row 25 mm above the plate's edge, in the
+  // vertical force's direction (El. 805, e1 = 25/17 = 1.4706 d_L, α_l = 1.1 · 1.4706 - 0.3 =
+  // 1.3176 with e2 = 65 mm to the plate end and e3 = 3.5 d_L; 1.0 · 1.6 · 1.3176 · 21.818 =
+  // 46.00 kN)
+  Record lower = from_plate;
+  lower.bolt_layout.e_1 += 20;
+  const Outcome c = Check(lower);
+  ASSERT_EQ(c.status, 0) << c.errors;
+  EXPECT_NEAR(c.results.v_lf_r_d, 46.00, 0.01);
+  EXPECT_EQ(c.results.plate_case, 7);
 }
 
 }  // namespace

@@ -83,8 +83,15 @@ TEST(BoltBearingVariants, DistanceCodes) {
        0.73 * 2.5 - 0.2 + (2.45 - (0.73 * 2.5 - 0.2)) * (2.0 / 1.8 - 1.2) / 0.3},
       {"e3 below 2.4 d_h wins over e2", 0, 4.5, 2.0, 4.0, 3,
        0.73 * 2.5 - 0.2 + (2.45 - (0.73 * 2.5 - 0.2)) * (2.0 / 1.8 - 1.2) / 0.3},
-      // e2 = 1.6 d_h, e3 = 2.5 d_h: interpolated at s' = 1.5, the full value, no code
-      {"e3 of 2.5 d_h", 0, 4.5, 1.6 * 1.8, 2.5 * 1.8, 0, 2.45},
+      // e2 = 1.6 d_h, e3 = 2.5 d_h, no code: DIN 18800-1 El. 805 keeps the full form for
+      // e3 >= 3.0 d_L; e3 lies (2.5 - 2.4)/0.6 = 1/6 of the way from the reduced form (1.625)
+      // to the full one (2.45): 1.625 + 0.825/6 = 1.7625
+      {"e3 of 2.5 d_h", 0, 4.5, 1.6 * 1.8, 2.5 * 1.8, 0, 1.7625},
+      // e2 = 1.6 d_h, e3 = 2.8 d_h: e2 has the whole way (above 1.5 d_h), e3 (2.8 - 2.4)/0.6
+      // = 2/3 of it, the smaller share governs: 1.625 + 0.825 · 2/3 = 2.175
+      {"e3 of 2.8 d_h", 0, 4.5, 1.6 * 1.8, 2.8 * 1.8, 0, 2.175},
+      // e2 = 1.3 d_h, e3 = 2.8 d_h: e2's share 1/3 is the smaller: 1.625 + 0.825/3 = 1.9
+      {"e2 of 1.3 d_h with e3 of 2.8 d_h", 0, 4.5, 1.3 * 1.8, 2.8 * 1.8, 0, 1.9},
       {"e1 of 1.0 d_h, still computed", 0, 1.8, 3.0, 6.0, 1, 1.1 * 1.0 - 0.3},
       {"pitch below 2.2 d_h", 2, 3.6, 3.0, 6.0, 4, 1.08 * 2.0 - 0.77},
       {"pitch formula", 2, 5.4, 3.0, 6.0, 0, 1.08 * 3.0 - 0.77},

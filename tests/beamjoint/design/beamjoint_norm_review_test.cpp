@@ -1,0 +1,284 @@
+// Worked examples of the beamjoint designs against DIN 18800-1, one table per base type: every
+// expected value is worked by hand from the clause and the statics in the comment beside it.
+//
+// Common numbers: S235, f_y,k = 24 kN/cm², γ_M = 1.1: f_y,d = 21.818, τ_R,d = f_y,d/√3 = 12.597,
+// σ_w,R,d = α_w f_y,d = 0.95 · 21.818 = 20.727 kN/cm² (El. 829, Tab. 21). Bolt shear El. 804:
+// V_a,R,d = A α_a f_u,b,k / γ_M per shear plane. Bearing El. 805: V_l,R,d = t d_Sch α_l f_y,k/γ_M
+// with α_l = 1.1 e1/d_L - 0.3 (end bolt) or 1.08 e/d_L - 0.77 (inner bolt) when e2 >= 1.5 d_L and
+// e3 >= 3.0 d_L, α_l = 0.73 e1/d_L - 0.2 or 0.72 e/d_L - 0.51 at e2 = 1.2 d_L, e3 = 2.4 d_L,
+// linear between, at most 3.0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "beamjoint/design/angle_cleat_design_16.h"
+#include "beamjoint/design/angle_design_16.h"
+#include "beamjoint/design/end_plate_design_16.h"
+#include "beamjoint/design/fin_plate_design_16.h"
+
+namespace {
+
+Nachweis_Record_16 Record_Of(int base_type) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_16 r = Default_Record_16;
+  r.base_type = base_type;
+  Derive_Bolt_Part(&r.bolts);
+  Fill_Material5_Entry_16(&r.material);
+  return r;
+}
+
+void Set_Bolts(Nachweis_Record_16* r, int size, int bolt_class, float clearance) {
+  r->bolts.size = size;
+  r->bolts.bolt_class = bolt_class;
+  r->bolts.clearance = clearance;
+  ASSERT_EQ(Derive_Bolt_Part(&r->bolts), 0);
+}
+
+using Design = int (*)(Nachweis_Record_16*, FILE*, FILE*);
+
+int Run_Design(Design design, Nachweis_Record_16* r) {
+  FILE* error_file = tmpfile();
+  const int status = design(r, error_file, error_file);
+  fclose(error_file);
+  return status;
+}
+
+struct Worked_Value {
+  const char* what;
+  double computed;
+  double by_hand;
+  double tolerance;
+};
+
+void Expect_All(const Worked_Value* values, size_t count) {
+  for (size_t k = 0; k < count; ++k)
+    EXPECT_NEAR(values[k].computed, values[k].by_hand, values[k].tolerance) << values[k].what;
+}
+
+template <size_t N>
+void Expect_All(const Worked_Value (&values)[N]) {
+  Expect_All(values, N);
+}
+
+}  // namespace
+
+// General angle cleats, the leg of an L 120 x 80 x 10 on the main beam with its database gauge
+// w3 = 51 mm: the bolt's only free edge across the force is the tip of the leg, 80 - 51 = 29 mm
+// away; the heel runs into the other leg. M20 8.8 with 2 mm clearance: d_Sch = 2.0 cm,
+// d_L = 2.2 cm; e2/d_L = 2.9/2.2 = 1.3182 < 1.5, so α_l lies (1.3182 - 1.2)/0.3 = 0.3939 of the way
+// from the reduced to the full form; one bolt line, no e3. t = 1.0 cm: t d f_y,k/γ_M = 43.636 kN.
+//   top bolt e1 = 35 mm, e1/d_L = 1.5909: full 1.45, reduced 0.9614, α_l = 1.1539: 50.35 kN
+//   inner bolts e = 70 mm, e/d_L = 3.1818: full 2.6664, reduced 1.7809, α_l = 2.1297: 92.93 kN
+// The top bolt governs: V_lW,R,d = 50.35 kN (w3 taken as the edge gave the full forms, 63.27 kN).
+// Main-beam web, 7 mm: e2 = w3 = 51 mm (2.32 d_L), e3 = 2 w3: full forms; top bolt with
+// e1 = h_HT/2 capped at 3.0 (91.64 kN), inner 0.7 · 2.0 · 2.6664 · 21.818 = 81.44 kN.
+// Bolt shear π/4 · 2.0² · 0.6 · 80/1.1 = 137.08 kN. V_R,d = 50.35 kN, the angle governs; every
+// bolt of the group carries S_d, so the utilisation is S_d/50.35.
+TEST(Beamjoint_Norm_Review, GeneralAngleLegBearsTowardsItsTip) {
+  Nachweis_Record_16 r = Record_Of(kBaseAngles_16);
+  r.arrangement = kLeftOnly_16;
+  Set_Bolts(&r, 2, 2, 2.0f);
+  r.left_cleat.a = 120.0;
+  r.left_cleat.b = 80.0;
+  r.left_cleat.s = 10.0;
+  r.left_cleat.w_a1 = 71.0;
+  r.left_cleat.w_a2 = 0.0;
+  r.left_cleat.w_b = 51.0;
+  r.left_cleat.l = 210.0;
+  r.bolt_layout.reference = 1;
+  r.bolt_layout.n = 3;
+  r.bolt_layout.e_1 = 35.0;
+  r.bolt_layout.e = 70.0;
+  ASSERT_EQ(Run_Design(Nachweis_16_Winkel_Allgemein, &r), 0);
+  const Angle_Connection_Results& a = r.results.angles;
+  Expect_All({
+      {"V_lW,R,d", a.v_lw_r_d[0], 50.35, 0.01},
+      {"V_lH,R,d", a.v_lh_r_d[0], 81.44, 0.01},
+      {"V_a,R,d", a.v_a_r_d[0], 137.08, 0.01},
+      {"V_R,d", a.v_r_bolt[0], 50.35, 0.01},
+      {"S_d/V_R,d", a.bolt_utilisation[0], a.s_d[0] / 50.35, 1e-4},
+  });
+  EXPECT_EQ(a.bolt_governing[0], 3);
+  // the printed components belong to one named bolt, and make up its S_d
+  EXPECT_EQ(a.s_d_bolt[0], 1);
+  EXPECT_NEAR(std::hypot(a.s_ah_d[0], a.s_av_d[0]), a.s_d[0], 1e-3);
+}
+
+// General angle cleats, the default record's left side: I280 (h 28.0, b 11.9, t 1.52, s 1.01 cm)
+// with a top notch IK 1 (e_o 3.4, a 11.0, gap 0.5 cm, drilled corner), L150X100X10, 180 mm
+// long, 4 M16 5.6 (clearance 1 mm, d_L 1.7 cm) at e1 = 30, e = 40 mm, w3 = 55 mm, IPEA400 web
+// 7 mm, V = 150 kN.
+// Notch section (El. 747, elastic): h_1 = 28.0 - 3.4 - 0.85 = 23.75 cm, a T of the web over the
+// bottom flange: A = 11.9 · 1.52 + 1.01 · 22.23 = 40.54 cm², S_y = 18.088 · 22.99 + 1.01 · 22.23²/2
+// = 665.40 cm³, z_o = 16.413 cm, I = 18.088 · 22.99² + 1.01 · 22.23³/3 + 11.9 · 1.52³/12
+// - 40.54 · 16.413² = 2340.8 cm⁴. Shear at the centroid τ = V · (s z_o²/2)/(I s):
+// V_τ = 2 I τ_R,d / z_o² = 218.9 kN; bending at the top edge under V (s + t_w + a = 12.5 cm):
+// σ_o = 150 · 12.5 · 16.413/2340.8 = 13.15 kN/cm².
+// End weld, two fillets along h_w (El. 829): a = 150/(2 · 18.0 · 20.727) = 0.201 cm = 2.01 mm.
+// Bolt shear (El. 804, one plane): π/4 · 1.6² · 0.6 · 50/1.1 = 54.84 kN. Bearing (El. 805):
+// angle t 1.0 cm, top bolt e1/d_L = 1.7647 (tip 45 mm = 2.65 d_L: full form) α_l = 1.6412:
+// 1.0 · 1.6 · 1.6412 · 21.818 = 57.29 kN; main-beam web 0.7 cm, inner bolts e/d_L = 2.3529,
+// α_l = 1.08 · 2.3529 - 0.77 = 1.7712: 0.7 · 1.6 · 1.7712 · 21.818 = 43.28 kN.
+TEST(Beamjoint_Norm_Review, GeneralAngleDefaultLeftSide) {
+  Nachweis_Record_16 r = Record_Of(kBaseAngles_16);
+  ASSERT_EQ(Run_Design(Nachweis_16_Winkel_Allgemein, &r), 0);
+  const Angle_Connection_Results& a = r.results.angles;
+  Expect_All({
+      {"h_1", a.h_1[0], 23.75, 1e-4},
+      {"A", a.area[0], 40.54, 0.01},
+      {"S_y", a.s_y[0], 665.40, 0.05},
+      {"z_o", a.z_o[0], 16.413, 0.001},
+      {"I", a.i_y[0], 2340.8, 0.2},
+      {"V_R,1-1", a.v_r_notch[0], 218.9, 0.1},
+      {"sigma_o", a.sigma_o[0], 13.15, 0.01},
+      {"a_req,3", a.a_req_3[0], 2.01, 0.01},
+      {"V_a,R,d", a.v_a_r_d[0], 54.84, 0.01},
+      {"V_lW,R,d", a.v_lw_r_d[0], 57.29, 0.01},
+      {"V_lH,R,d", a.v_lh_r_d[0], 43.28, 0.01},
+  });
+  EXPECT_EQ(a.notch_governing[0], 2);
+}
+
+// Fin plate: IPEA240 (h 23.7, t 0.83, s 0.52 cm) on the IPEA400 web, plate 180 x 165 x 12 mm,
+// gap 12 mm, two columns (e_1x 40, e_x 65 mm) of four M16 5.6 rows (d_L 1.7 cm) from e_1 = 30 mm
+// below the plate top at e = 42 mm, V = 55 kN.
+// Plate net section at the first column (lever 1.2 + 4.0 = 5.2 cm): A_n = 1.2 · 18 - 4 · 1.7 ·
+// 1.2 = 13.44 cm²; W_y,n = 1.2 · 18²/6 - 4 · 1.7 · 1.2 · (2.1² + 6.3²)/18 = 64.8 - 19.99 = 44.81
+// cm³; σ_B = 55 · 5.2/44.81 = 6.383; τ_V = 1.5 · 55/13.44 = 6.138; the offset of plate and web
+// twists the plate, M_T = 55 · (1.2 + 0.52)/2 = 47.3 kNcm, W_T = 18 · 1.2²/3 = 8.64 cm³,
+// τ_T = 5.475; (τ_V + τ_T)/τ_R,d = 11.613/12.597 = 0.9219 (El. 747).
+// Bolt group, elastic, about its centroid e_S = 1.2 + 4.0 + 3.25 = 8.45 cm from the web:
+// I_p = 8 · (3 · 6.5² + 15 · 4.2²)/12 = 260.9 cm²; corner bolt
+// S = 55 · √((1/8 + 8.45 · 3.25/260.9)² + (8.45 · 6.3/260.9)²) = 16.92 kN.
+// Bearing (El. 805), d_Sch 1.6 cm: the web (t 0.52) under the force along the beam, end bolt
+// e1 = 40 mm to the beam end (2.353 d_L: full 2.2882, reduced 1.5176), across e2 = 30 mm
+// (> 1.5 d_L) but the row pitch e3 = 42 mm = 2.4706 d_L lies (2.4706 - 2.4)/0.6 = 0.1176 of
+// the way: α_l = 1.6083, 0.52 · 1.6 · 1.6083 · 21.818 = 29.20 kN. The plate (t 1.2) under
+// the vertical force: its bottom row lies 180 - 30 - 126 = 24 mm above the bottom edge,
+// e1/d_L = 1.4118, α_l = 1.1 · 1.4118 - 0.3 = 1.2529 (e2 = 48 mm to the plate end, e3 = 65 mm:
+// full forms), 1.2 · 1.6 · 1.2529 · 21.818 = 52.49 kN.
+// Weld, two fillets of 180 mm (El. 829): τ_V = 55/(2 · 18 · 0.3) = 5.093, from M_T over the
+// lever t_F: 47.3/(2 · 18 · 1.2 · 0.3) = 3.650 kN/cm²; a ≥ √12 - 0.5 = 2.96 mm (El. 519).
+TEST(Beamjoint_Norm_Review, FinPlate) {
+  Nachweis_Record_16 r = Record_Of(kBaseFinPlate_16);
+  r.arrangement = kRightOnly_16;
+  Cleat_Block_16& plate = r.right_cleat;
+  plate.l = 180;
+  plate.b_f = 165;
+  plate.t_f = 12;
+  plate.n_x = 2;
+  plate.e_1x = 40;
+  plate.e_x = 65;
+  r.right_notch.s = 12;
+  r.bolt_layout.reference = 2;
+  r.bolt_layout.n = 4;
+  r.bolt_layout.e_1 = 30;
+  r.bolt_layout.e = 42;
+  r.v_right = 55;
+  ASSERT_EQ(Run_Design(Nachweis_16_Fahnenblech, &r), 0);
+  const Fin_Plate_Results& f = r.results.fin_plate;
+  Expect_All({
+      {"A_n", f.a_net, 13.44, 1e-4},
+      {"W_y,n", f.w_y_net, 44.81, 0.005},
+      {"M_y", f.m_y, 286.0, 1e-3},
+      {"sigma_B", f.sigma_b, 6.383, 0.001},
+      {"tau_V", f.tau_v, 6.138, 0.001},
+      {"tau_T", f.tau_t, 5.475, 0.001},
+      {"u_tau", f.u_tau, 0.9219, 0.0002},
+      {"S_max", f.s_max, 16.92, 0.005},
+      {"V_a,R,d", f.v_a_r_d, 54.84, 0.01},
+      {"V_lT,R,d", f.v_lt_r_d, 29.20, 0.01},
+      {"V_lF,R,d", f.v_lf_r_d, 52.49, 0.01},
+      {"sigma_wV", f.sigma_wv, 5.093, 0.001},
+      {"sigma_wT", f.sigma_wt, 3.650, 0.001},
+      {"a_min", f.a_min, 2.964, 0.001},
+      {"a_w", f.a_w, 3.0, 0.0},
+  });
+  EXPECT_EQ(f.plate_case, 7);
+}
+
+// Typified end plate IS, the same IPEA240 without notch: plate 12 mm, ü = 25 mm, so
+// h_p = 23.7 - 2 · 2.5 = 18.7 cm; one row of two M16 5.6 with the series' e2 = 30 mm and
+// w = 60 mm; V = 100 kN.
+// Beam end: the web over the plate height in shear, 0.52 · 18.7 · 12.597 = 122.5 kN.
+// Double fillet weld along h_p (El. 829): a_req = 100/(2 · 18.7 · 20.727) = 0.129 cm, the
+// least 3 mm, σ_w = 100/(2 · 18.7 · 0.3) = 8.913 kN/cm².
+// Bolts (S_d = 50 kN each): shear 54.84 kN (El. 804); bearing in the plate (t 1.2, top bolt at
+// h_p/2 = 93.5 mm, capped at 3.0; e2 = 30 mm = 1.76 d_L, e3 = 60 = 3.53 d_L: full form)
+// 1.2 · 1.6 · 3.0 · 21.818 = 125.67 kN; in the main-beam web (t 0.7) 0.7 · 1.6 · 3.0 · 21.818
+// = 73.31 kN. Shear governs: 50/54.84 = 0.912.
+TEST(Beamjoint_Norm_Review, TypifiedEndPlate) {
+  Nachweis_Record_16 r = Record_Of(kBaseEndPlate_16);
+  r.arrangement = kRightOnly_16;
+  r.v_right = 100;
+  ASSERT_EQ(Run_Design(Nachweis_16_Stirnplatte_IS, &r), 0);
+  const End_Plate_Results& p = r.results.end_plate;
+  EXPECT_EQ(p.rows, 1);
+  Expect_All({
+      {"h_p", p.h_p_mm, 187.0, 1e-3},
+      {"V_R,beam end", p.v_r_notch, 122.50, 0.01},
+      {"a_w", p.a_w, 3.0, 0.0},
+      {"sigma_w", p.sigma_w, 8.913, 0.001},
+      {"V_a,R,d", p.v_a_r_d, 54.84, 0.01},
+      {"V_l,plate", p.v_l_plate, 125.67, 0.01},
+      {"V_lH,R,d", p.v_l_ht, 73.31, 0.01},
+      {"S_d/V_R,d", p.max_utilisation, 50.0 / 54.84, 1e-3},
+  });
+}
+
+// Typified angle cleats IWH: IPE300 (h 30.0, b 15.0, t 1.07, s 0.71 cm) notched IK 1 (e_o 3.4,
+// a 8.0 cm, gap 1.0 cm), L150X100X10 of 200 mm, M16 8.8 (f_u,b,k 80 kN/cm², d_L 1.7 cm),
+// V = 100 kN. The layout chosen: two columns (w1 50, e_x 60 mm) of two rows at e = 100 mm,
+// 50 mm from the angle ends.
+// Notch (El. 747): h_1 = 30.0 - 3.4 - 0.85 = 25.75 cm; T of web and bottom flange:
+// A = 15.0 · 1.07 + 0.71 · 24.68 = 33.57 cm², S_y = 16.05 · 25.215 + 0.71 · 24.68²/2 = 620.95 cm³,
+// z_o = 18.495 cm, I = 16.05 · 25.215² + 0.71 · 24.68³/3 + 15.0 · 1.07³/12 - 33.57 · 18.495²
+// = 2279.6 cm⁴; shear at the centroid V_τ = 2 I τ_R,d/z_o² = 167.89 kN, raised by the 10 % that
+// the program takes for small plastic zones (El. 749, see the deviations): 184.68 kN.
+// Bolts through the secondary-beam web and both angles (El. 804, two planes):
+// 2 · π/4 · 1.6² · 0.6 · 80/1.1 = 175.47 kN; bearing in the web (t 0.71), force along the beam,
+// first column 50 - 10 = 40 mm from the beam end (2.353 d_L), e2 = 50 + 20 = 70 mm to the top of
+// the notch, e3 = 100 mm: full form α_l = 2.2882, 0.71 · 1.6 · 2.2882 · 21.818 = 56.72 kN; in
+// both angles (t 2.0), 40 mm from the leg tip: 2.0 · 1.6 · 2.2882 · 21.818 = 159.76 kN.
+// Leg on the main beam (t 1.0), top bolt 50 mm from the angle end (e1/d_L = 2.941,
+// α_l = 2.935), 100 - 55 = 45 mm to the leg tip (2.65 d_L): 1.0 · 1.6 · 2.935 · 21.818
+// = 102.46 kN; main-beam web (t 0.7) at the pitch 100 mm: capped at 3.0, 73.31 kN.
+TEST(Beamjoint_Norm_Review, TypifiedAngleCleats) {
+  Nachweis_Record_16 r = Record_Of(kBaseTypifiedAngles_16);
+  r.arrangement = kRightOnly_16;
+  Beam_Block_16& beam = r.right_beam;
+  beam.h = 300;
+  beam.b = 150;
+  beam.t = 10.7;
+  beam.s = 7.1;
+  beam.r = 15;
+  r.right_cleat = r.left_cleat;
+  r.right_cleat.l = 200;
+  r.right_notch.type = 1;
+  r.right_notch.e_o = 34;
+  r.right_notch.a = 80;
+  r.right_notch.s = 10;
+  r.right_notch.ue = 20;
+  r.right_notch.h_o = 0;
+  Set_Bolts(&r, 1, 2, 1.0f);
+  r.v_right = 100;
+  ASSERT_EQ(Run_Design(Nachweis_16_Winkel_IW, &r), 0);
+  const Angle_IW_Results& w = r.results.angle_cleats;
+  EXPECT_EQ(w.columns, 2);
+  EXPECT_EQ(w.bolts_per_column, 2);
+  Expect_All({
+      {"h_1", w.h_1, 25.75, 1e-4},
+      {"A", w.area, 33.57, 0.01},
+      {"S_y", w.s_y, 620.95, 0.05},
+      {"z_o", w.z_o, 18.495, 0.001},
+      {"I", w.i_y, 2279.6, 0.2},
+      {"V_R,notch", w.v_r_notch, 1.1 * 167.89, 0.05},
+      {"V_a,R,d", w.v_a_qt, 175.47, 0.01},
+      {"V_lQ,R,d", w.v_lq_qt, 56.72, 0.01},
+      {"V_lw,R,d", w.v_lw_qt, 159.76, 0.01},
+      {"V_lw,HT", w.v_lw_ht, 102.46, 0.01},
+      {"V_lH,R,d", w.v_l_ht, 73.31, 0.01},
+  });
+}
