@@ -194,9 +194,13 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
   };
   Extremes e;
   double tau_T = 0.0;
+  // The comparison value of DIN 18800-1 El. 834 at a point. The torsional flow of the closed weld
+  // runs round it and adds to the shear of V on one side whatever the signs of M_x and V: the
+  // two are added as magnitudes.
   auto visit = [&](double y, double z, double sigma, double tau_z, double tau_y, double tau_t) {
     const double ry = y - record->y_sw, rz = z - record->z_sw;
-    const double sigma_v = fabs(sqrt((tau_z + tau_y + tau_t) * (tau_z + tau_y + tau_t) + sigma * sigma));
+    const double tau = fabs(tau_z + tau_y) + fabs(tau_t);
+    const double sigma_v = sqrt(tau * tau + sigma * sigma);
     Keep(fabs(tau_z), true, &e.tau_z, e.p_tz, ry, rz);
     Keep(fabs(tau_y), true, &e.tau_y, e.p_ty, ry, rz);
     Keep(sigma_v, true, &e.sigma_v, e.p_v, ry, rz);
@@ -272,9 +276,10 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
       }
     }
   }
-  // 7. the largest shear stress of the two directions
+  // 7. the largest shear stress: that of the two directions, and the torsion of a closed weld,
+  //    which adds to it on one side (it is the same all round)
   const bool y_wins = e.tau_y > e.tau_z;
-  const double tau_max = y_wins ? e.tau_y : e.tau_z;
+  const double tau_max = (y_wins ? e.tau_y : e.tau_z) + fabs(tau_T);
   const double* p_tau = y_wins ? e.p_ty : e.p_tz;
   if (e.sigma_max == -kStart_Extreme) e.sigma_max = 0.0;  // no point visited
   if (e.sigma_min == kStart_Extreme) e.sigma_min = 0.0;
@@ -284,7 +289,7 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
   record->tau_w_max = static_cast<float>(10 * tau_max);
   record->tau_yw_max = static_cast<float>(10 * e.tau_y);
   record->tau_zw_max = static_cast<float>(10 * e.tau_z);
-  record->tau_Tw = static_cast<float>(10 * tau_T);
+  record->tau_Tw = static_cast<float>(10 * fabs(tau_T));
   record->sigma_vw_max = static_cast<float>(10 * e.sigma_v);
   record->sigma_w_max_y = static_cast<float>(e.p_max[0]), record->sigma_w_max_z = static_cast<float>(e.p_max[1]);
   record->sigma_w_min_y = static_cast<float>(e.p_min[0]), record->sigma_w_min_z = static_cast<float>(e.p_min[1]);

@@ -1,7 +1,7 @@
 // Round tube (kind 6) and round steel bar (kind 8) welded all round their outer circumference:
 // closed-form section values of member and weld ring, and stresses sampled on the
-// circumference (and, for the bar, along its radius). They replace the member results of the
-// section engine.
+// circumference, where the comparison values of member and ring are largest. They replace the
+// member results of the section engine.
 #pragma once
 
 #include "weldjoint/frame/weld_record.h"
