@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "weldjoint/check/polygon_section.h"
 #include "weldjoint/check/weld_check.h"
 #include "weldjoint/check/weld_check_support.h"
 #include "weldjoint/drawing/connection_drawing.h"
@@ -178,12 +179,19 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
   Weld_Check_Status.no_weld_for_vy = 0;
   // 2. strengths
   const Weld_Strengths_27 strength = Store_Weld_Strengths(record, std::max(layout.tf, layout.tw));
-  // 3. loads
-  const double M_y = 100.0 * record->My_d, M_z = 100.0 * record->Mz_d;
+  // 3. loads. The normal force acts in the member's axis, the centroid of its outline; where the
+  //    weld group's centroid lies elsewhere (a T, a U, an angle, welds on one side) the welds
+  //    carry its moments N·e as well.
+  const double N = all_round ? Weld_Normal_Force(record, true) : record->N_d;
+  double M_y = 100.0 * record->My_d, M_z = 100.0 * record->Mz_d;
+  double y_m = 0.0, z_m = 0.0;
+  if (Calc_Polygon_Centroid(std::clamp(contour_count, 0, kContour_Points_27), contour_y, contour_z, &y_m, &z_m) != 0.0) {
+    M_y += N * (z_m - record->z_sw);
+    M_z -= N * (y_m - record->y_sw);
+  }
   const double M_x = kind == 2 && all_round ? 100.0 * record->Mx_d : 0.0;
   const double alpha = record->alpha_axes_w * kPi / 180.0, ca = cos(alpha), sa = sin(alpha);
   const double M_a = M_y * ca + M_z * sa, M_b = M_z * ca - M_y * sa;
-  const double N = all_round ? Weld_Normal_Force(record, true) : record->N_d;
   const double V_z = record->Vz_d, V_y = record->Vy_d;
   // 4. the normal stress at (y, z), cm; every divisor checked
   const double f_a = Checked_Quotient(M_a, record->I_eta_w), f_n = Checked_Quotient(N, record->A_w),
@@ -311,8 +319,8 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
   const double limit_flange = kWeld_Limit_Factor * layout.tf, limit_web = kWeld_Limit_Factor * layout.tw;
   if (all_round) {
     const double a = std::max(a_w, kMin_Weld_Thickness);
+    if (a > limit_plate) Weld_Check_Status.aw_limit_plate = 1;  // DIN 18800-1 El. 519, the end plate
     if (kind != 2) {
-      if (a > limit_plate) Weld_Check_Status.aw_limit_plate = 1;
       if (a > limit_flange) Weld_Check_Status.aw_limit_profile = 1;
       if (a > limit_web) Weld_Check_Status.aw_limit_web = 1;
     }

@@ -103,7 +103,9 @@ void Calc_Round_Weld_Group_With_S(Nachweis_Record_27* record) {
 }
 
 Weld_Utilisations_27 Calc_Tube_Weld_Stresses(Nachweis_Record_27* record, double a_w) {
-  (void)a_w;  // the ring's thickness is that of its group values
+  // the ring's stresses take the thickness of its group values; a_w is checked against 0.7 t of
+  // the end plate (DIN 18800-1 El. 519)
+  if (a_w > kWeld_Limit_Factor * record->layout.plate_thickness) Weld_Check_Status.aw_limit_plate = 1;
   const Weld_Strengths_27 s = Store_Weld_Strengths(record, record->layout.tw);
   const double r = 0.05 * record->layout.h;
   // 1. member

@@ -20,6 +20,6 @@ struct Weld_Utilisations_27 {
 };
 
 // Member and weld-ring stresses and utilisations. The bar also sets aw_limit_profile for
-// a_w > 0.7 d and aw_limit_plate for a_w > 0.7 t of the end plate; the tube has no limit.
+// a_w > 0.7 d, both aw_limit_plate for a_w > 0.7 t of the end plate.
 Weld_Utilisations_27 Calc_Tube_Weld_Stresses(Nachweis_Record_27* record, double a_w);
 Weld_Utilisations_27 Calc_Round_Weld_Stresses(Nachweis_Record_27* record, double a_w);

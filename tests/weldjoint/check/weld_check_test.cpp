@@ -82,7 +82,9 @@ TEST_F(Weld_Check, DesignLoopStopsAtThirtyMillimetres) {
     ASSERT_EQ(Draw_And_Check(&r).result, 0);
     EXPECT_NEAR(r.aw, c.aw, 1e-4) << c.start;
     EXPECT_EQ(Weld_Check_Status.max_aw_reached, c.max_reached) << c.start;
-    EXPECT_EQ(Weld_Check_Status.any_warning, c.max_reached) << c.start;
+    // a weld thicker than 0.7·20 mm of the end plate warns as well (DIN 18800-1 El. 519)
+    EXPECT_EQ(Weld_Check_Status.any_warning, c.max_reached == 1 || c.aw > 14.0f) << c.start;
+    EXPECT_EQ(Weld_Check_Status.aw_limit_plate, c.aw > 14.0f ? 1 : 0) << c.start;
   }
   // the utilisations are those of the 29.5-mm iteration
   Nachweis_Record_27 design = Make_Record(kTube), check = Make_Record(kTube);
