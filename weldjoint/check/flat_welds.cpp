@@ -128,7 +128,8 @@ Weld_Utilisations_27 Calc_Flat_Weld_Stresses(Nachweis_Record_27* record, double 
   // 3. the bar on a grid of 11 x 11 points
   const double f_n = Checked_Quotient(record->N_d, record->A), f_y = Checked_Quotient(M_y, record->I_y),
                f_z = Checked_Quotient(M_z, record->I_z), tau_T = Checked_Quotient(M_x, record->W_T);
-  const double g_y = Checked_Quotient(1.5 * V_y, b * t), g_z = Checked_Quotient(1.5 * V_z, b * t);
+  // the shears of V_y, V_z and torsion as magnitudes: whatever their signs they add at some point
+  const double g_y = fabs(Checked_Quotient(1.5 * V_y, b * t)), g_z = fabs(Checked_Quotient(1.5 * V_z, b * t));
   double s_max = -kStart_Extreme, s_min = kStart_Extreme, tau_abs = 0, v_max = 0, tau_T_max = 0;
   float p_max[2] = {-0.5f, 0.5f}, p_min[2] = {-0.5f, 0.5f}, p_tau[2] = {-0.5f, 0.5f}, p_v[2] = {-0.5f, 0.5f};
   for (int i = 0; i <= kGrid_Steps; ++i) {
@@ -136,14 +137,14 @@ Weld_Utilisations_27 Calc_Flat_Weld_Stresses(Nachweis_Record_27* record, double 
     for (int j = 0; j <= kGrid_Steps; ++j) {
       const double eta = 0.5 - 0.1 * j;
       const double sigma = f_n + f_y * xi * b - f_z * eta * t;
-      const double tau = g_y * (1 - 4 * eta * eta) + g_z * (1 - 4 * xi * xi) + tau_T;
+      const double tau = g_y * (1 - 4 * eta * eta) + g_z * (1 - 4 * xi * xi) + fabs(tau_T);
       const double v = sqrt(sigma * sigma + 3 * tau * tau);
       const float point[2] = {static_cast<float>(xi), static_cast<float>(eta)};
       if (sigma > s_max) s_max = sigma, p_max[0] = point[0], p_max[1] = point[1];
       if (sigma < s_min) s_min = sigma, p_min[0] = point[0], p_min[1] = point[1];
       if (fabs(tau) > tau_abs) tau_abs = fabs(tau), p_tau[0] = point[0], p_tau[1] = point[1];
       if (v > v_max) v_max = v, p_v[0] = point[0], p_v[1] = point[1];
-      tau_T_max = std::max(tau_T_max, tau_T);
+      tau_T_max = std::max(tau_T_max, fabs(tau_T));
     }
   }
   record->sigma_max = static_cast<float>(10 * s_max);
@@ -180,7 +181,8 @@ Weld_Utilisations_27 Calc_Flat_Weld_Stresses(Nachweis_Record_27* record, double 
   }
   const double tau_max = std::max(fabs(tau_z), fabs(tau_y));
   // 6. three points per weld: weld 1, 3, 4, 2
-  const double tau_Tw = all_round ? Checked_Quotient(M_x, record->W_Tw) : 0.0;
+  // the torsional flow of the closed weld adds to the shear of V on one of each pair of welds
+  const double tau_Tw = all_round ? fabs(Checked_Quotient(M_x, record->W_Tw)) : 0.0;
   const double w_n = Checked_Quotient(N, record->A_w), w_y = Checked_Quotient(M_y, record->I_yw),
                w_z = Checked_Quotient(M_z, record->I_zw);
   double ws_max = -kStart_Extreme, ws_min = kStart_Extreme, wv_max = 0.0;
@@ -188,7 +190,7 @@ Weld_Utilisations_27 Calc_Flat_Weld_Stresses(Nachweis_Record_27* record, double 
     double sigma = 0.0, v = 0.0;
     if (A[k] > kSmall_Area) {
       sigma = w_n + w_y * z - w_z * y;
-      v = sqrt((tau + tau_Tw) * (tau + tau_Tw) + sigma * sigma);
+      v = sqrt((fabs(tau) + tau_Tw) * (fabs(tau) + tau_Tw) + sigma * sigma);
     }
     ws_max = std::max(ws_max, sigma);
     ws_min = std::min(ws_min, sigma);

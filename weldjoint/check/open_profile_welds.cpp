@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "weldjoint/check/polygon_section.h"
 #include "weldjoint/check/weld_check.h"
 #include "weldjoint/check/weld_check_support.h"
 #include "weldjoint/drawing/connection_drawing.h"
@@ -178,12 +179,19 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
   Weld_Check_Status.no_weld_for_vy = 0;
   // 2. strengths
   const Weld_Strengths_27 strength = Store_Weld_Strengths(record, std::max(layout.tf, layout.tw));
-  // 3. loads
-  const double M_y = 100.0 * record->My_d, M_z = 100.0 * record->Mz_d;
+  // 3. loads. The normal force acts in the member's axis, the centroid of its outline; where the
+  //    weld group's centroid lies elsewhere (a T, a U, an angle, welds on one side) the welds
+  //    carry its moments N·e as well.
+  const double N = all_round ? Weld_Normal_Force(record, true) : record->N_d;
+  double M_y = 100.0 * record->My_d, M_z = 100.0 * record->Mz_d;
+  double y_m = 0.0, z_m = 0.0;
+  if (Calc_Polygon_Centroid(std::clamp(contour_count, 0, kContour_Points_27), contour_y, contour_z, &y_m, &z_m) != 0.0) {
+    M_y += N * (z_m - record->z_sw);
+    M_z -= N * (y_m - record->y_sw);
+  }
   const double M_x = kind == 2 && all_round ? 100.0 * record->Mx_d : 0.0;
   const double alpha = record->alpha_axes_w * kPi / 180.0, ca = cos(alpha), sa = sin(alpha);
   const double M_a = M_y * ca + M_z * sa, M_b = M_z * ca - M_y * sa;
-  const double N = all_round ? Weld_Normal_Force(record, true) : record->N_d;
   const double V_z = record->Vz_d, V_y = record->Vy_d;
   // 4. the normal stress at (y, z), cm; every divisor checked
   const double f_a = Checked_Quotient(M_a, record->I_eta_w), f_n = Checked_Quotient(N, record->A_w),
@@ -194,9 +202,13 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
   };
   Extremes e;
   double tau_T = 0.0;
+  // The comparison value of DIN 18800-1 El. 834 at a point. The torsional flow of the closed weld
+  // runs round it and adds to the shear of V on one side whatever the signs of M_x and V: the
+  // two are added as magnitudes.
   auto visit = [&](double y, double z, double sigma, double tau_z, double tau_y, double tau_t) {
     const double ry = y - record->y_sw, rz = z - record->z_sw;
-    const double sigma_v = fabs(sqrt((tau_z + tau_y + tau_t) * (tau_z + tau_y + tau_t) + sigma * sigma));
+    const double tau = fabs(tau_z + tau_y) + fabs(tau_t);
+    const double sigma_v = sqrt(tau * tau + sigma * sigma);
     Keep(fabs(tau_z), true, &e.tau_z, e.p_tz, ry, rz);
     Keep(fabs(tau_y), true, &e.tau_y, e.p_ty, ry, rz);
     Keep(sigma_v, true, &e.sigma_v, e.p_v, ry, rz);
@@ -272,9 +284,10 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
       }
     }
   }
-  // 7. the largest shear stress of the two directions
+  // 7. the largest shear stress: that of the two directions, and the torsion of a closed weld,
+  //    which adds to it on one side (it is the same all round)
   const bool y_wins = e.tau_y > e.tau_z;
-  const double tau_max = y_wins ? e.tau_y : e.tau_z;
+  const double tau_max = (y_wins ? e.tau_y : e.tau_z) + fabs(tau_T);
   const double* p_tau = y_wins ? e.p_ty : e.p_tz;
   if (e.sigma_max == -kStart_Extreme) e.sigma_max = 0.0;  // no point visited
   if (e.sigma_min == kStart_Extreme) e.sigma_min = 0.0;
@@ -284,7 +297,7 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
   record->tau_w_max = static_cast<float>(10 * tau_max);
   record->tau_yw_max = static_cast<float>(10 * e.tau_y);
   record->tau_zw_max = static_cast<float>(10 * e.tau_z);
-  record->tau_Tw = static_cast<float>(10 * tau_T);
+  record->tau_Tw = static_cast<float>(10 * fabs(tau_T));
   record->sigma_vw_max = static_cast<float>(10 * e.sigma_v);
   record->sigma_w_max_y = static_cast<float>(e.p_max[0]), record->sigma_w_max_z = static_cast<float>(e.p_max[1]);
   record->sigma_w_min_y = static_cast<float>(e.p_min[0]), record->sigma_w_min_z = static_cast<float>(e.p_min[1]);
@@ -306,8 +319,8 @@ void Calc_Weld_Segment_Stresses(Nachweis_Record_27* record, int contour_count,
   const double limit_flange = kWeld_Limit_Factor * layout.tf, limit_web = kWeld_Limit_Factor * layout.tw;
   if (all_round) {
     const double a = std::max(a_w, kMin_Weld_Thickness);
+    if (a > limit_plate) Weld_Check_Status.aw_limit_plate = 1;  // DIN 18800-1 El. 519, the end plate
     if (kind != 2) {
-      if (a > limit_plate) Weld_Check_Status.aw_limit_plate = 1;
       if (a > limit_flange) Weld_Check_Status.aw_limit_profile = 1;
       if (a > limit_web) Weld_Check_Status.aw_limit_web = 1;
     }

@@ -23,7 +23,8 @@ void Calc_Weld_Group_Values(Nachweis_Record_27* record, double a_w,
 // the flange edges. Writes A_w, I_yw, I_zw, I_web_w, W_yw, W_zw and S_web_w (cm-based).
 void Calc_I_Weld_Group_Fixed(Nachweis_Record_27* record);
 
-// Stresses of the weld group at nine points per strip, the three weld utilisations against
+// Stresses of the weld group at nine points per strip (the normal force acting in the centroid of
+// the member's outline contour_y, contour_z, cm), the three weld utilisations against
 // σ_w,R,d, the 2-mm minimum of single welds (raised in Weld_Dimension_Table), and the 0.7 t
 // limit flags. kind 1..5. Clears and sets input_error, no_weld_for_vz and no_weld_for_vy; a
 // zero A_w, principal moment or loaded shear area sets input_error and counts that stress 0.

@@ -50,22 +50,33 @@ int Cut_Static_Moment(int mode, int n, double y_ref, double z_ref, const double 
 
 }  // namespace
 
-void Calc_Polygon_Section_Values(Nachweis_Record_27* record, int n, const double y[],
-                                 const double z[], Polygon_Section_Values_27* out) {
-  // 1. area and centroid
-  double A2 = 0, Sy = 0, Sz = 0, Ia = 0, Ib = 0, Iab = 0;
+double Calc_Polygon_Centroid(int n, const double y[], const double z[], double* y_s, double* z_s) {
+  double A2 = 0, Sy = 0, Sz = 0;
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;
     const double c = y[i] * z[j] - z[i] * y[j];
     A2 += c;
     Sy += (y[i] + y[j]) * c;
     Sz += (z[i] + z[j]) * c;
+  }
+  if (A2 == 0.0) return 0.0;
+  *y_s = Sy / (3 * A2);
+  *z_s = Sz / (3 * A2);
+  return A2 / 2;
+}
+
+void Calc_Polygon_Section_Values(Nachweis_Record_27* record, int n, const double y[],
+                                 const double z[], Polygon_Section_Values_27* out) {
+  // 1. area and centroid (0 for an outline of no area), second moments about the origin
+  double y_s = 0.0, z_s = 0.0, Ia = 0, Ib = 0, Iab = 0;
+  const double A = Calc_Polygon_Centroid(n, y, z, &y_s, &z_s);
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const double c = y[i] * z[j] - z[i] * y[j];
     Ia += (z[j] * z[j] + z[i] * z[j] + z[i] * z[i]) * c;
     Ib += (y[j] * y[j] + y[i] * y[j] + y[i] * y[i]) * c;
     Iab += (2 * y[j] * z[j] + 2 * y[i] * z[i] + y[i] * z[j] + z[i] * y[j]) * c;
   }
-  const double A = A2 / 2;
-  const double y_s = Ratio(Sy, 6 * A), z_s = Ratio(Sz, 6 * A);
   // 2. second moments about the centroid
   Ia = Ia / 12 - z_s * z_s * A;
   Ib = Ib / 12 - y_s * y_s * A;

@@ -18,6 +18,11 @@ struct Polygon_Section_Values_27 {
 void Calc_Polygon_Section_Values(Nachweis_Record_27* record, int n, const double y[],
                                  const double z[], Polygon_Section_Values_27* out);
 
+// Area (cm², negative for a clockwise polygon) and centroid of the polygon of n points (y[i],
+// z[i]) in cm, the last joined to the first. An outline of no area gives 0 and leaves the
+// centroid unwritten.
+double Calc_Polygon_Centroid(int n, const double y[], const double z[], double* y_s, double* z_s);
+
 // The crossing of the edge (y1, z1)-(y2, z2) with the line z = c (mode 0) or y = c (any other
 // mode). An edge lying on the line gives its first point (mode 0) or the larger z (mode 1).
 void Intersect_Segment_With_Cut_Line(int mode, double c, double y1, double y2, double z1,

@@ -12,7 +12,6 @@ namespace {
 
 const double kPi = 4.0 * atan(1.0);
 constexpr int kAngle_Steps = 72;  // 5° steps, 360° repeating 0°
-constexpr int kRadius_Steps = 10;
 
 // Member of outer diameter D and inner d_i and the weld ring of thickness a on D (mm in).
 void Store_Ring_Group(Nachweis_Record_27* record, double D, double d_i) {
@@ -34,17 +33,22 @@ void Store_Ring_Group(Nachweis_Record_27* record, double D, double d_i) {
 }
 
 // Extremes of the circumference of radius r (cm) for the section A, I_y, I_z; the comparison
-// value from σ, τ of a point.
+// value from σ and τ of a point. The shear of V at the circumference runs along it: k·V/A at the
+// neutral axis of V (k = 2 for a thin ring, 4/3 for the rim of a solid bar from the mean shear
+// (4/3)·V/A·(1 − z²/r²) of the chord, which at its ends turns along the rim: (4/3)·V/A·|cos|).
+// The shear of V_y and of V_z are added as magnitudes and the torsion τ_T (constant around the
+// circumference) with them: the torsional flow runs round and adds to the shear of V on one side
+// whatever the signs, so signed sums that cancel would be unsafe. tau_max is the shear of V alone.
 struct Ring_Extremes {
   double sigma_max = -kStart_Extreme, sigma_min = kStart_Extreme, tau_max = 0, v_max = 0;
 };
 template <class Comparison>
 Ring_Extremes Sample_Circumference(const Nachweis_Record_27* record, double r, double N, double A,
-                                   double I_y, double I_z, Comparison comparison) {
+                                   double I_y, double I_z, double k, double tau_T, Comparison comparison) {
   Ring_Extremes e;
   const double M_y = 100.0 * record->My_d, M_z = 100.0 * record->Mz_d;
   const double f_n = Checked_Quotient(N, A), f_y = Checked_Quotient(M_y, I_y), f_z = Checked_Quotient(M_z, I_z);
-  const double g_y = Checked_Quotient(2 * record->Vy_d, A), g_z = Checked_Quotient(2 * record->Vz_d, A);
+  const double g_y = fabs(Checked_Quotient(k * record->Vy_d, A)), g_z = fabs(Checked_Quotient(k * record->Vz_d, A));
   for (int i = 0; i <= kAngle_Steps; ++i) {
     const double phi = i * 5.0 * kPi / 180.0;
     const double s = r * sin(phi), c = r * cos(phi);
@@ -53,20 +57,22 @@ Ring_Extremes Sample_Circumference(const Nachweis_Record_27* record, double r, d
     const double tau = g_y * sqrt(std::max(0.0, 1 - cr * cr)) + g_z * sqrt(std::max(0.0, 1 - sr * sr));
     e.sigma_max = std::max(e.sigma_max, sigma);
     e.sigma_min = std::min(e.sigma_min, sigma);
-    e.tau_max = std::max(e.tau_max, fabs(tau));
-    e.v_max = std::max(e.v_max, comparison(sigma, tau));
+    e.tau_max = std::max(e.tau_max, tau);
+    e.v_max = std::max(e.v_max, comparison(sigma, tau + fabs(tau_T)));
   }
   return e;
 }
+
+// Comparison value of the member, DIN 18800-1 El. 747: √(σ² + 3·τ²).
+double Member_Comparison(double sigma, double tau) { return sqrt(sigma * sigma + 3 * tau * tau); }
 
 // Weld ring stresses and utilisations (both kinds), r in cm.
 Weld_Utilisations_27 Ring_Weld_Stresses(Nachweis_Record_27* record, double r,
                                         const Weld_Strengths_27& strength) {
   const double N = Weld_Normal_Force(record, true);
   const double tau_Tw = fabs(Checked_Quotient(100.0 * record->Mx_d, record->W_Tw));
-  const Ring_Extremes e = Sample_Circumference(
-      record, r, N, record->A_w, record->I_yw, record->I_zw,
-      [&](double sigma, double tau) { return sqrt((tau + tau_Tw) * (tau + tau_Tw) + sigma * sigma); });
+  const Ring_Extremes e = Sample_Circumference(record, r, N, record->A_w, record->I_yw, record->I_zw, 2.0, tau_Tw,
+                                               [](double sigma, double tau) { return sqrt(tau * tau + sigma * sigma); });
   record->sigma_w_max = static_cast<float>(10 * e.sigma_max);
   record->sigma_w_min = static_cast<float>(10 * e.sigma_min);
   record->tau_w_max = static_cast<float>(10 * e.tau_max);
@@ -97,21 +103,24 @@ void Calc_Round_Weld_Group_With_S(Nachweis_Record_27* record) {
 }
 
 Weld_Utilisations_27 Calc_Tube_Weld_Stresses(Nachweis_Record_27* record, double a_w) {
-  (void)a_w;  // the ring's thickness is that of its group values
+  // the ring's stresses take the thickness of its group values; a_w is checked against 0.7 t of
+  // the end plate (DIN 18800-1 El. 519)
+  if (a_w > kWeld_Limit_Factor * record->layout.plate_thickness) Weld_Check_Status.aw_limit_plate = 1;
   const Weld_Strengths_27 s = Store_Weld_Strengths(record, record->layout.tw);
   const double r = 0.05 * record->layout.h;
   // 1. member
   const double tau_T = fabs(Checked_Quotient(100.0 * record->Mx_d, record->W_T));
-  const Ring_Extremes e = Sample_Circumference(
-      record, r, record->N_d, record->A, record->I_y, record->I_z,
-      [&](double sigma, double tau) { return sqrt(sigma * sigma + 3 * (tau + tau_T) * (tau + tau_T)); });
+  const Ring_Extremes e = Sample_Circumference(record, r, record->N_d, record->A, record->I_y, record->I_z, 2.0, tau_T,
+                                               Member_Comparison);
+  // the largest shear of the wall: that of V where torsion adds to it
+  const double tau_max = e.tau_max + tau_T;
   record->sigma_max = static_cast<float>(10 * e.sigma_max);
   record->sigma_min = static_cast<float>(10 * e.sigma_min);
-  record->tau_max = static_cast<float>(10 * e.tau_max);
+  record->tau_max = static_cast<float>(10 * tau_max);
   record->tau_T = static_cast<float>(10 * tau_T);
   record->sigma_v = static_cast<float>(10 * e.v_max);
   record->util_sigma = static_cast<float>(10 * std::max(fabs(e.sigma_max), fabs(e.sigma_min)) / s.f_y_d);
-  record->util_tau = static_cast<float>(10 * e.tau_max / s.tau_R_d);
+  record->util_tau = static_cast<float>(10 * tau_max / s.tau_R_d);
   record->util_sigma_v = static_cast<float>(10 * e.v_max / s.f_y_d);
   // 2.-3. weld ring
   return Ring_Weld_Stresses(record, r, s);
@@ -128,27 +137,22 @@ Weld_Utilisations_27 Calc_Round_Weld_Stresses(Nachweis_Record_27* record, double
   const double sigma_1 = n + m, sigma_2 = n - m;
   const double tau_V = fabs(Checked_Quotient(4.0 / 3.0 * V, kPi * r * r));
   const double tau_T = fabs(Checked_Quotient(M_x, record->W_T));
+  // the largest shear: that of V at the rim beside the neutral axis, where torsion adds to it
+  const double tau_max = tau_V + tau_T;
   record->sigma_max = static_cast<float>(10 * sigma_1);
   record->sigma_min = static_cast<float>(10 * sigma_2);
-  record->tau_max = static_cast<float>(10 * tau_V);
+  record->tau_max = static_cast<float>(10 * tau_max);
   record->tau_T = static_cast<float>(10 * tau_T);
   record->util_sigma = static_cast<float>(10 * std::max(fabs(sigma_1), fabs(sigma_2)) / s.f_y_d);
-  record->util_tau = static_cast<float>(10 * tau_V / s.tau_R_d);
-  // 2. comparison value along the radius (the first of equal values is kept): at ρ·d from the
-  //    centre, the fraction s = 2ρ of the radius, bending and torsion grow linearly
-  //    (σ = M·z/I, τ_T = M_x·r/I_p, s times their rim values) while the shear of V falls
-  //    parabolically to zero at the rim (1 − s²)
-  double v_max = 0.0, rho_max = 0.5;
-  const double t_V = Checked_Quotient(4.0 / 3.0 * V, kPi * r * r), t_T = Checked_Quotient(M_x, record->W_T);
-  for (int i = 0; i <= kRadius_Steps; ++i) {
-    const double rho = 0.5 - 0.05 * i, s = 2 * rho;
-    const double tau = (1 - s * s) * t_V + s * t_T, sigma = n + s * m;
-    const double v = sqrt(sigma * sigma + 3 * tau * tau);
-    if (v > v_max) v_max = v, rho_max = rho;
-  }
-  record->sigma_v = static_cast<float>(10 * v_max);
-  record->point_sigma_v[0] = static_cast<float>(rho_max);
-  record->util_sigma_v = static_cast<float>(10 * v_max / s.f_y_d);
+  record->util_tau = static_cast<float>(10 * tau_max / s.tau_R_d);
+  // 2. comparison value: largest at the rim. Along a chord across the shear of V the bending
+  //    stress is linear and the shear of V and of torsion are largest at the chord's ends, so no
+  //    inner point exceeds the rim with the shears added as magnitudes.
+  const Ring_Extremes e = Sample_Circumference(record, r, N, record->A, record->I_y, record->I_z, 4.0 / 3.0, tau_T,
+                                               Member_Comparison);
+  record->sigma_v = static_cast<float>(10 * e.v_max);
+  record->point_sigma_v[0] = 0.5f;  // at the rim, a distance of d/2 from the centre
+  record->util_sigma_v = static_cast<float>(10 * e.v_max / s.f_y_d);
   // 3. weld ring; 4. thickness limits
   const Weld_Utilisations_27 u = Ring_Weld_Stresses(record, r, s);
   if (a_w > kWeld_Limit_Factor * d) Weld_Check_Status.aw_limit_profile = 1;

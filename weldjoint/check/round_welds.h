@@ -1,7 +1,7 @@
 // Round tube (kind 6) and round steel bar (kind 8) welded all round their outer circumference:
 // closed-form section values of member and weld ring, and stresses sampled on the
-// circumference (and, for the bar, along its radius). They replace the member results of the
-// section engine.
+// circumference, where the comparison values of member and ring are largest. They replace the
+// member results of the section engine.
 #pragma once
 
 #include "weldjoint/frame/weld_record.h"
@@ -20,6 +20,6 @@ struct Weld_Utilisations_27 {
 };
 
 // Member and weld-ring stresses and utilisations. The bar also sets aw_limit_profile for
-// a_w > 0.7 d and aw_limit_plate for a_w > 0.7 t of the end plate; the tube has no limit.
+// a_w > 0.7 d, both aw_limit_plate for a_w > 0.7 t of the end plate.
 Weld_Utilisations_27 Calc_Tube_Weld_Stresses(Nachweis_Record_27* record, double a_w);
 Weld_Utilisations_27 Calc_Round_Weld_Stresses(Nachweis_Record_27* record, double a_w);

@@ -122,9 +122,13 @@ void Write_Weld_Stresses(FILE* file, const Nachweis_Record_27& r, int kind) {
     const double y[4] = {r.sigma_w_max_y, r.sigma_w_min_y, r.tau_w_max_y, r.sigma_vw_max_y};
     const double z[4] = {r.sigma_w_max_z, r.sigma_w_min_z, r.tau_w_max_z, r.sigma_vw_max_z};
     const int decimals = lines == &kPoint_Lines_I ? 2 : 1;  // of the coordinates
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
       fprintf(file, lines->line[i], symbol[i], value[i], Shown(y[i] + r.y_sw, decimals),
               Shown(z[i] + r.z_sw, decimals));
+      // the torsion part of τ_w,max of a closed weld around an MSH
+      if (i == 2 && kind == kKind_MSH_27 && r.layout.weld_arrangement == 2)
+        fprintf(file, "   %s╬\\Tw╬r =    %7.2f N/mm╬/2╬r   (in %s╬\\wmax╬r enthalten)\n", t, r.tau_Tw, t);
+    }
     return;
   }
   switch (kind) {

@@ -82,7 +82,9 @@ TEST_F(Weld_Check, DesignLoopStopsAtThirtyMillimetres) {
     ASSERT_EQ(Draw_And_Check(&r).result, 0);
     EXPECT_NEAR(r.aw, c.aw, 1e-4) << c.start;
     EXPECT_EQ(Weld_Check_Status.max_aw_reached, c.max_reached) << c.start;
-    EXPECT_EQ(Weld_Check_Status.any_warning, c.max_reached) << c.start;
+    // a weld thicker than 0.7·20 mm of the end plate warns as well (DIN 18800-1 El. 519)
+    EXPECT_EQ(Weld_Check_Status.any_warning, c.max_reached == 1 || c.aw > 14.0f) << c.start;
+    EXPECT_EQ(Weld_Check_Status.aw_limit_plate, c.aw > 14.0f ? 1 : 0) << c.start;
   }
   // the utilisations are those of the 29.5-mm iteration
   Nachweis_Record_27 design = Make_Record(kTube), check = Make_Record(kTube);
@@ -448,6 +450,31 @@ TEST_F(Weld_Check, TorsionOfAnAllRoundWeld) {
   EXPECT_EQ(r.tau_Tw, 0.0f);
 }
 
+// The largest weld shear of a closed weld around an MSH holds its torsion part, and the torsional
+// flow adds to the shear of V on one side whatever the signs (DIN 18800-1 El. 834, Bredt).
+// MSH 200 x 100 x 8, all round a = 5 mm on the outline: A_m = 20·10 = 200 cm²,
+// τ_T = M_x/(2·A_m·a) = 500/(2·200·0.5) = 2.5 kN/cm² = 25 N/mm². The webs (2·20 cm·0.5 cm = 20 cm²)
+// carry V_z: 40/20 = 20 N/mm²; the flanges (2·10·0.5 = 10 cm²) V_y: 20/10 = 20 N/mm².
+// τ_w,max = 20 + 25 = 45 N/mm², τ_w/σ_w,R,d = 45/237.5 = 0.1895 (S275: 0.95·275/1.1).
+// σ_w,v = 45 N/mm² without normal stress; with N = +60 kN on A_w = 60 cm·0.5 cm = 30 cm²
+// σ = 20 N/mm², σ_w,v = √(45² + 20²) = 49.24 N/mm².
+TEST_F(Weld_Check, TorsionIsPartOfTheLargestShearOfAClosedWeld) {
+  const Check_Connection msh = {2, 0, "", 200, 100, 8, 8, 0, 2, 0, 5, {}, 0};
+  struct Case {
+    float N, Vz, Vy, Mx;  // kN, kNm
+    double sigma_vw;      // N/mm²
+  } cases[] = {{0, 40, 0, 5, 45.0}, {0, 40, 0, -5, 45.0}, {60, -40, 0, 5, 49.24}, {0, 0, 20, -5, 45.0}};
+  for (const Case& c : cases) {
+    Nachweis_Record_27 r = Make_Record(msh);
+    r.N_d = c.N, r.Vz_d = c.Vz, r.Vy_d = c.Vy, r.Mx_d = c.Mx;
+    ASSERT_EQ(Draw_And_Check(&r).result, 0);
+    EXPECT_NEAR(r.tau_Tw, 25.0, 1e-3) << c.Mx;
+    EXPECT_NEAR(r.tau_w_max, 45.0, 1e-3) << c.Vz << " " << c.Mx;
+    EXPECT_NEAR(r.util_w_tau, 45.0 / 237.5, 1e-4) << c.Vz << " " << c.Mx;
+    EXPECT_NEAR(r.sigma_vw_max, c.sigma_vw, 0.01) << c.Vz << " " << c.Mx;
+  }
+}
+
 // A round bar under N only: equal extremes and the comparison value kept at the rim.
 TEST_F(Weld_Check, RoundBarUnderNormalForceOnly) {
   Nachweis_Record_27 r = Make_Record(kRound);
@@ -458,38 +485,65 @@ TEST_F(Weld_Check, RoundBarUnderNormalForceOnly) {
   EXPECT_NEAR(r.sigma_v, r.sigma_max, 1e-3);
 }
 
-// The round bar's comparison value along its radius and the stresses of its weld ring, by hand.
-// Bar d = 20 mm: r = 1 cm, A = π, W = π/4, W_T = π/2. Ring a = 4 mm on d: A_w = 2π·r·a = 0.8π,
-// I_w = π·r³·a = 0.4π, I_p = 2π·r³·a = 0.8π. At the fraction s = 2ρ of the radius bending and
-// torsion are s times their rim values, the shear of V is (1 − s²)·(4/3)·V/(π·r²), that is
-// (1 − s²)·20/π for V = 15 kN.
-//  1. V_z 15, M_x 10 kNcm: τ_T,rim = 10/(π/2) = 20/π, τ(s) = 20/π·(1 − s² + s), largest at s = 1/2
-//     (ρ = 0.25): 25/π; σ_v = √3·25/π = 13.783 kN/cm². Ring τ_Tw = 10/(0.8π) = 3.979 kN/cm².
-//  2. N 20, M_y 5 kNcm, V_z 15: N/A = M/W = 20/π; σ_v(s) = 20/π·√((1 + s)² + 3·(1 − s²)²), on the
-//     grid of 0.1 in s largest at s = 0.2 (ρ = 0.1): 20/π·√4.2048 = 13.054 kN/cm². Ring
-//     σ_w,max = 20/(0.8π) + 5·1/(0.4π) = 11.937 kN/cm².
-//  3. V_z 15, M_x 20 kNcm: τ(s) = 20/π·(1 − s² + 2·s) grows up to the rim: σ_v = √3·40/π
-//     = 22.053 kN/cm² at ρ = 0.5. Ring τ_Tw = 20/(0.8π) = 7.958 kN/cm².
-TEST_F(Weld_Check, RoundBarStressesGrowLinearlyWithTheRadius) {
+// The round bar's comparison value and the stresses of its weld ring, by hand. At the rim the
+// shear of V runs along it: Jourawski's mean shear of the chord at height z, (4/3)·V/A·(1 − z²/r²),
+// turns at the chord's ends along the rim, (4/3)·V/A·|cos φ| with φ from the neutral axis of V
+// (z = r·sin φ). The torsion M_x/W_T runs along the rim too and adds to it beside the neutral
+// axis; σ = N/A + M_y/W·sin φ; σ_v = max over φ of √(σ² + 3·τ²) (DIN 18800-1 El. 747). The
+// largest comparison value is at the rim (ρ = 0.5).
+// Bar d = 20 mm: r = 1 cm, A = π, W = π/4, W_T = π/2; (4/3)·V/A = 20/π for V = 15 kN. Ring
+// a = 4 mm on d: A_w = 2π·r·a = 0.8π, I_w = π·r³·a = 0.4π, I_p = 2π·r³·a = 0.8π.
+//  1. V_z 15, M_x 10 kNcm: τ_T = 10/(π/2) = 20/π; at φ = 0 τ = 40/π, σ = 0: σ_v = √3·40/π
+//     = 22.053 kN/cm². Ring τ_Tw = 10/(0.8π) = 3.979 kN/cm².
+//  2. N 20, M_y 5 kNcm, V_z 15: N/A = M/W = 20/π; σ_v² = (20/π)²·((1 + sin φ)² + 3·cos² φ)
+//     = (20/π)²·(4 + 2·sin φ − 2·sin² φ), largest at sin φ = 1/2: σ_v = 20/π·√4.5 = 13.505 kN/cm².
+//     Ring σ_w,max = 20/(0.8π) + 5·1/(0.4π) = 11.937 kN/cm².
+//  3. V_z 15, M_x 20 kNcm: τ_T = 40/π, τ = 60/π at φ = 0: σ_v = √3·60/π = 33.080 kN/cm².
+//     Ring τ_Tw = 20/(0.8π) = 7.958 kN/cm².
+//  4. d = 36 mm, S235 (f_y,k 240 up to 40 mm, f_y,d = 218.18 N/mm²): N 20 kN, M_y 0.5 kNm, V_z 36 kN,
+//     M_x 0.8 kNm. A = 10.1788 cm², W = π·3.6³/32 = 4.5804 cm³, W_T = 9.1609 cm³: N/A = 1.9649,
+//     M/W = 10.9160, (4/3)·V/A = 4.7157, τ_T = 80/9.1609 = 8.7328 kN/cm². At φ = 0 (neutral axis)
+//     σ = 1.965, τ = 13.449: σ_v = 23.377; at sin φ = 0.2588 (15° to the tension side) σ = 4.790,
+//     τ = 8.7328 + 4.7157·0.9659 = 13.288: σ_v = √(22.94 + 529.72) = 23.509 kN/cm², the largest
+//     (23.509 at 16.3°): σ_v = 235.1 N/mm², σ_v/f_y,d = 1.078 (the welds are another matter).
+// The largest shear τ_max is (4/3)·V/A + τ_T at the neutral axis: 40/π, 20/π, 60/π kN/cm² and
+// 13.449 kN/cm² = 134.49 N/mm² (τ/τ_R,d = 134.49/125.97 = 1.068).
+TEST_F(Weld_Check, RoundBarComparisonValueAtItsRim) {
   const double pi = std::acos(-1.0);
   struct Case {
-    float N, My, Vz, Mx;  // kN, kNm
-    double sigma_v, rho, sigma_w_max, tau_Tw;  // N/mm²
+    float d, N, My, Vz, Mx;  // mm, kN, kNm
+    int grade;
+    double tau_max, sigma_v, util_sigma_v, sigma_w_max, tau_Tw;  // N/mm²; < 0: not checked
   } cases[] = {
-      {0, 0, 15, 0.1f, 10 * std::sqrt(3.0) * 25 / pi, 0.25, 0.0, 10 * 10 / (0.8 * pi)},
-      {20, 0.05f, 15, 0, 10 * 20 / pi * std::sqrt(4.2048), 0.1, 10 * (20 / (0.8 * pi) + 5 / (0.4 * pi)), 0.0},
-      {0, 0, 15, 0.2f, 10 * std::sqrt(3.0) * 40 / pi, 0.5, 0.0, 10 * 20 / (0.8 * pi)},
+      {20, 0, 0, 15, 0.1f, 6, 10 * 40 / pi, 10 * std::sqrt(3.0) * 40 / pi, -1, 0.0, 10 * 10 / (0.8 * pi)},
+      {20, 20, 0.05f, 15, 0, 6, 10 * 20 / pi, 10 * 20 / pi * std::sqrt(4.5), -1,
+       10 * (20 / (0.8 * pi) + 5 / (0.4 * pi)), 0.0},
+      {20, 0, 0, 15, 0.2f, 6, 10 * 60 / pi, 10 * std::sqrt(3.0) * 60 / pi, -1, 0.0, 10 * 20 / (0.8 * pi)},
+      {36, 20, 0.5f, 36, 0.8f, 5, 134.49, 235.09, 235.09 / (240 / 1.1), -1, -1},
   };
   for (const Case& c : cases) {
-    Nachweis_Record_27 r = Make_Record(kRound);
+    Check_Connection bar = kRound;
+    bar.h = c.d;
+    Nachweis_Record_27 r = Make_Record(bar);
+    r.grade_profile = r.grade_weld = c.grade;
     r.N_d = c.N, r.My_d = c.My, r.Vz_d = c.Vz, r.Mx_d = c.Mx;
     ASSERT_EQ(Draw_And_Check(&r).result, 0);
-    EXPECT_NEAR(r.I_yw, 0.4 * pi, 1e-5) << c.sigma_v;
-    EXPECT_NEAR(r.W_Tw, 0.8 * pi, 1e-5) << c.sigma_v;
-    EXPECT_NEAR(r.sigma_v, c.sigma_v, 0.01) << c.sigma_v;
-    EXPECT_NEAR(r.point_sigma_v[0], c.rho, 1e-6) << c.sigma_v;
-    EXPECT_NEAR(r.sigma_w_max, c.sigma_w_max, 0.01) << c.sigma_v;
-    EXPECT_NEAR(r.tau_Tw, c.tau_Tw, 0.01) << c.sigma_v;
+    EXPECT_NEAR(r.tau_max, c.tau_max, 0.05) << c.sigma_v;
+    EXPECT_NEAR(r.sigma_v, c.sigma_v, 0.05) << c.sigma_v;
+    EXPECT_FLOAT_EQ(r.point_sigma_v[0], 0.5f) << c.sigma_v;
+    if (c.util_sigma_v >= 0) {
+      EXPECT_NEAR(r.util_sigma_v, c.util_sigma_v, 0.001) << c.sigma_v;
+    }
+    if (c.sigma_w_max >= 0) {
+      EXPECT_NEAR(r.sigma_w_max, c.sigma_w_max, 0.01) << c.sigma_v;
+    }
+    if (c.tau_Tw >= 0) {
+      EXPECT_NEAR(r.tau_Tw, c.tau_Tw, 0.01) << c.sigma_v;
+    }
+    if (c.d == 20) {
+      EXPECT_NEAR(r.I_yw, 0.4 * pi, 1e-5);
+      EXPECT_NEAR(r.W_Tw, 0.8 * pi, 1e-5);
+    }
   }
 }
 
