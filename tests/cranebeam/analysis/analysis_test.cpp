@@ -16,6 +16,7 @@
 #include "cranebeam/beam/beam_model.h"
 #include "cranebeam/record/crane_record.h"
 #include "tests/support/event_script.h"
+#include "tests/cranebeam/analysis/crane_test_girders.h"
 #include "tests/support/profile_records.h"
 
 namespace {
@@ -35,36 +36,6 @@ std::string Read_All(FILE* file) {
   rewind(file);
   for (int c; (c = fgetc(file)) != EOF;) text += static_cast<char>(c);
   return text;
-}
-
-// The tabulated values (cm) of a rolled I-profile of the database: height, width, web and
-// flange thickness, area, I_y with W_y and W_pl,y, I_z with W_z and W_pl,z, I_t, I_w, root radius.
-struct Rolled_Values {
-  const char* name;
-  float h, b, s, t, A, Iy, Wy, Wpl_y, Iz, Wz, Wpl_z, It, Iw, r;
-};
-
-// Its record of the profile database (centroid at half the height and width).
-Profile_Record Rolled_Profile_Of(const Rolled_Values& c) {
-  Profile_Record p = Test_Profile_Record(c.name, 'I');
-  float* v = p.values;
-  v[0] = c.h, v[1] = c.b, v[2] = c.s, v[3] = c.t, v[4] = c.A;
-  v[6] = c.h / 2, v[7] = c.b / 2, v[13] = c.Iy, v[14] = -c.Wy, v[15] = c.Wy;
-  v[17] = c.Wpl_y, v[18] = c.Iz, v[19] = -c.Wz, v[20] = c.Wz, v[22] = c.Wpl_z;
-  v[23] = c.It, v[24] = c.Iw, v[25] = c.r;
-  return p;
-}
-
-// A rolled profile "HEB300" with tabulated values that the idealised I-shape does not give.
-Profile_Record Rolled_Profile() {
-  return Rolled_Profile_Of(
-      {"HEB300", 30, 30, 1.1f, 1.9f, 149.1f, 25170, 1678, 1869, 8563, 570.9f, 870.1f, 185, 1688000, 2.7f});
-}
-
-// "HEB400": I_y 57680 cm4, W_y 2884 cm3.
-Profile_Record Rolled_Profile_400() {
-  return Rolled_Profile_Of(
-      {"HEB400", 40, 30, 1.35f, 2.4f, 197.8f, 57680, 2884, 3232, 10820, 721.3f, 1104, 355.7f, 3817000, 2.7f});
 }
 
 TEST(GirderSection, PlateGirderValuesAgainstClosedForms) {
@@ -921,27 +892,6 @@ TEST(RunwayCheck, MovingTwoAxlesGiveTheClosedFormMidspanMoment) {
   EXPECT_EQ(+r.results.point_x[0], 123.0f);
 }
 
-// One pinned span of the rolled profile (St37, gamma_m 1.1, rail A 45, B3, no permanent load,
-// no imperfection) under a crane of equal axles in both directions, ready for the design check.
-Nachweis_Record_32 Rolled_Girder(const char* profile, float span, int axles, float R, float spread,
-                                 float phi) {
-  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
-  snprintf(r.girder_name, sizeof r.girder_name, "%s", profile);
-  r.span_count = 1;
-  r.span_length[0] = span;
-  Crane_Part& c = r.crane;
-  c.axle_count = axles;
-  c.dynamic_factor = phi;
-  for (int k = 0; k < axles; ++k) {
-    c.max_r_1[k] = c.max_r_2[k] = R;
-    c.min_r_1[k] = c.min_r_2[k] = R / 2;
-    c.axle_distance[k] = k + 1 < axles ? spread : 0;
-  }
-  EXPECT_EQ(Check_Record_32(&r), 0);
-  r.recalc_needed = 1;
-  return r;
-}
-
 TEST(RunwayCheck, FatigueRangesComeFromTheCraneLoadsTimesTheDynamicFactor) {
   // HEB400 over 10 m, two wheels of 80 kN at a = 4 m, phi 1.2. With both wheels on the span
   // the midspan moment is phi P (L - a) / 2 = 1.2 x 80 x 3 = 288 kNm, so the fatigue stress
@@ -949,7 +899,7 @@ TEST(RunwayCheck, FatigueRangesComeFromTheCraneLoadsTimesTheDynamicFactor) {
   // fibres, from 0 (kappa 0). The design run LK H keeps gamma_F,Q = 1.5: 14.979 kN/cm2.
   Use_Profile_Records("girder_profiles_fatigue", {Rolled_Profile_400()});
   setenv("ZORBWIN_QUIET", "1", 1);
-  Nachweis_Record_32 r = Rolled_Girder("HEB400", 10, 2, 80, 4, 1.2f);
+  Nachweis_Record_32 r = Rolled_Girder("HEB400", {10}, 2, 80, 4, 1.2f);
   ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
   const Result_Part_32& res = r.results;
   const double sigma = 28800.0 / 2884.0;
@@ -973,7 +923,7 @@ TEST(RunwayCheck, LocalWheelStressesJoinTheGlobalOnesAtTheRunsLoadFactor) {
   // LK HZ (a horizontal load of 1 N only) applies 1.35 to every term: 0.9 x 14.894 = 13.404.
   Use_Profile_Records("girder_profiles_wheel", {Rolled_Profile()});
   setenv("ZORBWIN_QUIET", "1", 1);
-  Nachweis_Record_32 r = Rolled_Girder("HEB300", 6, 1, 100, 0, 1.2f);
+  Nachweis_Record_32 r = Rolled_Girder("HEB300", {6}, 1, 100, 0, 1.2f);
   r.rail_type = kRailFlatBar_32, r.rail_bar_width = 50, r.rail_bar_height = 40;
   r.crane.h_s_1[0] = r.crane.h_s_2[0] = 0.001f;
   ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
