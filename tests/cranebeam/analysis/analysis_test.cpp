@@ -562,7 +562,10 @@ TEST(CraneLoads, GirderIsFactoredOnceForAllPositionsAndIterations) {
   Invalidate_Girder_Model_32();
   const long before = Beam_Factorisation_Count();
   for (int p = 0; p < 40; ++p) {
-    ASSERT_EQ(Calc_DULA_Stresses(&r, 41, 1, p % 2, 0.5f * p, 0, nullptr), 0);
+    // the girder is soft in torsion: with the crane at 11 m and 12 m its design runs twist it
+    // beyond 0.25 rad, and those runs stop; they solve on the same factorisation all the same
+    const int run = Calc_DULA_Stresses(&r, 41, 1, p % 2, 0.5f * p, 0, nullptr);
+    ASSERT_TRUE(run == 0 || run == kRunTwistBeyondTheory_32) << p << ": " << run;
     ASSERT_EQ(Calc_DULA_Reactions(&r, 1, 0.5f * p, 0, 20, nullptr), 0);
   }
   EXPECT_EQ(Beam_Factorisation_Count() - before, 1);
@@ -1024,28 +1027,36 @@ TEST(RunwayCheck, GirderAndCraneBeyondTheBeamGridAreRefused) {
 
 // Values the sheets take that leave a result infinite or no number (a design strength of
 // 240 / (1e-45 x 10) kN/cm² is no float; a plate of 1e-45 mm gives stresses beyond the float
-// range): the run states no result, only its line, and is computed again next time. A value
-// the girder can be computed with, a negative permanent load say, still gives its results.
+// range): the run states no result, only its line, and is computed again next time. A load
+// beyond the float range deflects the girder far beyond L/50 in its first stress run, which
+// stops there as unstable. A value the girder can be computed with, a negative permanent load
+// say, still gives its results.
 TEST(RunwayCheck, ResultsThatAreNoNumbersStopWithTheirLine) {
   setenv("ZORBWIN_QUIET", "1", 1);
+  const char* const not_finite = " Kranbahnträger: Ergebnis nicht berechenbar; Eingabewerte prüfen!\n";
   struct Case {
     const char* what;
     void (*change)(Nachweis_Record_32&);
+    int status;
+    const char* errors;
   } cases[] = {
-      {"gamma_M 1e-45", [](Nachweis_Record_32& r) { r.crane.gamma_m = 1e-45f; }},
-      {"web thickness 1e-45 mm", [](Nachweis_Record_32& r) { r.plate_t3 = 1e-45f; }},
+      {"gamma_M 1e-45", [](Nachweis_Record_32& r) { r.crane.gamma_m = 1e-45f; }, kRunNotFinite_32,
+       not_finite},
+      {"web thickness 1e-45 mm", [](Nachweis_Record_32& r) { r.plate_t3 = 1e-45f; },
+       kRunNotFinite_32, not_finite},
       {"permanent load 3.4e38 kN/m",
-       [](Nachweis_Record_32& r) { r.crane.permanent_load_on = 1, r.crane.permanent_load_used = 3.4e38f; }},
+       [](Nachweis_Record_32& r) { r.crane.permanent_load_on = 1, r.crane.permanent_load_used = 3.4e38f; },
+       kRunUnstable_32, " Abbruch: System instabil (Durchbiegung > L/50)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Nachweis_Record_32 r = Checked_Girder({6}, 2, 50, 3);
     c.change(r);
     std::string errors;
-    EXPECT_EQ(Check_Of(&r, &errors), kRunNotFinite_32);
-    EXPECT_EQ(errors, " Kranbahnträger: Ergebnis nicht berechenbar; Eingabewerte prüfen!\n");
-    EXPECT_EQ(+r.run_status, kRunNotFinite_32);
-    EXPECT_EQ(+r.recalc_needed, kRunNotFinite_32);
+    EXPECT_EQ(Check_Of(&r, &errors), c.status);
+    EXPECT_EQ(errors, c.errors);
+    EXPECT_EQ(+r.run_status, c.status);
+    EXPECT_EQ(+r.recalc_needed, c.status);
     EXPECT_EQ(+r.buckling_status, 1);
   }
   Nachweis_Record_32 r = Checked_Girder({6}, 2, 50, 3);
@@ -1252,6 +1263,54 @@ TEST(RunwayCheck, DivergingSecondOrderRunLeavesNoResultInTheStores) {
     }
   EXPECT_LT(fabs(Largest_Magnitude(r.results.force_max[3][5][0], r.results.force_min[3][5][0])),
             13.5);
+}
+
+// The beam elements are linear in the rotations (sin phi = phi to 1 % up to 0.25 rad) and form
+// their equilibrium on the undeformed axis: a converged run that twists the girder by more
+// than 0.25 rad or deflects it by more than L/50 at design load is no equilibrium state, and
+// the check stops as for an unstable girder, with the reason in its line.
+//   Twist: two spans of 20 m of a profile with Iy = 576800 cm4 but only Iz = 500 cm4, two
+//   wheels of 100 kN at 3 m with H_S = 0.25 kN each: the lateral deflection under H_S levers
+//   the wheel loads into a torque that the run takes to a twist of 1.52 rad (and would print).
+//   Deflection: HEB400 (Iy = 57680 cm4) over one span of 20 m, the wheels at midspan +-1.5 m in
+//   LK H, P = 1.5 x 1.2 x 100 = 180 kN each, E / gamma_M = 1.909e8 kN/m2, a = 8.5 m:
+//   w = 2 P a (3 L^2 - 4 a^2) / (48 EI) = 2 x 180 x 8.5 x 911 / (48 x 110127) = 0.527 m, beyond
+//   L / 50 = 0.40 m (no torque: no horizontal load, no imperfection, B3).
+//   Neither: the same girders on spans of 10 m and with Iz = 10820 cm4 (w = 0.07 m at 10 m).
+TEST(RunwayCheck, RunsBeyondTheSmallRotationsStopAsUnstable) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  struct Case {
+    const char* what;
+    float Iy, Wy, Iz;
+    std::vector<float> spans;
+    float h_s;
+    int status;
+    const char* errors;
+  } cases[] = {
+      {"twist 1.52 rad", 576800, 28840, 500, {20, 20}, 0.25f, kRunUnstable_32,
+       " Abbruch: System instabil (Verdrehung > 0.25 rad)\n"},
+      {"the same girder stiff laterally", 576800, 28840, 10820, {10, 10}, 0.25f, 0, ""},
+      {"deflection 0.527 m at 20 m", 57680, 2884, 10820, {20}, 0, kRunUnstable_32,
+       " Abbruch: System instabil (Durchbiegung > L/50)\n"},
+      {"deflection 0.07 m at 10 m", 57680, 2884, 10820, {10}, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Use_Profile_Records("girder_profiles_rotations",
+                        {Rolled_Profile_Of({"HEB400", 40, 30, 1.35f, 2.4f, 197.8f, c.Iy, c.Wy, 1.12f * c.Wy,
+                                            c.Iz, 721.3f, 1104, 355.7f, 3817000, 2.7f})});
+    Nachweis_Record_32 r = Rolled_Girder("HEB400", c.spans, 2, 100, 3, 1.2f);
+    for (int k = 0; k < 2; ++k) r.crane.h_s_1[k] = r.crane.h_s_2[k] = c.h_s;
+    std::string errors;
+    EXPECT_EQ(Check_Of(&r, &errors), c.status);
+    EXPECT_EQ(errors, c.errors);
+    EXPECT_EQ(+r.run_status, c.status);
+    EXPECT_EQ(+r.recalc_needed, c.status);
+    // what a complete run prints lies within the limits
+    for (int k = 0; c.status == 0 && k < 11 * r.span_count; ++k)
+      EXPECT_LE(fmax(fabs(r.results.rail_top_stress[2][k][0]), fabs(r.results.rail_top_stress[2][k][1])),
+                kMaxTwist_32) << k;
+  }
 }
 
 TEST(RunwayCheck, BucklingCheckSkipsSpansWithoutPanels) {
