@@ -875,15 +875,15 @@ TEST(RunwayCheck, MovingTwoAxlesGiveTheClosedFormMidspanMoment) {
   EXPECT_EQ(+res.stress[0][5][1], 0.0f);
   // the fatigue run carries the crane loads times the dynamic factor only, partial factors 1.0:
   // P (L - a) / 2 = 125 kNm; at the outer fibres the stress ranges from 0 to M z / I_y, kappa 0,
-  // and K4 of B3 at St37 allows 5/3 x 76.4 N/mm2
+  // and K4 of B3 at St37 allows 5/3 x 76.4 N/mm2 in the tension flange (DIN 4132: the
+  // compression flange's 2 x 76.4 does not cover it), whichever flange has the larger stress
   const Girder_Section_32& s = r.section;
   const double z_bottom = fabs(s.centroid_z), z_top = fabs(s.centroid_z + s.total_height);
   const double sigma = 12500.0 * fmax(z_bottom, z_top) / s.Iy;
   EXPECT_NEAR(res.fatigue.max_sigma[5], sigma, 1e-4 * sigma);
   EXPECT_NEAR(fabs(res.fatigue.sigma_o[5]), sigma, 1e-4 * sigma);
   EXPECT_NEAR(res.fatigue.kappa_sigma[5], 0, 1e-6);
-  const double k4 = res.fatigue.sigma_o[5] < 0 ? 2 * 7.64 : 5.0 / 3.0 * 7.64;  // compression, tension
-  EXPECT_NEAR(res.fatigue.zul_sigma[7][5], k4, 1e-5);
+  EXPECT_NEAR(res.fatigue.zul_sigma[7][5], 5.0 / 3.0 * 7.64, 1e-5);
   EXPECT_NEAR(res.fatigue.zul_sigma[0][5], 24.0, 1e-5);  // W0 reaches the cap
   // the local wheel stress -phi R / (t c) with c = 2 (0.75 h_rail + h_q) + 5
   const double c = 2 * (0.75 * 5.5 + 2.5) + 5;

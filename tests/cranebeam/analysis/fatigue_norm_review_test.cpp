@@ -1,13 +1,16 @@
 // The fatigue table of the crane runway girder worked by hand from DIN 4132 and statics: the
 // limit stresses max sigma and min sigma of the stress cycle (permanent load plus the crane),
 // their ratio kappa = min sigma / max sigma and the permissible stresses of the notch classes
-// at that kappa, for a girder of two spans.
+// at that kappa, for a girder of two spans and for the stress points of one girder point.
 #include <gtest/gtest.h>
 
 #include <math.h>
 #include <stdlib.h>
 
+#include <vector>
+
 #include "cranebeam/analysis/runway_check.h"
+#include "cranebeam/checks/fatigue.h"
 #include "cranebeam/record/crane_record.h"
 #include "tests/cranebeam/analysis/crane_test_girders.h"
 
@@ -40,12 +43,12 @@ namespace {
 //            152.8 / 0.911605 = 167.616 (compression); K3 220.652 (tension), 264.78 -> 240.
 //   x/L 0.4, kappa -0.12870: K4 5 x 76.4 / 3.25740 = 117.271 (tension), 2 x 76.4 / 1.12870 =
 //            135.377 (compression); K3 195.40 (tension), 225.57 (compression).
+// Both flanges carry the same kappa, one in tension: the tension values govern the girder point.
 struct Fatigue_Case {
-  int point;               // result point k = 11 x span + i
-  double max_sigma;        // |max sigma|, kN/cm2
-  double kappa;            // min sigma / max sigma
-  double k3_tension, k3_compression;  // permissible stresses of K3 (kN/cm2)
-  double k4_tension, k4_compression;  // of K4
+  int point;         // result point k = 11 x span + i
+  double max_sigma;  // |max sigma|, kN/cm2
+  double kappa;      // min sigma / max sigma
+  double k3, k4;     // permissible stresses of K3 and K4 (kN/cm2), tension
 };
 
 TEST(FatigueNormReview, TwoSpanGirderUnderPermanentLoadAndOneWheel) {
@@ -59,9 +62,9 @@ TEST(FatigueNormReview, TwoSpanGirderUnderPermanentLoadAndOneWheel) {
   ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
   const Fatigue_Case cases[] = {
       // the middle support, seen from span 1 (x/L 1.0) and from span 2 (x/L 0.0)
-      {10, 2.86572, 0.16334, 22.0652, 24.0, 13.9680, 16.7616},
-      {11, 2.86572, 0.16334, 22.0652, 24.0, 13.9680, 16.7616},
-      {4, 5.41498, -0.12870, 19.5403, 22.5569, 11.7271, 13.5377},
+      {10, 2.86572, 0.16334, 22.0652, 13.9680},
+      {11, 2.86572, 0.16334, 22.0652, 13.9680},
+      {4, 5.41498, -0.12870, 19.5403, 11.7271},
   };
   const Fatigue_Result_32& f = r.results.fatigue;
   for (const Fatigue_Case& c : cases) {
@@ -72,10 +75,45 @@ TEST(FatigueNormReview, TwoSpanGirderUnderPermanentLoadAndOneWheel) {
     // the row "min sigma_u" prints sigma_o x kappa
     EXPECT_NEAR(fabs(f.sigma_o[k] * f.kappa_sigma[k]), fabs(c.kappa) * c.max_sigma, 1e-4);
     EXPECT_NEAR(f.max_sigma[k], c.max_sigma, 1e-4 * c.max_sigma);
-    const bool tension = f.sigma_o[k] > 0;
-    EXPECT_NEAR(f.zul_sigma[6][k], tension ? c.k3_tension : c.k3_compression, 2e-3);
-    EXPECT_NEAR(f.zul_sigma[7][k], tension ? c.k4_tension : c.k4_compression, 2e-3);
+    EXPECT_NEAR(f.zul_sigma[6][k], c.k3, 2e-3);
+    EXPECT_NEAR(f.zul_sigma[7][k], c.k4, 2e-3);
     EXPECT_NEAR(f.zul_sigma[0][k], 24.0, 1e-5);  // W0 of B3 (201.8 N/mm2) reaches the cap
+  }
+}
+
+// The stress points of one girder point against DIN 4132's tension and compression values
+// (St37, B3, K4: T = 76.4 N/mm2). The table holds the stress point of the smallest kappa; its
+// permissible stresses must cover the tension details of that kappa, whose values lie below
+// those of compression: 5 T / (3 - 2 kappa) <= 2 T / (1 - kappa) for kappa <= 0, and 5/6 of them
+// for kappa > 0.
+//   Bending at kappa 0, top flange -10 (compression, the larger magnitude), bottom flange +9:
+//     the bottom flange's 5/3 x 76.4 = 127.33 N/mm2 governs, not 2 x 76.4 = 152.8.
+//   Compression at kappa -0.10 (-10 / +1), tension at kappa -0.09 (+9 / -0.81): tension at
+//     -0.10 gives 5 x 76.4 / 3.2 = 119.38 N/mm2, the lowest value that covers both (tension at
+//     -0.09: 120.13; compression at -0.10: 2 x 76.4 / 1.1 = 138.91).
+//   Tension alone at kappa 0.5 (+10 / +5): 127.33 / (1 - 0.5 (1 - 127.33 / 277.5)) = 174.57.
+TEST(FatigueNormReview, TheTensionValuesOfTheSmallestKappaCoverTheGirderPoint) {
+  struct Point {
+    double sigma_o, sigma_u;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Point> points;
+    double kappa, k4;  // kN/cm2
+  } cases[] = {
+      {"bending, kappa 0", {{-10, 0}, {9, 0}}, 0.0, 12.733},
+      {"compression -0.10, tension -0.09", {{-10, 1}, {9, -0.81}}, -0.10, 11.938},
+      {"tension at kappa 0.5", {{10, 5}}, 0.5, 17.457},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
+    const int k = 5;
+    Start_Fatigue_Point_32(&r, k);
+    for (const Point& p : c.points)
+      Calc_Fatigue_Point_32(&r, p.sigma_o, 0, p.sigma_u, 0, kFatigueSt37, 2, k);
+    EXPECT_NEAR(r.results.fatigue.kappa_sigma[k], c.kappa, 1e-6);
+    EXPECT_NEAR(r.results.fatigue.zul_sigma[7][k], c.k4, 1e-3);
   }
 }
 
