@@ -15,8 +15,9 @@
 
 int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
   const bool tracing = trace != nullptr && getenv("ZORB_TEST") != nullptr;
-  // 1.
-  const int grade = record->section.fyd > 24.0 ? kFatigueSt52 : kFatigueSt37;
+  // 1. the steel decides (f_y,k 240 N/mm² St37, 360 St52), not f_y,k / gamma_M, which a
+  // partial factor below 1.0 would lift above 24 kN/cm² for St37
+  const int grade = record->grade.fyk > 240.0f ? kFatigueSt52 : kFatigueSt37;
   const int directions = record->crane.table.directions_minus_1 + 1;
   const int spans = record->span_count < 0 ? 0 : record->span_count > kMaxSpans_32 ? kMaxSpans_32
                                                                                  : +record->span_count;

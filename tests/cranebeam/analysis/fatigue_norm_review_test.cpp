@@ -81,6 +81,29 @@ TEST(FatigueNormReview, TwoSpanGirderUnderPermanentLoadAndOneWheel) {
   }
 }
 
+// The permissible stresses belong to the steel of the girder (DIN 4132: St37 or St52), whatever
+// the partial factor gamma_M of the stress check: St37 with gamma_M = 0.9 (f_y,k / gamma_M =
+// 26.7 kN/cm2) keeps St37's values. The girder above at its middle support, kappa 0.16334:
+//   W0 of B3, T = 201.8: 5/3 T = 336.33 > sigma_u = 277.5, so 336.33 / (1 + 0.16334 x 0.21201)
+//   = 325.1, capped at f_y = 240 N/mm2 (St52's table would give 252.2 and the cap 360);
+//   K4: 139.680 N/mm2 (St52: 127.33 / (1 - 0.16334 (1 - 127.33 / 390)) = 143.07).
+TEST(FatigueNormReview, ThePermissibleStressesAreThoseOfTheGirdersSteel) {
+  Use_Profile_Records("girder_profiles_fatigue_grade", {Rolled_Profile_400()});
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Nachweis_Record_32 r = Rolled_Girder("HEB400", {6, 6}, 1, 100, 0, 1.2f);
+  r.crane.permanent_load_on = 1;
+  r.crane.permanent_load = 3.0f;
+  r.crane.gamma_m = 0.9f;
+  ASSERT_EQ(Check_Record_32(&r), 0);
+  r.recalc_needed = 1;
+  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  const Fatigue_Result_32& f = r.results.fatigue;
+  EXPECT_NEAR(f.kappa_sigma[10], 0.16334, 1e-4);
+  EXPECT_NEAR(f.zul_sigma[0][10], 24.0, 1e-5);
+  EXPECT_NEAR(f.zul_sigma[7][10], 13.9680, 2e-3);
+  EXPECT_NEAR(f.zul_tau_member[10], 24.0 / sqrt(3.0), 1e-4);  // f_y / sqrt 3 of St37
+}
+
 // The stress points of one girder point against DIN 4132's tension and compression values
 // (St37, B3, K4: T = 76.4 N/mm2). The table holds the stress point of the smallest kappa; its
 // permissible stresses must cover the tension details of that kappa, whose values lie below
