@@ -51,15 +51,22 @@ struct Fatigue_Case {
   double k3, k4;     // permissible stresses of K3 and K4 (kN/cm2), tension
 };
 
-TEST(FatigueNormReview, TwoSpanGirderUnderPermanentLoadAndOneWheel) {
+// The girder above, checked with the partial factor gamma_M of its stress check.
+Nachweis_Record_32 Checked_Two_Span_Girder(float gamma_m) {
   Use_Profile_Records("girder_profiles_fatigue_review", {Rolled_Profile_400()});
   setenv("ZORBWIN_QUIET", "1", 1);
   Nachweis_Record_32 r = Rolled_Girder("HEB400", {6, 6}, 1, 100, 0, 1.2f);
   r.crane.permanent_load_on = 1;
   r.crane.permanent_load = 3.0f;
-  ASSERT_EQ(Check_Record_32(&r), 0);
+  r.crane.gamma_m = gamma_m;
+  EXPECT_EQ(Check_Record_32(&r), 0);
   r.recalc_needed = 1;
-  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  EXPECT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  return r;
+}
+
+TEST(FatigueNormReview, TwoSpanGirderUnderPermanentLoadAndOneWheel) {
+  const Nachweis_Record_32 r = Checked_Two_Span_Girder(1.1f);
   const Fatigue_Case cases[] = {
       // the middle support, seen from span 1 (x/L 1.0) and from span 2 (x/L 0.0)
       {10, 2.86572, 0.16334, 22.0652, 13.9680},
@@ -88,15 +95,7 @@ TEST(FatigueNormReview, TwoSpanGirderUnderPermanentLoadAndOneWheel) {
 //   = 325.1, capped at f_y = 240 N/mm2 (St52's table would give 252.2 and the cap 360);
 //   K4: 139.680 N/mm2 (St52: 127.33 / (1 - 0.16334 (1 - 127.33 / 390)) = 143.07).
 TEST(FatigueNormReview, ThePermissibleStressesAreThoseOfTheGirdersSteel) {
-  Use_Profile_Records("girder_profiles_fatigue_grade", {Rolled_Profile_400()});
-  setenv("ZORBWIN_QUIET", "1", 1);
-  Nachweis_Record_32 r = Rolled_Girder("HEB400", {6, 6}, 1, 100, 0, 1.2f);
-  r.crane.permanent_load_on = 1;
-  r.crane.permanent_load = 3.0f;
-  r.crane.gamma_m = 0.9f;
-  ASSERT_EQ(Check_Record_32(&r), 0);
-  r.recalc_needed = 1;
-  ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
+  const Nachweis_Record_32 r = Checked_Two_Span_Girder(0.9f);
   const Fatigue_Result_32& f = r.results.fatigue;
   EXPECT_NEAR(f.kappa_sigma[10], 0.16334, 1e-4);
   EXPECT_NEAR(f.zul_sigma[0][10], 24.0, 1e-5);
