@@ -217,6 +217,30 @@ bool Same_Grid_Point(double a, double b) {
 
 bool Trace_On(FILE* trace) { return trace != nullptr && getenv("ZORB_TEST") != nullptr; }
 
+// The length of the span that holds x; 0 off the spans.
+double Span_Length_At(const Nachweis_Record_32* record, double x) {
+  for (int i = 0; i < record->span_count && i < kMaxSpans_32; ++i) {
+    const double xi = record->span_node_x[i], l = record->span_length[i];
+    if (xi - 0.0001 <= x && x <= xi + l + 0.0001) return l;
+  }
+  return 0;
+}
+
+// kRunTwistBeyondTheory_32 when a point of the run's table twists by more than kMaxTwist_32,
+// else kRunDeflectionBeyondTheory_32 when one deflects by more than kMaxDeflectionRatio_32 of
+// its span, else 0.
+int Beyond_Small_Rotations(const Nachweis_Record_32* record) {
+  for (int p = 0; p < g_points; ++p)
+    if (fabs(g_point_values[static_cast<size_t>(p) * kPointValues_32 + 3]) > kMaxTwist_32)
+      return kRunTwistBeyondTheory_32;
+  for (int p = 0; p < g_points; ++p) {
+    const double* v = &g_point_values[static_cast<size_t>(p) * kPointValues_32];
+    const double limit = kMaxDeflectionRatio_32 * Span_Length_At(record, g_point_x[p]);
+    if (fabs(v[1]) > limit || fabs(v[2]) > limit) return kRunDeflectionBeyondTheory_32;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int Build_Axle_Load_Table(Nachweis_Record_32* record) {
@@ -500,6 +524,11 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
     }
   }
   if (!Complete_Points()) return kRunFailed_32;
+  // a converged run beyond the small rotations of the elements is no equilibrium state
+  if (converged && modus == 1) {
+    const int beyond = Beyond_Small_Rotations(record);
+    if (beyond != 0) return beyond;
+  }
   // 5. forces in the axes of the twisted section
   if (modus == 1) {
     for (int p = 0; p < g_points; ++p) {

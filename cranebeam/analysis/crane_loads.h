@@ -23,6 +23,17 @@ constexpr double kGirder_G_32 = 81000000.0;
 constexpr int kPointValues_32 = 14;           // per result point of the beam model
 constexpr int kRunFailed_32 = 99;             // no convergence, or no solution
 
+// The range of the second-order theory of the beam elements: their kinematics are linear in the
+// rotations (sin phi = phi, cos phi = 1), true to 1 % up to a twist of 0.25 rad (sin 0.25 =
+// 0.2474), and their equilibrium is formed on the undeformed axis, which a deflection of the
+// order of L/50 at design load (ten times and more a serviceability limit of L/500) is not. A
+// converged stress run beyond either limit is no equilibrium state of the girder: it stops as
+// an unstable one, each with its own code.
+constexpr double kMaxTwist_32 = 0.25;                 // rad
+constexpr double kMaxDeflectionRatio_32 = 1.0 / 50;  // of the span, displacement v or w
+constexpr int kRunTwistBeyondTheory_32 = 97;
+constexpr int kRunDeflectionBeyondTheory_32 = 98;
+
 // Fills the crane's Axle_Load_Table from the crane part and the girder length. Returns 0.
 int Build_Axle_Load_Table(Nachweis_Record_32* record);
 
@@ -59,7 +70,10 @@ int Apply_Crane_Loads(Nachweis_Record_32* record, int* treated, double x1, int c
 
 // The second-order stress run (modus 1: permanent load, bow imperfection, up to 20 iterations;
 // other modus: one linear pass). Returns 0; 99 when the iteration does not converge, a
-// deflection or twist is not finite, or the model cannot be solved.
+// deflection or twist is not finite, or the model cannot be solved; after a converged run of
+// modus 1, 97 when a point twists by more than kMaxTwist_32 and 98 when one deflects (v or w of
+// the girder axis) by more than kMaxDeflectionRatio_32 of its span (the twist is looked at
+// first).
 int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int characteristic,
                        float x1, int slot_offset, FILE* trace);
 

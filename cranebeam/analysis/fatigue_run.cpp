@@ -15,8 +15,9 @@
 
 int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
   const bool tracing = trace != nullptr && getenv("ZORB_TEST") != nullptr;
-  // 1.
-  const int grade = record->section.fyd > 24.0 ? kFatigueSt52 : kFatigueSt37;
+  // 1. the steel decides (f_y,k 240 N/mm² St37, 360 St52), not f_y,k / gamma_M, which a
+  // partial factor below 1.0 would lift above 24 kN/cm² for St37
+  const int grade = record->grade.fyk > 240.0f ? kFatigueSt52 : kFatigueSt37;
   const int directions = record->crane.table.directions_minus_1 + 1;
   const int spans = record->span_count < 0 ? 0 : record->span_count > kMaxSpans_32 ? kMaxSpans_32
                                                                                  : +record->span_count;
@@ -84,6 +85,12 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
       Calc_Girder_Point_Stresses(record, row, &smax, &smin, &tmax, &tmin, &sv, &u,
                                  kGirderStressRangeReset_32, nullptr, 1.0);
       double ext[4] = {fmax(0, smax), fmin(0, smin), fmax(0, tmax), fmin(0, tmin)};
+      // the permanent stresses at the stress points: the crane runs widen an envelope of the
+      // crane alone, and the stress cycle stands on these (DIN 4132 takes max sigma, min sigma
+      // and kappa = min sigma / max sigma of the cycle, the range is the crane's)
+      double sigma_g[kFatigueStressPoints_32], tau_g[kFatigueStressPoints_32];
+      for (int s = 0; s < stress_points; ++s)
+        Girder_Stress_At_Point_32(row, s, &sigma_g[s], &tau_g[s]);
       if (tracing)
         fprintf(trace, " \n   Stab %d, Punkt %d: x = %.2f, Myg = %.2f, Vzg = %.2f\n", i, j, x,
                 row[kRowMy_32], row[kRowVz_32]);
@@ -119,14 +126,17 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
           }
           Calc_Girder_Point_Stresses(record, row, &smax, &smin, &tmax, &tmin, &sv, &u,
                                      kGirderStressRange_32, nullptr, 1.0);
-          ext[0] = fmax(ext[0], smax), ext[1] = fmin(ext[1], smin);
-          ext[2] = fmax(ext[2], tmax), ext[3] = fmin(ext[3], tmin);
         }
       if (status != 0) break;
-      // without a crane run the envelope holds no range
+      // without a crane run the envelope holds no range; the limit stresses of the cycle also
+      // widen the extremes
       for (int s = 0; s < stress_points && directions * positions > 0; ++s) {
-        const double so = res.fatigue_sigma_envelope[s][0], su = res.fatigue_sigma_envelope[s][1];
-        const double to = res.fatigue_tau_envelope[s][0], tu = res.fatigue_tau_envelope[s][1];
+        const double so = sigma_g[s] + res.fatigue_sigma_envelope[s][0];
+        const double su = sigma_g[s] + res.fatigue_sigma_envelope[s][1];
+        const double to = tau_g[s] + res.fatigue_tau_envelope[s][0];
+        const double tu = tau_g[s] + res.fatigue_tau_envelope[s][1];
+        ext[0] = fmax(ext[0], so), ext[1] = fmin(ext[1], su);
+        ext[2] = fmax(ext[2], to), ext[3] = fmin(ext[3], tu);
         if (tracing)
           fprintf(trace, "     %3d:  sigo = %.2f, sigu = %.2f, tauo = %.2f, tauu = %.2f\n", s + 1,
                   so, su, to, tu);

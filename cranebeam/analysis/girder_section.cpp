@@ -199,6 +199,14 @@ void Point_Stress(const Girder_Stress_Point_32& p, const double f[8], double* si
   *tau = f[4] * p.unit[4] + f[5] * p.unit[5] + f[6] * p.unit[6] + f[7] * p.unit[7];
 }
 
+// The forces of a point row in kN and cm (moments x 100, Mw x 10000), in the order of the unit
+// stresses: N, My, Mz, Mw, Vy, Vz, primary and secondary torsion.
+void Row_Forces(const double row[kPointRowValues_32], double f[8]) {
+  f[0] = row[kRowN_32], f[1] = row[kRowMy_32] * 100, f[2] = row[kRowMz_32] * 100;
+  f[3] = row[kRowMw_32] * 1e4, f[4] = row[kRowVy_32], f[5] = row[kRowVz_32];
+  f[6] = row[kRowT1_32] * 100, f[7] = row[kRowT2_32] * 100;
+}
+
 }  // namespace
 
 void Reset_Girder_Stress_Tables_32() {
@@ -318,10 +326,8 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
     }
     return 0;
   }
-  // forces in kN and cm
-  const double f[8] = {row[kRowN_32],        row[kRowMy_32] * 100, row[kRowMz_32] * 100,
-                       row[kRowMw_32] * 1e4, row[kRowVy_32],       row[kRowVz_32],
-                       row[kRowT1_32] * 100, row[kRowT2_32] * 100};
+  double f[8];
+  Row_Forces(row, f);
   // the largest comparison stress is the root of the largest square sum (the root rises with
   // its argument), taken once after the loop; -1 while no point has a square sum
   double smax = -1e10, smin = 1e10, tmax = -1e10, tmin = 1e10, sv2max = -1;
@@ -378,4 +384,13 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
     if (u > *utilisation) *utilisation = u;
   }
   return 0;
+}
+
+void Girder_Stress_At_Point_32(const double row[kPointRowValues_32], int i, double* sigma,
+                               double* tau) {
+  *sigma = *tau = 0;
+  if (i < 0 || i >= g_Girder_Stress_Point_Count_32) return;
+  double f[8];
+  Row_Forces(row, f);
+  Point_Stress(g_Girder_Stress_Points_32[i], f, sigma, tau);
 }

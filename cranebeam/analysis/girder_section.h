@@ -80,3 +80,9 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
                                double* sigma_max, double* sigma_min, double* tau_max,
                                double* tau_min, double* sigma_v_max, double* utilisation,
                                int mode, FILE* error_file, double wheel_factor);
+
+// The normal and the shear stress (kN/cm²) at stress point i of the last solve under the forces
+// of a point row, without the wheel-load terms (as modes 2 and 20 take them); 0 and 0 for an i
+// that is no stress point.
+void Girder_Stress_At_Point_32(const double row[kPointRowValues_32], int i, double* sigma,
+                               double* tau);

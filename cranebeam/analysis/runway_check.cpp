@@ -175,7 +175,7 @@ void Check_Point_Panel(Nachweis_Record_32* record, int s, double x, double x_cra
 }
 
 // One crane position of one combination: the deflection run and the stress run with their
-// stores. Returns 0, or 99 when a run fails.
+// stores. Returns 0, 99 when a run fails, or the code of a run beyond the small rotations.
 int Run_Position(Nachweis_Record_32* record, int position, float xp, int code, int slots,
                  double q, FILE* trace) {
   const bool tracing = Trace_On(trace);
@@ -185,8 +185,9 @@ int Run_Position(Nachweis_Record_32* record, int position, float xp, int code, i
     const int characteristic = pass == 0 ? 1 : 0;
     // the local wheel-load stresses join the global ones at the load factor of this run
     const double wheel_factor = Crane_Load_Factor_32(code, code, characteristic);
-    if (Calc_DULA_Stresses(record, code, 1, characteristic, xp, slots, trace) > 0)
-      return kRunUnstable_32;
+    const int run = Calc_DULA_Stresses(record, code, 1, characteristic, xp, slots, trace);
+    if (run == kRunTwistBeyondTheory_32 || run == kRunDeflectionBeyondTheory_32) return run;
+    if (run > 0) return kRunUnstable_32;
     const double *xs = nullptr, *table = nullptr;
     int n = 0;
     if (Get_Girder_Point_Results_32(&xs, &table, &n) == 0) return kRunUnstable_32;
@@ -235,7 +236,7 @@ int Run_Position(Nachweis_Record_32* record, int position, float xp, int code, i
 }
 
 // The stress runs of every direction, position and combination (steps 8 to 10). Returns 0,
-// 2 when cancelled, 99 when a run fails.
+// 2 when cancelled, 99 when a run fails, or the code of a run beyond the small rotations.
 int Stress_Runs(Nachweis_Record_32* record, int positions, double q, FILE* trace) {
   const bool tracing = Trace_On(trace);
   const Axle_Load_Table_32& t = record->crane.table;
@@ -279,6 +280,8 @@ const char* Stop_Text(int status) {
     case kRunStressesCancelled_32: return "Abbruch: Spannungsberechnung infolge break";
     case kRunFatigueCancelled_32: return "Abbruch: Betriebsfestigkeitsnachweis infolge break";
     case kRunUnstable_32: return "Abbruch: System instabil";
+    case kRunTwistBeyondTheory_32: return "Abbruch: System instabil (Verdrehung > 0.25 rad)";
+    case kRunDeflectionBeyondTheory_32: return "Abbruch: System instabil (Durchbiegung > L/50)";
     default: return nullptr;
   }
 }
@@ -301,12 +304,15 @@ bool Results_Finite(const Nachweis_Record_32* r) {
          Floats_Finite_32(&r->results, sizeof r->results / sizeof(float));
 }
 
-// Step 12: the status into the record, its line into the error file.
+// Step 12: the status into the record, its line into the error file; a stress run beyond the
+// small rotations of the elements stops as unstable (99) with the line of its reason.
 int Finish(Nachweis_Record_32* record, int status, FILE* error_file) {
+  const char* text = Stop_Text(status);
+  if (status == kRunTwistBeyondTheory_32 || status == kRunDeflectionBeyondTheory_32)
+    status = kRunUnstable_32;
   record->run_status = status;
   record->run_status_copy = status;
   record->recalc_needed = status;
-  const char* text = Stop_Text(status);
   if (text != nullptr) Write_ERR_Line(error_file, status, text);
   if (status == kRunNotFinite_32) Write_ERR_Not_Finite(error_file, status, "Kranbahnträger");
   return status;

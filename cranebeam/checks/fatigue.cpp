@@ -100,12 +100,16 @@ int Calc_Fatigue_Point_32(Nachweis_Record_32* record, double sigma_o, double tau
   // 2. stress ratios
   const double kappa_s = std::abs(s_max) < 0.01 ? 1.0 : s_min / s_max;
   const double kappa_t = std::abs(t_max) < 0.01 ? 1.0 : t_min / t_max;
-  // 3. permissible values
+  // 3. permissible values: those of tension at the point's kappa whatever the sign of its
+  // stress. They lie at or below the compression values of the same kappa and rise with kappa,
+  // so the values of the smallest kappa cover every stress point of the girder point: a tension
+  // detail of a nearly equal kappa (the other flange under bending) is not checked against
+  // the up to 20 % higher compression values (DIN 4132 zul sigma_z <= zul sigma_d).
   double zul[kFatigueNotchClasses];
   double tau_pair[2];
   for (int n = 0; n < kFatigueNotchClasses; ++n)
-    Calc_Permissible_Fatigue_Stress(10.0 * s_max, kappa_s, n, grade, load_group, &zul[n],
-                                    tau_pair);
+    Calc_Permissible_Fatigue_Stress(10.0 * std::abs(s_max), kappa_s, n, grade, load_group,
+                                    &zul[n], tau_pair);
   double unused;
   Calc_Permissible_Fatigue_Stress(10.0 * t_max, kappa_t, 0, grade, load_group, &unused, tau_pair);
   // 4. shear

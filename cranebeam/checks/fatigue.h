@@ -31,6 +31,7 @@ void Start_Fatigue_Point_32(Nachweis_Record_32* record, int k);
 // largest and smallest normal stress there, tau_o, tau_u the largest and smallest shear stress
 // (kN/cm²); grade code and load group as for Calc_Permissible_Fatigue_Stress. The point keeps
 // the stress point of the smallest kappa and, among those within 0.001 of it, the stress of
-// the larger magnitude. Returns 0 (nothing for k outside 0..339).
+// the larger magnitude, with the permissible stresses of tension at that kappa (the lower
+// ones, whatever the sign of its stress). Returns 0 (nothing for k outside 0..339).
 int Calc_Fatigue_Point_32(Nachweis_Record_32* record, double sigma_o, double tau_o,
                           double sigma_u, double tau_u, int grade, int load_group, int k);

@@ -16,6 +16,7 @@
 #include "cranebeam/beam/beam_model.h"
 #include "cranebeam/record/crane_record.h"
 #include "tests/support/event_script.h"
+#include "tests/cranebeam/analysis/crane_test_girders.h"
 #include "tests/support/profile_records.h"
 
 namespace {
@@ -35,36 +36,6 @@ std::string Read_All(FILE* file) {
   rewind(file);
   for (int c; (c = fgetc(file)) != EOF;) text += static_cast<char>(c);
   return text;
-}
-
-// The tabulated values (cm) of a rolled I-profile of the database: height, width, web and
-// flange thickness, area, I_y with W_y and W_pl,y, I_z with W_z and W_pl,z, I_t, I_w, root radius.
-struct Rolled_Values {
-  const char* name;
-  float h, b, s, t, A, Iy, Wy, Wpl_y, Iz, Wz, Wpl_z, It, Iw, r;
-};
-
-// Its record of the profile database (centroid at half the height and width).
-Profile_Record Rolled_Profile_Of(const Rolled_Values& c) {
-  Profile_Record p = Test_Profile_Record(c.name, 'I');
-  float* v = p.values;
-  v[0] = c.h, v[1] = c.b, v[2] = c.s, v[3] = c.t, v[4] = c.A;
-  v[6] = c.h / 2, v[7] = c.b / 2, v[13] = c.Iy, v[14] = -c.Wy, v[15] = c.Wy;
-  v[17] = c.Wpl_y, v[18] = c.Iz, v[19] = -c.Wz, v[20] = c.Wz, v[22] = c.Wpl_z;
-  v[23] = c.It, v[24] = c.Iw, v[25] = c.r;
-  return p;
-}
-
-// A rolled profile "HEB300" with tabulated values that the idealised I-shape does not give.
-Profile_Record Rolled_Profile() {
-  return Rolled_Profile_Of(
-      {"HEB300", 30, 30, 1.1f, 1.9f, 149.1f, 25170, 1678, 1869, 8563, 570.9f, 870.1f, 185, 1688000, 2.7f});
-}
-
-// "HEB400": I_y 57680 cm4, W_y 2884 cm3.
-Profile_Record Rolled_Profile_400() {
-  return Rolled_Profile_Of(
-      {"HEB400", 40, 30, 1.35f, 2.4f, 197.8f, 57680, 2884, 3232, 10820, 721.3f, 1104, 355.7f, 3817000, 2.7f});
 }
 
 TEST(GirderSection, PlateGirderValuesAgainstClosedForms) {
@@ -591,7 +562,10 @@ TEST(CraneLoads, GirderIsFactoredOnceForAllPositionsAndIterations) {
   Invalidate_Girder_Model_32();
   const long before = Beam_Factorisation_Count();
   for (int p = 0; p < 40; ++p) {
-    ASSERT_EQ(Calc_DULA_Stresses(&r, 41, 1, p % 2, 0.5f * p, 0, nullptr), 0);
+    // the girder is soft in torsion: with the crane at 11 m and 12 m its design runs twist it
+    // beyond 0.25 rad, and those runs stop; they solve on the same factorisation all the same
+    const int run = Calc_DULA_Stresses(&r, 41, 1, p % 2, 0.5f * p, 0, nullptr);
+    ASSERT_TRUE(run == 0 || run == kRunTwistBeyondTheory_32) << p << ": " << run;
     ASSERT_EQ(Calc_DULA_Reactions(&r, 1, 0.5f * p, 0, 20, nullptr), 0);
   }
   EXPECT_EQ(Beam_Factorisation_Count() - before, 1);
@@ -901,15 +875,15 @@ TEST(RunwayCheck, MovingTwoAxlesGiveTheClosedFormMidspanMoment) {
   EXPECT_EQ(+res.stress[0][5][1], 0.0f);
   // the fatigue run carries the crane loads times the dynamic factor only, partial factors 1.0:
   // P (L - a) / 2 = 125 kNm; at the outer fibres the stress ranges from 0 to M z / I_y, kappa 0,
-  // and K4 of B3 at St37 allows 5/3 x 76.4 N/mm2
+  // and K4 of B3 at St37 allows 5/3 x 76.4 N/mm2 in the tension flange (DIN 4132: the
+  // compression flange's 2 x 76.4 does not cover it), whichever flange has the larger stress
   const Girder_Section_32& s = r.section;
   const double z_bottom = fabs(s.centroid_z), z_top = fabs(s.centroid_z + s.total_height);
   const double sigma = 12500.0 * fmax(z_bottom, z_top) / s.Iy;
   EXPECT_NEAR(res.fatigue.max_sigma[5], sigma, 1e-4 * sigma);
   EXPECT_NEAR(fabs(res.fatigue.sigma_o[5]), sigma, 1e-4 * sigma);
   EXPECT_NEAR(res.fatigue.kappa_sigma[5], 0, 1e-6);
-  const double k4 = res.fatigue.sigma_o[5] < 0 ? 2 * 7.64 : 5.0 / 3.0 * 7.64;  // compression, tension
-  EXPECT_NEAR(res.fatigue.zul_sigma[7][5], k4, 1e-5);
+  EXPECT_NEAR(res.fatigue.zul_sigma[7][5], 5.0 / 3.0 * 7.64, 1e-5);
   EXPECT_NEAR(res.fatigue.zul_sigma[0][5], 24.0, 1e-5);  // W0 reaches the cap
   // the local wheel stress -phi R / (t c) with c = 2 (0.75 h_rail + h_q) + 5
   const double c = 2 * (0.75 * 5.5 + 2.5) + 5;
@@ -921,27 +895,6 @@ TEST(RunwayCheck, MovingTwoAxlesGiveTheClosedFormMidspanMoment) {
   EXPECT_EQ(+r.results.point_x[0], 123.0f);
 }
 
-// One pinned span of the rolled profile (St37, gamma_m 1.1, rail A 45, B3, no permanent load,
-// no imperfection) under a crane of equal axles in both directions, ready for the design check.
-Nachweis_Record_32 Rolled_Girder(const char* profile, float span, int axles, float R, float spread,
-                                 float phi) {
-  Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
-  snprintf(r.girder_name, sizeof r.girder_name, "%s", profile);
-  r.span_count = 1;
-  r.span_length[0] = span;
-  Crane_Part& c = r.crane;
-  c.axle_count = axles;
-  c.dynamic_factor = phi;
-  for (int k = 0; k < axles; ++k) {
-    c.max_r_1[k] = c.max_r_2[k] = R;
-    c.min_r_1[k] = c.min_r_2[k] = R / 2;
-    c.axle_distance[k] = k + 1 < axles ? spread : 0;
-  }
-  EXPECT_EQ(Check_Record_32(&r), 0);
-  r.recalc_needed = 1;
-  return r;
-}
-
 TEST(RunwayCheck, FatigueRangesComeFromTheCraneLoadsTimesTheDynamicFactor) {
   // HEB400 over 10 m, two wheels of 80 kN at a = 4 m, phi 1.2. With both wheels on the span
   // the midspan moment is phi P (L - a) / 2 = 1.2 x 80 x 3 = 288 kNm, so the fatigue stress
@@ -949,7 +902,7 @@ TEST(RunwayCheck, FatigueRangesComeFromTheCraneLoadsTimesTheDynamicFactor) {
   // fibres, from 0 (kappa 0). The design run LK H keeps gamma_F,Q = 1.5: 14.979 kN/cm2.
   Use_Profile_Records("girder_profiles_fatigue", {Rolled_Profile_400()});
   setenv("ZORBWIN_QUIET", "1", 1);
-  Nachweis_Record_32 r = Rolled_Girder("HEB400", 10, 2, 80, 4, 1.2f);
+  Nachweis_Record_32 r = Rolled_Girder("HEB400", {10}, 2, 80, 4, 1.2f);
   ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
   const Result_Part_32& res = r.results;
   const double sigma = 28800.0 / 2884.0;
@@ -973,7 +926,7 @@ TEST(RunwayCheck, LocalWheelStressesJoinTheGlobalOnesAtTheRunsLoadFactor) {
   // LK HZ (a horizontal load of 1 N only) applies 1.35 to every term: 0.9 x 14.894 = 13.404.
   Use_Profile_Records("girder_profiles_wheel", {Rolled_Profile()});
   setenv("ZORBWIN_QUIET", "1", 1);
-  Nachweis_Record_32 r = Rolled_Girder("HEB300", 6, 1, 100, 0, 1.2f);
+  Nachweis_Record_32 r = Rolled_Girder("HEB300", {6}, 1, 100, 0, 1.2f);
   r.rail_type = kRailFlatBar_32, r.rail_bar_width = 50, r.rail_bar_height = 40;
   r.crane.h_s_1[0] = r.crane.h_s_2[0] = 0.001f;
   ASSERT_EQ(Nachweis_32(&r, nullptr, nullptr), 0);
@@ -1074,28 +1027,36 @@ TEST(RunwayCheck, GirderAndCraneBeyondTheBeamGridAreRefused) {
 
 // Values the sheets take that leave a result infinite or no number (a design strength of
 // 240 / (1e-45 x 10) kN/cm² is no float; a plate of 1e-45 mm gives stresses beyond the float
-// range): the run states no result, only its line, and is computed again next time. A value
-// the girder can be computed with, a negative permanent load say, still gives its results.
+// range): the run states no result, only its line, and is computed again next time. A load
+// beyond the float range deflects the girder far beyond L/50 in its first stress run, which
+// stops there as unstable. A value the girder can be computed with, a negative permanent load
+// say, still gives its results.
 TEST(RunwayCheck, ResultsThatAreNoNumbersStopWithTheirLine) {
   setenv("ZORBWIN_QUIET", "1", 1);
+  const char* const not_finite = " Kranbahnträger: Ergebnis nicht berechenbar; Eingabewerte prüfen!\n";
   struct Case {
     const char* what;
     void (*change)(Nachweis_Record_32&);
+    int status;
+    const char* errors;
   } cases[] = {
-      {"gamma_M 1e-45", [](Nachweis_Record_32& r) { r.crane.gamma_m = 1e-45f; }},
-      {"web thickness 1e-45 mm", [](Nachweis_Record_32& r) { r.plate_t3 = 1e-45f; }},
+      {"gamma_M 1e-45", [](Nachweis_Record_32& r) { r.crane.gamma_m = 1e-45f; }, kRunNotFinite_32,
+       not_finite},
+      {"web thickness 1e-45 mm", [](Nachweis_Record_32& r) { r.plate_t3 = 1e-45f; },
+       kRunNotFinite_32, not_finite},
       {"permanent load 3.4e38 kN/m",
-       [](Nachweis_Record_32& r) { r.crane.permanent_load_on = 1, r.crane.permanent_load_used = 3.4e38f; }},
+       [](Nachweis_Record_32& r) { r.crane.permanent_load_on = 1, r.crane.permanent_load_used = 3.4e38f; },
+       kRunUnstable_32, " Abbruch: System instabil (Durchbiegung > L/50)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Nachweis_Record_32 r = Checked_Girder({6}, 2, 50, 3);
     c.change(r);
     std::string errors;
-    EXPECT_EQ(Check_Of(&r, &errors), kRunNotFinite_32);
-    EXPECT_EQ(errors, " Kranbahnträger: Ergebnis nicht berechenbar; Eingabewerte prüfen!\n");
-    EXPECT_EQ(+r.run_status, kRunNotFinite_32);
-    EXPECT_EQ(+r.recalc_needed, kRunNotFinite_32);
+    EXPECT_EQ(Check_Of(&r, &errors), c.status);
+    EXPECT_EQ(errors, c.errors);
+    EXPECT_EQ(+r.run_status, c.status);
+    EXPECT_EQ(+r.recalc_needed, c.status);
     EXPECT_EQ(+r.buckling_status, 1);
   }
   Nachweis_Record_32 r = Checked_Girder({6}, 2, 50, 3);
@@ -1302,6 +1263,54 @@ TEST(RunwayCheck, DivergingSecondOrderRunLeavesNoResultInTheStores) {
     }
   EXPECT_LT(fabs(Largest_Magnitude(r.results.force_max[3][5][0], r.results.force_min[3][5][0])),
             13.5);
+}
+
+// The beam elements are linear in the rotations (sin phi = phi to 1 % up to 0.25 rad) and form
+// their equilibrium on the undeformed axis: a converged run that twists the girder by more
+// than 0.25 rad or deflects it by more than L/50 at design load is no equilibrium state, and
+// the check stops as for an unstable girder, with the reason in its line.
+//   Twist: two spans of 20 m of a profile with Iy = 576800 cm4 but only Iz = 500 cm4, two
+//   wheels of 100 kN at 3 m with H_S = 0.25 kN each: the lateral deflection under H_S levers
+//   the wheel loads into a torque that the run takes to a twist of 1.52 rad (and would print).
+//   Deflection: HEB400 (Iy = 57680 cm4) over one span of 20 m, the wheels at midspan +-1.5 m in
+//   LK H, P = 1.5 x 1.2 x 100 = 180 kN each, E / gamma_M = 1.909e8 kN/m2, a = 8.5 m:
+//   w = 2 P a (3 L^2 - 4 a^2) / (48 EI) = 2 x 180 x 8.5 x 911 / (48 x 110127) = 0.527 m, beyond
+//   L / 50 = 0.40 m (no torque: no horizontal load, no imperfection, B3).
+//   Neither: the same girders on spans of 10 m and with Iz = 10820 cm4 (w = 0.07 m at 10 m).
+TEST(RunwayCheck, RunsBeyondTheSmallRotationsStopAsUnstable) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  struct Case {
+    const char* what;
+    float Iy, Wy, Iz;
+    std::vector<float> spans;
+    float h_s;
+    int status;
+    const char* errors;
+  } cases[] = {
+      {"twist 1.52 rad", 576800, 28840, 500, {20, 20}, 0.25f, kRunUnstable_32,
+       " Abbruch: System instabil (Verdrehung > 0.25 rad)\n"},
+      {"the same girder stiff laterally", 576800, 28840, 10820, {10, 10}, 0.25f, 0, ""},
+      {"deflection 0.527 m at 20 m", 57680, 2884, 10820, {20}, 0, kRunUnstable_32,
+       " Abbruch: System instabil (Durchbiegung > L/50)\n"},
+      {"deflection 0.07 m at 10 m", 57680, 2884, 10820, {10}, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Use_Profile_Records("girder_profiles_rotations",
+                        {Rolled_Profile_Of({"HEB400", 40, 30, 1.35f, 2.4f, 197.8f, c.Iy, c.Wy, 1.12f * c.Wy,
+                                            c.Iz, 721.3f, 1104, 355.7f, 3817000, 2.7f})});
+    Nachweis_Record_32 r = Rolled_Girder("HEB400", c.spans, 2, 100, 3, 1.2f);
+    for (int k = 0; k < 2; ++k) r.crane.h_s_1[k] = r.crane.h_s_2[k] = c.h_s;
+    std::string errors;
+    EXPECT_EQ(Check_Of(&r, &errors), c.status);
+    EXPECT_EQ(errors, c.errors);
+    EXPECT_EQ(+r.run_status, c.status);
+    EXPECT_EQ(+r.recalc_needed, c.status);
+    // what a complete run prints lies within the limits
+    for (int k = 0; c.status == 0 && k < 11 * r.span_count; ++k)
+      EXPECT_LE(fmax(fabs(r.results.rail_top_stress[2][k][0]), fabs(r.results.rail_top_stress[2][k][1])),
+                kMaxTwist_32) << k;
+  }
 }
 
 TEST(RunwayCheck, BucklingCheckSkipsSpansWithoutPanels) {
