@@ -431,11 +431,13 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   }
 
   // 3. shear of the joint: the bolts of one row in shear and in bearing on the end plate
-  //    (edge bolt, end distance e_4; DIN 18800-1), at most 0.9 V_pl,z,d
+  //    (edge bolt, end distance e_4), at most 0.9 V_pl,z,d. The bearing takes the yield
+  //    strength of the part it bears on, the end plate (DIN 18800-1 El. 805).
   double V_a_R_d = 0.0;
   double V_l_R_d = 0.0;
   Calc_Bolt_Shear_Resistance(&bolts, gamma_M, 1, &V_a_R_d);
-  Calc_Bolt_Bearing_Resistance(&bolts, f_y_k_1, gamma_M, 0, d_p, e_4, edge, w_1, 0.0, &V_l_R_d);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_y_d_p * gamma_M, gamma_M, 0, d_p, e_4, edge, w_1, 0.0,
+                               &V_l_R_d);
   const double V_b = std::min(V_a_R_d, V_l_R_d);
   const double V_z_A = std::min(n * V_b, V_pl_d);
   const double V_w = std::min(n * V_b, V_pl_d / 0.9);

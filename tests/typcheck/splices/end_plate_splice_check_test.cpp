@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/frame/frame_context.h"
 #include "common/steel/tables.h"
@@ -161,6 +162,26 @@ TEST_F(End_Plate_Splice_Check, ProjectingConnectionIH4ReferenceCase) {
   EXPECT_NEAR(+o.F_2, 319.38, 0.01);
   EXPECT_NEAR(+o.F_1, 319.38 * 14.5 / 15.0, 0.01);
   EXPECT_NEAR(+o.max_utilisation, 150.0 / 164.385, 1e-4);
+}
+
+TEST_F(End_Plate_Splice_Check, BoltsBearOnTheEndPlateWithItsOwnSteel) {
+  // DIN 18800-1 El. 805: V_l,R,d = t d_Sch α_l f_y,k / γ_M with t and f_y,k of the part the bolt
+  // bears on, here the end plate. The IH4 example with the beam in S355 and a 10 mm end plate
+  // in S235: end bolt with e_4 = 65 + 20 = 85 mm, e_2 = w_3 = 30 mm, e_3 = w_1 = 100 mm,
+  // d_L = 21 mm: α_l = 0.73 · 4.05 - 0.2 + (1.1 · 4.05 - 0.3 - 2.755) (1.429 - 1.2) / 0.3
+  // = 3.82, at most 3.0.
+  Nachweis_Record_24 r = Example("projecting.INP");
+  std::swap(r.material.entry1, r.material.entry2);
+  Set_Geometry(&r, "HE340B", kIH4, 10.0f, r.geometry.h_Pr, r.geometry.t_Pr, r.geometry.h_R);
+  ASSERT_EQ(Check(&r), 0);
+  const Results_Part_24& o = r.results;
+  ASSERT_FLOAT_EQ(+o.e_4, 85.0f);
+  ASSERT_FLOAT_EQ(+o.w_3, 30.0f);
+  EXPECT_NEAR(+o.V_l_R_d, 1.0 * 2.0 * 3.0 * 24.0 / 1.1, 0.01);  // 130.91, not 196.36 (S355)
+  // the bearing now governs the bolt: V_z,A = min(4 · 130.91, V_pl,d = 0.9 · 31.85 · 1.2 ·
+  // 36 / 1.1 / sqrt(3) = 649.9) = 523.64 kN, V_d / V_z,A = 150 / 523.64
+  EXPECT_NEAR(+o.V_z_A, 523.64, 0.01);
+  EXPECT_NEAR(+o.util_V, 150.0 / 523.64, 1e-4);
 }
 
 TEST_F(End_Plate_Splice_Check, InputLinesAreAllWrittenBeforeTheCheckStops) {
