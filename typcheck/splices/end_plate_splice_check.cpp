@@ -223,8 +223,13 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   };
   double f_y_d_p = Plate_Strength(d_p_typed);
   double tau_p = f_y_d_p / std::sqrt(3.0);
-  const double sigma_w_R_d =
-      (f_y_d > kWeldFactorLimit ? kWeldFactorHigh : kWeldFactorLow) * f_y_d;
+  // α_w f_y,d of the welds (DIN 18800-1 El. 829, Table 21) by the design strength of the
+  // weaker steel they join
+  auto Weld_Limit = [](double f_d) {
+    return (f_d > kWeldFactorLimit ? kWeldFactorHigh : kWeldFactorLow) * f_d;
+  };
+  // the ribs of the column take the beam's steel (the column's is not known)
+  const double sigma_w_R_d_rib = Weld_Limit(f_y_d);
 
   // 4. the section from the profile database (the record keeps the padded name)
   char name[17];
@@ -292,6 +297,8 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   }
   f_y_d_p = Plate_Strength(d_p);
   tau_p = f_y_d_p / std::sqrt(3.0);
+  // the flange and web welds join the beam to the end plate
+  const double sigma_w_R_d = Weld_Limit(std::min(f_y_d, f_y_d_p));
 
   // 7. warnings for the present loads
   if (g.mode == 0) {
@@ -486,7 +493,7 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
       long tenths = std::lround(t_R / kRibStepCm);
       int result = 0;
       for (int thickenings = 0;; ++thickenings) {
-        result = Design_Fillet_Welds_Section(b_R, h_R, t_R, r, F_R, sigma_w_R_d, open ? 1 : 0,
+        result = Design_Fillet_Welds_Section(b_R, h_R, t_R, r, F_R, sigma_w_R_d_rib, open ? 1 : 0,
                                              &aw[0], &aw[1], &aw[2], &sigma[0], &sigma[1],
                                              &sigma[2], &force[0], &force[1], &force[2],
                                              trace_file);

@@ -184,6 +184,20 @@ TEST_F(End_Plate_Splice_Check, BoltsBearOnTheEndPlateWithItsOwnSteel) {
   EXPECT_NEAR(+o.util_V, 150.0 / 523.64, 1e-4);
 }
 
+TEST_F(End_Plate_Splice_Check, WeldsOfBeamAndEndPlateTakeTheWeakerSteel) {
+  // DIN 18800-1 El. 829 with Table 21: the fillet welds of the beam on the end plate are limited
+  // by α_w f_y,k / γ_M of the weaker of the two steels. The IH4 example with the beam in S355
+  // and the end plate in S235: σ_w,R,d = 0.95 · 24 / 1.1 = 20.727 kN/cm² (not 0.8 · 36 / 1.1 =
+  // 26.182 of the beam). The web weld carries V_w = min(4 · min(157.08, 327.27), 31.85 · 1.2 ·
+  // 36 / 1.1 / sqrt(3) = 722.1) = 628.32 kN along 2 (340 - 2 · 21.5 - 2 · 27) = 2 · 243 mm:
+  // a_S = 628.32 / (2 · 24.3 · 20.727) = 0.624 cm, rounded up 7 mm (5 mm with 26.182).
+  Nachweis_Record_24 r = Example("projecting.INP");
+  std::swap(r.material.entry1, r.material.entry2);
+  ASSERT_EQ(Check(&r), 0);
+  EXPECT_NEAR(+r.results.V_l_R_d, 2.5 * 2.0 * 3.0 * 24.0 / 1.1, 0.01);
+  EXPECT_FLOAT_EQ(+r.results.a_S, 7.0f);
+}
+
 TEST_F(End_Plate_Splice_Check, InputLinesAreAllWrittenBeforeTheCheckStops) {
   struct Case {
     float V_d, max_M, min_M, gamma_M;
