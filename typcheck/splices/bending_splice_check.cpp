@@ -331,8 +331,14 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
       break;
     }
 
-    // 5.3 bearing of edge and inner bolts in the beam web and in both web plates
+    // 5.3 bearing of edge and inner bolts in the beam web and in both web plates, across the
+    // web (edge e_o, pitch e_z of the rows) and along the beam (edge e_r, pitch e_x of the
+    // columns; in the plates the next bolt towards the joint stands 2 e_r away). An inner bolt
+    // takes its pitch in the force direction (DIN 18800-1 El. 805); without a second row or
+    // column there is none.
     const double e_b = e_z <= kChosenPitchCm ? kNoRowPitchCm : e_z;
+    const double e_h = n_c > 1 ? e_x : kNoRowPitchCm;
+    const double e_h_plates = std::min(e_h, 2.0 * e_r);
     struct Bearing_Case {
       double f_y;
       int kind;
@@ -340,9 +346,9 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
     };
     const Bearing_Case cases[8] = {
         {f_y_beam, 0, s, e_o_used, e_r, e_b},         {f_y_plates, 0, 2.0 * t_S, e_o_used, e_r, e_b},
-        {f_y_beam, 1, s, h_S, e_r, e_b},              {f_y_plates, 1, 2.0 * t_S, e_o_used, e_r, e_b},
+        {f_y_beam, 1, s, e_b, e_r, e_b},              {f_y_plates, 1, 2.0 * t_S, e_b, e_r, e_b},
         {f_y_beam, 0, s, e_r, e_o_used, e_x},         {f_y_plates, 0, 2.0 * t_S, e_r, e_o_used, e_x},
-        {f_y_beam, 1, s, h_S, e_r, e_x},              {f_y_plates, 1, 2.0 * t_S, e_r, e_o_used, e_x},
+        {f_y_beam, 1, s, e_h, e_r, e_x},              {f_y_plates, 1, 2.0 * t_S, e_h_plates, e_o_used, e_x},
     };
     double bearing[8] = {};
     for (int i = 0; i < 8; ++i) {

@@ -99,7 +99,10 @@ Lengths With(void (*change)(Lengths*)) {
 
 TEST_F(Bending_Splice_Check, WebBoltGroupsOfReferenceSplices) {
   // Worked out by hand from the rules of the web bolt design (V_a,R,d of M24 4.6 in double
-  // shear 197.41 kN; bearing by DIN 18800-1 with d_h = 25 mm).
+  // shear 197.41 kN; bearing by DIN 18800-1 El. 805 with d_h = 25 mm: the end bolts at
+  // e_o = e_r = 50 mm give 1.15 · 2.4 · 1.9 · 24 / 1.1 = 114.415 kN in the beam web; the inner
+  // bolts along the beam at e_x = 75 mm α_l = 1.08 · 3 - 0.77 = 2.47: 148.739 kN in the web,
+  // 1.6 · 2.4 · 2.47 · 24 / 1.1 = 206.941 kN in the two 8 mm plates, 646.691 in two 25 mm ones).
   struct Case {
     const char* name;
     Inputs in;
@@ -109,22 +112,23 @@ TEST_F(Bending_Splice_Check, WebBoltGroupsOfReferenceSplices) {
     float bearing_beam, bearing_plates;  // evaluations 7 and 8 of the last pass
   } const cases[] = {
       // four rows of 75 mm centred in 325 mm (e_o' = 50 mm); the second column carries it
-      {"default", {}, 2, 4, 75, 50, 675.0f, 1050.0f, 102.430f, 114.415f, 0.89525f, 180.655f,
-       116.457f},
+      {"default", {}, 2, 4, 75, 50, 675.0f, 1050.0f, 102.430f, 114.415f, 0.89525f, 148.739f,
+       206.941f},
       // the web alone takes N and M: six columns do not suffice, the seventh stops the design
       // as uneconomic with the forces of the sixth
       {"web plates only", {.layout = kLayoutWebPlates}, 7, 4, 75, 50, 5625.0f, 2850.0f, 177.477f,
-       114.415f, 1.55117f, 180.655f, 116.457f},
+       114.415f, 1.55117f, 148.739f, 206.941f},
       // chosen pitch: rows first by H / (n_r - 1), then two rows and one more column, ...
       {"chosen pitch", {.g = With([](Lengths* l) { l->e_z = 0; }), .V = 400}, 4, 4, 75, 50,
-       2250.0f, 6500.0f, 96.056f, 114.415f, 0.83954f, 180.655f, 116.457f},
-      // a given 40 mm pitch is raised to 2.4 d = 57.6 mm before the rows are counted
+       2250.0f, 6500.0f, 96.056f, 114.415f, 0.83954f, 148.739f, 206.941f},
+      // a given 40 mm pitch is raised to 2.4 d = 57.6 mm before the rows are counted; the inner
+      // bolts across the web then govern: α_l = 1.08 · 2.304 - 0.77, 103.474 kN
       {"pitch raised", {.g = With([](Lengths* l) { l->e_z = 40; })}, 3, 4, 57.6f, 76.1f,
-       947.664f, 1500.0f, 77.288f, 114.415f, 0.67551f, 180.655f, 116.457f},
+       947.664f, 1500.0f, 77.288f, 103.474f, 0.74693f, 148.739f, 206.941f},
       // a 100 mm plate holds one row: the design starts with two columns
       {"one row", {.g = With([](Lengths* l) { l->h_S = 100; l->t_S = 25; }), .layout = 1,
                    .N = 0, .V = 60, .M = 20},
-       5, 1, 75, 50, 562.5f, 1200.0f, 97.333f, 114.415f, 0.85071f, 180.655f, 363.927f},
+       5, 1, 75, 50, 562.5f, 1200.0f, 97.333f, 114.415f, 0.85071f, 148.739f, 646.691f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -385,6 +389,36 @@ TEST_F(Bending_Splice_Check, NetAreasDeductTheHoleDiameterNotTheBoltDiameter) {
     EXPECT_NEAR(out.sigma_G, c.sigma_G, 1e-3);
     EXPECT_NEAR(out.sigma_G_utilisation, c.u_G, 1e-5);
     EXPECT_NEAR(out.sigma_L, c.sigma_L, 1e-3);
+  }
+}
+
+TEST_F(Bending_Splice_Check, InnerWebBoltsBearWithTheirPitch) {
+  // DIN 18800-1 El. 805: an inner bolt bears with α_l = 1.08 e / d_L - 0.77 of its pitch e in
+  // the force direction, which may govern over the end bolts (α_l = 1.1 · 50 / 25 - 0.3 = 1.9
+  // at e_o = e_r = 50 mm). M24 in 25 mm holes, beam web 11.5 mm and web plates 2 x 8 mm S235.
+  struct Case {
+    const char* name;
+    Lengths g;
+    float e_z_used;  // mm
+    float V_R;       // kN
+  } const cases[] = {
+      // columns 40 mm apart: α_l = 1.08 · 1.6 - 0.77 = 0.958 (e_2 = 40 mm > 1.5 d_L):
+      // V_R = 1.15 · 2.4 · 0.958 · 24 / 1.1 = 57.69 kN in the beam web
+      {"column pitch 40 mm", With([](Lengths* l) { l->e_x = 40; }), 75.0f, 57.691f},
+      // rows at the smallest pitch 2.4 d = 57.6 mm (50 typed): α_l = 1.08 · 2.304 - 0.77 =
+      // 1.7183, V_R = 1.15 · 2.4 · 1.7183 · 24 / 1.1 = 103.47 kN
+      {"row pitch 57.6 mm", With([](Lengths* l) { l->e_z = 50; }), 57.6f, 103.474f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nachweis_Record_3 r = Splice({.g = c.g});
+    ASSERT_EQ(Check(&r), 0);
+    const Results_Part_3& out = r.results;
+    EXPECT_NEAR(out.e_z_used, c.e_z_used, 1e-3);
+    EXPECT_NEAR(out.web_V_R, c.V_R, 1e-2);
+    // the design adds bolts until the most loaded one stays below that resistance
+    EXPECT_LT(+out.web_R, +out.web_V_R);
+    EXPECT_NEAR(out.web_utilisation, out.web_R / out.web_V_R, 1e-5);
   }
 }
 
