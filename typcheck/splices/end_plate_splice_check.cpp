@@ -275,6 +275,8 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   //    fallbacks; only preloaded 10.9 bolts with the table's plate give a typified connection
   const double u = kWasher[size];
   const double d_L = bolts.d_L * kToCm;
+  // the holes of the net width at a bolt row: d + Δd, a fitted bolt's d + 1 mm
+  const double d_hole = Bolt_Hole_Diameter(&bolts);
   double w = -1.0;
   double d_p = -1.0;
   Lookup_Typified_Connection_Table(name, size, type, &w, &d_p);
@@ -398,7 +400,7 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
     fs.eta = std::max(0.0, 1.0 - (least / Z_pl_d) * (least / Z_pl_d));
     fs.M_I_pl = std::min(fs.eta * M_pl_f, nB * fs.c1);
     fs.M_II_0 = Prying_Moment(nB, std::min(M_pl_p, fs.M_I_pl), fs.c1, fs.c3);
-    fs.M_II_1 = (b_p - n * d_L) * 1.1 * f_y_d_p * d_p * d_p / 4.0;
+    fs.M_II_1 = (b_p - n * d_hole) * 1.1 * f_y_d_p * d_p * d_p / 4.0;
     fs.M_II_2 = tau_p * b_p * d_p * fs.c3;
     fs.M_II = std::min({fs.M_II_0, fs.M_II_1, fs.M_II_2});
     // 2.4
@@ -414,7 +416,7 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
       ps.M_I_pl = std::min(M_pl_p, nB * ps.c1);
       ps.M_II_2 = e * tau_p * b_p * d_p;
       ps.M_II_0 = Prying_Moment(nB, ps.M_I_pl, ps.c1, e);
-      ps.M_II_1 = (b_p - n * d_L) * 1.1 * f_y_d_p * d_p * d_p / 4.0;
+      ps.M_II_1 = (b_p - n * d_hole) * 1.1 * f_y_d_p * d_p * d_p / 4.0;
       ps.M_II = std::min({ps.M_II_0, ps.M_II_1, ps.M_II_2});
       ps.Z_0 = ps.c1 > kNoLever ? 2.0 * (ps.M_I_pl + ps.M_II) / ps.c1 : 0.0;
       ps.Z_pl_q = 2.0 * tau_p * b_p * d_p;

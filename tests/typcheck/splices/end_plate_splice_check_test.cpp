@@ -198,6 +198,22 @@ TEST_F(End_Plate_Splice_Check, WeldsOfBeamAndEndPlateTakeTheWeakerSteel) {
   EXPECT_FLOAT_EQ(+r.results.a_S, 7.0f);
 }
 
+TEST_F(End_Plate_Splice_Check, NetWidthAtTheBoltRowDeductsTheHoles) {
+  // The plate moment at the bolt row takes the net width b_p - n d_L with the hole diameter
+  // d_L = d + Δd (DIN 18800-1 El. 742). The flush IH1 example with 2 mm clearance: M_II,1 =
+  // (15 - 2 · 2.2) · 1.1 · 21.818 · 2.5² / 4 = 397.5 kNcm (405.0 with d + 1 mm). The prying
+  // moment (356.36 - 263.39) · 4.35 = 404.4 kNcm no longer stays below it: state 4, the plate
+  // yields at the bolt row and the reduced flange at I-I:
+  // Z = 793.39 (sqrt(4 · 120 · (120 + 397.5) / 436.36² + 1.825²) - 1.825) = 260.18 kN.
+  Nachweis_Record_24 r = Example("flush.INP");
+  Set_Bolts(&r, 2, 3, kBoltStateSLV, 2.0f);
+  ASSERT_EQ(Check(&r), 0);
+  const Results_Part_24& o = r.results;
+  EXPECT_NEAR(+o.flush.M_II_1, 397.5, 0.01);
+  EXPECT_EQ(+o.state_flush, kTStubPlateReducedFlange);
+  EXPECT_NEAR(+o.flush.Z_R_d, 260.18, 0.01);
+}
+
 TEST_F(End_Plate_Splice_Check, InputLinesAreAllWrittenBeforeTheCheckStops) {
   struct Case {
     float V_d, max_M, min_M, gamma_M;
