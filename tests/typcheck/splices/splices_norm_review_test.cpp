@@ -294,4 +294,21 @@ TEST_F(Splices_Norm_Review, TypifiedShearConnectionWithEndPlate) {
   });
 }
 
+TEST_F(Splices_Norm_Review, TypifiedShearConnectionWithAngles) {
+  // The same beams (IK1, S235 throughout), two L100X10, M20 4.6 in 22 mm holes, V_d = 150 kN:
+  // four bolts in one line through the secondary beam's web at 70 mm, 60 mm from the main
+  // beam's web; 2 x 4 bolts in one shear plane each through the main beam's web.
+  const Nachweis_Record_23 r = Example(Read_Record_23, kDefault_Nachweis_Record_23,
+                                       "typified_shear_connection", "angles_05.INP",
+                                       Nachweis_23);
+  const Results_Part_23& o = r.results;
+  Expect_Worked({
+      {"offset moment", "150 · 6.0", 900.0, o.M_b, 1e-2},
+      {"polar sum", "2 (3.5² + 10.5²)", 245.0, o.I_p, 1e-3},
+      {"most loaded bolt", "hypot(150 / 4, 900 · 10.5 / 245)", 53.796, o.S_max, 1e-2},
+      // El. 805 in the 8.6 mm web, end distance 40 mm: α_l = 1.1 · 40 / 22 - 0.3 = 1.7
+      {"bolt of the secondary-beam web", "0.86 · 2.0 · 1.7 · 24 / 1.1", 63.800, o.R_min, 1e-2},
+  });
+}
+
 }  // namespace
