@@ -161,6 +161,13 @@ int Read_Bolt_Part(FILE* file, Bolt_Part* part) {
   return 0;
 }
 
+double Bolt_Hole_Diameter(const Bolt_Part* part) {
+  double d_b;
+  double d_h;
+  Bearing_Diameters(part, &d_b, &d_h);
+  return d_h;
+}
+
 int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, double* V_a_R_d) {
   const double alpha_a = part->bolt_class == 3 ? 0.55 : 0.60;
   const double dia = part->clearance * kTenth > 0.031 ? part->d * kTenth : part->d_L * kTenth;

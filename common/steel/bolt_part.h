@@ -106,6 +106,11 @@ int Write_Bolt_Part(FILE* file, const Bolt_Part* part);
 // "Datenfehler !!!" box when the part is invalid (derived fields untouched).
 int Read_Bolt_Part(FILE* file, Bolt_Part* part);
 
+// Hole diameter d_L of DIN 18800-1 (cm): d + Δd for a bolt in a clearance hole, the fitted-bolt
+// diameter d + 1 for a fitted bolt (clearance up to 0.3 mm), the hole of the bearing resistance.
+// Net areas of parts with bolt holes deduct it (El. 742). Reads *part (taken as derived).
+double Bolt_Hole_Diameter(const Bolt_Part* part);
+
 // Shear resistance of one bolt after DIN 18800-1:
 // V_a,R,d = n (pi/4) dia² α_a f_u,b,k / γ_M, α_a = 0.55 for 10.9, else 0.60; dia = d, or d_L
 // for a fitted bolt (clearance up to 0.31 mm). Reads *part (taken as derived), gamma_M,

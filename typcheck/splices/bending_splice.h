@@ -100,7 +100,7 @@ struct Results_Part_3 {
   float web_plates_area;   // 2 h_S t_S
   float flange_plates_gross_1, flange_plates_net_1;  // for F1, each written only in its case
   float flange_plates_gross_2, flange_plates_net_2;  // for F2
-  float A_net_G;           // A_G - 2 d t_G
+  float A_net_G;           // A_G - 2 d_L t_G (hole diameter d_L)
   float A_net_G_copy;
   float beam_design_strength_copy;  // f_y,k / γ_M of the beam
   float F1, F2;            // forces of the two flanges, kN

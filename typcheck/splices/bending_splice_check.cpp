@@ -211,7 +211,8 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
   const double V = loads.V;
   const double M = loads.M * kKnmToKncm;
   const double d = bolts.d * kToCm;
-  const double clearance = bolts.clearance * kToCm;
+  // hole diameter d_L (d + Δd, or the fitted-bolt diameter): every net area deducts it
+  const double d_L = Bolt_Hole_Diameter(&bolts);
 
   // 6. input errors; each is written, then the check stops
   if (b_G <= 0.0) status = Write_ERR_Line(error_file, 1, kNoFlangeWidth);
@@ -330,8 +331,14 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
       break;
     }
 
-    // 5.3 bearing of edge and inner bolts in the beam web and in both web plates
+    // 5.3 bearing of edge and inner bolts in the beam web and in both web plates, across the
+    // web (edge e_o, pitch e_z of the rows) and along the beam (edge e_r, pitch e_x of the
+    // columns; in the plates the next bolt towards the joint stands 2 e_r away). An inner bolt
+    // takes its pitch in the force direction (DIN 18800-1 El. 805); without a second row or
+    // column there is none.
     const double e_b = e_z <= kChosenPitchCm ? kNoRowPitchCm : e_z;
+    const double e_h = n_c > 1 ? e_x : kNoRowPitchCm;
+    const double e_h_plates = std::min(e_h, 2.0 * e_r);
     struct Bearing_Case {
       double f_y;
       int kind;
@@ -339,9 +346,9 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
     };
     const Bearing_Case cases[8] = {
         {f_y_beam, 0, s, e_o_used, e_r, e_b},         {f_y_plates, 0, 2.0 * t_S, e_o_used, e_r, e_b},
-        {f_y_beam, 1, s, h_S, e_r, e_b},              {f_y_plates, 1, 2.0 * t_S, e_o_used, e_r, e_b},
+        {f_y_beam, 1, s, e_b, e_r, e_b},              {f_y_plates, 1, 2.0 * t_S, e_b, e_r, e_b},
         {f_y_beam, 0, s, e_r, e_o_used, e_x},         {f_y_plates, 0, 2.0 * t_S, e_r, e_o_used, e_x},
-        {f_y_beam, 1, s, h_S, e_r, e_x},              {f_y_plates, 1, 2.0 * t_S, e_r, e_o_used, e_x},
+        {f_y_beam, 1, s, e_h, e_r, e_x},              {f_y_plates, 1, 2.0 * t_S, e_h_plates, e_o_used, e_x},
     };
     double bearing[8] = {};
     for (int i = 0; i < 8; ++i) {
@@ -498,10 +505,11 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
   // 1. web plates against the web
   const double web_plates_area = 2.0 * h_S * t_S;
   if (web_plates_area <= A_S) status = Write_ERR_Line(error_file, 1, kWebPlatesTooSmall);
-  // 2. flanges with two holes of the bolt diameter, flange plates
-  const double A_net_G = A_G - 2.0 * d * t_G;
+  // 2. flanges with two holes, flange plates with two holes in the outer plate and one in each
+  // inner plate; the holes take their diameter d_L, not the bolt's (DIN 18800-1 El. 742)
+  const double A_net_G = A_G - 2.0 * d_L * t_G;
   const double A_L = b_aG * t_aG + 2.0 * b_iG * t_iG;
-  const double A_L_net = A_L - 2.0 * d * (t_iG + t_aG);
+  const double A_L_net = A_L - 2.0 * d_L * (t_iG + t_aG);
   // 3. net areas in tension, gross areas in compression
   for (const double force : {F1, F2}) {
     if (force >= 0.0) {
@@ -533,14 +541,13 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
 
   // --- web plates (both together) and beam web -------------------------------------------------
 
-  const double hole = d + clearance;
   Web_Stresses plates_web;
-  if (!Compute_Web_Stresses(web_plates_area, 2.0 * t_S * h_S * h_S / 6.0, h_S, 2.0 * hole * t_S,
+  if (!Compute_Web_Stresses(web_plates_area, 2.0 * t_S * h_S * h_S / 6.0, h_S, 2.0 * d_L * t_S,
                             n_r, e_z, N_S, M_S, V, gamma_M, f_y_plates, &plates_web)) {
     status = Write_ERR_Line(error_file, 1, kNoNetWebPlates);
   }
   Web_Stresses web;
-  if (!Compute_Web_Stresses(A_S, s * h * h / 6.0, h, s * hole, n_r, e_z, N_S, M_S, V, gamma_M,
+  if (!Compute_Web_Stresses(A_S, s * h * h / 6.0, h, s * d_L, n_r, e_z, N_S, M_S, V, gamma_M,
                             f_y_beam, &web)) {
     status = Write_ERR_Line(error_file, 1, kNoNetWeb);
   }

@@ -223,8 +223,13 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   };
   double f_y_d_p = Plate_Strength(d_p_typed);
   double tau_p = f_y_d_p / std::sqrt(3.0);
-  const double sigma_w_R_d =
-      (f_y_d > kWeldFactorLimit ? kWeldFactorHigh : kWeldFactorLow) * f_y_d;
+  // α_w f_y,d of the welds (DIN 18800-1 El. 829, Table 21) by the design strength of the
+  // weaker steel they join
+  auto Weld_Limit = [](double f_d) {
+    return (f_d > kWeldFactorLimit ? kWeldFactorHigh : kWeldFactorLow) * f_d;
+  };
+  // the ribs of the column take the beam's steel (the column's is not known)
+  const double sigma_w_R_d_rib = Weld_Limit(f_y_d);
 
   // 4. the section from the profile database (the record keeps the padded name)
   char name[17];
@@ -270,6 +275,8 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   //    fallbacks; only preloaded 10.9 bolts with the table's plate give a typified connection
   const double u = kWasher[size];
   const double d_L = bolts.d_L * kToCm;
+  // the holes of the net width at a bolt row: d + Δd, a fitted bolt's d + 1 mm
+  const double d_hole = Bolt_Hole_Diameter(&bolts);
   double w = -1.0;
   double d_p = -1.0;
   Lookup_Typified_Connection_Table(name, size, type, &w, &d_p);
@@ -292,6 +299,8 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   }
   f_y_d_p = Plate_Strength(d_p);
   tau_p = f_y_d_p / std::sqrt(3.0);
+  // the flange and web welds join the beam to the end plate
+  const double sigma_w_R_d = Weld_Limit(std::min(f_y_d, f_y_d_p));
 
   // 7. warnings for the present loads
   if (g.mode == 0) {
@@ -391,7 +400,7 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
     fs.eta = std::max(0.0, 1.0 - (least / Z_pl_d) * (least / Z_pl_d));
     fs.M_I_pl = std::min(fs.eta * M_pl_f, nB * fs.c1);
     fs.M_II_0 = Prying_Moment(nB, std::min(M_pl_p, fs.M_I_pl), fs.c1, fs.c3);
-    fs.M_II_1 = (b_p - n * d_L) * 1.1 * f_y_d_p * d_p * d_p / 4.0;
+    fs.M_II_1 = (b_p - n * d_hole) * 1.1 * f_y_d_p * d_p * d_p / 4.0;
     fs.M_II_2 = tau_p * b_p * d_p * fs.c3;
     fs.M_II = std::min({fs.M_II_0, fs.M_II_1, fs.M_II_2});
     // 2.4
@@ -407,7 +416,7 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
       ps.M_I_pl = std::min(M_pl_p, nB * ps.c1);
       ps.M_II_2 = e * tau_p * b_p * d_p;
       ps.M_II_0 = Prying_Moment(nB, ps.M_I_pl, ps.c1, e);
-      ps.M_II_1 = (b_p - n * d_L) * 1.1 * f_y_d_p * d_p * d_p / 4.0;
+      ps.M_II_1 = (b_p - n * d_hole) * 1.1 * f_y_d_p * d_p * d_p / 4.0;
       ps.M_II = std::min({ps.M_II_0, ps.M_II_1, ps.M_II_2});
       ps.Z_0 = ps.c1 > kNoLever ? 2.0 * (ps.M_I_pl + ps.M_II) / ps.c1 : 0.0;
       ps.Z_pl_q = 2.0 * tau_p * b_p * d_p;
@@ -431,11 +440,13 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   }
 
   // 3. shear of the joint: the bolts of one row in shear and in bearing on the end plate
-  //    (edge bolt, end distance e_4; DIN 18800-1), at most 0.9 V_pl,z,d
+  //    (edge bolt, end distance e_4), at most 0.9 V_pl,z,d. The bearing takes the yield
+  //    strength of the part it bears on, the end plate (DIN 18800-1 El. 805).
   double V_a_R_d = 0.0;
   double V_l_R_d = 0.0;
   Calc_Bolt_Shear_Resistance(&bolts, gamma_M, 1, &V_a_R_d);
-  Calc_Bolt_Bearing_Resistance(&bolts, f_y_k_1, gamma_M, 0, d_p, e_4, edge, w_1, 0.0, &V_l_R_d);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_y_d_p * gamma_M, gamma_M, 0, d_p, e_4, edge, w_1, 0.0,
+                               &V_l_R_d);
   const double V_b = std::min(V_a_R_d, V_l_R_d);
   const double V_z_A = std::min(n * V_b, V_pl_d);
   const double V_w = std::min(n * V_b, V_pl_d / 0.9);
@@ -484,7 +495,7 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
       long tenths = std::lround(t_R / kRibStepCm);
       int result = 0;
       for (int thickenings = 0;; ++thickenings) {
-        result = Design_Fillet_Welds_Section(b_R, h_R, t_R, r, F_R, sigma_w_R_d, open ? 1 : 0,
+        result = Design_Fillet_Welds_Section(b_R, h_R, t_R, r, F_R, sigma_w_R_d_rib, open ? 1 : 0,
                                              &aw[0], &aw[1], &aw[2], &sigma[0], &sigma[1],
                                              &sigma[2], &force[0], &force[1], &force[2],
                                              trace_file);

@@ -136,7 +136,8 @@ static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace
   const double gamma_M = record->loads.gamma_M;
   const double N_d = record->loads.N_d;
   const double d_L = bolts.d_L * kToCm;
-  const double d_h = (static_cast<double>(bolts.d) + bolts.clearance) * kToCm;
+  // hole diameter of the net sections: d + Δd, a fitted bolt's d + 1 mm (DIN 18800-1 El. 742)
+  const double d_h = Bolt_Hole_Diameter(&bolts);
   const double f_yb = (t_b > kThickPlateCm ? material.entry1.fy_thick : material.entry1.fy) * kToCm;
   const Material_Entry& plate = material.entry2;
 

@@ -415,7 +415,11 @@ static int Run_Checks_23(Nachweis_Record_23* record, FILE* error_file, FILE* tra
   w->fyk_3 = material.entry3.fy * kToCm;
   w->fyd_HT = w->fyk_HT / w->gamma_M;
   w->tauRd_HT = w->fyd_HT / kSqrt3;
-  w->weld_limit = (w->fyk_HT > kWeldFactorLimit ? kWeldFactorHigh : kWeldFactorLow) * w->fyd_HT;
+  // The fillet welds join the end plate to the secondary beam's web: their limit α_w f_y,k / γ_M
+  // takes the weaker of these two steels (DIN 18800-1 El. 829, Table 21), not the main beam's.
+  const double fyk_weld = std::min(w->fyk_QT, w->fyk_3);
+  w->weld_limit =
+      (fyk_weld > kWeldFactorLimit ? kWeldFactorHigh : kWeldFactorLow) * fyk_weld / w->gamma_M;
 
   // 8. a notch must reach below the flange and its root radius
   const int type = g.notch_type;

@@ -26,7 +26,8 @@ struct Shear_Connection_Work_23 {
   double gamma_M;
   double V;            // |V_d|; 0 from the notch stage on for design basis 1
   double fyk_HT, fyk_QT, fyk_3;  // f_y,k of main beam, secondary beam, angles or end plate
-  double fyd_HT, tauRd_HT, weld_limit;  // f_y,d and τ_R,d of the main beam; α_w f_y,d
+  double fyd_HT, tauRd_HT;  // f_y,d and τ_R,d of the main beam
+  double weld_limit;        // α_w f_y,k / γ_M of the weaker of secondary beam and end plate
   double h_1, h_s, h_eff, h_avail;      // heights of the connection (notch table)
   double e_M;          // lever of the notch moment
   double zul_Q_c;      // admissible shear force of the beam for the connection stages

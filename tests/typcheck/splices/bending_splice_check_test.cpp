@@ -99,7 +99,10 @@ Lengths With(void (*change)(Lengths*)) {
 
 TEST_F(Bending_Splice_Check, WebBoltGroupsOfReferenceSplices) {
   // Worked out by hand from the rules of the web bolt design (V_a,R,d of M24 4.6 in double
-  // shear 197.41 kN; bearing by DIN 18800-1 with d_h = 25 mm).
+  // shear 197.41 kN; bearing by DIN 18800-1 El. 805 with d_h = 25 mm: the end bolts at
+  // e_o = e_r = 50 mm give 1.15 · 2.4 · 1.9 · 24 / 1.1 = 114.415 kN in the beam web; the inner
+  // bolts along the beam at e_x = 75 mm α_l = 1.08 · 3 - 0.77 = 2.47: 148.739 kN in the web,
+  // 1.6 · 2.4 · 2.47 · 24 / 1.1 = 206.941 kN in the two 8 mm plates, 646.691 in two 25 mm ones).
   struct Case {
     const char* name;
     Inputs in;
@@ -109,22 +112,23 @@ TEST_F(Bending_Splice_Check, WebBoltGroupsOfReferenceSplices) {
     float bearing_beam, bearing_plates;  // evaluations 7 and 8 of the last pass
   } const cases[] = {
       // four rows of 75 mm centred in 325 mm (e_o' = 50 mm); the second column carries it
-      {"default", {}, 2, 4, 75, 50, 675.0f, 1050.0f, 102.430f, 114.415f, 0.89525f, 180.655f,
-       116.457f},
+      {"default", {}, 2, 4, 75, 50, 675.0f, 1050.0f, 102.430f, 114.415f, 0.89525f, 148.739f,
+       206.941f},
       // the web alone takes N and M: six columns do not suffice, the seventh stops the design
       // as uneconomic with the forces of the sixth
       {"web plates only", {.layout = kLayoutWebPlates}, 7, 4, 75, 50, 5625.0f, 2850.0f, 177.477f,
-       114.415f, 1.55117f, 180.655f, 116.457f},
+       114.415f, 1.55117f, 148.739f, 206.941f},
       // chosen pitch: rows first by H / (n_r - 1), then two rows and one more column, ...
       {"chosen pitch", {.g = With([](Lengths* l) { l->e_z = 0; }), .V = 400}, 4, 4, 75, 50,
-       2250.0f, 6500.0f, 96.056f, 114.415f, 0.83954f, 180.655f, 116.457f},
-      // a given 40 mm pitch is raised to 2.4 d = 57.6 mm before the rows are counted
+       2250.0f, 6500.0f, 96.056f, 114.415f, 0.83954f, 148.739f, 206.941f},
+      // a given 40 mm pitch is raised to 2.4 d = 57.6 mm before the rows are counted; the inner
+      // bolts across the web then govern: α_l = 1.08 · 2.304 - 0.77, 103.474 kN
       {"pitch raised", {.g = With([](Lengths* l) { l->e_z = 40; })}, 3, 4, 57.6f, 76.1f,
-       947.664f, 1500.0f, 77.288f, 114.415f, 0.67551f, 180.655f, 116.457f},
+       947.664f, 1500.0f, 77.288f, 103.474f, 0.74693f, 148.739f, 206.941f},
       // a 100 mm plate holds one row: the design starts with two columns
       {"one row", {.g = With([](Lengths* l) { l->h_S = 100; l->t_S = 25; }), .layout = 1,
                    .N = 0, .V = 60, .M = 20},
-       5, 1, 75, 50, 562.5f, 1200.0f, 97.333f, 114.415f, 0.85071f, 180.655f, 363.927f},
+       5, 1, 75, 50, 562.5f, 1200.0f, 97.333f, 114.415f, 0.85071f, 148.739f, 646.691f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,16 +167,19 @@ TEST_F(Bending_Splice_Check, SectionFlangesAndStressesOfReferenceSplices) {
     float web_sigma, web_tau, web_sigma_v, wp_sigma, wp_tau, wp_sigma_v;  // N/mm²
     float max_utilisation;
   } const cases[] = {
-      // the web plates' σ_v governs; the flange keeps its holes (63 / 52.92 < 1.2)
+      // the web plates' σ_v governs; with M24 holes of d_L = 25 mm, 63 / (63 - 2 · 2.5 · 2.1)
+      // = 63 / 52.5 reaches the limit 1.2, so the holes are deducted: σ_G = 970.731 / 52.5,
+      // u_G = 18.4901 · 1.1 / 24; σ_L = 970.731 / (70.5 - 2 · 2.5 · 3.0) = 970.731 / 55.5
       {"default", {}, 63.0f, 27674.01f, 79.938f, 3936.674f, -750.669f, 970.731f, 6, 1184.438f,
-       0.81957f, 15.4084f, 0.70622f, 17.3036f, 162.288f, 52.524f, 186.048f, 181.552f, 50.0f,
+       0.81957f, 18.4901f, 0.84746f, 17.4906f, 162.288f, 52.524f, 186.048f, 181.552f, 50.0f,
        201.149f, 0.92193f},
       // no flanges: the web takes everything, the flange bolts nothing
       {"web plates only", {.layout = kLayoutWebPlates}, 0, 0, 300.0f, 40000.0f, 0, 0, 2,
        394.813f, 0, 0, 0, 0, 1499.515f, 52.524f, 1502.272f, 1702.430f, 50.0f, 1704.632f,
        7.81289f},
       // plates and distances derived, S355 and M20 10.9 in compression: the net flange governs
-      // (63 / 54.6 >= 1.1 for S355)
+      // (63 / 54.18 >= 1.1 for S355, d_L = 21 mm): σ_G = 1217.696 / 54.18; the derived plates
+      // 270 x 16 and 2 x 99 x 16: σ_L = 1217.696 / (74.88 - 2 · 2.1 · 3.2) = 1217.696 / 61.44
       {"derived S355",
        {.g = With([](Lengths* l) {
           l->b_aG = l->t_aG = l->b_iG = l->t_iG = l->h_S = l->t_S = 0;
@@ -180,14 +187,15 @@ TEST_F(Bending_Splice_Check, SectionFlangesAndStressesOfReferenceSplices) {
         }),
         .beam_grade = 7, .plate_grade = 7, .size = 2, .bolt_class = 3, .N = -200, .M = 600},
        63.0f, 27674.01f, -53.292f, 5905.011f, -1364.404f, 1217.696f, 6, 1807.764f, 0.75475f,
-       22.3021f, 0.68145f, 19.6149f, 220.837f, 49.848f, 237.114f, 200.027f, 39.216f, 211.245f,
+       22.4750f, 0.68674f, 19.8193f, 220.837f, 49.848f, 237.114f, 200.027f, 39.216f, 211.245f,
        0.99666f},
       // a 45 mm flange and outer plate take the reduced yield strengths (S355: 335 N/mm²);
-      // the flange is overstressed, which is no error
+      // the flange is overstressed, which is no error: M30 holes of d_L = 31 mm,
+      // σ_G = 3452.555 / (135 - 2 · 3.1 · 4.5) = 3452.555 / 107.1, u_G = 32.2367 · 1.1 / 33.5
       {"thick", {.g = With([](Lengths* l) { l->t_G = 45; l->t_aG = 45; }), .beam_grade = 7,
                  .plate_grade = 7, .size = 6, .bolt_class = 2, .N = 500, .M = 1500},
-       135.0f, 66461.85f, 72.474f, 6521.539f, -3025.028f, 3452.555f, 6, 3701.368f, 0.93278f, 31.9681f, 1.04970f,
-       29.8922f, 257.238f, 57.125f, 275.610f, 295.696f, 55.970f, 311.182f, 1.04970f},
+       135.0f, 66461.85f, 72.474f, 6521.539f, -3025.028f, 3452.555f, 6, 3701.368f, 0.93278f, 32.2367f, 1.05852f,
+       30.2061f, 257.238f, 57.125f, 275.610f, 295.696f, 55.970f, 311.182f, 1.05852f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,7 +243,7 @@ TEST_F(Bending_Splice_Check, SectionValuesAndWebNetSectionsOfTheDefault) {
   EXPECT_NEAR(out.mid_V, 197.406f, 1e-2);
   EXPECT_NEAR(out.last_V, 197.406f, 1e-2);
   EXPECT_NEAR(out.e_3, 170.0f, 1e-3);  // 270 - 2 · 50
-  EXPECT_NEAR(out.A_net_G, 52.92f, 1e-3);  // 63 - 2 · 2.4 · 2.1
+  EXPECT_NEAR(out.A_net_G, 52.5f, 1e-3);  // 63 - 2 · 2.5 · 2.1 (hole diameter d_L = 25 mm)
   EXPECT_FLOAT_EQ(out.A_net_G_copy, out.A_net_G);
   // beam web: one row of holes s (d + Δd) per row; web plates: two plates
   EXPECT_NEAR(out.web_A_n, 34.27f, 1e-3);  // 45.77 - 4 · 1.15 · 2.5
@@ -249,7 +257,7 @@ TEST_F(Bending_Splice_Check, SectionValuesAndWebNetSectionsOfTheDefault) {
   EXPECT_NEAR(out.wp_sigma_v_utilisation, 0.92193f, 1e-4);
   // F1 < 0 takes the gross plates, F2 >= 0 the net plates (the area used is F2's)
   EXPECT_NEAR(out.flange_plates_gross_1, 70.5f, 1e-3);  // 27 · 1.5 + 2 · 10 · 1.5
-  EXPECT_NEAR(out.flange_plates_net_2, 56.1f, 1e-3);    // 70.5 - 2 · 2.4 · 3.0
+  EXPECT_NEAR(out.flange_plates_net_2, 55.5f, 1e-3);    // 70.5 - 2 · 2.5 · 3.0
   EXPECT_FLOAT_EQ(out.A_L_used, out.flange_plates_net_2);
   EXPECT_NEAR(out.beam_design_strength, 21.8182f, 1e-4);
   EXPECT_FLOAT_EQ(out.beam_design_strength_copy, out.beam_design_strength);
@@ -322,19 +330,95 @@ TEST_F(Bending_Splice_Check, FlangeBoltGroupsFollowTheCount) {
 }
 
 TEST_F(Bending_Splice_Check, FlangeHolesAreDeductedByTheGradesRatio) {
-  // M20 holes in a 300 x 21 flange: A / A_net = 63 / 54.6 = 1.154. Below 1.2 an S235 flange
-  // keeps its gross area in tension; an S355 flange (limit 1.1, DIN 18800-1 El. 742) does not.
+  // M20 holes (d_L = 21 mm) in a 300 x 21 flange: A / A_net = 63 / 54.18 = 1.163. Below 1.2
+  // an S235 flange keeps its gross area in tension; an S355 flange (limit 1.1, DIN 18800-1
+  // El. 742) does not.
   struct Case {
     int grade;
     float area;  // used for the tension flange force
-  } const cases[] = {{5, 63.0f}, {7, 54.6f}};
+  } const cases[] = {{5, 63.0f}, {7, 54.18f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grade);
     Nachweis_Record_3 r = Splice({.beam_grade = c.grade, .plate_grade = 7, .size = 2,
                                   .bolt_class = 3, .N = 0, .M = 300});
     ASSERT_EQ(Check(&r), 0);
-    EXPECT_NEAR(r.results.A_net_G, 54.6f, 1e-3);
+    EXPECT_NEAR(r.results.A_net_G, 54.18f, 1e-3);
     EXPECT_NEAR(r.results.sigma_G, r.results.F2 / c.area, 1e-4);
+  }
+}
+
+TEST_F(Bending_Splice_Check, NetAreasDeductTheHoleDiameterNotTheBoltDiameter) {
+  // DIN 18800-1 El. 742: a net area deducts the holes, A_net = A - n d_L t, with the hole
+  // diameter d_L = d + Δd (a fitted bolt: d + 1 mm). S355 splice (limit 1.1) of the 300 x 21
+  // flange, 398 x 11.5 web, outer plate 270 x 15, inner plates 2 x 100 x 15, web plates
+  // 2 x 325 x 8 with 4 bolt rows; M = 300 kNm, N = 0:
+  //   I_G = 30 · 2.1³ / 12 + 63 / 4 · 41.9² = 27674.01 cm⁴, I_S = 1.15 · 39.8³ / 12 = 6041.79,
+  //   I = 61389.81; M_S = 30000 · 6041.79 / 61389.81 = 2952.51 kNcm;
+  //   F2 = (30000 - 2952.51) / 41.9 = 645.525 kN (tension), F1 = -F2.
+  //   flange:        A_net,G = 63 - 2 d_L 2.1;  63 / A_net,G >= 1.1, so σ_G = F2 / A_net,G,
+  //                  u_G = σ_G · 1.1 / 36
+  //   flange plates: A_L,net = 70.5 - 2 d_L (1.5 + 1.5);  σ_L = F2 / A_L,net
+  //   beam web:      A_n = 45.77 - 4 · 1.15 d_L;  web plates: A_n = 52 - 2 · 4 · 0.8 d_L
+  struct Case {
+    const char* name;
+    int size;
+    float clearance;
+    float A_net_G, A_L_net, web_A_n, wp_A_n, sigma_G, u_G, sigma_L;
+  } const cases[] = {
+      // d_L = 2.5: 63 - 10.5; 70.5 - 15; 45.77 - 11.5; 52 - 16; 645.525 / 52.5; / 55.5
+      {"M24, 1 mm clearance", 4, 1.0f, 52.5f, 55.5f, 34.27f, 36.0f, 12.2957f, 0.375702f, 11.6311f},
+      // d_L = 2.2: 63 - 9.24; 70.5 - 13.2; 45.77 - 10.12; 52 - 14.08; 645.525 / 53.76; / 57.3
+      {"M20, 2 mm clearance", 2, 2.0f, 53.76f, 57.3f, 35.65f, 37.92f, 12.0075f, 0.366897f, 11.2657f},
+      // fitted bolt, d_L = 2.1: 63 - 8.82; 70.5 - 12.6; 45.77 - 9.66; 52 - 13.44; / 54.18; / 57.9
+      {"M20 fitted", 2, 0.3f, 54.18f, 57.9f, 36.11f, 38.56f, 11.9145f, 0.364053f, 11.1490f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nachweis_Record_3 r = Splice({.beam_grade = 7, .plate_grade = 7, .size = c.size,
+                                  .clearance = c.clearance, .N = 0, .M = 300});
+    std::vector<std::string> lines;
+    ASSERT_EQ(Check(&r, &lines), 0);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    const Results_Part_3& out = r.results;
+    EXPECT_EQ(+out.n_r, 4);
+    EXPECT_NEAR(out.F2, 645.525f, 1e-2);
+    EXPECT_NEAR(out.A_net_G, c.A_net_G, 1e-3);
+    EXPECT_NEAR(out.flange_plates_net_2, c.A_L_net, 1e-3);
+    EXPECT_NEAR(out.web_A_n, c.web_A_n, 1e-3);
+    EXPECT_NEAR(out.wp_A_n, c.wp_A_n, 1e-3);
+    EXPECT_NEAR(out.sigma_G, c.sigma_G, 1e-3);
+    EXPECT_NEAR(out.sigma_G_utilisation, c.u_G, 1e-5);
+    EXPECT_NEAR(out.sigma_L, c.sigma_L, 1e-3);
+  }
+}
+
+TEST_F(Bending_Splice_Check, InnerWebBoltsBearWithTheirPitch) {
+  // DIN 18800-1 El. 805: an inner bolt bears with α_l = 1.08 e / d_L - 0.77 of its pitch e in
+  // the force direction, which may govern over the end bolts (α_l = 1.1 · 50 / 25 - 0.3 = 1.9
+  // at e_o = e_r = 50 mm). M24 in 25 mm holes, beam web 11.5 mm and web plates 2 x 8 mm S235.
+  struct Case {
+    const char* name;
+    Lengths g;
+    float e_z_used;  // mm
+    float V_R;       // kN
+  } const cases[] = {
+      // columns 40 mm apart: α_l = 1.08 · 1.6 - 0.77 = 0.958 (e_2 = 40 mm > 1.5 d_L):
+      // V_R = 1.15 · 2.4 · 0.958 · 24 / 1.1 = 57.69 kN in the beam web
+      {"column pitch 40 mm", With([](Lengths* l) { l->e_x = 40; }), 75.0f, 57.691f},
+      // rows at the smallest pitch 2.4 d = 57.6 mm (50 typed): α_l = 1.08 · 2.304 - 0.77 =
+      // 1.7183, V_R = 1.15 · 2.4 · 1.7183 · 24 / 1.1 = 103.47 kN
+      {"row pitch 57.6 mm", With([](Lengths* l) { l->e_z = 50; }), 57.6f, 103.474f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nachweis_Record_3 r = Splice({.g = c.g});
+    ASSERT_EQ(Check(&r), 0);
+    const Results_Part_3& out = r.results;
+    EXPECT_NEAR(out.e_z_used, c.e_z_used, 1e-3);
+    EXPECT_NEAR(out.web_V_R, c.V_R, 1e-2);
+    // the design adds bolts until the most loaded one stays below that resistance
+    EXPECT_LT(+out.web_R, +out.web_V_R);
+    EXPECT_NEAR(out.web_utilisation, out.web_R / out.web_V_R, 1e-5);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/frame/frame_context.h"
 #include "common/steel/tables.h"
@@ -161,6 +162,56 @@ TEST_F(End_Plate_Splice_Check, ProjectingConnectionIH4ReferenceCase) {
   EXPECT_NEAR(+o.F_2, 319.38, 0.01);
   EXPECT_NEAR(+o.F_1, 319.38 * 14.5 / 15.0, 0.01);
   EXPECT_NEAR(+o.max_utilisation, 150.0 / 164.385, 1e-4);
+}
+
+TEST_F(End_Plate_Splice_Check, BoltsBearOnTheEndPlateWithItsOwnSteel) {
+  // DIN 18800-1 El. 805: V_l,R,d = t d_Sch α_l f_y,k / γ_M with t and f_y,k of the part the bolt
+  // bears on, here the end plate. The IH4 example with the beam in S355 and a 10 mm end plate
+  // in S235: end bolt with e_4 = 65 + 20 = 85 mm, e_2 = w_3 = 30 mm, e_3 = w_1 = 100 mm,
+  // d_L = 21 mm: α_l = 0.73 · 4.05 - 0.2 + (1.1 · 4.05 - 0.3 - 2.755) (1.429 - 1.2) / 0.3
+  // = 3.82, at most 3.0.
+  Nachweis_Record_24 r = Example("projecting.INP");
+  std::swap(r.material.entry1, r.material.entry2);
+  Set_Geometry(&r, "HE340B", kIH4, 10.0f, r.geometry.h_Pr, r.geometry.t_Pr, r.geometry.h_R);
+  ASSERT_EQ(Check(&r), 0);
+  const Results_Part_24& o = r.results;
+  ASSERT_FLOAT_EQ(+o.e_4, 85.0f);
+  ASSERT_FLOAT_EQ(+o.w_3, 30.0f);
+  EXPECT_NEAR(+o.V_l_R_d, 1.0 * 2.0 * 3.0 * 24.0 / 1.1, 0.01);  // 130.91, not 196.36 (S355)
+  // the bearing now governs the bolt: V_z,A = min(4 · 130.91, V_pl,d = 0.9 · 31.85 · 1.2 ·
+  // 36 / 1.1 / sqrt(3) = 649.9) = 523.64 kN, V_d / V_z,A = 150 / 523.64
+  EXPECT_NEAR(+o.V_z_A, 523.64, 0.01);
+  EXPECT_NEAR(+o.util_V, 150.0 / 523.64, 1e-4);
+}
+
+TEST_F(End_Plate_Splice_Check, WeldsOfBeamAndEndPlateTakeTheWeakerSteel) {
+  // DIN 18800-1 El. 829 with Table 21: the fillet welds of the beam on the end plate are limited
+  // by α_w f_y,k / γ_M of the weaker of the two steels. The IH4 example with the beam in S355
+  // and the end plate in S235: σ_w,R,d = 0.95 · 24 / 1.1 = 20.727 kN/cm² (not 0.8 · 36 / 1.1 =
+  // 26.182 of the beam). The web weld carries V_w = min(4 · min(157.08, 327.27), 31.85 · 1.2 ·
+  // 36 / 1.1 / sqrt(3) = 722.1) = 628.32 kN along 2 (340 - 2 · 21.5 - 2 · 27) = 2 · 243 mm:
+  // a_S = 628.32 / (2 · 24.3 · 20.727) = 0.624 cm, rounded up 7 mm (5 mm with 26.182).
+  Nachweis_Record_24 r = Example("projecting.INP");
+  std::swap(r.material.entry1, r.material.entry2);
+  ASSERT_EQ(Check(&r), 0);
+  EXPECT_NEAR(+r.results.V_l_R_d, 2.5 * 2.0 * 3.0 * 24.0 / 1.1, 0.01);
+  EXPECT_FLOAT_EQ(+r.results.a_S, 7.0f);
+}
+
+TEST_F(End_Plate_Splice_Check, NetWidthAtTheBoltRowDeductsTheHoles) {
+  // The plate moment at the bolt row takes the net width b_p - n d_L with the hole diameter
+  // d_L = d + Δd (DIN 18800-1 El. 742). The flush IH1 example with 2 mm clearance: M_II,1 =
+  // (15 - 2 · 2.2) · 1.1 · 21.818 · 2.5² / 4 = 397.5 kNcm (405.0 with d + 1 mm). The prying
+  // moment (356.36 - 263.39) · 4.35 = 404.4 kNcm no longer stays below it: state 4, the plate
+  // yields at the bolt row and the reduced flange at I-I:
+  // Z = 793.39 (sqrt(4 · 120 · (120 + 397.5) / 436.36² + 1.825²) - 1.825) = 260.18 kN.
+  Nachweis_Record_24 r = Example("flush.INP");
+  Set_Bolts(&r, 2, 3, kBoltStateSLV, 2.0f);
+  ASSERT_EQ(Check(&r), 0);
+  const Results_Part_24& o = r.results;
+  EXPECT_NEAR(+o.flush.M_II_1, 397.5, 0.01);
+  EXPECT_EQ(+o.state_flush, kTStubPlateReducedFlange);
+  EXPECT_NEAR(+o.flush.Z_R_d, 260.18, 0.01);
 }
 
 TEST_F(End_Plate_Splice_Check, InputLinesAreAllWrittenBeforeTheCheckStops) {

@@ -185,6 +185,34 @@ TEST_F(Tension_Splice_Check, GroupValuesAndDesignStrengths) {
   EXPECT_NEAR(out.slip_force, 66.667f, 1e-3);  // 800 / (2 · 6)
 }
 
+TEST_F(Tension_Splice_Check, NetSectionsDeductTheHoleDiameter) {
+  // DIN 18800-1 El. 742: A_net = t (b - 2 d_L) with the hole diameter d_L: d + Δd in a clearance
+  // hole, d + 1 mm for a fitted bolt (its hole is as wide as its shank). Bar 200 x 25 and
+  // plates 15 mm S235, 800 kN, M20 10.9.
+  struct Case {
+    const char* name;
+    float clearance;
+    float bar_net, bar_stress, bar_u, plate_net, plate_stress;  // cm², N/mm²
+  } const cases[] = {
+      // 2.5 (20 - 2 · 2.2) = 39.0; 800 / 39.0; 205.13 / 218.18; 1.5 · 15.6; 400 / 23.4
+      {"2 mm clearance", 2.0f, 39.0f, 205.128f, 0.940171f, 23.4f, 170.940f},
+      // fitted, d_L = 21 mm: 2.5 (20 - 4.2) = 39.5; 800 / 39.5; 202.53 / 218.18; 1.5 · 15.8
+      {"fitted bolt", 0.3f, 39.5f, 202.532f, 0.928270f, 23.7f, 168.776f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nachweis_Record_1 r = Splice({200, 25, 15, 40, 55, 35, 40, 120, 800, 2, 3, 0, c.clearance});
+    ASSERT_EQ(Nachweis_1(&r, nullptr, nullptr), 0);
+    const Results_Part_1& out = r.results;
+    EXPECT_NEAR(out.bar_net_area, c.bar_net, 1e-4);
+    EXPECT_EQ(+out.bar_net_flag, 1);  // 50 / 39.5 > 1.2
+    EXPECT_NEAR(out.bar_stress, c.bar_stress, 1e-2);
+    EXPECT_NEAR(out.bar_utilisation, c.bar_u, 1e-5);
+    EXPECT_NEAR(out.plate_net_area, c.plate_net, 1e-4);
+    EXPECT_NEAR(out.plate_stress, c.plate_stress, 1e-2);
+  }
+}
+
 TEST_F(Tension_Splice_Check, SlipOfPreloadedBoltsAddsBolts) {
   struct Case {
     float t_b, N_d;

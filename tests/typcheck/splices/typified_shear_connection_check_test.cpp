@@ -181,6 +181,35 @@ TEST_F(Typified_Shear_Connection_Check, DetailsOfTheAngleAndEndPlateStages) {
   EXPECT_FLOAT_EQ(r.results.beam_utilisation, 1.0f);
 }
 
+TEST_F(Typified_Shear_Connection_Check, EndPlateWeldsTakeTheWeakerSteelOfThePartsTheyJoin) {
+  // The double fillet weld joins the end plate to the secondary beam's web; DIN 18800-1
+  // El. 829 with Table 21: σ_w,R,d = α_w f_y,k / γ_M of the base material, α_w = 0.95 for
+  // S235, 0.8 for S355. The main beam's steel plays no part. IK1, M20 4.6, 200 kN: two rows,
+  // a_w = 3 mm along h_p = 320.5 mm, σ_w = 5 · 200 / (3 · 32.05) = 10.40 kN/cm².
+  const Material_Entry S235 = Steel(5, 240, 215, "S235 (St37)");
+  const Material_Entry S355 = Steel(7, 360, 335, "S355 (St52)");
+  struct Case {
+    const char* name;
+    Material_Entry main, secondary, plate;
+    double limit;
+  } const cases[] = {
+      {"S355 main beam, S235 parts", S355, S235, S235, 0.95 * 24.0 / 1.1},  // 20.727, not 26.182
+      {"S235 main beam, S355 parts", S235, S355, S355, 0.8 * 36.0 / 1.1},   // 26.182, not 20.727
+      {"S355 beams, S235 plate", S355, S355, S235, 0.95 * 24.0 / 1.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nachweis_Record_23 r = Connection("L100X10", 0, 1, 1, M20, K46, 200.0f);
+    r.material.entry1 = c.main;
+    r.material.entry2 = c.secondary;
+    r.material.entry3 = c.plate;
+    ASSERT_EQ(Check(&r), 0) << lines_;
+    Expect_Near_Relative(r.results.sigma_w_R_d, c.limit, "sigma_w,R,d");
+    EXPECT_FLOAT_EQ(r.results.a_w, 3.0f);
+    Expect_Near_Relative(r.results.sigma_w, 5.0 * 200.0 / (3.0 * 32.05), "sigma_w");
+  }
+}
+
 TEST_F(Typified_Shear_Connection_Check, NegativeForceCountsByItsMagnitudeInTheMainBeamLegs) {
   // A main beam of low strength: the legs on the main-beam web govern the connection. The
   // signed force made their ratio negative and the overload disappeared from the verdict.
