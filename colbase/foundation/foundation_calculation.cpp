@@ -19,6 +19,7 @@ constexpr double kNear_Zero = 1e-5;
 constexpr double kUnbounded = 1e100;
 constexpr int kBearing_Steps = 500;
 constexpr double kBearing_Tolerance = 0.005;
+constexpr int kTube_Section = 6;  // the column-base record's section kind of a round tube
 
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 
@@ -321,10 +322,10 @@ void Derive_Permanent_Loads(Foundation_Record* record) {
 // record's footprint is the base plate, which spreads the load over more than the column does:
 // the slab's cantilever moments and the punching load start at the column's faces. Without a
 // stored outline c_x and c_y stay; so does a direction in which the outline has no extent, which
-// would leave the punching check a column of no size.
-void Take_Column_Outline(const Column_Base_FE_Geometry& fe, double* c_x, double* c_y) {
+// would leave the punching check a column of no size. Returns 1 when an outline was stored.
+int Take_Column_Outline(const Column_Base_FE_Geometry& fe, double* c_x, double* c_y) {
   const int n = std::clamp(fe.node_count, 0, kColumn_Base_Max_Nodes);
-  if (n == 0) return;
+  if (n == 0) return 0;
   double x_min = fe.node_x[0], x_max = x_min, y_min = fe.node_y[0], y_max = y_min;
   auto cover = [&](double x, double y) {
     x_min = std::min(x_min, x);
@@ -350,6 +351,7 @@ void Take_Column_Outline(const Column_Base_FE_Geometry& fe, double* c_x, double*
   const double extent_y = (y_max - y_min) / 100.0;
   if (extent_x >= kNear_Zero) *c_x = extent_x;
   if (extent_y >= kNear_Zero) *c_y = extent_y;
+  return 1;
 }
 
 void Check_Foundation(int kind, Foundation_Record* record) {
@@ -364,7 +366,13 @@ void Check_Foundation(int kind, Foundation_Record* record) {
   const Column_Base_Block& block = g_column_base_record.block;
   geometry.a_x -= block.dx / 1000.0;
   geometry.a_y -= block.dy / 1000.0;
-  Take_Column_Outline(g_column_base_record.results.fe_geometry, &geometry.c_x, &geometry.c_y);
+  // A tube stands on a circle: its punching cone starts at the diameter (DIN 1045 22.5.1.1,
+  // d_st = diameter of a round column), not at the 1.13 times larger one of the enclosing square.
+  if (Take_Column_Outline(g_column_base_record.results.fe_geometry, &geometry.c_x, &geometry.c_y) == 1 &&
+      block.section_kind == kTube_Section) {
+    geometry.column_shape = 1;
+    geometry.column_diameter = std::max(geometry.c_x, geometry.c_y);
+  }
   if (kind == kFoundation_Strip) {
     bool walled = false;
     for (const int c : geometry.wall_conditions) walled = walled || c != 0;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "colbase/foundation/bearing_capacity.h"
@@ -213,6 +215,7 @@ class Foundation_Review : public Foundation_Run {
   // An I section of width b and height h (cm) centred at (25, 25) cm on the plate, as wall centre
   // lines: nodes 0-2 the lower flange, 3-5 the upper flange, the web from 1 to 4.
   static void Store_I_Section(double b, double h, double s, double t) {
+    g_column_base_record.block.section_kind = 0;
     Column_Base_FE_Geometry& fe = g_column_base_record.results.fe_geometry;
     fe = Column_Base_FE_Geometry{};
     const double y_low = 25.0 - (h - t) / 2.0, y_up = 25.0 + (h - t) / 2.0;
@@ -229,6 +232,22 @@ class Foundation_Review : public Foundation_Run {
       fe.line_start[k] = lines[k][0];
       fe.line_end[k] = lines[k][1];
       fe.thickness[k] = static_cast<float>(k == 4 ? s : t);
+    }
+  }
+  // A tube of outer diameter D and wall t (cm) centred on the plate: 24 nodes on the wall's centre
+  // circle, the walls between neighbours.
+  static void Store_Tube(double D, double t) {
+    g_column_base_record.block.section_kind = 6;
+    Column_Base_FE_Geometry& fe = g_column_base_record.results.fe_geometry;
+    fe = Column_Base_FE_Geometry{};
+    constexpr int n = 24;
+    fe.node_count = fe.line_count = n;
+    for (int i = 0; i < n; ++i) {
+      fe.node_x[i] = static_cast<float>(25.0 + (D - t) / 2.0 * std::cos(2.0 * kPi * i / n));
+      fe.node_y[i] = static_cast<float>(25.0 + (D - t) / 2.0 * std::sin(2.0 * kPi * i / n));
+      fe.line_start[i] = i;
+      fe.line_end[i] = (i + 1) % n;
+      fe.thickness[i] = static_cast<float>(t);
     }
   }
 };
@@ -251,5 +270,184 @@ TEST_F(Foundation_Review, Rolled_Column_On_A_Gaping_Footing) {
   // the record keeps its footprint as entered
   EXPECT_EQ(record.geometry.c_x, kDefault_Foundation_Record.geometry.c_x);
 }
+
+// A round column punches with its diameter (DIN 1045 22.5.1.1: d_st is the diameter of a round
+// column; 1.13 sqrt(c_x c_y) is the circle of a rectangle's area). R 298.5 x 6.3 centric on the
+// footing above: d_st = 0.2985 m, not 1.13 x 0.2985 = 0.3373 m; d_r = 0.2985 + 0.75 = 1.0485 m. Centric
+// N = 1000 kN: p = 1000 / 6.16 = 162.34 kN/m², d_k = 0.2985 + 1.50 = 1.7985 m inside the footing,
+// Q_b = 162.34 pi 1.7985² / 4 = 412.4 kN, tau_r = (1000 - 412.4) / 1000 / (pi 1.0485 x 0.75) = 0.2379
+// MN/m² (the square footprint gave d_st = 0.3373, Q_b = 430.4 kN, tau_r = 0.2223: 6.5 % less).
+TEST_F(Foundation_Review, Tube_Column_Punches_With_Its_Diameter) {
+  record.geometry.b_x = kB_x;
+  record.geometry.b_y = kB_y;
+  record.geometry.d = 0.80;
+  record.geometry.h_su1 = record.geometry.h_su2 = 0.05;
+  record.geometry.a_x = record.geometry.a_y = 0.0;
+  record.options.punching_method = 0;
+  Set_Combination(0, 1000.0, 0.0, 0.0, 0.0, 0.0);
+  Store_Tube(29.85, 0.63);
+  Calc_Foundation(0, &record, nullptr);
+  const Punching_Result& p = record.results.punching;
+  EXPECT_NEAR(p.d_st, 0.2985, 0.002 * 0.2985);
+  EXPECT_NEAR(p.Q_b, 412.4, 0.003 * 412.4);
+  EXPECT_NEAR(p.tau_r, 0.2379, 0.003 * 0.2379);
+  EXPECT_EQ(record.geometry.column_shape, kDefault_Foundation_Record.geometry.column_shape);
+}
+
+// ---------------------------------------------------------------- worked examples of the checks
+
+// One worked example per check: the clause, the hand calculation with its numbers, the value it
+// gives, the program's value and the tolerance. The program's values come from the single checks
+// of the foundation as the calculation calls them.
+struct Review_Case {
+  const char* check;  // the check and the clause
+  const char* hand;   // the hand calculation
+  double expected;
+  double (*program)();
+  double tolerance;   // relative
+};
+
+void Expect_Review_Table(const Review_Case* cases, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const Review_Case& c = cases[i];
+    SCOPED_TRACE(std::string(c.check) + ": " + c.hand);
+    EXPECT_NEAR(c.program(), c.expected, c.tolerance * std::fabs(c.expected));
+  }
+}
+
+Foundation_Geometry_Part Footing_Geometry(double b_x, double b_y, double d) {
+  Foundation_Geometry_Part g = kDefault_Foundation_Record.geometry;
+  g.b_x = b_x;
+  g.b_y = b_y;
+  g.d = d;
+  g.a_x = g.a_y = 0.0;
+  return g;
+}
+
+// Soil pressure (HE 260 A example above: 2.8 m x 2.2 m, N = 1000 kN, M_x = 300, M_y = 550 kNm).
+const Review_Case kSoil_Pressure_Cases[] = {
+    {"largest soil pressure, gaping joint (no tension, equilibrium of N, M_x, M_y)",
+     "plane p = 145.751 + 162.610 x - 149.025 y from the equilibrium above; corner (1.4, -1.1): "
+     "145.751 + 227.654 + 163.928 = 537.33 kN/m2",
+     537.33,
+     [] {
+       const double set[kSet_Values] = {1000.0, 0.0, 0.0, 300.0, 550.0};
+       return Calc_Soil_Pressure(Footing_Geometry(2.8, 2.2, 0.8), kDefault_Foundation_Record.material, set, 1).sigma_max;
+     },
+     1e-3},
+    {"mean soil pressure over the reduced area A' (DIN 1054 4.2.1, DIN 4017)",
+     "A' = (2.8 - 2 x 0.55)(2.2 - 2 x 0.30) = 1.7 x 1.6 = 2.72 m2; 1000 / 2.72 = 367.65 kN/m2", 367.65,
+     [] {
+       const double set[kSet_Values] = {1000.0, 0.0, 0.0, 300.0, 550.0};
+       return Calc_Soil_Pressure(Footing_Geometry(2.8, 2.2, 0.8), kDefault_Foundation_Record.material, set, 0).sigma_max;
+     },
+     1e-4},
+};
+
+TEST(Foundation_Norm_Review, Soil_Pressure) {
+  // the hand plane of the gaping joint itself
+  const Plane p = No_Tension_Plane(2.8, 2.2, 1000.0, 300.0, 550.0);
+  ASSERT_NEAR(p.At(1.4, -1.1), 537.33, 0.01);
+  Expect_Review_Table(kSoil_Pressure_Cases, std::size(kSoil_Pressure_Cases));
+}
+
+// Stability: overturning (DIN 1054 4.1.3.1: under permanent loads the resultant inside the first
+// core, e_x/b_x + e_y/b_y <= 1/6, no gaping joint; under total loads the joint gapes at most to
+// the centroid, inside the second core (e_x/b_x)² + (e_y/b_y)² <= 1/9), sliding (DIN 1054 4.1.3.3,
+// friction on the base and at most the share of the passive earth pressure in front) and ground
+// failure (DIN 4017 parts 1 and 2, bearing factors of DIN V 4017-100).
+// Footing 4.0 m x 3.0 m: permanent N = 800 kN, M_x = 60, M_y = 200 kNm; total N = 1000 kN,
+// M_x = 300, M_y = 900 kNm.
+// Sliding: 3.0 m x 2.0 m, d = 1.0 m, t_f = 1.5 m, gamma = 19 kN/m³, K_pgh = 3.0, share 0.5 of the
+// passive earth pressure, N = 900 kN (with the weight), H_x = 150 kN, delta = 30°.
+// Bearing: 3.0 m x 2.0 m, t_f = 1.0 m, phi = 30°, c = 0, gamma_1 = gamma_2 = 19 kN/m³,
+// V = 1500 kN, M_y = 150 kNm (e_x = 0.10 m), no horizontal load.
+const Review_Case kStability_Cases[] = {
+    {"overturning, permanent loads (first core)", "0.075 / 3.0 + 0.25 / 4.0 = 0.025 + 0.0625 = 0.0875 <= 1/6", 0.0875,
+     [] {
+       const double G[kSet_Values] = {800.0, 0.0, 0.0, 60.0, 200.0}, T[kSet_Values] = {1000.0, 0.0, 0.0, 300.0, 900.0};
+       return Check_Core_Area(Footing_Geometry(4.0, 3.0, 1.0), G, T).ratio_1;
+     },
+     1e-9},
+    {"overturning, total loads (second core)", "(0.30 / 3.0)² + (0.90 / 4.0)² = 0.01 + 0.050625 = 0.060625 <= 1/9",
+     0.060625,
+     [] {
+       const double G[kSet_Values] = {800.0, 0.0, 0.0, 60.0, 200.0}, T[kSet_Values] = {1000.0, 0.0, 0.0, 300.0, 900.0};
+       return Check_Core_Area(Footing_Geometry(4.0, 3.0, 1.0), G, T).ratio_2;
+     },
+     1e-9},
+    {"sliding, friction and half the passive earth pressure",
+     "H_s = 900 tan 30° = 519.62 kN; E_p over the front face from 0.5 to 1.5 m depth "
+     "0.5 x 19 x 3.0 (1.5² - 0.5²) / 2 x 2.0 = 57.0 kN; eta_g = (519.62 + 57.0) / 150 = 3.844 "
+     "(the program takes 0.5 x 19 x 3.0 x 1.0 x 1.5 / 2 x 2.0 = 42.75 kN: 3.749, on the safe side)",
+     3.749,
+     [] {
+       Foundation_Material_Part m = kDefault_Foundation_Record.material;
+       m.gamma_1 = 19.0;
+       m.K_pgh = 3.0;
+       m.t_f = 1.5;
+       m.delta = -30.0;
+       const double set[kSet_Values] = {900.0, 150.0, 0.0, 0.0, 0.0};
+       return Calc_Sliding(Footing_Geometry(3.0, 2.0, 1.0), m, set, 0.5, 0, 1.5).eta_g;
+     },
+     1e-3},
+    {"ground failure, eccentric vertical load",
+     "b' = 2.0, a' = 3.0 - 0.2 = 2.8, A' = 5.6 m2; N_d0 = tan²60° e^(pi tan 30°) = 18.40, "
+     "N_b0 = 17.40 tan 30° = 10.05; nu_d = 1 + (2.0/2.8) sin 30° = 1.357, nu_b = 1 - 0.3 x 2.0/2.8 = 0.786; "
+     "V_b = 5.6 (19 x 1.0 x 18.40 x 1.357 + 19 x 2.0 x 10.05 x 0.786) = 4336.9 kN; eta_p = 4336.9 / 1500 = 2.891",
+     2.891,
+     [] {
+       const double set[kSet_Values] = {1500.0, 0.0, 0.0, 0.0, 150.0};
+       return Calc_Bearing_Capacity(Footing_Geometry(3.0, 2.0, 1.0), 0, set, 1.0, 1.0, 1.0, 30.0, 0.0, 1.0, 19.0,
+                                    19.0, 1, 0.0, 0.0)
+           .eta_p;
+     },
+     1e-3},
+};
+
+TEST(Foundation_Norm_Review, Stability) { Expect_Review_Table(kStability_Cases, std::size(kStability_Cases)); }
+
+// Reinforced-concrete design of the footing (DIN 1045 (7.88), B25 with beta_R = 17.5 MN/m², BSt
+// 500 S with beta_S = 500 MN/m²).
+// Bending (17.2.1, 17.2.2): the x strip of the HE 260 A example, b = 2.2 m, d = 0.80 m, h = 0.75 m,
+// M = 540.36 kNm under service loads; safety 1.75 (steel strain >= 3 per mille), M_u = 945.63 kNm;
+// steel strain 5 per mille, concrete strain eps_b = 0.780 per mille (parabola, alpha_R = eps_b/2 -
+// eps_b²/12 = 0.3394, k_a = (8 - eps_b) / (4 (6 - eps_b)) = 0.3458), x = 0.780 / 5.780 x 0.75 =
+// 0.1012 m, z = 0.75 - 0.3458 x 0.1012 = 0.7150 m; A_s = M_u / (z beta_S) = 945.63 / (0.7150 x
+// 500000) = 26.45 cm².
+// Punching (22.5): the HE 260 A example, h_m = 0.75 m, d_st = 0.2881 m, round section
+// d_r = d_st + h_m = 1.0381 m, u = pi d_r = 3.2613 m, Q_b = 370.0 kN (above);
+// tau_r = (1000 - 370.0) / 1000 / (3.2613 x 0.75) = 0.2576 MN/m²; bottom reinforcement 60 cm² in x
+// (over b_y = 2.2 m) and 50 cm² in y (over b_x = 2.8 m): mu_g = (27.27 + 17.86) / (2 x 75) =
+// 0.3009 %; gamma_1 = 1.3 alpha_s sqrt(mu_g) = 1.3 x 1.4 x 0.5485 = 0.9983 with tau_011 = 0.50
+// MN/m²: tau_1 = 0.4991 MN/m² >= 1.4 tau_r = 0.3606 MN/m² (eccentric load); tau_1 / tau_r = 1.938.
+const Review_Case kConcrete_Cases[] = {
+    {"bending reinforcement of the x strip", "A_s = 1.75 x 540.36 / (0.7150 x 500000) = 26.45 cm2", 26.45,
+     [] { return Design_Footing_Strip_Areas(0.80, 0.75, 2.2, 17500.0, 500000.0, 0.0, 540.36).A_su * 10000.0; }, 3e-3},
+    {"punching shear stress tau_r", "(1000 - 370.0) / 1000 / (pi x 1.0381 x 0.75) = 0.2576 MN/m2", 0.2576,
+     [] {
+       Foundation_Geometry_Part g = Footing_Geometry(2.8, 2.2, 0.8);
+       g.c_x = 0.26;
+       g.c_y = 0.25;
+       const double design[kSet_Values] = {1000.0, 0.0, 0.0, 300.0, 550.0};
+       return Calc_Punching(0, g, 0.75, design, kDefault_Foundation_Record.material).tau_r;
+     },
+     3e-3},
+    {"punching without shear reinforcement, tau_1 / tau_r",
+     "1.3 x 1.4 x 0.50 x sqrt(0.3009) / 0.2576 = 0.4991 / 0.2576 = 1.938", 1.938,
+     [] {
+       Foundation_Geometry_Part g = Footing_Geometry(2.8, 2.2, 0.8);
+       g.c_x = 0.26;
+       g.c_y = 0.25;
+       const double design[kSet_Values] = {1000.0, 0.0, 0.0, 300.0, 550.0};
+       const Foundation_Material_Part& m = kDefault_Foundation_Record.material;
+       Punching_Result r = Calc_Punching(0, g, 0.75, design, m);
+       Check_Punching_DIN1045(&r, g, design, m, 60.0, 50.0, 1.75, 0);
+       return r.verdict_1 == 1 ? r.measure_1 : 0.0;
+     },
+     3e-3},
+};
+
+TEST(Foundation_Norm_Review, Concrete_Design) { Expect_Review_Table(kConcrete_Cases, std::size(kConcrete_Cases)); }
 
 }  // namespace

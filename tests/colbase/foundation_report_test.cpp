@@ -396,6 +396,7 @@ TEST_F(Foundation_Run, The_Column_Outline_Is_The_Footprint) {
   const int walls[5][2] = {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {1, 4}};
   const float thickness[5] = {1.9f, 1.9f, 1.9f, 1.9f, 1.1f};
   const double p = 1000.0 / 9.0, h_m = 0.943;
+  g_column_base_record.block.section_kind = 0;  // an I section
   for (const auto& c : cases) {
     Column_Base_FE_Geometry& fe = g_column_base_record.results.fe_geometry;
     fe = Column_Base_FE_Geometry{};
