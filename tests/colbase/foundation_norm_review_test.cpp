@@ -234,6 +234,16 @@ class Foundation_Review : public Foundation_Run {
       fe.thickness[k] = static_cast<float>(k == 4 ? s : t);
     }
   }
+  // The 2.8 m x 2.2 m footing of the examples, 0.80 m thick with h_m = 0.75 m, centred under the
+  // column, punching after DIN 1045.
+  void Use_Example_Footing() {
+    record.geometry.b_x = kB_x;
+    record.geometry.b_y = kB_y;
+    record.geometry.d = 0.80;
+    record.geometry.h_su1 = record.geometry.h_su2 = 0.05;
+    record.geometry.a_x = record.geometry.a_y = 0.0;
+    record.options.punching_method = 0;
+  }
   // A tube of outer diameter D and wall t (cm) centred on the plate: 24 nodes on the wall's centre
   // circle, the walls between neighbours.
   static void Store_Tube(double D, double t) {
@@ -253,12 +263,7 @@ class Foundation_Review : public Foundation_Run {
 };
 
 TEST_F(Foundation_Review, Rolled_Column_On_A_Gaping_Footing) {
-  record.geometry.b_x = kB_x;
-  record.geometry.b_y = kB_y;
-  record.geometry.d = 0.80;
-  record.geometry.h_su1 = record.geometry.h_su2 = 0.05;
-  record.geometry.a_x = record.geometry.a_y = 0.0;
-  record.options.punching_method = 0;
+  Use_Example_Footing();
   Set_Combination(0, 1000.0, 0.0, 0.0, 300.0, 550.0);
   Store_I_Section(26.0, 25.0, 0.75, 1.25);
   Calc_Foundation(0, &record, nullptr);
@@ -278,12 +283,7 @@ TEST_F(Foundation_Review, Rolled_Column_On_A_Gaping_Footing) {
 // Q_b = 162.34 pi 1.7985² / 4 = 412.4 kN, tau_r = (1000 - 412.4) / 1000 / (pi 1.0485 x 0.75) = 0.2379
 // MN/m² (the square footprint gave d_st = 0.3373, Q_b = 430.4 kN, tau_r = 0.2223: 6.5 % less).
 TEST_F(Foundation_Review, Tube_Column_Punches_With_Its_Diameter) {
-  record.geometry.b_x = kB_x;
-  record.geometry.b_y = kB_y;
-  record.geometry.d = 0.80;
-  record.geometry.h_su1 = record.geometry.h_su2 = 0.05;
-  record.geometry.a_x = record.geometry.a_y = 0.0;
-  record.options.punching_method = 0;
+  Use_Example_Footing();
   Set_Combination(0, 1000.0, 0.0, 0.0, 0.0, 0.0);
   Store_Tube(29.85, 0.63);
   Calc_Foundation(0, &record, nullptr);
