@@ -272,6 +272,13 @@ TEST_F(Foundation_Review, Rolled_Column_On_A_Gaping_Footing) {
   EXPECT_NEAR(r.bending_y.M, 347.87, 0.002 * 347.87);
   EXPECT_NEAR(r.punching.d_st, 1.13 * std::sqrt(0.26 * 0.25), 1e-6);
   EXPECT_NEAR(r.punching.Q_b, 370.0, 0.003 * 370.0);
+  // the list prints the moment of the x bars and the soil force in the cone as computed
+  const std::string list = Summary_List("foundation_review_gaping");
+  char moment[80], soil[80];
+  snprintf(moment, sizeof moment, " Bewehrung in x-Richtung: M\xCE\\y\xCEr = %.2f kNm (LK 1)", r.bending_x.M);
+  snprintf(soil, sizeof soil, " abzugsf\x84higer Lastanteil aus Bodenpressung Q\xCE\\b\xCEr = %.2f kN", r.punching.Q_b);
+  EXPECT_NE(list.find(moment), std::string::npos) << list;
+  EXPECT_NE(list.find(soil), std::string::npos) << list;
   // the record keeps its footprint as entered
   EXPECT_EQ(record.geometry.c_x, kDefault_Foundation_Record.geometry.c_x);
 }
@@ -398,6 +405,18 @@ const Review_Case kStability_Cases[] = {
      2.891,
      [] {
        const double set[kSet_Values] = {1500.0, 0.0, 0.0, 0.0, 150.0};
+       return Calc_Bearing_Capacity(Footing_Geometry(3.0, 2.0, 1.0), 0, set, 1.0, 1.0, 1.0, 30.0, 0.0, 1.0, 19.0,
+                                    19.0, 1, 0.0, 0.0)
+           .eta_p;
+     },
+     1e-3},
+    {"ground failure, load inclined parallel to the shorter side b (DIN 4017 part 2)",
+     "H_y = 150 kN, V = 1500 kN, 3.0 m x 2.0 m centric: tan delta = 0.1; i_d = (1 - 0.7 x 0.1)³ = 0.8044, "
+     "i_b = (1 - 0.1)³ = 0.729; nu_d = 1 + (2.0/3.0) sin 30° = 1.333, nu_b = 0.8; V_b = 6.0 (19 x 1.0 x 18.40 x "
+     "0.8044 x 1.333 + 19 x 2.0 x 10.05 x 0.729 x 0.8) = 3585.6 kN; eta_p = 3585.6 / 1500 = 2.390",
+     2.390,
+     [] {
+       const double set[kSet_Values] = {1500.0, 0.0, 150.0, 0.0, 0.0};
        return Calc_Bearing_Capacity(Footing_Geometry(3.0, 2.0, 1.0), 0, set, 1.0, 1.0, 1.0, 30.0, 0.0, 1.0, 19.0,
                                     19.0, 1, 0.0, 0.0)
            .eta_p;
