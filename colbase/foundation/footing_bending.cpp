@@ -2,11 +2,48 @@
 #include "colbase/foundation/footing_bending.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "colbase/foundation/soil_pressure_gaping.h"
+
+namespace {
+
+// The linear (Navier) pressure plane over the full footing area: V / A, M_y / I_y, -M_x / I_x.
+Contact_Pressure Linear_Pressure(double b_x, double b_y, const double load[kSet_Values]) {
+  Contact_Pressure p = {};
+  p.p_0 = load[kSet_N] / (b_x * b_y);
+  p.g_x = load[kSet_M_y] / (b_y * b_x * b_x * b_x / 12.0);
+  p.g_y = -load[kSet_M_x] / (b_x * b_y * b_y * b_y / 12.0);
+  return p;
+}
+
+}  // namespace
 
 double Soil_Pressure_At(double x, double y, double b_x, double b_y, const double load[kSet_Values]) {
-  const double A = b_x * b_y;
-  return load[kSet_N] / A - load[kSet_M_x] * y / (b_x * b_y * b_y * b_y / 12.0) +
-         load[kSet_M_y] * x / (b_y * b_x * b_x * b_x / 12.0);
+  const Contact_Pressure p = Linear_Pressure(b_x, b_y, load);
+  return p.p_0 + p.g_x * x + p.g_y * y;
+}
+
+Contact_Pressure Footing_Contact_Pressure(double b_x, double b_y, const double load[kSet_Values]) {
+  Contact_Pressure p = Linear_Pressure(b_x, b_y, load);
+  // The least corner pressure decides whether the joint gapes.
+  const double least = p.p_0 - std::fabs(p.g_x) * b_x / 2.0 - std::fabs(p.g_y) * b_y / 2.0;
+  if (!(least < 0.0)) return p;
+  p.gaping = 1;
+  double x[4], y[4];
+  Footing_Corners(b_x, b_y, x, y);
+  Soil_Plane plane;
+  if (Solve_Soil_Strain_Plane(4, x, y, load[kSet_N], load[kSet_M_x], load[kSet_M_y], &plane) != 0) return p;
+  // The soil law's stress is compression negative: the pressure is its negative.
+  p.p_0 = -plane.slope * plane.eps0;
+  p.g_x = -plane.slope * plane.g_x;
+  p.g_y = -plane.slope * plane.g_y;
+  p.solved = 1;
+  return p;
+}
+
+double Contact_Pressure_At(const Contact_Pressure& pressure, double x, double y) {
+  return std::max(0.0, pressure.p_0 + pressure.g_x * x + pressure.g_y * y);
 }
 
 void Footing_Grid_Counts(double b_x, double b_y, int32_t* n_x, int32_t* n_y) {
@@ -31,12 +68,13 @@ Footing_Moments Footing_Design_Moments(int32_t kind, double b_x, double b_y, dou
   Footing_Grid_Counts(b_x, b_y, &n_x, &n_y);
   const double dx = b_x / n_x, dy = b_y / n_y;
   // 3./4. Compressed cells only, their moments about the four faces.
+  const Contact_Pressure pressure = Footing_Contact_Pressure(b_x, b_y, load);
   double sum = 0.0, M_left = 0.0, M_right = 0.0, M_lower = 0.0, M_upper = 0.0;
   for (int32_t j = 1; j <= n_y; ++j) {
     const double y = (j - 0.5) * dy - b_y / 2.0;
     for (int32_t i = 1; i <= n_x; ++i) {
       const double x = (i - 0.5) * dx - b_x / 2.0;
-      const double dN = Soil_Pressure_At(x, y, b_x, b_y, load) * dx * dy;
+      const double dN = Contact_Pressure_At(pressure, x, y) * dx * dy;
       if (dN <= 0.0) continue;
       sum += dN;
       const double r_x = x - x_c, r_y = y - y_c;

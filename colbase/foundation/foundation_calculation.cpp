@@ -19,6 +19,7 @@ constexpr double kNear_Zero = 1e-5;
 constexpr double kUnbounded = 1e100;
 constexpr int kBearing_Steps = 500;
 constexpr double kBearing_Tolerance = 0.005;
+constexpr int kTube_Section = 6;  // the column-base record's section kind of a round tube
 
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 
@@ -313,21 +314,44 @@ void Derive_Permanent_Loads(Foundation_Record* record) {
   }
 }
 
-// The column's footprint on the footing: the extents in x and in y (m) of the column's wall
-// nodes as the base-plate calculation placed them on the plate (cm). The record's footprint is
-// the base plate, which spreads the load over more than the column does: the slab's cantilever
-// moments and the punching load start at the column's faces. Without a stored outline c_x and
-// c_y stay; so does a direction in which the outline has no extent (a flat bar's walls lie on
-// one line), which would leave the punching check a column of no size.
-void Take_Column_Outline(const Column_Base_FE_Geometry& fe, double* c_x, double* c_y) {
+// The column's footprint on the footing: the extents in x and in y (m) of the column's outer
+// outline as the base-plate calculation placed it on the plate (cm). The section model keeps the
+// walls' centre lines with their thicknesses: each wall covers the strip of half its thickness to
+// either side of its line, so the footprint of a rolled or welded I section is h by b, not the
+// distance of the flanges' centre lines. Without wall lines the nodes alone give the extents. The
+// record's footprint is the base plate, which spreads the load over more than the column does:
+// the slab's cantilever moments and the punching load start at the column's faces. Without a
+// stored outline c_x and c_y stay; so does a direction in which the outline has no extent, which
+// would leave the punching check a column of no size. Returns 1 when an outline was stored.
+int Take_Column_Outline(const Column_Base_FE_Geometry& fe, double* c_x, double* c_y) {
   const int n = std::clamp(fe.node_count, 0, kColumn_Base_Max_Nodes);
-  if (n == 0) return;
-  const auto [x_min, x_max] = std::minmax_element(fe.node_x, fe.node_x + n);
-  const auto [y_min, y_max] = std::minmax_element(fe.node_y, fe.node_y + n);
-  const double extent_x = (static_cast<double>(*x_max) - *x_min) / 100.0;
-  const double extent_y = (static_cast<double>(*y_max) - *y_min) / 100.0;
+  if (n == 0) return 0;
+  double x_min = fe.node_x[0], x_max = x_min, y_min = fe.node_y[0], y_max = y_min;
+  auto cover = [&](double x, double y) {
+    x_min = std::min(x_min, x);
+    x_max = std::max(x_max, x);
+    y_min = std::min(y_min, y);
+    y_max = std::max(y_max, y);
+  };
+  for (int i = 0; i < n; ++i) cover(fe.node_x[i], fe.node_y[i]);
+  const int lines = std::clamp(fe.line_count, 0, kColumn_Base_Max_Nodes);
+  for (int k = 0; k < lines; ++k) {
+    const int a = fe.line_start[k], b = fe.line_end[k];
+    if (a < 0 || a >= n || b < 0 || b >= n) continue;
+    const double dx = static_cast<double>(fe.node_x[b]) - fe.node_x[a];
+    const double dy = static_cast<double>(fe.node_y[b]) - fe.node_y[a];
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0)) continue;
+    // the wall's faces: half the thickness along the line's normal
+    const double n_x = -dy / length * fe.thickness[k] / 2.0, n_y = dx / length * fe.thickness[k] / 2.0;
+    for (const int end : {a, b})
+      for (const double side : {-1.0, 1.0}) cover(fe.node_x[end] + side * n_x, fe.node_y[end] + side * n_y);
+  }
+  const double extent_x = (x_max - x_min) / 100.0;
+  const double extent_y = (y_max - y_min) / 100.0;
   if (extent_x >= kNear_Zero) *c_x = extent_x;
   if (extent_y >= kNear_Zero) *c_y = extent_y;
+  return 1;
 }
 
 void Check_Foundation(int kind, Foundation_Record* record) {
@@ -342,7 +366,13 @@ void Check_Foundation(int kind, Foundation_Record* record) {
   const Column_Base_Block& block = g_column_base_record.block;
   geometry.a_x -= block.dx / 1000.0;
   geometry.a_y -= block.dy / 1000.0;
-  Take_Column_Outline(g_column_base_record.results.fe_geometry, &geometry.c_x, &geometry.c_y);
+  // A tube stands on a circle: its punching cone starts at the diameter (DIN 1045 22.5.1.1,
+  // d_st = diameter of a round column), not at the 1.13 times larger one of the enclosing square.
+  if (Take_Column_Outline(g_column_base_record.results.fe_geometry, &geometry.c_x, &geometry.c_y) == 1 &&
+      block.section_kind == kTube_Section) {
+    geometry.column_shape = 1;
+    geometry.column_diameter = std::max(geometry.c_x, geometry.c_y);
+  }
   if (kind == kFoundation_Strip) {
     bool walled = false;
     for (const int c : geometry.wall_conditions) walled = walled || c != 0;

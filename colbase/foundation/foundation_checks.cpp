@@ -49,8 +49,7 @@ void Required_Reinforcement(Punching_Result* r, double mu_limit, double beta_S, 
 }
 
 // The footing's cell grid: the cells whose centre (x, y from the footing centre) lies inside
-// add their area to *area and, where the soil pressure under design is positive, their soil
-// force to *force.
+// add their area to *area and their soil force under the contact pressure of design to *force.
 template <typename Inside>
 void Sum_Footing_Cells(const Foundation_Geometry_Part& geometry, const Load_Set design, Inside inside, double* area,
                        double* force) {
@@ -58,14 +57,14 @@ void Sum_Footing_Cells(const Foundation_Geometry_Part& geometry, const Load_Set 
   int32_t n_x = 0, n_y = 0;
   Footing_Grid_Counts(b_x, b_y, &n_x, &n_y);
   const double dx = b_x / n_x, dy = b_y / n_y;
+  const Contact_Pressure pressure = Footing_Contact_Pressure(b_x, b_y, design);
   for (int32_t j = 1; j <= n_y; ++j) {
     const double y = (j - 0.5) * dy - b_y / 2.0;
     for (int32_t i = 1; i <= n_x; ++i) {
       const double x = (i - 0.5) * dx - b_x / 2.0;
       if (!inside(x, y)) continue;
       *area += dx * dy;
-      const double p = Soil_Pressure_At(x, y, b_x, b_y, design);
-      if (p > 0.0) *force += p * dx * dy;
+      *force += Contact_Pressure_At(pressure, x, y) * dx * dy;
     }
   }
 }

@@ -67,12 +67,16 @@ int32_t Solve_Soil_Strain_Plane(int32_t n, const double x[], const double y[], d
   return found == 1 ? 0 : 1;
 }
 
+double Soil_Plane_Stress(const Soil_Plane& plane, double x, double y) {
+  return plane.slope * (plane.eps0 + plane.g_x * x + plane.g_y * y);
+}
+
 int32_t Calc_Corner_Pressures(int32_t n, const double x[], const double y[], double N, double M_x,
                               double M_y, double p[]) {
   Soil_Plane plane;
   if (p == nullptr || Solve_Soil_Strain_Plane(n, x, y, N, M_x, M_y, &plane) != 0) return 1;
   for (int32_t i = 0; i < n; ++i) {
-    const double sigma = plane.slope * (plane.eps0 + plane.g_x * x[i] + plane.g_y * y[i]);
+    const double sigma = Soil_Plane_Stress(plane, x[i], y[i]);
     p[i] = sigma <= 0.0 ? std::fabs(sigma) : 0.0;
   }
   return 0;
@@ -86,9 +90,16 @@ double Max_Corner_Pressure(int32_t n, const double x[], const double y[], double
   return p[Index_Of_Extreme(n, p.data(), 1)];
 }
 
+void Footing_Corners(double b_x, double b_y, double x[4], double y[4]) {
+  x[0] = x[3] = -b_x / 2;
+  x[1] = x[2] = b_x / 2;
+  y[0] = y[1] = -b_y / 2;
+  y[2] = y[3] = b_y / 2;
+}
+
 double Calc_Max_Soil_Pressure(double b_x, double b_y, double N, double M_x, double M_y) {
-  const double x[4] = {-b_x / 2, b_x / 2, b_x / 2, -b_x / 2};
-  const double y[4] = {-b_y / 2, -b_y / 2, b_y / 2, b_y / 2};
+  double x[4], y[4];
+  Footing_Corners(b_x, b_y, x, y);
   return Max_Corner_Pressure(4, x, y, N, M_x, M_y);
 }
 
@@ -99,7 +110,7 @@ double Calc_Soil_Pressure_At_Point(int32_t n, const double x[], const double y[]
   const int32_t found = Solve_Soil_Strain_Plane(n, x, y, N, M_x, M_y, &plane);
   if (status != nullptr) *status = found;
   if (found != 0) return -1.0;
-  return std::min(0.0, plane.slope * (plane.eps0 + plane.g_x * x_p + plane.g_y * y_p));
+  return std::min(0.0, Soil_Plane_Stress(plane, x_p, y_p));
 }
 
 int32_t Soil_Plan_Forces(Querschnitt* plan, double eps0, double g_x, double g_y, double out[3]) {

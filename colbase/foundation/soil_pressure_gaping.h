@@ -25,6 +25,10 @@ struct Soil_Plane {
   double slope;
 };
 
+// The soil stress slope (eps0 + g_x x + g_y y) of the plane at (x, y), kN/m², compression
+// negative; positive where the joint gapes.
+double Soil_Plane_Stress(const Soil_Plane& plane, double x, double y);
+
 // The plan of n >= 3 corners x[n], y[n] as a section of the library: the corners mirrored into
 // the section's axes (y' = -x, z' = y, order reversed), made counter-clockwise, with the no-tension
 // soil law as its concrete law and no reinforcement. Null when the section cannot be built. The
@@ -73,6 +77,10 @@ int32_t Soil_Plan_Forces(Querschnitt* plan, double eps0, double g_x, double g_y,
 double Max_Corner_Pressure(int32_t n, const double x[], const double y[], double N, double M_x,
                            double M_y);
 
-// The same for the rectangular footing b_x by b_y, corners (-b_x/2, -b_y/2), (b_x/2, -b_y/2),
+// The corners of the rectangular footing b_x by b_y about its centre, in the order
+// (-b_x/2, -b_y/2), (b_x/2, -b_y/2), (b_x/2, b_y/2), (-b_x/2, b_y/2).
+void Footing_Corners(double b_x, double b_y, double x[4], double y[4]);
+
+// The largest corner pressure for the rectangular footing b_x by b_y, corners (-b_x/2, -b_y/2), (b_x/2, -b_y/2),
 // (b_x/2, b_y/2), (-b_x/2, b_y/2).
 double Calc_Max_Soil_Pressure(double b_x, double b_y, double N, double M_x, double M_y);

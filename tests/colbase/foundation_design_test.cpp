@@ -422,7 +422,8 @@ TEST(Footing_Bending, Centric_Load_On_A_Square_Footing) {
 }
 
 TEST(Footing_Bending, Only_Compressed_Cells_Carry) {
-  // V = 100, M_y = 1000 on a 2 m square: pressure 25 + 750 x, compressed for x > -1/30; the
+  // V = 100, M_y = 1000 on a 2 m square: the resultant lies 10 m out, no no-tension plane
+  // carries it, and the linear pressure 25 + 750 x stays, compressed for x > -1/30; the
   // compressed force is 2 ∫ (25 + 750 x) dx over that part = 800.83 kN.
   const double load[kSet_Values] = {100.0, 0.0, 0.0, 0.0, 1000.0};
   double sum_N = 0.0;

@@ -18,6 +18,7 @@
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "tests/support/list_compare.h"
+#include "tests/colbase/foundation_run_fixture.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -41,70 +42,6 @@ std::string Design_List(const Foundation_Record& record, int head, int stability
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// A record of one combination with the column-base record's factors at 1 and no offsets.
-class Foundation_Run : public ::testing::Test {
- protected:
-  void SetUp() override {
-    g_column_base_record = kDefault_Column_Base_Record;
-    g_column_base_record.block.dx = g_column_base_record.block.dy = 0.0f;
-    g_column_base_record.block.t_F = 0.0f;
-    g_column_base_record.loads.gamma_G = 1.0;
-    for (double& g : g_column_base_record.loads.gamma_F) g = 1.0;
-    Set_Message_Mode(kMessage_Drop);
-    record = kDefault_Foundation_Record;
-  }
-  void TearDown() override { Set_Message_Mode(kMessage_Box); }
-
-  // Combination i with the total set and first-order moments equal to the second-order ones.
-  void Set_Combination(int i, double N, double H_x, double H_y, double M_x, double M_y) {
-    const double set[kSet_Values] = {N, H_x, H_y, M_x, M_y};
-    for (int v = 0; v < kSet_Values; ++v) record.loads.total[i][v] = record.loads.permanent[i][v] = set[v];
-    record.loads.first_order[i][0] = M_x;
-    record.loads.first_order[i][1] = M_y;
-    if (record.loads.count < i + 1) record.loads.count = i + 1;
-  }
-
-  // The column-base loads that give the record's combinations as the start-up hands them over
-  // (factors 1): the totals and first-order moments per combination and one permanent set, that
-  // of combination 1, for all of them. The summary prints these loads in its table.
-  void Column_Base_Loads_From_Record() {
-    Column_Base_Loads& loads = g_column_base_record.loads;
-    Foundation_Load_Part& sets = record.loads;
-    loads.count = sets.count;
-    for (int v = 0; v < kSet_Values; ++v) loads.permanent[v] = sets.permanent[0][v];
-    for (int i = 0; i < sets.count; ++i) {
-      double* const forces[kSet_Values] = {&loads.N[i], &loads.H_x[i], &loads.H_y[i], &loads.M_x[i], &loads.M_y[i]};
-      for (int v = 0; v < kSet_Values; ++v) {
-        *forces[v] = sets.total[i][v];
-        sets.permanent[i][v] = loads.permanent[v];
-      }
-      loads.M_x_first[i] = sets.first_order[i][0];
-      loads.M_y_first[i] = sets.first_order[i][1];
-    }
-  }
-
-  // The summary list of a run, written into a folder of the test's own.
-  std::string Summary_List(const char* folder_name) {
-    const std::string folder = Make_Test_Folder(folder_name);
-    Set_File_Prefix((folder + "/0041").c_str());
-    snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_%02d.OLI", 5);
-    snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_%02d.ERR", 5);
-    snprintf(g_frame.position_text, sizeof g_frame.position_text, "12");
-    snprintf(g_frame.position_text + kPositionTextStart, sizeof g_frame.position_text - kPositionTextStart, "Fundament");
-    EXPECT_EQ(Write_OLI_Foundation_Summary(0, &record), 0);
-    const std::string list = Read_File(folder + "/0041_05.OLI");
-    EXPECT_FALSE(Exists_File(folder + "/0041_05.ERR"));
-    Set_File_Prefix(nullptr);
-    return list;
-  }
-  static bool Exists_File(const std::string& path) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f != nullptr) fclose(f);
-    return f != nullptr;
-  }
-
-  Foundation_Record record;
-};
 
 }  // namespace
 
@@ -419,18 +356,21 @@ TEST_F(Foundation_Run, A_Run_Leaves_The_Geometry_As_Entered) {
 }
 
 // The slab is bent and punched by the column, not by the base plate: the footprint of the run is
-// the extent of the column's outline that the base-plate calculation stored (cm), and only
+// the extent of the column's outer outline that the base-plate calculation stored (cm), and only
 // without one the record's c_x, c_y (the 500 x 500 mm plate) stay. HE300B centred on the plate:
-// flange tips 30 cm apart in x, flange centre lines 28.1 cm apart in y.
+// flange tips 30 cm apart in x, flange centre lines 28.1 cm apart in y, which with half the flange
+// thickness 1.9 cm to either side give the section's height h = 30 cm. Without wall lines the
+// nodes alone give the extents (28.1 cm).
 // By hand, a centric 1000 kN on a 3.0 x 3.0 m footing, 1.0 m thick: p = 1000 / 9 kN/m²;
 // cantilever moment at the face c/2 from the centre p b (b/2 - c/2)² / 2 = (1000/3) (1.5 - c/2)² / 2:
 //   plate   c = 0.50:            M_y = M_x = 260.42 kNm
-//   column  c_x = 0.30 (x bars): M_y = 303.75 kNm;  c_y = 0.281 (y bars): M_x = 308.04 kNm.
+//   column  c_x = 0.30 (x bars): M_y = 303.75 kNm;  c_y = 0.30 (y bars): M_x = 303.75 kNm;
+//   nodes without walls: c_y = 0.281: M_x = 308.04 kNm.
 // Punching (Heft 399): h_m = 1.0 - (0.051 + 0.063)/2 = 0.943, d_st = 1.13 sqrt(c_x c_y),
 // shear cone of diameter d_k = d_st + 2 h_m inside the footing, u = pi (d_st + h_m),
 // Q_b = p pi d_k²/4, tau_r = (1000 - Q_b) / 1000 / (u h_m):
 //   plate:  d_st = 0.565, Q_b = 524.24 kN, tau_r = 0.1065 MN/m²
-//   column: d_st = 0.3281, Q_b = 427.80 kN, tau_r = 0.1520 MN/m².
+//   column: d_st = 1.13 x 0.30 = 0.339, Q_b = 432.02 kN; nodes only: d_st = 0.3281, Q_b = 427.80 kN.
 TEST_F(Foundation_Run, The_Column_Outline_Is_The_Footprint) {
   record.geometry.b_x = record.geometry.b_y = 3.0;
   record.geometry.a_x = record.geometry.a_y = 0.0;
@@ -443,15 +383,20 @@ TEST_F(Foundation_Run, The_Column_Outline_Is_The_Footprint) {
   const float flat_y[] = {25.0f, 25.0f, 25.0f};
   const struct {
     const char* what;
-    int nodes;
+    int nodes, lines;
     const float* y;
     double M_y, M_x, d_st;
   } cases[] = {
-      {"no outline stored: the plate", 0, he300b_y, 260.42, 260.42, 0.565},
-      {"HE300B outline", 6, he300b_y, 303.75, 308.04, 1.13 * std::sqrt(0.30 * 0.281)},
-      {"flat bar outline", 3, flat_y, 303.75, 260.42, 1.13 * std::sqrt(0.45 * 0.30)},
+      {"no outline stored: the plate", 0, 0, he300b_y, 260.42, 260.42, 0.565},
+      {"HE300B outline", 6, 5, he300b_y, 303.75, 303.75, 1.13 * 0.30},
+      {"HE300B nodes without walls", 6, 0, he300b_y, 303.75, 308.04, 1.13 * std::sqrt(0.30 * 0.281)},
+      {"flat bar outline", 3, 0, flat_y, 303.75, 260.42, 1.13 * std::sqrt(0.45 * 0.30)},
   };
+  // the HE300B's walls: the flanges 0-1-2 and 3-4-5 (t = 1.9 cm), the web 1-4 (s = 1.1 cm)
+  const int walls[5][2] = {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {1, 4}};
+  const float thickness[5] = {1.9f, 1.9f, 1.9f, 1.9f, 1.1f};
   const double p = 1000.0 / 9.0, h_m = 0.943;
+  g_column_base_record.block.section_kind = 0;  // an I section
   for (const auto& c : cases) {
     Column_Base_FE_Geometry& fe = g_column_base_record.results.fe_geometry;
     fe = Column_Base_FE_Geometry{};
@@ -459,6 +404,12 @@ TEST_F(Foundation_Run, The_Column_Outline_Is_The_Footprint) {
     for (int i = 0; i < c.nodes; ++i) {
       fe.node_x[i] = he300b_x[i];
       fe.node_y[i] = c.y[i];
+    }
+    fe.line_count = c.lines;
+    for (int k = 0; k < c.lines; ++k) {
+      fe.line_start[k] = walls[k][0];
+      fe.line_end[k] = walls[k][1];
+      fe.thickness[k] = thickness[k];
     }
     Calc_Foundation(0, &record, nullptr);
     const Foundation_Result_Part& r = record.results;
