@@ -48,6 +48,8 @@ constexpr double kLeastDoubler = 0.5;
 constexpr double kFirstWeld = 0.3;
 // Stiffener width-to-thickness limit 12.9 sqrt(240 / f_y,k) (f_y,k in kN/cm² against 24).
 constexpr double kStiffenerBt = 12.9;
+// Forces of a corner whose two panel shears differ by no more than this (kN) balance.
+constexpr double kBalanceTolerance = 0.1;
 constexpr double kStiffenerBtStrength = 24.0;
 // Haunch deviation forces up to these (kN) need no rafter-rib welds / no rib buckling check.
 constexpr double kNoRibWeldForce = 0.1;
@@ -237,6 +239,7 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
   // 1. start
   g_frame.trace = 1;
   NT13_Warnings = NT13_Warnings_Record{};
+  NT13_Panel_Balance = NT13_Panel_Balance_Record{};
   std::fill(std::begin(NT13_Weld_Problems), std::end(NT13_Weld_Problems), 0);
   out.max_ratio = 0.0f;
 
@@ -416,6 +419,12 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
   struct Corner_Case {
     double Mr, Vh, Vv, Nh, Nv, Nro, Nru, Nrm;
   };
+  // The panel shear by statics is the top rafter flange's force Nro = Mr / hm - H / 2 with the
+  // rafter's horizontal force H = Nh + Vh: the column ends at the corner, so only the panel takes
+  // that force on. At the lower edge the bottom flange's force less the column shear gives
+  // Nru = Mr / hm + H / 2 - V, which equals Nro when V balances H. The direction of V follows
+  // from that balance (engineers give the column shear in either sign convention), so only its
+  // magnitude is taken from the input. The panel is checked with the larger of the two.
   auto corner_case = [&](double N, double Q, double M, double Q_column) {
     Corner_Case c;
     c.Mr = M + Q * bm / 2.0;
@@ -423,13 +432,24 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
     c.Vv = Q * std::cos(aV);
     c.Nh = N * std::cos(aV);
     c.Nv = N * std::sin(aV);
-    c.Nro = c.Mr / hm - (c.Nh + c.Vh) / 2.0;
-    c.Nru = c.Mr / hm + (c.Nh + c.Vh) / 2.0 - Q_column;
-    c.Nrm = (c.Nro + c.Nru) / 2.0;
+    const double H = c.Nh + c.Vh;
+    c.Nro = c.Mr / hm - H / 2.0;
+    // without a horizontal rafter force the direction is open: the one that gives more shear
+    const double V_sign = std::fabs(H) > kBalanceTolerance ? H : -c.Mr;
+    c.Nru = c.Mr / hm + H / 2.0 - std::copysign(std::fabs(Q_column), V_sign);
+    c.Nrm = std::fabs(c.Nru) > std::fabs(c.Nro) ? c.Nru : c.Nro;
     return c;
   };
   const Corner_Case min_case = corner_case(Nrd, Qrd, Mrd, Qsd);
   const Corner_Case max_case = corner_case(Nrd2, Qrd2, Mrd2, Qsd2);
+  const Corner_Case* cases[2] = {&min_case, &max_case};
+  for (int k = 0; k < 2; ++k) {
+    NT13_Panel_Balance.T_rafter[k] = cases[k]->Nro;
+    NT13_Panel_Balance.T_column[k] = cases[k]->Nru;
+    // given values rounded to 0.1 kN (and a sloped rafter's components) do not balance exactly
+    NT13_Panel_Balance.unbalanced[k] =
+        std::fabs(cases[k]->Nru - cases[k]->Nro) > kBalanceTolerance ? 1 : 0;
+  }
   const Corner_Case& governing =
       std::fabs(max_case.Nrm) > std::fabs(min_case.Nrm) ? max_case : min_case;
   const double Nro = governing.Nro, Nru = governing.Nru, Nrm = governing.Nrm;
@@ -448,8 +468,8 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
             min_case.Mr);
     fprintf(trace, "   Stielmoment:   hm = %.2f ==> Ms = Msd - Qsd * hm / 2 %.2f\n", hm, Ms);
     fprintf(trace, "   Normalkraefte: Nro = Mr / hm - (Nh + Vh) / 2 = %.2f\n", Nro);
-    fprintf(trace, "                  Nru = Mr / hm + (Nh + Vh) / 2 - Qsd = %.2f\n", Nru);
-    fprintf(trace, "                  Nrm = (Nro + Nru) / 2 = %.2f\n", Nrm);
+    fprintf(trace, "                  Nru = Mr / hm + (Nh + Vh) / 2 - |Qsd| sgn(Nh + Vh) = %.2f\n", Nru);
+    fprintf(trace, "                  Nrm = max(|Nro|, |Nru|) = %.2f\n", Nrm);
     fprintf(trace, "                  Nsa = Ms / bm + (Nv - Nsd) / 2 = %.2f\n", Nsa);
     fprintf(trace, "                  Nsi = Ms / bm + (Nsd - Nv) / 2 = %.2f\n", Nsi);
     fprintf(trace, "                  Nsm = (Nsa + Nsi) / 2 = %.2f\n", Nsm);

@@ -1,0 +1,111 @@
+// Frame corners worked by hand from statics and the code clauses, compared with what the checks
+// compute and print: the column web panel of the end-plate corner (its shear force by the
+// corner's equilibrium, its shear stress against tau_R,d = f_y,d / sqrt(3) of DIN 18800-1
+// El. 750), and the strap corner.
+//
+// Each table row carries its inputs, the hand formula with its numbers and the expected value.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/frame/frame_context.h"
+#include "tests/support/component_folder.h"
+#include "tests/support/temp_files.h"
+#include "tests/typcheck/framecorners/end_plate_corner_records.h"
+#include "typcheck/framecorners/end_plate_frame_corner.h"
+#include "typcheck/framecorners/end_plate_frame_corner_state.h"
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Whole lists, through the design check, in a fresh component folder (process number 5).
+class Frame_Corner_Review : public Component_Folder_Test {
+ protected:
+  void SetUp() override {
+    Enter_Component_Folder("frame_corners_norm_review", 5, "1", "Rahmenecke");
+  }
+  void TearDown() override {
+    g_frame.data_folder[0] = '\0';
+    Component_Folder_Test::TearDown();
+  }
+  std::string List_13(Nachweis_Record_13* record) {
+    EXPECT_EQ(Write_OLI_13(record), 0);
+    return Read_Whole(folder_ + "/0001_05.OLI");
+  }
+};
+
+// The welded corner of the test support with a column web 380 x 20 and a rafter web 380 x 10, so
+// that bm = hFs = 38 + 2 = 40 cm and hm = hFr = 40 cm, and a 25 mm end plate. Both load cases
+// carry the same forces.
+Nachweis_Record_13 Welded_Corner(float N_rafter, float V_rafter, float M_rafter, float V_column) {
+  Nachweis_Record_13 r = Welded_Corner_Geometry(380, 20, 380, 20);
+  r.geometry.end_plate_thickness = 25;
+  Loads_Part_13& l = r.loads;
+  for (int k = 0; k < 2; ++k) {
+    l.rafter_N[k] = N_rafter;
+    l.rafter_V[k] = V_rafter;
+    l.rafter_M[k] = M_rafter;
+    l.column_V[k] = V_column;
+    l.column_N[k] = -V_rafter;
+    l.column_M[k] = M_rafter;
+  }
+  EXPECT_EQ(Check_Record_13(&r), 0);
+  return r;
+}
+
+// The column web panel takes the top rafter flange's force, for the column ends at the corner:
+// T = M_r / h_m - N_r / 2 with M_r = M + V bm / 2 at the panel's centre. The column shear that
+// balances the rafter's horizontal force is V_c = N_r; given in either sign it gives the same T.
+// A column shear of another magnitude does not balance: the panel's lower edge then gives
+// T_c = M_r / h_m + N_r / 2 - V_c, the panel is checked with the larger of the two and the list
+// warns with both values.
+TEST_F(Frame_Corner_Review, PanelShearFollowsFromTheCornerStatics) {
+  struct Case {
+    const char* what;
+    float N, V, M, V_column;
+    double T;         // panel force, kN
+    double T_column;  // at the lower edge from the given column shear, kN (0: balanced)
+  };
+  const Case cases[] = {
+      // Mr = -10000 kNcm, Mr/hm = -250 kN; T = |-250 - 50/2| = 275
+      {"rafter in tension, column shear balancing", 50, 0, -100, 50, 275.0, 0.0},
+      {"the same column shear in the other sign", 50, 0, -100, -50, 275.0, 0.0},
+      // T_c = |-250 + 25 - 80| = 305 > 275
+      {"column shear too large", 50, 0, -100, 80, 305.0, 305.0},
+      // T_c = |-250 + 25 - 20| = 245 < 275
+      {"column shear too small", 50, 0, -100, 20, 275.0, 245.0},
+      // rafter in compression: T = |-250 + 30| = 220, V_c = -60 balances
+      {"rafter in compression", -60, 0, -100, 60, 220.0, 0.0},
+      // rafter shear 40 kN: Mr = -10000 + 40 x 40 / 2 = -9200, Mr/hm = -230; T = |-230 - 25| = 255
+      {"rafter shear moves the moment to the panel centre", 50, 40, -100, -50, 255.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Nachweis_Record_13 r = Welded_Corner(c.N, c.V, c.M, c.V_column);
+    const std::string list = List_13(&r);
+    EXPECT_NEAR(r.results.corner.panel_force, c.T, 0.05);
+    char line[200];
+    snprintf(line, sizeof line, "   Schubfeldbelastung T = %.1f kN", c.T);
+    EXPECT_TRUE(Has(list, line)) << list;
+    // tau = T / (t3s bm) = T / (2.0 x 40) kN/cm²
+    EXPECT_NEAR(r.results.corner.tau_panel, c.T / 80.0, 0.005);
+    if (c.T_column == 0.0) {
+      EXPECT_FALSE(Has(list, "nicht im Gleichgewicht")) << list;
+    } else {
+      const double T_rafter = 275.0;
+      snprintf(line, sizeof line,
+               "Achtung, Schnittgrößen (min M) nicht im Gleichgewicht!╬r T aus Riegel = %.1f kN, "
+               "T aus Stützenquerkraft = %.1f kN\n",
+               T_rafter, c.T_column);
+      EXPECT_TRUE(Has(list, line)) << list;
+    }
+  }
+}
+
+}  // namespace
