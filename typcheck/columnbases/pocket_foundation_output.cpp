@@ -345,9 +345,9 @@ int Write_OLI_Results_26(FILE* file, const Nachweis_Record_26* record) {
       const float v_ratio = out.f_y_d > 0.0f ? out.maxima[i][2] / (10.0f * out.f_y_d) : u[2];
       if (v_ratio > 1.0f && u[2] <= 1.0f) {
         char digits[20];
-        fprintf(file, "              %s╬\\v╬r/%s╬\\R,d╬r = %s  %s  1.01╬r, 1 %% Toleranz des Verfahrens",
-                kSigma, kSigma, Agreeing_Text(digits, sizeof digits, v_ratio, 1.01, 3),
-                Get_Relation_Sign_LE(v_ratio, 1.01f));
+        fprintf(file, "              %s╬\\v╬r/%s╬\\R,d╬r = %s  %s  1.01╬r", kSigma, kSigma,
+                Agreeing_Text(digits, sizeof digits, v_ratio, 1.01, 3), Get_Relation_Sign_LE(v_ratio, 1.01f));
+        fprintf(file, "\n   (%s╬\\v╬r bis 1.01 %s╬\\R,d╬r: 1 %% Toleranz des Verfahrens)", kSigma, kSigma);
       } else {
         fprintf(file, "              %s╬\\v╬r/%s╬\\R,d╬r = %s  %s  1╬r", kSigma, kSigma,
                 Ratio_Text(u[2], 1.0f), Get_Relation_Sign_LE(u[2], 1.0f));

@@ -523,8 +523,8 @@ void Write_Balance_Warnings(FILE* file) {
   for (int k = 0; k < 2; ++k) {
     if (NT13_Panel_Balance.unbalanced[k] != 1) continue;
     fprintf(file,
-            "   ╬bAchtung, Schnittgrößen (%s) nicht im Gleichgewicht!╬r T aus Riegel = %.1f kN, "
-            "T aus Stützenquerkraft = %.1f kN\n",
+            "   ╬bAchtung, Schnittgrößen (%s) nicht im Gleichgewicht!╬r\n"
+            "   T aus Riegel = %.1f kN, T aus Stützenquerkraft = %.1f kN\n",
             kCaseName[k], fabs(NT13_Panel_Balance.T_rafter[k]),
             fabs(NT13_Panel_Balance.T_column[k]));
   }

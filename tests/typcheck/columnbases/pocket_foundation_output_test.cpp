@@ -60,8 +60,8 @@ TEST_F(Pocket_Foundation_Output, RatiosAgreeWithTheirVerdictAndTheMethodsToleran
   Nachweis_Record_26 r = Read("kindmann.INP");
   const std::string list = List_Of(&r);
   EXPECT_TRUE(Has(list, "\xD6/\xD6\xCE\\R,d\xCEr =  1.00  \xF3  1\xCEr")) << list;
-  EXPECT_TRUE(Has(list, "\xCC\xCE\\v\xCEr/\xCC\xCE\\R,d\xCEr = 1.007  <  1.01\xCEr, 1 % Toleranz des "
-                        "Verfahrens"))
+  EXPECT_TRUE(Has(list, "\xCC\xCE\\v\xCEr/\xCC\xCE\\R,d\xCEr = 1.007  <  1.01\xCEr\n"
+                        "   (\xCC\xCE\\v\xCEr bis 1.01 \xCC\xCE\\R,d\xCEr: 1 % Toleranz des Verfahrens)"))
       << list;
   // the plate's concrete pressure equals its limit: b_p = N / (f_cd h), so sigma_B = f_cd
   EXPECT_TRUE(Has(list, "kN/cm\xCE/2\xCEr \xF3 zul\xCC\xCE\\B\xCEr =")) << list;

@@ -100,8 +100,8 @@ TEST_F(Frame_Corner_Review, PanelShearFollowsFromTheCornerStatics) {
     } else {
       const double T_rafter = 275.0;
       snprintf(line, sizeof line,
-               "Achtung, Schnittgrößen (min M) nicht im Gleichgewicht!╬r T aus Riegel = %.1f kN, "
-               "T aus Stützenquerkraft = %.1f kN\n",
+               "Achtung, Schnittgrößen (min M) nicht im Gleichgewicht!╬r\n"
+               "   T aus Riegel = %.1f kN, T aus Stützenquerkraft = %.1f kN\n",
                T_rafter, c.T_column);
       EXPECT_TRUE(Has(list, line)) << list;
     }
