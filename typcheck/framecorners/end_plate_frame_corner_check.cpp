@@ -17,6 +17,7 @@
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_designs.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
+#include "typcheck/framecorners/frame_corner_parts.h"
 #include "typcheck/framecorners/panel_buckling.h"
 #include "typcheck/finite_results.h"
 
@@ -48,8 +49,6 @@ constexpr double kLeastDoubler = 0.5;
 constexpr double kFirstWeld = 0.3;
 // Stiffener width-to-thickness limit 12.9 sqrt(240 / f_y,k) (f_y,k in kN/cm² against 24).
 constexpr double kStiffenerBt = 12.9;
-// Forces of a corner whose two panel shears differ by no more than this (kN) balance.
-constexpr double kBalanceTolerance = 0.1;
 constexpr double kStiffenerBtStrength = 24.0;
 // Haunch deviation forces up to these (kN) need no rafter-rib welds / no rib buckling check.
 constexpr double kNoRibWeldForce = 0.1;
@@ -419,37 +418,26 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
   struct Corner_Case {
     double Mr, Vh, Vv, Nh, Nv, Nro, Nru, Nrm;
   };
-  // The panel shear by statics is the top rafter flange's force Nro = Mr / hm - H / 2 with the
-  // rafter's horizontal force H = Nh + Vh: the column ends at the corner, so only the panel takes
-  // that force on. At the lower edge the bottom flange's force less the column shear gives
-  // Nru = Mr / hm + H / 2 - V, which equals Nro when V balances H. The direction of V follows
-  // from that balance (engineers give the column shear in either sign convention), so only its
-  // magnitude is taken from the input. The panel is checked with the larger of the two.
-  auto corner_case = [&](double N, double Q, double M, double Q_column) {
+  // The panel shear by statics (Frame_Corner_Panel_Shear): Nro the top flange's force, Nru the
+  // lower edge's value from the column shear, Nrm the larger, which the panel is checked with.
+  auto corner_case = [&](double N, double Q, double M, double Q_column, int k) {
     Corner_Case c;
     c.Mr = M + Q * bm / 2.0;
     c.Vh = Q * std::sin(aV);
     c.Vv = Q * std::cos(aV);
     c.Nh = N * std::cos(aV);
     c.Nv = N * std::sin(aV);
-    const double H = c.Nh + c.Vh;
-    c.Nro = c.Mr / hm - H / 2.0;
-    // without a horizontal rafter force the direction is open: the one that gives more shear
-    const double V_sign = std::fabs(H) > kBalanceTolerance ? H : -c.Mr;
-    c.Nru = c.Mr / hm + H / 2.0 - std::copysign(std::fabs(Q_column), V_sign);
-    c.Nrm = std::fabs(c.Nru) > std::fabs(c.Nro) ? c.Nru : c.Nro;
+    const Corner_Panel_Shear p = Frame_Corner_Panel_Shear(c.Mr / hm, c.Nh + c.Vh, Q_column);
+    c.Nro = p.T_rafter;
+    c.Nru = p.T_column;
+    c.Nrm = p.T;
+    NT13_Panel_Balance.T_rafter[k] = p.T_rafter;
+    NT13_Panel_Balance.T_column[k] = p.T_column;
+    NT13_Panel_Balance.unbalanced[k] = p.unbalanced;
     return c;
   };
-  const Corner_Case min_case = corner_case(Nrd, Qrd, Mrd, Qsd);
-  const Corner_Case max_case = corner_case(Nrd2, Qrd2, Mrd2, Qsd2);
-  const Corner_Case* cases[2] = {&min_case, &max_case};
-  for (int k = 0; k < 2; ++k) {
-    NT13_Panel_Balance.T_rafter[k] = cases[k]->Nro;
-    NT13_Panel_Balance.T_column[k] = cases[k]->Nru;
-    // given values rounded to 0.1 kN (and a sloped rafter's components) do not balance exactly
-    NT13_Panel_Balance.unbalanced[k] =
-        std::fabs(cases[k]->Nru - cases[k]->Nro) > kBalanceTolerance ? 1 : 0;
-  }
+  const Corner_Case min_case = corner_case(Nrd, Qrd, Mrd, Qsd, 0);
+  const Corner_Case max_case = corner_case(Nrd2, Qrd2, Mrd2, Qsd2, 1);
   const Corner_Case& governing =
       std::fabs(max_case.Nrm) > std::fabs(min_case.Nrm) ? max_case : min_case;
   const double Nro = governing.Nro, Nru = governing.Nru, Nrm = governing.Nrm;

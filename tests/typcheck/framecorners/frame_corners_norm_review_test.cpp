@@ -17,8 +17,11 @@
 #include "tests/typcheck/framecorners/end_plate_corner_records.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
+#include "typcheck/framecorners/strap_frame_corner.h"
 
 namespace {
+
+constexpr Material_Entry kS235 = {5, 240, 0, 215, 210000, 81000, 0, "S235 (St37)"};
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -106,6 +109,50 @@ TEST_F(Frame_Corner_Review, PanelShearFollowsFromTheCornerStatics) {
       EXPECT_TRUE(Has(list, line)) << list;
     }
   }
+}
+
+// The strap corner's panel by the same statics: the defaults (HE300A column and rafter, haunch
+// 220 mm, slope 5°), h_c = 27.6 cm, h_R' = 27.6 + 22 = 49.6 cm, M* = M + V h_c / 2 and
+// H = N cos 5° + V sin 5°; T = |M*/h_R' - H/2|, the strap force Z = T.
+TEST(Strap_Corner_Review, PanelShearFollowsFromTheCornerStatics) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  setenv("ZORBWIN_EVENTS", "/dev/null", 1);
+  snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
+  const struct {
+    const char* what;
+    float N, V, M, V_column;
+    double T;
+    int unbalanced;
+  } cases[] = {
+      // M* = -19700 + 53.1 x 13.8 = -18967.2 kNcm, /49.6 = -382.40; H = -19.33 + 4.63 = -14.70;
+      // T = |-382.40 + 7.35| = 375.05; the column shear of 18.5 kN does not balance 14.70
+      {"defaults", -19.4f, 53.1f, -197.0f, 18.5f, 375.05, 1},
+      {"the column shear in the other sign", -19.4f, 53.1f, -197.0f, -18.5f, 375.05, 1},
+      // rafter in tension: M* = -19700, /49.6 = -397.18; H = 50 cos 5° = 49.81;
+      // T = |-397.18 - 24.90| = 422.08 whichever sign the balancing 49.81 kN are given
+      {"rafter in tension", 50.0f, 0.0f, -197.0f, 49.81f, 422.08, 0},
+      {"rafter in tension, column shear negative", 50.0f, 0.0f, -197.0f, -49.81f, 422.08, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Nachweis_Record_10 r = kDefault_Nachweis_Record_10;
+    r.material.mode = 3;
+    r.material.main.grade = 5;
+    r.material.entry1 = r.material.entry2 = r.material.entry3 = kS235;
+    const float min_M[6] = {-79.1f, c.V_column, -197.0f, c.N, c.V, c.M};
+    const float max_M[6] = {10.3f, 6.8f, 102.2f, 1.8f, 19.3f, 102.2f};
+    Set_Loads_10(&r.loads, 1.1f, min_M, max_M);
+    ASSERT_EQ(Check_Record_10(&r), 0);
+    FILE* error_file = tmpfile();
+    const int status = Nachweis_10(&r, error_file, nullptr);
+    const std::string errors = Contents(error_file);
+    fclose(error_file);
+    EXPECT_EQ(status, 0) << errors;
+    EXPECT_NEAR(r.results.panel_shear, c.T, 0.02);
+    EXPECT_NEAR(r.results.strap_force, c.T, 0.02);
+    EXPECT_EQ(g_strap_corner_flags_10.forces_unbalanced, c.unbalanced);
+  }
+  g_frame.data_folder[0] = '\0';
 }
 
 }  // namespace
