@@ -14,6 +14,8 @@
 #include "common/frame/frame_context.h"
 #include "tests/support/component_folder.h"
 #include "tests/support/temp_files.h"
+#include "tests/typcheck/printed_relations.h"
+#include "tests/typcheck/proof_type_fixture.h"
 #include "tests/typcheck/framecorners/end_plate_corner_records.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
@@ -108,6 +110,48 @@ TEST_F(Frame_Corner_Review, PanelShearFollowsFromTheCornerStatics) {
                T_rafter, c.T_column);
       EXPECT_TRUE(Has(list, line)) << list;
     }
+  }
+}
+
+// The saved end-plate corner (IPE400 rafter with a 240 mm haunch and 5° slope on an HE400A, M20
+// 10.9, S235) in its printed list, by hand:
+//   panel: bm = 352 + 19 = 37.1 cm, hm = 373 + 13.5 + 240 = 62.65 cm; M_r = -19700 + 53.1 x 37.1
+//   / 2 = -18715 kNcm, M_r / hm = -298.72 kN; H = -19.4 cos 5° + 53.1 sin 5° = -14.70 kN;
+//   T = |-298.72 + 7.35| = 291.4 kN (the column's 18.5 kN give 287.6 at the lower edge);
+//   tau = 291.4 / (1.1 x 37.1) = 7.14 kN/cm² against tau_R,d = 24 / 1.1 / sqrt(3) = 12.60: 0.567
+//   end plate, bolts in tension (DIN 18800-1 El. 804): 2 x 2.45 cm² x 100 / (1.25 x 1.1)
+//   = 356.4 kN for the bolt row at the flange
+TEST_F(Frame_Corner_Review, SavedEndPlateCornerInItsList) {
+  Nachweis_Record_13 r = kDefault_Nachweis_Record_13;
+  FILE* file = fopen((std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/input_files/typcheck_13.INP").c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(Read_Record_13(file, &r), 0);
+  fclose(file);
+  const std::string list = List_13(&r);
+  const char* lines[] = {
+      "Schubfeldbelastung T = 291.4 kN",
+      "\xD6 = 7.14 kN/cm",
+      "\xD6/\xD6\xCE\\R,d\xCEr\xCE" "b = 0.567 < 1",
+      "T aus Riegel = 291.4 kN, T aus St\x81tzenquerkraft = 287.6 kN",
+      "Z\xCE\\R,d\xCEr = 356.4 kN",
+  };
+  for (const char* line : lines) EXPECT_TRUE(Has(list, line)) << line << "\n" << list;
+}
+
+// The reviewed lists of the frame corners: every relation sign reads as its printed numbers
+// compare.
+TEST(Frame_Corners_Lists, PrintedRelationsAgreeWithTheirDigits) {
+  const struct {
+    const char* folder;
+    const char* list;
+  } lists[] = {{"strap_frame_corner", "example_05.OLI"},
+               {"end_plate_frame_corner", "output_general.OLI"},
+               {"end_plate_frame_corner", "output_typified.OLI"}};
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.list);
+    const std::string text = Read_Whole(Proof_Type_Fixture(l.folder, l.list));
+    ASSERT_FALSE(text.empty());
+    for (const std::string& line : printed_relations::Contradictions(text)) ADD_FAILURE() << line;
   }
 }
 
