@@ -3,6 +3,8 @@
 // digits deny; a list a checking engineer signs has none.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -90,6 +92,12 @@ inline std::vector<std::string> Contradictions(const std::string& list) {
     from = to + 1;
   }
   return found;
+}
+
+// A failure of the running test for every contradiction in the list text (named by `list`).
+inline void Expect_None(const std::string& text, const std::string& list) {
+  ASSERT_FALSE(text.empty()) << list;
+  for (const std::string& line : Contradictions(text)) ADD_FAILURE() << list << ": " << line;
 }
 
 }  // namespace printed_relations

@@ -38,10 +38,7 @@ TEST(Column_Bases_Review, PrintedRelationsAgreeWithTheirDigits) {
       {"pocket_foundation", "mang_26.OLI"},             {"pocket_foundation", "short_26.OLI"},
   };
   for (const auto& l : lists) {
-    SCOPED_TRACE(l.list);
-    const std::string text = Read_Whole(Proof_Type_Fixture(l.folder, l.list));
-    ASSERT_FALSE(text.empty());
-    for (const std::string& line : printed_relations::Contradictions(text)) ADD_FAILURE() << line;
+    printed_relations::Expect_None(Read_Whole(Proof_Type_Fixture(l.folder, l.list)), l.list);
   }
 }
 

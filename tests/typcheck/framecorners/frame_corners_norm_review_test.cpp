@@ -148,10 +148,7 @@ TEST(Frame_Corners_Lists, PrintedRelationsAgreeWithTheirDigits) {
                {"end_plate_frame_corner", "output_general.OLI"},
                {"end_plate_frame_corner", "output_typified.OLI"}};
   for (const auto& l : lists) {
-    SCOPED_TRACE(l.list);
-    const std::string text = Read_Whole(Proof_Type_Fixture(l.folder, l.list));
-    ASSERT_FALSE(text.empty());
-    for (const std::string& line : printed_relations::Contradictions(text)) ADD_FAILURE() << line;
+    printed_relations::Expect_None(Read_Whole(Proof_Type_Fixture(l.folder, l.list)), l.list);
   }
 }
 
