@@ -12,6 +12,7 @@
 #include "common/steel/tables.h"
 #include "typcheck/columnbases/concrete_grades.h"
 #include "typcheck/columnbases/hinged_base_plate.h"
+#include "typcheck/columnbases/column_base_welds.h"
 #include "typcheck/columnbases/hinged_column_base.h"
 #include "typcheck/finite_results.h"
 
@@ -523,9 +524,13 @@ static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
     Raise(1.0, &maximum);
     V = V_R;
   }
-  // the flange welds in mm as the web welds (four welds along the flange width)
-  out.aw_F = F(std::max(kToMm * F_design / (4.0 * x.b * sigma_w), kMinFlangeWeldMm));
-  out.aw_S = F(V / (0.2 * (x.h - 2.0 * x.t_f) * sigma_w));
+  // the flange welds in mm as the web welds (four welds along the flange width, two along the
+  // web), each at least the least thickness of DIN 18800-1 El. 519 for the thicker of the parts
+  // it joins, the base plate or the flange or web
+  const double flange_min = Least_Fillet_Weld_Thickness(kToMm * std::max(t_result, x.t_f));
+  const double web_min = Least_Fillet_Weld_Thickness(kToMm * std::max(t_result, x.s));
+  out.aw_F = F(std::max({kToMm * F_design / (4.0 * x.b * sigma_w), kMinFlangeWeldMm, flange_min}));
+  out.aw_S = F(std::max(V / (0.2 * (x.h - 2.0 * x.t_f) * sigma_w), web_min));
   out.max_utilisation = F(maximum);
 
   // 12. type designation

@@ -6,7 +6,9 @@
 #include "common/oli/report_frame.h"
 #include "common/steel/oli_steel_lines.h"
 #include "typcheck/columnbases/concrete_grades.h"
+#include "typcheck/columnbases/column_base_welds.h"
 #include "typcheck/columnbases/hinged_column_base.h"
+#include "typcheck/columnbases/printed_comparison.h"
 
 namespace {
 
@@ -33,6 +35,13 @@ void Write_Material(FILE* file, const char* heading, const Material_Entry& e) {
   fprintf(file, "   E =%9.1f N/mm╬/2╬r    G =%9.1f N/mm╬/2╬r\n", e.E, e.G);
   fprintf(file, "   f╬\\y,k╬r =%7.1f N/mm╬/2╬r", e.fy);
   fprintf(file, "   f╬\\y,kt╬r =%7.1f N/mm╬/2╬r\n", e.fy_thick);
+}
+
+// A utilisation beside "1" with two decimals, or as many more as its relation to 1 needs
+// (0.9998 is not printed "1.00 < 1"). The text stays valid until the next call.
+const char* Ratio_2(float u) {
+  static char text[24];
+  return Agreeing_Text(text, sizeof text, u, 1.0, 2);
 }
 
 }  // namespace
@@ -117,15 +126,17 @@ int Write_OLI_Projection_Model_25(FILE* file, void* user_data) {
           kGlyphCapitalDelta, out.delta_A / 2.0, kGlyphArrow, out.A_net);
   // 5. the plate strip
   const char* sign = Get_Relation_Sign_LE(out.M, out.red_M);
+  const int decimals = Agreeing_Decimals(out.M, out.red_M, 3);
   if (!el_pl) {
     fprintf(file, " max M = %.3f kNcm/cm   M╬\\el,p╬r = %.3f kNcm/cm\n", out.M, out.M_p);
     fprintf(file, " max V = %.3f kN/cm\n", out.V);
-    fprintf(file, " \n ╬bmax M = %.3f kNcm/cm  %s  M╬\\el,p╬r╬b = %.3f kNcm/cm\n", out.M, sign, out.red_M);
+    fprintf(file, " \n ╬bmax M = %.*f kNcm/cm  %s  M╬\\el,p╬r╬b = %.*f kNcm/cm\n", decimals, out.M, sign,
+            decimals, out.red_M);
   } else {
     fprintf(file, " max M = %.3f kNcm/cm   M╬\\pl,p╬r = %.3f kNcm/cm\n", out.M, out.M_p);
     fprintf(file, " max V = %.3f kN/cm     V╬\\pl,p╬r = %.3f kN/cm", out.V, out.V_pl);
-    fprintf(file, " \n\n ╬bmax M = %.3f kNcm/cm  %s  red M╬\\pl,p╬r╬b = %.3f kNcm/cm\n", out.M, sign,
-            out.red_M);
+    fprintf(file, " \n\n ╬bmax M = %.*f kNcm/cm  %s  red M╬\\pl,p╬r╬b = %.*f kNcm/cm\n", decimals, out.M,
+            sign, decimals, out.red_M);
   }
   return 0;
 }
@@ -178,7 +189,8 @@ int Write_OLI_Data_Page_25(FILE* file, void* user_data) {
   // 6. welds, only of a check that reached them
   const bool marked = section_mark || NT25_Failure_Marks.overload != 0 || NT25_Failure_Marks.thickness != 0;
   if (!marked && !failed) {
-    fprintf(file, " ╬bKehlnähte   ╬raw╬\\F╬r = %.0f mm     aw╬\\S╬r = %.0f mm", out.aw_F, out.aw_S);
+    fprintf(file, " ╬bKehlnähte   ╬raw╬\\F╬r = %.0f mm     aw╬\\S╬r = %.0f mm",
+            Printed_Weld_Thickness(out.aw_F), Printed_Weld_Thickness(out.aw_S));
   }
   // 7. anchors by the record's indexes
   fprintf(file, " \n ╬bAnker-%s = %.0f mm  Ankerloch-%s = %.0f mm\n", kDiameter,
@@ -193,21 +205,21 @@ int Write_OLI_Data_Page_25(FILE* file, void* user_data) {
     if (out.max_projection != 0.0f) {
       fprintf(file,
               g.method == kMethodElEl
-                  ? " \n ╬bAusnutzung (Fußplatte)     M╬\\d╬r╬b/M╬\\el,d╬r╬b = %.2f %s 1\n"
-                  : " \n ╬bAusnutzung (Fußplatte)     M╬\\d╬r╬b/red M╬\\pl,d╬r╬b = %.2f %s 1\n",
-              out.u_plate, Get_Relation_Sign_LE(out.u_plate, 1.0f));
+                  ? " \n ╬bAusnutzung (Fußplatte)     M╬\\d╬r╬b/M╬\\el,d╬r╬b = %s %s 1\n"
+                  : " \n ╬bAusnutzung (Fußplatte)     M╬\\d╬r╬b/red M╬\\pl,d╬r╬b = %s %s 1\n",
+              Ratio_2(out.u_plate), Get_Relation_Sign_LE(out.u_plate, 1.0f));
     } else {
-      fprintf(file, " \n ╬bAusnutzung (Fußplatte)     %s╬\\p╬r╬b/f╬\\y,d╬r╬b = %.2f %s 1\n", kGlyphSigma,
-              out.u_plate, Get_Relation_Sign_LE(out.u_plate, 1.0f));
+      fprintf(file, " \n ╬bAusnutzung (Fußplatte)     %s╬\\p╬r╬b/f╬\\y,d╬r╬b = %s %s 1\n", kGlyphSigma,
+              Ratio_2(out.u_plate), Get_Relation_Sign_LE(out.u_plate, 1.0f));
     }
     if (g.concrete_grade > kConcreteHeading) {
-      fprintf(file, " ╬bAusnutzung (Betonpressung) %s╬\\c╬r╬b/f╬\\c,d╬r╬b = %.2f %s 1\n", kGlyphSigma,
-              out.u_bearing, Get_Relation_Sign_LE(out.u_bearing, 1.0f));
+      fprintf(file, " ╬bAusnutzung (Betonpressung) %s╬\\c╬r╬b/f╬\\c,d╬r╬b = %s %s 1\n", kGlyphSigma,
+              Ratio_2(out.u_bearing), Get_Relation_Sign_LE(out.u_bearing, 1.0f));
     } else {
-      fprintf(file, " ╬bAusnutzung (Betonpressung) %s╬\\B╬r╬b/zul %s╬\\B╬r╬b = %.2f %s 1\n", kGlyphSigma,
-              kGlyphSigma, out.u_bearing, Get_Relation_Sign_LE(out.u_bearing, 1.0f));
+      fprintf(file, " ╬bAusnutzung (Betonpressung) %s╬\\B╬r╬b/zul %s╬\\B╬r╬b = %s %s 1\n", kGlyphSigma,
+              kGlyphSigma, Ratio_2(out.u_bearing), Get_Relation_Sign_LE(out.u_bearing, 1.0f));
     }
-    fprintf(file, " ╬bAusnutzung (Reibungskraft) V╬\\d╬r╬b/R╬r╬b = %.2f %s 1", out.u_friction,
+    fprintf(file, " ╬bAusnutzung (Reibungskraft) V╬\\d╬r╬b/R╬r╬b = %s %s 1", Ratio_2(out.u_friction),
             Get_Relation_Sign_LE(out.u_friction, 1.0f));
   }
   // 10. end

@@ -16,6 +16,7 @@
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/columnbases/column_base_profiles.h"
 #include "typcheck/columnbases/concrete_grades.h"
+#include "typcheck/columnbases/column_base_welds.h"
 #include "typcheck/columnbases/low_column_base.h"
 #include "typcheck/finite_results.h"
 
@@ -108,7 +109,7 @@ void Low_Base_Weld_Limits(int shape, double t1, double t3, double* a_w_min, doub
   const bool open = shape == kColumnShapeOpen;
   const double t_max = open ? std::max(t1, t3) : t1;
   const double t_min = open ? std::min(t1, t3) : t1;
-  *a_w_min = std::max(2.0, std::sqrt(10.0 * t_max) - 0.5);
+  *a_w_min = Least_Fillet_Weld_Thickness(10.0 * t_max);
   *a_w_max = 7.0 * t_min;
 }
 

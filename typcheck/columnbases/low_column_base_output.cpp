@@ -1,4 +1,5 @@
 // Pinned column base with low section: the output list.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "typcheck/columnbases/column_base_profiles.h"
 #include "typcheck/columnbases/concrete_grades.h"
 #include "typcheck/columnbases/low_column_base.h"
+#include "typcheck/columnbases/printed_comparison.h"
 
 namespace {
 
@@ -41,14 +43,6 @@ void Write_Section(FILE* file, const Geometry_Part_4& g, int shape) {
     else fputs("   ╬bProfil:╬r Rundrohr\n", file);
     fprintf(file, "   D = %5.1f mm    s╬r = %5.1f mm\n", g.b1, g.t1);
   }
-}
-
-// A value as the list prints it with the given format: the requirement "16.0" and the plate
-// "16" compare equal, whatever digits the formats leave out.
-float Printed_Value(const char* format, float value) {
-  char text[48];
-  snprintf(text, sizeof text, format, value);
-  return strtof(text, nullptr);
 }
 
 // The three lines of one material.
@@ -142,21 +136,26 @@ int Write_OLI_Results_4(FILE* file, const Nachweis_Record_4* record) {
           o.plate_length, o.plate_width, o.plate_length * o.plate_width,
           o.plate_length * o.plate_width * 0.01);
 
-  // 2. concrete pressure against the DIN 1045 or the DIN 1045-1 value
+  // 2. concrete pressure against the DIN 1045 or the DIN 1045-1 value, the numbers with the
+  //    digits their relation needs
   const float concrete_ratio = o.sigma_c / o.sigma_c_R;
+  const int c_decimals = Agreeing_Decimals(o.sigma_c, o.sigma_c_R, 2);
+  char ratio_text[24];
+  Agreeing_Text(ratio_text, sizeof ratio_text, concrete_ratio, 1.0, 3);
   if (Concrete_Grade_Uses_Gamma_B(g.concrete_grade)) {
     fprintf(file,
-            "   ╬b%s╬\\b╬r╬b = N╬\\d╬r╬b/A = %.2f kN/cm╬/2╬r╬b  %s  zul. %s╬\\B╬r╬b = %.2f kN/cm╬/2╬r",
-            kGlyphSigma, o.sigma_c, Get_Relation_Sign_LE(o.sigma_c, o.sigma_c_R), kGlyphSigma,
-            o.sigma_c_R);
-    fprintf(file, "     %s   ╬bAusnutzung %s╬\\B╬r╬b/zul.%s╬\\B╬r╬b = %.3f %s 1╬r\n", kGlyphArrow,
-            kGlyphSigma, kGlyphSigma, concrete_ratio, Get_Relation_Sign_LE(concrete_ratio, 1.0f));
+            "   ╬b%s╬\\b╬r╬b = N╬\\d╬r╬b/A = %.*f kN/cm╬/2╬r╬b  %s  zul. %s╬\\B╬r╬b = %.*f kN/cm╬/2╬r",
+            kGlyphSigma, c_decimals, o.sigma_c, Get_Relation_Sign_LE(o.sigma_c, o.sigma_c_R), kGlyphSigma,
+            c_decimals, o.sigma_c_R);
+    fprintf(file, "     %s   ╬bAusnutzung %s╬\\B╬r╬b/zul.%s╬\\B╬r╬b = %s %s 1╬r\n", kGlyphArrow,
+            kGlyphSigma, kGlyphSigma, ratio_text, Get_Relation_Sign_LE(concrete_ratio, 1.0f));
   } else {
     fprintf(file,
-            "   ╬b%s╬\\c╬r╬b = N╬\\d╬r╬b/A = %.2f kN/cm╬/2╬r╬b  %s  f╬\\c,d╬r╬b = %.2f kN/cm╬/2╬r",
-            kGlyphSigma, o.sigma_c, Get_Relation_Sign_LE(o.sigma_c, o.sigma_c_R), o.sigma_c_R);
-    fprintf(file, "     %s   ╬bAusnutzung %s╬\\c╬r╬b/f╬\\c,d╬r╬b = %.3f %s 1╬r\n", kGlyphArrow,
-            kGlyphSigma, concrete_ratio, Get_Relation_Sign_LE(concrete_ratio, 1.0f));
+            "   ╬b%s╬\\c╬r╬b = N╬\\d╬r╬b/A = %.*f kN/cm╬/2╬r╬b  %s  f╬\\c,d╬r╬b = %.*f kN/cm╬/2╬r",
+            kGlyphSigma, c_decimals, o.sigma_c, Get_Relation_Sign_LE(o.sigma_c, o.sigma_c_R), c_decimals,
+            o.sigma_c_R);
+    fprintf(file, "     %s   ╬bAusnutzung %s╬\\c╬r╬b/f╬\\c,d╬r╬b = %s %s 1╬r\n", kGlyphArrow,
+            kGlyphSigma, ratio_text, Get_Relation_Sign_LE(concrete_ratio, 1.0f));
   }
 
   // 3. projection, 4. model, 5. method as the check computes it
@@ -212,24 +211,33 @@ int Write_OLI_Results_4(FILE* file, const Nachweis_Record_4* record) {
                         o.m4, 0.5 * (d - b1 + t1));
   }
 
-  // 7. governing moment and plate thickness
-  fprintf(file, "   max. M = %.2f kNcm/cm", o.M);
-  if (g.t < 0.01f)
-    fprintf(file, "   %s erf. t = %.1f mm    %s  ╬bgew.╬r t = %.0f mm\n", kGlyphArrow, o.t_req,
-            kGlyphArrow, o.t_chosen);
-  else
-    fprintf(file, "   %s erf. t = %.1f mm   %s  ╬bvorh.╬r t = %.0f mm\n", kGlyphArrow, o.t_req,
-            Get_Relation_Sign_LE(Printed_Value("%.1f", o.t_req), Printed_Value("%.0f", o.t_given)),
-            o.t_given);
-
-  // 8. plate stress
+  // 7. governing moment and plate thickness; 8. plate stress
   const float sigma_plate = static_cast<float>(kToNmm2 * o.sigma_plate);
   const float f_y_d = static_cast<float>(kToNmm2 * (o.thick_plate != 0 ? o.f_y_d_thick : o.f_y_d));
   const float plate_ratio = sigma_plate / f_y_d;
-  fprintf(file, "   ╬b%s = %.2f N/mm╬/2╬r╬b  %s  %s╬\\R,d╬r╬b = %.2f N/mm╬/2╬r", kGlyphSigma, sigma_plate,
-          Get_Relation_Sign_LE(sigma_plate, f_y_d), kGlyphSigma, f_y_d);
-  fprintf(file, "     %s   ╬bAusnutzung %s/%s╬\\R,d╬r╬b = %.3f %s 1╬r\n", kGlyphArrow, kGlyphSigma,
-          kGlyphSigma, plate_ratio, Get_Relation_Sign_LE(plate_ratio, 1.0f));
+  fprintf(file, "   max. M = %.2f kNcm/cm", o.M);
+  if (g.t < 0.01f) {
+    fprintf(file, "   %s erf. t = %.1f mm    %s  ╬bgew.╬r t = %.0f mm\n", kGlyphArrow, o.t_req,
+            kGlyphArrow, o.t_chosen);
+  } else {
+    // The plate stress goes with the square of the thickness: t_req = t (sigma / f_y,d)^(1/2).
+    // The line reads as the plate ratio decides, the plate as given.
+    const double t_used = o.t_given > 1.0f ? o.t_given : o.t_chosen;
+    const double t_required = t_used * std::sqrt(static_cast<double>(sigma_plate) / f_y_d);
+    char required[24], provided[24];
+    const char* sign = nullptr;
+    Requirement_Texts(t_required, o.t_given, plate_ratio <= 1.0f, required, provided,
+                      sizeof required, &sign);
+    fprintf(file, "   %s erf. t = %s mm   %s  ╬bvorh.╬r t = %s mm\n", kGlyphArrow, required, sign,
+            provided);
+  }
+  const int stress_decimals = Agreeing_Decimals(sigma_plate, f_y_d, 2);
+  fprintf(file, "   ╬b%s = %.*f N/mm╬/2╬r╬b  %s  %s╬\\R,d╬r╬b = %.*f N/mm╬/2╬r", kGlyphSigma,
+          stress_decimals, sigma_plate, Get_Relation_Sign_LE(sigma_plate, f_y_d), kGlyphSigma,
+          stress_decimals, f_y_d);
+  fprintf(file, "     %s   ╬bAusnutzung %s/%s╬\\R,d╬r╬b = %s %s 1╬r\n", kGlyphArrow, kGlyphSigma,
+          kGlyphSigma, Agreeing_Text(ratio_text, sizeof ratio_text, plate_ratio, 1.0, 3),
+          Get_Relation_Sign_LE(plate_ratio, 1.0f));
   if (plate_ratio > max_utilisation) max_utilisation = plate_ratio;
   if (o.thick_plate != 0) fputs("   Da t > 40 mm ist, gilt eine reduzierte Streckgrenze!\n", file);
 
@@ -243,8 +251,10 @@ int Write_OLI_Results_4(FILE* file, const Nachweis_Record_4* record) {
   fprintf(file, "   %s╬\\w╬r = %7.2f N/mm╬/2╬r", kGlyphSigma, o.sigma_w);
   fprintf(file, "     %s╬\\w╬r = %7.2f N/mm╬/2╬r", kGlyphTau, o.tau_w);
   fprintf(file, "      %s╬\\w,v╬r = %7.2f N/mm╬/2╬r", kGlyphSigma, o.sigma_w_v);
-  fprintf(file, "       %s╬\\w,v╬r/%s╬\\w,R,d╬r = %5.2f  %s  1╬r\n", kGlyphSigma, kGlyphSigma,
-          o.weld_utilisation, Get_Relation_Sign_LE(o.weld_utilisation, 1.0f));
+  char weld_text[24];
+  fprintf(file, "       %s╬\\w,v╬r/%s╬\\w,R,d╬r = %5s  %s  1╬r\n", kGlyphSigma, kGlyphSigma,
+          Agreeing_Text(weld_text, sizeof weld_text, o.weld_utilisation, 1.0, 2),
+          Get_Relation_Sign_LE(o.weld_utilisation, 1.0f));
   if (o.weld_utilisation > max_utilisation) max_utilisation = o.weld_utilisation;
 
   // 10. friction
@@ -253,8 +263,9 @@ int Write_OLI_Results_4(FILE* file, const Nachweis_Record_4* record) {
           " ╬bV╬\\d╬r╬b/V╬\\R,d╬r╬b %s 1 mit V╬\\R,d╬r╬b = %s╬\\d╬r╬b*N╬\\d╬r╬b/1.5  (mit %s╬\\d╬r╬b = 0.5)",
           kGlyphLessEqual, kGlyphMu, kGlyphMu);
   if (record->loads.V_d != 0.0f)
-    fprintf(file, "       %s   ╬bAusnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n", kGlyphArrow,
-            o.friction_ratio, Get_Relation_Sign_LE(o.friction_ratio, 1.0f));
+    fprintf(file, "       %s   ╬bAusnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %s %s 1╬r\n", kGlyphArrow,
+            Agreeing_Text(weld_text, sizeof weld_text, o.friction_ratio, 1.0, 3),
+            Get_Relation_Sign_LE(o.friction_ratio, 1.0f));
   else
     fputs("   Die Horizontalkraft ist Null.\n", file);
 

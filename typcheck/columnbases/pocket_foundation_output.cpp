@@ -6,6 +6,7 @@
 #include "common/steel/oli_steel_lines.h"
 #include "typcheck/columnbases/concrete_grades.h"
 #include "typcheck/columnbases/pocket_foundation.h"
+#include "typcheck/columnbases/printed_comparison.h"
 
 namespace {
 
@@ -44,6 +45,17 @@ const char* Judged(float value, float limit) {
     Note_Exceeded(value);
   }
   return Get_Relation_Sign_LE(value, limit);
+}
+
+// A utilisation beside its limit with two decimals, or as many more as its relation to the
+// limit needs (0.9998 is not printed "1.00 < 1"), right-aligned in five characters as the lists
+// print it. The text stays valid until the next call.
+const char* Ratio_Text(float value, float limit) {
+  static char text[24];
+  char digits[20];
+  Agreeing_Text(digits, sizeof digits, value, limit, 2);
+  snprintf(text, sizeof text, "%5s", digits);
+  return text;
 }
 
 }  // namespace
@@ -144,13 +156,14 @@ int Write_OLI_Data_Page_26(FILE* file, void* user_data) {
   if (method == kPocketMethodDASt) {
     fputs(" \n ╬bAusnutzung Stahlprofil", file);
     if (out.comparison_mark != 0 && out.max_sigma_ratio > 1.0f) {
-      fprintf(file, " \n   max %s/%s╬\\R,d╬r = %5.2f %s 1.1  ", kSigma, kSigma, out.max_sigma_ratio,
-              Judged(out.max_sigma_ratio, 1.1f));
+      // DIN 18800-1 El. 749: the comparison stress may exceed sigma_R,d by 10 % in small areas
+      fprintf(file, " \n   max %s/%s╬\\R,d╬r = %s %s 1.1 (El. 749)  ", kSigma, kSigma,
+              Ratio_Text(out.max_sigma_ratio, 1.1f), Judged(out.max_sigma_ratio, 1.1f));
     } else {
-      fprintf(file, " \n   max %s/%s╬\\R,d╬r = %5.2f %s 1  ", kSigma, kSigma, out.max_sigma_ratio,
-              Judged(out.max_sigma_ratio, 1.0f));
+      fprintf(file, " \n   max %s/%s╬\\R,d╬r = %s %s 1  ", kSigma, kSigma,
+              Ratio_Text(out.max_sigma_ratio, 1.0f), Judged(out.max_sigma_ratio, 1.0f));
     }
-    fprintf(file, " max %s/%s╬\\R,d╬r = %5.2f %s 1\n", kTau, kTau, out.max_tau_ratio,
+    fprintf(file, " max %s/%s╬\\R,d╬r = %s %s 1\n", kTau, kTau, Ratio_Text(out.max_tau_ratio, 1.0f),
             Judged(out.max_tau_ratio, 1.0f));
   } else {
     fputs(" \n", file);
@@ -164,23 +177,23 @@ int Write_OLI_Data_Page_26(FILE* file, void* user_data) {
     fprintf(file, "   zul%s╬\\B╬r = %6.2f kN/cm╬/2╬r\n", kSigma, plate.f_cd);
     fprintf(file,
             method == kPocketMethodKindmann
-                ? "   ╬rvertikal aus N╬\\d╬r:   max %s╬\\B╬r/zul%s╬\\B╬r = %5.2f %s 1\n"
-                : "   ╬rvertikal aus N╬\\d╬r:         max %s╬\\B╬r/zul%s╬\\B╬r = %5.2f %s 1\n",
-            kSigma, kSigma, plate.sigma_ratio, Judged(plate.sigma_ratio, 1.0f));
+                ? "   ╬rvertikal aus N╬\\d╬r:   max %s╬\\B╬r/zul%s╬\\B╬r = %s %s 1\n"
+                : "   ╬rvertikal aus N╬\\d╬r:         max %s╬\\B╬r/zul%s╬\\B╬r = %s %s 1\n",
+            kSigma, kSigma, Ratio_Text(plate.sigma_ratio, 1.0f), Judged(plate.sigma_ratio, 1.0f));
     if (method == kPocketMethodDASt) {
-      fprintf(file, "   ╬rhorizontal aus M╬\\d╬r, V╬\\d╬r:   max %s╬\\B╬r/zul%s╬\\B╬r = %5.2f %s 1\n",
-              kSigma, kSigma, f_ratio, Judged(f_ratio, 1.0f));
+      fprintf(file, "   ╬rhorizontal aus M╬\\d╬r, V╬\\d╬r:   max %s╬\\B╬r/zul%s╬\\B╬r = %s %s 1\n",
+              kSigma, kSigma, Ratio_Text(f_ratio, 1.0f), Judged(f_ratio, 1.0f));
     }
   } else {
     fprintf(file, "   f╬\\c,d╬r = %6.2f kN/cm╬/2╬r\n", plate.f_cd);
     fprintf(file,
             method == kPocketMethodDASt
-                ? "   ╬rvertikal aus N╬\\d╬r:         max %s╬\\c╬r/f╬\\c,d╬r = %5.2f %s 1\n"
-                : "   ╬rvertikal aus N╬\\d╬r:      max %s╬\\c╬r/f╬\\c,d╬r = %5.2f %s 1\n",
-            kSigma, plate.sigma_ratio, Judged(plate.sigma_ratio, 1.0f));
+                ? "   ╬rvertikal aus N╬\\d╬r:         max %s╬\\c╬r/f╬\\c,d╬r = %s %s 1\n"
+                : "   ╬rvertikal aus N╬\\d╬r:      max %s╬\\c╬r/f╬\\c,d╬r = %s %s 1\n",
+            kSigma, Ratio_Text(plate.sigma_ratio, 1.0f), Judged(plate.sigma_ratio, 1.0f));
     if (method == kPocketMethodDASt) {
-      fprintf(file, "   ╬rhorizontal aus M╬\\d╬r, V╬\\d╬r:   max %s╬\\c╬r/f╬\\c,d╬r = %5.2f %s 1\n",
-              kSigma, f_ratio, Judged(f_ratio, 1.0f));
+      fprintf(file, "   ╬rhorizontal aus M╬\\d╬r, V╬\\d╬r:   max %s╬\\c╬r/f╬\\c,d╬r = %s %s 1\n",
+              kSigma, Ratio_Text(f_ratio, 1.0f), Judged(f_ratio, 1.0f));
     }
   }
 
@@ -323,10 +336,22 @@ int Write_OLI_Results_26(FILE* file, const Nachweis_Record_26* record) {
         exceeded += u[j] > 1.0f ? 1 : 0;
         if (u[j] > 1.0f) Note_Exceeded(u[j]);
       }
-      fprintf(file, "   %s/%s╬\\R,d╬r = %5.2f  %s  1╬r", kSigma, kSigma, u[0], u[0] > 1.0f ? ">" : "<");
-      fprintf(file, "              %s/%s╬\\R,d╬r = %5.2f  %s  1╬r", kTau, kTau, u[1], u[1] > 1.0f ? ">" : "<");
-      fprintf(file, "              %s╬\\v╬r/%s╬\\R,d╬r = %5.2f  %s  1╬r", kSigma, kSigma, u[2],
-              u[2] > 1.0f ? ">" : "<");
+      fprintf(file, "   %s/%s╬\\R,d╬r = %s  %s  1╬r", kSigma, kSigma, Ratio_Text(u[0], 1.0f),
+              Get_Relation_Sign_LE(u[0], 1.0f));
+      fprintf(file, "              %s/%s╬\\R,d╬r = %s  %s  1╬r", kTau, kTau, Ratio_Text(u[1], 1.0f),
+              Get_Relation_Sign_LE(u[1], 1.0f));
+      // The method takes a comparison stress up to 1 % above sigma_R,d as 1.0; the list prints
+      // the stress's own ratio beside the limit the method allows.
+      const float v_ratio = out.f_y_d > 0.0f ? out.maxima[i][2] / (10.0f * out.f_y_d) : u[2];
+      if (v_ratio > 1.0f && u[2] <= 1.0f) {
+        char digits[20];
+        fprintf(file, "              %s╬\\v╬r/%s╬\\R,d╬r = %s  %s  1.01╬r", kSigma, kSigma,
+                Agreeing_Text(digits, sizeof digits, v_ratio, 1.01, 3), Get_Relation_Sign_LE(v_ratio, 1.01f));
+        fprintf(file, "\n   (%s╬\\v╬r bis 1.01 %s╬\\R,d╬r: 1 %% Toleranz des Verfahrens)", kSigma, kSigma);
+      } else {
+        fprintf(file, "              %s╬\\v╬r/%s╬\\R,d╬r = %s  %s  1╬r", kSigma, kSigma,
+                Ratio_Text(u[2], 1.0f), Get_Relation_Sign_LE(u[2], 1.0f));
+      }
     }
     fputs("  \n\n", file);
     fprintf(file, "   erf. f = %4.1f cm", k.f_required);
@@ -378,19 +403,22 @@ int Write_OLI_Results_26(FILE* file, const Nachweis_Record_26* record) {
     fputs(method == kPocketMethodMang ? " \n\n ╬bNachweis der Fußplatte\n" : " \n ╬bNachweis der Fußplatte\n", file);
     fprintf(file, "   ╬rl╬\\p╬r╬r  = %4.0f mm   b╬\\p╬r╬r = %4.0f mm   d╬\\p╬r╬r = %4.1f mm\n", plate.l_p,
             plate.b_p, plate.d_p);
-    fprintf(file, "   max M = %6.2f kNcm/cm   zulM = %6.2f kNcm/cm  %s  max M/zulM = %6.2f %s 1\n", plate.m,
-            plate.M_pl_p, kArrow, plate.m_ratio, Get_Relation_Sign_LE(plate.m_ratio, 1.0f));
-    const char* sign = Get_Relation_Sign_LE(plate.sigma_b, plate.f_cd + 0.001f);
+    const int m_decimals = Agreeing_Decimals(plate.m, plate.M_pl_p, 2);
+    fprintf(file, "   max M = %6.*f kNcm/cm   zulM = %6.*f kNcm/cm  %s  max M/zulM = %6s %s 1\n",
+            m_decimals, plate.m, m_decimals, plate.M_pl_p, kArrow, Ratio_Text(plate.m_ratio, 1.0f),
+            Get_Relation_Sign_LE(plate.m_ratio, 1.0f));
+    const char* sign = Get_Relation_Sign_LE(plate.sigma_b, plate.f_cd);
+    const int b_decimals = Agreeing_Decimals(plate.sigma_b, plate.f_cd, 2);
     if (r.geometry.concrete < 7) {
       fprintf(file,
-              "   %s╬\\B╬r    = %6.2f kN/cm╬/2╬r %s zul%s╬\\B╬r = %6.2f kN/cm╬/2╬r   %s  %s╬\\B╬r/zul%s╬\\B╬r   = %6.2f %s 1\n",
-              kSigma, plate.sigma_b, sign, kSigma, plate.f_cd, kArrow, kSigma, kSigma, plate.sigma_ratio,
-              Get_Relation_Sign_LE(plate.sigma_ratio, 1.0f));
+              "   %s╬\\B╬r    = %6.*f kN/cm╬/2╬r %s zul%s╬\\B╬r = %6.*f kN/cm╬/2╬r   %s  %s╬\\B╬r/zul%s╬\\B╬r   = %6s %s 1\n",
+              kSigma, b_decimals, plate.sigma_b, sign, kSigma, b_decimals, plate.f_cd, kArrow, kSigma, kSigma,
+              Ratio_Text(plate.sigma_ratio, 1.0f), Get_Relation_Sign_LE(plate.sigma_ratio, 1.0f));
     } else {
       fprintf(file,
-              "   %s╬\\c╬r    = %6.2f kN/cm╬/2╬r %s f╬\\c,d╬r = %6.2f kN/cm╬/2╬r   %s  %s╬\\c╬r/f╬\\c,d╬r   = %6.2f %s 1\n",
-              kSigma, plate.sigma_b, sign, plate.f_cd, kArrow, kSigma, plate.sigma_ratio,
-              Get_Relation_Sign_LE(plate.sigma_ratio, 1.0f));
+              "   %s╬\\c╬r    = %6.*f kN/cm╬/2╬r %s f╬\\c,d╬r = %6.*f kN/cm╬/2╬r   %s  %s╬\\c╬r/f╬\\c,d╬r   = %6s %s 1\n",
+              kSigma, b_decimals, plate.sigma_b, sign, b_decimals, plate.f_cd, kArrow, kSigma,
+              Ratio_Text(plate.sigma_ratio, 1.0f), Get_Relation_Sign_LE(plate.sigma_ratio, 1.0f));
     }
   }
 

@@ -17,6 +17,7 @@
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_designs.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
+#include "typcheck/framecorners/frame_corner_parts.h"
 #include "typcheck/framecorners/panel_buckling.h"
 #include "typcheck/finite_results.h"
 
@@ -237,6 +238,7 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
   // 1. start
   g_frame.trace = 1;
   NT13_Warnings = NT13_Warnings_Record{};
+  NT13_Panel_Balance = NT13_Panel_Balance_Record{};
   std::fill(std::begin(NT13_Weld_Problems), std::end(NT13_Weld_Problems), 0);
   out.max_ratio = 0.0f;
 
@@ -416,20 +418,26 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
   struct Corner_Case {
     double Mr, Vh, Vv, Nh, Nv, Nro, Nru, Nrm;
   };
-  auto corner_case = [&](double N, double Q, double M, double Q_column) {
+  // The panel shear by statics (Frame_Corner_Panel_Shear): Nro the top flange's force, Nru the
+  // lower edge's value from the column shear, Nrm the larger, which the panel is checked with.
+  auto corner_case = [&](double N, double Q, double M, double Q_column, int k) {
     Corner_Case c;
     c.Mr = M + Q * bm / 2.0;
     c.Vh = Q * std::sin(aV);
     c.Vv = Q * std::cos(aV);
     c.Nh = N * std::cos(aV);
     c.Nv = N * std::sin(aV);
-    c.Nro = c.Mr / hm - (c.Nh + c.Vh) / 2.0;
-    c.Nru = c.Mr / hm + (c.Nh + c.Vh) / 2.0 - Q_column;
-    c.Nrm = (c.Nro + c.Nru) / 2.0;
+    const Corner_Panel_Shear p = Frame_Corner_Panel_Shear(c.Mr / hm, c.Nh + c.Vh, Q_column);
+    c.Nro = p.T_rafter;
+    c.Nru = p.T_column;
+    c.Nrm = p.T;
+    NT13_Panel_Balance.T_rafter[k] = p.T_rafter;
+    NT13_Panel_Balance.T_column[k] = p.T_column;
+    NT13_Panel_Balance.unbalanced[k] = p.unbalanced;
     return c;
   };
-  const Corner_Case min_case = corner_case(Nrd, Qrd, Mrd, Qsd);
-  const Corner_Case max_case = corner_case(Nrd2, Qrd2, Mrd2, Qsd2);
+  const Corner_Case min_case = corner_case(Nrd, Qrd, Mrd, Qsd, 0);
+  const Corner_Case max_case = corner_case(Nrd2, Qrd2, Mrd2, Qsd2, 1);
   const Corner_Case& governing =
       std::fabs(max_case.Nrm) > std::fabs(min_case.Nrm) ? max_case : min_case;
   const double Nro = governing.Nro, Nru = governing.Nru, Nrm = governing.Nrm;
@@ -448,8 +456,8 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
             min_case.Mr);
     fprintf(trace, "   Stielmoment:   hm = %.2f ==> Ms = Msd - Qsd * hm / 2 %.2f\n", hm, Ms);
     fprintf(trace, "   Normalkraefte: Nro = Mr / hm - (Nh + Vh) / 2 = %.2f\n", Nro);
-    fprintf(trace, "                  Nru = Mr / hm + (Nh + Vh) / 2 - Qsd = %.2f\n", Nru);
-    fprintf(trace, "                  Nrm = (Nro + Nru) / 2 = %.2f\n", Nrm);
+    fprintf(trace, "                  Nru = Mr / hm + (Nh + Vh) / 2 - |Qsd| sgn(Nh + Vh) = %.2f\n", Nru);
+    fprintf(trace, "                  Nrm = max(|Nro|, |Nru|) = %.2f\n", Nrm);
     fprintf(trace, "                  Nsa = Ms / bm + (Nv - Nsd) / 2 = %.2f\n", Nsa);
     fprintf(trace, "                  Nsi = Ms / bm + (Nsd - Nv) / 2 = %.2f\n", Nsi);
     fprintf(trace, "                  Nsm = (Nsa + Nsi) / 2 = %.2f\n", Nsm);

@@ -515,6 +515,21 @@ void Weld(FILE* file, Corner_Results_13& c, const char* format, float a, const c
   Write_OLI_Utilisation_Line(file, &c.max_ratio, stress, limit);
 }
 
+// The warning lines of the corner's load cases whose given forces do not balance: the panel
+// shear from the rafter's forces and the one from the column shear entered (NT13_Panel_Balance),
+// the larger of which the panel was checked with.
+void Write_Balance_Warnings(FILE* file) {
+  static constexpr const char* kCaseName[2] = {"min M", "max M"};
+  for (int k = 0; k < 2; ++k) {
+    if (NT13_Panel_Balance.unbalanced[k] != 1) continue;
+    fprintf(file,
+            "   ╬bAchtung, Schnittgrößen (%s) nicht im Gleichgewicht!╬r\n"
+            "   T aus Riegel = %.1f kN, T aus Stützenquerkraft = %.1f kN\n",
+            kCaseName[k], fabs(NT13_Panel_Balance.T_rafter[k]),
+            fabs(NT13_Panel_Balance.T_column[k]));
+  }
+}
+
 void Raise(float* maximum, float value) {
   if (value > *maximum || value != value) *maximum = value;
 }
@@ -569,7 +584,7 @@ int Write_OLI_Results_13(FILE* file, Nachweis_Record_13* record) {
     fprintf(file,
             "   Schubkraft T = %.1f kN  %s (abzgl. zul. Schubfeldkraft) Steifendruckkraft D = %.1f "
             "kN\n",
-            c.flange_force_top, Arrow(), c.stiffener_force);
+            c.panel_force, Arrow(), c.stiffener_force);
     float b_t = c.stiffener_b_t;
     if (c.stiffener_width > (g.column_b1 - g.column_t3) / 2.0f) {
       fprintf(file, "   Breite der Steifen  %s %.1f mm (beidseitig)", kGlyphGreaterEqual,
@@ -590,6 +605,7 @@ int Write_OLI_Results_13(FILE* file, Nachweis_Record_13* record) {
             c.stiffener_fyd);
     if (c.stiffener_b_t > c.stiffener_b_t_limit)
       fputs("   Achtung, das zulässige b/t-Verhältnis wird überschritten\n", file);
+    Write_Balance_Warnings(file);
   } else {
     fputs(" ╬bSchubfeld\n", file);
     fprintf(file, "   Geometrie: a = %.0f mm   b = %.0f mm   ", c.panel_width, c.panel_height);
@@ -627,6 +643,7 @@ int Write_OLI_Results_13(FILE* file, Nachweis_Record_13* record) {
         fprintf(file, "    %s  ╬bkeine zusätzliche Aussteifung des Stützenstegs erforderlich\n",
                 Arrow());
     }
+    Write_Balance_Warnings(file);
     if (!one_steel) fputs(" \n \n \n \n \n \n \n \n \n \n \n \n \n", file);
   }
 

@@ -24,6 +24,19 @@ struct NT13_Warnings_Record {
 };
 inline NT13_Warnings_Record NT13_Warnings{};
 
+// Equilibrium of the corner's given forces, by load case (0 the min-moment case, 1 the max-moment
+// case). The panel shear follows from the rafter's forces, T = M_r / h_m - (N_h + V_h) / 2 (the
+// top flange force, which only the panel takes on: the column ends at the corner); the column
+// shear entered gives a second value at the panel's lower edge. Where the two differ by more
+// than the rounding of the given values the forces do not balance: `unbalanced` is 1 and both
+// values are kept (kN) for the list's warning; the panel is checked with the larger.
+struct NT13_Panel_Balance_Record {
+  int unbalanced[2];
+  double T_rafter[2];  // from the rafter's forces, kN
+  double T_column[2];  // from the column shear entered, kN
+};
+inline NT13_Panel_Balance_Record NT13_Panel_Balance{};
+
 // Warnings of the end-plate layout that the output list reads (set by the general and the
 // typified design). NT13_Height_Warning: 1 when the inner bolt rows of the last layout stand
 // closer than 2.2 d_L; NT13_Overhang_mm: the minimum overhang of the last layout, mm.

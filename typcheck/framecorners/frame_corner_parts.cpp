@@ -9,6 +9,16 @@
 #include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
 
+Corner_Panel_Shear Frame_Corner_Panel_Shear(double M_over_h, double H, double V_column) {
+  Corner_Panel_Shear p;
+  p.T_rafter = M_over_h - H / 2.0;
+  const double V_sign = std::fabs(H) > kCornerBalanceTolerance ? H : -M_over_h;
+  p.T_column = M_over_h + H / 2.0 - std::copysign(std::fabs(V_column), V_sign);
+  p.T = std::fabs(p.T_column) > std::fabs(p.T_rafter) ? p.T_column : p.T_rafter;
+  p.unbalanced = std::fabs(p.T_column - p.T_rafter) > kCornerBalanceTolerance ? 1 : 0;
+  return p;
+}
+
 namespace {
 
 // The haunch counts for the rafter ribs when both its length and its height are given (mm).

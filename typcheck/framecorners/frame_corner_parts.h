@@ -17,6 +17,27 @@
 constexpr int kCornerSectionRolled = 1;
 constexpr int kCornerSectionBuilt = 2;
 
+// --- column web panel --------------------------------------------------------------------------
+
+// The shear of the column web panel of a frame corner by statics, kN. The top rafter flange's
+// force T_rafter = M / h - H / 2 (M the rafter moment at the panel's centre, kNcm, h the distance
+// of the rafter flanges, H the rafter's horizontal force, kN) enters a panel whose column ends at
+// the corner, so only the panel takes it on. At the panel's lower edge the bottom flange's force
+// less the column shear gives T_column = M / h + H / 2 - V, equal to T_rafter when V balances H.
+// The direction of V follows from that balance (engineers give the column shear in either sign
+// convention): only its magnitude is taken; without a horizontal force (|H| within the
+// tolerance) the direction that gives the larger shear. T is the larger of the two in magnitude
+// (with its sign); unbalanced is 1 when the two differ by more than kCornerBalanceTolerance.
+struct Corner_Panel_Shear {
+  double T_rafter;
+  double T_column;
+  double T;
+  int unbalanced;
+};
+// Given forces rounded to 0.1 kN (and a sloped rafter's components) do not balance exactly.
+constexpr double kCornerBalanceTolerance = 0.1;  // kN
+Corner_Panel_Shear Frame_Corner_Panel_Shear(double M_over_h, double H, double V_column);
+
 // --- loads part ---------------------------------------------------------------------------------
 
 // The loads of a frame corner by value (the records are byte-packed, so no pointer into them is

@@ -187,6 +187,10 @@ struct Strap_Corner_Flags_10 {
   int strap_weld_over_limit;   // strap to column web
   int flange_weld_over_limit;  // rafter flange to end plate (haunch flange to rafter)
   int spacing_warning;         // bolt-row spacing of the end plate too large (corrosion)
+  // The given forces of "min. M" do not balance (Frame_Corner_Panel_Shear): 1, with the panel
+  // shear from the rafter's forces and from the column shear (kN, magnitudes).
+  int forces_unbalanced;
+  float T_rafter, T_column;
 };
 extern Strap_Corner_Flags_10 g_strap_corner_flags_10;
 

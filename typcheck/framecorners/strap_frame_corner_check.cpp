@@ -12,6 +12,7 @@
 #include "common/steel/fillet_weld.h"
 #include "common/steel/profile_file.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "typcheck/framecorners/frame_corner_parts.h"
 #include "typcheck/framecorners/panel_buckling.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
 #include "typcheck/finite_results.h"
@@ -364,13 +365,18 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
        Distinct_Count(Cm(m_rafter.fy_thick), Cm(m_column.fy_thick), Cm(m_strap.fy_thick)),
        Distinct_Count(Cm(m_rafter.G), Cm(m_column.G), Cm(m_strap.G))});
 
-  // 5. corner forces of "min. M": F1 in the outer rafter flange (negative in tension), F2 in the
-  // inner one, T the shear of the panel
+  // 5. corner forces of "min. M": F1 in the outer rafter flange (negative in tension), F2 the
+  // panel's lower edge from the inner flange and the column shear, T the shear of the panel by
+  // statics, the larger of the two (Frame_Corner_Panel_Shear)
   const double M_star = M_R + V_R * h_c / 2.0;
-  const double axial = N_R * std::cos(phi) / 2.0 + V_R * std::sin(phi) / 2.0;
-  const double F1 = M_star / h_R1 - axial;
-  const double F2 = M_star / h_R1 + axial - V_S;
-  const double T = (F1 + F2) / 2.0;
+  const double H = N_R * std::cos(phi) + V_R * std::sin(phi);
+  const Corner_Panel_Shear shear = Frame_Corner_Panel_Shear(M_star / h_R1, H, V_S);
+  const double F1 = shear.T_rafter;
+  const double F2 = shear.T_column;
+  const double T = shear.T;
+  g_strap_corner_flags_10.forces_unbalanced = shear.unbalanced;
+  g_strap_corner_flags_10.T_rafter = static_cast<float>(std::fabs(F1));
+  g_strap_corner_flags_10.T_column = static_cast<float>(std::fabs(F2));
 
   // 6. shear panel: the column web between the flanges of column and rafter, a = h_c, b = h_R'
   const double t3_S = column.t3;
@@ -429,7 +435,7 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
       out.stiffener_used = 1;
       double t_s = Ceil_To_Tenth(t3_S);
       const double L_d = std::hypot(h_c, h_R1);
-      double D = (std::fabs(F1) - tau_Rd * h_c * t3_S) * L_d / h_c;
+      double D = (std::fabs(T) - tau_Rd * h_c * t3_S) * L_d / h_c;
       if (D < 0.0) {
         // The web carries the strap force without a stiffener: the panel stands unstiffened,
         // and its utilisation counts as it is.

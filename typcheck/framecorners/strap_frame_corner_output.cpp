@@ -275,6 +275,11 @@ int Write_OLI_Results_10(FILE* file, Nachweis_Record_10* record) {
     }
     fprintf(file, "   Schubfeldbelastung T = %.1f kN   ==>  %s = %.2f kN/cm╬/2\n", out.panel_shear,
             kGlyphTau, out.panel_tau);
+    if (g_strap_corner_flags_10.forces_unbalanced == 1)
+      fprintf(file,
+              "   ╬bAchtung, Schnittgrößen nicht im Gleichgewicht!╬r\n"
+              "   T aus Riegel = %.1f kN, T aus Stützenquerkraft = %.1f kN\n",
+              g_strap_corner_flags_10.T_rafter, g_strap_corner_flags_10.T_column);
     fprintf(file,
             "   k╬\\%s╬r  = %5.2f   %s╬\\e╬r = %.1f kN/cm╬/2╬r  ==> %s╬\\Pi╬r = k╬\\%s╬r*%s╬\\e╬r "
             "=%8.2f kN/cm╬/2\n",

@@ -121,16 +121,19 @@ TEST_F(Hinged_Column_Base_Check, FlushPlateOfTheGivenLoad) {
   EXPECT_NEAR(+out.u_bearing, 300.0 / 450.0 / (1.75 / 2.1), 1e-5);
   EXPECT_NEAR(+out.u_friction, 20.0 / (300.0 / 3.0), 1e-6);
   EXPECT_NEAR(+out.max_utilisation, +out.u_bearing, 1e-6);
-  // the flange welds carry the factor 10 of mm and then the 3 mm minimum (2.4 mm computed)
-  EXPECT_FLOAT_EQ(+out.aw_F, 3.0f);
-  EXPECT_NEAR(+out.aw_S, 20.0 / (0.2 * (30.0 - 2.14) * 0.95 * 24.0 / 1.1), 1e-4);
-  // 1500 kN on an HE300B need a thicker weld than the minimum: 10 F / (4 b σ_w) mm
+  // the flange welds carry the factor 10 of mm (2.4 mm computed), the web welds need 0.17 mm;
+  // both take the least thickness of DIN 18800-1 El. 519 for the 25 mm plate, sqrt(25) - 0.5
+  EXPECT_FLOAT_EQ(+out.aw_F, 4.5f);
+  EXPECT_FLOAT_EQ(+out.aw_S, 4.5f);
+  // 1500 kN on an HE300B with a 60 mm plate: 10 F / (4 b σ_w) = 6.03 mm stays below the
+  // El. 519 minimum sqrt(60) - 0.5 = 7.25 mm
   r = Record("HE300B", kPlateFlush, kModeGivenLoad, 1500, 20);
   r.geometry.concrete_grade = 16;  // C50/60
   r.geometry.thickness_index = 6;
   ASSERT_EQ(Check(&r, &lines), 0) << lines;
-  EXPECT_NEAR(+r.results.aw_F, 10.0 * 1500.0 / (4.0 * 30.0 * 0.95 * 24.0 / 1.1), 1e-3);
+  EXPECT_NEAR(+r.results.aw_F, std::sqrt(60.0) - 0.5, 1e-3);
   EXPECT_EQ(+r.results.thick_plate, 1);
+
 }
 
 TEST_F(Hinged_Column_Base_Check, ProjectingPlateOfTheLargestLoad) {

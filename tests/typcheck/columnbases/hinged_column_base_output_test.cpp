@@ -9,6 +9,7 @@
 #include "tests/support/component_folder.h"
 #include "tests/support/list_compare.h"
 #include "tests/support/temp_files.h"
+#include "typcheck/columnbases/column_base_welds.h"
 #include "typcheck/columnbases/hinged_column_base.h"
 #include "tests/typcheck/proof_type_fixture.h"
 
@@ -101,3 +102,35 @@ TEST_F(Hinged_Column_Base_Output, FlushResultOfAProjectingPlateTypePrintsTheFlus
 }
 
 }  // namespace
+
+// The fillet welds between column and plate print rounded up to whole millimetres and never
+// below the least thickness of DIN 18800-1 El. 519, a >= sqrt(max t) - 0.5 with max t the
+// thicker of the parts joined (here the plate). sigma_w = 0.95 x 24 / 1.1 = 20.73 kN/cm².
+//   IPE300 on its flush 25 mm plate, N_d 300 kN, V_d 20 kN: flanges 10 x 300 / (4 x 15 x 20.73)
+//   = 2.41 mm, web 20 / (0.2 x (30 - 2 x 1.07) x 20.73) = 0.17 mm; both sqrt(25) - 0.5 = 4.5 mm.
+//   HE200A on a 30 mm plate, the largest load F = 828.7 kN with V_R = F / 3 = 276.2 kN: flanges
+//   10 x 828.7 / (4 x 20 x 20.73) = 5.00 mm, web 276.2 / (0.2 x (19 - 2 x 1.0) x 20.73) = 3.92 mm
+//   and sqrt(30) - 0.5 = 4.98 mm.
+TEST_F(Hinged_Column_Base_Output, WeldsPrintRoundedUpAndAtLeastTheLeastThickness) {
+  const struct {
+    const char* input;
+    double aw_F, aw_S;
+    const char* line;
+  } cases[] = {
+      {"flush.INP", 4.5, 4.5, "aw\xCE\\F\xCEr = 5 mm     aw\xCE\\S\xCEr = 5 mm"},
+      {"projecting.INP", 5.0, 4.977, "aw\xCE\\F\xCEr = 5 mm     aw\xCE\\S\xCEr = 5 mm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    Nachweis_Record_25 r = Read(c.input);
+    const std::string list = List_Of(&r);
+    EXPECT_NEAR(+r.results.aw_F, c.aw_F, 0.005);
+    EXPECT_NEAR(+r.results.aw_S, c.aw_S, 0.005);
+    EXPECT_TRUE(Has(list, c.line)) << list;
+  }
+  // the printed thickness of a requirement is the next whole millimetre at or above it
+  const struct {
+    double a, printed;
+  } rounding[] = {{4.02, 5.0}, {0.55, 1.0}, {4.0, 4.0}, {4.5, 5.0}, {4.0000001, 4.0}};
+  for (const auto& c : rounding) EXPECT_EQ(Printed_Weld_Thickness(c.a), c.printed) << c.a;
+}

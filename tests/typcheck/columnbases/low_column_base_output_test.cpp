@@ -50,15 +50,18 @@ TEST_F(Low_Column_Base_Output, ReviewedListOfARectangularHollowSection) {
   Expect_Reviewed("rectangular_hollow.INP", "rectangular_hollow_04.OLI");
 }
 
-// The relation between the required and the given plate thickness reads as the printed values
-// compare, so a requirement rounded up to the given thickness reads as met. The IPE140 on its
+// The relation between the required and the given plate thickness reads as the plate ratio
+// decides, with the plate printed as given: a requirement rounded up to the given thickness reads
+// as met, one above a plate of 16.6 mm never as met on "17", and one that a 16.6 mm plate meets
+// is printed with its decimal where the whole millimetre would stand above the plate. The IPE140 on its
 // 230 x 90 plate (B25, S235 with f_y,k 240 N/mm², γ_M 1.1, el - el): σ_c = N_d/(23·9 cm²); the
 // cantilever along a governs, l_k = (23 − (14.0 − 0.69))/2 = 4.845 cm, M = σ_c·4.845²/2;
 // t_req = √(6·M·1.1/24) and the plate ratio (t_req/t)².
 //   N_d 162: M = 9.185 kNcm/cm, t_req = 15.89 mm → 16 mm; the reviewed list.
 //   N_d 164: M = 9.299 kNcm/cm, t_req = 15.99 mm → 16 mm; on 16 mm (15.99/16)² = 0.999.
 //   N_d 166: M = 9.412 kNcm/cm, t_req = 16.09 mm → 17 mm; on 16 mm (16.09/16)² = 1.011, on
-//   17 mm 0.896; N_d 162 on 18 mm: (15.89/18)² = 0.780.
+//   17 mm 0.896; N_d 162 on 18 mm: (15.89/18)² = 0.780; N_d 166 on 16.6 mm: (16.09/16.6)² = 0.939.
+//   N_d 181: M = 10.263 kNcm/cm, t_req = 16.80 mm; on 16.6 mm (16.80/16.6)² = 1.024.
 TEST_F(Low_Column_Base_Output, RequiredThicknessReadsAsThePrintedValuesCompare) {
   struct Case {
     float N_d, t;
@@ -71,6 +74,8 @@ TEST_F(Low_Column_Base_Output, RequiredThicknessReadsAsThePrintedValuesCompare) 
       {166, 16, "erf. t = 17.0 mm   >  \xCE" "bvorh.\xCEr t = 16 mm\n", "1.011 > 1", false},
       {166, 17, "erf. t = 17.0 mm   \xF3  \xCE" "bvorh.\xCEr t = 17 mm\n", "0.896 < 1", true},
       {162, 18, "erf. t = 16.0 mm   <  \xCE" "bvorh.\xCEr t = 18 mm\n", "0.780 < 1", true},
+      {166, 16.6f, "erf. t = 16.1 mm   <  \xCE" "bvorh.\xCEr t = 16.6 mm\n", "0.939 < 1", true},
+      {181, 16.6f, "erf. t = 17.0 mm   >  \xCE" "bvorh.\xCEr t = 16.6 mm\n", "1.024 > 1", false},
   };
   for (const Case& c : cases) {
     Nachweis_Record_4 r = Read("open_section.INP");

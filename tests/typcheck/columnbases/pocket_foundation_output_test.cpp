@@ -50,6 +50,23 @@ TEST_F(Pocket_Foundation_Output, ReviewedListOfTheKindmannMethod) {
   Expect_Reviewed("kindmann.INP", "kindmann_26.OLI");
 }
 TEST_F(Pocket_Foundation_Output, ReviewedListOfTheMangMethod) { Expect_Reviewed("mang.INP", "mang_26.OLI"); }
+
+// Section c of the Kindmann/Stracke method on an HE280B (S235, N_d 336 kN): the second run takes
+// the shear D = V_lim = tau_R,d I_y s / S_max, so tau_max = tau_R,d = 240 / 1.1 / sqrt(3)
+// = 125.97 N/mm² (ratio 1, read "1.00 <= 1", not "< 1") and, with sigma_N = 336 / 131.4 cm²
+// = 25.57 N/mm², sigma_v = sqrt(3 x 125.97² + 25.57²) = 219.7 N/mm² against f_y,d = 218.2 N/mm²:
+// 1.007, which the method takes as 1 (it allows 1 %), and the list says so beside the ratio.
+TEST_F(Pocket_Foundation_Output, RatiosAgreeWithTheirVerdictAndTheMethodsToleranceIsNamed) {
+  Nachweis_Record_26 r = Read("kindmann.INP");
+  const std::string list = List_Of(&r);
+  EXPECT_TRUE(Has(list, "\xD6/\xD6\xCE\\R,d\xCEr =  1.00  \xF3  1\xCEr")) << list;
+  EXPECT_TRUE(Has(list, "\xCC\xCE\\v\xCEr/\xCC\xCE\\R,d\xCEr = 1.007  <  1.01\xCEr\n"
+                        "   (\xCC\xCE\\v\xCEr bis 1.01 \xCC\xCE\\R,d\xCEr: 1 % Toleranz des Verfahrens)"))
+      << list;
+  // the plate's concrete pressure equals its limit: b_p = N / (f_cd h), so sigma_B = f_cd
+  EXPECT_TRUE(Has(list, "kN/cm\xCE/2\xCEr \xF3 zul\xCC\xCE\\B\xCEr =")) << list;
+  EXPECT_FALSE(Has(list, "kN/cm\xCE/2\xCEr < zul")) << list;
+}
 TEST_F(Pocket_Foundation_Output, ReviewedShortPrint) { Expect_Reviewed("short.INP", "short_26.OLI"); }
 
 // A failed check gets the problem report in the short print too, and its data page shows no

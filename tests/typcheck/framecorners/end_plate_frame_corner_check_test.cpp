@@ -16,6 +16,7 @@
 #include "common/steel/buckling.h"
 #include "common/steel/fillet_weld.h"
 #include "tests/support/temp_files.h"
+#include "tests/typcheck/framecorners/end_plate_corner_records.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_designs.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
@@ -107,28 +108,8 @@ bool Has(const std::string& text, const std::string& what) {
 // pattern. Only the rafter moment of the min case (kNm) is loaded, so that the panel force is
 // |Nrm| = |M| / hm.
 Nachweis_Record_13 Welded_Corner(float b3s, float t3s, float b3r, float M, float t1s = 20.0f) {
-  Nachweis_Record_13 r = kDefault_Nachweis_Record_13;
-  r.material.mode = 3;
-  r.material.main.grade = 5;
-  r.material.entry1 = r.material.entry2 = r.material.entry3 = kS235;
-  Geometry_Part_13& g = r.geometry;
-  g.column_type = g.rafter_type = kSectionWelded_13;
-  g.column_b1 = 300;
-  g.column_t1 = t1s;
-  g.column_b3 = b3s;
-  g.column_t3 = t3s;
-  g.rafter_b1 = 300;
-  g.rafter_t1 = 20;
-  g.rafter_b3 = b3r;
-  g.rafter_t3 = 10;
-  g.rafter_slope = 0;
-  g.haunch_length = g.haunch_height = g.haunch_height_entered = 0;
-  g.end_plate_thickness = 20;
-  g.connection_kind = kConnectionGeneral_13;
-  g.overhang_position = kOverhangBottom_13;
+  Nachweis_Record_13 r = Welded_Corner_Geometry(b3s, t3s, b3r, t1s);
   Loads_Part_13& l = r.loads;
-  l = Loads_Part_13{};
-  l.gamma_M = 1.1f;
   l.rafter_M[0] = M;
   EXPECT_EQ(Check_Record_13(&r), 0);
   return r;
@@ -299,7 +280,7 @@ TEST_F(End_Plate_Corner_Check, TraceBlocksGoToTheTraceFile) {
                             0),
             0u)
       << run.trace;
-  EXPECT_TRUE(Has(run.trace, "                  Nrm = (Nro + Nru) / 2 = -150.00\n"));
+  EXPECT_TRUE(Has(run.trace, "                  Nrm = max(|Nro|, |Nru|) = -150.00\n"));
   EXPECT_TRUE(Has(run.trace, "   Schubspannung: dm = t3s = 1.00 ==> tau = abs(Nrm / (dm * bm)) "
                              "= 3.75\n \n"));
   EXPECT_TRUE(Has(run.trace, "     Fd1 = Mrd1 / hm + Nrd / 2 = -150.00\n"));
@@ -353,7 +334,7 @@ TEST_F(End_Plate_Corner_Check, LargerPanelForceOfTheMaxCaseGoverns) {
   EXPECT_NEAR(r.results.corner.flange_force_top, 12000.0 / 40.0, 1e-3);
   // the moment lines of the trace still show the min case
   EXPECT_TRUE(Has(run.trace, "==> Mr = Mrd + Qrd * bm / 2 -5000.00\n")) << run.trace;
-  EXPECT_TRUE(Has(run.trace, "Nrm = (Nro + Nru) / 2 = 300.00\n"));
+  EXPECT_TRUE(Has(run.trace, "Nrm = max(|Nro|, |Nru|) = 300.00\n"));
 }
 
 TEST_F(End_Plate_Corner_Check, OverloadedRafterFlangeIsFlagged) {

@@ -84,25 +84,29 @@ TEST_F(Strap_Frame_Corner_Check, ReferenceCaseOfTheDefaults) {
     const char* what;
     double actual, expected, tolerance;
   } const values[] = {
-      // F1 = M*/h_R' - (N cos φ + V sin φ)/2 with M* = -19700 + 53.1 · 13.8 kNcm
+      // F1 = M*/h_R' - H/2 with M* = -19700 + 53.1 · 13.8 kNcm, M*/h_R' = -382.40 kN and
+      // H = N cos φ + V sin φ = -19.4 · 0.99619 + 53.1 · 0.08716 = -14.70 kN; the panel takes
+      // the top flange's force, T = |F1| = 375.05 kN. The column shear of 18.5 kN does not balance
+      // H: at the lower edge |M*/h_R' + H/2 + 18.5| = 371.25 kN, the smaller.
       {"|F1|", o.strap_force, 375.05, 0.01},
-      {"|F2|", o.lower_force, 408.25, 0.01},
-      {"|T|", o.panel_shear, 391.65, 0.01},
-      // the web of 8.5 mm: τ = 16.69 > τ_R,d = 12.60, u = 1.325; a doubler to 12 mm
-      {"u first", o.panel_util_first, 1.3253, 0.0005},
+      {"|F2|", o.lower_force, 371.25, 0.01},
+      {"|T|", o.panel_shear, 375.05, 0.01},
+      // the web of 8.5 mm: τ = 15.99 > τ_R,d = 12.60, u = 1.269; a doubler to 11 mm
+      {"u first", o.panel_util_first, 1.2691, 0.0005},
       {"a", o.panel_a, 276.0, 0.01},
       {"b", o.panel_b, 496.0, 0.01},
       {"t", o.panel_t, 8.5, 0.001},
-      {"t required", o.panel_t_req, 12.0, 0.001},
+      {"t required", o.panel_t_req, 11.0, 0.001},
       {"k_tau", o.panel_k_tau, 21.246, 0.002},
-      {"sigma_e", o.panel_sigma_e, 11.083, 0.002},
-      {"tau_Pi", o.panel_tau_pi, 235.46, 0.05},
-      {"lambda", o.panel_lambda, 0.2426, 0.0005},
+      {"sigma_e", o.panel_sigma_e, 9.3125, 0.002},
+      {"tau_Pi", o.panel_tau_pi, 197.85, 0.05},
+      {"lambda", o.panel_lambda, 0.2646, 0.0005},
       {"kappa", o.panel_kappa, 1.0, 1e-6},
-      {"tau", o.panel_tau, 11.825, 0.002},
+      {"tau", o.panel_tau, 12.354, 0.002},
       {"tau_PRd", o.panel_tau_prd, 12.597, 0.002},
-      {"u", o.panel_util, 0.9388, 0.0005},
-      {"doubler force", o.doubler_force, 114.23, 0.02},
+      {"u", o.panel_util, 0.9807, 0.0005},
+      // P = (1.1 - 0.85) · 375.05 / 1.1
+      {"doubler force", o.doubler_force, 85.24, 0.02},
       {"doubler weld", o.pweld_aw[0], 3.0, 1e-4},
       // strap and flange in tension: gross areas govern (45 / 38.7 and 42 / 36.12 below 1.2)
       {"strap A_b", o.strap_Ab, 45.0, 0.001},
@@ -129,7 +133,7 @@ TEST_F(Strap_Frame_Corner_Check, ReferenceCaseOfTheDefaults) {
       {"end plate t_K", o.end_plate_t, 21.0, 0.001},
       {"flange force", o.flange_force, -391.35, 0.02},
       {"flange weld a_w", o.flange_weld_aw, 9.0, 1e-4},
-      {"maximum", o.util_max, 0.9388, 0.0005},
+      {"maximum", o.util_max, 0.9807, 0.0005},
   };
   for (const Value& v : values) EXPECT_NEAR(v.actual, v.expected, v.tolerance) << v.what;
   EXPECT_EQ(+o.strap_bolts_per_row, 2);  // 375.05 / 173.18 = 2.17 -> trunc(3.16) = 3 -> 4
@@ -388,7 +392,7 @@ TEST_F(Strap_Frame_Corner_Check, WebThickeningThatRunsOutCountsAndALaterNoteKeep
   EXPECT_GT(o.panel_util, 1.0f);
   EXPECT_GE(o.util_max, o.panel_util);
   EXPECT_GT(o.panel_util_first, 1.0f);
-  EXPECT_NEAR(o.panel_t_req - o.panel_t, 3.5 + 50 * 1.0, 1e-3);  // 12 mm first, then 50 steps
+  EXPECT_NEAR(o.panel_t_req - o.panel_t, 2.5 + 50 * 1.0, 1e-3);  // 11 mm first, then 50 steps
 }
 
 TEST_F(Strap_Frame_Corner_Check, WeldNoticeOfTheMaxMomentFlangeWeldKeepsTheFailure) {

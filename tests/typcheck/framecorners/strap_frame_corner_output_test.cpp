@@ -103,11 +103,12 @@ TEST_F(Strap_Frame_Corner_Output, MaterialBlocksFollowTheMaterialCount) {
 }
 
 TEST_F(Strap_Frame_Corner_Output, ShearPanelBlocks) {
-  // The example's web is thickened by a doubler: the line about the web, the doubler weld and
-  // the note under the verdict.
+  // The example's web is thickened by a doubler: the line about the web (the panel takes the top
+  // flange's 375.05 kN, t = 375.05 / (12.60 x 27.6) = 1.08 cm, 11 mm), the doubler weld and the
+  // note under the verdict.
   Nachweis_Record_10 r = Example();
   std::string list = List_Of(&r);
-  EXPECT_TRUE(Has(list, "Achtung, Stegdicke im Schubfeld nicht ausreichend!  (erf. t = 12.0 mm > "
+  EXPECT_TRUE(Has(list, "Achtung, Stegdicke im Schubfeld nicht ausreichend!  (erf. t = 11.0 mm > "
                         "vorh. t = 8.5 mm)"))
       << list;
   EXPECT_TRUE(Has(list, " \xCE" "bAnschluss Schubfeld-Blech mit umlaufender Kehlnaht\n"));

@@ -1,0 +1,210 @@
+// Column bases worked by hand from the code clauses and statics, compared with what the checks
+// compute and print: the lists' relation signs against their own digits, the base plate in
+// bending, the concrete pressure (DIN 1045), the fillet welds (DIN 18800-1 El. 519, 829), the
+// anchors and the pocket foundation.
+//
+// Each table row carries its inputs, the hand formula with its numbers and the expected value.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tests/support/temp_files.h"
+#include "tests/typcheck/printed_relations.h"
+#include "tests/typcheck/proof_type_fixture.h"
+#include "typcheck/columnbases/anchored_column_base.h"
+#include "typcheck/columnbases/deep_column_base.h"
+#include "typcheck/columnbases/hinged_column_base.h"
+#include "typcheck/columnbases/low_column_base.h"
+#include "typcheck/columnbases/pocket_foundation.h"
+
+namespace {
+
+// The reviewed lists of the column bases: every relation sign reads as its printed numbers
+// compare ("1.00 < 1" or "0.81 < zul 0.81" would state what the digits deny).
+TEST(Column_Bases_Review, PrintedRelationsAgreeWithTheirDigits) {
+  const struct {
+    const char* folder;
+    const char* list;
+  } lists[] = {
+      {"low_column_base", "open_section_04.OLI"},       {"low_column_base", "rectangular_hollow_04.OLI"},
+      {"deep_column_base", "defaults_s235_05.OLI"},     {"anchored_column_base", "stiffened_06.OLI"},
+      {"anchored_column_base", "unstiffened_06.OLI"},   {"hinged_column_base", "flush_25.OLI"},
+      {"hinged_column_base", "projecting_25.OLI"},      {"hinged_column_base", "flush_short_25.OLI"},
+      {"pocket_foundation", "dast_26.OLI"},             {"pocket_foundation", "kindmann_26.OLI"},
+      {"pocket_foundation", "mang_26.OLI"},             {"pocket_foundation", "short_26.OLI"},
+  };
+  for (const auto& l : lists) {
+    printed_relations::Expect_None(Read_Whole(Proof_Type_Fixture(l.folder, l.list)), l.list);
+  }
+}
+
+// One computed value against its hand value.
+struct Hand_Value {
+  const char* what;
+  double computed, by_hand, tolerance;
+};
+
+void Expect_Hand_Values(const Hand_Value* values, size_t count) {
+  for (size_t k = 0; k < count; ++k)
+    EXPECT_NEAR(values[k].computed, values[k].by_hand, values[k].tolerance) << values[k].what;
+}
+
+template <class Record>
+Record Checked(int (*read)(FILE*, Record*), const Record& defaults, const char* folder, const char* input,
+               int (*check)(Record*, FILE*, FILE*)) {
+  Record r = Read_Record_File(read, defaults, Proof_Type_Fixture(folder, input));
+  FILE* error_file = tmpfile();
+  const int status = check(&r, error_file, nullptr);
+  const std::string errors = Contents(error_file);
+  fclose(error_file);
+  EXPECT_EQ(status, 0) << errors;
+  return r;
+}
+
+class Column_Bases_Hand : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ZORBWIN_QUIET", "1", 1);
+    setenv("ZORBWIN_EVENTS", "/dev/null", 1);
+    snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s/data", ZORB_BUILD_DIR);
+  }
+  void TearDown() override { g_frame.data_folder[0] = '\0'; }
+};
+
+// Proof type 4: an HE200A (h 190, b 200, s 6.5, t 10 mm) on a plate 300 x 300 x 25 mm, B25 with
+// gamma_B 2.1 (sigma_R = 1.75 / 2.1 = 0.833 kN/cm²), N_d 600 kN, S235, el - el.
+//   concrete: sigma_c = 600 / (30 x 30) = 0.667 kN/cm², 0.667 / 0.833 = 0.800
+//   panel between the flanges: x = (b/2) / h_s = 10 / 18 = 0.556, k1 = 6.8 (the table's 0.5 and
+//   0.6), m1 = sigma_c h_s (b/2) / k1 = 0.667 x 18 x 10 / 6.8 = 17.65 kNcm/cm; the cantilevers
+//   (30 - 18) / 2 = 6 cm and (30 - 20) / 2 = 5 cm give 12.0 and 8.33: M = 17.65
+//   plate: t = sqrt(6 M gamma_M / f_y,k) = sqrt(6 x 17.65 x 1.1 / 24) = 2.203 cm, 23 mm rounded
+//   up; on 25 mm sigma = 6 M / t² = 16.94 kN/cm², 169.4 / 218.2 = 0.777
+//   weld (DIN 18800-1 El. 829, El. 519 on the column's plates): a_min = sqrt(10) - 0.5 = 2.66 mm,
+//   l_w = 4 x 20 + 2 x 17 + 4 x 1.0 - 2 x 0.65 = 116.7 cm, sigma_w = 600 / (116.7 x 0.2662)
+//   = 19.31 kN/cm², 193.1 / 207.3 = 0.932
+TEST_F(Column_Bases_Hand, PinnedBaseWithLowSection) {
+  Nachweis_Record_4 r = Read_Record_File(Read_Record_4, kDefault_Nachweis_Record_4,
+                                         Proof_Type_Fixture("low_column_base", "open_section.INP"));
+  snprintf(r.geometry.Profile_Name, sizeof r.geometry.Profile_Name, "%-16s", "HE200A");
+  r.geometry.a = 300;
+  r.geometry.d = 300;
+  r.geometry.t = 25;
+  r.loads.N_d = 600;
+  r.loads.V_d = 0;
+  FILE* error_file = tmpfile();
+  ASSERT_EQ(Nachweis_4(&r, error_file, nullptr), 0) << Contents(error_file);
+  fclose(error_file);
+  const Results_Part_4& o = r.results;
+  const Hand_Value values[] = {
+      {"sigma_c", o.sigma_c, 0.6667, 5e-4},
+      {"m1", o.m1, 17.65, 0.01},
+      {"m3", o.m3, 12.0, 0.01},
+      {"m4", o.m4, 8.33, 0.01},
+      {"M", o.M, 17.65, 0.01},
+      {"t_req", o.t_req, 23.0, 1e-4},
+      {"sigma plate", 10.0 * o.sigma_plate, 169.4, 0.1},
+      {"a_w,min", o.a_w_min, std::sqrt(10.0) - 0.5, 1e-3},
+      {"a_w", o.a_w, std::sqrt(10.0) - 0.5, 1e-3},
+      {"l_w", o.L_w, 116.7, 0.01},
+      {"sigma_w", o.sigma_w, 193.1, 0.1},
+      {"weld ratio", o.weld_utilisation, 0.932, 5e-4},
+      {"maximum", o.max_utilisation, 0.800, 5e-4},
+  };
+  Expect_Hand_Values(values, std::size(values));
+}
+
+// Proof type 5, the defaults on S235: a welded column (b1 350, t3 10 mm) on a strip on three
+// IPE330 (h 330, b 160, s 7.5, t 11.5, r 18 mm, W 713 cm³) of 800 mm, N_d 1000 kN, B15 with 1.3.
+//   concrete: 1000 / (80 x 3 x 16) = 0.260 kN/cm²
+//   beams, cantilevers from the strip: q = 1000 / (3 x 80) = 4.17 kN/cm, M = q L² / 8 = 3333.3
+//   kNcm, V = q L / 2 = 166.7 kN; sigma = M / W = 4.67, tau = V / (s (h - t)) = 166.7 / (0.75 x
+//   31.85) = 6.98 kN/cm²
+//   strip, Hertz line contact: sigma_H = 0.418 sqrt(N E / (l r)) = 0.418 sqrt(1000 x 21000 /
+//   (35 x 20)) = 72.40 kN/cm² against 80 / 1.1 = 72.73
+//   beam webs (load introduction over 5 (t + r)): F_Rd = 0.75 x 5 x 2.95 x 21.82 = 241.4 kN each,
+//   the ribs of one beam take (1000 - 3 x 241.4) / 3 = 92.0 kN on 10 x 50 mm: 18.39 kN/cm²
+//   column ribs: the web over the strip carries (10 + 10) x 1.0 x 21.82 = 436.4 kN, the two ribs
+//   175 x 10 mm the rest 563.6 kN: 563.6 / (2 x 1.0 x 17.5) = 16.10 kN/cm², 0.738
+TEST_F(Column_Bases_Hand, PinnedBaseForDeepSections) {
+  const Nachweis_Record_5 r = Checked(Read_Record_5, kDefault_Nachweis_Record_5, "deep_column_base",
+                                      "defaults_s235.INP", Nachweis_5);
+  const Results_Part_5& o = r.results;
+  const Hand_Value values[] = {
+      {"sigma_c", o.sigma_c, 0.2604, 5e-4}, {"M", o.M, 3333.3, 0.1},        {"V", o.V, 166.67, 0.01},
+      {"sigma", o.sigma, 4.673, 0.002},     {"tau", o.tau, 6.98, 0.005},     {"sigma_H", o.sigma_H_d, 72.40, 0.01},
+      {"F_Rd", o.F_Rd, 241.4, 0.05},        {"delta N_1", o.delta_N_1, 91.97, 0.05},
+      {"sigma_RV", o.sigma_RV, 18.39, 0.01}, {"N_d1", o.N_d1, 436.4, 0.05}, {"N_d2", o.N_d2, 563.6, 0.05},
+      {"sigma_R", o.sigma_R, 16.10, 0.01},
+  };
+  Expect_Hand_Values(values, std::size(values));
+}
+
+// Proof type 6, the stiffened example: HE450B (h 450, b 300, s 14, t 26 mm) on a plate 1000 x 500
+// x 30 mm with two U240, anchors M30 5.6 at e = 100 mm, N_d 300 kN, M_d 360 kNm, B15 with 1.3
+// (f_cd = 0.808 kN/cm²).
+//   compression zone by the moment about the anchors (h_0 = 90 cm): x = h_0 (1 - sqrt(1 - 2 N
+//   (M/N + a/2 - e) / (f_cd d h_0²))) = 90 (1 - sqrt(1 - 96000 / 327115)) = 14.35 cm; D = x d f_cd
+//   = 579.6 kN; check: D (h_0 - x/2) = 48005 = N (a/2 - e) + M = 48000 kNcm
+//   anchors, DIN 18800-1 El. 804: Z_d = (D - N) / 2 = 139.8 kN; shank pi 3.0² / 4 x 30 / (1.1 x
+//   1.1) = 175.3 kN (the thread on the core section gives more)
+//   plate between the channels: c = (50 - 30) / 2 - 1.4 = 8.6 cm, m = f_cd c² / 2 = 29.87
+//   kNcm/cm, t = sqrt(4 m gamma_M / f_y,k) = 2.34 cm, on 30 mm 4 m / t² = 13.28 kN/cm²
+//   section A-A: x < c = (100 - 45) / 2 = 27.5: V_A = f_cd x d = 579.6 kN, M_A = V_A (c - x/2)
+//   = 11779 kNcm; column flange force |M / (h - t)| + N / 2 = 36000 / 42.4 + 150 = 999.1 kN
+TEST_F(Column_Bases_Hand, ColumnFixedByAnchorBolts) {
+  const Nachweis_Record_6 r = Checked(Read_Record_6, kDefault_Nachweis_Record_6, "anchored_column_base",
+                                      "stiffened.INP", Nachweis_6);
+  const Results_Part_6& o = r.results;
+  const Hand_Value values[] = {
+      {"x", o.x, 143.5, 0.1},         {"D", o.D, 579.6, 0.2},     {"Z_d", o.Z_d, 139.8, 0.1},
+      {"Z_R,d", o.Z_Rd, 175.3, 0.1},  {"m", o.m, 29.87, 0.01},    {"t_req", o.t_req, 23.4, 0.05},
+      {"sigma plate", o.sigma_plate, 13.28, 0.01}, {"V_A", o.V_A, 579.6, 0.2}, {"M_A", o.M_A, 11779.0, 3.0},
+      {"N_d1", o.N_d1, 999.1, 0.1},
+  };
+  Expect_Hand_Values(values, std::size(values));
+}
+
+// Proof type 25, the flush plate: IPE300 (h 300, b 150, s 7.1, t 10.7 mm) on 300 x 150 x 25 mm,
+// N_d 300 kN, V_d 20 kN, B25 with 2.1, el - el.
+//   bearing: 300 / (30 x 15) = 0.667 kN/cm² against 0.833: 0.800
+//   plate as the three-sided panel: x = 7.5 / 28.93 = 0.259, m_1 = 9.0 - 0.9 x 0.0184 / 0.05
+//   = 8.834, m = 0.5 N / m_1 = 16.98 kNcm/cm; t = sqrt(6 m / f_y,d) = 2.16 cm, the table's 25 mm:
+//   6 x 16.98 / 2.5² / 21.82 = 0.747
+//   friction mu N / 1.5 with mu = 0.5: 20 / 100 = 0.200
+TEST_F(Column_Bases_Hand, HingedColumnBase) {
+  const Nachweis_Record_25 r = Checked(Read_Record_25, kDefault_Nachweis_Record_25, "hinged_column_base",
+                                       "flush.INP", Nachweis_25);
+  const Results_Part_25& o = r.results;
+  const Hand_Value values[] = {
+      {"bearing", o.u_bearing, 0.800, 5e-4}, {"m_1", o.m_1, 8.834, 1e-3},   {"max M", o.max_M, 16.98, 0.01},
+      {"d_p", o.d_p, 25.0, 1e-4},            {"plate", o.u_plate, 0.747, 5e-4}, {"friction", o.u_friction, 0.2, 1e-4},
+  };
+  Expect_Hand_Values(values, std::size(values));
+}
+
+// Proof type 26 by the Kindmann/Stracke method: HE280B (s 10.5, t 18, r 24 mm, I_y 19270 cm^4,
+// S_y 767 cm³) in B15 (beta 1.05 kN/cm², the method's 1.3: beta' = 0.808), N_d 336 kN, V_d 21.5 kN,
+// M_d 118 kNm, S235.
+//   spread of the flange pressure: a = 2 t sqrt(f_y,d / (3 beta')) = 3.6 x sqrt(21.82 / 2.423)
+//   = 10.80 cm, b_c = s + 2 r + 2 a = 27.46 cm (below b = 28), q = b_c beta' = 22.17 kN/cm
+//   the lower pressure block: sqrt(q M / 1.03 + V² / 2) = 504 kN exceeds what the web takes in
+//   shear, tau_R,d I_y s / S_y = 12.60 x 19270 x 1.05 / 767 = 332.2 kN = D
+//   depth: f = (V + D + V² / (2 D)) 1.03 / q + M / D = 354.4 x 0.04646 + 35.52 = 52.0 cm, 55 cm
+//   chosen; the blocks a_O = (V + D) / (0.81 q) = 19.7 cm, a_U = D / (0.81 q) = 18.5 cm
+TEST_F(Column_Bases_Hand, PocketFoundationByKindmannStracke) {
+  const Nachweis_Record_26 r = Checked(Read_Record_26, kDefault_Nachweis_Record_26, "pocket_foundation",
+                                       "kindmann.INP", Nachweis_26);
+  const Kindmann_Block_26& k = r.results.kindmann;
+  const Hand_Value values[] = {
+      {"a", k.a, 10.80, 0.01},        {"b_c", k.b_c, 27.46, 0.01},     {"D", k.D_U, 332.2, 0.3},
+      {"f required", k.f_required, 52.0, 0.1}, {"f chosen", k.f_chosen, 55.0, 1e-4},
+      {"a_O", k.a_O, 19.7, 0.05},      {"a_U", k.a_U, 18.5, 0.05},
+  };
+  Expect_Hand_Values(values, std::size(values));
+}
+
+}  // namespace
