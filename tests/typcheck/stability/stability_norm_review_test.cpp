@@ -1,0 +1,205 @@
+// Worked examples of the stability checks, each value worked by hand from the clause of the
+// code (DIN 18800-2 El. 304, 311, 314, 320; DIN 18800-3 El. 501 to 504) and statics, against
+// what the design checks compute. The hand values are written out beside each row.
+//
+// Section values of the rolled IPE300 from the profile table: A 53.81 cm², I_y 8356 cm⁴,
+// I_z 603.8 cm⁴, I_T 20.12 cm⁴, I_ω 125900 cm⁶, W_el,y 557.1 cm³, W_pl,y 628.4 cm³,
+// h 300 mm, b 150 mm, t 10.7 mm, s 7.1 mm. S235: f_y,k 24 kN/cm², E 21000 kN/cm²,
+// G 8100 kN/cm², γ_M 1.1.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "tests/support/component_folder.h"
+#include "tests/support/temp_files.h"
+#include "typcheck/stability/lateral_buckling_axial.h"
+#include "typcheck/stability/lateral_buckling_uniaxial.h"
+#include "typcheck/stability/plate_buckling_panel.h"
+
+namespace {
+
+class Stability_Norm_Review : public Component_Folder_Test {
+ protected:
+  void SetUp() override { Enter_Component_Folder("stability_norm_review", 5, "1", "Pruefung"); }
+};
+
+// S235 with the buckling curves of DIN 18800-2 Table 5, as the steel-grade sheet leaves it.
+void Set_S235(Material_Part* m) {
+  m->mode = 1;
+  m->curve_mode = 1;
+  m->main = {5, 240.0f, 0.0f, 215.0f, 210000.0f, 81000.0f, 0.0f, ""};
+  m->entry1 = m->main;
+}
+
+// One computed value against its hand value.
+struct Row {
+  const char* what;
+  double value, hand, tolerance;
+};
+
+void Expect_Rows(std::initializer_list<Row> rows) {
+  for (const Row& row : rows) EXPECT_NEAR(row.value, row.hand, row.tolerance) << row.what;
+}
+
+// Runs a check with an error file; returns its lines.
+template <typename Record, typename Check>
+std::string Errors_Of(Record* r, Check check, int* status) {
+  FILE* err = tmpfile();
+  *status = check(r, err, nullptr);
+  std::string text = Contents(err);
+  fclose(err);
+  return text;
+}
+
+// Proof type 7: IPE300, L = 4 m, fork supports, N_d = 400 kN.
+//   N_pl,d = 53.81 · 24 / 1.1 = 1174.04 kN; λ_a = π √(21000/24) = 92.930
+//   y: i_y = √(8356/53.81) = 12.461 cm, λ̄ = 400/12.461/92.93 = 0.3454, curve a (h/b 2 > 1.2,
+//      t <= 40 mm): k = 0.5 (1 + 0.21 (0.3454 − 0.2) + 0.3454²) = 0.5749, κ_y = 0.9666,
+//      N/(κ N_pl,d) = 400 / (0.9666 · 1174.04) = 0.3525
+//   z: i_z = √(603.8/53.81) = 3.3498 cm, λ̄ = 1.2850, curve b: k = 1.5100, κ_z = 0.4342,
+//      u_z = 400 / (0.4342 · 1174.04) = 0.7847
+//   torsion: N_ki,θ = (π² E I_ω / L² + G I_T) / i_p² = (163090 + 162972) / 166.51 = 1958.2 kN,
+//      λ̄_θ = √(N_pl,k / N_ki,θ) = √(1291.4/1958.2) = 0.8121 < λ̄_z: flexural buckling about z
+//      governs the flexural-torsional check too (a doubly symmetric section does not couple).
+TEST_F(Stability_Norm_Review, AxialForceOfARolledColumnByTheBucklingCurves) {
+  Nachweis_Record_7 r = kDefault_Nachweis_Record_7;
+  Set_Geometry_7(&r, "IPE300", 5, 4000.0f, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  Set_S235(&r.material);
+  Set_Loads_7(&r.loads, 1.1f, 400.0f, 0.0f);
+  int status = -1;
+  EXPECT_EQ(Errors_Of(&r, Nachweis_7, &status), "");
+  ASSERT_EQ(status, 0);
+  const Results_Part_7& o = r.results;
+  Expect_Rows({
+      {"N_pl,d kN", o.N_pl_d, 1174.04, 0.05},
+      {"lambda_a", o.lambda_a, 92.930, 0.005},
+      {"lambda-bar y", o.lambda_bar_Ky, 0.3454, 0.0002},
+      {"kappa_y, curve a", o.kappa_y, 0.9666, 0.0002},
+      {"u_y", o.u_y, 0.3525, 0.0002},
+      {"lambda-bar z", o.lambda_bar_Kz, 1.2850, 0.0002},
+      {"kappa_z, curve b", o.kappa_z, 0.4342, 0.0002},
+      {"u_z", o.u_z, 0.7847, 0.0002},
+      {"N_ki,theta kN", o.N_ki_theta, 1958.2, 0.5},
+      {"lambda-bar of flexural-torsional buckling", o.lambda_bar_K, 1.2850, 0.0002},
+      {"u of flexural-torsional buckling", o.u_T, 0.7847, 0.0002},
+      {"maximum utilisation", o.max_utilisation, 0.7847, 0.0002},
+  });
+  EXPECT_EQ(o.curve_y, 'a');
+  EXPECT_EQ(o.curve_z, 'b');
+}
+
+// Proof type 8: the IPE300 beam of 6 m between fork supports (exponent n = 2.5) under the end
+// and middle moments M_1, M_Q, M_2 (kNm) of both orders, the shear V (kN) at both ends, the load
+// height z_p (mm) and the moment-coefficient choice; no axial force. The check must pass its
+// input.
+Results_Part_8 Rolled_Beam_8(float M_1, float M_Q, float M_2, float V, float z_p, int choice) {
+  Nachweis_Record_8 r = kDefault_Nachweis_Record_8;
+  Set_Geometry_8(&r.geometry, "IPE300", 5, 2.5f, 6000.0f, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  Set_S235(&r.material);
+  Set_Loads_8(&r.loads, 0, V, M_1, 0, M_Q, V, M_2, 0, M_1, M_2, M_Q, 0, z_p, 1.1f, choice, 0, 0);
+  int status = -1;
+  EXPECT_EQ(Errors_Of(&r, Nachweis_8, &status), "");
+  EXPECT_EQ(status, 0);
+  return r.results;
+}
+
+// Proof type 8: IPE300, L = 6 m, fork supports, a point load at midspan on the upper flange
+// (z_p = −150 mm), M_Q = 60 kNm, V = 20 kN, no axial force, ζ = 1.35 (triangle), n = 2.5
+// (rolled, DIN 18800-2 Table 9).
+//   N_ki,z = π² · 21000 · 603.8 / 600² = 347.62 kN
+//   c² = (I_ω + 0.039 L² I_T) / I_z = (125900 + 0.039 · 360000 · 20.12) / 603.8 = 676.35 cm²
+//   M_Ki = ζ N_ki,z (√(c² + 0.25 z_p²) + 0.5 z_p) = 1.35 · 347.62 · (√(676.35 + 56.25) − 7.5)
+//        = 9182.5 kNcm (El. 311 eq. 20)
+//   M_pl,k = 628.4 · 24 = 15081.6 kNcm (α_pl = 1.128 <= 1.25); λ̄_M = √(15081.6/9182.5) = 1.2816
+//   κ_M = (1 / (1 + λ̄_M^5))^(1/2.5) = 0.5500; M_pl,d = 13710.5 kNcm
+//   El. 320 with N = 0: M / (κ_M M_pl,d) = 6000 / (0.5500 · 13710.5) = 0.7957
+//   El. 314: β_m = 1 (transverse load), 6000 / 13710.5 = 0.4376
+TEST_F(Stability_Norm_Review, LateralTorsionalBucklingOfARolledBeamUnderAPointLoad) {
+  const Results_Part_8 o = Rolled_Beam_8(0, 60, 0, 20, -150.0f, kZetaTriangle);
+  Expect_Rows({
+      {"N_ki,z kN", o.N_Ki_z, 347.62, 0.01},
+      {"c mm", o.c, 260.07, 0.01},
+      {"M_Ki kNcm", o.M_Ki, 9182.5, 0.5},
+      {"M_pl,d kNcm", o.M_pl_d, 13710.5, 0.1},
+      {"lambda-bar_M", o.lambda_bar_M, 1.2816, 0.0001},
+      {"member exponent n", o.k_n_n, 2.5, 1e-6},
+      {"kappa_M", o.kappa_M, 0.5500, 0.0001},
+      {"El. 320", o.u_320, 0.7957, 0.0002},
+      {"El. 314", o.u_314, 0.4376, 0.0002},
+      {"maximum utilisation", o.max_utilisation, 0.7957, 0.0002},
+  });
+}
+
+// Proof type 8, the same beam under a constant moment of 60 kNm (ζ = 1.0, z_p without effect):
+//   M_Ki = N_ki,z c = 347.62 · 26.007 = 9040.6 kNcm; λ̄_M = √(15081.6/9040.6) = 1.2916
+//   with n = 2.5: κ_M = 0.5434, 6000 / (0.5434 · 13710.5) = 0.8054
+// The program lowers n by k_n = 0.8 for this moment shape (n = 2.0): κ_M = 0.5141, 0.8512,
+// 5.7 % on the safe side (recorded as a deviation).
+TEST_F(Stability_Norm_Review, LateralTorsionalBucklingUnderAConstantMoment) {
+  const Results_Part_8 o = Rolled_Beam_8(60, 60, 60, 0, 0, kZetaConstant);
+  Expect_Rows({
+      {"M_Ki kNcm", o.M_Ki, 9040.6, 0.5},
+      {"lambda-bar_M", o.lambda_bar_M, 1.2916, 0.0001},
+      {"member exponent n k_n", o.k_n_n, 2.0, 1e-6},
+      {"kappa_M", o.kappa_M, 0.5141, 0.0001},
+      {"El. 320", o.u_320, 0.8512, 0.0002},
+  });
+}
+
+// Proof type 11, DIN 18800-3. σ_e = π² E / (12 (1 − ν²)) (t/b)²; the program takes ν from E and
+// G (ν = 0.2963 for S235), which makes σ_e 0.24 % smaller than with ν = 0.3 (18980 (t/b)²
+// kN/cm²): the tolerances below cover that.
+//
+// Row "all edges": a 2000, b 1000, t 10 mm; σ 15 kN/cm² compression at the lower edge, 5 kN/cm²
+//   tension at the upper, ψ = −1/3, τ 5 kN/cm², α = 2.
+//   k_σ = (1 + ψ) k' − ψ k'' + 10 ψ (1 + ψ) = 2/3 · 7.636 + 1/3 · 23.9 − 2.222 = 10.835
+//   k_τ = 5.34 + 4/α² = 6.34; σ_e = 18980 · 0.01² = 1.898 kN/cm²
+//   λ_P = √(24 / (10.835 · 1.898)) = 1.0803; c = 1.25 − 0.12 ψ <= 1.25: 1.25;
+//   κ_x = 1.25 (1/1.0803 − 0.22/1.0803²) = 0.9215 (Table 1 row 1); ρ < 0: plate-like
+//   λ_P,τ = √(24 / (√3 · 6.34 · 1.898)) = 1.0731, κ_τ = 0.84/1.0731 = 0.7828 (row 3)
+//   σ/σ_P,R,d = 15 / (0.9215 · 21.818) = 0.7461; τ/τ_P,R,d = 5 / (0.7828 · 12.597) = 0.5071
+//   El. 504: e1 = 1 + κ_x⁴ = 1.7210, e3 = 1 + κ_x κ_τ² = 1.5646;
+//   0.7461^1.7210 + 0.5071^1.5646 = 0.6041 + 0.3456 = 0.9496
+// Row "free edge": a 2500, b 300, t 12 mm, upper longitudinal edge free, uniform compression
+//   10 kN/cm², the largest compression (ψ = 1) taken at the supported edge:
+//   k_σ = 0.578 / (ψ + 0.34) = 0.4313; σ_e = 18980 · 0.04² = 30.368 kN/cm²;
+//   λ_P = √(24 / (0.4313 · 30.368)) = 1.3536; a panel with a free edge (Table 1 row 4):
+//   κ = 1 / (λ_P² + 0.51) = 0.4269; σ/σ_P,R,d = 10 / (0.4269 · 21.818) = 1.0735
+// Row "psi -2": the default panel (a 2500, b 1460, t 10 mm), 10 kN/cm² compression at the
+//   lower edge, 20 kN/cm² tension at the upper: ψ = −2, k_σ = 5.98 (1 − ψ)² = 53.82.
+TEST_F(Stability_Norm_Review, PlateBucklingPanels) {
+  struct Case {
+    const char* what;
+    int support;
+    float a, b, t, sigma_o, sigma_u, tau;
+    double k_sigma, lambda_P, kappa_x, kappa_tau, utilisation;
+  } const cases[] = {
+      {"all edges, psi -1/3, shear", kSupportAllEdges, 2000, 1000, 10, -5, 15, 5,  //
+       10.835, 1.0803, 0.9215, 0.7828, 0.9496},
+      {"free edge, uniform compression", kSupportUpperEdgeFree, 2500, 300, 12, 10, 10, 0,  //
+       0.4313, 1.3536, 0.4269, 1.0, 1.0735},
+      {"all edges, psi -2", kSupportAllEdges, 2500, 1460, 10, -20, 10, 0,  //
+       53.82, 0.5, 1.0, 1.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Nachweis_Record_11 r = kDefault_Nachweis_Record_11;
+    Set_S235(&r.material);
+    Set_Geometry_11(&r.geometry, c.a, c.b, c.t, 1.0f, 0, c.support);
+    Set_Loads_11(&r.loads, 1.1f, c.sigma_o, c.sigma_u, c.sigma_o, c.sigma_u, c.tau);
+    int status = -1;
+    EXPECT_EQ(Errors_Of(&r, Nachweis_11, &status), "");
+    ASSERT_EQ(status, 0);
+    const Results_Part_11& o = r.results;
+    EXPECT_NEAR(o.k_sigma, c.k_sigma, 5e-4 * c.k_sigma);
+    if (c.utilisation == 0.0) continue;  // the buckling factor is the point of the row
+    EXPECT_NEAR(o.lambda_P, c.lambda_P, 2e-3 * c.lambda_P);
+    EXPECT_NEAR(o.kappa_x, c.kappa_x, 2e-3 * c.kappa_x);
+    EXPECT_NEAR(o.kappa_tau, c.kappa_tau, 2e-3 * c.kappa_tau);
+    EXPECT_NEAR(o.max_utilisation, c.utilisation, 3e-3 * c.utilisation);
+  }
+}
+
+}  // namespace
