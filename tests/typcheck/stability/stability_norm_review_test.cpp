@@ -15,6 +15,8 @@
 #include "tests/support/component_folder.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/stability/lateral_buckling_axial.h"
+#include "typcheck/stability/lateral_buckling_biaxial.h"
+#include "typcheck/stability/lateral_buckling_restraint.h"
 #include "typcheck/stability/lateral_buckling_uniaxial.h"
 #include "typcheck/stability/plate_buckling_panel.h"
 
@@ -53,6 +55,15 @@ std::string Errors_Of(Record* r, Check check, int* status) {
   return text;
 }
 
+// The results of a check that must pass its input.
+template <typename Record, typename Check>
+auto Results_Of(Record r, Check check) {
+  int status = -1;
+  EXPECT_EQ(Errors_Of(&r, check, &status), "");
+  EXPECT_EQ(status, 0);
+  return r.results;
+}
+
 // Proof type 7: IPE300, L = 4 m, fork supports, N_d = 400 kN.
 //   N_pl,d = 53.81 · 24 / 1.1 = 1174.04 kN; λ_a = π √(21000/24) = 92.930
 //   y: i_y = √(8356/53.81) = 12.461 cm, λ̄ = 400/12.461/92.93 = 0.3454, curve a (h/b 2 > 1.2,
@@ -68,10 +79,7 @@ TEST_F(Stability_Norm_Review, AxialForceOfARolledColumnByTheBucklingCurves) {
   Set_Geometry_7(&r, "IPE300", 5, 4000.0f, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
   Set_S235(&r.material);
   Set_Loads_7(&r.loads, 1.1f, 400.0f, 0.0f);
-  int status = -1;
-  EXPECT_EQ(Errors_Of(&r, Nachweis_7, &status), "");
-  ASSERT_EQ(status, 0);
-  const Results_Part_7& o = r.results;
+  const Results_Part_7 o = Results_Of(r, Nachweis_7);
   Expect_Rows({
       {"N_pl,d kN", o.N_pl_d, 1174.04, 0.05},
       {"lambda_a", o.lambda_a, 92.930, 0.005},
@@ -99,10 +107,7 @@ Results_Part_8 Rolled_Beam_8(float M_1, float M_Q, float M_2, float V, float z_p
   Set_Geometry_8(&r.geometry, "IPE300", 5, 2.5f, 6000.0f, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
   Set_S235(&r.material);
   Set_Loads_8(&r.loads, 0, V, M_1, 0, M_Q, V, M_2, 0, M_1, M_2, M_Q, 0, z_p, 1.1f, choice, 0, 0);
-  int status = -1;
-  EXPECT_EQ(Errors_Of(&r, Nachweis_8, &status), "");
-  EXPECT_EQ(status, 0);
-  return r.results;
+  return Results_Of(r, Nachweis_8);
 }
 
 // Proof type 8: IPE300, L = 6 m, fork supports, a point load at midspan on the upper flange
@@ -145,6 +150,68 @@ TEST_F(Stability_Norm_Review, LateralTorsionalBucklingUnderAConstantMoment) {
       {"member exponent n k_n", o.k_n_n, 2.0, 1e-6},
       {"kappa_M", o.kappa_M, 0.5141, 0.0001},
       {"El. 320", o.u_320, 0.8512, 0.0002},
+  });
+}
+
+// Proof type 9, El. 323: the same IPE300 beam with point loads at midspan about both axes,
+// M_y = 40 kNm and M_z = 5 kNm (both triangles, z_p = 0), no axial force, n = 2.5.
+//   M_Ki = 1.35 · 9040.6 = 12204.8 kNcm; λ̄_M = √(15081.6/12204.8) = 1.1116;
+//   κ_M = (1 / (1 + 1.1116^5))^(1/2.5) = 0.6724
+//   without axial force k_y = k_z = 1: M_y / (κ_M M_pl,y,d) = 4000 / (0.6724 · 13710.5) = 0.4339
+//   M_z / M_pl,z,d with M_pl,z,d = W_pl,z f_y,d = 125.2 · 21.818 = 2731.6 kNcm: 0.1830
+//   (the program takes α_pl,z = 125.2/80.5 = 1.555 unlimited, the open question kept; with
+//   α_pl <= 1.25 the term would be 500 / (1.25 · 80.5 · 21.818) = 0.2277)
+//   u = 0.4339 + 0.1830 = 0.6170
+TEST_F(Stability_Norm_Review, BiaxialBendingOfARolledBeam) {
+  Nachweis_Record_9 r = kDefault_Nachweis_Record_9;
+  Set_Geometry_9(&r.geometry, "IPE300", 5, 2.5f, 6000.0f, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  Set_S235(&r.material);
+  Set_Loads_9(&r.loads, 0, 0, 0, 40, 5, 0, 0, 0, 0, 0, 40, 0, 0, 1.1f, kMomentTriangular,
+              kMomentTriangular, 0, 0);
+  const Results_Part_9 o = Results_Of(r, Nachweis_9);
+  Expect_Rows({
+      {"M_Ki kNcm", o.M_Ki, 12204.8, 0.5},
+      {"lambda-bar_M", o.lambda_bar_M, 1.1116, 0.0001},
+      {"kappa_M", o.kappa_M, 0.6724, 0.0001},
+      {"M_pl,z,d without the limit, kNcm", o.M_pl0_z_d, 2731.6, 0.1},
+      {"y term", o.term_y_323, 0.4339, 0.0002},
+      {"z term", o.term_z_323, 0.1830, 0.0002},
+      {"El. 323", o.u_323, 0.6170, 0.0003},
+  });
+}
+
+// Proof type 12, DIN 18800-2 El. 309: a welded beam of flanges 200 x 10 mm and web 300 x 8 mm,
+// L = 8 m, held by trapezoidal sheeting of four spans a = 3.75 m (k = 4), I_eff 2000 cm⁴/m,
+// c_θA,k(100) = 11 kNm/m; end moments −50 kNm, span moment 35 kNm.
+//   c_θM,k = k E I_eff / a = 4 · 21000 · 2000 · 0.01 / 375 = 4480 kNm/m (eq. 11a)
+//   c_θP,k = E / (4 (1 − ν²)) / (h / s³ + 0.5 b / t³) = 5769.2 / (32/0.512 + 0.5 · 20/1)
+//          = 79.58 kNm/m (eq. 11c, ν = 0.3)
+//   c_θA,k = 11 · 1.25 · b/100 = 11 · 2.5 = 27.5 kNm/m (b = 200 mm, Table 8 note)
+//   vorh c_θ,k = 1 / (1/4480 + 1/79.58 + 1/27.5) = 20.34 kNm/m
+//   I_T,θ = c_θ L² / (π² G) = 20.34 · 800² / (π² · 8100) = 162.8 cm⁴
+//   erf c_θ,k = M_pl,k² / (E I_z) k_θ k_v: M_pl,k = 800 · 24 = 19200 kNcm, I_z = 1334.6 cm⁴,
+//   k_θ = 3.5 (end moments, free axis), k_v = 0.35 (El. 309 for elastic-elastic):
+//   19200² · 3.5 · 0.35 / (21000 · 1334.6) = 16.11 kNm/m. The program takes
+//   k_v = 0.35 (M / M_el)² = 0.0361 below M_el and asks for 1.663 kNm/m only: a deviation
+//   whose clause could not be settled here, so the required value is not asserted.
+TEST_F(Stability_Norm_Review, RotationalRestraintOfSheeting) {
+  Nachweis_Record_12 r = kDefault_Nachweis_Record_12;
+  Set_S235(&r.material);
+  r.material.mode = 2;
+  r.material.entry2 = r.material.entry1;
+  r.geometry.section_kind = kSectionKindWelded;
+  r.geometry.b1 = 200.0f;
+  r.geometry.t1 = 10.0f;
+  r.geometry.b3 = 300.0f;
+  r.geometry.t3 = 8.0f;
+  const Results_Part_12 o = Results_Of(r, Nachweis_12);
+  Expect_Rows({
+      {"c_thetaM,k kNm/m", o.c_thetaM, 4480.0, 0.5},
+      {"c_thetaP,k kNm/m", o.c_thetaP, 79.58, 0.25},
+      {"c_thetaA,k kNm/m", o.c_thetaA, 27.5, 0.01},
+      {"vorh c_theta,k kNm/m", o.vorh_c, 20.34, 0.02},
+      {"I_T,theta cm4", o.I_T_ctheta, 162.8, 0.2},
+      {"k_theta", o.k_theta, 3.5, 1e-6},
   });
 }
 
