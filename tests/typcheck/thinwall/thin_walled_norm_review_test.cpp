@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "typcheck/thinwall/solver/section_kinds.h"
 #include "typcheck/thinwall/solver/thin_walled_model.h"
 
 using namespace thinwall;
@@ -71,4 +72,29 @@ TEST(Thin_Walled_Norm_Review, TSectionValuesAndStresses) {
   Calc_Point_Stresses(g_coefficients, 68, Q_m, Q_n, 0, 0, 0, 0, g_sigma, g_sigma_v, g_tau, 3 * kEntries);
   EXPECT_NEAR(g_sigma[Point(2, 2)], 1.0, 1e-4);
   EXPECT_NEAR(g_sigma_v[Point(2, 2)], 4.3492, 2e-4);
+}
+
+// DIN 18800-1 Table 1: the yield strength of a plate thicker than 40 mm is the lower one
+// (S235: 215 instead of 240 N/mm²). The section analysis marks a section with such a wall for
+// every kind of section, also for a rolled or typified one, not only for an imported one; a
+// wall of exactly 40 mm keeps the higher value.
+TEST(Thin_Walled_Norm_Review, WallThickerThan40mmMarksTheSection) {
+  struct Case {
+    float flange_t, web_s;  // cm
+    int thick;
+  };
+  const Case cases[] = {{5.0f, 2.0f, 1}, {4.0f, 2.0f, 0}, {3.0f, 4.5f, 1}};
+  static Imported_Section_Store flat;
+  for (const Case& c : cases) {
+    // typified welded I-section: h 60 cm, b 30 cm, flange t, web s
+    float parameters[kTypified_Parameters] = {};
+    parameters[0] = 60.0f;
+    parameters[1] = 30.0f;
+    parameters[5] = c.flange_t;
+    parameters[6] = c.web_s;
+    char name[kProfileNameLength + 1] = "";
+    int thick = 0;
+    ASSERT_EQ(Calc_DWQB_Section(name, 1, parameters, &g_coefficients, &flat, &thick, nullptr), 0);
+    EXPECT_EQ(thick, c.thick) << c.flange_t << " " << c.web_s;
+  }
 }
