@@ -8,6 +8,7 @@
 // G 8100 kN/cm², γ_M 1.1.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -96,6 +97,41 @@ TEST_F(Stability_Norm_Review, AxialForceOfARolledColumnByTheBucklingCurves) {
   });
   EXPECT_EQ(o.curve_y, 'a');
   EXPECT_EQ(o.curve_z, 'b');
+}
+
+// Proof type 7, a section whose shear centre lies off the centroid: welded T, flange 200 x 12 mm
+// on top, web 138 x 10 mm below it, L = 3 m, fork supports, N_d = 300 kN (whole plates).
+//   A = 24 + 13.8 = 37.8 cm²; centroid 3.3381 cm below the top; shear centre in the flange's
+//   middle plane: z_M = −(3.3381 − 0.6) = −2.7381 cm
+//   I_y = 2.88 + 24 · 2.7381² + 13.8³/12 + 13.8 · 4.1619² = 714.74 cm⁴, I_z = 801.15 cm⁴,
+//   I_T = (20 · 1.2³ + 13.8 · 1³)/3 = 16.12 cm⁴, I_ω ≈ 0
+//   i_p² = (714.74 + 801.15)/37.8 = 40.103 cm², i_M² = i_p² + z_M² = 47.600 cm²
+//   N_ki,z = π² E I_z / L² = 1844.97 kN, N_ki,θ = G I_T / i_M² = 2743.1 kN; the coupled load is
+//   the smaller root of i_M² (N_z − N)(N_θ − N) − z_M² N² = 0: N_ki = 1536.7 kN
+//   λ̄_K = √(907.2 / 1536.7) = 0.7684, curve c (T-section, DIN 18800-2 Table 5):
+//   k = 0.5 (1 + 0.49 (0.7684 − 0.2) + 0.7684²) = 0.9345, κ = 0.6820
+//   u_T = 300 / (0.6820 · 824.73) = 0.5334; flexural buckling alone: λ̄_y = 0.7424, κ_y = 0.6983,
+//   u_y = 0.5209; λ̄_z = 0.7012, κ_z = 0.7239, u_z = 0.5025. The coupled buckling governs.
+TEST_F(Stability_Norm_Review, AxialForceOfAMonosymmetricSectionByFlexuralTorsionalBuckling) {
+  Nachweis_Record_7 r = kDefault_Nachweis_Record_7;
+  Set_Geometry_7(&r, "", 2, 3000.0f, 1, 1, 1, 0, 0, 200.0f, 12.0f, 0, 0, 138.0f, 10.0f);
+  Set_S235(&r.material);
+  Set_Loads_7(&r.loads, 1.1f, 300.0f, 0.0f);
+  const Results_Part_7 o = Results_Of(r, Nachweis_7);
+  Expect_Rows({
+      {"A", o.A, 37.8, 1e-3},
+      {"I_y", o.I_y, 714.74, 0.05},
+      {"I_z", o.I_z, 801.15, 0.05},
+      {"I_T", o.I_T, 16.12, 0.02},
+      {"z_M mm", std::fabs(o.z_M), 27.381, 0.01},
+      {"N_ki kN", o.N_ki, 1536.7, 2.0},
+      {"lambda-bar K", o.lambda_bar_K, 0.7684, 0.0006},
+      {"kappa, curve c", o.kappa_T, 0.6820, 0.0005},
+      {"u of flexural-torsional buckling", o.u_T, 0.5334, 0.0005},
+      {"u_y", o.u_y, 0.5209, 0.0003},
+      {"u_z", o.u_z, 0.5025, 0.0003},
+      {"maximum utilisation", o.max_utilisation, 0.5334, 0.0005},
+  });
 }
 
 // Proof type 8: the IPE300 beam of 6 m between fork supports (exponent n = 2.5) under the end
