@@ -138,11 +138,12 @@ TEST_F(Stability_Norm_Review, AxialForceOfAMonosymmetricSectionByFlexuralTorsion
 // and middle moments M_1, M_Q, M_2 (kNm) of both orders, the shear V (kN) at both ends, the load
 // height z_p (mm) and the moment-coefficient choice; no axial force. The check must pass its
 // input.
-Results_Part_8 Rolled_Beam_8(float M_1, float M_Q, float M_2, float V, float z_p, int choice) {
+Results_Part_8 Rolled_Beam_8(float M_1, float M_Q, float M_2, float V, float z_p, int choice,
+                             float N = 0) {
   Nachweis_Record_8 r = kDefault_Nachweis_Record_8;
   Set_Geometry_8(&r.geometry, "IPE300", 5, 2.5f, 6000.0f, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
   Set_S235(&r.material);
-  Set_Loads_8(&r.loads, 0, V, M_1, 0, M_Q, V, M_2, 0, M_1, M_2, M_Q, 0, z_p, 1.1f, choice, 0, 0);
+  Set_Loads_8(&r.loads, N, V, M_1, 0, M_Q, V, M_2, N, M_1, M_2, M_Q, 0, z_p, 1.1f, choice, 0, 0);
   return Results_Of(r, Nachweis_8);
 }
 
@@ -173,6 +174,33 @@ TEST_F(Stability_Norm_Review, LateralTorsionalBucklingOfARolledBeamUnderAPointLo
   });
 }
 
+// Proof type 8, the same beam and point load with an axial force N = 60 kN as well:
+//   El. 320 (eq. 27): N / (κ_z N_pl,d) + M / (κ_M M_pl,d) k_y <= 1
+//   λ̄_z = 600 / 3.3498 / 92.93 = 1.9274, curve b: k = 2.6511, κ_z = 0.22364;
+//   N / (κ_z N_pl,d) = 60 / (0.22364 · 1174.04) = 0.22852
+//   β_M = β_M,Q = 1.4 (moment of a point load, Table 11); a_y = 0.15 λ̄_z β_M − 0.15 = 0.25475
+//   <= 0.9; k_y = 1 − 0.22852 · 0.25475 = 0.94178
+//   u = 0.22852 + 0.79568 · 0.94178 = 0.97788
+//   El. 314: λ̄_y = 600 / 12.461 / 92.93 = 0.5181, curve a: κ_y = 0.91855,
+//   N / (κ_y N_pl,d) = 0.05564, Δn = n (1 − n) κ_y² λ̄_y² = 0.01190;
+//   u = 0.05564 + 1 · 6000 / 13710.5 + 0.01190 = 0.50517
+TEST_F(Stability_Norm_Review, LateralTorsionalBucklingWithAxialForce) {
+  const Results_Part_8 o = Rolled_Beam_8(0, 60, 0, 20, -150.0f, kZetaTriangle, 60);
+  Expect_Rows({
+      {"kappa_z, curve b", o.kappa_z, 0.22364, 0.0001},
+      {"N / (kappa_z N_pl,d)", o.n_Kz_II, 0.22852, 0.0001},
+      {"beta_M", o.beta_M, 1.4, 1e-6},
+      {"a_y", o.a_y, 0.25475, 0.0001},
+      {"k_y", o.k_y_320, 0.94178, 0.0001},
+      {"kappa_M", o.kappa_M, 0.5500, 0.0001},
+      {"El. 320", o.u_320, 0.97788, 0.0003},
+      {"kappa_y, curve a", o.kappa_y, 0.91855, 0.0001},
+      {"delta n", o.delta_n, 0.01190, 0.0001},
+      {"El. 314", o.u_314, 0.50517, 0.0003},
+      {"maximum utilisation", o.max_utilisation, 0.97788, 0.0003},
+  });
+}
+
 // Proof type 8, the same beam under a constant moment of 60 kNm (ζ = 1.0, z_p without effect):
 //   M_Ki = N_ki,z c = 347.62 · 26.007 = 9040.6 kNcm; λ̄_M = √(15081.6/9040.6) = 1.2916
 //   with n = 2.5: κ_M = 0.5434, 6000 / (0.5434 · 13710.5) = 0.8054
@@ -189,6 +217,17 @@ TEST_F(Stability_Norm_Review, LateralTorsionalBucklingUnderAConstantMoment) {
   });
 }
 
+// The IPE300 beam of 6 m between fork supports (n = 2.5) with point loads at midspan about
+// both axes, M_y = 40 kNm and M_z = 5 kNm (z_p = 0), and the axial force N (kN).
+Results_Part_9 Rolled_Beam_9(float N) {
+  Nachweis_Record_9 r = kDefault_Nachweis_Record_9;
+  Set_Geometry_9(&r.geometry, "IPE300", 5, 2.5f, 6000.0f, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  Set_S235(&r.material);
+  Set_Loads_9(&r.loads, N, 0, 0, 40, 5, 0, 0, N, 0, 0, 40, 0, 0, 1.1f, kMomentTriangular,
+              kMomentTriangular, 0, 0);
+  return Results_Of(r, Nachweis_9);
+}
+
 // Proof type 9, El. 323: the same IPE300 beam with point loads at midspan about both axes,
 // M_y = 40 kNm and M_z = 5 kNm (both triangles, z_p = 0), no axial force, n = 2.5.
 //   M_Ki = 1.35 · 9040.6 = 12204.8 kNcm; λ̄_M = √(15081.6/12204.8) = 1.1116;
@@ -199,12 +238,7 @@ TEST_F(Stability_Norm_Review, LateralTorsionalBucklingUnderAConstantMoment) {
 //   α_pl <= 1.25 the term would be 500 / (1.25 · 80.5 · 21.818) = 0.2277)
 //   u = 0.4339 + 0.1830 = 0.6170
 TEST_F(Stability_Norm_Review, BiaxialBendingOfARolledBeam) {
-  Nachweis_Record_9 r = kDefault_Nachweis_Record_9;
-  Set_Geometry_9(&r.geometry, "IPE300", 5, 2.5f, 6000.0f, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
-  Set_S235(&r.material);
-  Set_Loads_9(&r.loads, 0, 0, 0, 40, 5, 0, 0, 0, 0, 0, 40, 0, 0, 1.1f, kMomentTriangular,
-              kMomentTriangular, 0, 0);
-  const Results_Part_9 o = Results_Of(r, Nachweis_9);
+  const Results_Part_9 o = Rolled_Beam_9(0);
   Expect_Rows({
       {"M_Ki kNcm", o.M_Ki, 12204.8, 0.5},
       {"lambda-bar_M", o.lambda_bar_M, 1.1116, 0.0001},
@@ -213,6 +247,30 @@ TEST_F(Stability_Norm_Review, BiaxialBendingOfARolledBeam) {
       {"y term", o.term_y_323, 0.4339, 0.0002},
       {"z term", o.term_z_323, 0.1830, 0.0002},
       {"El. 323", o.u_323, 0.6170, 0.0003},
+  });
+}
+
+// Proof type 9, El. 323 with an axial force N = 30 kN as well (the same beam and moments):
+//   N / (κ_z N_pl,d) = 30 / (0.22364 · 1174.04) = 0.11426 (λ̄_z = 1.9274 governs: the torsional
+//   slenderness of the doubly symmetric section is smaller, N_ki,θ = 1414 kN)
+//   β_M,y = β_M,z = 1.4 (point loads); a_y = 0.15 · 1.9274 · 1.4 − 0.15 = 0.25475,
+//   k_y = 1 − 0.11426 · 0.25475 = 0.97089
+//   a_z = λ̄_z (2 β_M,z − 4) + (α_pl,z − 1) = 1.9274 · (−1.2) + 0.55528 = −1.75760 <= 0.8,
+//   k_z = 1 + 0.11426 · 1.75760 = 1.20083 <= 1.5
+//   u = 0.11426 + 0.43389 · 0.97089 + 0.18304 · 1.20083 = 0.11426 + 0.42126 + 0.21980 = 0.75532
+//   (with α_pl,z limited to 1.25: k_z 1.2357, z term 0.2814, u 0.8170)
+TEST_F(Stability_Norm_Review, BiaxialBendingWithAxialForce) {
+  const Results_Part_9 o = Rolled_Beam_9(30);
+  Expect_Rows({
+      {"N / (kappa_z N_pl,d)", o.n_Kz_II, 0.11426, 0.0001},
+      {"lambda-bar_Kz", o.lambda_bar_Kz, 1.9274, 0.0001},
+      {"beta_M,y", o.beta_M_y, 1.4, 1e-6},
+      {"beta_M,z", o.beta_M_z, 1.4, 1e-6},
+      {"a_y", o.a_y, 0.25475, 0.0001},
+      {"a_z", o.a_z, -1.75760, 0.0002},
+      {"k_y", o.k_y_323, 0.97089, 0.0001},
+      {"k_z", o.k_z_323, 1.20083, 0.0002},
+      {"El. 323", o.u_323, 0.75532, 0.0004},
   });
 }
 
