@@ -1,10 +1,12 @@
-// Worked example of the thin-walled section analysis behind the stress check: a welded
-// T-section worked by hand from thin-walled theory (walls as their centre lines) and the
-// stresses σ = N/A + M z/I, τ = Q S / (I t) and σ_v = √(σ² + 3 τ²) (DIN 18800-1 El. 747),
-// against what the solver computes.
+// Worked examples of the thin-walled section analysis behind the stress check, worked by hand
+// from thin-walled theory (walls as their centre lines): a welded T-section with the stresses
+// σ = N/A + M z/I, τ = Q S / (I t) and σ_v = √(σ² + 3 τ²) (DIN 18800-1 El. 747), a channel with
+// its shear centre, warping constant and the stresses of a bimoment and of a torque, and the mark
+// of a wall thicker than 40 mm.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "typcheck/thinwall/solver/section_kinds.h"
 #include "typcheck/thinwall/solver/thin_walled_model.h"
@@ -96,5 +98,55 @@ TEST(Thin_Walled_Norm_Review, WallThickerThan40mmMarksTheSection) {
     int thick = 0;
     ASSERT_EQ(Calc_DWQB_Section(name, 1, parameters, &g_coefficients, &flat, &thick, nullptr), 0);
     EXPECT_EQ(thick, c.thick) << c.flange_t << " " << c.web_s;
+  }
+}
+
+// Channel of equal walls t = 1 cm (centre lines): flanges b = 8 cm at z = ±10 cm, web h = 20 cm
+// at y = 0; nodes 1 (8, 10), 2 (0, 10), 3 (0, −10), 4 (8, −10).
+//   A = 2 · 8 + 20 = 36 cm²; e_y = 2 · 8 · 4 / 36 = 1.7778 cm
+//   I about the axis along y: 20³/12 + 2 · 8 · 10² = 2266.67 cm⁴; about the axis along z:
+//   2 (8³/12 + 8 · 2.2222²) + 20 · 1.7778² = 227.56 cm⁴; I_T = 36 · 1³/3 = 12 cm⁴
+//   shear centre on the web's far side: e_M = 3 b² / (6 b + h) = 192 / 68 = 2.8235 cm from the
+//   web, y_M = −2.8235 cm
+//   I_ω = t b³ h² / 12 · (3 b + 2 h) / (6 b + h) = 17066.67 · 64/68 = 16062.7 cm⁶
+//   sectorial coordinate about the shear centre: e_M h/2 = 28.235 cm² at the corners,
+//   e_M h/2 − b h/2 = −51.765 cm² at the flange tips
+//   M_ω = 1000 kNcm²: σ = M_ω ω / I_ω = 3.2227 kN/cm² at a tip, 1.7578 at a corner (opposite
+//   sign); T = 100 kNcm (St. Venant): τ = T t / I_T = 8.333 kN/cm² at the wall's faces
+TEST(Thin_Walled_Norm_Review, ChannelShearCentreAndWarping) {
+  const float y[] = {8, 0, 0, 8};
+  const float z[] = {10, 10, -10, -10};
+  const int a[] = {0, 1, 2};
+  const int e[] = {1, 2, 3};
+  const float t[] = {1, 1, 1};
+  const DWQB_Flat_Section section{4, y, z, 3, a, e, t};
+  int thick = 0;
+  ASSERT_EQ(Calc_DWQB_Flat_Section(section, &g_coefficients, &thick, nullptr), 0);
+  const DWQB_Results& r = g_dwqb.results;
+  EXPECT_NEAR(r.A, 36.0, 1e-4);
+  EXPECT_NEAR(r.ey, 1.7778, 1e-4);
+  EXPECT_NEAR(r.ez, 0.0, 1e-6);
+  EXPECT_NEAR(std::fmax(r.I_eta, r.I_zeta), 2266.67, 0.01);
+  EXPECT_NEAR(std::fmin(r.I_eta, r.I_zeta), 227.56, 0.01);
+  EXPECT_NEAR(r.It, 12.0, 1e-4);
+  EXPECT_NEAR(r.ym, -2.8235, 1e-4);
+  EXPECT_NEAR(r.zm, 0.0, 1e-4);
+  EXPECT_NEAR(r.CM, 16062.7, 0.1);
+  EXPECT_NEAR(std::fmax(std::fabs(r.omega_min), std::fabs(r.omega_max)), 51.765, 1e-3);
+
+  Calc_Point_Stresses(g_coefficients, 0, 0, 0, 0, 0, 0, 1000, g_sigma, g_sigma_v, g_tau, 3 * kEntries);
+  for (int k : {0, 2}) {
+    const int tip = k == 0 ? Point(0, 0) : Point(2, 10), corner = k == 0 ? Point(0, 10) : Point(2, 0);
+    EXPECT_NEAR(std::fabs(g_sigma[tip]), 3.2227, 2e-4) << k;
+    EXPECT_NEAR(std::fabs(g_sigma[corner]), 1.7578, 2e-4) << k;
+    EXPECT_LT(g_sigma[tip] * g_sigma[corner], 0.0f) << k;
+  }
+  EXPECT_NEAR(g_sigma[Point(1, 5)], 0.0, 1e-5);  // the web's middle lies on the axis of symmetry
+
+  Calc_Point_Stresses(g_coefficients, 0, 0, 0, 100, 0, 0, 0, g_sigma, g_sigma_v, g_tau, 3 * kEntries);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(g_tau[Point(k, 5)], 0.0, 1e-5) << k;  // the wall's middle
+    EXPECT_NEAR(std::fabs(g_tau[Point(k, 5) + 1]), 8.3333, 2e-4) << k;
+    EXPECT_NEAR(std::fabs(g_tau[Point(k, 5) + 2]), 8.3333, 2e-4) << k;
   }
 }
