@@ -67,7 +67,10 @@ void Buckling_Factors(int support, double psi, double alpha, bool upper_edge_com
       (support == kSupportUpperEdgeFree) == upper_edge_compressed;
   if (free_edge_compressed) *k_sigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
   else if (psi >= 0.0) *k_sigma = 0.578 / (psi + 0.34);
-  else *k_sigma = 1.7 - 5.0 * psi + 17.1 * psi * psi;
+  else if (psi >= -1.0) *k_sigma = 1.7 - 5.0 * psi + 17.1 * psi * psi;
+  // the table ends at ψ = -1 (23.8); its parabola beyond would exceed even the panel supported
+  // all round (80.1 against 53.82 at ψ = -2), and less compression cannot lower k_σ
+  else *k_sigma = 23.8;
   *k_tau = 0.66 + 4.0 / alpha2;
 }
 

@@ -330,6 +330,11 @@ TEST_F(Stability_Norm_Review, RotationalRestraintOfSheeting) {
 //   κ = 1 / (λ_P² + 0.51) = 0.4269; σ/σ_P,R,d = 10 / (0.4269 · 21.818) = 1.0735
 // Row "psi -2": the default panel (a 2500, b 1460, t 10 mm), 10 kN/cm² compression at the
 //   lower edge, 20 kN/cm² tension at the upper: ψ = −2, k_σ = 5.98 (1 − ψ)² = 53.82.
+// Row "free edge, psi -2": the same stresses on a panel whose upper (tensioned) edge is free,
+//   the compression largest at the supported edge. Table 1 of the three-sided panel ends at
+//   ψ = −1 with k_σ = 1.7 + 5 + 17.1 = 23.8; a panel without its fourth support cannot buckle
+//   later than the one supported all round (53.82 at ψ = −2), and less compression cannot
+//   make it buckle earlier than at ψ = −1: 23.8 <= k_σ <= 53.82. The check holds 23.8.
 TEST_F(Stability_Norm_Review, PlateBucklingPanels) {
   struct Case {
     const char* what;
@@ -343,6 +348,8 @@ TEST_F(Stability_Norm_Review, PlateBucklingPanels) {
        0.4313, 1.3536, 0.4269, 1.0, 1.0735},
       {"all edges, psi -2", kSupportAllEdges, 2500, 1460, 10, -20, 10, 0,  //
        53.82, 0.5, 1.0, 1.0, 0.0},
+      {"free edge, supported edge compressed, psi -2", kSupportUpperEdgeFree, 2500, 1460, 10, -20,
+       10, 0, 23.8, 0.5, 1.0, 1.0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
