@@ -184,12 +184,20 @@ int Check_Plate_Buckling_32(Nachweis_Record_32* record, double a, double b, doub
     fprintf(trace, " M,W  =  %8.2f %8.2f\n", half * W, W);
     fprintf(trace, " psi,sx,tau  =  %6.2f %6.2f %6.2f\n", psi, r.sigma_x, r.tau);
   }
-  // 6. buckling coefficients
+  // 6. buckling coefficients; a short panel (a < b) in part in tension lies between k' of
+  //    ψ = 0 and k'' of ψ = -1: k = (1 + ψ) k' - ψ k'' + 10 ψ (1 + ψ) (the formula of ψ >= 0
+  //    would give 21 (α + 1/α)² at ψ = -1, 88 instead of 23.9 at α = 0.8)
   const double alpha = a / b;
-  if (alpha >= 1.0)
+  const double short_shape = (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha);
+  if (alpha >= 1.0) {
     r.k_sigma_x = psi > 0.0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
-  else
-    r.k_sigma_x = (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha) * 2.1 / (psi + 1.1);
+  } else if (psi >= 0.0) {
+    r.k_sigma_x = short_shape * 2.1 / (psi + 1.1);
+  } else {
+    const double k_0 = short_shape * 2.1 / 1.1;
+    const double k_1 = alpha > 2.0 / 3.0 ? 23.9 : 15.87 + 1.87 / (alpha * alpha) + 8.6 * alpha * alpha;
+    r.k_sigma_x = (1.0 + psi) * k_0 - psi * k_1 + 10.0 * psi * (1.0 + psi);
+  }
   int i = 0;
   if (c_a > 0.2) {
     i = 4;

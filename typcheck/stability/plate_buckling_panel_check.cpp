@@ -49,11 +49,15 @@ void Buckling_Factors(int support, double psi, double alpha, bool upper_edge_com
     const double shape = (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha);
     if (psi >= 0.0) {
       *k_sigma = alpha >= 1.0 ? 8.4 / (psi + 1.1) : 2.1 * shape / (psi + 1.1);
-    } else {
-      // between ψ = 0 and ψ = -1; the same formula serves every ψ below 0
+    } else if (psi >= -1.0) {
+      // between ψ = 0 (k') and ψ = -1 (k'')
       const double k_0 = alpha >= 1.0 ? 8.4 / 1.1 : 2.1 / 1.1 * shape;
       const double k_1 = alpha > 2.0 / 3.0 ? 23.9 : 15.87 + 1.87 / alpha2 + 8.6 * alpha2;
       *k_sigma = (1.0 + psi) * k_0 - psi * k_1 + 10.0 * psi * (1.0 + psi);
+    } else {
+      // tension larger than the compression: 5.98 (1 - ψ)², the value of the long panel and
+      // the smallest of every α (the interpolation above would overrate it, by 12 % at ψ = -2)
+      *k_sigma = 5.98 * (1.0 - psi) * (1.0 - psi);
     }
     *k_tau = alpha >= 1.0 ? 5.34 + 4.0 / alpha2 : 4.0 + 5.34 / alpha2;
     return;
@@ -63,7 +67,10 @@ void Buckling_Factors(int support, double psi, double alpha, bool upper_edge_com
       (support == kSupportUpperEdgeFree) == upper_edge_compressed;
   if (free_edge_compressed) *k_sigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
   else if (psi >= 0.0) *k_sigma = 0.578 / (psi + 0.34);
-  else *k_sigma = 1.7 - 5.0 * psi + 17.1 * psi * psi;
+  else if (psi >= -1.0) *k_sigma = 1.7 - 5.0 * psi + 17.1 * psi * psi;
+  // the table ends at ψ = -1 (23.8); its parabola beyond would exceed even the panel supported
+  // all round (80.1 against 53.82 at ψ = -2), and less compression cannot lower k_σ
+  else *k_sigma = 23.8;
   *k_tau = 0.66 + 4.0 / alpha2;
 }
 
@@ -153,10 +160,14 @@ static int Run_Checks_11(Nachweis_Record_11* record, FILE* error_file, FILE*) {
   const double sigma_xPi = k_sigma * sigma_e;
   const double tau_Pi = k_tau * sigma_e;
 
-  // 8. plate slenderness and plate reduction factor
+  // 8. plate slenderness and plate reduction factor (DIN 18800-3 Table 1): a panel with a free
+  //    longitudinal edge has no post-critical reserve, κ = 1 / (λ_P² + 0.51) above λ_P = 0.7;
+  //    a panel supported on all edges κ = c (1/λ_P - 0.22/λ_P²) above 0.673
   const double lambda_P = std::sqrt(f_y / sigma_xPi);
   double kappa_x = 1.0;
-  if (lambda_P >= 0.673) {
+  if (g.edge_support != kSupportAllEdges) {
+    if (lambda_P > 0.7) kappa_x = 1.0 / (lambda_P * lambda_P + 0.51);
+  } else if (lambda_P >= 0.673) {
     const double c = std::fmin(1.25 - 0.25 * psi, 1.25);
     if (c <= 0.0) return Write_ERR_Line(error_file, 1, kTensionRatio);
     kappa_x = std::fmin(c * (1.0 / lambda_P - 0.22 / (lambda_P * lambda_P)), 1.0);

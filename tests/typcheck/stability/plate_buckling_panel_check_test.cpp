@@ -88,7 +88,7 @@ TEST_F(Plate_Buckling_Panel_Check, BucklingFactorsOfEveryBranch) {
       {"all edges, uniform compression, a/b > 1", 1, 2500, 10, 10, 1.0, 4.0, 6.7042},
       {"all edges, psi 0", 1, 2500, 0, 10, 0.0, 7.6364, 6.7042},
       {"all edges, psi -0.5", 1, 2500, -5, 10, -0.5, 13.2682, 6.7042},
-      {"all edges, psi -2 (the formula below -1)", 1, 2500, -20, 10, -2.0, 60.1636, 6.7042},
+      {"all edges, psi -2: 5.98 (1 - psi)^2", 1, 2500, -20, 10, -2.0, 53.82, 6.7042},
       {"all edges, uniform compression, a/b < 1", 1, 1000, 10, 10, 1.0, 4.6007, 15.3827},
       {"all edges, pure bending, a/b < 2/3", 1, 800, -10, 10, -1.0, 24.6804, 21.7855},
       {"upper edge free, lower edge compressed", 2, 2500, -15.8f, 15.8f, -1.0, 23.8, 2.0242},
