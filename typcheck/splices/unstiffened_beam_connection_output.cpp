@@ -45,6 +45,16 @@ void Write_Table_Break(FILE* oli, int flag) {
   fputs("\n0 0 -1 -1\n", oli);
 }
 
+// The web resistances take no reduction for a longitudinal stress in the web (DIN 18800-1
+// El. 744 reduces them where |sigma_x| exceeds 0.5 f_y,d); the component holds no such stress,
+// so the list states what the check assumes.
+void Write_Web_Stress_Assumption(FILE* oli) {
+  fprintf(oli,
+          "   Vorausgesetzt: |%s╬\\x╬r| %s 0,5 f╬\\y,d╬r im Steg an der Lasteinleitung "
+          "(sonst Abminderung nach DIN 18800-1 El. 744)\n",
+          kGlyphSigma, kGlyphLessEqual);
+}
+
 // Beam A on a support.
 void Write_Support_Block(FILE* oli, const Nachweis_Record_22& r, int flag) {
   const Results_Part_22& out = r.results;
@@ -78,6 +88,7 @@ void Write_Support_Block(FILE* oli, const Nachweis_Record_22& r, int flag) {
   // 7. utilisation
   fprintf(oli, " \n ╬bAusnutzung    F╬\\A,d╬r╬b/F╬\\A,R,d╬r╬b = %.3f %s 1\n", out.eta_web,
           Get_Relation_Sign_LE(out.eta_web, 1.0f));
+  Write_Web_Stress_Assumption(oli);
 }
 
 // Beam B crossing beam A.
@@ -124,6 +135,7 @@ void Write_Crossing_Block(FILE* oli, const Nachweis_Record_22& r, int flag) {
   fprintf(oli,
           " \n   F╬\\K,R,d╬r = %.1f kN   %s  ╬bAusnutzung F╬\\B,d╬r╬b/F╬\\K,R,d╬r╬b = %.3f %s 1╬r\n",
           out.f_rd, kGlyphArrow, out.eta_web, Get_Relation_Sign_LE(out.eta_web, 1.0f));
+  Write_Web_Stress_Assumption(oli);
 }
 
 // Point load on beam A.
@@ -159,6 +171,7 @@ void Write_Point_Load_Block(FILE* oli, const Nachweis_Record_22& r, int flag) {
   // 7. utilisation
   fprintf(oli, " \n ╬bAusnutzung F╬\\K,d╬r╬b/F╬\\K,R,d╬r╬b = %.3f %s 1╬r\n", out.eta_web,
           Get_Relation_Sign_LE(out.eta_web, 1.0f));
+  Write_Web_Stress_Assumption(oli);
 }
 
 }  // namespace
