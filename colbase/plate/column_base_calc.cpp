@@ -623,8 +623,10 @@ double Calc_Partial_Area_Pressure(double a, double b, double beta_R, double gamm
                                   const Foundation_Geometry_Part* footing) {
   double a1 = 3.0 * a, b1 = 3.0 * b;
   if (footing != nullptr) {
-    // the spreading area by the footing's thickness, cut at the footing's edge
-    const double spread = 2.0 * 100.0 * footing->d;
+    // the spreading area grows by no more than the depth below the plate, b2 - b1 <= h (half
+    // the footing's thickness to each side; DIN 1045-1 6.7 (2), Bild 41), and is cut at the
+    // footing's edge so that it stays centred on the plate
+    const double spread = 100.0 * footing->d;
     a1 = a + spread;
     b1 = b + spread;
     const double over_x = std::fabs(100.0 * footing->a_x) + a1 / 2.0 - 100.0 * footing->b_x / 2.0;
