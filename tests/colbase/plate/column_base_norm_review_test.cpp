@@ -126,6 +126,13 @@ TEST(Column_Base_Norm_Review, WeldsOfRolledAndTubeColumns) {
   const Weld_Profile_Input heb{30.0, 30.0, 1.1, 1.9, 2.7, 3.0, kSigma_wRd};
   Weld_Design_Result ih{};
   ASSERT_EQ(Design_Welds_IH(heb, 0.0, 1.0, 100.0, 0.0, 18000.0, 0.0, &ih), kWeld_Designed);
+  // The same flanges under M_2 = 37.2 kNm about the web's axis: each flange takes 1860 kNcm on the
+  // outer weld over b = 30 and the two inner ones from t_w/2 + r = 3.25 to the tips:
+  // W = (30³ / 12 + 2/3 (15³ - 3.25³)) / 15 a = 298.47 a; a = 0.3: 1860 / 89.54 = 20.77 > 20.73;
+  // a = 0.4: 1860 / 119.39 = 15.58
+  Weld_Design_Result weak{};
+  ASSERT_EQ(Design_Welds_IH(heb, 0.0, 1.0, 0.0, 0.0, 0.0, 3720.0, &weak), kWeld_Designed);
+  const double W_weak = (27000.0 / 12.0 + 2.0 / 3.0 * (3375.0 - 3.25 * 3.25 * 3.25)) / 15.0;
   // R 298.5 x 6.3 on a 30 mm plate, V = 200 kN: the thin weld ring carries tau = 2 V / (pi D_m a);
   // a = 0.2: 400 / (pi 30.05 0.2) = 21.19 > 20.73; a = 0.3: 400 / (pi 30.15 0.3) = 14.08
   const Weld_Tube_Input tube{29.85, 0.63, 3.0, kSigma_wRd};
@@ -140,6 +147,9 @@ TEST(Column_Base_Norm_Review, WeldsOfRolledAndTubeColumns) {
       {"HE 300 B sigma_w,v = sqrt(18.63² + 1.454²) = 18.69", ih.sigma_v_1,
        std::hypot(18000.0 / 28.1 / (57.3 * 0.6), 50.0 / (57.3 * 0.6)), 1e-6},
       {"HE 300 B a_max = 0.7 min(t_f, t_p) = 0.7 * 1.9 = 1.33", ih.a_1_max, 1.33, 1e-9},
+      {"HE 300 B weak axis: flange weld a = 4 mm", weak.a_1, 0.4, 1e-9},
+      {"HE 300 B weak axis: sigma_perp = 1860 / (298.47 * 0.4) = 15.58", weak.sigma_perp_1, 1860.0 / (W_weak * 0.4),
+       1e-6},
       {"tube weld a = 3 mm", ring.a_1, 0.3, 1e-9},
       {"tube tau = 2 V / (pi D_m a) = 400 / (pi 30.15 0.3) = 14.08", ring.tau_2, 400.0 / (pi * 30.15 * 0.3), 0.01},
   };
