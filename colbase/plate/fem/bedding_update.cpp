@@ -170,9 +170,10 @@ void Eval_Element_Forces(const double forces[], int components, int ncorners, fl
     q_at_max_m = static_cast<float>(q);
   }
   // 4., 5. plastic capacities of a strip of unit width and the shear-reduced section modulus:
-  // the strip carries at most its area t times tau_R,d in shear (DIN 18800-1 El. 755, yield
-  // condition), and the shear leaves sqrt(1 - (Q/V_pl)²) of the yield stress to the moment
-  const double w_pl = 1.5 * static_cast<double>(t) * t / 6.0;
+  // the plastic shape factor 1.5 of the rectangle counts with at most 1.25 (DIN 18800-1
+  // El. 755), the strip carries at most its area t times tau_R,d in shear (yield condition),
+  // and the shear leaves sqrt(1 - (Q/V_pl)²) of the yield stress to the moment
+  const double w_pl = 1.25 * static_cast<double>(t) * t / 6.0;
   const double v_pl = tau_r * t;
   double w_red = 0.0, sigma = 1.0e10;
   if (q < v_pl) {

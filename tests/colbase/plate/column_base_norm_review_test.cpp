@@ -55,8 +55,9 @@ Plate_Check Check_Element(double mx, double my, double mxy, double qx, double qy
   return p;
 }
 
-// A plate strip of unit width, t = 2 cm: W_pl = t²/4 = 1.0 cm³/cm, W_el = t²/6 = 0.667 cm³/cm,
-// V_pl = t tau_R,d = 25.19 kN/cm (the plastic shear force of the strip's area). The comparison
+// A plate strip of unit width, t = 2 cm: W_el = t²/6 = 0.667 cm³/cm, W_pl = 1.25 W_el = 0.833
+// cm³/cm (the plastic shape factor 1.5 of the rectangle counts with at most 1.25, DIN 18800-1
+// El. 755), V_pl = t tau_R,d = 25.19 kN/cm (the plastic shear force of the strip's area). The comparison
 // stress of the surface is sqrt(sx² + sy² - sx sy + 3 txy²) (DIN 18800-1 El. 746, Gl. 35), that is
 // 6/t² sqrt(mx² + my² - mx my + 3 mxy²) elastically, and the plastic moments of a strip satisfy
 // the same ellipse m1² - m1 m2 + m2² <= m_pl². The elastic-elastic stress is 6 max_m / t².
@@ -69,14 +70,14 @@ TEST(Column_Base_Norm_Review, PlateStressesOfOneElement) {
   const Plate_Check sheared = Check_Element(10, 0, 0, 0.5 * V_pl, 0, 2.0f);
   const Plate_Check overloaded = Check_Element(10, 0, 0, 30.0, 0, 2.0f);
   const Worked rows[] = {
-      {"one-way bending mx = 20: sigma_E-P = 20 / 1.0", bending.sigma, 20.0, 1e-6},
+      {"one-way bending mx = 20: sigma_E-P = 20 / 0.833 = 24.0", bending.sigma, 24.0, 1e-6},
       {"one-way bending mx = 20: sigma_E-E = 6 * 20 / 4", 6.0 * bending.max_m / 4.0, 30.0, 1e-6},
       {"pure twist mxy = 10: m1 = -m2 = 10, sqrt(3 * 10²) = 17.32", twist.max_m, std::sqrt(300.0), 1e-6},
-      {"pure twist: sigma_E-P = 17.32 / 1.0", twist.sigma, std::sqrt(300.0), 1e-6},
+      {"pure twist: sigma_E-P = 17.32 / 0.833 = 20.78", twist.sigma, std::sqrt(300.0) / (5.0 / 6.0), 1e-6},
       {"saddle mx 3, my -1, mxy 2: sqrt(9 + 1 + 3 + 12) = 5 (m1 3.83, m2 -1.83)", saddle.max_m, 5.0, 1e-6},
       {"dome mx 10, my 5: one sign, m1 = 10 stays (comparison 8.66)", dome.max_m, 10.0, 1e-6},
-      {"shear Q = V_pl / 2: W = 1.0 sqrt(1 - 0.25) = 0.866", sheared.w_red, std::sqrt(0.75), 1e-6},
-      {"shear Q = V_pl / 2: sigma_E-P = 10 / 0.866 = 11.55", sheared.sigma, 10.0 / std::sqrt(0.75), 1e-6},
+      {"shear Q = V_pl / 2: W = 0.833 sqrt(1 - 0.25) = 0.722", sheared.w_red, 5.0 / 6.0 * std::sqrt(0.75), 1e-6},
+      {"shear Q = V_pl / 2: sigma_E-P = 10 / 0.722 = 13.86", sheared.sigma, 10.0 / (5.0 / 6.0 * std::sqrt(0.75)), 1e-6},
       {"shear Q = 30 > V_pl = 25.19: no plastic modulus left", overloaded.w_red, 0.0, 0.0},
   };
   for (const Worked& w : rows) Expect_Worked(w);

@@ -526,7 +526,8 @@ TEST(Element_Forces, PrincipalMomentShearAndInteraction) {
   EXPECT_FLOAT_EQ(x.q_at_max_m, 5.0f);
   EXPECT_FLOAT_EQ(x.max_q, 5.0f);
   EXPECT_FLOAT_EQ(x.m_at_max_q, m);
-  const double w_red = 1.5 * 4.0 / 6.0 * sqrt(1.0 - (5.0 / 20.0) * (5.0 / 20.0));  // V_pl = t tau_R = 2 * 10
+  // alpha_pl 1.25, V_pl = t tau_R = 2 * 10
+  const double w_red = 1.25 * 4.0 / 6.0 * sqrt(1.0 - (5.0 / 20.0) * (5.0 / 20.0));
   EXPECT_FLOAT_EQ(x.w_gov, w_red);
   EXPECT_FLOAT_EQ(x.sigma_gov, m / w_red);
 
