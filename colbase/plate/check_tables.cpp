@@ -23,9 +23,9 @@ bool Is_Zero(double v) { return std::fabs(v) < kZero; }
 // The value of larger magnitude, with its sign.
 double Larger_Magnitude(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
-// A weld is within its limit when its thickness, rounded to whole millimetres, does not exceed
-// the rounded limit.
-bool Weld_Within_Limit(double a, double a_max) { return Round_Decimals(a_max, 1) >= Round_Decimals(a, 1); }
+// A weld is within its limit when its thickness in whole millimetres does not exceed
+// 0.7 min t itself (DIN 18800-1 El. 519); a limit of 7.7 mm admits 7 mm, not 8.
+bool Weld_Within_Limit(double a, double a_max) { return Round_Decimals(a, 1) <= a_max + 1.0e-9; }
 
 // "%.0f" of the thickness in mm, underlined where it governs.
 void Write_Thickness(FILE* oli, double a_cm, bool governs) {

@@ -207,18 +207,33 @@ void Place_Anchors(Calc_State& s) {
   }
 }
 
+// Whether a wall of the rolled profile `name` is thicker than 40 mm (a name not in the profile
+// file: no).
+bool Profile_Wall_Above_40mm(const char* profile_name) {
+  char name[kProfileNameLength + 1];
+  snprintf(name, sizeof name, "%s", profile_name);
+  float v[kProfileValueCount] = {};
+  char code[5] = "";
+  Read_Profile_Values(name, v, code);
+  return code[0] != 'E' && std::max(v[kPvWebThickness], v[kPvFlangeThickness]) > 4.0f;
+}
+
 // The shear key of combination k (0-based). Returns V_1 and V_2 of the key's axes.
 void Design_Key(Calc_State& s, int k, Column_Base_Combination_Result& cr, double* V_1, double* V_2) {
   const Column_Base_Record& r = *s.record;
   const Column_Base_Block& block = r.block;
-  const double f_key = r.grades[kGrade_Shear_Key].fy / 10.0;
-  const double f_plate = r.grades[kGrade_Base_Plate].fy / 10.0;
+  // the yield strengths by the thickness of the key's walls and of the plate (DIN 18800-1
+  // Tab. 1), the weld's alpha_w by the key's grade, not by its design value (Tab. 21)
+  const Stahlguete_Record& key = r.grades[kGrade_Shear_Key];
+  const Stahlguete_Record& plate = r.grades[kGrade_Base_Plate];
+  const double f_key = (Profile_Wall_Above_40mm(block.shear_key_name) ? key.fy_thick : key.fy) / 10.0;
+  const double f_plate = (block.t > 40.0f ? plate.fy_thick : plate.fy) / 10.0;
   Shear_Key_Input in{};
   snprintf(in.name, sizeof in.name, "%s", block.shear_key_name);
   in.l = block.shear_key_length / 10.0;
   in.f_yd = f_key / s.gamma_M;
   in.tau_Rd = in.f_yd / std::sqrt(3.0);
-  const double alpha_w = in.f_yd > 30.0 ? 0.80 : 0.95;
+  const double alpha_w = key.fy / 10.0 > 30.0 ? 0.80 : 0.95;
   in.sigma_wRd = alpha_w * std::min(f_key, f_plate) / s.gamma_M;
   in.zul_sigma_B = s.zul_sigma_B;
   in.e = (block.t_F + block.t_S) / 10.0;
@@ -623,8 +638,10 @@ double Calc_Partial_Area_Pressure(double a, double b, double beta_R, double gamm
                                   const Foundation_Geometry_Part* footing) {
   double a1 = 3.0 * a, b1 = 3.0 * b;
   if (footing != nullptr) {
-    // the spreading area by the footing's thickness, cut at the footing's edge
-    const double spread = 2.0 * 100.0 * footing->d;
+    // the spreading area grows by no more than the depth below the plate, b2 - b1 <= h (half
+    // the footing's thickness to each side; DIN 1045-1 6.7 (2), Bild 41), and is cut at the
+    // footing's edge so that it stays centred on the plate
+    const double spread = 100.0 * footing->d;
     a1 = a + spread;
     b1 = b + spread;
     const double over_x = std::fabs(100.0 * footing->a_x) + a1 / 2.0 - 100.0 * footing->b_x / 2.0;

@@ -29,9 +29,10 @@ int Calc_Column_Base(Column_Base_Record* record, const Foundation_Record* founda
 
 // Allowed partial-area pressure zul sigma_B,T (kN/cm²) of a plate a × b (cm) on concrete of
 // strength beta_R (kN/cm²) with safety factor gamma_c. footing null: the spreading area is
-// 3a × 3b. Otherwise it spreads by the footing's thickness to each side, is cut where it would
-// leave the footing (sizes and eccentricities in m), and is bounded by 3a × 3b. The ratio of
-// the areas counts with its square root up to 3.
+// 3a × 3b. Otherwise it spreads by half the footing's thickness to each side (b2 - b1 <= h,
+// DIN 1045-1 6.7, Bild 41), is cut where it would leave the footing (sizes and eccentricities
+// in m) so that it stays centred, and is bounded by 3a × 3b. The ratio of the areas counts with
+// its square root up to 3.
 double Calc_Partial_Area_Pressure(double a, double b, double beta_R, double gamma_c,
                                   const Foundation_Geometry_Part* footing);
 

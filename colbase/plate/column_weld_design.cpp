@@ -35,6 +35,14 @@ double Resultant_Direction(double a_1, double a_2) {
 
 double Weld_Thickness_Of_Step(int k) { return (2.0 + k) / 10.0; }
 
+double Flange_Weld_Modulus(double a, double b, double t_w, double r) {
+  // the outer weld over the width b, the two inner ones from the end of the root radius to the
+  // flange tips, about the web's axis
+  const double half = b / 2.0, inner_start = std::min(t_w / 2.0 + r, half);
+  const double I = a * b * b * b / 12.0 + 2.0 * a * (half * half * half - inner_start * inner_start * inner_start) / 3.0;
+  return I / half;
+}
+
 bool Weld_Thickness_Above(double a, double a_max) { return a > a_max + kThickness_Tolerance; }
 
 int Design_Welds_IH(const Weld_Profile_Input& in, double N, double share, double V_1, double V_2,
@@ -85,7 +93,7 @@ int Design_Welds_IH(const Weld_Profile_Input& in, double N, double share, double
   while ((!flange.settled || !web.settled) && steps < kWeld_Max_Steps) {
     // 4. flange welds
     run_steps(flange, web, [&](double A_f, double A_w) {
-      const double W_f = 2.0 * flange.a * in.b * in.b / 6.0;
+      const double W_f = Flange_Weld_Modulus(flange.a, in.b, in.t_w, in.r);
       result->sigma_perp_1 = s * (std::fabs(N / (2.0 * A_f + A_w)) + std::fabs(M_1 / (in.h - in.t_f)) / A_f +
                                   std::fabs(0.5 * M_2) / W_f);
       result->tau_1 = 0.5 * V_1 / A_f;

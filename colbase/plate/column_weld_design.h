@@ -21,6 +21,11 @@ constexpr int kWeld_Max_Steps = 100;
 double Weld_Thickness_Of_Step(int k);
 bool Weld_Thickness_Above(double a, double a_max);
 
+// Section modulus (cm³) about the web's axis of the fillet welds of thickness a round one flange
+// of width b of an I profile (web t_w, root radius r): the outer weld over b, the inner welds
+// over (b - t_w - 2 r)/2 on each side of the web.
+double Flange_Weld_Modulus(double a, double b, double t_w, double r);
+
 // The thickness steps of one weld: tries (2 + k) / 10 cm for k = 0, 1, ... until passes(a) holds,
 // at most kWeld_Max_Steps times. *a is the thickness that passed, or the next one after the last
 // failure. Returns kWeld_Designed, kWeld_First_Too_Thick when a thickness beyond a_max was

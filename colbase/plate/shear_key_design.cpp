@@ -60,7 +60,7 @@ bool Design_Key_Weld(const Shear_Key_Input& in, const Shear_Key_Section& s, doub
   r->a_max = 0.7 * std::min({in.t_p, t_w, t_f});
   const int weld = Raise_Weld_Thickness(r->a_max, &r->a, [&](double a) {
     if (s.family == kShear_Key_I_Family) {
-      const double A_1 = a * (2 * (b + t_f) - t_w - 2 * s.r), W_1 = 2 * a * b * b / 6;
+      const double A_1 = a * (2 * (b + t_f) - t_w - 2 * s.r), W_1 = Flange_Weld_Modulus(a, b, t_w, s.r);
       const double A_2 = 2 * a * (h - 2 * t_f - 2 * s.r);
       r->sigma_w_1 = std::fabs(r->M_y / (h - t_f)) / A_1 + std::fabs(0.5 * r->M_z) / W_1;
       r->tau_w_1 = 0.5 * V_1 / A_1;

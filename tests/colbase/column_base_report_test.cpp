@@ -467,7 +467,9 @@ TEST_F(CheckTables, ClosedWeldsCompareWholeMillimetres) {
   const struct {
     double a, a_max;
     bool met;
-  } cases[] = {{0.4, 0.4, true}, {0.4, 0.441, true}, {0.5, 0.441, false}, {0.4, 0.36, true}, {0.4, 0.34, false}};
+  } cases[] = {{0.4, 0.4, true}, {0.4, 0.441, true}, {0.5, 0.441, false},
+               // a <= 0.7 min t itself (DIN 18800-1 El. 519): 4 mm exceed 3.6 mm, 8 mm exceed 7.7 mm
+               {0.4, 0.36, false}, {0.4, 0.34, false}, {0.8, 0.77, false}, {0.7, 0.77, true}};
   for (const auto& c : cases) {
     problems_.count = 0;
     Column_Base_Combination_Result r = record_.results.combinations[0];

@@ -151,8 +151,14 @@ void Eval_Element_Forces(const double forces[], int components, int ncorners, fl
     for (int j = 0; j < 5; ++j) mean[j] += forces[i * components + j];
   for (double& value : mean) value /= ncorners;
   const double mx = mean[0], my = mean[1], mxy = mean[2], qx = mean[3], qy = mean[4];
-  // 2. principal moment and resultant shear
-  const double m = 0.5 * (fabs(mx + my) + sqrt((mx - my) * (mx - my) + 4.0 * mxy * mxy));
+  // 2. the moment of the check and the resultant shear. The larger principal moment alone
+  // misses the yield condition where the principal moments have opposite signs: the comparison
+  // moment sqrt(mx² + my² - mx my + 3 mxy²) = sqrt(m1² + m2² - m1 m2) is that of the comparison
+  // stress (DIN 18800-1 El. 746, Gl. 35; the same ellipse bounds the plastic moments). Where
+  // both principal moments have one sign it stays below the principal moment, which is kept.
+  const double m_principal = 0.5 * (fabs(mx + my) + sqrt((mx - my) * (mx - my) + 4.0 * mxy * mxy));
+  const double m_comparison = sqrt(mx * mx + my * my - mx * my + 3.0 * mxy * mxy);
+  const double m = m_comparison > m_principal ? m_comparison : m_principal;
   const double q = sqrt(qx * qx + qy * qy);
   // 3. the largest shear, then the largest moment
   if (q > max_q) {
@@ -163,9 +169,12 @@ void Eval_Element_Forces(const double forces[], int components, int ncorners, fl
     max_m = static_cast<float>(m);
     q_at_max_m = static_cast<float>(q);
   }
-  // 4., 5. plastic capacities and the shear-reduced section modulus
-  const double w_pl = 1.5 * static_cast<double>(t) * t / 6.0;
-  const double v_pl = 2.0 * tau_r * t;
+  // 4., 5. plastic capacities of a strip of unit width and the shear-reduced section modulus:
+  // the plastic shape factor 1.5 of the rectangle counts with at most 1.25 (DIN 18800-1
+  // El. 755), the strip carries at most its area t times tau_R,d in shear (yield condition),
+  // and the shear leaves sqrt(1 - (Q/V_pl)²) of the yield stress to the moment
+  const double w_pl = 1.25 * static_cast<double>(t) * t / 6.0;
+  const double v_pl = tau_r * t;
   double w_red = 0.0, sigma = 1.0e10;
   if (q < v_pl) {
     w_red = w_pl * sqrt(1.0 - (q / v_pl) * (q / v_pl));

@@ -33,10 +33,13 @@ void Update_Bedding_Moduli_On_Grid(int ndx, int ndy, double dx, double dy, const
 
 // Keeps the largest plate moment and shear force and the governing moment-shear interaction of
 // one element. forces: per corner `components` values (mx, my, mxy, qx, qy first), `ncorners`
-// corners (read). The element's means give the principal moment M = (|mx + my| +
-// sqrt((mx - my)² + 4 mxy²))/2 and the resultant shear Q = sqrt(qx² + qy²). A larger Q replaces
-// (max_q, m_at_max_q), then a larger M replaces (max_m, q_at_max_m). With W_pl = 1.5 t²/6 and
-// V_pl = 2 tau_r t, W_red = W_pl sqrt(1 - (Q/V_pl)²) and sigma = M / W_red (Q >= V_pl: W_red = 0,
+// corners (read). The element's means give the moment of the check M, the larger of the
+// principal moment (|mx + my| + sqrt((mx - my)² + 4 mxy²))/2 and the comparison moment
+// sqrt(mx² + my² - mx my + 3 mxy²) (the larger where the principal moments differ in sign), and
+// the resultant shear Q = sqrt(qx² + qy²). A larger Q replaces (max_q, m_at_max_q), then a
+// larger M replaces (max_m, q_at_max_m). With W_pl = 1.25 t²/6 (the shape factor 1.5 of the
+// rectangle limited to 1.25) and V_pl = tau_r t,
+// W_red = W_pl sqrt(1 - (Q/V_pl)²) and sigma = M / W_red (Q >= V_pl: W_red = 0,
 // sigma = 1.0e10); a larger sigma replaces (m_gov, q_gov, w_red_gov, sigma_gov).
 void Eval_Element_Forces(const double forces[], int components, int ncorners, float t, double tau_r, float& max_m,
                          float& q_at_max_m, float& max_q, float& m_at_max_q, float& m_gov, float& q_gov,

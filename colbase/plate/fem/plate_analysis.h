@@ -52,8 +52,10 @@ constexpr int kFEM_PL_Iteration_Limit = 50;
 //                       final "f.inp" (base and suffix within 259 characters)
 //   error          out  a code above; the other outputs are meaningful only when it is 0
 //   p_max          out  largest element pressure
-//   max_m          out  largest principal plate moment; q_at_max_m the resultant shear there
-//   max_q          out  largest resultant shear force; m_at_max_q the principal moment there
+//   max_m          out  largest plate moment of the check (the principal moment, or the
+//                       comparison moment where the principal moments differ in sign; see
+//                       Eval_Element_Forces); q_at_max_m the resultant shear there
+//   max_q          out  largest resultant shear force; m_at_max_q the moment of the check there
 //   p_mean         out  resultant / bedded area (0 without bedded area)
 //   anchor_force   out  per anchor of the model: its force when in tension (negative), else 0
 //   combination    in   load-combination number, the file suffix NNN (three digits)
@@ -64,7 +66,7 @@ constexpr int kFEM_PL_Iteration_Limit = 50;
 //   cap_factor     in   the bedding modulus is capped at cap_factor * max_st1 * 100 (<= 0: no cap)
 //   max_st1        in   second pressure limit
 //   m_gov, q_gov, w_red_gov, sigma_gov  out  the governing element of the moment-shear
-//                       interaction: principal moment, resultant shear, shear-reduced plastic
+//                       interaction: moment of the check, resultant shear, shear-reduced plastic
 //                       section modulus (cm³/cm), bending stress
 // Error, max_m, q_at_max_m, max_q, m_at_max_q and the four governing values are set to 0 first.
 void FEM_PL(std::string_view name, int& error, float& p_max, float& max_m, float& q_at_max_m, float& max_q,

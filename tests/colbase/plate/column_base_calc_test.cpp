@@ -23,6 +23,7 @@
 #include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zorbwin_support.h"
 #include "platform/zorbwin/zw_internal.h"
+#include "tests/colbase/plate/column_base_calc_fixture.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 
@@ -45,64 +46,6 @@ const std::string kConcreteBox = "FEHLER: Materialsicherheitbeiwert Beton <= 0 !
 const std::string kMultiCellBox =
     "Achtung: Schwei\xC3\x9Fnahtbemessung bei mehrzelligen Querschnitten nicht m\xC3\xB6glich!";
 const std::string kRetryBox = "System instabil !";
-
-class Column_Base_Calc : public testing::Test {
- protected:
-  void SetUp() override {
-    unsetenv("ZORBWIN_QUIET");
-    folder_ = Fresh_Test_Folder("column_base_calc");
-    ASSERT_NE(getcwd(old_folder_, sizeof old_folder_), nullptr);
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    const std::string data = std::string(ZORB_BUILD_DIR) + "/data";
-    setenv("DATA", data.c_str(), 1);
-    snprintf(g_frame.data_folder, sizeof g_frame.data_folder, "%s", data.c_str());
-    snprintf(g_column_base_frame.plate_base_name, sizeof g_column_base_frame.plate_base_name, "~07.TMP");
-    record = kDefault_Column_Base_Record;
-    ASSERT_EQ(Derive_Column_Base_Record(&record), 0);
-    record.control.foundation_design = 0;
-    foundation = kDefault_Foundation_Record;
-    Column_Section_Store = {};
-    Column_Base_Stale_Flag = 1;
-  }
-  void TearDown() override {
-    if (old_folder_[0] != '\0') {
-      EXPECT_EQ(chdir(old_folder_), 0);
-    }
-  }
-  // Runs the calculation with the error list of the folder; the printed screen text and the
-  // error list's lines are kept.
-  int Calc() {
-    FILE* errors = fopen("errors.txt", "w+");
-    testing::internal::CaptureStdout();
-    const int result = Calc_Column_Base(&record, &foundation, errors);
-    screen = testing::internal::GetCapturedStdout();
-    fclose(errors);
-    error_lines = Read_Whole("errors.txt");
-    return result;
-  }
-  // An HE 300 B column on a 500 × 500 × 40 plate with four M24 8.8 anchors 200 mm off each axis.
-  void Use_HEB_Column() {
-    Column_Base_Block& b = record.block;
-    snprintf(b.profile_name, sizeof b.profile_name, "HE300B");
-    b.section_kind = 0;
-    b.parameter_switches[0] = 0;
-    b.a = b.b = 500.0f;
-    b.t = 40.0f;
-    const float x[4] = {200, -200, 200, -200}, y[4] = {200, 200, -200, -200};
-    const int size[4] = {4, 4, 4, 4}, cls[4] = {2, 2, 2, 2}, state[4] = {0, 0, 0, 0};
-    const float clearance[4] = {1, 1, 1, 1};
-    ASSERT_EQ(Set_Anchors(&record, 4, x, y, size, cls, state, clearance), 0);
-    for (int i = 0; i < 4; ++i) record.anchors[i].length = 800.0f;
-    record.loads.count = 1;
-  }
-  const Column_Base_Combination_Result& Result(int k = 0) const { return record.results.combinations[k]; }
-
-  Column_Base_Record record;
-  Foundation_Record foundation;
-  std::string screen, error_lines;
-  std::string folder_;
-  char old_folder_[4096] = "";
-};
 
 TEST_F(Column_Base_Calc, DefaultTubeComputesAndASecondCallTakesTheStoredResults) {
   ASSERT_EQ(Calc(), 0) << error_lines;
@@ -175,13 +118,16 @@ TEST_F(Column_Base_Calc, PlateStrengthFollowsTheThicknessAbove40mm) {
   }
 }
 
+// The partial-area increase sqrt(A_c1 / A_c0) <= 3.0, A_c1 similar to the plate's area A_c0 and
+// centred on it, spread no more than the depth below it: b2 - b1 <= h, b2 <= 3 b1 (DIN 1045-1
+// 6.7 (2), Bild 41).
 TEST_F(Column_Base_Calc, PartialAreaPressureOfThePlateOnItsFooting) {
   // plate 400 × 400, B 25 (beta_R 1.75), gamma_c 1.3
   Foundation_Geometry_Part centred{};
   centred.b_x = centred.b_y = 1.6;
   centred.d = 0.3;
   Foundation_Geometry_Part near_edge = centred;
-  near_edge.a_x = 0.5;
+  near_edge.a_x = 0.6;
   Foundation_Geometry_Part thick = centred;
   thick.d = 1.0;  // spreading beyond 3 a: bounded by the three-fold width
   thick.b_x = thick.b_y = 5.0;
@@ -191,21 +137,21 @@ TEST_F(Column_Base_Calc, PartialAreaPressureOfThePlateOnItsFooting) {
   };
   const Case cases[] = {
       {nullptr, 3.0 * 1.75 / 1.3},                           // foundation off: 4.038
-      {&centred, 2.5 * 1.75 / 1.3},                          // a1 = b1 = 100 cm: 3.365
-      {&near_edge, std::sqrt(60.0 * 100.0 / 1600.0) * 1.75 / 1.3},  // a1 cut to 60 cm: 2.607
+      {&centred, 1.75 * 1.75 / 1.3},                         // a1 = b1 = 40 + 30 = 70 cm: 2.356
+      {&near_edge, std::sqrt(40.0 * 70.0 / 1600.0) * 1.75 / 1.3},  // 60 + 35 - 80 = 15: a1 cut to 40 cm, 1.781
       {&thick, 3.0 * 1.75 / 1.3},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(Calc_Partial_Area_Pressure(40, 40, 1.75, 1.3, c.footing), c.expected, 1e-9) << c.expected;
   EXPECT_NEAR(3.0 * 1.75 / 1.3, 4.038, 5e-4);
-  EXPECT_NEAR(std::sqrt(60.0 * 100.0 / 1600.0) * 1.75 / 1.3, 2.607, 5e-4);
+  EXPECT_NEAR(std::sqrt(40.0 * 70.0 / 1600.0) * 1.75 / 1.3, 1.781, 5e-4);
 
   // through the calculation: the footing counts only with the foundation design on
   record.block.concrete_class = 1;
   record.loads.count = 1;
   foundation.geometry.b_x = foundation.geometry.b_y = 1.6;
   foundation.geometry.d = 0.3;
-  foundation.geometry.a_x = 0.5;
+  foundation.geometry.a_x = 0.6;
   foundation.geometry.a_y = 0.0;
   ASSERT_EQ(Calc(), 0) << error_lines;
   EXPECT_NEAR(Result().zul_sigma_BT, 4.038f, 5e-4f);
@@ -213,8 +159,8 @@ TEST_F(Column_Base_Calc, PartialAreaPressureOfThePlateOnItsFooting) {
   record.control.foundation_design = 1;
   Column_Base_Stale_Flag = 1;
   ASSERT_EQ(Calc(), 0) << error_lines;
-  EXPECT_NEAR(Result().zul_sigma_BT, 2.607f, 5e-4f);
-  EXPECT_NEAR(record.results.envelope.zul_sigma_BT, 2.607f, 5e-4f);
+  EXPECT_NEAR(Result().zul_sigma_BT, 1.781f, 5e-4f);
+  EXPECT_NEAR(record.results.envelope.zul_sigma_BT, 1.781f, 5e-4f);
 }
 
 TEST_F(Column_Base_Calc, AnchorResistanceAndShearValuesInClosedForm) {

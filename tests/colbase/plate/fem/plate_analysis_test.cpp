@@ -515,17 +515,19 @@ void Fill_Block(double block[20], double mx, double my, double mxy, double qx, d
 TEST(Element_Forces, PrincipalMomentShearAndInteraction) {
   double block[20];
   Maxima x{};
-  // means of differing corners: mx 3, my -1, mxy 2, qx 3, qy 4
+  // means of differing corners: mx 3, my -1, mxy 2, qx 3, qy 4; the principal moments 3.83 and
+  // -1.83 differ in sign, so the comparison moment sqrt(9 + 1 + 3 + 12) = 5 governs
   Fill_Block(block, 3.0, -1.0, 2.0, 3.0, 4.0);
   block[0] = 1.0;
   block[5] = 5.0;
   Evaluate(block, x);
-  const double m = 0.5 * (2.0 + sqrt(16.0 + 16.0));
+  const double m = 5.0;
   EXPECT_FLOAT_EQ(x.max_m, m);
   EXPECT_FLOAT_EQ(x.q_at_max_m, 5.0f);
   EXPECT_FLOAT_EQ(x.max_q, 5.0f);
   EXPECT_FLOAT_EQ(x.m_at_max_q, m);
-  const double w_red = 1.5 * 4.0 / 6.0 * sqrt(1.0 - (5.0 / 40.0) * (5.0 / 40.0));  // V_pl = 2 * 10 * 2
+  // alpha_pl 1.25, V_pl = t tau_R = 2 * 10
+  const double w_red = 1.25 * 4.0 / 6.0 * sqrt(1.0 - (5.0 / 20.0) * (5.0 / 20.0));
   EXPECT_FLOAT_EQ(x.w_gov, w_red);
   EXPECT_FLOAT_EQ(x.sigma_gov, m / w_red);
 
