@@ -50,8 +50,8 @@ void Write_Table_Break(FILE* oli, int flag) {
 // so the list states what the check assumes.
 void Write_Web_Stress_Assumption(FILE* oli) {
   fprintf(oli,
-          "   Vorausgesetzt: |%s╬\\x╬r| %s 0,5 f╬\\y,d╬r im Steg an der Lasteinleitung "
-          "(sonst Abminderung nach DIN 18800-1 El. 744)\n",
+          "   Vorausgesetzt: |%s╬\\x╬r| %s 0,5 f╬\\y,d╬r im Steg an der Laststelle "
+          "(DIN 18800-1 El. 744)\n",
           kGlyphSigma, kGlyphLessEqual);
 }
 

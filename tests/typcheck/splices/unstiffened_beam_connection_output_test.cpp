@@ -135,8 +135,8 @@ TEST_F(Unstiffened_Beam_Connection_Output, CrossingBlock) {
       "r\xCE" "b*f\xCE\\y,d\xCE" "r\xCE" "b = 500.99 kN\n"
       " \n   F\xCE\\K,R,d\xCE" "r = 501.0 kN   \x88  \xCE" "bAusnutzung F\xCE\\B,d\xCE" "r\xCE" "b/F\xCE\\K,R,d\xCE"
       "r\xCE" "b = 0.299 < 1\xCE" "r\n"
-      "   Vorausgesetzt: |\xCC\xCE\\x\xCE" "r| \xF3 0,5 f\xCE\\y,d\xCE" "r im Steg an der Lasteinleitung "
-      "(sonst Abminderung nach DIN 18800-1 El. 744)\n"
+      "   Vorausgesetzt: |\xCC\xCE\\x\xCE" "r| \xF3 0,5 f\xCE\\y,d\xCE" "r im Steg an der Laststelle "
+      "(DIN 18800-1 El. 744)\n"
       " \n \xCE" "bMaximale Ausnutzung  0.299  <  1   \x88  Nachweis erfüllt.\n";
   EXPECT_NE(list.find(checks), std::string::npos) << list;
 }
@@ -162,8 +162,8 @@ TEST_F(Unstiffened_Beam_Connection_Output, PointLoadBlock) {
       "   l\xCE\\A\xCE" "r = 313.0 mm   \xCE" "b\x88  F\xCE\\K,R,d\xCE" "r\xCE" "b = s\xCE\\A\xCE" "r*l\xCE\\A\xCE"
       "r\xCE" "b*f\xCE\\y,d\xCE" "r\xCE" "b = 696.57 kN\n"
       " \n \xCE" "bAusnutzung F\xCE\\K,d\xCE" "r\xCE" "b/F\xCE\\K,R,d\xCE" "r\xCE" "b = 0.359 < 1\xCE" "r\n"
-      "   Vorausgesetzt: |\xCC\xCE\\x\xCE" "r| \xF3 0,5 f\xCE\\y,d\xCE" "r im Steg an der Lasteinleitung "
-      "(sonst Abminderung nach DIN 18800-1 El. 744)\n"
+      "   Vorausgesetzt: |\xCC\xCE\\x\xCE" "r| \xF3 0,5 f\xCE\\y,d\xCE" "r im Steg an der Laststelle "
+      "(DIN 18800-1 El. 744)\n"
       " \n \xCE" "bMaximale Ausnutzung  0.359  <  1   \x88  Nachweis erfüllt.\n";
   EXPECT_NE(list.find(checks), std::string::npos) << list;
   EXPECT_EQ(list.find("Träger B Profil"), std::string::npos);
@@ -174,15 +174,15 @@ TEST_F(Unstiffened_Beam_Connection_Output, PointLoadBlock) {
 // arrangement says once, under its utilisation, what its check assumes.
 TEST_F(Unstiffened_Beam_Connection_Output, EveryArrangementStatesTheWebStressItAssumes) {
   const std::string assumption =
-      "   Vorausgesetzt: |\xCC\xCE\\x\xCE" "r| \xF3 0,5 f\xCE\\y,d\xCE" "r im Steg an der Lasteinleitung "
-      "(sonst Abminderung nach DIN 18800-1 El. 744)\n";
+      "   Vorausgesetzt: |\xCC\xCE\\x\xCE" "r| \xF3 0,5 f\xCE\\y,d\xCE" "r im Steg an der Laststelle "
+      "(DIN 18800-1 El. 744)\n";
   for (const int arrangement : {1, 2, 3}) {
     Nachweis_Record_22 r = Example();
     ASSERT_EQ(Set_Geometry_22(&r, "IPE500", "IPE400", arrangement, 200), 0);
     r.loads.v_d = 150.0f;
     const std::string list = List_Of(&r);
     EXPECT_EQ(Count(list, assumption), 1u) << "arrangement " << arrangement << "\n" << list;
-    EXPECT_LT(list.find("Ausnutzung F"), list.find(assumption)) << "arrangement " << arrangement;
+    EXPECT_LT(list.find("\xCE" "bAusnutzung"), list.find(assumption)) << "arrangement " << arrangement;
   }
 }
 
