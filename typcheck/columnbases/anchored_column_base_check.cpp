@@ -12,6 +12,7 @@
 #include "common/steel/fillet_weld.h"
 #include "common/steel/profile_file.h"
 #include "typcheck/columnbases/anchored_column_base.h"
+#include "typcheck/columnbases/base_plate_strip.h"
 #include "typcheck/columnbases/concrete_grades.h"
 #include "typcheck/finite_results.h"
 
@@ -243,16 +244,18 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
   } else {
     m = x >= c ? f_cd * c * c / 2.0 : f_cd * x * (c - x / 2.0);
   }
-  double t_req = std::sqrt(4.0 * m * gamma_M / f_yk);
+  //    against the strip's plastic moment with the shape factor limited to 1.25 (DIN 18800-1
+  //    El. 755): m <= 1.25 f_y,d t²/6
+  double t_req = std::sqrt(6.0 * m * gamma_M / (kPlateStripShapeFactor * f_yk));
   const bool thick = t_req > kThickPlateCm;
-  if (thick) t_req = std::sqrt(4.0 * m * gamma_M / f_yk40);
+  if (thick) t_req = std::sqrt(6.0 * m * gamma_M / (kPlateStripShapeFactor * f_yk40));
   t = std::max(t, t_req);
   if (!with_beam && t_req > kUnstiffenedLimitCm) return Write_ERR_Line(error_file, 1, kStiffenerNeeded);
   if (!Fits_Record(kToMm * t)) return Write_ERR_Line(error_file, 1, kPlateTooLarge);
 
   // 9. plate stress
   float max_utilisation = 0.0f;
-  const double sigma_plate = 4.0 * m / (t * t);
+  const double sigma_plate = m / Plate_Strip_Plastic_Modulus(t);
   Update_Maximum(sigma_plate * gamma_M / (thick ? f_yk40 : f_yk), &max_utilisation);
   out.m = static_cast<float>(m);
   out.t_req = static_cast<float>(kToMm * t_req);
@@ -279,7 +282,8 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
     V_A = f_cd * x * d;
     M_A = f_cd * x * (c - x / 2.0) * d;
   }
-  double W_o = d * t * t / 4.0, W_u = W_o;
+  // without stiffening beam the plate alone, plastic with the shape factor limited to 1.25
+  double W_o = d * Plate_Strip_Plastic_Modulus(t), W_u = W_o;
   double e_u = 0.0, I = 0.0;
   if (with_beam) {
     Stiffened_Section(d, t, A_U, h_U, I_U, &e_u, &I);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/steel/tables.h"
+#include "typcheck/columnbases/base_plate_strip.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ constexpr double kNarrowEdge = 7.0;
 }  // namespace
 
 void Find_Plate_Projection_25(double q, double f_yd, double t, double L, double* a) {
-  // 1. plastic moment and shear resistance of the strip
-  const double M_pl = f_yd * t * t / 4.0;
+  // 1. plastic moment, the shape factor of the rectangle limited to 1.25 (DIN 18800-1
+  //    El. 755), and shear resistance of the strip
+  const double M_pl = f_yd * Plate_Strip_Plastic_Modulus(t);
   const double V_pl = f_yd * t / std::sqrt(3.0);
 
   // 2. walk outwards until the moment, reduced by the shear, no longer carries the load (or

@@ -15,7 +15,8 @@ constexpr int kInnerProjectionSteps = 1000;
 
 // Find_Plate_Projection_25: the largest projection a of a plate strip of unit width, clamped at
 // the column and loaded by the pressure q over its length, whose plastic moment reduced by the
-// shear still carries the load: M_pl = f_yd t²/4, V_pl = f_yd t/√3, and at s_i = i L/10000
+// shear still carries the load: M_pl = 1.25 f_yd t²/6 (the shape factor of the rectangle
+// limited to 1.25, DIN 18800-1 El. 755), V_pl = f_yd t/√3, and at s_i = i L/10000
 // (i = 1 .. 10000) M = q s²/2, V = q s must keep M <= M_pl √(1 - (V/V_pl)²).
 //   q     in   uniform pressure on the plate, kN/cm²
 //   f_yd  in   design yield strength of the plate, kN/cm²

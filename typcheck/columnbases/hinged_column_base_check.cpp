@@ -11,6 +11,7 @@
 #include "common/steel/profile_names.h"
 #include "common/steel/tables.h"
 #include "typcheck/columnbases/concrete_grades.h"
+#include "typcheck/columnbases/base_plate_strip.h"
 #include "typcheck/columnbases/hinged_base_plate.h"
 #include "typcheck/columnbases/column_base_welds.h"
 #include "typcheck/columnbases/hinged_column_base.h"
@@ -38,7 +39,9 @@ constexpr double kAccepted = 1.0001;       // utilisations of an accepted plate
 constexpr double kConverged = 1.0;         // kN, F no longer grows
 // Friction: coefficient 0.5 with the safety 2/3 on the vertical force.
 constexpr double kFriction = 0.5 * 2.0 / 3.0;
-constexpr double kElElCapacity = 2.0 / 3.0;
+// The el-el plate takes the projections of the plastic strip under the share M_el/M_pl,d of
+// the pressure at which its moment is the elastic one: 1/1.25.
+constexpr double kElElCapacity = 1.0 / kPlateStripShapeFactor;
 constexpr double kMinFlangeWeldMm = 3.0;
 // Designation limits, cm.
 constexpr double kTypifiedHeight = 60.01;
@@ -145,7 +148,7 @@ Judgement Judge_Candidate(const Candidate& c, double f_cd, bool el_el) {
   j.V = j.sigma * c.a;
   j.M = j.sigma * c.a * c.a / 2.0;
   j.V_pl = c.f_yd * c.t / std::sqrt(3.0);
-  const double M_pl = c.f_yd * c.t * c.t / 4.0;
+  const double M_pl = c.f_yd * Plate_Strip_Plastic_Modulus(c.t);
   const double M_el = c.f_yd * c.t * c.t / 6.0;
   const double v = j.V / j.V_pl;
   j.r = std::sqrt(1.0 - v * v);
@@ -299,7 +302,9 @@ static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
   bool projecting = true;
   double F_design = 0.0, m = 0.0, m_1 = 0.0, ly_lx = 0.0, sigma = 0.0, t_sel = t_p;
   double u_plate = 0.0, u_bearing = 0.0;
-  const double k = el_el ? 6.0 : 4.0;
+  // m <= f_y,d t²/k: el-el the elastic modulus t²/6, el-pl the plastic one with the shape
+  // factor limited to 1.25 (DIN 18800-1 El. 755), 1.25 t²/6
+  const double k = el_el ? 6.0 : 6.0 / kPlateStripShapeFactor;
 
   // 8. flush plate h x b, a panel supported on three sides
   if (!(g.plate_type == kPlateExisting && longer)) {

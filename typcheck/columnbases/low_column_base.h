@@ -36,7 +36,7 @@ struct Geometry_Part_4 {
   float a;   // plate length along the section depth
   float d;   // plate width
   float t;   // plate thickness
-  int method;          // 1 "el - pl" (α_pl 1.5), any other value "el - el"
+  int method;          // 1 "el - pl" (α_pl 1.25), any other value "el - el"
   int concrete_grade;  // row of Concrete_Grade_Table
   float gamma_B;       // partial safety factor of the concrete
 };

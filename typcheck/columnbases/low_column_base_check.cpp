@@ -14,6 +14,7 @@
 #include "common/steel/steel_grades.h"
 #include "common/steel/tables.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "typcheck/columnbases/base_plate_strip.h"
 #include "typcheck/columnbases/column_base_profiles.h"
 #include "typcheck/columnbases/concrete_grades.h"
 #include "typcheck/columnbases/column_base_welds.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr double kToCm = 0.1;
 constexpr double kToMm = 10.0;
 
-constexpr double kPlasticShapeFactor = 1.5;   // method 1, "el - pl"
 constexpr double kFrictionFactor = 0.5 * 2.0 / 3.0;  // μ_d = 0.5 over γ = 1.5
 constexpr double kUserWeldFactor = 0.6;       // α_w of two user-defined steels
 constexpr double kWeldGradeThickness = 40.0;  // mm, the yield strength of the weld's grade
@@ -250,7 +250,8 @@ static int Run_Checks_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
   M = std::max({M, std::fabs(m3), std::fabs(m4)});
 
   // 12. plate thickness, with the reduced yield strength above 40 mm
-  const double alpha_pl = g.method == 1 ? kPlasticShapeFactor : 1.0;
+  // method 1 "el - pl" takes the plate strip's shape factor, limited to 1.25 (El. 755)
+  const double alpha_pl = g.method == 1 ? kPlateStripShapeFactor : 1.0;
   double t_req = std::sqrt(6.0 * M * gamma_M / (alpha_pl * fy_plate));
   int thick = t_given > kThickPlate ? 1 : 0;
   if (t_req > kThickPlate) {

@@ -11,6 +11,7 @@
 #include "common/steel/profile_names.h"
 #include "common/steel/tables.h"
 #include "platform/zorbwin/zorbwin.h"
+#include "typcheck/columnbases/base_plate_strip.h"
 #include "typcheck/columnbases/concrete_grades.h"
 #include "typcheck/columnbases/pocket_foundation.h"
 #include "typcheck/finite_results.h"
@@ -300,14 +301,15 @@ static int Run_Checks_26(Nachweis_Record_26* record, FILE* error_file, FILE*) {
     double m_1 = 0.0;
     Interpolate_Table(kPlate_Moment_Coefficients_25, kPlate_Ratio_25, kPlateCoefficientCount, x, &m_1);
     const double m = 0.5 * N / m_1;
-    // 8.4-8.5 thickness
-    double t_req = std::sqrt(4.0 * m / f_y_d);
-    if (t_req > kThickPlateCm) t_req = std::sqrt(4.0 * m / f_y_d_t);
+    // 8.4-8.5 thickness: the panel moment against the strip's plastic moment with the shape
+    //         factor limited to 1.25 (DIN 18800-1 El. 755), m <= 1.25 f_y,d t²/6
+    double t_req = std::sqrt(6.0 * m / (kPlateStripShapeFactor * f_y_d));
+    if (t_req > kThickPlateCm) t_req = std::sqrt(6.0 * m / (kPlateStripShapeFactor * f_y_d_t));
     if (Choose_Plate_Thickness_26(t_req, &t_sel) != 0) {
       return Finish(&out, Write_ERR_Line(error_file, 1, kPlateTooThin));
     }
     // 8.6-8.7 resistance
-    const double M_pl_p = 0.25 * t_sel * t_sel * (t_sel <= kThickPlateCm ? f_y_d : f_y_d_t);
+    const double M_pl_p = Plate_Strip_Plastic_Modulus(t_sel) * (t_sel <= kThickPlateCm ? f_y_d : f_y_d_t);
     plate.m = static_cast<float>(m);
     plate.M_pl_p = static_cast<float>(M_pl_p);
     plate.m_ratio = static_cast<float>(m / M_pl_p);

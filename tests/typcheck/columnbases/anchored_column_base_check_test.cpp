@@ -52,8 +52,11 @@ TEST_F(Anchored_Column_Base_Check, DefaultsWithS235AgainstTheHandComputation) {
   EXPECT_FLOAT_EQ(+o.d, 500.0f);
   // the plate between the channels: c' = (d - b1)/2 - t3 = 8.6 cm
   EXPECT_NEAR(o.m, 29.868, 0.001);
-  EXPECT_NEAR(o.t_req, 23.40, 0.01);
-  EXPECT_NEAR(o.sigma_plate, 13.275, 0.001);
+  // against the strip's plastic moment 1.25 f_y,d t²/6 (shape factor limited to 1.25, DIN
+  // 18800-1 El. 755): t = sqrt(6 x 29.868 x 1.1 / (1.25 x 24)) = 2.5634 cm; on 30 mm
+  // m / (1.25 x 3.0² / 6) = 29.868 / 1.875 = 15.930 kN/cm²
+  EXPECT_NEAR(o.t_req, 25.63, 0.01);
+  EXPECT_NEAR(o.sigma_plate, 15.930, 0.001);
   EXPECT_NEAR(o.f_yd, 21.818, 0.001);
   // two M30 5.6 anchors: the shank governs
   EXPECT_NEAR(o.Z_d, 139.77, 0.01);

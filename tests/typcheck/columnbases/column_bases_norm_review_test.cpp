@@ -53,15 +53,37 @@ void Expect_Hand_Values(const Hand_Value* values, size_t count) {
     EXPECT_NEAR(values[k].computed, values[k].by_hand, values[k].tolerance) << values[k].what;
 }
 
+// Runs the check on the record, which is to pass without an error line.
+template <class Record>
+void Expect_Checked(Record* r, int (*check)(Record*, FILE*, FILE*)) {
+  FILE* error_file = tmpfile();
+  const int status = check(r, error_file, nullptr);
+  const std::string errors = Contents(error_file);
+  fclose(error_file);
+  EXPECT_EQ(status, 0) << errors;
+}
+
 template <class Record>
 Record Checked(int (*read)(FILE*, Record*), const Record& defaults, const char* folder, const char* input,
                int (*check)(Record*, FILE*, FILE*)) {
   Record r = Read_Record_File(read, defaults, Proof_Type_Fixture(folder, input));
-  FILE* error_file = tmpfile();
-  const int status = check(&r, error_file, nullptr);
-  const std::string errors = Contents(error_file);
-  fclose(error_file);
-  EXPECT_EQ(status, 0) << errors;
+  Expect_Checked(&r, check);
+  return r;
+}
+
+// The proof type 4 example below: HE200A on 300 x 300 x 25 mm under 600 kN, checked by the
+// method given (1 el - pl, any other el - el; the fixture holds 2).
+Nachweis_Record_4 Low_Base_HE200A(int method) {
+  Nachweis_Record_4 r = Read_Record_File(Read_Record_4, kDefault_Nachweis_Record_4,
+                                         Proof_Type_Fixture("low_column_base", "open_section.INP"));
+  snprintf(r.geometry.Profile_Name, sizeof r.geometry.Profile_Name, "%-16s", "HE200A");
+  r.geometry.a = 300;
+  r.geometry.d = 300;
+  r.geometry.t = 25;
+  r.geometry.method = method;
+  r.loads.N_d = 600;
+  r.loads.V_d = 0;
+  Expect_Checked(&r, Nachweis_4);
   return r;
 }
 
@@ -87,17 +109,7 @@ class Column_Bases_Hand : public testing::Test {
 //   l_w = 4 x 20 + 2 x 17 + 4 x 1.0 - 2 x 0.65 = 116.7 cm, sigma_w = 600 / (116.7 x 0.2662)
 //   = 19.31 kN/cm², 193.1 / 207.3 = 0.932
 TEST_F(Column_Bases_Hand, PinnedBaseWithLowSection) {
-  Nachweis_Record_4 r = Read_Record_File(Read_Record_4, kDefault_Nachweis_Record_4,
-                                         Proof_Type_Fixture("low_column_base", "open_section.INP"));
-  snprintf(r.geometry.Profile_Name, sizeof r.geometry.Profile_Name, "%-16s", "HE200A");
-  r.geometry.a = 300;
-  r.geometry.d = 300;
-  r.geometry.t = 25;
-  r.loads.N_d = 600;
-  r.loads.V_d = 0;
-  FILE* error_file = tmpfile();
-  ASSERT_EQ(Nachweis_4(&r, error_file, nullptr), 0) << Contents(error_file);
-  fclose(error_file);
+  const Nachweis_Record_4 r = Low_Base_HE200A(2);
   const Results_Part_4& o = r.results;
   const Hand_Value values[] = {
       {"sigma_c", o.sigma_c, 0.6667, 5e-4},
@@ -152,7 +164,9 @@ TEST_F(Column_Bases_Hand, PinnedBaseForDeepSections) {
 //   anchors, DIN 18800-1 El. 804: Z_d = (D - N) / 2 = 139.8 kN; shank pi 3.0² / 4 x 30 / (1.1 x
 //   1.1) = 175.3 kN (the thread on the core section gives more)
 //   plate between the channels: c = (50 - 30) / 2 - 1.4 = 8.6 cm, m = f_cd c² / 2 = 29.87
-//   kNcm/cm, t = sqrt(4 m gamma_M / f_y,k) = 2.34 cm, on 30 mm 4 m / t² = 13.28 kN/cm²
+//   kNcm/cm; the strip's plastic moment with the shape factor limited to 1.25 (DIN 18800-1
+//   El. 755), m <= 1.25 f_y,d t² / 6: t = sqrt(6 m gamma_M / (1.25 f_y,k)) = sqrt(6 x 29.87 x
+//   1.1 / 30) = 2.563 cm, on 30 mm m / (1.25 t² / 6) = 29.87 / 1.875 = 15.93 kN/cm²
 //   section A-A: x < c = (100 - 45) / 2 = 27.5: V_A = f_cd x d = 579.6 kN, M_A = V_A (c - x/2)
 //   = 11779 kNcm; column flange force |M / (h - t)| + N / 2 = 36000 / 42.4 + 150 = 999.1 kN
 TEST_F(Column_Bases_Hand, ColumnFixedByAnchorBolts) {
@@ -161,9 +175,53 @@ TEST_F(Column_Bases_Hand, ColumnFixedByAnchorBolts) {
   const Results_Part_6& o = r.results;
   const Hand_Value values[] = {
       {"x", o.x, 143.5, 0.1},         {"D", o.D, 579.6, 0.2},     {"Z_d", o.Z_d, 139.8, 0.1},
-      {"Z_R,d", o.Z_Rd, 175.3, 0.1},  {"m", o.m, 29.87, 0.01},    {"t_req", o.t_req, 23.4, 0.05},
-      {"sigma plate", o.sigma_plate, 13.28, 0.01}, {"V_A", o.V_A, 579.6, 0.2}, {"M_A", o.M_A, 11779.0, 3.0},
+      {"Z_R,d", o.Z_Rd, 175.3, 0.1},  {"m", o.m, 29.87, 0.01},    {"t_req", o.t_req, 25.63, 0.01},
+      {"sigma plate", o.sigma_plate, 15.93, 0.01}, {"V_A", o.V_A, 579.6, 0.2}, {"M_A", o.M_A, 11779.0, 3.0},
       {"N_d1", o.N_d1, 999.1, 0.1},
+  };
+  Expect_Hand_Values(values, std::size(values));
+}
+
+// The plate strips of the elastic-plastic method: the moments come from statics or plate
+// tables, the resistance is the strip's plastic moment, whose shape factor 1.5 of the rectangle
+// counts with at most 1.25 (DIN 18800-1 El. 755): M_pl,d = 1.25 f_y,d t² / 6 per unit width,
+// t_req = sqrt(6 m / (1.25 f_y,d)). f_y,d = 24 / 1.1 = 21.82 kN/cm² throughout.
+//   type 4, the HE200A above in el - pl: M = 17.65 kNcm/cm, t = sqrt(6 x 17.65 x 1.1 / (1.25 x
+//   24)) = 1.970 cm, 20 mm rounded up; on 25 mm sigma = 6 M / (1.25 t²) = 105.9 / 7.813 = 13.55
+//   kN/cm², 135.5 / 218.2 = 0.621
+//   type 6 without stiffening beam (plate 500 x 400 x 35 mm): section A-A, W = d 1.25 t² / 6 =
+//   40 x 1.25 x 3.5² / 6 = 102.1 cm³
+//   type 25, the IPE300 flush plate below in el - pl: m = 0.5 N / m_1 = 150 / 8.834 = 16.98
+//   kNcm/cm, t = sqrt(6 m / (1.25 f_y,d)) = sqrt(101.9 / 27.27) = 1.933 cm, the table's 20 mm:
+//   6 x 16.98 / (1.25 x 2.0²) / 21.82 = 0.934
+//   type 26, HE280B (h 280, s 10.5, t 18 mm), N 336 kN on B15 / 1.3 (f_cd = 0.808 kN/cm²): b_p =
+//   N / (f_cd h) = 14.86 cm, panel x = 0.5 (14.86 - 1.05) / (28 - 3.6) = 0.283, m_1 = 9.0 - 0.9 x
+//   0.0329 / 0.05 = 8.407, m = 0.5 N / m_1 = 19.98 kNcm/cm; t = sqrt(6 x 19.98 / (1.25 x 21.82))
+//   = 2.097 cm, the table's 25 mm: M_pl,p = 1.25 x 2.5² / 6 x 21.82 = 28.41 kNcm/cm, 0.703
+TEST_F(Column_Bases_Hand, PlateStripsOfTheElasticPlasticMethodTakeTheShapeFactor125) {
+  const Nachweis_Record_4 r4 = Low_Base_HE200A(1);
+  const Nachweis_Record_6 r6 = Checked(Read_Record_6, kDefault_Nachweis_Record_6, "anchored_column_base",
+                                       "unstiffened.INP", Nachweis_6);
+  Nachweis_Record_25 r25 = Read_Record_File(Read_Record_25, kDefault_Nachweis_Record_25,
+                                            Proof_Type_Fixture("hinged_column_base", "flush.INP"));
+  r25.geometry.method = kMethodElEl + 1;
+  Expect_Checked(&r25, Nachweis_25);
+  const Nachweis_Record_26 r26 = Checked(Read_Record_26, kDefault_Nachweis_Record_26, "pocket_foundation",
+                                         "kindmann.INP", Nachweis_26);
+  const Plate_Block_26& p26 = r26.results.plate;
+  const Hand_Value values[] = {
+      {"4: M", r4.results.M, 17.65, 0.01},
+      {"4: t_req", r4.results.t_req, 20.0, 1e-4},
+      {"4: sigma plate", r4.results.sigma_plate, 13.55, 0.01},
+      {"6: W_o", r6.results.W_o, 102.1, 0.05},
+      {"6: W_u", r6.results.W_u, 102.1, 0.05},
+      {"25: max M", r25.results.max_M, 16.98, 0.01},
+      {"25: d_p", r25.results.d_p, 20.0, 1e-4},
+      {"25: plate", r25.results.u_plate, 0.934, 5e-4},
+      {"26: m", p26.m, 19.98, 0.01},
+      {"26: d_p", p26.d_p, 25.0, 1e-4},
+      {"26: M_pl,p", p26.M_pl_p, 28.41, 0.01},
+      {"26: ratio", p26.m_ratio, 0.703, 5e-4},
   };
   Expect_Hand_Values(values, std::size(values));
 }

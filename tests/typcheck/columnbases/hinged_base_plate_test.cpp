@@ -9,13 +9,16 @@
 namespace {
 
 TEST(Hinged_Base_Plate, PlateProjectionStopsAtTheFirstStepThatNoLongerCarries) {
-  // 24 kN/cm² with γ_M 1.1, 20 mm plate, 1.13 kN/cm² of concrete pressure
+  // 24 kN/cm² with γ_M 1.1, 20 mm plate, 1.13 kN/cm² of concrete pressure. The strip's plastic
+  // moment with the shape factor limited to 1.25 (DIN 18800-1 El. 755): M_pl = 1.25 x 21.82 x
+  // 2² / 6 = 18.18 kNcm/cm, V_pl = 21.82 x 2 / sqrt(3) = 25.19 kN/cm; q s² / 2 = M_pl sqrt(1 -
+  // (q s / V_pl)²) is a quadratic in s², s = 5.5817 cm: the last step of 0.01 cm is 5.58
   const double f_yd = 24.0 / 1.1;
   const struct {
     const char* what;
     double q, t, L, a;
   } cases[] = {
-      {"searched over 100 cm", 1.13, 2.0, 100.0, 6.09},
+      {"searched over 100 cm", 1.13, 2.0, 100.0, 5.58},
       {"every step passes within 3 cm", 1.13, 2.0, 3.0, 3.0},
       {"no pressure passes everywhere", 0.0, 2.0, 100.0, 100.0},
       {"nothing to try", 1.13, 2.0, 0.0, 0.0},

@@ -145,9 +145,10 @@ TEST_F(Hinged_Column_Base_Check, ProjectingPlateOfTheLargestLoad) {
   EXPECT_EQ(+out.sketch_type, 125);
   EXPECT_GT(+out.max_projection, 0.0f);
   EXPECT_EQ(std::string(out.designation).rfind("SF \x9A 28 E 30 ", 0), 0u) << out.designation;
-  // the force is the capacity of the bearing area less the holes (2/3 for el-el), its friction
-  // is used in full
-  EXPECT_NEAR(+out.F, out.A_net * out.f_cd * 2.0 / 3.0, 0.01);
+  // the force is the capacity of the bearing area less the holes, for el-el the share
+  // M_el / M_pl,d = 1 / 1.25 of it (the strip's plastic moment 1.25 f_y,d t² / 6, DIN 18800-1
+  // El. 755), its friction is used in full
+  EXPECT_NEAR(+out.F, out.A_net * out.f_cd / 1.25, 0.01);
   EXPECT_NEAR(+out.V_R, out.F / 3.0, 0.01);
   EXPECT_FLOAT_EQ(+out.u_friction, 1.0f);
   EXPECT_GE(+out.max_utilisation, 1.0f);

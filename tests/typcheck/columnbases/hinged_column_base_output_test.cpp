@@ -108,9 +108,9 @@ TEST_F(Hinged_Column_Base_Output, FlushResultOfAProjectingPlateTypePrintsTheFlus
 // thicker of the parts joined (here the plate). sigma_w = 0.95 x 24 / 1.1 = 20.73 kN/cm².
 //   IPE300 on its flush 25 mm plate, N_d 300 kN, V_d 20 kN: flanges 10 x 300 / (4 x 15 x 20.73)
 //   = 2.41 mm, web 20 / (0.2 x (30 - 2 x 1.07) x 20.73) = 0.17 mm; both sqrt(25) - 0.5 = 4.5 mm.
-//   HE200A on a 30 mm plate, the largest load F = 828.7 kN with V_R = F / 3 = 276.2 kN: flanges
-//   10 x 828.7 / (4 x 20 x 20.73) = 5.00 mm, web 276.2 / (0.2 x (19 - 2 x 1.0) x 20.73) = 3.92 mm
-//   and sqrt(30) - 0.5 = 4.98 mm.
+//   HE200A on a 30 mm plate, the largest load F = 793.1 kN with V_R = F / 3 = 264.4 kN: flanges
+//   10 x 793.1 / (4 x 20 x 20.73) = 4.78 mm, web 264.4 / (0.2 x (19 - 2 x 1.0) x 20.73) = 3.75 mm,
+//   both below sqrt(30) - 0.5 = 4.98 mm.
 TEST_F(Hinged_Column_Base_Output, WeldsPrintRoundedUpAndAtLeastTheLeastThickness) {
   const struct {
     const char* input;
@@ -118,7 +118,7 @@ TEST_F(Hinged_Column_Base_Output, WeldsPrintRoundedUpAndAtLeastTheLeastThickness
     const char* line;
   } cases[] = {
       {"flush.INP", 4.5, 4.5, "aw\xCE\\F\xCEr = 5 mm     aw\xCE\\S\xCEr = 5 mm"},
-      {"projecting.INP", 5.0, 4.977, "aw\xCE\\F\xCEr = 5 mm     aw\xCE\\S\xCEr = 5 mm"},
+      {"projecting.INP", 4.977, 4.977, "aw\xCE\\F\xCEr = 5 mm     aw\xCE\\S\xCEr = 5 mm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);

@@ -258,7 +258,9 @@ TEST_F(Low_Column_Base_Check, PlateThicknessRules) {
   r.geometry.method = 1;
   int status = -1;
   Errors_Of(&r, &status);
-  EXPECT_NEAR(r.results.sigma_plate * 1.1 / 24.0, 0.987 / 1.5, 5e-4);
+  // el - pl divides the el - el ratio 0.987 by the plate's shape factor, limited to 1.25
+  // (DIN 18800-1 El. 755)
+  EXPECT_NEAR(r.results.sigma_plate * 1.1 / 24.0, 0.987 / 1.25, 5e-4);
 
   r = Reference();
   r.geometry.t = 0.0f;

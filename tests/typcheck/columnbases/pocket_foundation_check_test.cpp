@@ -155,8 +155,10 @@ TEST_F(Pocket_Foundation_Check, BasePlate) {
   ASSERT_EQ(Check_Pocket(&r), 0);
   const double f_cd = 1.05 / 1.3;
   EXPECT_NEAR(+r.geometry.b_p, 10.0 * 336.0 / (f_cd * 28.0), 0.1);
-  EXPECT_FLOAT_EQ(+r.geometry.t_F, 20.0f);
-  EXPECT_FLOAT_EQ(+r.results.plate.d_p, 20.0f);
+  // m = 0.5 N / m_1 = 19.98 kNcm/cm against 1.25 f_y,d t²/6 (DIN 18800-1 El. 755): t =
+  // sqrt(6 x 19.98 / (1.25 x 21.82)) = 2.10 cm, the table's 25 mm
+  EXPECT_FLOAT_EQ(+r.geometry.t_F, 25.0f);
+  EXPECT_FLOAT_EQ(+r.results.plate.d_p, 25.0f);
   EXPECT_NEAR(+r.results.plate.sigma_ratio, 1.0, 1e-4);
   EXPECT_FLOAT_EQ(+r.results.plate.aw_F, 3.0f);
 

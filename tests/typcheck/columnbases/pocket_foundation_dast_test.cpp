@@ -66,9 +66,10 @@ TEST_F(Pocket_Foundation_DASt, SmallLoadsTakeTheSmallestDepth) {
 }
 
 // N/A + M/W_y just below f_y,d: the moment in the pocket grows with the depth, so check 1 fails
-// at every depth and the search stops at 200 cm.
+// at every depth and the search stops at 200 cm. (The 1900 kN leave the base plate within the
+// 60 mm of the table.)
 TEST_F(Pocket_Foundation_DASt, SearchEndsAtTwoMetresWhenTheSteelFailsAtEveryDepth) {
-  Nachweis_Record_26 r = Column(16, 1.5f, 2000.0f, 150.0f, 80.0f);
+  Nachweis_Record_26 r = Column(16, 1.5f, 1900.0f, 150.0f, 100.0f);
   ASSERT_EQ(Check(&r), 0);
   EXPECT_FLOAT_EQ(+r.results.dast.f, 200.0f);
   EXPECT_EQ(+r.results.failed_check, 1);

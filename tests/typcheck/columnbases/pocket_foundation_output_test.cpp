@@ -110,7 +110,7 @@ TEST_F(Pocket_Foundation_Output, ClosingTextsOfTheSpecialCases) {
   EXPECT_FALSE(Has(list, "Maximale Ausnutzung")) << "no utilisation above 1\n" << list;
 
   // the search that ends at 2 m with the steel failing at the fixing point
-  r = Pocket_Column(1, 16, 1.5f, 2000.0f, 150.0f, 80.0f);
+  r = Pocket_Column(1, 16, 1.5f, 1900.0f, 150.0f, 100.0f);
   r.geometry.print_extent = 1;
   list = List_Of(&r);
   EXPECT_TRUE(Has(list, "(f > 2.0 m)!\n Die Stahlspannungen an der Einspannstelle e sind zu gro\xE1!")) << list;
