@@ -74,18 +74,20 @@ TEST(GirderSection, PlateGirderValuesAgainstClosedForms) {
   }
 }
 
-TEST(GirderSection, WheelLoadPointsLieInTheWebBelowTheTopFlange) {
+TEST(GirderSection, WheelLoadPointsLieAtTheWebsUpperEdge) {
   Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
   ASSERT_EQ(Calc_Girder_Section_Values(&r, nullptr), 0);
   const int k = static_cast<int>(r.section.wheel_point_base) - 1;
-  EXPECT_EQ(3 * k, 69);
-  const double zT = -(1 + 2 + 60), zB = -1, z = zT + (zB - zT) / 10;
+  // the web's upper edge, t1 + t3/2 = 2.5 cm below the top face, lies 1.5 cm down the web line
+  // of 62 cm: nearest its first point, at the top flange's centre line
+  EXPECT_EQ(3 * k, 66);
+  const double z = -(1 + 2 + 60);
   const double y[3] = {0, 0.5, -0.5};  // centre, then the two faces
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(g_Girder_Stress_Points_32[69 + i].z, z, 1e-12);
-    EXPECT_NEAR(fabs(g_Girder_Stress_Points_32[69 + i].y), fabs(y[i]), 1e-12);
+    EXPECT_NEAR(g_Girder_Stress_Points_32[66 + i].z, z, 1e-12);
+    EXPECT_NEAR(fabs(g_Girder_Stress_Points_32[66 + i].y), fabs(y[i]), 1e-12);
   }
-  EXPECT_NE(g_Girder_Stress_Points_32[70].y, g_Girder_Stress_Points_32[71].y);
+  EXPECT_NE(g_Girder_Stress_Points_32[67].y, g_Girder_Stress_Points_32[68].y);
 }
 
 TEST(GirderSection, RolledProfileKeepsItsTabulatedValues) {
@@ -103,6 +105,8 @@ TEST(GirderSection, RolledProfileKeepsItsTabulatedValues) {
   EXPECT_EQ(+r.section.It, v[23]);
   EXPECT_EQ(+r.section.Iw, v[24]);
   EXPECT_DOUBLE_EQ(+r.section.spread_height, v[3] + v[25]);
+  // the web's upper edge at the end of the root radius, t + r = 4.6 cm below the top face: on the
+  // web line (28.1 cm from the flange centre line) 3.65 cm down, nearest its point 1 (2.81 cm)
   EXPECT_EQ(static_cast<int>(r.section.wheel_point_base), 24);
   // the stress points come from the idealised shape: bottom flange centre line at -t/2
   EXPECT_NEAR(g_Girder_Stress_Points_32[3 * 33].z, -v[3] / 2, 1e-6);
@@ -171,17 +175,17 @@ TEST(GirderPointStresses, BendingShearAndTheWheelLoadTerms) {
   EXPECT_EQ(u3, 5);
   EXPECT_GT(u_bending, 0);
 
-  // wheel-load terms at points 69 to 71: a local vertical stress alone gives sigma_v = sigma_z
+  // wheel-load terms at points 66 to 68: a local vertical stress alone gives sigma_v = sigma_z
   row[kRowVz_32] = 0;
   r.results.local_wheel[0] = -8;
   Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, 1.0);
   EXPECT_NEAR(sv, 8, 1e-9);
-  r.results.eccentricity_stress_max = 3;  // adds at 70, takes away at 71
+  r.results.eccentricity_stress_max = 3;  // adds at 67, takes away at 68
   Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, 1.0);
   EXPECT_NEAR(sv, 11, 1e-6);
 
   // the local terms are stored at the level of the dynamic factor and enter with the run's load
-  // factor: at 71 sigma_z = f (-8 - 3); a local tau of 2 alone gives tau = 2 f, sigma_v = sqrt3 x 2 f
+  // factor: at 68 sigma_z = f (-8 - 3); a local tau of 2 alone gives tau = 2 f, sigma_v = sqrt3 x 2 f
   struct Case {
     double factor, local_sigma, eccentricity, local_tau, sigma_v, tau;
   } cases[] = {
