@@ -329,12 +329,13 @@ TEST(CraneLoads, TraceOfEveryAxleGivesItsLoadsAndTorque) {
   // two axles of 80 kN at 2.5 m, phi 1.2, H_S 6 kN each, B4 with dMG 0.8 and 0.5 kNm; code 20
   // at design level: lfakt 1.35, so H = 6 x 1.35 = 8.10 and V = 80 x 1.2 x 1.35 = 129.60.
   // Lever to the rail top e = (5.5 + 30) cm = 0.355 m; with the twist th: ey = e sin th,
-  // ez = e cos th; delta MT = V (sgn(fy) v0 + fy + ey), T = H ez + delta MT, then +/- dMG.
+  // ez = e cos th; delta MT = V (sgn(fy) v0 + ey), T = H ez + delta MT, then +/- dMG (the
+  // deflection fy acts through the girder's moment, not at the axle).
   //   axle 1 at 4.0 m, v0 10 mm, fy 2 mm, th 10 mrad: ey = 0.0035499, ez = 0.3549823,
-  //     delta MT = 129.6 x 0.0155499 = 2.0153, T = 8.1 x 0.3549823 + 2.0153 = 4.89 (+0.8: 5.69)
+  //     delta MT = 129.6 x 0.0135499 = 1.7561, T = 8.1 x 0.3549823 + 1.7561 = 4.63 (+0.8: 5.43)
   //   axle 2 at 1.5 m, v0 8 mm, fy -3 mm, th -20 mrad: ey = -0.0070995, ez = 0.3549290,
-  //     delta MT = 129.6 x (-0.008 - 0.003 - 0.0070995) = -2.3457, T = 2.8749 - 2.3457 = 0.53
-  //     (+0.5: 1.03)
+  //     delta MT = 129.6 x (-0.008 - 0.0070995) = -1.9569, T = 2.8749 - 1.9569 = 0.92
+  //     (+0.5: 1.42)
   Nachweis_Record_32 r = Girder({6}, 2, 80, 2.5);
   r.crane.dynamic_factor = 1.2f;
   r.crane.load_group = 3;
@@ -364,15 +365,15 @@ TEST(CraneLoads, TraceOfEveryAxleGivesItsLoadsAndTorque) {
       "   typ = 20, minr = 0, fall = 20, fall0 = 20, lfakt = 1.35, hfakt = 1.00\n",
       "   1: Horizontallast H = 6.0000\n",
       "   ik = 0: v0 = 10.000, fy = 2.000, th = 10.000, hkry = 0.0035, hkrz = 0.3550\n"
-      "   Achse 1 bei x = 4.00: H=8.10, V=129.60, T=4.89\n"
-      "   delta MT = 2.0153\n"
+      "   Achse 1 bei x = 4.00: H=8.10, V=129.60, T=4.63\n"
+      "   delta MT = 1.7561\n"
       "   delta MG = 0.8000\n"
-      " R-LAST Achse 1 bei x = 4.00: H=8.10, V=129.60, T=5.69\n",
+      " R-LAST Achse 1 bei x = 4.00: H=8.10, V=129.60, T=5.43\n",
       "   2: Horizontallast H = 6.0000\n",
-      "   Achse 2 bei x = 1.50: H=8.10, V=129.60, T=0.53\n"
-      "   delta MT = -2.3457\n"
+      "   Achse 2 bei x = 1.50: H=8.10, V=129.60, T=0.92\n"
+      "   delta MT = -1.9569\n"
       "   delta MG = 0.5000\n"
-      " R-LAST Achse 2 bei x = 1.50: H=8.10, V=129.60, T=1.03\n",
+      " R-LAST Achse 2 bei x = 1.50: H=8.10, V=129.60, T=1.42\n",
   };
   size_t at = 0;
   for (const char* lines : in_order) {
@@ -1291,8 +1292,12 @@ TEST(RunwayCheck, RunsBeyondTheSmallRotationsStopAsUnstable) {
     int status;
     const char* errors;
   } cases[] = {
-      {"twist 1.52 rad", 576800, 28840, 500, {20, 20}, 0.25f, kRunUnstable_32,
-       " Abbruch: System instabil (Verdrehung > 0.25 rad)\n"},
+      // I_z 500 cm4 over 20 m: M_cr = pi/L sqrt(EI_z GI_T (1 + pi2 EI_w/(GI_T L2))) = 81 kNm at
+      // design stiffness, the wheels give several hundred kNm: the iteration finds no equilibrium
+      {"beyond the buckling moment", 576800, 28840, 500, {20, 20}, 0.25f, kRunUnstable_32,
+       " Abbruch: System instabil\n"},
+      {"twist beyond 0.25 rad under large horizontal loads", 576800, 28840, 10820, {10, 10}, 60.0f,
+       kRunUnstable_32, " Abbruch: System instabil (Verdrehung > 0.25 rad)\n"},
       {"the same girder stiff laterally", 576800, 28840, 10820, {10, 10}, 0.25f, 0, ""},
       {"deflection 0.527 m at 20 m", 57680, 2884, 10820, {20}, 0, kRunUnstable_32,
        " Abbruch: System instabil (Durchbiegung > L/50)\n"},
