@@ -409,9 +409,10 @@ int Apply_Crane_Loads(Nachweis_Record_32* record, int* treated, double x1, int c
     const double R = minr == 1 ? t.min_r[s] : t.max_r[s];
     const double V = R * phi * lfakt;
     // the torque about the shear centre: H at the rail top, V at its lateral lever from the
-    // imperfection (away from the centre line), the deflection and the twist
+    // imperfection (away from the centre line) and the twist; the deflection acts through the
+    // girder's moment (Lateral_Torsional_Loads_32)
     const double sgn = ax.fy[k] < 0 ? -1.0 : 1.0;
-    const double dMT = V * (sgn * ax.v0[k] + ax.fy[k] + ey);
+    const double dMT = V * (sgn * ax.v0[k] + ey);
     double T = H * ez + dMT;
     if (tracing) {
       fprintf(trace, "   ik = %d: v0 = %.3f, fy = %.3f, th = %.3f, hkry = %.4f, hkrz = %.4f\n", k,
@@ -449,6 +450,91 @@ int Apply_Crane_Loads(Nachweis_Record_32* record, int* treated, double x1, int c
   return 0;
 }
 
+void Lateral_Torsional_Loads_32(const double* x, const double* rows, int count, double EIz,
+                                double* lateral, double* torque) {
+  double slope_left = 0;
+  for (int i = 0; i < count; ++i) {
+    const double* r = rows + static_cast<size_t>(i) * kPointValues_32;
+    const double My_phi = r[11] * r[3];
+    double slope_right = 0, half = 0;
+    if (i + 1 < count) {
+      const double* n = r + kPointValues_32;
+      const double dx = x[i + 1] - x[i];
+      slope_right = dx > 0 ? (n[11] * n[3] - My_phi) / dx : 0;
+      half += dx / 2;
+    }
+    if (i > 0) half += (x[i] - x[i - 1]) / 2;
+    lateral[i] = -(slope_right - slope_left);
+    torque[i] = EIz > 0 ? -r[11] * r[12] / EIz * half : 0;
+    slope_left = slope_right;
+  }
+}
+
+namespace {
+
+// The equivalent loads of the last pass of a second-order run, put on by the next one.
+std::vector<double> g_equivalent_x, g_equivalent_lateral, g_equivalent_torque;
+
+// The state of the last pass at the tenth points of the spans (the nodes of the girder model)
+// and at the loaded axles, in ascending x, the same places in the fast and the reference model,
+// and from it the equivalent loads of the next pass.
+void Form_Equivalent_Loads(const Nachweis_Record_32* record, double factor) {
+  static std::vector<double> xs, rows;
+  xs.clear();
+  rows.clear();
+  const Axle_Iteration_32& ax = record->axles;
+  const int n = record->crane.axle_count < kMaxAxles_32 ? +record->crane.axle_count : kMaxAxles_32;
+  const double scale = g_reference ? 1.0 : 1.0 / factor;
+  double at[2 * kBeamComponents];
+  auto add = [&](double x) {
+    size_t i = xs.size();
+    while (i > 0 && xs[i - 1] > x) --i;
+    if ((i > 0 && fabs(xs[i - 1] - x) < 1e-9) || Get_Beam_State_At(x, 0, at) != 1) return;
+    at[3] *= scale;
+    xs.insert(xs.begin() + static_cast<long>(i), x);
+    rows.insert(rows.begin() + static_cast<long>(i) * kPointValues_32, at, at + kPointValues_32);
+  };
+  // the spans that hold a loaded axle and their neighbours; beyond them M_y, v and phi die away
+  const Girder_Key k = Key_Of(record);
+  bool near[kMaxSpans_32] = {};
+  double x0 = 0;
+  for (int i = 0; i < k.span_count; ++i) {
+    for (int a = 0; a < n; ++a)
+      if (g_axle_loaded[a] && x0 <= ax.x[a] && ax.x[a] <= x0 + k.span_length[i])
+        for (int j = i - 1; j <= i + 1; ++j)
+          if (j >= 0 && j < k.span_count) near[j] = true;
+    x0 += k.span_length[i];
+  }
+  x0 = 0;
+  for (int i = 0; i < k.span_count; ++i) {
+    if (near[i])
+      for (int j = 0; j <= 10; ++j) add(x0 + j * k.span_length[i] / 10);
+    x0 += k.span_length[i];
+  }
+  for (int a = 0; a < n; ++a)
+    if (g_axle_loaded[a]) add(ax.x[a]);
+  const int count = static_cast<int>(xs.size());
+  g_equivalent_x = xs;
+  g_equivalent_lateral.assign(count, 0.0);
+  g_equivalent_torque.assign(count, 0.0);
+  const double EIz = kGirder_E_32 * factor * record->section.Iz * 1e-8;
+  Lateral_Torsional_Loads_32(xs.data(), rows.data(), count, EIz, g_equivalent_lateral.data(),
+                             g_equivalent_torque.data());
+}
+
+// Puts the equivalent loads of the last pass on the current model (load case 1).
+void Add_Equivalent_Loads() {
+  double work[kBeamComponents] = {};
+  for (size_t i = 0; i < g_equivalent_x.size(); ++i) {
+    if (g_equivalent_lateral[i] == 0 && g_equivalent_torque[i] == 0) continue;
+    work[1] = g_equivalent_lateral[i];
+    work[3] = g_equivalent_torque[i];
+    Add_Load(g_equivalent_x[i], work);
+  }
+}
+
+}  // namespace
+
 int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int characteristic,
                        float x1, int slot_offset, FILE* trace) {
   const bool tracing = Trace_On(trace);
@@ -464,6 +550,7 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
   Axle_Iteration_32& ax = record->axles;
   const double L = Girder_Length(Key_Of(record));
   bool converged = modus != 1;
+  g_equivalent_x.clear();
   for (int i = 0; i < limit; ++i) {
     if (tracing) fprintf(trace, " ********** ITERATION %d **********\n", i);
     // 2.
@@ -471,6 +558,7 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
     int treated = 0;
     double work[kBeamComponents];
     Apply_Crane_Loads(record, &treated, x1, code, work, L, slot_offset, code, characteristic, trace);
+    Add_Equivalent_Loads();
     // an iteration reads the points under the axles; the last keeps the whole table
     if (!Finish_Girder_Run(L, factor, modus == 1 ? kPointPlaces : kAllPoints)) return kRunFailed_32;
     ++g_stress_passes;
@@ -517,6 +605,7 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
       converged = true;
       break;
     }
+    Form_Equivalent_Loads(record, factor);
     for (int k = 0; k < treated; ++k) {
       ax.x_prev[k] = ax.x[k];
       ax.fy_prev[k] = ax.fy[k];
@@ -529,18 +618,8 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
     const int beyond = Beyond_Small_Rotations(record);
     if (beyond != 0) return beyond;
   }
-  // 5. forces in the axes of the twisted section
-  if (modus == 1) {
-    for (int p = 0; p < g_points; ++p) {
-      double* v = &g_point_values[static_cast<size_t>(p) * kPointValues_32];
-      const double c = cos(v[3]), s = sin(v[3]);
-      const double Vy = v[8], Vz = v[9], My = v[11], Mz = v[12];
-      v[8] = Vy * c + Vz * s;
-      v[9] = Vz * c - Vy * s;
-      v[11] = My * c + Mz * s;
-      v[12] = Mz * c - My * s;
-    }
-  }
+  // 5. the lateral moment and shear are those of the twisted section already: the equivalent
+  // lateral load bends the girder by -M_y phi
   // 6.
   return converged ? 0 : kRunFailed_32;
 }

@@ -63,10 +63,21 @@ double Crane_Load_Factor_32(int factor_mode, int code, int characteristic);
 // skew force, 40/41 with H_S + H_M (21 and 41 reversed). The loads carry the dynamic factor
 // (1.0 in characteristic runs) times Crane_Load_Factor_32; factor mode 0 clears the per-axle
 // state. With tracing every axle's loads, its torque T and the share delta MT of the wheel
-// load's lever (imperfection, deflection, twist) go to the trace. Returns 0; treated = axle_count.
+// load's lever (imperfection, twist) go to the trace; the deflection enters the second-order
+// run through Lateral_Torsional_Loads_32. Returns 0; treated = axle_count.
 int Apply_Crane_Loads(Nachweis_Record_32* record, int* treated, double x1, int code,
                       double work[kBeamComponents], double length, int slot_offset,
                       int factor_mode, int characteristic, FILE* trace);
+
+// The equivalent loads of the second-order theory of lateral-torsional buckling (DIN 18800-2
+// El. 201 ff.): in the deformed state the major-axis moment M_y acts on the lateral curvature
+// and on the twist, m_x = -M_y v'' (torque) and q_y = -(M_y phi)'' (lateral load). From the state
+// at count points of ascending x (rows of kPointValues_32 values: phi at 3, M_y at 11, M_z at
+// 12 with v'' = M_z / EIz), torque[i] is m_x lumped on point i (half of either neighbour
+// interval) and lateral[i] the point load of q_y with M_y phi taken linear between the points
+// (the slope change of M_y phi at the point, no slope beyond the ends).
+void Lateral_Torsional_Loads_32(const double* x, const double* rows, int count, double EIz,
+                                double* lateral, double* torque);
 
 // The second-order stress run (modus 1: permanent load, bow imperfection, up to 20 iterations;
 // other modus: one linear pass). Returns 0; 99 when the iteration does not converge, a

@@ -99,7 +99,16 @@ void Store_Girder_Geometry(Nachweis_Record_32* record, int type, const double d[
   s.web_height = stepped ? b3 + x3 : b3;
   s.total_height = t1 + t2 + b3 + (stepped ? x3 : 0);
   s.top_flange_torsion = d[kB1] * t1 * t1 * t1 / 3;
-  const int base = type == kSectionEdgePlates_32 ? 68 : type == kSectionBox_32 ? 0 : 24;
+  // the wheel pressure acts at the web's upper edge, spread_height below the top face (the
+  // flange's underside, or the end of a rolled profile's root radius): the local stresses
+  // combine with the global ones at the stress point of the web line nearest that level
+  // (DIN 18800-1 El. 747); the web line starts at the top flange's centre line
+  const int web_line = type == kSectionEdgePlates_32 ? 6 : 2;
+  const int na = m.a[web_line] - 1, ne = m.e[web_line] - 1;
+  const double web_line_length = hypot(m.y[ne] - m.y[na], m.z[ne] - m.z[na]);
+  const double step = web_line_length > 0 ? 10 * (s.spread_height - t1 / 2) / web_line_length : 0;
+  const int point = static_cast<int>(floor(fmin(fmax(step, 0), 10) + 0.5));
+  const int base = type == kSectionBox_32 ? 0 : web_line * sections::kDWQB_Points + point + 1;
   s.wheel_point_base = static_cast<float>(base + 0.1);
   s.node_count = m.node_count;
   s.line_count = m.line_count;

@@ -187,16 +187,19 @@ TEST_F(Cranebeam_Run, SavedComponentsReopenAndSaveUnchanged) {
   }
 }
 
-// Girders under five times their crane loads: the printed list closes with the failed verdict
-// of the largest utilisation.
+// Girders under more than their crane loads: the printed list closes with the failed verdict
+// of the largest utilisation. The plate girder under 1.5 times its wheel loads: sigma_x by
+// second-order theory about 23 kN/cm2 against 21.82 (utilisation about 1.05). (The rolled
+// two-span girder buckles laterally at some 2.65 times its loads, before its stresses reach
+// the limit: 0.987 at 2.6 times.)
 TEST_F(Cranebeam_Run, OverloadedGirdersCloseThePrintedListWithTheFailedVerdict) {
   const std::string fixtures = std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/cranebeam/";
   const struct {
     const char* input;
-    const char* loads;  // the wheel loads of both travel directions, and five times them
+    const char* loads;  // the wheel loads R_max, R_min of both travel directions, and the overloads
     const char* overloads;
   } cases[] = {
-      {"rolled_two_spans.INP", " 80.000000 30.000000 4.000000", " 400.000000 150.000000 4.000000"},
+      {"plate_girder_b4.INP", " 60.000000 20.000000 3.000000", " 90.000000 30.000000 3.000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);

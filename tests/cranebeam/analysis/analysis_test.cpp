@@ -74,18 +74,20 @@ TEST(GirderSection, PlateGirderValuesAgainstClosedForms) {
   }
 }
 
-TEST(GirderSection, WheelLoadPointsLieInTheWebBelowTheTopFlange) {
+TEST(GirderSection, WheelLoadPointsLieAtTheWebsUpperEdge) {
   Nachweis_Record_32 r = Plate_Girder(300, 20, 300, 20, 600, 10);
   ASSERT_EQ(Calc_Girder_Section_Values(&r, nullptr), 0);
   const int k = static_cast<int>(r.section.wheel_point_base) - 1;
-  EXPECT_EQ(3 * k, 69);
-  const double zT = -(1 + 2 + 60), zB = -1, z = zT + (zB - zT) / 10;
+  // the web's upper edge, t1 + t3/2 = 2.5 cm below the top face, lies 1.5 cm down the web line
+  // of 62 cm: nearest its first point, at the top flange's centre line
+  EXPECT_EQ(3 * k, 66);
+  const double z = -(1 + 2 + 60);
   const double y[3] = {0, 0.5, -0.5};  // centre, then the two faces
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(g_Girder_Stress_Points_32[69 + i].z, z, 1e-12);
-    EXPECT_NEAR(fabs(g_Girder_Stress_Points_32[69 + i].y), fabs(y[i]), 1e-12);
+    EXPECT_NEAR(g_Girder_Stress_Points_32[66 + i].z, z, 1e-12);
+    EXPECT_NEAR(fabs(g_Girder_Stress_Points_32[66 + i].y), fabs(y[i]), 1e-12);
   }
-  EXPECT_NE(g_Girder_Stress_Points_32[70].y, g_Girder_Stress_Points_32[71].y);
+  EXPECT_NE(g_Girder_Stress_Points_32[67].y, g_Girder_Stress_Points_32[68].y);
 }
 
 TEST(GirderSection, RolledProfileKeepsItsTabulatedValues) {
@@ -103,6 +105,8 @@ TEST(GirderSection, RolledProfileKeepsItsTabulatedValues) {
   EXPECT_EQ(+r.section.It, v[23]);
   EXPECT_EQ(+r.section.Iw, v[24]);
   EXPECT_DOUBLE_EQ(+r.section.spread_height, v[3] + v[25]);
+  // the web's upper edge at the end of the root radius, t + r = 4.6 cm below the top face: on the
+  // web line (28.1 cm from the flange centre line) 3.65 cm down, nearest its point 1 (2.81 cm)
   EXPECT_EQ(static_cast<int>(r.section.wheel_point_base), 24);
   // the stress points come from the idealised shape: bottom flange centre line at -t/2
   EXPECT_NEAR(g_Girder_Stress_Points_32[3 * 33].z, -v[3] / 2, 1e-6);
@@ -171,17 +175,17 @@ TEST(GirderPointStresses, BendingShearAndTheWheelLoadTerms) {
   EXPECT_EQ(u3, 5);
   EXPECT_GT(u_bending, 0);
 
-  // wheel-load terms at points 69 to 71: a local vertical stress alone gives sigma_v = sigma_z
+  // wheel-load terms at points 66 to 68: a local vertical stress alone gives sigma_v = sigma_z
   row[kRowVz_32] = 0;
   r.results.local_wheel[0] = -8;
   Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, 1.0);
   EXPECT_NEAR(sv, 8, 1e-9);
-  r.results.eccentricity_stress_max = 3;  // adds at 70, takes away at 71
+  r.results.eccentricity_stress_max = 3;  // adds at 67, takes away at 68
   Calc_Girder_Point_Stresses(&r, row, &smax, &smin, &tmax, &tmin, &sv, &u2, 1, nullptr, 1.0);
   EXPECT_NEAR(sv, 11, 1e-6);
 
   // the local terms are stored at the level of the dynamic factor and enter with the run's load
-  // factor: at 71 sigma_z = f (-8 - 3); a local tau of 2 alone gives tau = 2 f, sigma_v = sqrt3 x 2 f
+  // factor: at 68 sigma_z = f (-8 - 3); a local tau of 2 alone gives tau = 2 f, sigma_v = sqrt3 x 2 f
   struct Case {
     double factor, local_sigma, eccentricity, local_tau, sigma_v, tau;
   } cases[] = {
@@ -325,12 +329,13 @@ TEST(CraneLoads, TraceOfEveryAxleGivesItsLoadsAndTorque) {
   // two axles of 80 kN at 2.5 m, phi 1.2, H_S 6 kN each, B4 with dMG 0.8 and 0.5 kNm; code 20
   // at design level: lfakt 1.35, so H = 6 x 1.35 = 8.10 and V = 80 x 1.2 x 1.35 = 129.60.
   // Lever to the rail top e = (5.5 + 30) cm = 0.355 m; with the twist th: ey = e sin th,
-  // ez = e cos th; delta MT = V (sgn(fy) v0 + fy + ey), T = H ez + delta MT, then +/- dMG.
+  // ez = e cos th; delta MT = V (sgn(fy) v0 + ey), T = H ez + delta MT, then +/- dMG (the
+  // deflection fy acts through the girder's moment, not at the axle).
   //   axle 1 at 4.0 m, v0 10 mm, fy 2 mm, th 10 mrad: ey = 0.0035499, ez = 0.3549823,
-  //     delta MT = 129.6 x 0.0155499 = 2.0153, T = 8.1 x 0.3549823 + 2.0153 = 4.89 (+0.8: 5.69)
+  //     delta MT = 129.6 x 0.0135499 = 1.7561, T = 8.1 x 0.3549823 + 1.7561 = 4.63 (+0.8: 5.43)
   //   axle 2 at 1.5 m, v0 8 mm, fy -3 mm, th -20 mrad: ey = -0.0070995, ez = 0.3549290,
-  //     delta MT = 129.6 x (-0.008 - 0.003 - 0.0070995) = -2.3457, T = 2.8749 - 2.3457 = 0.53
-  //     (+0.5: 1.03)
+  //     delta MT = 129.6 x (-0.008 - 0.0070995) = -1.9569, T = 2.8749 - 1.9569 = 0.92
+  //     (+0.5: 1.42)
   Nachweis_Record_32 r = Girder({6}, 2, 80, 2.5);
   r.crane.dynamic_factor = 1.2f;
   r.crane.load_group = 3;
@@ -360,15 +365,15 @@ TEST(CraneLoads, TraceOfEveryAxleGivesItsLoadsAndTorque) {
       "   typ = 20, minr = 0, fall = 20, fall0 = 20, lfakt = 1.35, hfakt = 1.00\n",
       "   1: Horizontallast H = 6.0000\n",
       "   ik = 0: v0 = 10.000, fy = 2.000, th = 10.000, hkry = 0.0035, hkrz = 0.3550\n"
-      "   Achse 1 bei x = 4.00: H=8.10, V=129.60, T=4.89\n"
-      "   delta MT = 2.0153\n"
+      "   Achse 1 bei x = 4.00: H=8.10, V=129.60, T=4.63\n"
+      "   delta MT = 1.7561\n"
       "   delta MG = 0.8000\n"
-      " R-LAST Achse 1 bei x = 4.00: H=8.10, V=129.60, T=5.69\n",
+      " R-LAST Achse 1 bei x = 4.00: H=8.10, V=129.60, T=5.43\n",
       "   2: Horizontallast H = 6.0000\n",
-      "   Achse 2 bei x = 1.50: H=8.10, V=129.60, T=0.53\n"
-      "   delta MT = -2.3457\n"
+      "   Achse 2 bei x = 1.50: H=8.10, V=129.60, T=0.92\n"
+      "   delta MT = -1.9569\n"
       "   delta MG = 0.5000\n"
-      " R-LAST Achse 2 bei x = 1.50: H=8.10, V=129.60, T=1.03\n",
+      " R-LAST Achse 2 bei x = 1.50: H=8.10, V=129.60, T=1.42\n",
   };
   size_t at = 0;
   for (const char* lines : in_order) {
@@ -1287,8 +1292,12 @@ TEST(RunwayCheck, RunsBeyondTheSmallRotationsStopAsUnstable) {
     int status;
     const char* errors;
   } cases[] = {
-      {"twist 1.52 rad", 576800, 28840, 500, {20, 20}, 0.25f, kRunUnstable_32,
-       " Abbruch: System instabil (Verdrehung > 0.25 rad)\n"},
+      // I_z 500 cm4 over 20 m: M_cr = pi/L sqrt(EI_z GI_T (1 + pi2 EI_w/(GI_T L2))) = 81 kNm at
+      // design stiffness, the wheels give several hundred kNm: the iteration finds no equilibrium
+      {"beyond the buckling moment", 576800, 28840, 500, {20, 20}, 0.25f, kRunUnstable_32,
+       " Abbruch: System instabil\n"},
+      {"twist beyond 0.25 rad under large horizontal loads", 576800, 28840, 10820, {10, 10}, 60.0f,
+       kRunUnstable_32, " Abbruch: System instabil (Verdrehung > 0.25 rad)\n"},
       {"the same girder stiff laterally", 576800, 28840, 10820, {10, 10}, 0.25f, 0, ""},
       {"deflection 0.527 m at 20 m", 57680, 2884, 10820, {20}, 0, kRunUnstable_32,
        " Abbruch: System instabil (Durchbiegung > L/50)\n"},

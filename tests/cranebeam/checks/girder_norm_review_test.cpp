@@ -102,9 +102,17 @@ double Printed(const std::string& list, std::initializer_list<const char*> marke
 //     the real section has 133360 cm⁴ (1.4 % less: stresses and deflections 1.4 % higher, a
 //     deviation recorded for the program)
 //   σ_x LK H at the upper flange tip: M_y z / I_y + M_z / W_z + M_ω ω / I_ω with the printed
-//     extreme forces M_y 299.511 kNm, M_z 2.369 kNm, M_ω 2.211 kNm² (ω = 15 · 31 = 465 cm²,
-//     I_ω = 8649000 cm⁶, W_z = 600.3 cm³): 7.088 + 0.395 + 1.189 = 8.672 kN/cm² (the extremes
-//     of the three parts need not stand at one point: the printed sum is at most this)
+//     extreme forces M_y 299.520 kNm, M_z 2.596 kNm, M_ω 2.393 kNm² (ω = 15 · 31 = 465 cm²,
+//     I_ω = 8649000 cm⁶, W_z = 600.3 cm³): 7.088 + 0.432 + 1.287 = 8.807 kN/cm² (the extremes
+//     of the three parts need not stand at one point: the printed sum is at most this; M_z and
+//     M_ω of the second-order run, the eccentric wheel loads twisting the girder)
+//   Rail-top lateral deflection u_y = v + e sin φ (e = 35 cm, rail top above the shear centre),
+//     LK HZ, by an independent model of second-order theory of lateral-torsional buckling
+//     (40 Hermite elements in v and φ, fork supports, energy ½∫(EI_z v''² + EI_ω φ''² +
+//     GI_T φ'²) + ∫M_y v'' φ − ½ΣV e φ², I_z 9005.2, I_T 180.7, I_ω 8649000; crane positions
+//     every 0.2 m): 24.08 mm at design stiffness (E/1.1, loads γ-fold), 13.56 mm at service
+//     level; a run with the torque of the wheel loads alone and the forces turned afterwards
+//     gives 19.66 and 12.40 mm (18 % and 8.6 % less)
 //   Deflection at midspan, service level (φ = 1, γ = 1), axles symmetric at 2.4 m and 5.6 m:
 //     w = 2 · P a (3 L² − 4 a²) / (48 E I) = 2 · 60 · 240 · (3 · 800² − 4 · 240²)
 //       / (48 · 21000 · 135220.7) = 0.3570 cm
@@ -123,11 +131,13 @@ TEST(Girder_Norm_Review, ReviewedListOfASingleSpanPlateGirder) {
       {"largest M_m, LK HZ", Printed(list, {"Schnittgrößen LK HZ", "extr. M╬\\m╬r"}, "max: "), 269.57, 0.8},
       {"I_y cm4", Printed(list, {"Querschnittswerte"}, "I╬\\y╬r = "), 135220.7, 0.05},
       {"deflection u_z mm, service level", Printed(list, {"(Gebrauchszustand"}, "max u╬\\z╬r = "), 3.570, 0.02},
+      {"rail-top u_y mm, design level", Printed(list, {"Extremale Verformungen"}, "max u╬\\y╬r = "), 24.08, 0.25},
+      {"rail-top u_y mm, service level", Printed(list, {"(Gebrauchszustand"}, "max u╬\\y╬r = "), 13.56, 0.14},
   };
   for (const Row& row : rows) EXPECT_NEAR(row.printed, row.hand, row.tolerance) << row.what;
   const double sigma = Printed(list, {"extr. ╠╬\\x╬r LK H"}, "min: ");
-  EXPECT_LE(-sigma, 8.672 + 0.005);
-  EXPECT_GE(-sigma, 8.672 * 0.99);
+  EXPECT_LE(-sigma, 8.807 + 0.005);
+  EXPECT_GE(-sigma, 8.807 * 0.99);
 }
 
 }  // namespace

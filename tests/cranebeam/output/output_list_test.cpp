@@ -165,7 +165,7 @@ TEST_F(OutputList, TheListFormOfAComputedGirderHoldsTheSameTablesAndItsVerdict) 
   EXPECT_EQ(span_2.substr(1), Part_Of(output_list, "\n ╬b╬_Feld 2:╬r\n \n", "gegenüberzustellen.\n"));
   EXPECT_NE(list.find(" \n \n ╬bBeulnachweise LK H (Druckspannungen positiv)╬r\n \n ╬bFeld 1, Teilfeld 1:"),
             std::string::npos);
-  const std::string verdict = " \n \n ╬bmaximale Ausnutzung  0.534  <  1   \x88  Nachweis erfüllt.\n";
+  const std::string verdict = " \n \n ╬bmaximale Ausnutzung  0.529  <  1   \x88  Nachweis erfüllt.\n";
   EXPECT_EQ(list.substr(list.size() - verdict.size()), verdict);
   EXPECT_EQ(list.find("#"), std::string::npos);  // no command lines in the list form
 }
