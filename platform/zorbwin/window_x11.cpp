@@ -296,6 +296,10 @@ int Wait(int fd) {
     Handle_Pending();
     if (g_x.calls.line_waiting()) return 0;
     Show_Scene(false);
+    // Drawing talks to the server, and Xlib keeps the events that come meanwhile in its own
+    // queue, where poll does not see them: a key typed while the scene was drawn would wait
+    // for the next event. Whatever has come is handled before the wait (this also flushes).
+    if (XEventsQueued(g_x.display, QueuedAfterFlush) > 0) continue;
     // a pointer at rest waits for its hint at most until the hint is due
     int timeout = -1;
     if (g_x.rest_since > 0.0 && !g_x.hint_shown)
@@ -325,6 +329,7 @@ void Pump() {
   if (now - g_x.last_pump < 0.04) return;
   g_x.last_pump = now;
   Show_Scene(false);
+  XFlush(g_x.display);  // a hint taken away is on the screen too
 }
 
 void Shut() {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -402,6 +403,58 @@ TEST_F(Window_Run, ARefusedValueShowsItsBoxAndKeepsTheOldValue) {
   ASSERT_TRUE(display_.Shot(shot));
   ASSERT_TRUE(Svg_To_Png(Snapshot_Path(), drawn));
   EXPECT_LE(Differing_Share(shot, drawn), 0.01);
+}
+
+// A refused value's box stands; the engineer clicks the field to mend it. The click takes the box
+// away and selects that field, so the keys typed next go there, not into the field that the Tab
+// after the refused value had moved on to.
+TEST_F(Window_Run, AClickOnAFieldWhileARefusalStandsSelectsThatField) {
+  Start("typcheck", "window_mend");
+  const std::string screen = Step("1\n");
+  Type_Into(screen, "b", "2x0", "Tab");
+  Step();
+  ASSERT_NE(Snapshot().find("<g class=\"message\""), std::string::npos);
+  Click(Element_Box(Snapshot(), Handle_Of(screen, "b")));
+  ASSERT_TRUE(display_.Type("250"));
+  ASSERT_TRUE(display_.Key("Return"));
+  const std::string after = Step();
+  const std::string shown = after.substr(std::min(after.rfind("=== GEOMETRIE ==="), after.size()));
+  EXPECT_NE(shown.find(" b = 250 mm\n"), std::string::npos) << after;
+  EXPECT_NE(shown.find(" t_b = 25 mm\n"), std::string::npos) << after;
+  EXPECT_EQ(Snapshot().find("<g class=\"message\""), std::string::npos);
+}
+
+// Keys typed quickly are all drawn at once, without a further event: the window looks for the
+// events that came while it drew before it waits. The field typed into by xdotool (no delay
+// between the keys, the pointer kept still) must come to show what the same typing shows in a
+// snapshot when the stream's window lines type it.
+TEST_F(Window_Run, EveryKeyTypedIsDrawnWithoutAFurtherEvent) {
+  Start("typcheck", "window_fast_typing");
+  const std::string screen = Step("1\n");
+  const Box field = Element_Box(Snapshot(), Handle_Of(screen, "b"));
+  ASSERT_TRUE(field.found());
+  const std::string typed = "12345";
+  const std::string at = std::to_string(field.cx()) + " " + std::to_string(field.cy());
+  Step("window click " + at + "\nwindow type " + typed + "\nsnapshot\n");
+  const std::string expected_svg = Snapshot_Path(), expected = folder_ + "/expected.png";
+  ASSERT_NE(Read_File(expected_svg).find(">" + typed + "</text>"), std::string::npos);
+  ASSERT_TRUE(Svg_To_Png(expected_svg, expected));
+  Step("window key esc\n");  // the typing forgotten: the field shows 200 again
+  Click(field);
+  ASSERT_TRUE(display_.Xdotool("type --delay 0 '" + typed + "'"));
+  // nothing more happens in the window or on the stream: the picture must come by itself
+  const std::string shot = folder_ + "/typed.png";
+  double share = 1.0;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);  // a loaded machine's worst
+  while (share > 0.02 && std::chrono::steady_clock::now() < give_up) {
+    ASSERT_TRUE(display_.Shot(shot));
+    share = Differing_Share(shot, expected, 8, field.x1, field.y1, field.x2, field.y2);
+  }
+  RecordProperty("field_share", std::to_string(share));
+  EXPECT_LE(share, 0.02) << "the field does not show every key typed";
+  ASSERT_TRUE(display_.Key("Return"));
+  const std::string after = Step();
+  EXPECT_NE(after.rfind(" b = " + typed + " mm\n"), std::string::npos) << after;
 }
 
 // colbase's table of loads: a third combination typed into the row after the last.
