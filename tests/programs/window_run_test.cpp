@@ -193,6 +193,40 @@ std::string Top_Sheet(const std::string& svg) {
   return at == std::string::npos ? "" : svg.substr(at);
 }
 
+// The UTF-8 title (_NET_WM_NAME) of the window of class "zorbwin" on the display; empty when
+// there is none.
+std::string Window_Title(const std::string& display_name) {
+  Display* display = XOpenDisplay(display_name.c_str());
+  if (display == nullptr) return "";
+  std::string title;
+  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, root, &root, &parent, &children, &count) != 0) {
+    for (unsigned i = 0; i < count && title.empty(); ++i) {
+      XClassHint hint = {nullptr, nullptr};
+      if (XGetClassHint(display, children[i], &hint) == 0) continue;
+      const bool ours = hint.res_name != nullptr && std::string(hint.res_name) == "zorbwin";
+      XFree(hint.res_name);
+      XFree(hint.res_class);
+      if (!ours) continue;
+      Atom type = 0;
+      int format = 0;
+      unsigned long items = 0, after = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, children[i], XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                             XInternAtom(display, "UTF8_STRING", False), &type, &format, &items, &after,
+                             &data) == Success &&
+          data != nullptr) {
+        title.assign(reinterpret_cast<const char*>(data), items);
+        XFree(data);
+      }
+    }
+    XFree(children);
+  }
+  XCloseDisplay(display);
+  return title;
+}
+
 // A program in a window on a display of its own, its stream a pipe the test writes.
 class Window_Run : public ::testing::Test {
  protected:
@@ -341,6 +375,14 @@ TEST_F(Window_Run, ThePointerRestingOnAButtonShowsItsComment) {
   Click(five);
   const std::string screen = Step();
   EXPECT_NE(screen.find("Nachweis erfüllt"), std::string::npos) << screen;
+}
+
+// The window carries the title the program gives its frame: the position's number and text, the
+// first line of the component's position file.
+TEST_F(Window_Run, TheWindowsTitleIsThePositionsText) {
+  Start("weldjoint", "window_title");
+  Step();
+  EXPECT_EQ(Window_Title(display_.name()), "Position 2711: Kopfplatte St\u00fctze Achse 3");
 }
 
 TEST_F(Window_Run, TheCloseButtonAsksAsTheStreamsCloseDoes) {
