@@ -21,6 +21,7 @@ void* g_stdio_table = nullptr;
 HVR_Close_Fct g_close = nullptr;
 bool g_asking_close = false;
 char g_datapath[4096];
+std::string g_title;  // the frame's title as set last (UTF-8)
 
 constexpr int kMaxProcesses = 16;
 struct Process {
@@ -98,19 +99,22 @@ int HVR_Request_Close(void) {
 }
 
 void HVRSetFrameTitle_(const char* title) {
-  if (title == nullptr || getenv("ZORBWIN_QUIET") != nullptr) return;
-  std::string out = "Titel:";
+  if (title == nullptr) return;
+  g_title.clear();
   for (const char* p = title; *p != '\0'; ++p) {
     unsigned char c = static_cast<unsigned char>(*p);
     if (c < 0x20) continue;
-    if (c < 0x80) out += static_cast<char>(c);
-    else out += kCp850Utf8[c - 0x80];
+    if (c < 0x80) g_title += static_cast<char>(c);
+    else g_title += kCp850Utf8[c - 0x80];
   }
-  out += "\n";
+  if (getenv("ZORBWIN_QUIET") != nullptr) return;
+  const std::string out = "Titel:" + g_title + "\n";
   fflush(stdout);
   if (write(1, out.data(), out.size()) < 0) {
   }
 }
+
+const char* HVR_Frame_Title(void) { return g_title.c_str(); }
 
 const char* CurOb_Privat_Datapath_(void) {
   const char* path = getenv("HVR_DATAPATH");

@@ -15,7 +15,7 @@ typedef int (*HVR_Close_Fct)(void* argument);
 void HVRSetCloseFct_(HVR_Close_Fct fct);
 constexpr int kHVR_Close_Ends_Program = 0x8000;
 
-// Prints the window title line.
+// Prints the window title line; a shown window takes it as its title.
 void HVRSetFrameTitle_(const char* title);
 
 // The component's private data path: HVR_DATAPATH when set (none when set but empty),
@@ -50,3 +50,5 @@ void HVRSleep_(int milliseconds);
 // Asks the registered close function; returns its answer, or 0 when none is registered or
 // a close question is already being asked. Does not return when the answer ends the program.
 int HVR_Request_Close(void);
+// The frame's title as HVRSetFrameTitle_ set it last, in UTF-8 (empty before).
+const char* HVR_Frame_Title(void);

@@ -70,6 +70,7 @@ struct Item {
   std::vector<int> pattern = {};  // polygon: the 16 rows of its fill pattern (empty: plain)
   std::vector<int> source = {};   // picture: the part shown, x1 y1 x2 y2 in picture pixels (empty: all)
   bool on_message = false;        // drawn into the message box that stood there: it goes with the box
+  bool covered = false;           // a text a picture was drawn over later: not seen any more
 };
 // A circle is kept as its centre (x1, y1) and radius x2.
 std::vector<Item> g_items;
@@ -522,6 +523,7 @@ void Items_Svg(std::string& svg, int sheet, bool shown) {
   bool in_group = false;
   const Viewport* group_view = nullptr;
   for (const Item& item : g_items) {
+    if (item.covered) continue;
     // what lies on the message box is drawn after the box, in a pass of its own
     if ((item.on_message && !g_overlay.empty()) != (sheet == kOverlay_Pass)) continue;
     bool under = item.sheet == 0 || !zw_sheet_shown(item.sheet);
@@ -881,6 +883,13 @@ int pxDrawPartialTransparentDIB_(const char* file, int x1, int y1, int x2, int y
 int pxDrawTransparentDIB_(const char* file, int x1, int y1, int x2, int y2, int, int, int, int, int) {
   if (file == nullptr) return 0;
   bool found = !zw_picture_path(file).empty();
+  // A picture drawn again covers the texts written onto it before, as on the screen (also when
+  // only its placeholder is drawn, which is not filled): a name written anew at its place shows
+  // alone, not over the old one. The items stay in the list for the saved screen rectangles.
+  for (Item& item : g_items)
+    if (item.kind == ITEM_TEXT && item.x1 >= x1 && item.x1 <= x2 && item.y1 >= y1 && item.y1 <= y2 &&
+        Same_View(item.view, g_view))
+      item.covered = true;
   Push({ITEM_PICTURE, x1, y1, x2, y2, g_fg, zw_to_utf8(file), found});
   return 0;
 }

@@ -1520,13 +1520,20 @@ void Mask_Svg(std::string& svg, int x, int y, const Symbol_Place& p, size_t mask
   svg += "<path d=\"" + d + "\" fill=\"" + zw_colour(p.colours[mask]) + "\"/>\n";
 }
 
-// A closed symbol list: its box of one place, showing the chosen place's masks (an empty box
-// when nothing or an empty place is chosen), as a closed string list shows only its entry.
-void Symbols_Svg(std::string& svg, const Element& e, const Box& b, const std::string& line) {
+// A closed symbol list: its box of one place, showing the chosen place's masks, as a closed
+// string list shows only its entry (an empty box when nothing is chosen). A place without masks
+// (its picture is the maker's and not here) shows its number, the one the stream chooses it by,
+// so that the choice can still be seen.
+void Symbols_Svg(std::string& svg, const Element& e, const Box& b, const std::string& line, const char* text_colour) {
   zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());
   if (e.index == nullptr || *e.index < 0 || *e.index >= static_cast<int>(e.places.size())) return;
   const Symbol_Place& p = e.places[static_cast<size_t>(*e.index)];
   for (size_t m = 0; m < p.masks.size(); ++m) Mask_Svg(svg, b.x1 + p.dx, b.y1 + p.dy, p, m);
+  if (!p.masks.empty()) return;
+  const std::string number = std::to_string(*e.index);
+  const int w = static_cast<int>(zw_svg_text_width(number, 14));
+  zw_svg_runs(svg, (b.x1 + b.x2 - w) / 2, (b.y1 + b.y2) / 2 + 5, {{number, 0}}, {text_colour, 14, false, "entry"},
+              b.x2 - b.x1 - 4);
 }
 
 // A field being typed into: the typed text with the cursor as a thin line.
@@ -1962,25 +1969,27 @@ std::vector<std::string> Wrapped_Rows(const std::string& caption, int room, int 
       const std::string word = own.substr(start, end - start);
       start = end + 1;
       if (word.empty()) continue;
-      if (!fits(word)) {  // a word too long for a line: broken with a hyphen where it fits
-        std::string rest = word;
+      if (!fits(word)) {  // a word too long for a line: broken with a hyphen between syllables
         if (!line.empty()) rows.push_back(line);
-        line.clear();
-        while (!fits(rest)) {
-          size_t cut = 0;
-          for (size_t k = 3; k + 3 <= rest.size(); ++k)
-            if ((static_cast<unsigned char>(rest[k]) & 0xC0) != 0x80 && fits(rest.substr(0, k) + "-")) cut = k;
+        const std::vector<ZW_Break> breaks = zw_syllable_breaks(word);
+        size_t from = 0;  // where the rest of the word begins
+        while (!fits(word.substr(from))) {
+          // of the breaks that leave a line that fits with its hyphen: the last joint of the
+          // compound's words, else the last that leaves more than two letters, else the last
+          size_t cut = 0, joint = 0, long_tail = 0;
+          for (const ZW_Break& b : breaks) {
+            if (b.at <= from || !fits(word.substr(from, b.at - from) + "-")) continue;
+            cut = b.at;
+            if (b.joint) joint = b.at;
+            if (word.size() - b.at > 2) long_tail = b.at;
+          }
+          if (joint != 0) cut = joint;
+          else if (long_tail != 0) cut = long_tail;
           if (cut == 0) return {};
-          // a joint after an "s" of a compound word reads better, where one is near
-          for (size_t k = cut; k + 2 >= cut && k >= 3; --k)
-            if (rest[k - 1] == 's' && rest[k] != 's') {
-              cut = k;
-              break;
-            }
-          rows.push_back(rest.substr(0, cut) + "-");
-          rest = rest.substr(cut);
+          rows.push_back(word.substr(from, cut - from) + "-");
+          from = cut;
         }
-        line = rest;
+        line = word.substr(from);
         continue;
       }
       if (!line.empty() && fits(line + " " + word)) line += " " + word;
@@ -2144,10 +2153,18 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
       const int x = b.x1, y = b.y1;
       const bool looks_active = e.activity == 1 || e.activity == -2;
       const std::string ground = under(b.x1 + 2, b.y1 + 2);
+      // A field that takes a value has the edit ground, or the colour the program gave it (a value
+      // the check derives when left 0 is marked so and stays editable); a field that only shows
+      // its value or is greyed lies flat on the sheet, its value black or grey.
+      const bool takes_value = e.kind == K_FLOAT || e.kind == K_TEXT || e.kind == K_LIST;
+      const std::string field_ground = e.activity != 1 ? ground
+                                       : e.colour >= 0 ? zw_colour(e.colour)
+                                                       : zw_colour(_EDIT_BG_CI);
       const std::string readable = zw_readable_colour(looks_active ? std::string("#000000") : grey,
                                                       e.kind == K_ALTERNATIVE || e.kind == K_LOGICAL ? ground
                                                       : e.kind == K_BUTTON || e.kind == K_HELP ? zw_colour(_BUTTON_CI)
-                                                                                            : zw_colour(_EDIT_BG_CI),
+                                                      : takes_value ? field_ground
+                                                                                               : zw_colour(_EDIT_BG_CI),
                                                       !looks_active);
       const char* text_colour = readable.c_str();
       char field[64];
@@ -2202,10 +2219,11 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
           }
           break;
         }
-        case K_SYMBOLS: Symbols_Svg(svg, e, b, line); break;
+        case K_SYMBOLS: Symbols_Svg(svg, e, b, line, text_colour); break;
         case K_TABLE: Table_Svg(svg, e, x, y, line, text_colour); break;
         default: {
-          zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_EDIT_BG_CI).c_str(), line.c_str());
+          zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, e.activity == 1 ? field_ground.c_str() : "none",
+                      e.activity == -1 ? grey.c_str() : line.c_str());
           const char* role = e.kind == K_FLOAT ? "number" : (e.kind == K_TEXT ? "name" : "entry");
           int room = b.x2 - b.x1 - 6;
           if (e.kind == K_LIST) {  // the list's opener at the right end
@@ -2213,8 +2231,7 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
             snprintf(field, sizeof field, "<path d=\"M%d %dh7l-3.5 5z\" fill=\"%s\"/>\n", b.x2 - 10, y + 7, text_colour);
             svg += field;
           }
-          // the value in the element's own colour when the program set one (an inactive one stays grey)
-          const std::string own = e.colour >= 0 && looks_active ? zw_colour(e.colour) : text_colour;
+          const std::string own = text_colour;
           std::string typed;
           int cursor = 0;
           if (zw_window_edit_text(e.handle, 0, 0, &typed, &cursor)) Edit_Svg(svg, x + 3, y + 14, typed, cursor, room, kTextSize);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/hvr/hvr.h"
 #include "platform/zorbwin/window_backend.h"
 #include "platform/zorbwin/window_input.h"
 #include "platform/zorbwin/zw_internal.h"
@@ -58,8 +59,17 @@ void* Load_Module(std::string& error) {
 
 std::string Scene_Svg() { return zw_scene_svg(); }
 
-const ZW_Window_Calls kCalls = {Scene_Svg,          zw_window_press, zw_window_release,       zw_window_motion,
-                                zw_window_key,      zw_window_close, zw_window_line_waiting, zw_window_hint};
+// The title the program gave its frame, without the blanks at its ends.
+std::string Title() {
+  std::string title = HVR_Frame_Title();
+  title.erase(0, title.find_first_not_of(' '));
+  title.erase(title.find_last_not_of(' ') + 1);
+  return title;
+}
+
+const ZW_Window_Calls kCalls = {Scene_Svg,     zw_window_press, zw_window_release,      zw_window_motion,
+                                zw_window_key, zw_window_close, zw_window_line_waiting, zw_window_hint,
+                                Title};
 
 }  // namespace
 

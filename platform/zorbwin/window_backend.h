@@ -23,6 +23,8 @@ struct ZW_Window_Calls {
   bool (*line_waiting)(void);
   // The hint of the button at (x, y), shown while the pointer rests on it (window_input.h).
   std::string (*hint_at)(int x, int y);
+  // The window's title as the program set it last (UTF-8; empty: the one it opened with).
+  std::string (*title)(void);
 };
 
 // What the module offers the layer.

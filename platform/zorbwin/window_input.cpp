@@ -524,7 +524,14 @@ void zw_window_press(int x, int y, int button) {
     return;
   }
   if (button != 1) return;
-  if (Dismiss_Refusal()) return;
+  // A refused value's box goes with the next click. A click on the box itself does no more; one
+  // beside it goes on to what it reaches, so the field clicked to mend the value is the one typed
+  // into next, not the field a Tab after the refused value had moved on to.
+  if (g_refusal_shown) {
+    const bool on_box = zw_box_holds(zw_shown_message().box, x, y);
+    Dismiss_Refusal();
+    if (on_box) return;
+  }
   const ZW_Shown_Message message = zw_shown_message();
   if (message.question) {  // the question takes the click on its buttons, nothing else
     if (zw_box_holds(message.yes, x, y)) Queue("j");

@@ -38,6 +38,7 @@ struct X_Window {
   Atom delete_atom = 0;
   int width = 0, height = 0;
   std::string shown;
+  std::string title;  // the title the window carries
   double last_pump = 0.0;  // monotonic seconds of the last scene check of a poll
   // The pointer where it rests and the hint drawn beside it (over the window, not the pixmap):
   // rest_since is when it stopped there, 0 while a mouse button is down, after a click or a key
@@ -139,9 +140,30 @@ void Pointer_At(int x, int y, int buttons) {
   g_x.rest_since = buttons == 0 ? Now() : 0.0;
 }
 
+// The window's title: the program's, once it set one. Window managers read the UTF-8 of
+// _NET_WM_NAME; WM_NAME carries the same in Latin-1 for the others.
+void Show_Title() {
+  const std::string title = g_x.calls.title();
+  if (title.empty() || title == g_x.title) return;
+  g_x.title = title;
+  std::string latin1;
+  for (size_t i = 0; i < title.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(title[i]);
+    if (c < 0x80) latin1 += static_cast<char>(c);
+    else if ((c == 0xC2 || c == 0xC3) && i + 1 < title.size())
+      latin1 += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(title[++i]) & 0x3F));
+    else if (c >= 0xC0) latin1 += '?';  // beyond Latin-1: one mark for the character
+  }
+  XStoreName(g_x.display, g_x.window, latin1.c_str());
+  XChangeProperty(g_x.display, g_x.window, XInternAtom(g_x.display, "_NET_WM_NAME", False),
+                  XInternAtom(g_x.display, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+}
+
 // Draws the scene into the pixmap when its text differs from what is shown (always when
 // `force`), and shows it.
 void Show_Scene(bool force) {
+  Show_Title();
   std::string svg = g_x.calls.scene_svg();
   if (!force && svg == g_x.shown) return;
   cairo_t* cr = cairo_create(g_x.surface);
@@ -296,6 +318,10 @@ int Wait(int fd) {
     Handle_Pending();
     if (g_x.calls.line_waiting()) return 0;
     Show_Scene(false);
+    // Drawing talks to the server, and Xlib keeps the events that come meanwhile in its own
+    // queue, where poll does not see them: a key typed while the scene was drawn would wait
+    // for the next event. Whatever has come is handled before the wait (this also flushes).
+    if (XEventsQueued(g_x.display, QueuedAfterFlush) > 0) continue;
     // a pointer at rest waits for its hint at most until the hint is due
     int timeout = -1;
     if (g_x.rest_since > 0.0 && !g_x.hint_shown)
@@ -325,6 +351,7 @@ void Pump() {
   if (now - g_x.last_pump < 0.04) return;
   g_x.last_pump = now;
   Show_Scene(false);
+  XFlush(g_x.display);  // a hint taken away is on the screen too
 }
 
 void Shut() {

@@ -120,6 +120,14 @@ int zw_svg_markup_text(std::string& svg, int x, int y, std::string_view cp850, c
                        int max_width);
 // Width in pixels of a code-page-850 text with markup escapes, drawn in `look` without a limit.
 double zw_svg_markup_width(std::string_view cp850, const ZW_Svg_Look& look);
+// Where a word (code page 850, letters only) may be broken at a line end, between its
+// syllables: the offsets of the letters that may begin a line, rising, each marked when the
+// words of a compound meet there (syllables.cpp). None for a word with other characters.
+struct ZW_Break {
+  size_t at;
+  bool joint;
+};
+std::vector<ZW_Break> zw_syllable_breaks(const std::string& cp850);
 // Advance of a character of the snapshots' fixed-pitch font (DejaVu Sans Mono), in font sizes.
 constexpr double kZW_Fixed_Pitch = 0.602;
 // Draws styled runs in the fixed-pitch font with the left end of their baseline at (x, y): every

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -192,6 +193,40 @@ std::string Top_Sheet(const std::string& svg) {
   return at == std::string::npos ? "" : svg.substr(at);
 }
 
+// The UTF-8 title (_NET_WM_NAME) of the window of class "zorbwin" on the display; empty when
+// there is none.
+std::string Window_Title(const std::string& display_name) {
+  Display* display = XOpenDisplay(display_name.c_str());
+  if (display == nullptr) return "";
+  std::string title;
+  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, root, &root, &parent, &children, &count) != 0) {
+    for (unsigned i = 0; i < count && title.empty(); ++i) {
+      XClassHint hint = {nullptr, nullptr};
+      if (XGetClassHint(display, children[i], &hint) == 0) continue;
+      const bool ours = hint.res_name != nullptr && std::string(hint.res_name) == "zorbwin";
+      XFree(hint.res_name);
+      XFree(hint.res_class);
+      if (!ours) continue;
+      Atom type = 0;
+      int format = 0;
+      unsigned long items = 0, after = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, children[i], XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                             XInternAtom(display, "UTF8_STRING", False), &type, &format, &items, &after,
+                             &data) == Success &&
+          data != nullptr) {
+        title.assign(reinterpret_cast<const char*>(data), items);
+        XFree(data);
+      }
+    }
+    XFree(children);
+  }
+  XCloseDisplay(display);
+  return title;
+}
+
 // A program in a window on a display of its own, its stream a pipe the test writes.
 class Window_Run : public ::testing::Test {
  protected:
@@ -342,6 +377,14 @@ TEST_F(Window_Run, ThePointerRestingOnAButtonShowsItsComment) {
   EXPECT_NE(screen.find("Nachweis erfüllt"), std::string::npos) << screen;
 }
 
+// The window carries the title the program gives its frame: the position's number and text, the
+// first line of the component's position file.
+TEST_F(Window_Run, TheWindowsTitleIsThePositionsText) {
+  Start("weldjoint", "window_title");
+  Step();
+  EXPECT_EQ(Window_Title(display_.name()), "Position 2711: Kopfplatte St\u00fctze Achse 3");
+}
+
 TEST_F(Window_Run, TheCloseButtonAsksAsTheStreamsCloseDoes) {
   Start("typcheck", "window_close");
   Step();
@@ -402,6 +445,58 @@ TEST_F(Window_Run, ARefusedValueShowsItsBoxAndKeepsTheOldValue) {
   ASSERT_TRUE(display_.Shot(shot));
   ASSERT_TRUE(Svg_To_Png(Snapshot_Path(), drawn));
   EXPECT_LE(Differing_Share(shot, drawn), 0.01);
+}
+
+// A refused value's box stands; the engineer clicks the field to mend it. The click takes the box
+// away and selects that field, so the keys typed next go there, not into the field that the Tab
+// after the refused value had moved on to.
+TEST_F(Window_Run, AClickOnAFieldWhileARefusalStandsSelectsThatField) {
+  Start("typcheck", "window_mend");
+  const std::string screen = Step("1\n");
+  Type_Into(screen, "b", "2x0", "Tab");
+  Step();
+  ASSERT_NE(Snapshot().find("<g class=\"message\""), std::string::npos);
+  Click(Element_Box(Snapshot(), Handle_Of(screen, "b")));
+  ASSERT_TRUE(display_.Type("250"));
+  ASSERT_TRUE(display_.Key("Return"));
+  const std::string after = Step();
+  const std::string shown = after.substr(std::min(after.rfind("=== GEOMETRIE ==="), after.size()));
+  EXPECT_NE(shown.find(" b = 250 mm\n"), std::string::npos) << after;
+  EXPECT_NE(shown.find(" t_b = 25 mm\n"), std::string::npos) << after;
+  EXPECT_EQ(Snapshot().find("<g class=\"message\""), std::string::npos);
+}
+
+// Keys typed quickly are all drawn at once, without a further event: the window looks for the
+// events that came while it drew before it waits. The field typed into by xdotool (no delay
+// between the keys, the pointer kept still) must come to show what the same typing shows in a
+// snapshot when the stream's window lines type it.
+TEST_F(Window_Run, EveryKeyTypedIsDrawnWithoutAFurtherEvent) {
+  Start("typcheck", "window_fast_typing");
+  const std::string screen = Step("1\n");
+  const Box field = Element_Box(Snapshot(), Handle_Of(screen, "b"));
+  ASSERT_TRUE(field.found());
+  const std::string typed = "12345";
+  const std::string at = std::to_string(field.cx()) + " " + std::to_string(field.cy());
+  Step("window click " + at + "\nwindow type " + typed + "\nsnapshot\n");
+  const std::string expected_svg = Snapshot_Path(), expected = folder_ + "/expected.png";
+  ASSERT_NE(Read_File(expected_svg).find(">" + typed + "</text>"), std::string::npos);
+  ASSERT_TRUE(Svg_To_Png(expected_svg, expected));
+  Step("window key esc\n");  // the typing forgotten: the field shows 200 again
+  Click(field);
+  ASSERT_TRUE(display_.Xdotool("type --delay 0 '" + typed + "'"));
+  // nothing more happens in the window or on the stream: the picture must come by itself
+  const std::string shot = folder_ + "/typed.png";
+  double share = 1.0;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);  // a loaded machine's worst
+  while (share > 0.02 && std::chrono::steady_clock::now() < give_up) {
+    ASSERT_TRUE(display_.Shot(shot));
+    share = Differing_Share(shot, expected, 8, field.x1, field.y1, field.x2, field.y2);
+  }
+  RecordProperty("field_share", std::to_string(share));
+  EXPECT_LE(share, 0.02) << "the field does not show every key typed";
+  ASSERT_TRUE(display_.Key("Return"));
+  const std::string after = Step();
+  EXPECT_NE(after.rfind(" b = " + typed + " mm\n"), std::string::npos) << after;
 }
 
 // colbase's table of loads: a third combination typed into the row after the last.

@@ -211,6 +211,22 @@ TEST_F(Drawing_Calls, TextDrawnOverAtItsPlaceReplacesTheEarlierOne) {
   EXPECT_NE(svg.find(">aus</text>"), std::string::npos) << svg;
 }
 
+// A picture drawn again covers the names written onto it before, as on the screen, also where
+// only its placeholder (not filled) is drawn: the new name written at the old one's place shows
+// alone ("IPE240", not "IPEA240" under it). A text outside the picture stays.
+TEST_F(Drawing_Calls, APictureDrawnAgainCoversTheTextsWrittenOntoIt) {
+  pxFgc_(_BLACK_CI);
+  pxDrawPartialTransparentDIB_("system.bmp", 100, 100, 400, 250, 201, 255, 255, 0, -1, -1, -1, -1);
+  pxText_(150, 169, "IPEA240");
+  pxText_(450, 169, "HEB200");
+  pxDrawPartialTransparentDIB_("system.bmp", 100, 100, 400, 250, 201, 255, 255, 0, -1, -1, -1, -1);
+  pxText_(150, 169, "IPE240");
+  const std::string svg = Snapshot();
+  EXPECT_EQ(svg.find(">IPEA240</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">IPE240</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">HEB200</text>"), std::string::npos) << svg;
+}
+
 // A progress box placed by the program stands with its corner there, with its symbol and in
 // its font; the next box stands in the middle again.
 TEST_F(Drawing_Calls, MessageBoxTakesItsPlaceSymbolAndFont) {

@@ -136,41 +136,55 @@ TEST_F(Sheet_Drawing, FieldEndsBeforeItsUnitAndInactiveTextsAreGrey) {
       << svg;
 }
 
-TEST_F(Sheet_Drawing, FieldValueIsDrawnInTheColourTheProgramSetForIt) {
+// A field that takes a value has a ground of its own: the edit ground, or the colour the program
+// set for it (a value the check derives when left 0), its value readable on it. A field that only
+// shows its value, or is greyed, lies flat on the sheet, its value black or a readable grey:
+// neither looks like the other, and a coloured field that takes values does not look greyed.
+TEST_F(Sheet_Drawing, FieldsThatTakeValuesLookApartFromThoseThatDoNot) {
   pxSCR_(2, 175, 175, 175);
   pxSCR_(3, 200, 0, 0);
   int kept = _DGREY_CI;
   _DGREY_CI = 2;
-  static double values[3] = {12.0, 15.0, 18.0};
-  Define_Prop_Sheet_(100, 100, 400, 220, 1, 1, "GEOMETRIE", 4, 1);
-  const int plain = Add_Float_to_PS_(110, 130, 4, "%4.0f", 1, 0, &values[0]);
-  const int coloured = Add_Float_to_PS_(110, 160, 4, "%4.0f", 1, 0, &values[1]);
-  const int inactive = Add_Float_to_PS_(110, 190, 4, "%4.0f", 1, 0, &values[2]);
-  EXPECT_EQ(Set_Float_Button_Color_(coloured, 3), coloured);
-  EXPECT_EQ(Set_Float_Button_Color_(inactive, 3), inactive);
-  EXPECT_EQ(Set_Float_Button_Color_(inactive + 100, 3), 0);
-  Change_Activity_PS_(inactive, -1);
+  static double values[5] = {12.0, 15.0, 16.0, 17.0, 18.0};
+  Define_Prop_Sheet_(100, 100, 400, 300, 1, 1, "GEOMETRIE", 4, 1);
+  int handles[5];
+  for (int k = 0; k < 5; ++k) handles[k] = Add_Float_to_PS_(110, 130 + 30 * k, 4, "%4.0f", 1, 0, &values[k]);
+  EXPECT_EQ(Set_Float_Button_Color_(handles[1], 2), handles[1]);
+  EXPECT_EQ(Set_Float_Button_Color_(handles[2], 3), handles[2]);
+  EXPECT_EQ(Set_Float_Button_Color_(handles[4], 3), handles[4]);
+  EXPECT_EQ(Set_Float_Button_Color_(handles[4] + 100, 3), 0);
+  Change_Activity_PS_(handles[3], -2);
+  Change_Activity_PS_(handles[4], -1);
   Activate_Prop_Sheet_();
   std::string svg = Snapshot();
+  const std::string menu = zw_colour(_MENUE_CI), edit = zw_colour(_EDIT_BG_CI);
   _DGREY_CI = kept;
-  // the value of each field with its colour: black, the set colour, grey while inactive (a grey
-  // that reads on the field: the program's 175 does not on the field's own grey)
-  const std::string field_grey = zw_readable_colour("#afafaf", zw_colour(_EDIT_BG_CI), true);
-  EXPECT_GE(zw_contrast(field_grey, zw_colour(_EDIT_BG_CI)), kZW_Greyed_Contrast);
-  EXPECT_NE(field_grey, "#000000");
   struct Case {
-    int handle;
     const char* value;
-    const char* fill;
-  } const cases[] = {{plain, "12", "#000000"}, {coloured, "15", "#c80000"}, {inactive, "18", field_grey.c_str()}};
-  for (const Case& c : cases) {
+    std::string ground;  // the fill of the field's box ("none": flat on the sheet)
+    std::string under;   // what its value must read on
+    bool greyed;
+  } const cases[] = {
+      {"12", edit, edit, false},             // takes a value
+      {"15", "#afafaf", "#afafaf", false},   // takes a value the check derives when left 0
+      {"16", "#c80000", "#c80000", false},   // takes a value, in the program's red
+      {"17", "none", menu, false},           // shows its value only
+      {"18", "none", menu, true},            // greyed, its colour given up
+  };
+  for (int k = 0; k < 5; ++k) {
+    const Case& c = cases[k];
     SCOPED_TRACE(c.value);
-    size_t at = svg.find("data-handle=\"" + std::to_string(c.handle) + "\"");
+    size_t at = svg.find("data-handle=\"" + std::to_string(handles[k]) + "\"");
     ASSERT_NE(at, std::string::npos) << svg;
-    std::string element = svg.substr(at, svg.find("</g>", at) - at);
-    EXPECT_NE(element.find(std::string("fill=\"") + c.fill + "\" xml:space=\"preserve\">" + c.value + "</text>"),
-              std::string::npos)
-        << element;
+    const std::string element = svg.substr(at, svg.find("</g>", at) - at);
+    const size_t rect = element.find("<rect ");
+    ASSERT_NE(rect, std::string::npos) << element;
+    EXPECT_NE(element.find("fill=\"" + c.ground + "\"", rect), std::string::npos) << element;
+    const size_t text = element.find(std::string("xml:space=\"preserve\">") + c.value + "</text>");
+    ASSERT_NE(text, std::string::npos) << element;
+    const std::string fill = element.substr(element.rfind("fill=\"", text) + 6, 7);
+    EXPECT_EQ(fill, zw_readable_colour(c.greyed ? "#afafaf" : "#000000", c.under, c.greyed)) << element;
+    EXPECT_EQ(fill == "#000000" || fill == "#ffffff", !c.greyed) << fill;
   }
 }
 

@@ -132,7 +132,7 @@ TEST_F(Sheet_Fitting, CaptionsStayWholeInTheirButtons) {
     const char* comment;
     const char* shown;  // a line drawn, or the number
   } const cases[] = {
-      {&kSmall, 10, "Lastangaben", "Lastan-"},
+      {&kSmall, 10, "Lastangaben", "Last-"},  // at the joint of its words
       {&kSmall, 60, "Ergebnisse drucken", "drucken"},
       {&kTiny, 110, "Fehlermeldungen\nund Warnungen", "30"},
   };

@@ -156,6 +156,8 @@ TEST_F(Symbol_List, ClosedListInTheSnapshotShowsOnlyTheChosenPlaceInItsBox) {
     if (!c.frame) {
       EXPECT_EQ(element.find("<path"), std::string::npos) << element;
     }
+    // a place without a picture shows its number, so that the choice is seen; one with masks none
+    EXPECT_EQ(element.find(">" + std::to_string(c.chosen) + "</text>") != std::string::npos, !c.frame) << element;
   }
 }
 
