@@ -3,13 +3,15 @@
 //   profile_database_builder <sections folder> <database file>
 //
 // 1. Reads every *.csv of the folder (each file needs a layout, tools/section_values.h) and
-//    computes one Profile_Record per row; the positions of the 35 values are those of the table
+//    computes one Profile_Record per row, and one more for the half section of each I, IPE and
+//    HE…A/B/M row; the positions of the 35 values are those of the table
 //    in common/steel/profile_file.h.
 // 2. Sorts the records by name in byte order; a name given twice is an error.
 // 3. Checks the names in program_names.txt of the folder: a default the database lacks ends the
 //    build, naming the first one (unless the tables hold no section of its family at all, which
-//    is reported as a family not available); entries of selection lists that the database
-//    lacks (the size lists of the typified connections included) are listed as warnings.
+//    is reported as a family not available); entries of selection lists that the programs do
+//    not find (the size lists of the typified connections included; old names and half
+//    sections resolve) are noted once each, grouped by family.
 // 4. Writes the database through a temporary file beside it.
 // Exit code 0 success, 1 failure (no database is left behind), 2 wrong arguments.
 #include <algorithm>
@@ -134,44 +136,66 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// Warns of the entries of the selection lists that the database lacks.
-void Warn_Missing_List_Entries(const Program_Names& names, const std::set<std::string>& stored) {
+// The family a missing name is reported under: the letters before its size, with "1/2" for a
+// half section ("1/2IPBv" of 1/2IPBv320/305).
+std::string Family_Of(const std::string& name) {
+  const bool half = name.compare(0, 3, "1/2") == 0;
+  return (half ? "1/2" : "") + Letter_Prefix(half ? name.substr(3) : name);
+}
+
+// Whether the programs find `name` of a selection list: stored as it is, as the old name of a
+// stored section (IPN, IPB, IPBl, IPBv, each also as a half section), or, in the size lists of
+// the typified connections, whose programs look names up in upper case, in upper case.
+bool Is_Held(const std::string& name, bool upper_case_lookup, const std::set<std::string>& stored) {
+  if (stored.count(name) != 0) return true;
+  char alias[kComposedNameSize];
+  if (name.size() <= static_cast<size_t>(kProfileNameLength) &&
+      Translate_Profile_Alias(name.c_str(), alias) && stored.count(alias) != 0)
+    return true;
+  return upper_case_lookup && stored.count(Upper(name)) != 0;
+}
+
+// Notes the names of the selection lists that no section table here gives, once each, grouped
+// by family.
+void Warn_Missing_List_Entries(const Program_Names& names, const std::set<std::string>& stored,
+                               size_t own_lists) {
+  std::set<std::string> seen;
+  std::vector<std::pair<std::string, std::vector<std::string>>> families;
   int total = 0;
-  std::vector<std::string> lines;
-  for (const Name_List& list : names.lists) {
-    std::vector<std::string> missing;
-    for (const std::string& name : list.names) {
-      if (stored.count(name) != 0) continue;
-      if (name.size() > static_cast<size_t>(kProfileNameLength)) {
-        missing.push_back(name + " (longer than 16 characters)");
-      } else if (Upper(name) != name && stored.count(Upper(name)) != 0) {
-        missing.push_back(name + " (lower case; the database holds " + Upper(name) + ")");
-      } else {
-        missing.push_back(name);
-      }
+  for (size_t k = 0; k < names.lists.size(); ++k) {
+    for (const std::string& name : names.lists[k].names) {
+      // a name once, whatever its case (the typified lists write "U30x15", others "U30X15")
+      if (Is_Held(name, k >= own_lists, stored) || !seen.insert(Upper(name)).second) continue;
+      const std::string family = Family_Of(name);
+      auto it = std::find_if(families.begin(), families.end(),
+                             [&](const auto& f) { return f.first == family; });
+      if (it == families.end()) it = families.insert(families.end(), {family, {}});
+      it->second.push_back(name.size() > static_cast<size_t>(kProfileNameLength)
+                               ? name + " (longer than 16 characters)"
+                               : name);
+      ++total;
     }
-    if (missing.empty()) continue;
-    total += static_cast<int>(missing.size());
-    std::string line = "  " + list.title + " (" + std::to_string(missing.size()) + " of " +
-                       std::to_string(list.names.size()) + "):";
+  }
+  if (total == 0) return;
+  std::sort(families.begin(), families.end());
+  fprintf(stderr,
+          "%s: note: %d names of the programs' selection lists are in no section table here; "
+          "the programs report them as not known:\n",
+          kProgram, total);
+  for (const auto& [family, missing] : families) {
+    std::string line = "  " + family + " (" + std::to_string(missing.size()) + "):";
     size_t width = line.size();
     for (const std::string& m : missing) {
       if (width + 1 + m.size() > 100) {
-        lines.push_back(line);
+        fprintf(stderr, "%s\n", line.c_str());
         line = "   ";
         width = line.size();
       }
       line += " " + m;
       width += 1 + m.size();
     }
-    lines.push_back(line);
+    fprintf(stderr, "%s\n", line.c_str());
   }
-  if (total == 0) return;
-  fprintf(stderr,
-          "%s: note: %d entries of the programs' selection lists are not in the database; "
-          "the programs report them as not known:\n",
-          kProgram, total);
-  for (const std::string& line : lines) fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace
@@ -206,6 +230,13 @@ int main(int argc, char** argv) {
       Profile_Record record;
       if (Fill_Profile_Record(table, row, *layout, &record, &error) != 0) return Fail(error, output);
       records.push_back(record);
+      // the half section cut from it, "1/2" and its name
+      if (Has_Half_Sections(file)) {
+        Profile_Record half;
+        if (Fill_Half_I_Record(record, layout->kind == kKindISloped, &half, &error) != 0)
+          return Fail(file + ": " + error, output);
+        records.push_back(half);
+      }
     }
   }
 
@@ -239,8 +270,9 @@ int main(int argc, char** argv) {
     return Fail("the default section " + name + " is not in the section tables of " + folder,
                 output);
   }
+  const size_t own_lists = names.lists.size();
   Add_Family_Lists(&names);
-  Warn_Missing_List_Entries(names, stored);
+  Warn_Missing_List_Entries(names, stored, own_lists);
 
   // 4. the database, replaced at once
   const std::string temporary = std::string(output) + ".tmp";

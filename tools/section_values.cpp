@@ -1,11 +1,13 @@
 #include "tools/section_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -605,4 +607,169 @@ double Calc_Angle_Gauge(double leg, double t, double r1) {
   // fillet (t + r1 from the back) and the toe, to whole mm. A stand-in for the gauge lines of
   // DIN 997, which the tables do not give yet (columns w1_mm, w2_mm, w3_mm take them).
   return std::round((t + r1 + leg) / 2.0);
+}
+
+// --- half sections ----------------------------------------------------------------------------
+
+namespace {
+
+// DIN 1025-1 slopes the inner face of the flanges by 14 %.
+constexpr double kIFlangeSlope = 0.14;
+
+// The half section's outline across its height: u is the height above the flange's outer face.
+struct Half_I_Shape {
+  double h, b, tw, tf, r1, r2, slope;
+  // Flange thickness at the distance d from the web's axis (tf at a quarter of b from the tip).
+  double T(double d) const { return tf + slope * (b / 4.0 - d); }
+  double T0() const { return T(tw / 2.0); }  // at the web
+  double T1() const { return T(b / 2.0); }   // at the tip
+  // Width of the section at the height u, as the moments below build it.
+  double Width(double u) const {
+    double half = tw / 2.0;
+    if (u <= T1()) {
+      half = b / 2.0;
+      if (r2 > 0.0 && u > T1() - r2) {  // the rounded tip
+        const double v = r2 - (T1() - u);
+        half -= r2 - std::sqrt(std::fmax(r2 * r2 - v * v, 0.0));
+      }
+    } else if (u < T0()) {
+      half = std::fmax(b / 4.0 + (tf - u) / slope, tw / 2.0);
+    }
+    if (u > T0() && u < T0() + r1) {  // the root fillets
+      const double v = r1 - (u - T0());
+      half += r1 - std::sqrt(std::fmax(r1 * r1 - v * v, 0.0));
+    }
+    return 2.0 * half;
+  }
+  // The heights where the width is not smooth.
+  std::vector<double> Breaks() const {
+    std::vector<double> u = {0.0, T1() - r2, T1(), T0(), T0() + r1, h / 2.0};
+    std::sort(u.begin(), u.end());
+    return u;
+  }
+};
+
+// ∫ w(u) f(u) du from a to b by Simpson's rule, the width smooth between a and b.
+template <typename F>
+double Simpson(const Half_I_Shape& s, double a, double b, F f) {
+  if (!(b > a)) return 0.0;
+  constexpr int kSteps = 2000;
+  const double dx = (b - a) / kSteps;
+  double sum = 0.0;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double u = a + i * dx;
+    const double weight = (i == 0 || i == kSteps) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
+    sum += weight * s.Width(u) * f(u);
+  }
+  return sum * dx / 3.0;
+}
+
+// ∫ w(u) f(u) du from 0 to `top`, split at the breaks.
+template <typename F>
+double Integrate_Up_To(const Half_I_Shape& s, double top, F f) {
+  const std::vector<double> u = s.Breaks();
+  double sum = 0.0;
+  for (size_t i = 0; i + 1 < u.size(); ++i) sum += Simpson(s, u[i], std::fmin(u[i + 1], top), f);
+  return sum;
+}
+
+}  // namespace
+
+bool Has_Half_Sections(const std::string& file) {
+  return file == "i.csv" || file == "ipe.csv" || file == "hea.csv" || file == "heb.csv" ||
+         file == "hem.csv";
+}
+
+Area_Moments Calc_Half_I_Moments(double h, double b, double tw, double tf, double r1, double r2,
+                                 bool sloped) {
+  // The lower half of the full section (as the full section's moments lay it out) lifted by
+  // h/2: the flange from z = -h/2, the web up to the cut at z = 0.
+  const double yw = -b / 2.0, zb = -h / 2.0;
+  Area_Moments m;
+  const Half_I_Shape s{h, b, tw, tf, r1, sloped ? r2 : 0.0, sloped ? kIFlangeSlope : 0.0};
+  const double t0 = s.T0(), t1 = s.T1();
+  Add_Rectangle(&m, 1.0, yw - tw / 2.0, zb, yw + tw / 2.0, 0.0);
+  for (double side : {-1.0, 1.0}) {
+    const double y0 = yw + side * tw / 2.0, y1 = yw + side * b / 2.0;
+    const double fy[4] = {y0, y1, y1, y0}, fz[4] = {zb, zb, zb + t1, zb + t0};
+    Add_Polygon(&m, 1.0, fy, fz, 4);
+    Add_Spandrel(&m, 1.0, y0, zb + t0, side, 1.0, r1);
+    if (sloped) Add_Spandrel(&m, -1.0, y1, zb + t1, -side, -1.0, r2);
+  }
+  return m;
+}
+
+double Calc_Half_I_Wply(double h, double b, double tw, double tf, double r1, double r2,
+                        bool sloped) {
+  const Half_I_Shape s{h, b, tw, tf, r1, sloped ? r2 : 0.0, sloped ? kIFlangeSlope : 0.0};
+  auto one = [](double) { return 1.0; };
+  const double A = Integrate_Up_To(s, h / 2.0, one);
+  // the height of the axis that halves the area: Newton's steps on the area below it (whose
+  // slope is the width there), kept inside a bracket that halves where a step would leave it
+  double lo = 0.0, hi = h / 2.0, up = std::fmin(A / (2.0 * b), h / 4.0);
+  for (int i = 0; i < 100; ++i) {
+    const double f = Integrate_Up_To(s, up, one) - A / 2.0;
+    if (std::fabs(f) <= 1e-13 * A) break;
+    if (f < 0.0) lo = up;
+    else hi = up;
+    double next = up - f / s.Width(up);
+    if (!(next > lo && next < hi)) next = (lo + hi) / 2.0;
+    up = next;
+  }
+  // W_pl = ∫ |u - u_p| dA = A (u_c - u_p) + 2 ∫ below (u_p - u) dA
+  const double first = Integrate_Up_To(s, h / 2.0, [](double u) { return u; });
+  const double below = Integrate_Up_To(s, up, [up](double u) { return up - u; });
+  return first - A * up + 2.0 * below;
+}
+
+int Fill_Half_I_Record(const Profile_Record& full, bool sloped, Profile_Record* half,
+                       std::string* error) {
+  std::string name(full.name, sizeof full.name);
+  name.erase(name.find_last_not_of(' ') + 1);
+  name = "1/2" + name;
+  if (name.size() > static_cast<size_t>(kProfileNameLength)) {
+    Fail(error, name, "the name is longer than 16 characters");
+    return 1;
+  }
+  memset(half, 0, sizeof *half);
+  memset(half->name, ' ', sizeof half->name);
+  memcpy(half->name, name.data(), name.size());
+  memcpy(half->code, "1/2T", kProfileCodeLength);
+  const float* v = full.values;
+  const double h = v[kPvHeight], b = v[kPvWidth], tw = v[kPvWebThickness],
+               tf = v[kPvFlangeThickness], r1 = v[kPvRootRadius], r2 = v[kPvTipRadius];
+  const Central_Values c = Get_Central_Values(Calc_Half_I_Moments(h, b, tw, tf, r1, r2, sloped));
+  const double ht = h / 2.0, e = -c.zc;  // centroid below the stem tip
+  Set(half, kPvHeight, ht);
+  Set(half, kPvWidth, b);
+  Set(half, kPvWebThickness, tw);
+  Set(half, kPvFlangeThickness, tf);
+  Set(half, kPvArea, c.A);
+  Set(half, kPvCentroidFromTop, e);
+  Set(half, kPvCentroidFromRight, b / 2.0);
+  Set(half, kPvIy, c.Iy);
+  Set(half, kPvIz, c.Iz);
+  Set(half, kPvI1, c.Iy);
+  Set(half, kPvW1Lower, c.Iy / (ht - e));  // the flange side
+  Set(half, kPvW1Upper, c.Iy / e);         // the stem tip
+  const double Wply = Calc_Half_I_Wply(h, b, tw, tf, r1, r2, sloped);
+  Set(half, kPvWplY, Wply);
+  Set(half, kPvWplY2, Wply);
+  Set(half, kPvI2, c.Iz);
+  Set(half, kPvW2Left, c.Iz / (b / 2.0));
+  Set(half, kPvW2Right, c.Iz / (b / 2.0));
+  Set(half, kPvWplZ, v[kPvWplZ] / 2.0);
+  Set(half, kPvIt, v[kPvIt] / 2.0);
+  Set(half, kPvIw, 0.0);
+  Set(half, kPvRootRadius, r1);
+  Set(half, kPvTipRadius, r2);
+  Set(half, kPvWebDeduction, v[kPvWebDeduction]);
+  Set(half, kPvGauge1, v[kPvGauge1]);
+  for (float x : half->values) {
+    if (!std::isfinite(x)) {
+      Fail(error, name, "a value came out undefined");
+      return 1;
+    }
+  }
+  return 0;
 }

@@ -123,3 +123,21 @@ void Get_Angle_Outline(double h, double b, double t, double y[6], double z[6]);
 
 // Gauge line of an angle leg (mm), see the record table.
 double Calc_Angle_Gauge(double leg, double t, double r1);
+
+// --- half sections -------------------------------------------------------------------------
+
+// The half of an I section cut at mid-depth (a T stem up, its flange below), named "1/2" and
+// the full name: from the dimensions of the full record (h, b, t_w, t_f, r_1, r_2; sloped: the
+// flanges of DIN 1025-1) its area, centroid, I_y, I_z, moduli and W_pl,y; W_pl,z and I_T are
+// half those of the full record (the minor axis and the wall sum split evenly), I_w is 0 (all
+// walls meet in one point). Tables whose rows get a half section: the families that are cut
+// into halves in practice (I, IPE, HE…A, HE…B, HE…M).
+bool Has_Half_Sections(const std::string& file);
+// 0 on success; 1 with *error when the name would be too long or a value comes out undefined.
+int Fill_Half_I_Record(const Profile_Record& full, bool sloped, Profile_Record* half,
+                       std::string* error);
+// Moments of that half in the record's frame: stem tip at z = 0, centred on y = -b/2.
+Area_Moments Calc_Half_I_Moments(double h, double b, double tw, double tf, double r1, double r2,
+                                 bool sloped);
+// Plastic modulus of the half about the horizontal axis that halves its area.
+double Calc_Half_I_Wply(double h, double b, double tw, double tf, double r1, double r2, bool sloped);

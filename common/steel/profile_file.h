@@ -117,7 +117,9 @@ int Read_Profile_Values(char* name, float values[kProfileValueCount], char code[
 // Bisection over `count` records of an open database (sorted as the record invariant says),
 // probing the records lo, mid and hi each round and one more to narrow. The name is cut in place
 // at its first blank and must equal a stored name exactly (case-sensitive; a lower-case name is
-// ordered as upper case but never matches). Returns 0 with values and code of the record; 1
+// ordered as upper case but never matches). A name the database lacks that is an old name of a
+// section it holds (Translate_Profile_Alias: IPN200, IPBl300, 1/2IPB300) finds that section;
+// the name given stays as it is. Returns 0 with values and code of the record; 1
 // with 35 zeros and code "ERR" when the name is empty, not found within
 // Get_Profile_Search_Rounds(count) rounds, or the found record cannot be read. When
 // record_number is given it receives the number (from 1) of the record found, 0 otherwise.

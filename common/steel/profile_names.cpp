@@ -153,3 +153,35 @@ char* Compose_Rolled_Profile_Name(int index, int family, char* buffer) {
   snprintf(buffer, kComposedNameSize, kFamilies[family - 1].pattern, size);
   return buffer;
 }
+
+bool Translate_Profile_Alias(const char* name, char* alias) {
+  alias[0] = '\0';
+  if (name == nullptr) return false;
+  // The old family prefix and the pattern of the present name, the longest prefix first.
+  struct Old_Name {
+    const char* prefix;
+    const char* pattern;
+  };
+  static constexpr Old_Name kOldNames[] = {
+      {"IPBl", "HE%sA"}, {"IPBL", "HE%sA"}, {"IPBv", "HE%sM"}, {"IPBV", "HE%sM"},
+      {"IPB", "HE%sB"},  {"IPN", "I%s"},
+  };
+  const char* half = strncmp(name, "1/2", 3) == 0 ? "1/2" : "";
+  const char* rest = name + strlen(half);
+  for (const Old_Name& old : kOldNames) {
+    const size_t n = strlen(old.prefix);
+    if (strncmp(rest, old.prefix, n) != 0) continue;
+    const char* size = rest + n;
+    size_t digits = 0;
+    while (isdigit(static_cast<unsigned char>(size[digits]))) ++digits;
+    // the size digits and nothing but a blank after them
+    if (digits == 0 || digits > 4 || (size[digits] != '\0' && size[digits] != ' ')) return false;
+    char number[5] = {};
+    memcpy(number, size, digits);
+    char present[12];  // the longest present name is "HE9999AA"
+    snprintf(present, sizeof present, old.pattern, number);
+    snprintf(alias, kComposedNameSize, "%s%s", half, present);
+    return true;
+  }
+  return false;
+}

@@ -51,3 +51,12 @@ const char* Parse_Rolled_Profile_Name(int* index, int* family, const char* name)
 // buffer (at least kComposedNameSize characters). A family outside 1..11, or an index outside
 // its list, leaves the buffer unchanged. Returns buffer.
 char* Compose_Rolled_Profile_Name(int index, int family, char* buffer);
+
+// The old German names of sections that the tables hold under their present names: IPN (DIN
+// 1025-1) is I, IPBl, IPB and IPBv (DIN 1025-3, -2, -4) are HE…A, HE…B and HE…M. A half section
+// "1/2" before such a name is the half of that section. Writes the present name into alias
+// (kComposedNameSize characters) and returns true when `name` (up to its first blank) is such a
+// name followed by the size digits only ("IPN200" -> "I200", "1/2IPBl300" -> "1/2HE300A";
+// IPBl and IPBv taken in either case of their last letter); otherwise leaves alias empty and
+// returns false.
+bool Translate_Profile_Alias(const char* name, char* alias);

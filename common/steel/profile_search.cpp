@@ -1,5 +1,6 @@
 // The search over the records of the profile database.
 #include "common/steel/profile_file.h"
+#include "common/steel/profile_names.h"
 
 #include <bit>
 #include <cctype>
@@ -77,8 +78,11 @@ int Read_Profile_Record_Name(FILE* file, int n, char name[kProfileNameLength + 1
   return 0;
 }
 
-int Search_Profile_File(char* name, FILE* file, int count, float values[kProfileValueCount],
-                        char code[5], int* record_number) {
+namespace {
+
+// The bisection for one name as stored (see Search_Profile_File).
+int Search_Stored_Name(char* name, FILE* file, int count, float values[kProfileValueCount],
+                       char code[5], int* record_number) {
   if (record_number != nullptr) *record_number = 0;
   // 1. the sought name up to its first blank
   Cut_At_First_Blank(name);
@@ -142,4 +146,16 @@ int Search_Profile_File(char* name, FILE* file, int count, float values[kProfile
   }
   if (record_number != nullptr) *record_number = found;
   return 0;
+}
+
+}  // namespace
+
+int Search_Profile_File(char* name, FILE* file, int count, float values[kProfileValueCount],
+                        char code[5], int* record_number) {
+  if (Search_Stored_Name(name, file, count, values, code, record_number) == 0) return 0;
+  // An old name of a section the database holds under its present name: the values of that
+  // section; the caller keeps the name it gave.
+  char alias[kComposedNameSize];
+  if (!Translate_Profile_Alias(name, alias)) return 1;
+  return Search_Stored_Name(alias, file, count, values, code, record_number);
 }

@@ -62,11 +62,18 @@ TEST(ProfileDatabase, SortedUpperCaseRecords) {
     }
     std::string name = Name_Of(r);
     for (char c : name) {
-      ASSERT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.') << name;
+      ASSERT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '/')
+          << name;
     }
+    // a half section is "1/2" and the name of its full section, a T
+    const bool half = name.compare(0, 3, "1/2") == 0;
+    if (half) {
+      ASSERT_EQ(std::string(r.code, 4), "1/2T") << name;
+    }
+    ASSERT_EQ(name.find('/', half ? 3 : 0), std::string::npos) << name;
     for (size_t k = name.size(); k < 16; ++k) ASSERT_EQ(r.name[k], ' ') << name;
     ASSERT_NE(r.code[0], 'E') << name;
-    ASSERT_TRUE(strchr("DULMR", r.code[3]) != nullptr) << name;
+    ASSERT_TRUE(strchr("DULMRT", r.code[3]) != nullptr) << name;
     ASSERT_GT(r.values[kPvHeight], 0.0f) << name;
     ASSERT_GT(r.values[kPvArea], 0.0f) << name;
     for (int p : {5, 11, 12, 21, 28, 29, 30, 34}) ASSERT_EQ(r.values[p], 0.0f) << name << " " << p;
@@ -226,9 +233,14 @@ TEST_F(Builder, BuildsTheDatabaseFromTheTablesQuickly) {
 #else
   EXPECT_LT(seconds, 1.0);
 #endif
-  // The lists the programs offer hold names the tables lack: they are warned about.
-  EXPECT_NE(r.output.find("U270"), std::string::npos);
-  EXPECT_NE(r.output.find("L90x9 (lower case; the database holds L90X9)"), std::string::npos);
+  // The lists the programs offer hold names the tables lack: they are noted by family. Old
+  // names, half sections and the typified size lists' names in lower case (looked up in upper
+  // case) are found.
+  EXPECT_NE(r.output.find("  U (7): U270 U30 U30X15 U40 U40X20 U50X25 U60\n"), std::string::npos)
+      << r.output;
+  for (const char* held : {"L90x9", "IPN200", "1/2IPBl300", "1/2IPE300", "1/2I300"})
+    EXPECT_EQ(r.output.find(std::string(" ") + held + " "), std::string::npos) << held;
+  EXPECT_NE(r.output.find("  1/2IPBv (1): 1/2IPBv320/305\n"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("HP360X410X176HP360X410X194 (longer than 16 characters)"),
             std::string::npos);
   EXPECT_NE(r.output.find("default section T100 is not available"), std::string::npos);
@@ -257,10 +269,14 @@ TEST_F(Builder, FailsOnTheFirstMissingDefault) {
   Write("program_names.txt", "[defaults]\nIPE300\n[list some]\nIPE300 IPE310\n");
   r = Run_Builder(folder_, folder_ + "/PROFIL");
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("some (1 of 2): IPE310"), std::string::npos) << r.output;
+  // IPE310 among the IPE names the tables lack (beside the typified sizes but IPE300)
+  const size_t ipe = r.output.find("\n  IPE (");
+  ASSERT_NE(ipe, std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(" IPE310", ipe), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find(" IPE300"), std::string::npos) << r.output;
   struct stat info;
   ASSERT_EQ(stat((folder_ + "/PROFIL").c_str(), &info), 0);
-  EXPECT_EQ(info.st_size, kProfileRecordSize);
+  EXPECT_EQ(info.st_size, 2 * kProfileRecordSize);  // IPE300 and its half 1/2IPE300
 }
 
 TEST_F(Builder, RefusesBadTables) {

@@ -192,3 +192,86 @@ TEST(SectionValues, BoxWarpingConstant) {
 }
 
 }  // namespace
+
+// The half of an IPE 300 (h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm) worked by hand: flange,
+// web and the two root fillets, heights u above the flange's outer face, in cm.
+TEST(SectionValues, HalfIpe300ByHand) {
+  const double h = 30.0, b = 15.0, tw = 0.71, tf = 1.07, r = 1.5, pi = std::acos(-1.0);
+  const double ht = h / 2.0;  // 15 cm
+  // One fillet (a spandrel): area (1 - π/4) r², first and second moment about the flange's
+  // inner face r³ (5/6 - π/4) and r⁴ (1 - 5π/16).
+  const double As = (1.0 - pi / 4.0) * r * r;           // 0.48285 cm²
+  const double Ss = (5.0 / 6.0 - pi / 4.0) * r * r * r;  // 0.16178 cm³
+  const double Is = (1.0 - 5.0 * pi / 16.0) * r * r * r * r;
+  // A = b t_f + t_w (h/2 - t_f) + 2 A_s = 16.05 + 9.8903 + 0.9657 = 26.906 cm²
+  const double A = b * tf + tw * (ht - tf) + 2.0 * As;
+  EXPECT_NEAR(A, 26.906, 0.001);
+  // S_0 = b t_f²/2 + t_w (h/2 - t_f)(h/2 + t_f)/2 + 2 (A_s t_f + S_s) = 89.412 cm³, u_c = 3.3231 cm
+  const double S0 = b * tf * tf / 2.0 + tw * (ht - tf) * (ht + tf) / 2.0 + 2.0 * (As * tf + Ss);
+  const double uc = S0 / A;
+  EXPECT_NEAR(uc, 3.3231, 0.0005);
+  // I_0 = b t_f³/3 + t_w (h³/8 - t_f³)/3 + 2 (A_s t_f² + 2 S_s t_f + I_s); I_y = I_0 - A u_c² = 509.4
+  const double I0 = b * tf * tf * tf / 3.0 + tw * (ht * ht * ht - tf * tf * tf) / 3.0 +
+                    2.0 * (As * tf * tf + 2.0 * Ss * tf + Is);
+  const double Iy = I0 - A * uc * uc;
+  EXPECT_NEAR(Iy, 509.4, 0.1);
+  // The axis that halves the area lies in the flange: u_p = A / (2 b) = 0.8969 cm;
+  // W_pl,y = b u_p²/2 + b (t_f - u_p)²/2 + t_w ((h/2 - u_p)² - (t_f - u_p)²)/2
+  //          + 2 (A_s (t_f - u_p) + S_s) = 77.35 cm³
+  const double up = A / (2.0 * b);
+  const double Wpl = b * up * up / 2.0 + b * (tf - up) * (tf - up) / 2.0 +
+                     tw * ((ht - up) * (ht - up) - (tf - up) * (tf - up)) / 2.0 +
+                     2.0 * (As * (tf - up) + Ss);
+  EXPECT_NEAR(Wpl, 77.35, 0.01);
+
+  Profile_Record full{};
+  memcpy(full.name, "IPE300          ", 16);
+  full.values[kPvHeight] = 30.0f;
+  full.values[kPvWidth] = 15.0f;
+  full.values[kPvWebThickness] = 0.71f;
+  full.values[kPvFlangeThickness] = 1.07f;
+  full.values[kPvRootRadius] = 1.5f;
+  full.values[kPvWplZ] = 125.2f;
+  full.values[kPvIt] = 20.12f;
+  Profile_Record half;
+  std::string error;
+  ASSERT_EQ(Fill_Half_I_Record(full, false, &half, &error), 0) << error;
+  EXPECT_EQ(std::string(half.name, 16), "1/2IPE300       ");
+  EXPECT_EQ(std::string(half.code, 4), "1/2T");
+  const float* v = half.values;
+  EXPECT_NEAR(v[kPvHeight], 15.0, 1e-5);
+  EXPECT_NEAR(v[kPvArea] / A, 1.0, 1e-5);
+  EXPECT_NEAR(v[kPvCentroidFromTop] / (ht - uc), 1.0, 1e-5);  // below the stem tip
+  EXPECT_NEAR(v[kPvIy] / Iy, 1.0, 1e-5);
+  EXPECT_NEAR(v[kPvW1Lower] / (Iy / uc), 1.0, 1e-5);          // the flange side
+  EXPECT_NEAR(v[kPvW1Upper] / (Iy / (ht - uc)), 1.0, 1e-5);   // the stem tip
+  EXPECT_NEAR(v[kPvWplY] / Wpl, 1.0, 1e-5);
+  EXPECT_NEAR(v[kPvWplZ], 62.6, 1e-4);  // half the full section's: the minor axis splits evenly
+  EXPECT_NEAR(v[kPvIt], 10.06, 1e-4);
+  EXPECT_EQ(v[kPvIw], 0.0f);
+}
+
+// Against statics of the full sections of the tables: the half has half the area and half I_z,
+// and its centroid lies W_pl,y / A from the cut (the first moment of a half of a doubly
+// symmetric section about its axis is W_pl,y / 2), for parallel and sloped flanges.
+TEST(SectionValues, HalfSectionsAgainstTheirFullSections) {
+  for (const char* file : {"ipe.csv", "hea.csv", "heb.csv", "hem.csv", "i.csv"}) {
+    Section_Table table;
+    std::string error;
+    ASSERT_EQ(Read_Section_Table(kSections + file, &table, &error), 0) << error;
+    const Section_Layout* layout = Find_Section_Layout(file);
+    ASSERT_TRUE(Has_Half_Sections(file));
+    Table t(file);
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+      Profile_Record full, half;
+      ASSERT_EQ(Fill_Profile_Record(table, i, *layout, &full, &error), 0) << error;
+      ASSERT_EQ(Fill_Half_I_Record(full, layout->kind == kKindISloped, &half, &error), 0) << error;
+      const std::string n = t.Name(i);
+      const double A = t.Get(i, "A_cm2"), Iz = t.Get(i, "Iz_cm4"), Wply = t.Get(i, "Wply_cm3");
+      Expect_Close(half.values[kPvArea], A / 2.0, 0.01, n + " A/2");
+      Expect_Close(half.values[kPvIz], Iz / 2.0, 0.015, n + " Iz/2");
+      Expect_Close(half.values[kPvCentroidFromTop], Wply / A, 0.01, n + " e");
+    }
+  }
+  EXPECT_FALSE(Has_Half_Sections("hl.csv"));
+}

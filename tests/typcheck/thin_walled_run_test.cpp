@@ -81,4 +81,43 @@ TEST(Thin_Walled_Run, SectionLoadsListPrintSaveAndReopen) {
   EXPECT_EQ(Read_File(folder + "/0001_05.INP"), saved);
 }
 
+// Old names and half sections chosen from the designation lists give the values of their
+// sections: IPN200 is the DIN 1025-1 I200, 1/2IPBl300 the half of an HE300A (IPBl, DIN 1025-3),
+// 1/2IPE300 the half of an IPE300. The list names the section as chosen; its area is the one of
+// the thin-walled model on the wall centre lines (flanges b t_f, the web between them).
+TEST(Thin_Walled_Run, OldNamesAndHalfSectionsGiveTheirValues) {
+  struct Case {
+    const char* choice;  // the section row and the family of the rolled-section dialog
+    const char* name;
+    const char* area;    // A by hand, cm²
+  } const cases[] = {
+      // I200: h 200, b 90, t_w 7.5, t_f 11.3 mm: A = 2 · 9 · 1.13 + (20 - 1.13) · 0.75 = 34.49
+      {"QUERSCHNITT = 0\npress 4\nI = 5\n", "IPN200", "   34.49 "},
+      // half HE300A: h 145, b 300, t_w 8.5, t_f 14 mm: A = 30 · 1.4 + (14.5 - 0.7) · 0.85 = 53.73
+      {"QUERSCHNITT = 3\npress 4\n\xC2\xBD = 1\n", "1/2IPBl300", "   53.73 "},
+      // half IPE300: h 150, b 150, t_w 7.1, t_f 10.7 mm: A = 15 · 1.07 + (15 - 0.535) · 0.71 = 26.32
+      {"QUERSCHNITT = 3\npress 4\n\xC2\xBD = 1\n", "1/2IPE300", "   26.32 "},
+  };
+  for (const Case& c : cases) {
+    const std::string folder = Make_Test_Folder("thin_walled_names");
+    std::map<std::string, std::string> env = {
+        {"DATA", std::string(ZORB_BUILD_DIR) + "/data"}, {"EXEC", std::string(ZORB_BUILD_DIR) + "/exec"},
+        {"TEMP", folder}, {"HVR_DATAPATH", folder}, {"ZORBWIN_EVENTS", kUnset},
+        {"ZORBWIN_QUIET", kUnset}, {"ZORB_TEST", kUnset}};
+    const std::string script = std::string("1\n") + c.choice + "Bez: = " + c.name + "\npress 2\nok\n" +
+                               "4\nLastf\xC3\xA4lle[1,1] = -100\nLastf\xC3\xA4lle[1,8] = 1\n"
+                               "\xCE\xB3_M = 1,1\nok\n"
+                               "5\ngeometrische Kennwerte = ja\npress 2\n8\nok\n";
+    Run_Result run = Run_Program(folder, TYPCHECK_PROGRAM, {"typcheck", "0001", "15", "5"}, env, script, 60);
+    ASSERT_FALSE(run.timed_out) << run.output;
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    const std::string list = Read_File(folder + "/0001_05.OLI");
+    EXPECT_NE(list.find(std::string(" Querschnitt: ") + c.name + "\n"), std::string::npos) << list;
+    EXPECT_EQ(list.find("Profil nicht bekannt"), std::string::npos) << c.name;
+    EXPECT_NE(list.find(std::string("\xAE") + c.area + "\xAF"), std::string::npos) << c.name << list;
+    EXPECT_EQ(Read_File(folder + "/0001_05.ERR").find("Profil nicht bekannt"), std::string::npos)
+        << c.name;
+  }
+}
+
 }  // namespace

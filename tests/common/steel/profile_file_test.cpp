@@ -130,6 +130,32 @@ TEST(ProfileSearch, FindsEveryNameOfEveryCount) {
   }
 }
 
+TEST(ProfileSearch, OldNamesFindTheSectionOfTheirPresentName) {
+  // HE300A, HE300B and I200 stored; the old names find them and stay as the caller gave them.
+  std::vector<std::string> names = {"1/2HE300B", "HE300A", "HE300B", "I200", "IPE300"};
+  std::vector<char> bytes = Make_Database(names);
+  FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
+  struct Case {
+    const char* name;
+    float record;  // value 0: the record's place among the sorted names, 0 not found
+  } const cases[] = {{"IPBl300", 2.0f}, {"IPB300", 3.0f}, {"IPN200", 4.0f}, {"1/2IPB300", 1.0f},
+                     {"IPBv300", 0.0f}, {"1/2IPBl300", 0.0f}, {"ipn200", 0.0f}};
+  for (const Case& c : cases) {
+    char name[17];
+    snprintf(name, sizeof name, "%s", c.name);
+    float values[kProfileValueCount];
+    char code[5];
+    int record = -1;
+    const int missing = Search_Profile_File(name, file, 5, values, code, &record);
+    EXPECT_EQ(missing, c.record == 0.0f ? 1 : 0) << c.name;
+    EXPECT_EQ(values[0], c.record) << c.name;
+    EXPECT_EQ(record, static_cast<int>(c.record)) << c.name;
+    EXPECT_STREQ(code, c.record == 0.0f ? "ERR" : "TSTD") << c.name;
+    EXPECT_STREQ(name, c.name);
+  }
+  fclose(file);
+}
+
 TEST(ProfileSearch, MissingLowerCaseAndBlankNames) {
   std::vector<std::string> names = {"HE300B", "HEB", "IPE200", "IPE300", "L100X10", "U200"};
   names.erase(names.begin() + 1);  // "HEB" is not stored

@@ -96,3 +96,26 @@ TEST(ProfileNames, ComposedNamesParseBack) {
 }
 
 }  // namespace
+
+TEST(ProfileNames, OldNamesTranslateToThePresentOnes) {
+  // DIN 1025-1 IPN is I; DIN 1025-3, -2, -4 IPBl, IPB, IPBv are HE…A, HE…B, HE…M; "1/2" before
+  // any of them is the half section of that name.
+  struct Case {
+    const char* name;
+    const char* present;  // null: no old name
+  } const cases[] = {
+      {"IPN200", "I200"},          {"IPBl300", "HE300A"},      {"IPBL300", "HE300A"},
+      {"IPB300", "HE300B"},        {"IPBv1000", "HE1000M"},    {"IPBV320", "HE320M"},
+      {"1/2IPB300", "1/2HE300B"},  {"1/2IPBl600", "1/2HE600A"}, {"1/2IPN340", "1/2I340"},
+      {"IPN200 ", "I200"},         {"IPE300", nullptr},        {"1/2IPE300", nullptr},
+      {"IPBv320/305", nullptr},    {"1/2IPBv320/305", nullptr}, {"IPN", nullptr},
+      {"IPN20X", nullptr},         {"ipn200", nullptr},        {"IPN12345", nullptr},
+      {"HE300B", nullptr},         {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    char alias[kComposedNameSize] = "unchanged";
+    const bool translated = Translate_Profile_Alias(c.name, alias);
+    EXPECT_EQ(translated, c.present != nullptr) << c.name;
+    EXPECT_STREQ(alias, c.present != nullptr ? c.present : "") << c.name;
+  }
+}
