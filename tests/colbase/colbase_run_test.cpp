@@ -347,7 +347,7 @@ TEST_F(Colbase_Run, ComputeViewPrintAndSaveWriteTheList) {
   EXPECT_NE(list.find(" Nachweis St\x81tzenfu\xE1 (DIN 18800)\n"), std::string::npos);
   EXPECT_EQ(list.find("Der Nachweis kann nicht"), std::string::npos);
   EXPECT_NE(list.find("\n\n#LOADNODES\n"), std::string::npos);
-  for (const char* plate_file : {"~05.TMPf.inp", "~05.TMPf.001", "~05.TMPf.002"}) EXPECT_TRUE(Exists(plate_file)) << plate_file;
+  for (const char* plate_file : {"0041~05.TMPf.inp", "0041~05.TMPf.001", "0041~05.TMPf.002"}) EXPECT_TRUE(Exists(plate_file)) << plate_file;
 }
 
 // A column section that cannot be built: each compute shows the failure report with the error
