@@ -78,7 +78,10 @@ TEST_F(Colbase_Run, StartUpArgumentsAreTestedBeforeAnyWindow) {
       {{"colbase", "0041", "41", "5"}, "usage: colbase Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
       {{"colbase", "0041", "40", "5", "1"}, "Nachweistyp out of range\n"},
       {{"colbase", "0041", "42", "5", "1"}, "Nachweistyp out of range\n"},
-      {{"colbase", "0041", "4x", "5", "1"}, "Nachweistyp out of range\n"},
+      // a number with characters behind it is no argument: the usage line
+      {{"colbase", "0041", "4x", "5", "1"}, "usage: colbase Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
+      {{"colbase", "0041", "41", "0x5", "1"}, "usage: colbase Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
+      {{"colbase", "0041", "41", "5", "1.0"}, "usage: colbase Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
       {{"colbase", "0041", "x41", "5", "1"}, "Nachweistyp nicht lesbar\n"},
       {{"colbase", "0041", std::string(43, ' ') + "41", "5", "1"}, "Nachweistyp nicht lesbar\n"},
       {{"colbase", "0041", "41", "P5", "1"}, "ProzessNr nicht lesbar\n"},
