@@ -242,4 +242,23 @@ TEST(Saves_Run, ARunKilledWhileItSavesLeavesAMatchingPair) {
   }
 }
 
+// colbase's compute-and-view with a plate model file that cannot be written (a folder stands
+// at its name): the error list names the file as a write error, not as an unknown error of the
+// plate analysis, and the list stays as it was, without a failure report.
+TEST(Saves_Run, ColbasesPlateFileThatCannotBeWrittenLeavesTheListAsItWas) {
+  const Program_Case& c = kPrograms[2];
+  ASSERT_STREQ(c.name, "colbase");
+  const Component_Folder f = Saved_Component(c, "plate_file");
+  ASSERT_EQ(mkdir((f.folder + "/0041~05.TMPf.inp").c_str(), 0777), 0);
+  const Run_Result run = Run_Case(c, f.folder, "7\n10\nspeichern = nein\nok\n", 120);
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find(" Schreibfehler: Datei 0041~05.TMPf.inp kann nicht geschrieben werden (LK 1)!"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Schreibfehler !!!"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("unbekannter Fehler"), std::string::npos) << run.output;
+  EXPECT_EQ(Read_File(f.prefix + ".OLI"), f.list);
+  EXPECT_EQ(Read_File(f.prefix + ".INP"), f.input);
+}
+
 }  // namespace
