@@ -55,6 +55,12 @@ std::string Scratch_Names(const std::string& folder) {
   return found;
 }
 
+// The file at the path (0: none).
+ino_t Inode_Of(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 mode_t Mode_Of(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
@@ -221,12 +227,19 @@ TEST(Saves_Run, ARunKilledWhileItSavesLeavesAMatchingPair) {
   for (const Program_Case& c : kPrograms) {
     SCOPED_TRACE(c.name);
     const Component_Folder f = Saved_Component(c, "killed_save");
+    // a file replaced by the save is another file (the saved text may be the old one's)
+    const ino_t old_input = Inode_Of(f.prefix + ".INP"), old_list = Inode_Of(f.prefix + ".OLI");
     ASSERT_TRUE(Kill_When_The_List_Is_Begun(c, f)) << Read_File(f.folder + "/.output");
-    const std::string input = Read_File(f.prefix + ".INP"), list = Read_File(f.prefix + ".OLI");
-    if (input == f.input) {
-      EXPECT_EQ(list, f.list);
-    } else {
+    const std::string list = Read_File(f.prefix + ".OLI");
+    ASSERT_NE(Inode_Of(f.prefix + ".INP"), 0u);
+    ASSERT_NE(Inode_Of(f.prefix + ".OLI"), 0u);
+    const bool input_replaced = Inode_Of(f.prefix + ".INP") != old_input;
+    EXPECT_EQ(Inode_Of(f.prefix + ".OLI") != old_list, input_replaced);
+    if (input_replaced) {
       EXPECT_NE(list.find("#END_OF_TEXT"), std::string::npos) << list;
+    } else {
+      EXPECT_EQ(list, f.list);
+      EXPECT_EQ(Read_File(f.prefix + ".INP"), f.input);
     }
     // what a killed run leaves, whether this one got so far or not
     Write_File(f.prefix + ".INP.Zz9Zz9", "halb");
