@@ -105,6 +105,14 @@ const Base_Type_Design* Base_Type_Row(const Nachweis_Record_16& record) {
   return type >= 0 && type < 4 ? &kBase_Type_Designs[type] : nullptr;
 }
 
+// The list of a save: the base type's writer for a valid geometry, else none.
+int Write_Saved_List_16(void* record) {
+  const Nachweis_Record_16& r = *static_cast<Nachweis_Record_16*>(record);
+  const Base_Type_Design* design = Base_Type_Row(r);
+  if (r.geometry_valid != 1 || design == nullptr) return kNo_List_For_Record;
+  return design->make_oli(record);
+}
+
 // The frame's compute-and-view and print for one design row.
 Module_Driver Design_Driver(const Base_Type_Design& design) {
   Module_Driver driver{};
@@ -158,20 +166,11 @@ int Run_Session_16() {
   // 4.
   if (Main_Loop_16() == 0) return 0;
 
-  // 5.-7. saving: the input file safely (a scratch file renamed over the old one), then the old
-  // output list goes; a failed write keeps both and counts as not saved. A new list only for a
-  // valid geometry whose base type has its writer; a list that fails is reported, the data stay
-  // saved.
-  if (Save_Record_File(Write_Beamjoint_Record, &g_nachweis_record_16, Read_Back_Beamjoint_Record,
-                       sizeof(Nachweis_Record_16)) != 0)
-    return 0;
-  char path[260];
-  unlink(Component_Path(path, g_frame.oli_suffix));
-  const Base_Type_Design* design = Base_Type_Row(g_nachweis_record_16);
-  if (g_nachweis_record_16.geometry_valid == 1 && design != nullptr &&
-      design->make_oli(&g_nachweis_record_16) != 0)
-    Show_Write_Error();
-  return 1;
+  // 5.-7. saving: the input file and the list together or not at all; a failed write keeps both
+  // and counts as not saved. A new list only for a valid geometry whose base type has its
+  // writer; without one the old list goes with the old data.
+  return Save_Input_And_List(Write_Beamjoint_Record, Write_Saved_List_16, &g_nachweis_record_16,
+                             Read_Back_Beamjoint_Record, sizeof(Nachweis_Record_16));
 }
 
 int Main_Loop_16() {

@@ -15,6 +15,7 @@
 #include "common/frame/module_drivers.h"
 #include "common/frame/mono_pictures.h"
 #include "common/frame/screen_settings.h"
+#include "common/oli/error_list.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "weldjoint/frame/work_file_tools.h"
 #include "weldjoint/shared/text_file_utilities.h"
@@ -153,13 +154,17 @@ int Run_Main_Menu() {
       }
       case kMenu_Control: Edit_Calculation_Control(&g_column_base_record.control); break;
       case kMenu_Compute_View:
-        if (Run_Column_Base_Report(&g_column_base_record, &g_foundation_record, 1) != 0)
+        if (const int shown = Run_Column_Base_Report(&g_column_base_record, &g_foundation_record, 1); shown > 0)
           Quick_OLI_View_(Get_Work_Prefix(), List_Path(path));
+        else if (shown == kReport_Not_Written)
+          Show_Write_Error();
         break;
       case kMenu_Print:
-        if (Edit_Print_Settings(&g_column_base_record, &g_column_base_record.control) == 2 &&
-            Run_Column_Base_Report(&g_column_base_record, &g_foundation_record, 1) != 0)
-          Quick_OLI_Print_(Get_Work_Prefix(), List_Path(path));
+        if (Edit_Print_Settings(&g_column_base_record, &g_column_base_record.control) == 2) {
+          const int shown = Run_Column_Base_Report(&g_column_base_record, &g_foundation_record, 1);
+          if (shown > 0) Quick_OLI_Print_(Get_Work_Prefix(), List_Path(path));
+          else if (shown == kReport_Not_Written) Show_Write_Error();
+        }
         break;
       case kMenu_Help: Helpview_("GLOBAL_TRMO_041"); break;
       case kMenu_End: answer = Finish_Editing_Dialog(); break;

@@ -173,21 +173,31 @@ void Start_Column_Base_Program(int argument_count, char* arguments[]) {
   }
   if (!Component_Id_Ok(arguments[1])) Say_And_Leave("Bauteilkennung nicht lesbar\n");
   snprintf(g_frame.component_id, sizeof g_frame.component_id, "%s", arguments[1]);
+  // a number with characters behind it ("0x5", "5.0") is no argument of this program
+  char usage[300];
+  snprintf(usage, sizeof usage, "usage: %s Bauteilkennung Nachweistyp ProcNr Plotfilename\n", arguments[0]);
+  bool trailing = false;
   int proof_type = 0;
-  if (!Read_Integer_Argument(arguments[2], &proof_type)) Say_And_Leave("Nachweistyp nicht lesbar\n");
+  if (!Read_Integer_Argument(arguments[2], &proof_type, &trailing))
+    Say_And_Leave(trailing ? usage : "Nachweistyp nicht lesbar\n");
   if (proof_type != kColumn_Base_Proof_Type) Say_And_Leave("Nachweistyp out of range\n");
   g_frame.current_proof_type = kColumn_Base_Proof_Type;
   int process_number = 0;
-  if (!Read_Integer_Argument(arguments[3], &process_number) || !Format_Suffixes(process_number))
-    Say_And_Leave("ProzessNr nicht lesbar\n");
+  if (!Read_Integer_Argument(arguments[3], &process_number, &trailing))
+    Say_And_Leave(trailing ? usage : "ProzessNr nicht lesbar\n");
+  if (!Format_Suffixes(process_number)) Say_And_Leave("ProzessNr nicht lesbar\n");
   g_column_base_frame.process_number = process_number;
-  snprintf(g_column_base_frame.plate_base_name, sizeof g_column_base_frame.plate_base_name, "~%02d.TMP",
-           process_number);
+  // the plate work files carry the component id: two components of one folder with the same
+  // process number never share them, and the component's lock covers them
+  snprintf(g_column_base_frame.plate_base_name, sizeof g_column_base_frame.plate_base_name, "%s~%02d.TMP",
+           g_frame.component_id, process_number);
   int plot_number = 0;
-  if (!Read_Integer_Argument(arguments[4], &plot_number)) Say_And_Leave(nullptr);
+  if (!Read_Integer_Argument(arguments[4], &plot_number, &trailing)) Say_And_Leave(trailing ? usage : nullptr);
   g_column_base_frame.plot_number = plot_number;
   snprintf(g_column_base_frame.plot_file_name, sizeof g_column_base_frame.plot_file_name, "%s%04d.SPF",
            g_frame.component_id, plot_number);
+  // one program per component, before anything of it is read
+  if (!Claim_Component(g_column_base_frame.plate_base_name)) Say_And_Leave(kComponent_Busy_Text);
 
   // 7.-8. host, graphics mode, mouse, fonts, sheets
   Open_Program_Screen();
@@ -257,23 +267,26 @@ void Hand_Loads_To_Foundation(Column_Base_Record* column_base, Foundation_Record
   column_base->block.concrete_class = foundation->material.concrete_index;
 }
 
+namespace {
+
+// The list of a save: the foundation summary when its design is on, replaced by the list the
+// report writes next. 0 when the report's list is written (also its failure report), else 1.
+int Write_Saved_List(void*) {
+  if (g_column_base_record.control.foundation_design != 0)
+    Write_OLI_Foundation_Summary(0, &g_foundation_record);
+  return Run_Column_Base_Report(&g_column_base_record, &g_foundation_record, 0) == kReport_Not_Written ? 1 : 0;
+}
+
+}  // namespace
+
 int Save_Column_Base_Component() {
   // a. the input suffix as one line of the screen text
   printf("%s\n", g_frame.inp_suffix);
-  // b.-c. both parts into a scratch file renamed over the input file; a failed write, or a file
-  // that does not read back, keeps the old input file and the old output list
-  if (Save_Record_File(Write_Both_Parts, &g_column_base_record, Read_Both_Parts_Into_Copies,
-                       sizeof g_column_base_record) != 0)
-    return 0;
-  char path[260];
-  unlink(Component_Path(path, g_frame.oli_suffix));
-  // d. the foundation summary, replaced by the list the report writes next
-  if (g_column_base_record.control.foundation_design != 0 &&
-      Write_OLI_Foundation_Summary(0, &g_foundation_record) != 0)
-    Show_Write_Error();
-  // e. the report; called for the save it returns 0
-  if (Run_Column_Base_Report(&g_column_base_record, &g_foundation_record, 0) != 0) Show_Write_Error();
-  return 1;
+  // b.-e. both parts and the list (with the foundation summary first, when its design is on)
+  // together or not at all: a failed write, or a file that does not read back, keeps the old
+  // input file and the old output list
+  return Save_Input_And_List(Write_Both_Parts, Write_Saved_List, &g_column_base_record, Read_Both_Parts_Into_Copies,
+                             sizeof g_column_base_record);
 }
 
 int Run_Column_Base_Program() {

@@ -16,10 +16,9 @@ constexpr int kColumn_Base_Proof_Type = 41;
 struct Column_Base_Frame {
   int process_number;
   int plot_number;
-  // "~%02d.TMP" of the process number: the base name of the plate model files. From process
-  // number 100 on (and below -9) it has more than seven characters; the plate analysis takes its
-  // base from the name it is given, so such numbers are accepted.
-  char plate_base_name[20];
+  // "<id>~%02d.TMP" of the component id and the process number: the base name of the plate
+  // model files (the plate analysis takes its base from the name it is given, of any length).
+  char plate_base_name[32];
   char plot_file_name[24];  // "%s%04d.SPF" of component id and plot number
 };
 extern Column_Base_Frame g_column_base_frame;

@@ -533,7 +533,8 @@ void Store_Geometry(const Calc_State& s) {
   res.section_values = {static_cast<float>(v.I_zeta), static_cast<float>(v.I_eta), static_cast<float>(v.A)};
 }
 
-// Computes combination k (0-based). 0, or 1 after the error-list line of a failed analysis.
+// Computes combination k (0-based). 0, or 1 after the error-list line of a failed analysis,
+// kColumn_Base_File_Error after the line that names a work file that could not be written.
 int Calc_Combination(Calc_State& s, int k) {
   Column_Base_Record& r = *s.record;
   Column_Base_Combination_Result& cr = r.results.combinations[k];
@@ -571,11 +572,13 @@ int Calc_Combination(Calc_State& s, int k) {
   // 8., 9. the plate model and its analysis; 10. one retry of a singular system held by two
   // anchors without moment
   Plate_Outputs o;
+  FEM_PL_File_Error_Name[0] = '\0';
   const bool two_anchors_no_moment =
       s.anchor_count == 2 && std::fabs(M_1p) < kTiny && std::fabs(M_2p) < kTiny;
   for (int run = 0; run < 2; ++run) {
     if (!Write_Plate_Model(s, name)) {
       o.error = kFEM_PL_File_Error;
+      snprintf(FEM_PL_File_Error_Name, sizeof FEM_PL_File_Error_Name, "%s", name);
       break;
     }
     Run_Plate(s, name, number, o);
@@ -584,7 +587,14 @@ int Calc_Combination(Calc_State& s, int k) {
     PrintMessage_("System instabil !\n2. Berechnung mit minimaler Momenteneinspannung durch Anker.");
   }
   for (int i = 0; i < s.anchor_count; ++i) s.anchors[i].rotation = 0.0;
-  // 11. a failed analysis ends the calculation
+  // 11. a failed analysis ends the calculation; a work file that could not be written is a
+  // write error of the program, not a fault of the model, and is named as such
+  if (o.error == kFEM_PL_File_Error) {
+    if (s.error_list != nullptr)
+      fprintf(s.error_list, " Schreibfehler: Datei %s kann nicht geschrieben werden (LK %d)!\n",
+              FEM_PL_File_Error_Name[0] != '\0' ? FEM_PL_File_Error_Name : name, number);
+    return kColumn_Base_File_Error;
+  }
   if (o.error > 0) {
     if (s.error_list != nullptr)
       fprintf(s.error_list, " Fehler bei der FE-Berechnung (LK %d):%s!\n", number, FE_Error_Reason(o.error));
@@ -730,7 +740,7 @@ int Calc_Column_Base(Column_Base_Record* record, const Foundation_Record* founda
   // 12. the load combinations
   const int count = std::clamp(record->loads.count, 1, kColumn_Base_Result_Slots);
   for (int k = 0; k < count; ++k)
-    if (Calc_Combination(s, k) != 0) return Close_Progress(kept, 1);
+    if (const int result = Calc_Combination(s, k); result != 0) return Close_Progress(kept, result);
   // 13. the values of the first combination, the geometry, the flag
   Column_Base_Envelope& e = record->results.envelope;
   const Column_Base_Combination_Result& first = record->results.combinations[0];

@@ -23,8 +23,10 @@
 // design is on. error_list is the open error list (lines appended; may be null). Returns 0 on
 // success or when nothing was stale; 1 when a safety factor is not above 0 (after one message
 // box per factor) or a plate analysis failed (after its error-list line); the section solver's
-// code when the column section cannot be built or solved. The progress window is open while it
-// runs and closed on every way out.
+// code when the column section cannot be built or solved; kColumn_Base_File_Error when a plate
+// model, scratch or result file cannot be written (its error-list line names the file). The
+// progress window is open while it runs and closed on every way out.
+constexpr int kColumn_Base_File_Error = -1;
 int Calc_Column_Base(Column_Base_Record* record, const Foundation_Record* foundation, FILE* error_list);
 
 // Allowed partial-area pressure zul sigma_B,T (kN/cm²) of a plate a × b (cm) on concrete of

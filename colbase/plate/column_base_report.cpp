@@ -352,20 +352,29 @@ void Write_OLI_Column_Base_Checks(FILE* oli, int layout, const Column_Base_Recor
 }
 
 int Run_Column_Base_Report(Column_Base_Record* record, Foundation_Record* foundation, int mode) {
-  // 1. the list, begun anew
-  FILE* oli = Append_OLI_Page(Position_Number(), Position_Text_Part(), 0);
-  if (oli == nullptr) return 0;
-  // 2. the calculations
+  // 1. the calculations
   FILE* err = Create_ERR_File(g_frame.err_suffix);
   const int status = Calc_Column_Base(record, foundation, err);
   if (record->control.foundation_design != 0) Calc_Foundation(kFoundation_Block, foundation, err);
+  // 2. a plate work file that could not be written: the error list names it, and the list
+  // stays as it was (it gets no failure report, which would read as a fault of the model)
+  if (status == kColumn_Base_File_Error) {
+    Show_ERR_List(err);
+    if (err != nullptr) fclose(err);
+    return kReport_Not_Written;
+  }
+  // the list, begun anew
+  FILE* oli = Append_OLI_Page(Position_Number(), Position_Text_Part(), 0);
+  if (oli == nullptr) {
+    if (err != nullptr) fclose(err);
+    return kReport_Not_Written;
+  }
   // 3. a failed calculation: its report and the error list
   if (status != 0) {
     Write_OLI_Failure_Report(oli, err);
     Show_ERR_List(err);
     if (err != nullptr) fclose(err);
-    fclose(oli);
-    return 0;
+    return fclose(oli) == 0 ? 0 : kReport_Not_Written;
   }
   // 4. the title
   const bool shown = Foundation_Shown(&record->control) != 0;
@@ -412,6 +421,5 @@ int Run_Column_Base_Report(Column_Base_Record* record, Foundation_Record* founda
   End_Block(oli);
   OLI_setLayout_(oli, 1);
   if (err != nullptr) fclose(err);
-  fclose(oli);
-  return mode;
+  return fclose(oli) == 0 ? mode : kReport_Not_Written;
 }

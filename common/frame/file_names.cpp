@@ -76,7 +76,9 @@ FILE* Open_Prefixed_File(const char* name, const char* mode) {
   char path[260];
   if (mode == nullptr || Build_Prefixed_Path(path, name, sizeof path) == nullptr) return nullptr;
   if (strcmp(mode, "r") == 0 || strcmp(mode, "rb") == 0) return Open_Regular_File(path);
-  if (mode[0] == 'w') return Open_Replacing_File(path, mode);
+  // the component's own files (lists, error and trace files) are on the disk before they
+  // replace the old ones
+  if (mode[0] == 'w') return Open_Replacing_File(path, mode, true);
   return fopen(path, mode);
 }
 

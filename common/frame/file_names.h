@@ -24,7 +24,7 @@ const char* Component_Path(char* buffer, const char* suffix);
 // Build_Prefixed_Path into a static buffer of 260 characters (overwritten by every call).
 char* Get_Prefixed_Path(const char* name);
 // Opens prefix + name with `mode`: a mode that reads ("r", "rb") as Open_Regular_File, one that
-// writes ("w", "wb", "w+", "w+b") as Open_Replacing_File. Null when the path does not fit or the
+// writes ("w", "wb", "w+", "w+b") as a durable Open_Replacing_File. Null when the path does not fit or the
 // file cannot be opened.
 FILE* Open_Prefixed_File(const char* name, const char* mode);
 // Tells whether an fprintf result and the stream are sound: the record writers' test of a line.

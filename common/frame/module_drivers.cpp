@@ -119,22 +119,19 @@ bool Reads_Back(FILE* file, int (*read_record)(FILE* file, void* record), const 
   return read;
 }
 
-}  // namespace
-
-int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record,
-                     int (*read_record)(FILE* file, void* record), size_t record_size) {
-  char final_path[260], temporary[300];
+// Writes the record into a scratch file of its own beside the input file (created new, so two
+// programs saving the same component never write into one file), whole, read back and on the
+// disk, its name into scratch[300]. 0, or the status after its box (nothing is left then).
+int Write_Record_Scratch(int (*write_record)(FILE* file, void* record), void* record,
+                         int (*read_record)(FILE* file, void* record), size_t record_size, char* scratch) {
+  char final_path[260];
   Component_Path(final_path, g_frame.inp_suffix);
-
-  // The record goes into a scratch file of its own beside the input file (created new, so two
-  // programs saving the same component never write into one file); only a complete file
-  // replaces the input file, and the last save wins.
-  int fd = Create_Scratch_Beside(final_path, temporary, sizeof temporary);
+  int fd = Create_Scratch_Beside(final_path, scratch, 300);
   if (fd < 0) return Show_Write_Error();
   FILE* file = fdopen(fd, "w+");
   if (file == nullptr) {
     close(fd);
-    unlink(temporary);
+    unlink(scratch);
     return Show_Write_Error();
   }
   int status = write_record(file, record);
@@ -151,15 +148,37 @@ int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record
   }
   if (fclose(file) != 0) written = false;
   if (!valid) {
-    unlink(temporary);
+    unlink(scratch);
     return Show_Data_Error();
   }
-  if (!written || rename(temporary, final_path) != 0) {
-    unlink(temporary);
+  if (!written) {
+    unlink(scratch);
     Show_Write_Error();
     return status != 0 ? status : kStatusWriteError;
   }
   return 0;
+}
+
+// The scratch file of the record over the input file, and its entry on the disk.
+bool Replace_Input_File(const char* scratch) {
+  char final_path[260];
+  Component_Path(final_path, g_frame.inp_suffix);
+  if (rename(scratch, final_path) != 0) {
+    unlink(scratch);
+    return false;
+  }
+  Sync_Folder_Of(final_path);
+  return true;
+}
+
+}  // namespace
+
+int Save_Record_File(int (*write_record)(FILE* file, void* record), void* record,
+                     int (*read_record)(FILE* file, void* record), size_t record_size) {
+  char scratch[300];
+  if (const int status = Write_Record_Scratch(write_record, record, read_record, record_size, scratch); status != 0)
+    return status;
+  return Replace_Input_File(scratch) ? 0 : Show_Write_Error();
 }
 
 int Run_Module_Driver(const Module_Driver* module) {
@@ -205,10 +224,38 @@ int Load_Component_Input(int (*check_record)(void* record), int (*read_record)(F
 
 int Save_Input_And_List(int (*write_record)(FILE* file, void* record), int (*make_oli)(void* record), void* record,
                         int (*read_record)(FILE* file, void* record), size_t record_size) {
-  if (Save_Record_File(write_record, record, read_record, record_size) != 0) return 0;
-  char path[260];
-  unlink(Component_Path(path, g_frame.oli_suffix));
-  if (make_oli(record) != 0) Show_Write_Error();
+  // 1. the record, whole, into its scratch file
+  char scratch[300];
+  if (Write_Record_Scratch(write_record, record, read_record, record_size, scratch) != 0) return 0;
+  // 2. the list, whole, into its own: its writer's stream is held back instead of replacing it
+  char list[260];
+  Component_Path(list, g_frame.oli_suffix);
+  Held_File held;
+  Hold_File(&held, list);
+  const int status = make_oli(record);
+  Stop_Holding_File();
+  if ((status != 0 && status != kNo_List_For_Record) || (held.begun && !held.ready)) {
+    Drop_Held_File(&held);
+    unlink(scratch);
+    Show_Write_Error();
+    return 0;
+  }
+  // 3. only now both replace the old ones; a writer that has no list for this record leaves
+  // none, since the old one belonged to the old data
+  if (!Replace_Input_File(scratch)) {
+    Drop_Held_File(&held);
+    Show_Write_Error();
+    return 0;
+  }
+  if (status == kNo_List_For_Record) {
+    Drop_Held_File(&held);
+    unlink(list);
+  } else if (held.begun && !Replace_Held_File(&held)) {
+    // never the old data's list beside the new input file
+    unlink(list);
+    Show_Write_Error();
+  }
+  Sync_Folder_Of(list);
   return 1;
 }
 

@@ -127,8 +127,12 @@ Input_File_Kind Open_Component_Input(FILE** file);
 // defaults), checked. Returns 0 when editing may start, else the status after its box.
 int Load_Component_Input(int (*check_record)(void* record), int (*read_record)(FILE* file, void* record),
                          void* record);
-// Saving at the end of editing: the input file safely (Save_Record_File), and only then the old
-// output list goes and make_oli writes the new one (a list that fails shows "Schreibfehler !!!",
-// the data stay saved). Returns 1 when the input file was saved, 0 when not (both files kept).
+// Saving at the end of editing: the input file and the output list together or not at all. The
+// record goes whole into a scratch file (as Save_Record_File writes it), then make_oli writes the
+// list, held back in a scratch file of its own; only when both are whole do they replace the old
+// input file and list (make_oli returns kNo_List_For_Record when the record has no list: the
+// old one goes). A failure of either shows "Schreibfehler !!!" ("Datenfehler !!!" for a record
+// that holds no number) and keeps the old input file and list. Returns 1 when saved, 0 when not.
+constexpr int kNo_List_For_Record = -1;
 int Save_Input_And_List(int (*write_record)(FILE* file, void* record), int (*make_oli)(void* record), void* record,
                         int (*read_record)(FILE* file, void* record) = nullptr, size_t record_size = 0);

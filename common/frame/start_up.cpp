@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/files/regular_files.h"
 #include "common/frame/file_names.h"
 #include "common/frame/module_drivers.h"
 #include "common/frame/mono_pictures.h"
@@ -142,7 +143,8 @@ bool Component_Id_Ok(const char* id) {
   return strstr(id, "..") == nullptr;
 }
 
-bool Read_Integer_Argument(const char* argument, int* value) {
+bool Read_Integer_Argument(const char* argument, int* value, bool* trailing) {
+  if (trailing != nullptr) *trailing = false;
   char scratch[44];
   if (strlen(argument) >= sizeof scratch) return false;
   strcpy(scratch, argument);
@@ -152,7 +154,31 @@ bool Read_Integer_Argument(const char* argument, int* value) {
   errno = 0;
   long number = strtol(p, &end, 10);
   if (end == p || errno == ERANGE || number < INT_MIN || number > INT_MAX) return false;
+  // the whole argument is the number: "0x5" would otherwise be 0 and "5.0" 5, and the program
+  // would open another component's files than the one meant
+  const char* rest = end;
+  while (*rest == ' ' || *rest == '\t' || *rest == '\n' || *rest == '\r' || *rest == '\f' || *rest == '\v') ++rest;
+  if (*rest != '\0') {
+    if (trailing != nullptr) *trailing = true;
+    return false;
+  }
   *value = static_cast<int>(number);
+  return true;
+}
+
+bool Claim_Component(const char* work_prefix) {
+  // the lock file and the prefix of the component's files: <id>_<process>.LCK and <id>_<process>.
+  char lock[32], files[32];
+  const char* dot = strrchr(g_frame.inp_suffix, '.');
+  const int stem = dot != nullptr ? static_cast<int>(dot - g_frame.inp_suffix) : static_cast<int>(strlen(g_frame.inp_suffix));
+  snprintf(lock, sizeof lock, "%s%.*s.LCK", g_frame.component_id, stem, g_frame.inp_suffix);
+  snprintf(files, sizeof files, "%s%.*s.", g_frame.component_id, stem, g_frame.inp_suffix);
+  const Lock_Status status = Lock_Component_Files(lock);
+  if (status == kLockHeld) return false;
+  if (status == kLockTaken) {
+    const char* const prefixes[2] = {files, work_prefix};
+    Remove_Scratch_Leftovers(prefixes, work_prefix != nullptr && work_prefix[0] != '\0' ? 2 : 1);
+  }
   return true;
 }
 
@@ -189,12 +215,20 @@ int Read_Start_Arguments(int argument_count, char* arguments[], int only_proof_t
   }
   if (!Component_Id_Ok(arguments[1])) Say_And_End("Bauteilkennung nicht lesbar\n");
   snprintf(g_frame.component_id, sizeof g_frame.component_id, "%s", arguments[1]);
+  // a number with characters behind it is no argument of this program: the usage line
+  char usage[300];
+  snprintf(usage, sizeof usage, "usage: %s Bauteilkennung Nachweistyp ProcNr\n", arguments[0]);
+  bool trailing = false;
   int proof_type = 0;
-  if (!Read_Integer_Argument(arguments[2], &proof_type)) Say_And_End("Nachweistyp nicht lesbar\n");
+  if (!Read_Integer_Argument(arguments[2], &proof_type, &trailing))
+    Say_And_End(trailing ? usage : "Nachweistyp nicht lesbar\n");
   if (only_proof_type != 0 && proof_type != only_proof_type) Say_And_End(wrong_type_text);
   int process_number = 0;
-  if (!Read_Integer_Argument(arguments[3], &process_number) || !Format_Suffixes(process_number))
-    Say_And_End("ProzessNr nicht lesbar\n");
+  if (!Read_Integer_Argument(arguments[3], &process_number, &trailing))
+    Say_And_End(trailing ? usage : "ProzessNr nicht lesbar\n");
+  if (!Format_Suffixes(process_number)) Say_And_End("ProzessNr nicht lesbar\n");
+  // one program per component, before anything of it is read
+  if (!Claim_Component(nullptr)) Say_And_End(kComponent_Busy_Text);
   return proof_type;
 }
 

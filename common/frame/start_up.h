@@ -45,18 +45,29 @@ void Open_Program_Screen();
 // Reads the three arguments: component id, proof type, process number. Prints the usage line,
 // "Bauteilkennung nicht lesbar", "Nachweistyp nicht lesbar", wrong_type_text (a program for one
 // proof type only: only_proof_type non-zero and another type given) or "ProzessNr nicht lesbar"
-// and ends with 0 when one is missing or unreadable; more arguments are ignored. Sets the
-// component id and the five file-name suffixes; returns the proof type.
+// and ends with 0 when one is missing or unreadable; a number with other characters behind it
+// ("0x5", "5.0") gets the usage line. More arguments are ignored. Sets the component id and the
+// five file-name suffixes and claims the component (Claim_Component; "Bauteil wird bereits
+// bearbeitet" and the end with 0 when another run has it); returns the proof type.
 int Read_Start_Arguments(int argument_count, char* arguments[], int only_proof_type,
                          const char* wrong_type_text = "falscher Nachweistyp\n");
 // The argument tests of Read_Start_Arguments, for a program that reads its arguments itself.
 // A component id must name files inside the component's folder: one to four characters, no
 // folder separators and no "..".
 bool Component_Id_Ok(const char* id);
-// Reads a leading integer after optional white space, as "%d" would, through a scratch text of
-// 44 characters. An argument that does not fit the scratch text or whose number does not fit an
-// int is unreadable (false).
-bool Read_Integer_Argument(const char* argument, int* value);
+// Reads an integer after optional white space through a scratch text of 44 characters: true
+// only when nothing but white space stands behind it. An argument that does not fit the scratch
+// text, whose number does not fit an int or that holds more than the number is unreadable
+// (false); *trailing (when given) tells the last: a number was there, with characters behind it.
+bool Read_Integer_Argument(const char* argument, int* value, bool* trailing = nullptr);
+// One program per component: takes the lock of the component (the lock file <id>_<process>.LCK
+// in the current folder, with the component id and the suffixes set), and under it removes
+// the scratch files that killed runs of the component left (names beginning <id>_<process>. or
+// work_prefix, when given). False when another run holds the lock; true also when no lock file
+// can be made there (the run goes on unlocked).
+bool Claim_Component(const char* work_prefix);
+// What a second run of a component says before it ends with 0.
+inline constexpr char kComponent_Busy_Text[] = "Bauteil wird bereits bearbeitet\n";
 // Formats the five file-name suffixes of the frame context; false when one does not fit.
 bool Format_Suffixes(int process_number);
 // Opens the help viewer on TRAMO.HLP of the host data path and attaches TRMO_XXX.HLP (when

@@ -78,7 +78,10 @@ TEST_F(Colbase_Run, StartUpArgumentsAreTestedBeforeAnyWindow) {
       {{"colbase", "0041", "41", "5"}, "usage: colbase Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
       {{"colbase", "0041", "40", "5", "1"}, "Nachweistyp out of range\n"},
       {{"colbase", "0041", "42", "5", "1"}, "Nachweistyp out of range\n"},
-      {{"colbase", "0041", "4x", "5", "1"}, "Nachweistyp out of range\n"},
+      // a number with characters behind it is no argument: the usage line
+      {{"colbase", "0041", "4x", "5", "1"}, "usage: colbase Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
+      {{"colbase", "0041", "41", "0x5", "1"}, "usage: colbase Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
+      {{"colbase", "0041", "41", "5", "1.0"}, "usage: colbase Bauteilkennung Nachweistyp ProcNr Plotfilename\n"},
       {{"colbase", "0041", "x41", "5", "1"}, "Nachweistyp nicht lesbar\n"},
       {{"colbase", "0041", std::string(43, ' ') + "41", "5", "1"}, "Nachweistyp nicht lesbar\n"},
       {{"colbase", "0041", "41", "P5", "1"}, "ProzessNr nicht lesbar\n"},
@@ -347,7 +350,7 @@ TEST_F(Colbase_Run, ComputeViewPrintAndSaveWriteTheList) {
   EXPECT_NE(list.find(" Nachweis St\x81tzenfu\xE1 (DIN 18800)\n"), std::string::npos);
   EXPECT_EQ(list.find("Der Nachweis kann nicht"), std::string::npos);
   EXPECT_NE(list.find("\n\n#LOADNODES\n"), std::string::npos);
-  for (const char* plate_file : {"~05.TMPf.inp", "~05.TMPf.001", "~05.TMPf.002"}) EXPECT_TRUE(Exists(plate_file)) << plate_file;
+  for (const char* plate_file : {"0041~05.TMPf.inp", "0041~05.TMPf.001", "0041~05.TMPf.002"}) EXPECT_TRUE(Exists(plate_file)) << plate_file;
 }
 
 // A column section that cannot be built: each compute shows the failure report with the error

@@ -73,7 +73,9 @@ const Start_Case kCases[] = {
     {"HostPathEmpty", {"0001", "1", "5"}, {{"HVR_DATAPATH", ""}}, nullptr, {kAbbruch}, {kToolbar}},
     {"DataTooLong", {"0001", "1", "5"}, {{"DATA", "/" + Long('d', 300)}}, nullptr, {kAbbruch}, {}},
     {"UnservedProofType", {"0001", "14", "5"}, {}, nullptr, {kToolbar, "Nachweistyp 14 nicht verfügbar\n"}, {}},
-    {"ProofTypeWithTrailingText", {"0001", "14x", "5"}, {}, nullptr, {"Nachweistyp 14 nicht verfügbar\n"}, {}},
+    // a number with characters behind it is no argument: the usage line, not proof type 14
+    {"ProofTypeWithTrailingText", {"0001", "14x", "5"}, {}, nullptr, {kUsage}, {"nicht verfügbar", kToolbar}},
+    {"ProcessNumberWithTrailingText", {"0001", "1", "0x5"}, {}, nullptr, {kUsage}, {kToolbar}},
     {"PositionTitle", {"0001", "1", "5"}, {}, "4711: Rahmenecke\n", {"Titel: Position 4711: Rahmenecke\n", kToolbar}, {}},
     {"PositionOnlyFirstColonSeparates", {"0001", "1", "5"}, {}, "A:B:C\n", {"Titel: Position A:B:C\n"}, {}},
     {"PositionWithoutColonIsText", {"0001", "1", "5"}, {}, "Halle 3\n", {"Titel: Position :Halle 3\n"}, {}},

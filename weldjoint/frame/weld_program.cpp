@@ -179,19 +179,13 @@ int Run_Weld_Program() {
   if (Read_Component_Record(Read_Weld_Record, &g_nachweis_record_27, &kDefault_Record_27,
                             sizeof(Nachweis_Record_27)) != 0)
     return 0;
-  char path[260];
-
   // 3.
   if (Weld_Main_Loop() == 0) return 0;
 
-  // 4. saving: the input file safely (a scratch file renamed over the old one), and only then
-  // the old output list goes and is written anew (running the check once more); a failed
-  // write of the input file keeps both and counts as not saved.
-  if (Save_Record_File(Write_Weld_Record, &g_nachweis_record_27, Read_Back_Weld_Record, sizeof(Nachweis_Record_27)) != 0)
-    return 0;
-  unlink(Component_Path(path, g_frame.oli_suffix));
-  if (Write_OLI_27(&g_nachweis_record_27) != 0) Show_Write_Error();
-  return 1;
+  // 4. saving: the input file and the list written anew (running the check once more) together
+  // or not at all; a failed write keeps both and counts as not saved.
+  return Save_Input_And_List(Write_Weld_Record, Make_Weld_List, &g_nachweis_record_27, Read_Back_Weld_Record,
+                             sizeof(Nachweis_Record_27));
 }
 
 int Weld_Main_Loop() {

@@ -20,6 +20,7 @@
 void (*Plate_Iteration_Display)(const int& iteration) = nullptr;
 void (*Plate_Convergence_Display)(const float& error, const float& tolerance) = nullptr;
 int FEM_PL_Band_Factorisation = 1;
+char FEM_PL_File_Error_Name[260];
 int FEM_PL_Fast_Passes = 1;
 void (*Plate_Result_Observer)(int, const double[], int, const double[]) = nullptr;
 
@@ -210,6 +211,7 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
   }
   if (res.scratch == nullptr) {
     error = kFEM_PL_File_Error;
+    snprintf(FEM_PL_File_Error_Name, sizeof FEM_PL_File_Error_Name, "%s", res.scratch_name);
     End_Analysis(res);
     return;
   }
@@ -346,6 +348,7 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
   // 13. the unbedded matrix, kept for every iteration
   if (Write_Plate_Scratch(res.scratch, r + l.matrix, nprof) != 0) {
     error = kFEM_PL_File_Error;
+    snprintf(FEM_PL_File_Error_Name, sizeof FEM_PL_File_Error_Name, "%s", res.scratch_name);
     End_Analysis(res);
     return;
   }
@@ -389,6 +392,7 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
         res.band && FEM_PL_Fast_Passes != 0 && Band_Fits(wa, l.matrix, l.pointers, l.solution, neq, &kd) != 0;
     if (iteration > 1 && !band_in_place && Read_Plate_Scratch(res.scratch, r + l.matrix, nprof) != 0) {
       error = kFEM_PL_File_Error;
+      snprintf(FEM_PL_File_Error_Name, sizeof FEM_PL_File_Error_Name, "%s", res.scratch_name);
       End_Analysis(res);
       return;
     }
@@ -572,7 +576,9 @@ void FEM_PL_With_Limit(int iteration_limit, std::string_view name, int& error, f
   // 29. the pressure field
   snprintf(suffix, sizeof suffix, "f.%.3s", digits);
   Plate_File_Name(file_name, base, suffix);
-  if (Write_Plate_Result(file_name, nkoor, nele, coordinates, corners, pressures, element_p_min, element_p_max) != 0)
+  if (Write_Plate_Result(file_name, nkoor, nele, coordinates, corners, pressures, element_p_min, element_p_max) != 0) {
     error = kFEM_PL_File_Error;
+    snprintf(FEM_PL_File_Error_Name, sizeof FEM_PL_File_Error_Name, "%s", file_name);
+  }
   End_Analysis(res);
 }

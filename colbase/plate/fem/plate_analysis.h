@@ -24,6 +24,9 @@ constexpr int kFEM_PL_Bad_Plate = 7;          // plate length, width or thicknes
 constexpr int kFEM_PL_Element_Error = 8;      // the element routines refused the mesh's rectangle
 constexpr int kFEM_PL_File_Error = 9;         // scratch or result file cannot be written or read back
 
+// The name of the file behind the last kFEM_PL_File_Error of an analysis (empty before any).
+extern char FEM_PL_File_Error_Name[260];
+
 // 1 (the default): the solves of the analysis factor the matrix with LAPACK's banded Cholesky
 // behind the profile solver's interface (band_solver.h), the profile factorisation deciding on a
 // doubtful pivot; 0: the profile factorisation alone. Both give the same results.

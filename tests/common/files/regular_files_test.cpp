@@ -2,7 +2,9 @@
 // names, and what stands at an input file's name is told apart before it is read.
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -169,6 +171,148 @@ TEST(Regular_Files, WhatStandsAtAnInputFilesNameIsToldApart) {
     ASSERT_TRUE(c.make(folder, path));
     EXPECT_EQ(Input_File_Kind_Of(path.c_str()), c.kind);
   }
+}
+
+// A file that replaces another keeps that one's protection: its mode (a link's file's mode for
+// a link), and a read-only file is not replaced at all.
+TEST(Regular_Files, AReplacedFileKeepsTheModeOfTheOldOneAndAReadOnlyOneStays) {
+  const std::string folder = Fresh_Test_Folder("replaced_mode");
+  const std::string path = folder + "/0001_05.OLI";
+  for (mode_t mode : {0600, 0640, 0604}) {
+    Write_Text(path, "alte Liste\n");
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    FILE* file = Open_Replacing_File(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    fputs("neue Liste\n", file);
+    ASSERT_EQ(fclose(file), 0);
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+  }
+  for (mode_t mode : {0444, 0400}) {
+    Write_Text(path, "alte Liste\n");
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    EXPECT_EQ(Open_Replacing_File(path.c_str(), "w"), nullptr) << std::oct << mode;
+    EXPECT_EQ(Read_Whole(path), "alte Liste\n");
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  }
+  EXPECT_EQ(Folder_Names(folder), "0001_05.OLI ");
+}
+
+// While a save holds a path back, its streams wait as scratch files: the last one closed
+// counts, one that fails takes the earlier one with it, and nothing replaces the file until the
+// save says so.
+TEST(Regular_Files, AHeldFileWaitsForTheSave) {
+  const std::string folder = Fresh_Test_Folder("held");
+  const std::string path = folder + "/0001_05.OLI";
+  const std::string other = folder + "/0001_05.ERR";
+  auto write = [](const std::string& at, const char* text, bool whole) {
+    FILE* file = Open_Replacing_File(at.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    fputs(text, file);
+    if (!whole) {
+      const File_Size_Limit limit(4);
+      for (int i = 0; i < 100; ++i) fputs("eine Zeile der neuen Liste\n", file);
+      fclose(file);
+      return;
+    }
+    fclose(file);
+  };
+  Write_Text(path, "alte Liste\n");
+  Held_File held;
+  Hold_File(&held, path.c_str());
+  write(path, "Zusammenfassung\n", true);
+  write(path, "neue Liste\n", true);
+  write(other, "Fehler\n", true);  // another path is replaced at once
+  Stop_Holding_File();
+  EXPECT_TRUE(held.begun && held.ready);
+  EXPECT_EQ(Read_Whole(path), "alte Liste\n");
+  EXPECT_EQ(Read_Whole(other), "Fehler\n");
+  EXPECT_TRUE(Replace_Held_File(&held));
+  EXPECT_EQ(Read_Whole(path), "neue Liste\n");
+  EXPECT_EQ(Folder_Names(folder), "0001_05.ERR 0001_05.OLI ");
+
+  Hold_File(&held, path.c_str());
+  write(path, "ganz\n", true);
+  write(path, "halb", false);
+  Stop_Holding_File();
+  EXPECT_TRUE(held.begun);
+  EXPECT_FALSE(held.ready);
+  EXPECT_FALSE(Replace_Held_File(&held));
+  EXPECT_EQ(Read_Whole(path), "neue Liste\n");
+  EXPECT_EQ(Folder_Names(folder), "0001_05.ERR 0001_05.OLI ");
+
+  Hold_File(&held, path.c_str());
+  write(path, "verworfen\n", true);
+  Stop_Holding_File();
+  Drop_Held_File(&held);
+  EXPECT_EQ(Read_Whole(path), "neue Liste\n");
+  EXPECT_EQ(Folder_Names(folder), "0001_05.ERR 0001_05.OLI ");
+}
+
+// The lock of a component, taken in a child process as a program takes it: a second taker is
+// refused while the first lives, whatever file is left at the name after it was killed, and
+// the lock file goes with an orderly end.
+TEST(Regular_Files, AComponentIsLockedByOneProcessAtATime) {
+  const std::string folder = Fresh_Test_Folder("component_lock");
+  const std::string path = folder + "/0001_05.LCK";
+  // 0 taken, 1 held by another, 2 unavailable; the child ends with the status (orderly) or is
+  // killed while it holds the lock
+  auto take_in_child = [&](bool hold_until_killed, int* ready_pipe) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const Lock_Status status = Lock_Component_Files(path.c_str());
+      if (hold_until_killed) {
+        (void)!write(ready_pipe[1], "x", 1);
+        for (;;) pause();
+      }
+      exit(static_cast<int>(status));
+    }
+    return pid;
+  };
+  auto status_of = [](pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = take_in_child(true, ready);
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  EXPECT_EQ(status_of(take_in_child(false, ready)), kLockHeld);
+  kill(holder, SIGKILL);
+  status_of(holder);
+  struct stat info;
+  EXPECT_EQ(stat(path.c_str(), &info), 0);  // the killed holder left its file, not its lock
+  EXPECT_EQ(status_of(take_in_child(false, ready)), kLockTaken);
+  EXPECT_NE(stat(path.c_str(), &info), 0);  // gone with the orderly end
+  EXPECT_EQ(status_of(take_in_child(false, ready)), kLockTaken);
+  close(ready[0]);
+  close(ready[1]);
+  // a folder at the name: no lock can be had, the program goes on unlocked
+  ASSERT_EQ(mkdir(path.c_str(), 0777), 0);
+  EXPECT_EQ(status_of(take_in_child(false, ready)), kLockUnavailable);
+}
+
+// What killed runs left of their scratch files goes; files of other components and processes,
+// files with other names and what is no regular file stay.
+TEST(Regular_Files, TheScratchFilesOfEarlierRunsAreRemoved) {
+  const std::string folder = Fresh_Test_Folder("leftovers");
+  char kept_folder[300];
+  ASSERT_NE(getcwd(kept_folder, sizeof kept_folder), nullptr);
+  ASSERT_EQ(chdir(folder.c_str()), 0);
+  for (const char* name : {"0001_05.INP.a1B2c3", "0001_05.OLI.XyZ789", "0001~05.TMPf.001.Qw3rTy", "0001_05.INP",
+                           "0001_05.OLI", "0001_06.INP.a1B2c3", "0002_05.OLI.a1B2c3", "0001_05.INP.a1B2c",
+                           "0001_05.INP.a1-2c3", "0001~05.TMPf.inp", "fremd.a1B2c3"})
+    Write_Text(name, "x\n");
+  ASSERT_EQ(mkdir("0001_05.ERR.a1B2c3", 0777), 0);
+  const char* const prefixes[] = {"0001_05.", "0001~05.TMP"};
+  EXPECT_EQ(Remove_Scratch_Leftovers(prefixes, 2), 3);
+  EXPECT_EQ(Folder_Names("."),
+            "0001_05.ERR.a1B2c3 0001_05.INP 0001_05.INP.a1-2c3 0001_05.INP.a1B2c 0001_05.OLI 0001_06.INP.a1B2c3 "
+            "0001~05.TMPf.inp 0002_05.OLI.a1B2c3 fremd.a1B2c3 ");
+  ASSERT_EQ(chdir(kept_folder), 0);
 }
 
 }  // namespace

@@ -68,13 +68,21 @@ int Nachweis(void* r, FILE* err, FILE*) {
   }
   return 0;
 }
+// The list, written as the programs' writers write it (a new file that replaces the old one),
+// or a writer that fails before it begins the list, or after half of it.
+enum Oli_Failure { kOliWritten, kOliFailsAtOnce, kOliFailsHalfway };
+Oli_Failure g_make_oli_failure = kOliWritten;
 int Make_Oli(void* r) {
-  if (g_make_oli_fails) return 1;
-  FILE* f = fopen((std::string(g_frame.component_id) + g_frame.oli_suffix).c_str(), "w");
+  if (g_make_oli_fails || g_make_oli_failure == kOliFailsAtOnce) return 1;
+  FILE* f = Open_Prefixed_File(g_frame.oli_suffix, "w");
   if (f == nullptr) return 1;
-  fprintf(f, "#CONTENTS\n POS. : \n Wert %d\n#END_OF_TEXT\n", static_cast<Test_Record*>(r)->value);
-  fclose(f);
-  return 0;
+  fputs("#CONTENTS\n POS. : \n", f);
+  if (g_make_oli_failure == kOliFailsHalfway) {
+    fclose(f);
+    return 1;
+  }
+  fprintf(f, " Wert %d\n#END_OF_TEXT\n", static_cast<Test_Record*>(r)->value);
+  return fclose(f) == 0 ? 0 : 1;
 }
 void Geometry(void* r) {
   ++g_geometry_calls;
@@ -100,6 +108,7 @@ class Module_Drivers : public testing::Test {
     snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
     snprintf(g_frame.erg_suffix, sizeof g_frame.erg_suffix, "_05.ERG");
     g_make_oli_fails = false;
+    g_make_oli_failure = kOliWritten;
     g_geometry_calls = 0;
     g_written_text = nullptr;
     g_write_fails = false;
@@ -199,15 +208,57 @@ TEST_F(Module_Drivers, AWrittenFileThatItsReaderRefusesIsNotSaved) {
   EXPECT_EQ(g_record.value, 4);  // the edited record is kept as it was (3 + 1)
 }
 
-// The saved input file gets the mode of a newly created file, whatever the scratch file had.
-TEST_F(Module_Drivers, TheSavedInputFileHasTheModeOfANewFile) {
+// A new input file gets the mode of a newly created file, whatever the scratch file had; a
+// saved file that replaces another keeps that one's mode, and a read-only one is not replaced
+// at all (the write error, nothing changed).
+TEST_F(Module_Drivers, TheSavedInputFileKeepsTheModeOfTheFileItReplaces) {
   for (mode_t mask : {022, 077, 0}) {
+    unlink("0001_05.INP");
     const mode_t old_mask = umask(mask);
     EXPECT_EQ(Run("8\nok\n"), 1);
     umask(old_mask);
     struct stat st;
     ASSERT_EQ(stat("0001_05.INP", &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+  }
+  for (mode_t mode : {0600, 0640, 0664}) {
+    Write_File("0001_05.INP", "3\n");
+    ASSERT_EQ(chmod("0001_05.INP", mode), 0);
+    ASSERT_EQ(chmod("0001_05.OLI", 0600 & mode), 0);
+    EXPECT_EQ(Run("1\n8\nok\n"), 1);
+    EXPECT_EQ(Read_File("0001_05.INP"), "4\n");
+    struct stat st;
+    ASSERT_EQ(stat("0001_05.INP", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    ASSERT_EQ(stat("0001_05.OLI", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600 & mode) << std::oct << mode;
+  }
+  Write_File("0001_05.INP", "3\n");
+  Write_File("0001_05.OLI", "alte Liste\n");
+  ASSERT_EQ(chmod("0001_05.INP", 0444), 0);
+  EXPECT_EQ(Run("1\n8\nok\n"), 0);
+  EXPECT_NE(screen_.find("Schreibfehler !!!"), std::string::npos) << screen_;
+  EXPECT_EQ(Read_File("0001_05.INP"), "3\n");
+  EXPECT_EQ(Read_File("0001_05.OLI"), "alte Liste\n");
+  struct stat st;
+  ASSERT_EQ(stat("0001_05.INP", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(Folder_Names("."), "0001_05.INP 0001_05.OLI ");
+}
+
+// The input file and the list are replaced together or not at all: a list that cannot be
+// written whole (its writer fails before or after it began the list) keeps the old input file
+// and the old list, with the write error and no scratch file left, and counts as not saved.
+TEST_F(Module_Drivers, AListThatCannotBeWrittenKeepsTheOldInputFileAndList) {
+  for (Oli_Failure failure : {kOliFailsAtOnce, kOliFailsHalfway}) {
+    Write_File("0001_05.INP", "3\n");
+    Write_File("0001_05.OLI", "alte Liste\n");
+    g_make_oli_failure = failure;
+    EXPECT_EQ(Run("1\n8\nok\n"), 0) << failure;
+    EXPECT_NE(screen_.find("Schreibfehler !!!"), std::string::npos) << screen_;
+    EXPECT_EQ(Read_File("0001_05.INP"), "3\n");
+    EXPECT_EQ(Read_File("0001_05.OLI"), "alte Liste\n");
+    EXPECT_EQ(Folder_Names("."), "0001_05.INP 0001_05.OLI ") << failure;
   }
 }
 
