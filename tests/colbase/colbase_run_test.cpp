@@ -156,7 +156,8 @@ TEST_F(Colbase_Run, EveryMenuButtonOpensItsDialog) {
       {"4\n40\n", "=== GEOMETRIE,MATERIAL - STÜTZENFUSS ==="},
       {"5\nabbruch\n", "=== BELASTUNG ==="},
       {"6\nabbruch\n", "=== PARAMETER ==="},
-      {"7\n", "=== Fehlermeldungen ===\n Profil nicht bekannt\n"},
+      // the installation folder of this run holds no profile database
+      {"7\n", "=== Fehlermeldungen ===\n Profildatei PROFIL kann nicht gelesen werden\n"},
       {"8\nabbruch\n", "=== DRUCKEINSTELLUNGEN ==="},
       {"9\n", "GLOBAL_TRMO_041"},
       {kLeave, "=== BEARBEITUNG BEENDEN ==="},
