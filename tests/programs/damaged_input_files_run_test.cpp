@@ -76,6 +76,9 @@ const Damage kDamages[] = {
     {"cranebeam", "support index 2147483648", [](const std::string& s) { return With_Field(s, 2, 1, "2147483648"); }},
     {"cranebeam", "support index -2147483648", [](const std::string& s) { return With_Field(s, 2, 1, "-2147483648"); }},
     {"cranebeam", "an axle load of inf", [](const std::string& s) { return With_Field(s, 13, 0, "inf"); }},
+    // the foundation's partial factor of the variable loads (a double of the record)
+    {"colbase", "gamma_Q 1e308", [](const std::string& s) { return With_Field(s, 3, 1, "1e308"); }},
+    {"colbase", "gamma_Q 1e39", [](const std::string& s) { return With_Field(s, 3, 1, "1e39"); }},
 };
 
 bool Ends_The_Run(const Program_Case& c) {
