@@ -1,7 +1,9 @@
+#include "common/files/input_text.h"
 #include "beamjoint/record/beamjoint_record.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -94,19 +96,41 @@ struct Writer {
   }
 };
 
+// A value as the file keeps it: with two decimals, as every value the sheets give with their
+// decimals is written, and otherwise with as many digits as it takes to read back the very
+// value (a web of 1e-30 mm is no web of 0.00 mm, which would make another section of it when
+// the file is opened again).
+struct Real_Text {
+  char text[32];
+  explicit Real_Text(double value) {
+    snprintf(text, sizeof text, "%.2f", value);
+    for (int digits = 1; strtod(text, nullptr) != value && digits <= 17; ++digits)
+      snprintf(text, sizeof text, "%.*g", digits, value);
+  }
+  // a value the reader takes in single precision reads back in single precision
+  explicit Real_Text(float value) {
+    snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    for (int digits = 1; strtof(text, nullptr) != value && digits <= 9; ++digits)
+      snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+  }
+};
+
 void Write_Beam(Writer* w, const Beam_Block_16& b) {
-  w->Line("    %d %d «%s» «%s» %.2f %.2f %.2f %.2f %.2f\n", b.found, b.kind, b.name, b.display_name,
-          b.h, b.b, b.t, b.s, b.r);
+  w->Line("    %d %d «%s» «%s» %s %s %s %s %s\n", b.found, b.kind, b.name, b.display_name,
+          Real_Text(b.h).text, Real_Text(b.b).text, Real_Text(b.t).text, Real_Text(b.s).text,
+          Real_Text(b.r).text);
 }
 
 void Write_Cleat(Writer* w, const Cleat_Block_16& c) {
-  w->Line("    %d %d %d «%s» «%s» %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n",
-          c.found, c.kind, c.n_x, c.name, c.display_name, c.a, c.b, c.s, c.w_a1, c.w_a2, c.w_b,
-          c.l, c.b_f, c.t_f, c.e_1x, c.e_x);
+  w->Line("    %d %d %d «%s» «%s» %s %s %s %s %s %s %s %s %s %s %s\n", c.found, c.kind, c.n_x, c.name,
+          c.display_name, Real_Text(c.a).text, Real_Text(c.b).text, Real_Text(c.s).text,
+          Real_Text(c.w_a1).text, Real_Text(c.w_a2).text, Real_Text(c.w_b).text, Real_Text(c.l).text,
+          Real_Text(c.b_f).text, Real_Text(c.t_f).text, Real_Text(c.e_1x).text, Real_Text(c.e_x).text);
 }
 
 void Write_Notch(Writer* w, const Notch_Block_16& n) {
-  w->Line("    %d %.2f %.2f %.2f %.2f %.2f\n", n.type, n.e_o, n.a, n.s, n.ue, n.h_o);
+  w->Line("    %d %s %s %s %s %s\n", n.type, Real_Text(n.e_o).text, Real_Text(n.a).text,
+          Real_Text(n.s).text, Real_Text(n.ue).text, Real_Text(n.h_o).text);
 }
 
 // A quoted name of at most `width` characters into field[width + 1]; false when the name is
@@ -125,13 +149,13 @@ bool Read_Name(FILE* file, char* field, size_t width) {
 // drawing or check can place).
 bool Read_Reals(FILE* file, double* values, int count) {
   for (int i = 0; i < count; ++i)
-    if (fscanf(file, "%lf", &values[i]) != 1 || !std::isfinite(values[i])) return false;
+    if (Scan_Input(file, "%lf", &values[i]) != 1 || !std::isfinite(values[i])) return false;
   return true;
 }
 
 bool Read_Ints(FILE* file, int* values, int count) {
   for (int i = 0; i < count; ++i)
-    if (fscanf(file, "%d", &values[i]) != 1) return false;
+    if (Scan_Input(file, "%d", &values[i]) != 1) return false;
   return true;
 }
 
@@ -216,11 +240,10 @@ int Write_Record_16(FILE* file, const Nachweis_Record_16* r) {
   Write_Cleat(&w, r->right_cleat);
   Write_Notch(&w, r->left_notch);
   Write_Notch(&w, r->right_notch);
-  w.Line("    %d %d %.2f %.2f\n", r->bolt_layout.reference, r->bolt_layout.n, r->bolt_layout.e_1,
-         r->bolt_layout.e);
+  w.Line("    %d %d %s %s\n", r->bolt_layout.reference, r->bolt_layout.n, Real_Text(r->bolt_layout.e_1).text,
+         Real_Text(r->bolt_layout.e).text);
   // 7. loads
-  w.Line("   %.2f %.2f %.2f\n", static_cast<double>(r->gamma_m), static_cast<double>(r->v_left),
-         static_cast<double>(r->v_right));
+  w.Line("   %s %s %s\n", Real_Text(r->gamma_m).text, Real_Text(r->v_left).text, Real_Text(r->v_right).text);
   // 8.-9. bolts before material
   if (Write_Bolt_Part(file, &r->bolts) != 0) w.sound = false;
   if (Write_Material_Part(file, &r->material) != 0) w.sound = false;
@@ -262,7 +285,7 @@ int Read_Record_16(FILE* file, Nachweis_Record_16* r) {
   // 7. loads
   float loads[3];
   for (float& load : loads)
-    if (fscanf(file, "%f", &load) != 1 || !std::isfinite(load)) return 0;
+    if (Scan_Input(file, "%f", &load) != 1 || !std::isfinite(load)) return 0;
   r->gamma_m = loads[0];
   r->v_left = loads[1];
   r->v_right = loads[2];

@@ -1,3 +1,4 @@
+#include "common/files/input_text.h"
 #include "colbase/foundation/foundation_record.h"
 
 #include <cmath>
@@ -442,7 +443,7 @@ int Write_Foundation_INP(FILE* file, const Foundation_Record* record) {
 
 int Read_Foundation_Header(FILE* file, Foundation_Header* header) {
   Foundation_Header& h = *header;
-  if (fscanf(file, "%d %lf %lf %lf %lf", &h.punching_rule, &h.gamma_G, &h.gamma_Q, &h.gamma_RC,
+  if (Scan_Input(file, "%d %lf %lf %lf %lf", &h.punching_rule, &h.gamma_G, &h.gamma_Q, &h.gamma_RC,
              &h.fourth_factor) != 5) {
     return Show_Read_Error();
   }
@@ -451,20 +452,20 @@ int Read_Foundation_Header(FILE* file, Foundation_Header* header) {
 
 int Read_Foundation_Material(FILE* file, Foundation_Material_Part* material) {
   Foundation_Material_Part& m = *material;
-  if (fscanf(file, "%d%d%d%d", &m.concrete_index, &m.concrete_class, &m.steel_index,
+  if (Scan_Input(file, "%d%d%d%d", &m.concrete_index, &m.concrete_class, &m.steel_index,
              &m.steel_grade) != 4) {
     return Show_Read_Error();
   }
-  if (fscanf(file, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &m.beta_WN, &m.beta_R, &m.concrete_value_3,
+  if (Scan_Input(file, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &m.beta_WN, &m.beta_R, &m.concrete_value_3,
              &m.tau_Rd, &m.tau_012, &m.tau_02, &m.tau_1_I, &m.tau_1_II, &m.concrete_value_9,
              &m.gamma_c) != 10) {
     return Show_Read_Error();
   }
-  if (fscanf(file, "%lf%lf%d %lf", &m.beta_S, &m.steel_value_2, &m.steel_strain,
+  if (Scan_Input(file, "%lf%lf%d %lf", &m.beta_S, &m.steel_value_2, &m.steel_strain,
              &m.steel_value_4) != 4) {
     return Show_Read_Error();
   }
-  if (fscanf(file, "%lf%lf%lf%lf %lf%lf%lf%lf%lf%lf%lf%lf", &m.delta, &m.K_pgh, &m.K_pch,
+  if (Scan_Input(file, "%lf%lf%lf%lf %lf%lf%lf%lf%lf%lf%lf%lf", &m.delta, &m.K_pgh, &m.K_pch,
              &m.max_sigma_0, &m.t_f, &m.gamma_1, &m.gamma_2, &m.soil_value_8, &m.c,
              &m.soil_value_10, &m.phi, &m.t_w) != 12) {
     return Show_Read_Error();
@@ -483,25 +484,29 @@ int Read_Foundation_Geometry(FILE* file, Foundation_Geometry_Part* geometry) {
   Foundation_Geometry_Part& g = *geometry;
   char rest[kRest_Size];
   // 1. plate, edge distances, footprint, position, the two spare values
-  if (fscanf(file, "%lf%lf%lf%lf%lf %d%lf%lf%lf%d%lf%lf %lf %lf", &g.b_x, &g.b_y, &g.d, &g.h_su1,
+  if (Scan_Input(file, "%lf%lf%lf%lf%lf %d%lf%lf%lf%d%lf%lf %lf %lf", &g.b_x, &g.b_y, &g.d, &g.h_su1,
              &g.h_su2, &g.column_shape, &g.column_diameter, &g.c_x, &g.c_y, &g.position_mode,
              &g.a_x, &g.a_y, &g.t_f_copy, &g.spare) != 14) {
     return Show_Read_Error();
   }
   // 2. overhang; the wall conditions only when all four stand on its line
-  if (fscanf(file, "%lf", &g.overhang) != 1) return Show_Read_Error();
+  if (Scan_Input(file, "%lf", &g.overhang) != 1) return Show_Read_Error();
   Read_Rest_Of_Line(file, rest, kRest_Size);
   int walls[4] = {};
-  if (sscanf(rest, " %d %d %d %d", &walls[0], &walls[1], &walls[2], &walls[3]) == 4)
+  const int found_walls = Scan_Line_Rest(rest, " %d %d %d %d", &walls[0], &walls[1], &walls[2], &walls[3]);
+  if (found_walls == kDamagedLineRest) return Show_Read_Error();
+  if (found_walls == 4)
     for (int k = 0; k < 4; ++k) g.wall_conditions[k] = walls[k];
   // 3. kind 1; the As ratio only when it stands on the line, else 1
-  if (fscanf(file, "%lf%lf%d%lf", &g.a, &g.d_s, &g.embedment_given, &g.t) != 4)
+  if (Scan_Input(file, "%lf%lf%d%lf", &g.a, &g.d_s, &g.embedment_given, &g.t) != 4)
     return Show_Read_Error();
   Read_Rest_Of_Line(file, rest, kRest_Size);
   double ratio = 0.0;
-  g.as_ratio = sscanf(rest, " %lf", &ratio) == 1 ? ratio : 1.0;
+  const int found_ratio = Scan_Line_Rest(rest, " %lf", &ratio);
+  if (found_ratio == kDamagedLineRest) return Show_Read_Error();
+  g.as_ratio = found_ratio == 1 ? ratio : 1.0;
   // 4. kind 2
-  if (fscanf(file, "%d%lf%d%lf%lf%lf %d%lf%lf", &g.keyed, &g.h_su_s, &g.pocket_depth_given,
+  if (Scan_Input(file, "%d%lf%d%lf%lf%lf %d%lf%lf", &g.keyed, &g.h_su_s, &g.pocket_depth_given,
              &g.pocket_t, &g.t_u, &g.f_o, &g.wall_widths_given, &g.d_w_x, &g.d_w_y) != 9) {
     return Show_Read_Error();
   }
@@ -511,18 +516,18 @@ int Read_Foundation_Geometry(FILE* file, Foundation_Geometry_Part* geometry) {
 int Read_Foundation_Loads(FILE* file, Foundation_Load_Part* loads) {
   Foundation_Load_Part& l = *loads;
   int count = 0;
-  if (fscanf(file, "%d", &count) != 1) return Show_Read_Error();
+  if (Scan_Input(file, "%d", &count) != 1) return Show_Read_Error();
   if (count < 0 || count > kMax_Foundation_Combinations) return Show_Read_Error();
   l.count = count;
   for (int i = 0; i < count; ++i) {
     for (double* set : {l.permanent[i], l.variable[i], l.total[i]}) {
-      if (fscanf(file, "%lf %lf %lf %lf %lf", &set[0], &set[1], &set[2], &set[3], &set[4]) != 5)
+      if (Scan_Input(file, "%lf %lf %lf %lf %lf", &set[0], &set[1], &set[2], &set[3], &set[4]) != 5)
         return Show_Read_Error();
     }
-    if (fscanf(file, "%lf %lf", &l.first_order[i][0], &l.first_order[i][1]) != 2)
+    if (Scan_Input(file, "%lf %lf", &l.first_order[i][0], &l.first_order[i][1]) != 2)
       return Show_Read_Error();
   }
-  if (fscanf(file, "%lf %lf %lf %lf %lf", &l.tail[0], &l.tail[1], &l.tail[2], &l.tail[3],
+  if (Scan_Input(file, "%lf %lf %lf %lf %lf", &l.tail[0], &l.tail[1], &l.tail[2], &l.tail[3],
              &l.tail[4]) != 5) {
     return Show_Read_Error();
   }
@@ -531,7 +536,7 @@ int Read_Foundation_Loads(FILE* file, Foundation_Load_Part* loads) {
 
 int Read_Foundation_Options(FILE* file, Foundation_Option_Part* options) {
   Foundation_Option_Part& o = *options;
-  if (fscanf(file, "%d %d%d%d%d%d%d %lf%d%lf%d %lf%d%d%d%d %d%d%d %d%d%d%lf%lf%lf%d%lf",
+  if (Scan_Input(file, "%d %d%d%d%d%d%d %lf%d%lf%d %lf%d%d%d%d %d%d%d %d%d%d%lf%lf%lf%d%lf",
              &o.unreinforced, &o.overturning_check, &o.soil_pressure_check, &o.stability_checks,
              &o.option_word_5, &o.sliding_check, &o.settlements, &o.sliding_earth_share,
              &o.sliding_with_cohesion, &o.eta_g_required, &o.sliding_load_case, &o.kappa_d,
@@ -549,7 +554,7 @@ int Read_Foundation_INP(FILE* file, int kind, Foundation_Record* record) {
   if (file == nullptr) return Show_Read_Error();
   // 1. version
   int version = 0;
-  if (fscanf(file, "%d", &version) != 1) return Show_Read_Error();
+  if (Scan_Input(file, "%d", &version) != 1) return Show_Read_Error();
   // 2.-4. the blocks of a known version; a short block ends the part
   const bool known = version == kFoundation_Version || version == kFoundation_Old_Version;
   if (known) {

@@ -232,7 +232,7 @@ int Complete_Working_Record(const Working& w, Column_Base_Record* work) {
   b.t_S = fabs(w.t_S);
   b.dx = static_cast<float>(w.dx);
   b.dy = static_cast<float>(w.dy);
-  b.column_angle = static_cast<float>(w.angle);
+  b.column_angle = Normalized_Column_Angle(static_cast<float>(w.angle));
   b.shear_transfer = w.shear_transfer;
   snprintf(b.shear_key_name, sizeof b.shear_key_name, "%.16s", w.key.name);
   b.shear_key_orientation = w.orientation == 1 ? 90.0 : 0.0;

@@ -1,3 +1,4 @@
+#include "common/files/input_text.h"
 #include "colbase/frame/column_base_record.h"
 
 #include <cmath>
@@ -140,14 +141,19 @@ int Derive_Column_Base_Block(Column_Base_Record* record) {
   Column_Base_Block& b = record->block;
   if (b.section_kind < kColumn_Section_Imported || b.section_kind > kColumn_Section_Last_Kind)
     return 1;
-  // The angle into [0, 360). A remainder (not repeated adding of 360) so that a huge or
-  // infinite angle from a damaged file cannot hang the reader; such an angle is refused.
+  // an infinite angle from a damaged file is refused
   if (!std::isfinite(b.column_angle)) return 1;
-  float angle = std::fmod(b.column_angle, 360.0f);
-  if (angle < 0.0f) angle += 360.0f;
-  if (angle >= 360.0f) angle = 0.0f;  // a tiny negative angle rounds up to 360 in float
-  b.column_angle = angle;
+  b.column_angle = Normalized_Column_Angle(b.column_angle);
   return 0;
+}
+
+float Normalized_Column_Angle(float angle) {
+  // A remainder (not repeated adding of 360) so that a huge angle cannot hang the caller.
+  if (!std::isfinite(angle)) return angle;
+  float turned = std::fmod(angle, 360.0f);
+  if (turned < 0.0f) turned += 360.0f;
+  if (turned >= 360.0f) turned = 0.0f;  // a tiny negative angle rounds up to 360 in float
+  return turned;
 }
 
 int Check_Anchor(const Anchor_Record* anchor) {
@@ -323,26 +329,29 @@ int Read_Column_Base_Block(FILE* file, Column_Base_Block* block) {
 
   // 1. name, kind; t_S and the flag only when the line holds them (older files end after the kind)
   if (Read_Framed_Name(file, b.profile_name) != 0) return Show_Read_Error();
-  if (fscanf(file, " %d", &b.section_kind) != 1) return Show_Read_Error();
+  if (Scan_Input(file, " %d", &b.section_kind) != 1) return Show_Read_Error();
   Read_Rest_Of_Line(file, rest, kShort_Rest);
   double t_S = 0.0;
   int flag = 0;
-  const int found = sscanf(rest, "%lf %d", &t_S, &flag);
+  const int found = Scan_Line_Rest(rest, "%lf %d", &t_S, &flag);
+  if (found == kDamagedLineRest) return Show_Read_Error();
   if (found >= 1) b.t_S = t_S;
   if (found == 2) g_version_warning_flag = flag;
 
   // 2. dimensions, a, b, t; then as many parameter pairs as the file says
-  if (fscanf(file, " %f %f %f %f %f %f %f", &b.section_dimensions[0], &b.section_dimensions[1],
+  if (Scan_Input(file, " %f %f %f %f %f %f %f", &b.section_dimensions[0], &b.section_dimensions[1],
              &b.section_dimensions[2], &b.section_dimensions[3], &b.a, &b.b, &b.t) != 7) {
     return Show_Read_Error();
   }
   Read_Rest_Of_Line(file, rest, kShort_Rest);
   int stored = 0;
-  if (sscanf(rest, " %d", &stored) != 1 || stored < 0) stored = 0;
+  const int found_count = Scan_Line_Rest(rest, " %d", &stored);
+  if (found_count == kDamagedLineRest) return Show_Read_Error();
+  if (found_count != 1 || stored < 0) stored = 0;
   for (int k = 0; k < stored; ++k) {
     int switch_value = 0;
     float value = 0.0f;
-    if (fscanf(file, " %d %f", &switch_value, &value) != 2) return Show_Read_Error();
+    if (Scan_Input(file, " %d %f", &switch_value, &value) != 2) return Show_Read_Error();
     if (k < kSection_Parameter_Count) {  // pairs beyond the 36th are read and dropped
       b.parameter_switches[k] = switch_value;
       b.parameter_values[k] = value;
@@ -356,15 +365,17 @@ int Read_Column_Base_Block(FILE* file, Column_Base_Block* block) {
 
   // 3. shear key and the third block; the later fields only when all seven stand there
   if (Read_Framed_Name(file, b.shear_key_name) != 0) return Show_Read_Error();
-  if (fscanf(file, " %d %f %f %f %d %f", &b.shear_transfer, &b.dx, &b.dy, &b.column_angle,
+  if (Scan_Input(file, " %d %f %f %f %d %f", &b.shear_transfer, &b.dx, &b.dy, &b.column_angle,
              &b.concrete_class, &b.gamma_c) != 6) {
     return Show_Read_Error();
   }
   Read_Rest_Of_Line(file, rest, kShort_Rest);
   float gamma_g = 0.0f, t_F = 0.0f, orientation = 0.0f, length = 0.0f;
   int uniform[3] = {};
-  if (sscanf(rest, " %f %f %f %f %d %d %d", &gamma_g, &t_F, &orientation, &length, &uniform[0],
-             &uniform[1], &uniform[2]) == 7) {
+  const int found_switches = Scan_Line_Rest(rest, " %f %f %f %f %d %d %d", &gamma_g, &t_F, &orientation,
+                                            &length, &uniform[0], &uniform[1], &uniform[2]);
+  if (found_switches == kDamagedLineRest) return Show_Read_Error();
+  if (found_switches == 7) {
     if (gamma_g > 0.0f) b.gamma_g = gamma_g;
     b.t_F = t_F;
     b.shear_key_orientation = orientation;
@@ -383,21 +394,22 @@ int Read_Column_Base_Block(FILE* file, Column_Base_Block* block) {
 
 int Read_Anchors(FILE* file, Column_Base_Record* record) {
   int count = 0;
-  if (fscanf(file, " %d", &count) != 1) return Show_Read_Error();
+  if (Scan_Input(file, " %d", &count) != 1) return Show_Read_Error();
   if (count < 0 || count > kMax_Anchors) return Show_Read_Error();  // the record holds 60
   record->anchor_count = count;
   char rest[kShort_Rest];
   for (int k = 0; k < count; ++k) {
     Anchor_Record& a = record->anchors[k];
-    if (fscanf(file, " %f %f %d %d %d %f", &a.x, &a.y, &a.size, &a.anchor_class, &a.state,
+    if (Scan_Input(file, " %f %f %d %d %d %f", &a.x, &a.y, &a.size, &a.anchor_class, &a.state,
                &a.clearance) != 6) {
       return Show_Read_Error();
     }
     // the length: one positive value on the rest of the line, else derived
     Read_Rest_Of_Line(file, rest, kShort_Rest);
     double length = 0.0;
-    a.length =
-        sscanf(rest, " %lf", &length) == 1 && length > 0.0 ? static_cast<float>(length) : 0.0f;
+    const int found = Scan_Line_Rest(rest, " %lf", &length);
+    if (found == kDamagedLineRest) return Show_Read_Error();
+    a.length = found == 1 && length > 0.0 ? static_cast<float>(length) : 0.0f;
   }
   if (Derive_Anchors(record->anchors, count) != 0) return Show_Data_Error();
   return 0;
@@ -405,7 +417,7 @@ int Read_Anchors(FILE* file, Column_Base_Record* record) {
 
 int Read_Column_Base_Control(FILE* file, Column_Base_Control* control) {
   Column_Base_Control& c = *control;
-  if (fscanf(file, " %d %d %d %d %d", &c.ndx, &c.ndy, &c.foundation_design, &c.print_envelope,
+  if (Scan_Input(file, " %d %d %d %d %d", &c.ndx, &c.ndy, &c.foundation_design, &c.print_envelope,
              &c.print_combinations) != 5) {
     return Show_Read_Error();
   }
@@ -413,10 +425,11 @@ int Read_Column_Base_Control(FILE* file, Column_Base_Control* control) {
   Read_Rest_Of_Line(file, rest, kControl_Rest);
   Column_Base_Control read = c;
   const int found =
-      sscanf(rest, " %d %lf %d %lf %lf %d %d %d %d %d %d %lf", &read.limit_pressure,
+      Scan_Line_Rest(rest, " %d %lf %d %lf %lf %d %d %d %d %d %d %lf", &read.limit_pressure,
              &read.limit_factor, &read.check_limits, &read.area_share, &read.pressure_share,
              &read.plate_method, &read.spare_switch, &read.print_stability, &read.print_rc_design,
              &read.print_coordinates, &read.print_section_values, &read.weld_axial_share);
+  if (found == kDamagedLineRest) return Show_Read_Error();
   if (found >= 11) {
     // a weld share that was not read keeps the old value, as read started from c
     c = read;
@@ -431,23 +444,23 @@ int Read_Column_Base_Control(FILE* file, Column_Base_Control* control) {
 int Read_Column_Base_Loads(FILE* file, Column_Base_Loads* loads) {
   Column_Base_Loads& l = *loads;
   float ignored[2] = {};
-  if (fscanf(file, " %f %f %f", &l.gamma_M, &ignored[0], &ignored[1]) != 3)
+  if (Scan_Input(file, " %f %f %f", &l.gamma_M, &ignored[0], &ignored[1]) != 3)
     return Show_Read_Error();
   // gamma_G and gamma_F of 0 or less are taken as they stand: see Column_Base_Loads
-  if (fscanf(file, " %lf %lf %lf %lf %lf %lf", &l.permanent[0], &l.permanent[1], &l.permanent[2],
+  if (Scan_Input(file, " %lf %lf %lf %lf %lf %lf", &l.permanent[0], &l.permanent[1], &l.permanent[2],
              &l.permanent[3], &l.permanent[4], &l.gamma_G) != 6) {
     return Show_Read_Error();
   }
   int count = 0;
-  if (fscanf(file, " %d", &count) != 1) return Show_Read_Error();
+  if (Scan_Input(file, " %d", &count) != 1) return Show_Read_Error();
   if (count < 1 || count > kMax_Combinations) return Show_Read_Error();  // the dialog allows 10
   l.count = count;
   for (int i = 0; i < count; ++i) {
-    if (fscanf(file, " %lf %lf %lf %lf %lf %lf", &l.N[i], &l.H_x[i], &l.H_y[i], &l.M_x[i],
+    if (Scan_Input(file, " %lf %lf %lf %lf %lf %lf", &l.N[i], &l.H_x[i], &l.H_y[i], &l.M_x[i],
                &l.M_y[i], &l.gamma_F[i]) != 6) {
       return Show_Read_Error();
     }
-    if (fscanf(file, " %lf %lf ", &l.M_x_first[i], &l.M_y_first[i]) != 2) return Show_Read_Error();
+    if (Scan_Input(file, " %lf %lf ", &l.M_x_first[i], &l.M_y_first[i]) != 2) return Show_Read_Error();
   }
   return 0;
 }

@@ -227,6 +227,9 @@ int Derive_Column_Base_Record(Column_Base_Record* record);
 // Brings the column angle into [0, 360) (-30 becomes 330). 1 when the section kind is outside
 // -1..10 or the angle is not a finite number, else 0.
 int Derive_Column_Base_Block(Column_Base_Record* record);
+// The column's angle turned into [0, 360) degrees, as the record holds it: the dialog stores an
+// entered angle so, so that the saved file reads back to the same angle and saves alike.
+float Normalized_Column_Angle(float angle);
 // 1 when the size is outside 0..15, the class outside 0..3, the state outside 0..2 or the
 // clearance negative (or not a number), else 0.
 int Check_Anchor(const Anchor_Record* anchor);

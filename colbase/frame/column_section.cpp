@@ -83,7 +83,8 @@ int Build_Profile_Outline(const char* name, Profile_Outline* outline) {
   char code[5] = "";
   Read_Profile_Values(sought, v, code);
   if (code[0] == 'E') {
-    PrintMessage_("FEHLER: Profil nicht bekannt!");
+    PrintMessage_(Profile_Database_Failed() ? "FEHLER: Profildatei PROFIL kann nicht gelesen werden!"
+                                            : "FEHLER: Profil nicht bekannt!");
     return 0;
   }
   // 2. the shape by the first letter

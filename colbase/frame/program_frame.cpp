@@ -14,6 +14,7 @@
 #include "colbase/frame/main_menu.h"
 #include "colbase/frame/message_routing.h"
 #include "colbase/plate/input_echo.h"
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/frame/module_drivers.h"
@@ -242,9 +243,15 @@ int Load_Column_Base_Component() {
     return 0;
   }
   if (kind != kRegularInputFile) return Show_Read_Error();
-  // the readers show their own boxes
+  // the readers show their own boxes; a cut or overlong file, or one that runs on past the
+  // record, is refused before or after them
+  if (Check_Input_Text(file) != 0) {
+    fclose(file);
+    return Show_Read_Error();
+  }
   int status = Read_Foundation_INP(file, kFoundation_Block, &g_foundation_record);
   if (status == 0) status = Read_Column_Base_INP(file, &g_column_base_record);
+  if (status == 0 && !At_Input_End(file)) status = Show_Read_Error();
   fclose(file);
   return status;
 }

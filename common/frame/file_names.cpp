@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/files/input_text.h"
 #include "common/oli/error_list.h"
 
 namespace {
@@ -25,24 +26,27 @@ bool Is_Line_Space(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Scans up to n numbers from one line with the given scanf conversion; shared by the integer
-// and the floating-point reader.
+// Scans up to n numbers from one line with the checked scanner's conversion; shared by the
+// integer and the floating-point reader. Anything else on the line (a word, a number that is no
+// finite single-precision value or overflows, more than n numbers) makes the line damaged.
 template <typename T>
 int Read_Numbers_From_Line(FILE* file, T values[], int n, const char* conversion) {
   for (int i = 0; i < n; ++i) values[i] = 0;
-  char line[200];
+  char line[kLongestInputLine + 2];
   if (file == nullptr || fgets(line, sizeof line, file) == nullptr) return 0;
+  if (strchr(line, '\n') == nullptr && !feof(file)) return -1;  // longer than any line
   const char* p = line;
   for (int i = 0; i < n; ++i) {
     while (*p != '\0' && Is_Line_Space(static_cast<unsigned char>(*p))) ++p;
+    if (*p == '\0') break;
     int used = 0;
     T value{};
-    if (*p == '\0' || sscanf(p, conversion, &value, &used) != 1) break;
+    if (Scan_Input_Text(p, conversion, &value, &used) != 1) return -1;
     values[i] = value;
     p += used;
-    while (*p != '\0' && !Is_Line_Space(static_cast<unsigned char>(*p))) ++p;
   }
-  return 1;
+  while (*p != '\0' && Is_Line_Space(static_cast<unsigned char>(*p))) ++p;
+  return *p == '\0' ? 1 : -1;
 }
 
 }  // namespace
@@ -83,7 +87,7 @@ FILE* Open_Prefixed_File(const char* name, const char* mode) {
 }
 
 int Read_Ints_From_Line(FILE* file, int values[], int n) {
-  return Read_Numbers_From_Line(file, values, n, "%i%n");
+  return Read_Numbers_From_Line(file, values, n, "%d%n");
 }
 
 int Read_Doubles_From_Line(FILE* file, double values[], int n) {

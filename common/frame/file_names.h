@@ -33,9 +33,11 @@ inline bool Written(FILE* file, int printed) { return printed >= 0 && ferror(fil
 // the "Schreibfehler !!!" box when the line could not be written.
 int Write_Input_Line(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// Read one line (at most 199 characters) and scan n integers ("%i": 010 is octal, 0x1A hex) or
-// doubles. Values not read are 0. Returns 0 when no line could be read (all values 0), else 1,
-// also when fewer than n numbers stood on the line.
+// Read one line and scan up to n decimal integers or doubles with the checked scanner of
+// common/files/input_text.h. Values not read are 0. Returns 0 when no line could be read (all
+// values 0), -1 when the line holds anything but up to n such numbers (a word, a number that
+// is no finite single-precision value or overflows, one number too many), else 1, also when
+// fewer than n numbers stood on the line.
 int Read_Ints_From_Line(FILE* file, int values[], int n);
 int Read_Doubles_From_Line(FILE* file, double values[], int n);
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/frame/screen_settings.h"
@@ -217,7 +218,9 @@ int Load_Component_Input(int (*check_record)(void* record), int (*read_record)(F
   const Input_File_Kind kind = Open_Component_Input(&file);
   if (kind == kNoInputFile) return check_record(record) != 0 ? Show_Data_Error() : 0;
   if (kind != kRegularInputFile) return Show_Read_Error();
-  int status = read_record(file, record);
+  // a cut or overlong file, or one whose record runs on (another proof type's), is not this
+  // component's
+  int status = Check_Input_Text(file) != 0 || read_record(file, record) != 0 || !At_Input_End(file) ? 1 : 0;
   fclose(file);
   return status != 0 ? Show_Read_Error() : 0;
 }

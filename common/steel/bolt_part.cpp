@@ -1,3 +1,4 @@
+#include "common/files/input_text.h"
 #include "common/steel/bolt_part.h"
 
 #include <cmath>
@@ -151,7 +152,7 @@ int Read_Bolt_Part(FILE* file, Bolt_Part* part) {
   int bolt_class = 0;
   int state = 0;
   float clearance = 0.0f;
-  const int count = fscanf(file, " %d %d %d %f", &size, &bolt_class, &state, &clearance);
+  const int count = Scan_Input(file, " %d %d %d %f", &size, &bolt_class, &state, &clearance);
   if (count >= 1) part->size = size;
   if (count >= 2) part->bolt_class = bolt_class;
   if (count >= 3) part->state = state;

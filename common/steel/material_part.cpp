@@ -1,3 +1,4 @@
+#include "common/files/input_text.h"
 #include "common/steel/material_part.h"
 
 #include <cmath>
@@ -32,7 +33,7 @@ int Read_Entry(FILE* file, Material_Entry* entry) {
   float G = 0.0f;
   float fy = 0.0f;
   float fy_thick = 0.0f;
-  const int count = fscanf(file, " %d %f %f %f %f", &grade, &E, &G, &fy, &fy_thick);
+  const int count = Scan_Input(file, " %d %f %f %f %f", &grade, &E, &G, &fy, &fy_thick);
   // what was read stays, as the fields are read one after the other
   if (count >= 1) entry->grade = grade;
   if (count >= 2) entry->E = E;
@@ -86,7 +87,7 @@ int Write_Material_Part(FILE* file, const Material_Part* part) {
 int Read_Material_Part(FILE* file, Material_Part* part) {
   // 1. the grade
   int grade = 0;
-  const bool grade_read = fscanf(file, " %d", &grade) == 1;
+  const bool grade_read = Scan_Input(file, " %d", &grade) == 1;
   if (grade_read) part->main.grade = grade;
 
   // 2. the rest of the line: mode and curves in the long form
@@ -96,7 +97,9 @@ int Read_Material_Part(FILE* file, Material_Part* part) {
   int curve_mode = 0;
   int curve_y = 0;
   int curve_z = 0;
-  if (sscanf(rest, "%d %d %d %d", &mode, &curve_mode, &curve_y, &curve_z) < 4) {
+  const int found = Scan_Line_Rest(rest, "%d %d %d %d", &mode, &curve_mode, &curve_y, &curve_z);
+  if (found == kDamagedLineRest) return Show_Read_Error();
+  if (found < 4) {
     part->curve_mode = 1;
     part->curve_y = 0;
     part->curve_z = 0;

@@ -34,12 +34,22 @@ void Cut_At_First_Blank(char* name) {
 
 }  // namespace
 
+namespace {
+// Whether the last opening of the database failed.
+bool g_database_failed = false;
+}  // namespace
+
 FILE* Open_Profile_Database(void) {
   char path[512];
-  if (!Join_Path(path, sizeof path, Environment_Folder(g_frame.data_folder, "DATA"),
-                 kProfileFileName))
-    return nullptr;
-  FILE* file = Open_Regular_File(path);
+  FILE* file = nullptr;
+  if (Join_Path(path, sizeof path, Environment_Folder(g_frame.data_folder, "DATA"), kProfileFileName))
+    file = Open_Regular_File(path);
+  // a database without a whole record cannot answer any lookup
+  if (file != nullptr && Get_Profile_Record_Count(file) < 1) {
+    fclose(file);
+    file = nullptr;
+  }
+  g_database_failed = file == nullptr;
   // Unbuffered: a lookup reads the 16-byte names it probes and one record, nothing more.
   if (file != nullptr) setvbuf(file, nullptr, _IONBF, 0);
   return file;
@@ -52,11 +62,15 @@ int Read_Profile_Values(char* name, float values[kProfileValueCount], char code[
     Set_Not_Found(values, code);
     return 0;
   }
-  int count = Get_Profile_Record_Count(file);
-  if (count < 1) Set_Not_Found(values, code);
-  else Search_Profile_File(name, file, count, values, code);
+  Search_Profile_File(name, file, Get_Profile_Record_Count(file), values, code);
   fclose(file);
   return 0;
+}
+
+bool Profile_Database_Failed(void) { return g_database_failed; }
+
+const char* Profile_Failure_Text(const char* unknown) {
+  return g_database_failed ? kProfileDatabaseText : unknown;
 }
 
 // --- profile manager ------------------------------------------------------------------------

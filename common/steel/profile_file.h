@@ -108,11 +108,20 @@ int Get_Profile_Record_Count(FILE* file);
 int Get_Profile_Search_Rounds(int count);
 
 // Looks `name` up in DATA/PROFIL. The name is cut in place at its first blank. Found: the
-// record's 35 values and its code (4 characters, terminated). A name that is not found, DATA not
-// set, or a file that cannot be opened, is no regular file or whose size is no multiple of 160:
-// values 0 and code "ERR". Reads only the records the search probes. Always returns 0; callers
-// test code[0] == 'E'.
+// record's 35 values and its code (4 characters, terminated). A name that is not found, or a
+// database that Open_Profile_Database refuses: values 0 and code "ERR". Reads only the records
+// the search probes. Always returns 0; callers test code[0] == 'E', and Profile_Failure_Text
+// tells the two failures apart.
 int Read_Profile_Values(char* name, float values[kProfileValueCount], char code[5]);
+
+// The message of the installation's fault: the database is missing, unreadable or damaged.
+inline constexpr const char kProfileDatabaseText[] = "Profildatei PROFIL kann nicht gelesen werden";
+// True when the last opening of the database failed (Open_Profile_Database gave null).
+bool Profile_Database_Failed(void);
+// The text of a failed lookup: kProfileDatabaseText when the last opening of the database
+// failed, else `unknown` (the caller's own "Profil nicht bekannt"), so that a missing
+// installation is never reported as a name the engineer got wrong.
+const char* Profile_Failure_Text(const char* unknown);
 
 // Bisection over `count` records of an open database (sorted as the record invariant says),
 // probing the records lo, mid and hi each round and one more to narrow. The name is cut in place
@@ -128,7 +137,8 @@ int Search_Profile_File(char* name, FILE* file, int count, float values[kProfile
 
 // Opens the database DATA/PROFIL (the frame's copy of DATA when start-up set it, else the
 // environment) for unbuffered reading: a lookup reads only the names it probes and one record.
-// Null when DATA is not set or the file cannot be opened or is no regular file.
+// Null when DATA is not set or the file cannot be opened, is no regular file, holds no record
+// or is no whole number of records (a damaged file); Profile_Database_Failed then says so.
 FILE* Open_Profile_Database(void);
 
 // Order test of the search: 1 when `sought`, read in upper case, sorts before or equal to

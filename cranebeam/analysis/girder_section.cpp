@@ -296,7 +296,8 @@ int Calc_Girder_Section_Values(Nachweis_Record_32* record, FILE* error_file) {
   float P[kProfileValueCount];
   if (Build_Girder_Dimensions_32(record, dims, P) != 0) {
     char text[64];
-    snprintf(text, sizeof text, "Profil %s nicht bekannt !", record->girder_name);
+    if (Profile_Database_Failed()) snprintf(text, sizeof text, "%s !", kProfileDatabaseText);
+    else snprintf(text, sizeof text, "Profil %s nicht bekannt !", record->girder_name);
     PrintMessage_(text);
     return Write_ERR_Line(error_file, 1, text);
   }

@@ -1,3 +1,4 @@
+#include "common/files/input_text.h"
 #include "cranebeam/record/crane_record.h"
 
 #include <cmath>
@@ -161,6 +162,9 @@ int Check_Girder_Part_32(Nachweis_Record_32* record) {
     return 1;
   for (int i = 0; i < kMaxSpans_32 && (i == 0 || i < r.span_count); ++i)
     if (r.buckling_panels[i] < 0 || r.buckling_panels[i] > kMaxPanels_32) return 1;
+  // each end fixed, pinned or free: the analysis counts its restrained components from it
+  for (const int support : {r.support_start, r.support_end})
+    if (support < kSupportFixed_32 || support > kSupportFree_32) return 1;
   return 0;
 }
 
@@ -211,7 +215,7 @@ int Read_Girder_Part_32(FILE* file, Nachweis_Record_32* r) {
 
   // 2. system line: four numbers required, the rest as far as an older file gives it
   int head[4] = {};
-  const int got = fscanf(file, "%d%d%d%d", &head[0], &head[1], &head[2], &head[3]);
+  const int got = Scan_Input(file, "%d%d%d%d", &head[0], &head[1], &head[2], &head[3]);
   if (got >= 1) r->span_count = head[0];
   if (got >= 2) r->support_start = head[1];
   if (got >= 3) r->support_end = head[2];
@@ -228,7 +232,9 @@ int Read_Girder_Part_32(FILE* file, Nachweis_Record_32* r) {
   float panels = 1.0f;
   int factor_1 = 1;
   int factor_2 = 0;
-  sscanf(rest, "%d%f%d%f%d%d", &warping, &i0, &buckling, &panels, &factor_1, &factor_2);
+  if (Scan_Line_Rest(rest, "%d%f%d%f%d%d", &warping, &i0, &buckling, &panels, &factor_1, &factor_2) ==
+      kDamagedLineRest)
+    return Show_Read_Error();
   r->warping_restraint = warping;
   r->imperfection_i0 = i0;
   r->buckling_check = buckling;
@@ -242,13 +248,13 @@ int Read_Girder_Part_32(FILE* file, Nachweis_Record_32* r) {
   // 3. span lengths
   for (int i = 0; i < r->span_count; ++i) {
     float length = 0.0f;
-    if (fscanf(file, "%f", &length) != 1) return Show_Read_Error();
+    if (Scan_Input(file, "%f", &length) != 1) return Show_Read_Error();
     r->span_length[i] = length;
   }
 
   // 4. plates
   float plates[6] = {};
-  if (fscanf(file, "%f%f%f%f%f%f", &plates[0], &plates[1], &plates[2], &plates[3], &plates[4],
+  if (Scan_Input(file, "%f%f%f%f%f%f", &plates[0], &plates[1], &plates[2], &plates[3], &plates[4],
              &plates[5]) != 6)
     return Show_Read_Error();
   r->plate_b1 = plates[0];
@@ -264,7 +270,7 @@ int Read_Girder_Part_32(FILE* file, Nachweis_Record_32* r) {
   int form_f = 0;
   float bar_width = 0.0f;
   float bar_height = 0.0f;
-  if (fscanf(file, "%d%d%d%f%f", &rail_type, &form_a, &form_f, &bar_width, &bar_height) != 5)
+  if (Scan_Input(file, "%d%d%d%f%f", &rail_type, &form_a, &form_f, &bar_width, &bar_height) != 5)
     return Show_Read_Error();
   r->rail_type = rail_type;
   r->rail_form_a = form_a;
@@ -273,12 +279,14 @@ int Read_Girder_Part_32(FILE* file, Nachweis_Record_32* r) {
   r->rail_bar_height = bar_height;
   if (!Rest_Of_Line(file, rest, sizeof rest)) return Show_Read_Error();
   int output = 0;
-  if (sscanf(rest, " %d", &output) == 1) {
+  const int found_output = Scan_Line_Rest(rest, " %d", &output);
+  if (found_output == kDamagedLineRest) return Show_Read_Error();
+  if (found_output == 1) {
     r->buckling_output = output;
     // 6. panels per span
     for (int i = 0; i < r->span_count; ++i) {
       int count = 0;
-      if (fscanf(file, "%d", &count) != 1) return Show_Read_Error();
+      if (Scan_Input(file, "%d", &count) != 1) return Show_Read_Error();
       r->buckling_panels[i] = count;
     }
   } else {
@@ -331,7 +339,7 @@ int Read_Crane_Part_32(FILE* file, Nachweis_Record_32* record) {
   Crane_Part& c = record->crane;
   // 1. axles, lifting class, load group
   int head[3] = {};
-  const int got = fscanf(file, "%d%d%d", &head[0], &head[1], &head[2]);
+  const int got = Scan_Input(file, "%d%d%d", &head[0], &head[1], &head[2]);
   if (got >= 1) c.axle_count = head[0];
   if (got >= 2) c.lifting_class = head[1];
   if (got >= 3) c.load_group = head[2];
@@ -341,7 +349,7 @@ int Read_Crane_Part_32(FILE* file, Nachweis_Record_32* record) {
 
   // 2. permanent load and dynamic factor; the third value is dropped
   float values[6] = {};
-  if (fscanf(file, "%f%f%f", &values[0], &values[1], &values[2]) != 3) return Show_Read_Error();
+  if (Scan_Input(file, "%f%f%f", &values[0], &values[1], &values[2]) != 3) return Show_Read_Error();
   c.permanent_load = values[0];
   c.dynamic_factor = values[1];
   c.permanent_load_used = c.permanent_load;
@@ -350,7 +358,7 @@ int Read_Crane_Part_32(FILE* file, Nachweis_Record_32* record) {
   float sixth[kMaxAxles_32] = {};
   char rest[201];
   for (int i = 0; i < n; ++i) {
-    if (fscanf(file, "%f%f%f%f", &values[0], &values[1], &values[2], &values[3]) != 4)
+    if (Scan_Input(file, "%f%f%f%f", &values[0], &values[1], &values[2], &values[3]) != 4)
       return Show_Read_Error();
     c.max_r_1[i] = values[0];
     c.min_r_1[i] = values[1];
@@ -359,33 +367,34 @@ int Read_Crane_Part_32(FILE* file, Nachweis_Record_32* record) {
     if (!Rest_Of_Line(file, rest, 101)) return Show_Read_Error();
     float h_m = 0.0f;
     float skew = 0.0f;
-    if (sscanf(rest, "%f%f", &h_m, &skew) < 2) h_m = skew = 0.0f;
+    const int found = Scan_Line_Rest(rest, "%f%f", &h_m, &skew);
+    if (found == kDamagedLineRest) return Show_Read_Error();
+    if (found < 2) h_m = skew = 0.0f;
     c.h_m_1[i] = h_m;
     sixth[i] = skew;
   }
 
   // 4. partial factor
-  if (fscanf(file, "%f", &values[0]) != 1) return Show_Read_Error();
+  if (Scan_Input(file, "%f", &values[0]) != 1) return Show_Read_Error();
   c.gamma_m = values[0];
 
-  // 5. buffers
-  if (fscanf(file, "%f%f", &values[0], &values[1]) < 2) values[0] = values[1] = 0.0f;
+  // 5. buffers; the older layout has them too, so a file that ends before them was cut
+  if (Scan_Input(file, "%f%f", &values[0], &values[1]) != 2) return Show_Read_Error();
   c.buffer_left_distance = values[0];
   c.buffer_right_distance = values[1];
 
-  // 6. directions present minus 1 and the skew force
+  // 6. directions present minus 1 and the skew force, in both layouts
   int directions = 0;
-  if (fscanf(file, "%d%f", &directions, &values[0]) < 2) {
-    directions = 0;
-    values[0] = 0.0f;
-  }
+  if (Scan_Input(file, "%d%f", &directions, &values[0]) != 2) return Show_Read_Error();
   c.table.directions_minus_1 = directions;
   c.skew_force_1 = values[0];
 
-  // 7. switches of the newer layout
+  // 7. switches of the newer layout; the older one ends the file here, and anything else that
+  // stands there is a damaged file
   int flags[7] = {};
-  const int flag_count = fscanf(file, "%d%d%d%d%d%d%d", &flags[0], &flags[1], &flags[2],
+  const int flag_count = Scan_Input(file, "%d%d%d%d%d%d%d", &flags[0], &flags[1], &flags[2],
                                 &flags[3], &flags[4], &flags[5], &flags[6]);
+  if (flag_count != 7 && (flag_count > 0 || !At_Input_End(file))) return Show_Read_Error();
   if (flag_count == 7) {
     c.dir1_on = flags[0];
     c.dir2_on = flags[1];
@@ -396,14 +405,14 @@ int Read_Crane_Part_32(FILE* file, Nachweis_Record_32* record) {
     c.skew_axle_2 = flags[6];
     // 8. direction 2 and the skew values
     for (int i = 0; i < n; ++i) {
-      if (fscanf(file, "%f%f%f%f", &values[0], &values[1], &values[2], &values[3]) != 4)
+      if (Scan_Input(file, "%f%f%f%f", &values[0], &values[1], &values[2], &values[3]) != 4)
         return Show_Read_Error();
       c.max_r_2[i] = values[0];
       c.min_r_2[i] = values[1];
       c.h_s_2[i] = values[2];
       c.h_m_2[i] = values[3];
     }
-    if (fscanf(file, "%f%f%f", &values[0], &values[1], &values[2]) != 3) return Show_Read_Error();
+    if (Scan_Input(file, "%f%f%f", &values[0], &values[1], &values[2]) != 3) return Show_Read_Error();
     c.skew_force_2 = values[0];
     c.skew_distance_1 = values[1];
     c.skew_distance_2 = values[2];

@@ -69,7 +69,7 @@ void Fill_Named_Profile_Values(Section_Model_Key* key, FILE* message_file) {
   const int found = Lookup_Profile_Cached(name, key->values, code);
   if (found == 0 || code[0] == 'E') {
     memset(key->values, 0, sizeof key->values);
-    Write_Section_Message(message_file, 0, "Profil nicht bekannt.");
+    Write_Section_Message(message_file, 0, Profile_Database_Failed() ? kProfileDatabaseText : "Profil nicht bekannt.");
   }
 }
 

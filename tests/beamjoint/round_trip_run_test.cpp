@@ -104,3 +104,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, Round_Trip_Run, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Round_Trip_Case>& info) { return info.param.what; });
 
 }  // namespace
+
+// A value of a sheet that two decimals do not hold is saved with the digits it takes, so that the
+// file reopens to the very component that was saved: a web of 1e-30 mm of the typified main beam
+// stays that web (0.00 would be no web, and another section), and saving it again changes nothing.
+class Value_Round_Trip_Run : public Beamjoint_Program_Run {};
+
+TEST_F(Value_Round_Trip_Run, AValueTwoDecimalsDoNotHoldReopensAsSaved) {
+  struct Case {
+    const char* value;  // the main beam's web, entered in its sheet
+    const char* saved;  // as the file holds it
+  } const cases[] = {{"1e-30", "1e-30"}, {"7.125", "7.125"}, {"0.004", "0.004"}, {"7,5", "7.50"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Prepare("value_round_trip", "default.INP");
+    const Run_Result first = Run(std::string("1\n5\ntypisierter Querschnitt = 3\ns = ") + c.value + "\nok\nok\n" + kSave);
+    EXPECT_EQ(first.exit_code, 1) << first.output;
+    const std::string saved = File("0016_05.INP");
+    const std::vector<std::string> lines = Text_Lines(saved);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_NE(lines[2].find("\xAE" "BT (h=397)\xAF 397.00 180.00 12.00 " + std::string(c.saved) + " 0.00"),
+              std::string::npos)
+        << lines[2];
+
+    const Run_Result second = Run(kSave);
+    EXPECT_EQ(second.exit_code, 1) << second.output;
+    EXPECT_EQ(second.output.find("Lesefehler"), std::string::npos) << second.output;
+    EXPECT_EQ(File("0016_05.INP"), saved);
+  }
+}

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "tests/support/list_compare.h"
@@ -145,6 +146,29 @@ TEST_F(Colbase_Run, SaveWritesTheInputFileAndAReopenSavesItUnchanged) {
             (std::vector<std::string>{"0041_05.ERR", "0041_05.INP", "0041_05.OLI", "0041_05.TXT"}));
 }
 
+// An angle of the column entered outside 0..360 degrees is stored as the record holds it after a
+// reopening (turned into [0, 360)), so save, reopen and save give the same bytes; the file holds
+// the angle negated.
+TEST_F(Colbase_Run, AnEnteredColumnAngleReopensAsSaved) {
+  const struct {
+    const char* entered;
+    const char* line;  // offsets and the stored angle
+  } cases[] = {{"-1", "\n 0.000000 0.000000 -359.000000\n"},
+               {"361", "\n 0.000000 0.000000 -1.000000\n"},
+               {"-720", "\n 0.000000 0.000000 0.000000\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entered);
+    unlink((folder_ + "/0041_05.INP").c_str());
+    Run_Result run = Run(std::string("4\n\xCE\xB1 = ") + c.entered + "\nok\n" + kSave);
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    const std::string saved = File("0041_05.INP");
+    EXPECT_NE(saved.find(c.line), std::string::npos) << saved;
+    run = Run(kSave);
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_EQ(File("0041_05.INP"), saved);
+  }
+}
+
 // Every button of the menu opens its dialog or runs its command; cancelled, nothing is stored
 // and the end without saving writes no input file. Computing without the profile file fails
 // and shows its error list.
@@ -159,7 +183,8 @@ TEST_F(Colbase_Run, EveryMenuButtonOpensItsDialog) {
       {"4\n40\n", "=== GEOMETRIE,MATERIAL - STÜTZENFUSS ==="},
       {"5\nabbruch\n", "=== BELASTUNG ==="},
       {"6\nabbruch\n", "=== PARAMETER ==="},
-      {"7\n", "=== Fehlermeldungen ===\n Profil nicht bekannt\n"},
+      // the installation folder of this run holds no profile database
+      {"7\n", "=== Fehlermeldungen ===\n Profildatei PROFIL kann nicht gelesen werden\n"},
       {"8\nabbruch\n", "=== DRUCKEINSTELLUNGEN ==="},
       {"9\n", "GLOBAL_TRMO_041"},
       {kLeave, "=== BEARBEITUNG BEENDEN ==="},

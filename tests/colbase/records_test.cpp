@@ -403,22 +403,23 @@ TEST_F(Records_Test, ValuesOutsideTheirTablesAreRefused) {
       {"concrete 4, steel 0", "\n1 1 2 2\n", "\n4 4 0 0\n", 0},
       {"11 foundation sets", "\n1\n830.000000 55", "\n11\n830.000000 55", kRead_Error},
       {"-1 foundation sets", "\n1\n830.000000 55", "\n-1\n830.000000 55", kRead_Error},
-      // numbers that are no finite value of their field
-      {"plate beyond float", " 400.000000 400.000000 30.000000 36\n", " 400.000000 400.000000 1e39 36\n", kData_Error},
+      // numbers that are no finite single-precision value, also in a field of double
+      // precision: no number any writer writes, refused as they are read
+      {"plate beyond float", " 400.000000 400.000000 30.000000 36\n", " 400.000000 400.000000 1e39 36\n", kRead_Error},
       {"plate of the largest float", " 400.000000 400.000000 30.000000 36\n", " 400.000000 400.000000 3.4e38 36\n", 0},
-      {"anchor x inf", anchor, "\ninf 170.000000 2 2 0 1.00 667.000000\n", kData_Error},
-      {"anchor length beyond float", anchor, "\n170.000000 170.000000 2 2 0 1.00 1e39\n", kData_Error},
-      {"gamma_M nan", "\n 1.100000 0.000000 0.000000\n", "\n nan 0.000000 0.000000\n", kData_Error},
-      {"gamma_c beyond float", " 1 1.300000 1.500000 ", " 1 1e39 1.500000 ", kData_Error},
-      {"N beyond double", " 830.000000 ", " 1e999 ", kData_Error},
-      {"N beyond float", "\n 830.000000 ", "\n 1e39 ", 0},
-      {"section parameter -inf", " 0 0.000000\n", " 0 -inf\n", kData_Error},
+      {"anchor x inf", anchor, "\ninf 170.000000 2 2 0 1.00 667.000000\n", kRead_Error},
+      {"anchor length beyond float", anchor, "\n170.000000 170.000000 2 2 0 1.00 1e39\n", kRead_Error},
+      {"gamma_M nan", "\n 1.100000 0.000000 0.000000\n", "\n nan 0.000000 0.000000\n", kRead_Error},
+      {"gamma_c beyond float", " 1 1.300000 1.500000 ", " 1 1e39 1.500000 ", kRead_Error},
+      {"N beyond double", " 830.000000 ", " 1e999 ", kRead_Error},
+      {"N beyond float", "\n 830.000000 ", "\n 1e39 ", kRead_Error},
+      {"section parameter -inf", " 0 0.000000\n", " 0 -inf\n", kRead_Error},
       {"foundation gamma_G inf", "\n1.000000 1.000000 1.750000 1.000000\n", "\ninf 1.000000 1.750000 1.000000\n",
-       kData_Error},
-      {"allowable soil pressure nan", " 0.000000 250.000000\n", " 0.000000 nan\n", kData_Error},
-      {"footing width inf", "\n4.000000 3.000000 1.000000\n", "\ninf 3.000000 1.000000\n", kData_Error},
-      {"foundation N beyond double", "\n1\n830.000000 55", "\n1\n1e999 55", kData_Error},
-      {"eta_r -nan", " 1.250000 1.150000 1.100000 ", " -nan 1.150000 1.100000 ", kData_Error},
+       kRead_Error},
+      {"allowable soil pressure nan", " 0.000000 250.000000\n", " 0.000000 nan\n", kRead_Error},
+      {"footing width inf", "\n4.000000 3.000000 1.000000\n", "\ninf 3.000000 1.000000\n", kRead_Error},
+      {"foundation N beyond double", "\n1\n830.000000 55", "\n1\n1e999 55", kRead_Error},
+      {"eta_r -nan", " 1.250000 1.150000 1.100000 ", " -nan 1.150000 1.100000 ", kRead_Error},
   };
   for (const Case& c : cases) EXPECT_EQ(Read_Fresh(Replaced(file, c.from, c.to)), c.status) << c.what;
 

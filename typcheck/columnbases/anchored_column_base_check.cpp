@@ -84,7 +84,7 @@ bool Look_Up_Profile(const char* name, float values[kProfileValueCount]) {
 // Returns 0, or 1 after the line.
 int Find_Part_Section(FILE* error_file, const char* name, const char* letters, const char* unknown,
                       const char* refused, float values[kProfileValueCount]) {
-  if (!Look_Up_Profile(name, values)) return Write_ERR_Line(error_file, 1, unknown);
+  if (!Look_Up_Profile(name, values)) return Write_ERR_Line(error_file, 1, Profile_Failure_Text(unknown));
   for (const char* letter = letters; *letter != '\0'; ++letter) {
     if (Starts_With(name, *letter)) return 0;
   }
@@ -153,7 +153,7 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
   double b1 = 0.0, t1 = 0.0, b3 = 0.0, t3 = 0.0, h = 0.0;
   float p[kProfileValueCount] = {};
   if (g.kind == kColumnRolled) {
-    if (!Look_Up_Profile(g.column, p)) return Write_ERR_Line(error_file, 1, kColumnUnknown);
+    if (!Look_Up_Profile(g.column, p)) return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kColumnUnknown));
     if (!Starts_With(g.column, 'I') && !Starts_With(g.column, 'H')) {
       return Write_ERR_Line(error_file, 1, kColumnRefused);
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -117,7 +118,7 @@ int Read_Geometry_6(FILE* file, Nachweis_Record_6* record) {
   }
   int kind = 0, grade = 0;
   float v[10] = {};
-  const int count = fscanf(file, " %d %f %f %f %f %f %f %f %f %f %d %f", &kind, &v[0], &v[1],
+  const int count = Scan_Input(file, " %d %f %f %f %f %f %f %f %f %f %d %f", &kind, &v[0], &v[1],
                            &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &grade, &v[9]);
   if (count >= 1) g.kind = kind;
   // t1 .. e stand in the record in the order of the file
@@ -151,7 +152,7 @@ int Write_Loads_6(FILE* file, const Loads_Part_6* loads) {
 
 int Read_Loads_6(FILE* file, Loads_Part_6* loads) {
   float v[4] = {};
-  const int count = fscanf(file, " %f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
+  const int count = Scan_Input(file, " %f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
   Loads_Part_6 l = *loads;
   if (count > 0) memcpy(&l, v, static_cast<size_t>(count) * sizeof(float));
   *loads = l;

@@ -150,14 +150,14 @@ static int Run_Checks_5(Nachweis_Record_5* record, FILE* error_file, FILE*) {
   const char* beam_name = g.beam_profile;
   const bool blank = Blank_Name(g.beam_profile);
   if (!blank) {
-    if (!Look_Up_Beam(g.beam_profile, &beam)) return Write_ERR_Line(error_file, 1, kBeamUnknown);
+    if (!Look_Up_Beam(g.beam_profile, &beam)) return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kBeamUnknown));
     const char first = g.beam_profile[0];
     if (first != 'I' && first != 'i' && first != 'H' && first != 'h')
       return Write_ERR_Line(error_file, 1, kBeamRefused);
   }
   if (blank || !(n * beam.b > 0.0) || !(L > 0.0)) {
     beam_name = kDefaultBeam;
-    if (!Look_Up_Beam(kDefaultBeam, &beam)) return Write_ERR_Line(error_file, 1, kBeamUnknown);
+    if (!Look_Up_Beam(kDefaultBeam, &beam)) return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kBeamUnknown));
     n = kDefaultBeamCount;
   }
   snprintf(out.beam_used, sizeof out.beam_used, "%.*s", static_cast<int>(strcspn(beam_name, " ")), beam_name);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -120,7 +121,7 @@ int Read_Geometry_5(FILE* file, Nachweis_Record_5* record) {
   float b1 = g.b1, t1 = g.t1, b3 = g.b3, t3 = g.t3, t_R = g.t_R, b_R = g.b_R;
   float L = g.L, b_RV = g.b_RV, t_RV = g.t_RV, l_z = g.l_z, b_z = g.b_z, r = g.r, gamma_B = g.gamma_B;
   int n = g.n, strip_grade = g.strip_grade, grade = g.concrete_grade;
-  const int count = fscanf(file, " %f %f %f %f %f %f %d %f %f %f %d %f %f %f %d %f", &b1, &t1, &b3,
+  const int count = Scan_Input(file, " %f %f %f %f %f %f %d %f %f %f %d %f %f %f %d %f", &b1, &t1, &b3,
                            &t3, &t_R, &b_R, &n, &L, &b_RV, &t_RV, &strip_grade, &l_z, &b_z, &r,
                            &grade, &gamma_B);
   Store_Geometry_Values(&g, b1, t1, b3, t3, t_R, b_R, n, L, b_RV, t_RV, strip_grade, l_z, b_z, r, grade, gamma_B);
@@ -145,7 +146,7 @@ int Write_Loads_5(FILE* file, const Loads_Part_5* loads) {
 
 int Read_Loads_5(FILE* file, Loads_Part_5* loads) {
   float gamma_M = loads->gamma_M, N_d = loads->N_d, V_d = loads->V_d;
-  const int count = fscanf(file, " %f %f %f", &gamma_M, &N_d, &V_d);
+  const int count = Scan_Input(file, " %f %f %f", &gamma_M, &N_d, &V_d);
   loads->gamma_M = gamma_M;
   loads->N_d = N_d;
   loads->V_d = V_d;

@@ -266,7 +266,7 @@ static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
   float values[kProfileValueCount] = {};
   char code[5] = "";
   Read_Profile_Values(name, values, code);
-  if (code[0] == 'E') return stop(kProfileUnknown);
+  if (code[0] == 'E') return stop(Profile_Failure_Text(kProfileUnknown));
   if (strchr("IiHh", g.Profile_Name[0]) == nullptr || g.Profile_Name[0] == '\0') return stop(kProfileRefused);
   x = {values[kPvHeight], values[kPvWidth], values[kPvWebThickness], values[kPvFlangeThickness], values[kPvArea]};
   section_known = true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -106,7 +107,7 @@ int Read_Geometry_25(FILE* file, Nachweis_Record_25* record) {
 
   // 2. print extent, plate type, mode, hole and anchor
   int v[5] = {};
-  int count = fscanf(file, " %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4]);
+  int count = Scan_Input(file, " %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4]);
   if (count >= 1) g.print_extent = v[0];
   if (count >= 2) g.plate_type = v[1];
   if (count >= 3) g.calculation_mode = v[2];
@@ -117,7 +118,7 @@ int Read_Geometry_25(FILE* file, Nachweis_Record_25* record) {
 
   // 3. length, width and thickness, then the method on the rest of the line (older files do
   //    not have it: el-pl)
-  count = fscanf(file, " %d %d %d", &v[0], &v[1], &v[2]);
+  count = Scan_Input(file, " %d %d %d", &v[0], &v[1], &v[2]);
   if (count >= 1) g.length_index = v[0];
   if (count >= 2) g.width_index = v[1];
   if (count >= 3) g.thickness_index = v[2];
@@ -131,13 +132,15 @@ int Read_Geometry_25(FILE* file, Nachweis_Record_25* record) {
   }
   rest[kMethodTextLength] = '\0';
   int method = 0;
-  g.method = sscanf(rest, "%d", &method) == 1 ? method : kMethodOfOldFiles;
+  const int found = Scan_Line_Rest(rest, "%d", &method);
+  if (found == kDamagedLineRest) return Show_Read_Error();
+  g.method = found == 1 ? method : kMethodOfOldFiles;
   record->geometry = g;
 
   // 4. concrete grade and gamma_B
   int grade = 0;
   float gamma_B = 0.0f;
-  count = fscanf(file, "%d %f", &grade, &gamma_B);
+  count = Scan_Input(file, "%d %f", &grade, &gamma_B);
   if (count >= 1) g.concrete_grade = grade;
   if (count >= 2) g.gamma_B = gamma_B;
   record->geometry = g;
@@ -164,7 +167,7 @@ int Write_Loads_25(FILE* file, const Loads_Part_25* loads) {
 
 int Read_Loads_25(FILE* file, Loads_Part_25* loads) {
   float v[3] = {};
-  const int count = fscanf(file, " %f %f %f", &v[0], &v[1], &v[2]);
+  const int count = Scan_Input(file, " %f %f %f", &v[0], &v[1], &v[2]);
   Loads_Part_25 l = *loads;
   if (count >= 1) l.gamma_M = v[0];
   if (count >= 2) l.N_d = v[1];

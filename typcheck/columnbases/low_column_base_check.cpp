@@ -174,7 +174,7 @@ static int Run_Checks_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
 
   // 6. the section exists
   const double b1 = kToCm * g.b1, t1 = kToCm * g.t1, b3 = kToCm * g.b3, t3 = kToCm * g.t3;
-  if (g.kind == 1 && !known) return Write_ERR_Line(error_file, 1, kProfileUnknown);
+  if (g.kind == 1 && !known) return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kProfileUnknown));
   if (g.kind == 2) {
     if (b1 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoB1);
     if (t1 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoT1);

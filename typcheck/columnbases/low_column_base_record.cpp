@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -107,8 +108,13 @@ int Read_Geometry_4(FILE* file, Nachweis_Record_4* record) {
   // kind, the section plates and the base plate, then the method on the rest of the plate line
   int kind = 0;
   float v[7] = {};
-  const int count = fscanf(file, " %d %f %f %f %f %f %f %f", &kind, &v[0], &v[1], &v[2], &v[3],
-                           &v[4], &v[5], &v[6]);
+  // the kind stands alone on its line: a line that runs on is another proof type's
+  int count = Scan_Input(file, " %d", &kind);
+  if (count == 1 && !At_Line_End(file)) count = 0;
+  if (count == 1) {
+    const int plates = Scan_Input(file, " %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]);
+    if (plates > 0) count += plates;
+  }
   if (count >= 1) g.kind = kind;
   if (count >= 2) memcpy(&g.b1, v, static_cast<size_t>(count - 1) * sizeof(float));
   record->geometry = g;
@@ -116,13 +122,15 @@ int Read_Geometry_4(FILE* file, Nachweis_Record_4* record) {
   char rest[kOptionalFieldLength + 1];
   Read_Optional_Field(file, rest);
   int method = 0;
-  g.method = sscanf(rest, "%d", &method) == 1 ? method : 0;
+  const int found = Scan_Line_Rest(rest, "%d", &method);
+  if (found == kDamagedLineRest) return Show_Read_Error();
+  g.method = found == 1 ? method : 0;
   record->geometry = g;
 
   // concrete
   int grade = 0;
   float gamma_B = 0.0f;
-  const int concrete = fscanf(file, " %d %f", &grade, &gamma_B);
+  const int concrete = Scan_Input(file, " %d %f", &grade, &gamma_B);
   if (concrete >= 1) g.concrete_grade = grade;
   if (concrete >= 2) g.gamma_B = gamma_B;
   record->geometry = g;
@@ -151,7 +159,7 @@ int Write_Loads_4(FILE* file, const Loads_Part_4* loads) {
 
 int Read_Loads_4(FILE* file, Loads_Part_4* loads) {
   float v[3] = {};
-  const int count = fscanf(file, " %f %f %f", &v[0], &v[1], &v[2]);
+  const int count = Scan_Input(file, " %f %f %f", &v[0], &v[1], &v[2]);
   if (count >= 1) loads->gamma_M = v[0];
   if (count >= 2) loads->N_d = v[1];
   if (count >= 3) loads->V_d = v[2];
@@ -160,7 +168,9 @@ int Read_Loads_4(FILE* file, Loads_Part_4* loads) {
   char rest[kOptionalFieldLength + 1];
   Read_Optional_Field(file, rest);
   float share = 0.0f;
-  loads->contact_share = sscanf(rest, "%f", &share) == 1 ? share : kOldContactShare;
+  const int found = Scan_Line_Rest(rest, "%f", &share);
+  if (found == kDamagedLineRest) return Show_Read_Error();
+  loads->contact_share = found == 1 ? share : kOldContactShare;
   return 0;
 }
 

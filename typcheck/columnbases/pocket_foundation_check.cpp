@@ -201,7 +201,7 @@ static int Run_Checks_26(Nachweis_Record_26* record, FILE* error_file, FILE*) {
   float values[kProfileValueCount] = {};
   char code[5] = "";
   Read_Profile_Values(name, values, code);
-  if (code[0] == 'E') status = Write_ERR_Line(error_file, 1, kUnknownSection);
+  if (code[0] == 'E') status = Write_ERR_Line(error_file, 1, Profile_Failure_Text(kUnknownSection));
   if (status != 0) return Finish(&out, 1);
   const char first = g.profile_name[0];
   if (first != 'I' && first != 'i' && first != 'H' && first != 'h')

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -79,7 +80,7 @@ int Read_Geometry_26(FILE* file, Nachweis_Record_26* record) {
 
   int use_reduction = 0, print_extent = 0, concrete = 0;
   float b_p = 0.0f, t_F = 0.0f, f = 0.0f, gamma_B = 0.0f;
-  if (fscanf(file, " %d %d %f %f %f %d %f", &use_reduction, &print_extent, &b_p, &t_F, &f,
+  if (Scan_Input(file, " %d %d %f %f %f %d %f", &use_reduction, &print_extent, &b_p, &t_F, &f,
              &concrete, &gamma_B) != 7) {
     return Show_Read_Error();
   }
@@ -88,7 +89,9 @@ int Read_Geometry_26(FILE* file, Nachweis_Record_26* record) {
   char rest[kMethodTextSize] = "";
   Read_Rest_Of_Line(file, rest, sizeof rest);
   int method = 1, surface = 0;
-  if (sscanf(rest, "%d %d ", &method, &surface) != 2) {
+  const int found = Scan_Line_Rest(rest, "%d %d ", &method, &surface);
+  if (found == kDamagedLineRest) return Show_Read_Error();
+  if (found != 2) {
     method = 1;
     surface = 0;
   }
@@ -123,7 +126,7 @@ int Write_Loads_26(FILE* file, const Loads_Part_26* loads) {
 
 int Read_Loads_26(FILE* file, Loads_Part_26* loads) {
   float v[4] = {};
-  const int count = fscanf(file, " %f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
+  const int count = Scan_Input(file, " %f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
   if (count != 4) return Show_Read_Error();
   *loads = {v[0], v[1], v[2], v[3]};
   return 0;

@@ -339,7 +339,7 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
     char padded[kProfileNameLength + 1];
     const int found = Rolled_Member(g.column_name, &column, padded);
     if (found != kMemberFound) {
-      Write_ERR_Line_Fmt(error_file, 1, found == kMemberUnknown ? kColumnUnknown : kColumnRefused,
+      Write_ERR_Line_Fmt(error_file, 1, found == kMemberUnknown ? Profile_Failure_Text(kColumnUnknown) : kColumnRefused,
                          padded);
       store_flags(false);
       return 1;
@@ -351,7 +351,7 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
     char padded[kProfileNameLength + 1];
     const int found = Rolled_Member(g.rafter_name, &rafter, padded);
     if (found != kMemberFound) {
-      Write_ERR_Line_Fmt(error_file, 1, found == kMemberUnknown ? kRafterUnknown : kRafterRefused,
+      Write_ERR_Line_Fmt(error_file, 1, found == kMemberUnknown ? Profile_Failure_Text(kRafterUnknown) : kRafterRefused,
                          padded);
       store_flags(false);
       return 1;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -183,11 +184,13 @@ int Read_Geometry_13(FILE* file, Nachweis_Record_13* record) {
   // general bolt pattern's overhang choice have none there and read as a top overhang.
   {
     float slope = 0.0f;
-    if (fscanf(file, "%f", &slope) != 1) return Show_Read_Error();
+    if (Scan_Input(file, "%f", &slope) != 1) return Show_Read_Error();
     g.rafter_slope = slope;
     char rest[kSlopeRestSize] = "";
     int position = 0;
-    if (fgets(rest, sizeof rest, file) != nullptr && sscanf(rest, "%d ", &position) == 1)
+    const int found = fgets(rest, sizeof rest, file) != nullptr ? Scan_Line_Rest(rest, "%d ", &position) : 0;
+    if (found == kDamagedLineRest) return Show_Read_Error();
+    if (found == 1)
       g.overhang_position = position;
     else
       g.overhang_position = kOverhangTop_13;
@@ -198,7 +201,7 @@ int Read_Geometry_13(FILE* file, Nachweis_Record_13* record) {
     int stiffener = 0;
     float v[5] = {};
     const int count =
-        fscanf(file, "%d %f %f %f %f %f", &stiffener, &v[0], &v[1], &v[2], &v[3], &v[4]);
+        Scan_Input(file, "%d %f %f %f %f %f", &stiffener, &v[0], &v[1], &v[2], &v[3], &v[4]);
     const int n = count < 0 ? 0 : count;
     if (n > 0) g.buckling_stiffener = stiffener;
     if (n > 1) g.haunch_length = v[0];
@@ -217,7 +220,9 @@ int Read_Geometry_13(FILE* file, Nachweis_Record_13* record) {
   {
     char line[kRestOfLineSize] = "";
     double entered = 0.0;
-    if (fgets(line, sizeof line, file) != nullptr && sscanf(line, "%lf", &entered) == 1)
+    const int found = fgets(line, sizeof line, file) != nullptr ? Scan_Line_Rest(line, "%lf", &entered) : 0;
+    if (found == kDamagedLineRest) return Show_Read_Error();
+    if (found == 1)
       g.haunch_height_entered = static_cast<float>(entered);
     else
       g.haunch_height_entered = g.haunch_height;
@@ -227,7 +232,7 @@ int Read_Geometry_13(FILE* file, Nachweis_Record_13* record) {
   {
     int kind = 0, four = 0, service = 0, ih = 0, side = 0;
     float v[5] = {};
-    const int count = fscanf(file, " %d %d %d %f %f %f %f %f %d %d", &kind, &four, &service,
+    const int count = Scan_Input(file, " %d %d %d %f %f %f %f %f %d %d", &kind, &four, &service,
                              &v[0], &v[1], &v[2], &v[3], &v[4], &ih, &side);
     const int n = count < 0 ? 0 : count;
     if (n > 0) g.connection_kind = kind;
@@ -247,7 +252,9 @@ int Read_Geometry_13(FILE* file, Nachweis_Record_13* record) {
   // a rolled rafter has no haunch.
   {
     int kind[1] = {0};
-    if (Read_Ints_From_Line(file, kind, 1) != 0)
+    const int line = Read_Ints_From_Line(file, kind, 1);
+    if (line < 0) return Show_Read_Error();
+    if (line != 0)
       g.connection_kind = kind[0];
     else
       g.connection_kind =

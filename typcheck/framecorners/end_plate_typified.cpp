@@ -193,7 +193,7 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
   float pv[kProfileValueCount];
   char code[5];
   Read_Profile_Values(lookup, pv, code);
-  if (code[0] == 'E') return finish(Write_ERR_Line_Fmt(error_file, 1, kRafterUnknown, rafter));
+  if (code[0] == 'E') return finish(Write_ERR_Line_Fmt(error_file, 1, Profile_Failure_Text(kRafterUnknown), rafter));
   if (rafter[0] != 'I' && rafter[0] != 'i' && rafter[0] != 'H' && rafter[0] != 'h')
     return finish(Write_ERR_Line_Fmt(error_file, 1, kRafterNotAllowed, rafter));
   const double h = pv[kPvHeight], b = pv[kPvWidth], t_f = pv[kPvFlangeThickness];

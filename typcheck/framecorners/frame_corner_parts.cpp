@@ -1,5 +1,6 @@
 // The parts both frame corners share: loads part and loads sheet, member halves of the geometry
 // sheet, the slope row.
+#include "common/files/input_text.h"
 #include "typcheck/framecorners/frame_corner_parts.h"
 
 #include <cmath>
@@ -73,11 +74,11 @@ int Write_Corner_Loads(FILE* file, const Corner_Loads& loads) {
 
 int Read_Corner_Loads(FILE* file, Corner_Loads* loads) {
   float gamma_M = 0.0f;
-  if (fscanf(file, " %f", &gamma_M) != 1) return Show_Read_Error();
+  if (Scan_Input(file, " %f", &gamma_M) != 1) return Show_Read_Error();
   loads->gamma_M = gamma_M;
   for (int row = 0; row < 2; ++row) {
     float v[6] = {};
-    const int count = fscanf(file, " %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    const int count = Scan_Input(file, " %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
     for (int k = 0; k < count && k < 6; ++k) loads->value[6 * row + k] = v[k];
     if (count != 6) return Show_Read_Error();
   }

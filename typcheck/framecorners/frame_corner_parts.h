@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/profile_file.h"
@@ -122,7 +123,7 @@ int Read_Corner_Members(FILE* file, G* g) {
   // The record is byte-packed: read into locals, then store what was converted.
   int column_type = 0, rafter_type = 0;
   float c[4] = {}, r[4] = {};
-  const int count = fscanf(file, " %d %f %f %f %f %d %f %f %f %f", &column_type, &c[0], &c[1],
+  const int count = Scan_Input(file, " %d %f %f %f %f %d %f %f %f %f", &column_type, &c[0], &c[1],
                            &c[2], &c[3], &rafter_type, &r[0], &r[1], &r[2], &r[3]);
   const int n = count < 0 ? 0 : count;
   if (n > 0) g->column_type = column_type;

@@ -310,7 +310,7 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
   Member column, rafter;
   if (g.column_type == kSectionRolled_10) {
     const int found = Rolled_Member(g.column_name, &column);
-    if (found == kMemberUnknown) status.Line(1, kColumnUnknown);
+    if (found == kMemberUnknown) status.Line(1, Profile_Failure_Text(kColumnUnknown));
     if (found == kMemberRefused) status.Line(1, kColumnRefused);
     if (found != kMemberFound) return status.code;
   } else {
@@ -318,7 +318,7 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
   }
   if (g.rafter_type == kSectionRolled_10) {
     const int found = Rolled_Member(g.rafter_name, &rafter);
-    if (found == kMemberUnknown) status.Line(1, kRafterUnknown);
+    if (found == kMemberUnknown) status.Line(1, Profile_Failure_Text(kRafterUnknown));
     if (found == kMemberRefused) status.Line(1, kRafterRefused);
     if (found != kMemberFound) return status.code;
   } else {

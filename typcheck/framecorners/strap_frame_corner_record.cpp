@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -118,7 +119,7 @@ int Read_Geometry_10(FILE* file, Nachweis_Record_10* record) {
   int stiffener = 0;
   float slope = 0.0f, h[2] = {}, t[3] = {};
   const int count =
-      fscanf(file, " %f %d %f %f %f %f %f", &slope, &stiffener, &h[0], &h[1], &t[0], &t[1], &t[2]);
+      Scan_Input(file, " %f %d %f %f %f %f %f", &slope, &stiffener, &h[0], &h[1], &t[0], &t[1], &t[2]);
   const int n = count < 0 ? 0 : count;
   if (n > 0) g.rafter_slope = slope;
   if (n > 1) g.buckling_stiffener = stiffener;

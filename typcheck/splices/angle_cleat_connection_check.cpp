@@ -7,6 +7,7 @@
 #include "common/frame/frame_context.h"
 #include "common/oli/error_list.h"
 #include "common/steel/buckling.h"
+#include "common/steel/profile_file.h"
 #include "typcheck/splices/angle_cleat_connection.h"
 #include "typcheck/splices/bolt_distance_search.h"
 #include "typcheck/finite_results.h"
@@ -232,9 +233,9 @@ static int Run_Checks_2(Nachweis_Record_2* record, FILE* error_file, FILE* trace
   }
 
   // 8. sections, load, gauge lines and length; all lines are collected before stopping
-  if (!H.known) status = Write_ERR_Line(error_file, 1, kMainUnknown);
-  if (!Q.known) status = Write_ERR_Line(error_file, 1, kBeamUnknown);
-  if (!W.known) status = Write_ERR_Line(error_file, 1, kAngleUnknown);
+  if (!H.known) status = Write_ERR_Line(error_file, 1, Profile_Failure_Text(kMainUnknown));
+  if (!Q.known) status = Write_ERR_Line(error_file, 1, Profile_Failure_Text(kBeamUnknown));
+  if (!W.known) status = Write_ERR_Line(error_file, 1, Profile_Failure_Text(kAngleUnknown));
   // a section of the file that the check cannot compute with (another kind of section, a
   // damaged database) is refused as well: the steps below divide by these values
   if (H.known && !Usable(H)) status = Write_ERR_Line(error_file, 1, kMainValues);
@@ -242,7 +243,9 @@ static int Run_Checks_2(Nachweis_Record_2* record, FILE* error_file, FILE* trace
   if (W.known && !(W.h_1 > 0.0 && W.s_W > 0.0)) status = Write_ERR_Line(error_file, 1, kAngleValues);
   if (V == 0.0) status = Write_ERR_Line(error_file, 1, kNoShear);
   // both gauge lines carry a bolt group: the secondary-beam leg's and the main-beam leg's
-  if (!(W.w_1 > 0.0) || !(W.w_3 > 0.0)) status = Write_ERR_Line(error_file, 1, kNoGauge);
+  // (without the database the angle's gauge lines are no fault of the angle's name)
+  if (!Profile_Database_Failed() && (!(W.w_1 > 0.0) || !(W.w_3 > 0.0)))
+    status = Write_ERR_Line(error_file, 1, kNoGauge);
   if (L_a < 0.0) status = Write_ERR_Line(error_file, 1, kNegativeLength);
   if (status > 0) return status;
   out.angle_length = static_cast<float>(L_a * kToMm);

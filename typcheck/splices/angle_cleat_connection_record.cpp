@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -103,7 +104,7 @@ int Read_Geometry_2(FILE* file, Nachweis_Record_2* record) {
   // The record is byte-packed: read into locals, then store what was read (the six lengths
   // stand in the order of the file).
   float v[6] = {};
-  const int count = fscanf(file, " %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+  const int count = Scan_Input(file, " %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
   if (count >= 1) g.e_A = v[0];
   if (count >= 2) g.e_W = v[1];
   if (count >= 3) g.e_1q = v[2];

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -131,7 +132,7 @@ int Read_Geometry_3(FILE* file, Nachweis_Record_3* record) {
   // The record is byte-packed: read into locals, then store what was read field by field.
   Geometry_Part_3& g = record->geometry;
   float first[5] = {};
-  const int count = fscanf(file, " %f %f %f %f %f", &first[0], &first[1], &first[2], &first[3],
+  const int count = Scan_Input(file, " %f %f %f %f %f", &first[0], &first[1], &first[2], &first[3],
                            &first[4]);
   if (count >= 1) g.e_z = first[0];
   if (count >= 2) g.t_G = first[1];
@@ -149,7 +150,7 @@ int Read_Geometry_3(FILE* file, Nachweis_Record_3* record) {
 
   // 2. the two lines of six
   float v[12] = {};
-  const int more = fscanf(file, " %f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2],
+  const int more = Scan_Input(file, " %f %f %f %f %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2],
                           &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11]);
   if (more >= 1) g.e_o = v[0];
   if (more >= 2) g.e_x = v[1];
@@ -188,7 +189,7 @@ int Write_Loads_3(FILE* file, const Loads_Part_3* loads) {
 
 int Read_Loads_3(FILE* file, Loads_Part_3* loads) {
   float v[4] = {};
-  const int count = fscanf(file, " %f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
+  const int count = Scan_Input(file, " %f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
   if (count >= 1) loads->gamma_M = v[0];
   if (count >= 2) loads->N = v[1];
   if (count >= 3) loads->V = v[2];

@@ -240,7 +240,7 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   float values[kProfileValueCount];
   char code[5];
   Read_Profile_Values(lookup, values, code);
-  if (code[0] == 'E') return Write_ERR_Line(error_file, 1, kUnknownSection);
+  if (code[0] == 'E') return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kUnknownSection));
   if (!Is_I_Or_H(name[0])) return Write_ERR_Line(error_file, 1, kSectionNotAllowed);
   const double h = Catalogue_Value(values[kPvHeight]);
   const double b = Catalogue_Value(values[kPvWidth]);

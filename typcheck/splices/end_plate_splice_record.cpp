@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -93,14 +94,14 @@ int Read_Geometry_24(FILE* file, Nachweis_Record_24* record) {
   // The name between guillemets, at most 16 characters; a longer one (no closing guillemet
   // after the 16th) fails the read.
   char name[17] = {};
-  const int named = fscanf(file, " «%16[^»]", name);
+  const int named = Scan_Input(file, " «%16[^»]", name);
   if (named != 1 || fgetc(file) != kCloseGuillemet) return Show_Read_Error();
   memcpy(g.profile_name, name, sizeof g.profile_name);
 
   // The record is byte-packed: read into locals, then store what was read, in file order.
   float d_p = 0.0f, h_Pr = 0.0f, t_Pr = 0.0f;
   int flags[5] = {};
-  const int count = fscanf(file, " %f %f %f %d %d %d %d %d", &d_p, &h_Pr, &t_Pr, &flags[0],
+  const int count = Scan_Input(file, " %f %f %f %d %d %d %d %d", &d_p, &h_Pr, &t_Pr, &flags[0],
                            &flags[1], &flags[2], &flags[3], &flags[4]);
   if (count >= 1) g.d_p = d_p;
   if (count >= 2) g.h_Pr = h_Pr;
@@ -120,7 +121,9 @@ int Read_Geometry_24(FILE* file, Nachweis_Record_24* record) {
   for (int c = fgetc(file); c != EOF && c != '\n'; c = fgetc(file))
     if (length < kRestOfLine) rest[length++] = static_cast<char>(c);
   float h_R = 0.0f;
-  g.h_R = sscanf(rest, "%f", &h_R) == 1 ? h_R : g.h_Pr;
+  const int found = Scan_Line_Rest(rest, "%f", &h_R);
+  if (found == kDamagedLineRest) return Show_Read_Error();
+  g.h_R = found == 1 ? h_R : g.h_Pr;
   return 0;
 }
 
@@ -146,10 +149,10 @@ int Write_Loads_24(FILE* file, const Loads_Part_24* loads) {
 
 int Read_Loads_24(FILE* file, Loads_Part_24* loads) {
   float gamma_M = 0.0f;
-  if (fscanf(file, " %f", &gamma_M) != 1) return Show_Read_Error();
+  if (Scan_Input(file, " %f", &gamma_M) != 1) return Show_Read_Error();
   loads->gamma_M = gamma_M;
   float v[3] = {};
-  const int count = fscanf(file, " %f %f %f", &v[0], &v[1], &v[2]);
+  const int count = Scan_Input(file, " %f %f %f", &v[0], &v[1], &v[2]);
   if (count >= 1) loads->V_d = v[0];
   if (count >= 2) loads->max_M_d = v[1];
   if (count >= 3) loads->min_M_d = v[2];

@@ -117,7 +117,7 @@ int Look_Up_Purlin(Nachweis_Record_21* record, FILE* error_file, Purlin* p) {
   float pv[kProfileValueCount] = {};
   snprintf(out.purlin_name, sizeof out.purlin_name, "%s",
            kPurlinNames_21[record->geometry.purlin_size]);
-  if (!Look_Up(out.purlin_name, pv)) return Write_ERR_Line(error_file, 1, kPurlinUnknown);
+  if (!Look_Up(out.purlin_name, pv)) return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kPurlinUnknown));
   *p = {pv[kPvHeight], pv[kPvWidth], pv[kPvWebThickness], pv[kPvFlangeThickness], pv[kPvI1],
         pv[kPvW1Lower], pv[kPvRootRadius]};
   out.h = static_cast<float>(kToMm * p->h);
@@ -219,7 +219,7 @@ int Check_Moment_Splice(Nachweis_Record_21* record, FILE* error_file, const Purl
     for (const char* name : kChannelNames_21) {
       float cv[kProfileValueCount] = {};
       snprintf(out.channel_name, sizeof out.channel_name, "%s", name);
-      if (!Look_Up(out.channel_name, cv)) return Write_ERR_Line(error_file, 1, kChannelUnknown);
+      if (!Look_Up(out.channel_name, cv)) return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kChannelUnknown));
       const double h_U = cv[kPvHeight];
       const double s_U = cv[kPvWebThickness];
       const double W_U = cv[kPvW1Lower];

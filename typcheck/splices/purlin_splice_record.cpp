@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -57,7 +58,7 @@ int Write_Geometry_21(FILE* file, const Nachweis_Record_21* record) {
 int Read_Geometry_21(FILE* file, Nachweis_Record_21* record) {
   // The record is byte-packed: read into locals, then store what was read, in file order.
   int v[5] = {};
-  const int count = fscanf(file, " %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4]);
+  const int count = Scan_Input(file, " %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4]);
   Geometry_Part_21& g = record->geometry;
   if (count >= 1) g.type = v[0];
   if (count >= 2) g.purlin_size = v[1];
@@ -88,7 +89,7 @@ int Write_Loads_21(FILE* file, const Loads_Part_21* loads) {
 int Read_Loads_21(FILE* file, Loads_Part_21* loads) {
   float gamma_M = 0.0f;
   float load = 0.0f;
-  const int count = fscanf(file, " %f %f", &gamma_M, &load);
+  const int count = Scan_Input(file, " %f %f", &gamma_M, &load);
   if (count >= 1) loads->gamma_M = gamma_M;
   if (count >= 2) loads->load = load;
   if (count != 2) return Show_Read_Error();

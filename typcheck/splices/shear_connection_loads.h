@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 
@@ -27,7 +28,7 @@ inline int Write_Shear_Loads(FILE* file, float gamma_M, float V_d) {
 inline int Read_Shear_Loads(FILE* file, float* gamma_M, float* V_d) {
   float g = 0.0f;
   float v = 0.0f;
-  const int count = fscanf(file, " %f %f", &g, &v);
+  const int count = Scan_Input(file, " %f %f", &g, &v);
   if (count >= 1) *gamma_M = g;
   if (count >= 2) *V_d = v;
   if (count != 2) return Show_Read_Error();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -61,7 +62,7 @@ int Read_Geometry_1(FILE* file, Nachweis_Record_1* record) {
   // The record is byte-packed: read into locals, then store what was read.
   float v[8] = {};
   const int count =
-      fscanf(file, " %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+      Scan_Input(file, " %f %f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
   // The eight fields stand in the order of the file.
   Geometry_Part_1 g = record->geometry;
   if (count > 0) memcpy(&g, v, static_cast<size_t>(count) * sizeof(float));
@@ -89,7 +90,7 @@ int Write_Loads_1(FILE* file, const Loads_Part_1* loads) {
 int Read_Loads_1(FILE* file, Loads_Part_1* loads) {
   float gamma_M = 0.0f;
   float N_d = 0.0f;
-  const int count = fscanf(file, " %f %f", &gamma_M, &N_d);
+  const int count = Scan_Input(file, " %f %f", &gamma_M, &N_d);
   if (count >= 1) loads->gamma_M = gamma_M;
   if (count >= 2) loads->N_d = N_d;
   if (count != 2) return Show_Read_Error();

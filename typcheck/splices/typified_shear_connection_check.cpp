@@ -459,11 +459,12 @@ static int Run_Checks_23(Nachweis_Record_23* record, FILE* error_file, FILE* tra
   out.h_1 = To_Record(w->h_1);
 
   // Input checks: every failed one has its line, and the check stops after all of them.
-  if (!ht.found) status = Write_ERR_Line(error_file, 1, kNoMainBeam);
-  if (!qt.found) status = Write_ERR_Line(error_file, 1, kNoSecondaryBeam);
-  if (!end_plate && !angle.found) status = Write_ERR_Line(error_file, 1, kNoAngle);
+  if (!ht.found) status = Write_ERR_Line(error_file, 1, Profile_Failure_Text(kNoMainBeam));
+  if (!qt.found) status = Write_ERR_Line(error_file, 1, Profile_Failure_Text(kNoSecondaryBeam));
+  if (!end_plate && !angle.found) status = Write_ERR_Line(error_file, 1, Profile_Failure_Text(kNoAngle));
   if (w->V <= 0.0) status = Write_ERR_Line(error_file, 1, kNoForce);
-  if (!end_plate && w->w1 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoGauge);
+  // (without the database the angle's gauge line is no fault of the angle's name)
+  if (!end_plate && w->w1 <= 0.0 && !Profile_Database_Failed()) status = Write_ERR_Line(error_file, 1, kNoGauge);
   if (w->h_eff <= 0.0) status = Write_ERR_Line(error_file, 1, kNoHeight);
   if (bolts.size > kLargestTypifiedSize) status = Write_ERR_Line(error_file, 1, kBoltsTooLarge);
   if (type == 0 && w->hw_HT < w->h_QT) status = Write_ERR_Line(error_file, 1, kSecondaryTooHigh);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -98,7 +99,7 @@ int Read_Geometry_23(FILE* file, Nachweis_Record_23* record) {
   // The record is byte-packed: read into locals, then store what was read, in file order.
   int ints[4] = {};
   float lengths[3] = {};
-  const int count = fscanf(file, " %d %d %d %d %f %f %f", &ints[0], &ints[1], &ints[2],
+  const int count = Scan_Input(file, " %d %d %d %d %f %f %f", &ints[0], &ints[1], &ints[2],
                            &ints[3], &lengths[0], &lengths[1], &lengths[2]);
   if (count >= 1) g.design_basis = ints[0];
   if (count >= 2) g.connection_kind = ints[1];

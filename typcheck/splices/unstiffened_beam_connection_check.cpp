@@ -258,9 +258,9 @@ static int Run_Checks_22(Nachweis_Record_22* record, FILE* error_file, FILE* tra
   const Beam_Section a = Look_Up(g.profile_a);
   Beam_Section b;
   if (crossing) b = Look_Up(g.profile_b);
-  if (!a.found) status = Write_ERR_Line(error_file, 1, kProfileAUnknown);
+  if (!a.found) status = Write_ERR_Line(error_file, 1, Profile_Failure_Text(kProfileAUnknown));
   else if (!Usable(a)) status = Write_ERR_Line(error_file, 1, kSectionAUnusable);
-  if (crossing && !b.found) status = Write_ERR_Line(error_file, 1, kProfileBUnknown);
+  if (crossing && !b.found) status = Write_ERR_Line(error_file, 1, Profile_Failure_Text(kProfileBUnknown));
   else if (crossing && !Usable(b)) status = Write_ERR_Line(error_file, 1, kSectionBUnusable);
   if (a.found) {
     out.h_a = Mm(a.h);

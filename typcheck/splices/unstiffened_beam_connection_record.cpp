@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -86,7 +87,7 @@ int Read_Geometry_22(FILE* file, Nachweis_Record_22* record) {
   memcpy(g.profile_b, name, sizeof name);
   int arrangement = 0;
   float width = 0.0f;
-  const int count = fscanf(file, " %d %f", &arrangement, &width);
+  const int count = Scan_Input(file, " %d %f", &arrangement, &width);
   if (count >= 1) g.arrangement = arrangement;
   if (count >= 2) g.width_c = width;
   if (count != 2) return Show_Read_Error();

@@ -2,6 +2,7 @@
 // its part of the input file.
 #include <cstdio>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -90,13 +91,13 @@ int Write_Loads_7(FILE* file, const Loads_Part_7* loads) {
 int Read_Loads_7(FILE* file, Loads_Part_7* loads) {
   float gamma_M = 0.0f;
   float N_d = 0.0f;
-  const int count = fscanf(file, " %f %f", &gamma_M, &N_d);
+  const int count = Scan_Input(file, " %f %f", &gamma_M, &N_d);
   if (count >= 1) loads->gamma_M = gamma_M;
   if (count >= 2) loads->N_d = N_d;
   if (count != 2) return Show_Read_Error();
   // e_N stands on the rest of the line; older files end the line after N_d.
   double e_N = 0.0;
-  if (Read_Doubles_From_Line(file, &e_N, 1) == 0) return Show_Read_Error();
+  if (Read_Doubles_From_Line(file, &e_N, 1) <= 0) return Show_Read_Error();
   loads->e_N = static_cast<float>(e_N);
   return 0;
 }

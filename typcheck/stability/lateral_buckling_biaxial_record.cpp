@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -135,7 +136,7 @@ int Write_Loads_9(FILE* file, const Loads_Part_9* loads) {
 int Read_Loads_9(FILE* file, Loads_Part_9* loads) {
   float v[kLoadNumbers] = {};
   int shape_y = 0, shape_z = 0;
-  const int count = fscanf(file, " %f %f %f %f %f %f %f %f %f %f %f %f %f %f %d %d", &v[0], &v[1],
+  const int count = Scan_Input(file, " %f %f %f %f %f %f %f %f %f %f %f %f %f %f %d %d", &v[0], &v[1],
                            &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
                            &v[12], &v[13], &shape_y, &shape_z);
   Store_File_Order(loads, v, count);
@@ -144,7 +145,7 @@ int Read_Loads_9(FILE* file, Loads_Part_9* loads) {
   if (count != kLoadNumbers + 2) return Show_Read_Error();
   // The spares stand on the rest of the third line; no line at all is a file cut short.
   double spare[2] = {};
-  if (Read_Doubles_From_Line(file, spare, 2) == 0) return Show_Read_Error();
+  if (Read_Doubles_From_Line(file, spare, 2) <= 0) return Show_Read_Error();
   loads->spare[0] = static_cast<float>(spare[0]);
   loads->spare[1] = static_cast<float>(spare[1]);
   return 0;

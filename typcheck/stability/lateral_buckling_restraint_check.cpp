@@ -184,7 +184,7 @@ int Check(Nachweis_Record_12* record, FILE* err) {
   Beam_Section s{};
   if (rolled) {
     float v[kProfileValueCount] = {};
-    if (!Read_Profile_Of(g.Profile_Name, v)) return Write_ERR_Line(err, 1, kProfileUnknown);
+    if (!Read_Profile_Of(g.Profile_Name, v)) return Write_ERR_Line(err, 1, Profile_Failure_Text(kProfileUnknown));
     if (g.Profile_Name[0] == '\0' || strchr("IiHh", g.Profile_Name[0]) == nullptr) {
       return Write_ERR_Line(err, 1, kProfileRefused);
     }
@@ -270,7 +270,7 @@ int Check(Nachweis_Record_12* record, FILE* err) {
   } else {
     // 9.1 the cross beams
     float v[kProfileValueCount] = {};
-    if (!Read_Profile_Of(g.cross_beam_name, v)) return Write_ERR_Line(err, 1, kCrossBeamUnknown);
+    if (!Read_Profile_Of(g.cross_beam_name, v)) return Write_ERR_Line(err, 1, Profile_Failure_Text(kCrossBeamUnknown));
     const double a = kToCm * g.a, c = kToCm * g.c;
     // vorh c_θ,k divides by the spacing, the bending stiffness by the span
     if (!Positive(a) || !Positive(c)) return Write_ERR_Line(err, 1, kNoCrossBeamSpan);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -77,24 +78,26 @@ bool Read_Bounded_Quoted(FILE* file, char* field, int size) {
   char format[24];
   // one character more than the field holds, so that a longer text is seen
   snprintf(format, sizeof format, " \xAE%%%d[^\xAF]", size);
-  if (fscanf(file, format, text) != 1) return false;
+  if (Scan_Input(file, format, text) != 1) return false;
   if (getc(file) != 0xAF) return false;  // longer than the field, or no closing guillemet
   if (static_cast<int>(strlen(text)) > size - 1) return false;
   memcpy(field, text, strlen(text) + 1);
   return true;
 }
 
-// The rest of the current line scanned for one float; `missing` when there is none.
-float Rest_Of_Line_Float(FILE* file, float missing) {
+// The rest of the current line scanned for one float into *value; `missing` when there is none.
+// False when the rest holds anything else (a word, a number refused, a second value).
+bool Rest_Of_Line_Float(FILE* file, float missing, float* value) {
   char rest[256] = "";
   if (fgets(rest, sizeof rest, file) != nullptr && strchr(rest, '\n') == nullptr) {
     for (int c = getc(file); c != EOF && c != '\n'; c = getc(file)) {
     }
   }
   rest[kRestLength] = '\0';
-  float value = missing;
-  if (sscanf(rest, "%f", &value) != 1) value = missing;
-  return value;
+  *value = missing;
+  const int found = Scan_Line_Rest(rest, "%f", value);
+  if (found != 1) *value = missing;
+  return found != kDamagedLineRest;
 }
 
 }  // namespace
@@ -198,11 +201,11 @@ int Read_Geometry_12(FILE* file, Nachweis_Record_12* record) {
 
   // 2. kinds, beam
   int kinds[2] = {};
-  if (fscanf(file, " %d %d", &kinds[0], &kinds[1]) != 2) return failed();
+  if (Scan_Input(file, " %d %d", &kinds[0], &kinds[1]) != 2) return failed();
   g.section_kind = kinds[0];
   g.restraint_kind = kinds[1];
   float beam[5] = {};
-  if (fscanf(file, " %f %f %f %f %f", &beam[0], &beam[1], &beam[2], &beam[3], &beam[4]) != 5) {
+  if (Scan_Input(file, " %f %f %f %f %f", &beam[0], &beam[1], &beam[2], &beam[3], &beam[4]) != 5) {
     return failed();
   }
   g.L = beam[0];
@@ -215,7 +218,7 @@ int Read_Geometry_12(FILE* file, Nachweis_Record_12* record) {
   //    factor, c_θA,k
   int index = 0, position = 0, figure = 0, system = 0, shear = 0;
   float thickness = 0.0f, length = 0.0f, factor = 0.0f, c_A = 0.0f;
-  if (fscanf(file, " %d %d %d %f %d %f %d %f %f", &index, &position, &figure, &thickness, &system,
+  if (Scan_Input(file, " %d %d %d %f %d %f %d %f %f", &index, &position, &figure, &thickness, &system,
              &length, &shear, &factor, &c_A) != 9) {
     return failed();
   }
@@ -231,7 +234,7 @@ int Read_Geometry_12(FILE* file, Nachweis_Record_12* record) {
 
   // 4. cross beams and end plate; e may be missing
   float cross[5] = {};
-  if (fscanf(file, " %f %f %f %f %f", &cross[0], &cross[1], &cross[2], &cross[3], &cross[4]) != 5) {
+  if (Scan_Input(file, " %f %f %f %f %f", &cross[0], &cross[1], &cross[2], &cross[3], &cross[4]) != 5) {
     return failed();
   }
   g.a = cross[0];
@@ -239,15 +242,15 @@ int Read_Geometry_12(FILE* file, Nachweis_Record_12* record) {
   g.a_u = cross[2];
   g.b = cross[3];
   g.a_o = cross[4];
-  g.e = Rest_Of_Line_Float(file, 0.0f);
+  if (!Rest_Of_Line_Float(file, 0.0f, &g.e)) return Show_Read_Error();
 
   // 5. print choice, 6. sheeting values (I_eff before E_s)
   int print_choice = 0;
-  if (fscanf(file, " %d", &print_choice) != 1) return failed();
+  if (Scan_Input(file, " %d", &print_choice) != 1) return failed();
   g.print_choice = print_choice;
   int source = 0;
   float K1 = 0.0f, K2 = 0.0f, I_eff = 0.0f, E_s = 0.0f;
-  if (fscanf(file, " %d %f %f %f %f", &source, &K1, &K2, &I_eff, &E_s) != 5) return failed();
+  if (Scan_Input(file, " %d %f %f %f %f", &source, &K1, &K2, &I_eff, &E_s) != 5) return failed();
   g.values_source = source;
   g.K1 = K1;
   g.K2 = K2;
@@ -280,11 +283,11 @@ int Read_Loads_12(FILE* file, Loads_Part_12* loads) {
   float v[6] = {};
   int choice = 0;
   const int count =
-      fscanf(file, " %f %f %f %f %f %f %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &choice);
+      Scan_Input(file, " %f %f %f %f %f %f %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &choice);
   if (count != 7) return Show_Read_Error();
   l = {v[0], v[1], v[2], v[3], v[4], v[5], choice, 0.0f};
   // N_d stands on the rest of the line; older files end the line before it.
-  l.N_d = Rest_Of_Line_Float(file, 0.0f);
+  if (!Rest_Of_Line_Float(file, 0.0f, &l.N_d)) return Show_Read_Error();
   *loads = l;
   return 0;
 }

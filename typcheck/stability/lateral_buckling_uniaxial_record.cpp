@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -124,14 +125,14 @@ int Write_Loads_8(FILE* file, const Loads_Part_8* loads) {
 int Read_Loads_8(FILE* file, Loads_Part_8* loads) {
   float v[14] = {};
   int choice = 0;
-  const int count = fscanf(file, " %f %f %f %f %f %f %f %f %f %f %f %f %f %f %d", &v[0], &v[1],
+  const int count = Scan_Input(file, " %f %f %f %f %f %f %f %f %f %f %f %f %f %f %d", &v[0], &v[1],
                            &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
                            &v[12], &v[13], &choice);
   if (count != 15) return Show_Read_Error();
   // The two spare values stand on the rest of the line; older files end the line after the
   // choice. A file that ends right after the choice has lost its last line end.
   double spare[2] = {};
-  if (Read_Doubles_From_Line(file, spare, 2) == 0) return Show_Read_Error();
+  if (Read_Doubles_From_Line(file, spare, 2) <= 0) return Show_Read_Error();
   Set_Loads_8(loads, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
               v[12], v[13], choice, static_cast<float>(spare[0]), static_cast<float>(spare[1]));
   return 0;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "typcheck/stability/member_section.h"
@@ -87,10 +88,12 @@ int Read_Member_Geometry(FILE* file, G* geometry, int support_text_length) {
   int head = 0;
   if constexpr (kHasMemberExponent<G>) {
     float n = 0.0f;
-    head = fscanf(file, " %d %f", &type, &n);
+    head = Scan_Input(file, " %d %f", &type, &n);
     if (head >= 2) g.n = n;
   } else {
-    head = fscanf(file, " %d", &type);
+    // the type alone on its line: a line that runs on is another proof type's
+    head = Scan_Input(file, " %d", &type);
+    if (head == 1 && !At_Line_End(file)) head = 0;
   }
   if (head >= 1) g.Section_Type = type;
   *geometry = g;
@@ -110,7 +113,7 @@ int Read_Member_Geometry(FILE* file, G* geometry, int support_text_length) {
   *geometry = g;
 
   float p[6] = {g.b1, g.t1, g.b2, g.t2, g.b3, g.t3};
-  const int plates = fscanf(file, " %f %f %f %f %f %f", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]);
+  const int plates = Scan_Input(file, " %f %f %f %f %f %f", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5]);
   g.b1 = p[0];
   g.t1 = p[1];
   g.b2 = p[2];

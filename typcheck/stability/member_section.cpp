@@ -1,3 +1,4 @@
+#include "common/files/input_text.h"
 #include "typcheck/stability/member_section.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ int Form_Member_Section_Reported(FILE* error_file, int type, const char* name, d
                                  BDK_Section_Values* block, int* shape, double* root_radius) {
   switch (Form_Member_Section(type, name, b1, t1, b2, t2, b3, t3, block, shape, root_radius)) {
     case 0: return 0;
-    case kMemberProfileUnknown: return Write_ERR_Line(error_file, 1, kTextProfileUnknown);
+    case kMemberProfileUnknown: return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kTextProfileUnknown));
     case kMemberProfileRefused: return Write_ERR_Line(error_file, 1, kTextProfileRefused);
     default: return Write_ERR_Line(error_file, 1, kTextNoSectionValues);
   }
@@ -78,14 +79,17 @@ int Dialog_Steel_Grade_Section(Material_Part* part, int type, const char* name, 
 
 int Read_Member_Line(FILE* file, float values[4], int* n_y, int* n_z, int text_length) {
   float m[4] = {};
-  const int members = fscanf(file, " %f %f %f %f", &m[0], &m[1], &m[2], &m[3]);
+  const int members = Scan_Input(file, " %f %f %f %f", &m[0], &m[1], &m[2], &m[3]);
   char rest[256] = "";
   const int size = text_length >= 0 && text_length < static_cast<int>(sizeof rest) ? text_length + 1
                                                                                   : static_cast<int>(sizeof rest);
   Read_Rest_Of_Line(file, rest, size);
   *n_y = *n_z = 0;
-  if (sscanf(rest, "%d %d", n_y, n_z) != 2) *n_y = *n_z = 0;
+  const int found = Scan_Line_Rest(rest, "%d %d", n_y, n_z);
+  if (found != 2) *n_y = *n_z = 0;
   for (int k = 0; k < members && k < 4; ++k) values[k] = m[k];
+  // a damaged rest counts as a line without its members
+  if (found == kDamagedLineRest) return 0;
   return members < 0 ? 0 : members;
 }
 
@@ -103,7 +107,7 @@ int Check_Member_Steel(FILE* error_file, const Material_Entry* steel) {
 
 int Write_Member_Section_Error(FILE* error_file, int status) {
   switch (status) {
-    case kMemberProfileUnknown: Write_ERR_Line(error_file, 1, "Profil nicht bekannt"); break;
+    case kMemberProfileUnknown: Write_ERR_Line(error_file, 1, Profile_Failure_Text("Profil nicht bekannt")); break;
     case kMemberProfileRefused: Write_ERR_Line(error_file, 1, "Profil nicht zugelassen"); break;
     default:
       Write_ERR_Line(error_file, 1, "Querschnittswerte nicht berechenbar; Abmessungen prüfen!");

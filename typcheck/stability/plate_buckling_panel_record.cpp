@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -51,7 +52,7 @@ int Write_Geometry_11(FILE* file, const Geometry_Part_11* geometry) {
 int Read_Geometry_11(FILE* file, Geometry_Part_11* geometry) {
   // The record is byte-packed: read into locals, then store what was read.
   float v[4] = {};
-  const int count = fscanf(file, " %f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
+  const int count = Scan_Input(file, " %f %f %f %f", &v[0], &v[1], &v[2], &v[3]);
   if (count > 0) memcpy(&geometry->a, v, static_cast<size_t>(count) * sizeof(float));
   if (count != 4) return Show_Read_Error();
 
@@ -59,7 +60,9 @@ int Read_Geometry_11(FILE* file, Geometry_Part_11* geometry) {
   char rest[kFlagTextLength + 1] = "";
   Read_Rest_Of_Line(file, rest, sizeof rest);
   int reserved_flag = 0, edge_support = 0;
-  if (sscanf(rest, "%d %d", &reserved_flag, &edge_support) != 2) {
+  const int found = Scan_Line_Rest(rest, "%d %d", &reserved_flag, &edge_support);
+  if (found == kDamagedLineRest) return Show_Read_Error();
+  if (found != 2) {
     reserved_flag = 0;
     edge_support = kSupportAllEdges;
   }
@@ -91,7 +94,7 @@ int Write_Loads_11(FILE* file, const Loads_Part_11* loads) {
 int Read_Loads_11(FILE* file, Loads_Part_11* loads) {
   // file order: γ_M, σ_o,l, σ_u,l, σ_o,r, σ_u,r, τ
   float v[6] = {};
-  const int count = fscanf(file, " %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+  const int count = Scan_Input(file, " %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
   Loads_Part_11 l = *loads;
   float* const fields[6] = {&l.gamma_M, &l.sigma_o_l, &l.sigma_u_l, &l.sigma_o_r, &l.sigma_u_r, &l.tau};
   for (int k = 0; k < count && k < 6; ++k) *fields[k] = v[k];

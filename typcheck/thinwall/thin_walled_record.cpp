@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/oli/error_list.h"
 #include "common/steel/steel_record_parts.h"
@@ -130,7 +131,7 @@ int Read_Geometry_15(FILE* file, Nachweis_Record_15* record) {
 
   // 1. kind, count, grade choice; the count bounds the slot lines
   int head[3] = {};
-  const int n = fscanf(file, " %d %d %d", &head[0], &head[1], &head[2]);
+  const int n = Scan_Input(file, " %d %d %d", &head[0], &head[1], &head[2]);
   if (n > 0) s.section_kind = head[0];
   if (n != 3) return Show_Read_Error();
   if (head[1] < 0 || head[1] > kSection_Slots_15) return Show_Read_Error();
@@ -141,7 +142,7 @@ int Read_Geometry_15(FILE* file, Nachweis_Record_15* record) {
   for (int i = 0; i < s.parameter_count; ++i) {
     int option = 0;
     float start = 0.0f, end = 0.0f;
-    const int got = fscanf(file, " %d %f %f", &option, &start, &end);
+    const int got = Scan_Input(file, " %d %f %f", &option, &start, &end);
     if (got > 0) s.options[i] = option;
     if (got > 1) s.start_values[i] = start;
     if (got > 2) s.end_values[i] = end;
@@ -150,15 +151,15 @@ int Read_Geometry_15(FILE* file, Nachweis_Record_15* record) {
 
   // 3. xi and the list layout
   float xi = 0.0f;
-  if (fscanf(file, " %f", &xi) != 1) return Show_Read_Error();
+  if (Scan_Input(file, " %f", &xi) != 1) return Show_Read_Error();
   s.xi = xi;
   int c[kList_Layout_Choices_15] = {};
-  int got = fscanf(file, " %d %d %d %d", &c[0], &c[1], &c[2], &c[3]);
+  int got = Scan_Input(file, " %d %d %d %d", &c[0], &c[1], &c[2], &c[3]);
   for (int k = 0; k < got && k < 4; ++k) s.list_layout[k] = c[k];
   if (got != 4) return Show_Read_Error();
   for (int line = 0; line < 2; ++line) {
     int* v = c + 4 + 5 * line;
-    got = fscanf(file, " %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4]);
+    got = Scan_Input(file, " %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4]);
     for (int k = 0; k < got && k < 5; ++k) s.list_layout[4 + 5 * line + k] = v[k];
     if (got != 5) return Show_Read_Error();
   }
@@ -198,7 +199,7 @@ int Read_Loads_15(FILE* file, Load_Case_Table* loads) {
   Load_Case_Table& l = *loads;
   int head[6] = {};
   const int n =
-      fscanf(file, " %d %d %d %d %d %d", &head[0], &head[1], &head[2], &head[3], &head[4], &head[5]);
+      Scan_Input(file, " %d %d %d %d %d %d", &head[0], &head[1], &head[2], &head[3], &head[4], &head[5]);
   if (n != 6) {
     // 1. the header is stored only whole: a partial count must not stand in the table
     return Show_Read_Error();
@@ -215,7 +216,7 @@ int Read_Loads_15(FILE* file, Load_Case_Table* loads) {
   for (int i = 0; i < l.count; ++i) {
     float v[7] = {};
     int type = 0;
-    const int got = fscanf(file, " %f %f %f %f %f %f %f %d", &v[0], &v[1], &v[2], &v[3], &v[4],
+    const int got = Scan_Input(file, " %f %f %f %f %f %f %f %d", &v[0], &v[1], &v[2], &v[3], &v[4],
                            &v[5], &v[6], &type);
     for (int k = 0; k < got && k < 7; ++k) Set_Force(l, k, i, v[k]);
     if (got > 7) l.type[i] = type;
@@ -224,7 +225,7 @@ int Read_Loads_15(FILE* file, Load_Case_Table* loads) {
 
   // 3. gamma_M
   float gamma_M = 0.0f;
-  if (fscanf(file, " %f", &gamma_M) != 1) return Show_Read_Error();
+  if (Scan_Input(file, " %f", &gamma_M) != 1) return Show_Read_Error();
   l.gamma_M = gamma_M;
   return 0;
 }

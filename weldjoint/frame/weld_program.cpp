@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/frame/module_drivers.h"
@@ -154,7 +155,8 @@ int Read_Component_Record(int (*read_record)(FILE* file, void* record), void* re
   const Input_File_Kind kind = Open_Component_Input(&file);
   if (kind == kNoInputFile) return 0;
   if (kind != kRegularInputFile) return Show_Read_Error();
-  if (read_record(file, record) == 0) {
+  // a cut or overlong file, or one that runs on past the record, reads wrongly
+  if (Check_Input_Text(file) != 0 || read_record(file, record) == 0 || !At_Input_End(file)) {
     Init_Message_();
     Set_Message_Title_("Lesefehler");
     Fill_Message_("Die Daten können nicht gelesen werden!");

@@ -1,4 +1,5 @@
 // Program-wide record of the welded connection and the working values of its weld layout.
+#include "common/files/input_text.h"
 #include "weldjoint/frame/weld_record.h"
 
 Nachweis_Record_27 g_nachweis_record_27;
@@ -67,7 +68,7 @@ bool All_Storable(std::initializer_list<double> values) {
 // Reads eight floats of the file into values[0..7]; false when one is missing or is no number
 // the record can hold.
 bool Read_Eight_Floats(FILE* file, float* values) {
-  return fscanf(file, "%f%f%f%f%f%f%f%f", &values[0], &values[1], &values[2], &values[3], &values[4],
+  return Scan_Input(file, "%f%f%f%f%f%f%f%f", &values[0], &values[1], &values[2], &values[3], &values[4],
                 &values[5], &values[6], &values[7]) == 8 &&
          All_Storable({values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]});
 }
@@ -112,9 +113,9 @@ int Read_Record_27(FILE* file, Nachweis_Record_27* r) {
   }
 
   // 2.-3. kind and rolled flag
-  if (fscanf(file, "%d", &s.profile_kind) != 1) return 0;
+  if (Scan_Input(file, "%d", &s.profile_kind) != 1) return 0;
   r->layout.profile_kind = s.profile_kind;
-  if (fscanf(file, "%d", &s.rolled) != 1) return 0;
+  if (Scan_Input(file, "%d", &s.rolled) != 1) return 0;
   r->layout.rolled = s.rolled;
 
   // 4. the two names: read whole (up to 100 characters) and cut to their fields (16 and 32)
@@ -127,7 +128,7 @@ int Read_Record_27(FILE* file, Nachweis_Record_27* r) {
   snprintf(r->profile_name_2, sizeof r->profile_name_2, "%.*s", kSecondNameChars, text);
 
   // 5. dimensions, copied into the saved layout with the name and the series letter
-  if (fscanf(file, "%lf%lf%lf%lf%lf", &r->dim_h, &r->dim_b, &r->dim_tf, &r->dim_tw, &r->dim_r) != 5 ||
+  if (Scan_Input(file, "%lf%lf%lf%lf%lf", &r->dim_h, &r->dim_b, &r->dim_tf, &r->dim_tw, &r->dim_r) != 5 ||
       !All_Storable({r->dim_h, r->dim_b, r->dim_tf, r->dim_tw, r->dim_r}))
     return 0;
   s.h = static_cast<float>(r->dim_h);
@@ -151,17 +152,17 @@ int Read_Record_27(FILE* file, Nachweis_Record_27* r) {
   r->contact_percent = loads[7];
 
   // 7. grades and user material
-  if (fscanf(file, "%d %d %f %f %f %f %f %f", &r->grade_profile, &r->grade_weld, &r->E_profile_user,
+  if (Scan_Input(file, "%d %d %f %f %f %f %f %f", &r->grade_profile, &r->grade_weld, &r->E_profile_user,
              &r->fy_profile_user, &r->fy40_profile_user, &r->E_weld_user, &r->fy_weld_user, &r->alpha_w_user) != 8 ||
       !All_Storable({r->E_profile_user, r->fy_profile_user, r->fy40_profile_user, r->E_weld_user, r->fy_weld_user,
                      r->alpha_w_user}))
     return 0;
 
   // 8. calculation mode, plate, arrangement, craters, a_w
-  if (fscanf(file, "%d", &s.calc_mode) != 1) return 0;
-  if (fscanf(file, "%f", &s.plate_thickness) != 1 || !Storable(s.plate_thickness)) return 0;
-  if (fscanf(file, "%d %d", &s.weld_arrangement, &s.end_craters) != 2) return 0;
-  if (fscanf(file, "%f", &s.aw_start) != 1 || !Storable(s.aw_start)) return 0;
+  if (Scan_Input(file, "%d", &s.calc_mode) != 1) return 0;
+  if (Scan_Input(file, "%f", &s.plate_thickness) != 1 || !Storable(s.plate_thickness)) return 0;
+  if (Scan_Input(file, "%d %d", &s.weld_arrangement, &s.end_craters) != 2) return 0;
+  if (Scan_Input(file, "%f", &s.aw_start) != 1 || !Storable(s.aw_start)) return 0;
 
   // 9. weld lengths and thicknesses 1 to 8
   if (!Read_Eight_Floats(file, &s.lw[1]) || !Read_Eight_Floats(file, &s.aw[1])) return 0;

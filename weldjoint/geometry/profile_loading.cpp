@@ -61,6 +61,11 @@ FILE* Open_Profile_File_Or_Say_So() {
   FILE* file = nullptr;
   if (Join_Path(path, sizeof path, Environment_Folder(g_frame.data_folder, "DATA"), kProfileFileName))
     file = Open_Regular_File(path);
+  // a damaged database (no whole number of records) is no database either
+  if (file != nullptr && Get_Profile_Record_Count(file) < 1) {
+    fclose(file);
+    file = nullptr;
+  }
   if (file == nullptr) {
     const char* lines[] = {"Fehler:", "Die Profildatei kann nicht", "geöffnet werden!"};
     Show_Box(nullptr, lines, 3);

@@ -1,3 +1,4 @@
+#include "common/files/input_text.h"
 #include "weldjoint/shared/material5_part.h"
 
 #include <cstdio>
@@ -51,7 +52,7 @@ int Read_Material5_Part(FILE* file, Material5_Part* part) {
 int Read_Material5_From_Table(FILE* file, Material5_Part* part,
                               const Material5_Grade table[kMaterial5GradeCount]) {
   int grade = 0;  // a local: the record is byte-packed
-  if (fscanf(file, " %d", &grade) != 1) return Show_Read_Error();
+  if (Scan_Input(file, " %d", &grade) != 1) return Show_Read_Error();
   part->grade = grade;
   if (Fill_Material5_From_Table(part, table) != 0) return Show_Data_Error();
   return 0;

@@ -1,3 +1,4 @@
+#include "common/files/input_text.h"
 #include "colbase/frame/helpers/versioned_items.h"
 
 #include <string.h>
@@ -68,7 +69,7 @@ int Begin_Versioned_Block(double program_version) {
   FILE* in = g_versioned_items.input;
   if (in == nullptr) return 1;
   double version = 0.0;
-  if (fscanf(in, "%lf", &version) != 1) return 1;
+  if (Scan_Input(in, "%lf", &version) != 1) return 1;
   if (version > program_version) {
     printf("Alte Programmversion -> kann Daten nicht lesen!\n");
     return 1;
@@ -102,13 +103,13 @@ int Read_Versioned_Item(void* dest, char type, double item_version, double defau
   FILE* in = g_versioned_items.input;
   if (in == nullptr) return 1;
   switch (type) {
-    case 'c': return fscanf(in, " %c", static_cast<char*>(dest)) == 1 ? 0 : 1;
-    case 'd': return fscanf(in, "%lf", static_cast<double*>(dest)) == 1 ? 0 : 1;
-    case 'i': return fscanf(in, "%d", static_cast<int*>(dest)) == 1 ? 0 : 1;
+    case 'c': return Scan_Input(in, " %c", static_cast<char*>(dest)) == 1 ? 0 : 1;
+    case 'd': return Scan_Input(in, "%lf", static_cast<double*>(dest)) == 1 ? 0 : 1;
+    case 'i': return Scan_Input(in, "%d", static_cast<int*>(dest)) == 1 ? 0 : 1;
     default: break;
   }
   char word[kText_Item_Size];
-  if (fscanf(in, "%255s", word) != 1) return 1;
+  if (Scan_Input(in, "%255s", word) != 1) return 1;
   const size_t length = strlen(word);
   // a word that filled the whole buffer may go on in the file: refuse it as too long
   if (length >= text_size || length == sizeof word - 1) return 1;

@@ -27,18 +27,25 @@ TEST(File_Names, PrefixedPathsAreCutAndReportedWhenTooLong) {
   EXPECT_STREQ(Set_File_Prefix(nullptr), "");
 }
 
-TEST(File_Names, LineReadersFollowScanfRules) {
+// The line readers take decimal numbers, at most n of them, each a finite single-precision
+// value or an integer that fits: anything else on the line makes it damaged (-1), never a
+// number read in part or passed over.
+TEST(File_Names, LineReadersTakeOnlyWholeNumbers) {
   struct Case {
     const char* line;
     int expected[3];
     int result;
   } const cases[] = {
-      {"12 abc 7\n", {12, 0, 0}, 1},  // a word stops the reading
-      {"010 0x1A\n", {8, 26, 0}, 1},  // octal and hexadecimal
-      {"\n", {0, 0, 0}, 1},           // an empty line
-      {"", {0, 0, 0}, 0},             // end of file
-      {" -3\t4 5 6\n", {-3, 4, 5}, 1},
-      {"7x 8\n", {7, 8, 0}, 1},  // characters behind a number are passed over
+      {"\n", {0, 0, 0}, 1},  // an empty line
+      {"", {0, 0, 0}, 0},    // end of file
+      {" -3\t4 5\n", {-3, 4, 5}, 1},
+      {"010 20\n", {10, 20, 0}, 1},         // decimal, whatever the leading zero
+      {"12 abc 7\n", {12, 0, 0}, -1},       // a word
+      {"12 0x1A\n", {12, 0, 0}, -1},        // hexadecimal
+      {" -3\t4 5 6\n", {-3, 4, 5}, -1},     // one number more than asked for
+      {"7x 8\n", {0, 0, 0}, -1},            // characters run on behind a number
+      {"2147483648\n", {0, 0, 0}, -1},      // beyond int
+      {"1.5\n", {0, 0, 0}, -1},             // no integer
   };
   for (const Case& c : cases) {
     FILE* file = File_With(c.line);
@@ -47,7 +54,7 @@ TEST(File_Names, LineReadersFollowScanfRules) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(values[i], c.expected[i]) << c.line << " value " << i;
     fclose(file);
   }
-  FILE* file = File_With("1.5 -2e3 x\n4\n");
+  FILE* file = File_With("1.5 -2e3\n4\n1 x\nnan\n1e308\n");
   double d[3];
   EXPECT_EQ(Read_Doubles_From_Line(file, d, 3), 1);
   EXPECT_DOUBLE_EQ(d[0], 1.5);
@@ -55,6 +62,9 @@ TEST(File_Names, LineReadersFollowScanfRules) {
   EXPECT_EQ(d[2], 0.0);
   EXPECT_EQ(Read_Doubles_From_Line(file, d, 1), 1);
   EXPECT_EQ(d[0], 4.0);  // one line per call
+  EXPECT_EQ(Read_Doubles_From_Line(file, d, 2), -1);  // a word behind the number
+  EXPECT_EQ(Read_Doubles_From_Line(file, d, 1), -1);  // no number
+  EXPECT_EQ(Read_Doubles_From_Line(file, d, 1), -1);  // no single-precision value
   fclose(file);
   int values[2] = {5, 5};
   EXPECT_EQ(Read_Ints_From_Line(nullptr, values, 2), 0);

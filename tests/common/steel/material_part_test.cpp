@@ -231,13 +231,19 @@ TEST(ReadMaterialPart, LongFormLiteralKeepsTheFileInStep) {
 }
 
 TEST(ReadMaterialPart, LongFirstLineDoesNotSpillIntoTheNextLine) {
-  FILE* file = File_With(
-      "7 1 1 0 0                      trailing text\n"
-      "7 210000.000000 81000.000000 360.000000 335.000000\n");
+  // blanks far beyond the line buffer: the rest is skipped, the entry line read as the next
+  FILE* file = File_With("7 1 1 0 0" + std::string(300, ' ') + "\n" +
+                         "7 210000.000000 81000.000000 360.000000 335.000000\n");
   Material_Part part{};
   EXPECT_EQ(Read_Material_Part(file, &part), 0);
   EXPECT_EQ(+part.mode, 1);
   EXPECT_EQ(+part.entry1.fy, 360.0f);
+  fclose(file);
+  // a word behind the curves is no field of the writer's: the file is damaged
+  file = File_With(
+      "7 1 1 0 0                      trailing text\n"
+      "7 210000.000000 81000.000000 360.000000 335.000000\n");
+  EXPECT_EQ(Read_Material_Part(file, &part), kStatusReadError);
   fclose(file);
 }
 

@@ -263,23 +263,24 @@ TEST_F(Crane_Record, RefusedPartsShowTheirBoxes) {
       {"negative span count", Replaced(text, " 3 0 2 1 ", " -1 0 2 1 "), 103, 1, 0},
       {"section type 3", Replaced(text, " 3 0 2 1 ", " 3 0 2 3 "), 103, 1, 0},
       {"eleven axles", Replaced(text, " 3 2 4\n", " 11 2 4\n"), 103, 1, 0},
-      // a number beyond the float range (read as an infinity) or no number, and panel counts
-      // outside 0 to 10: a data error of the file, in either part
-      {"span length 1e39", Replaced(text, " 7.500000\n", " 1e39\n"), 103, 1, 0},
-      {"plate size nan", Replaced(text, " 300.000000 20.000000", " nan 20.000000"), 103, 1, 0},
-      {"flat-bar height -1e39", Replaced(text, " 50.000000 30.000000 2\n", " 50.000000 -1e39 2\n"), 103, 1, 0},
-      {"imperfection 1e39", Replaced(text, " 500.000000 1 ", " 1e39 1 "), 103, 1, 0},
+      // panel counts outside 0 to 10: a data error of the file, in either part
       {"eleven panels", Replaced(text, " 2\n 3\n 1\n", " 2\n 11\n 1\n"), 103, 1, 0},
       {"negative panels", Replaced(text, " 2\n 3\n 1\n", " -1\n 3\n 1\n"), 103, 1, 0},
       {"panels of an older file 3e38",
        Replaced(Replaced(text, " 50.000000 30.000000 2\n 2\n 3\n 1\n", " 50.000000 30.000000\n"), " 2.000000 1 1\n",
                 " 3e38 1 1\n"),
        103, 1, 0},
-      {"wheel load -1e39", Replaced(text, " 50.000000 20.000000", " -1e39 20.000000"), 103, 1, 0},
-      {"dynamic factor inf", Replaced(text, " 1.250000 1.200000 0\n", " 1.250000 inf 0\n"), 103, 1, 0},
-      {"partial factor 1e39", Replaced(text, " 1.100000\n", " 1e39\n"), 103, 1, 0},
-      {"buffer -inf", Replaced(text, " 0.750000 1.500000\n", " 0.750000 -inf\n"), 103, 1, 0},
-      {"skew distance nan", Replaced(text, " 13.500000 0.500000 0.250000\n", " 13.500000 0.500000 nan\n"), 103, 1, 0},
+      // a number beyond the float range or no number: no number any writer writes, refused as
+      // it is read (the reader's box and the record's)
+      {"span length 1e39", Replaced(text, " 7.500000\n", " 1e39\n"), 101, 0, 2},
+      {"plate size nan", Replaced(text, " 300.000000 20.000000", " nan 20.000000"), 101, 0, 2},
+      {"flat-bar height -1e39", Replaced(text, " 50.000000 30.000000 2\n", " 50.000000 -1e39 2\n"), 101, 0, 2},
+      {"imperfection 1e39", Replaced(text, " 500.000000 1 ", " 1e39 1 "), 101, 0, 2},
+      {"wheel load -1e39", Replaced(text, " 50.000000 20.000000", " -1e39 20.000000"), 101, 0, 2},
+      {"dynamic factor inf", Replaced(text, " 1.250000 1.200000 0\n", " 1.250000 inf 0\n"), 101, 0, 2},
+      {"partial factor 1e39", Replaced(text, " 1.100000\n", " 1e39\n"), 101, 0, 2},
+      {"buffer -inf", Replaced(text, " 0.750000 1.500000\n", " 0.750000 -inf\n"), 101, 0, 2},
+      {"skew distance nan", Replaced(text, " 13.500000 0.500000 0.250000\n", " 13.500000 0.500000 nan\n"), 101, 0, 2},
       // damaged lines: the reader's box and the record's
       {"system line with a word", Replaced(text, " 3 0 2 1 1 ", " 3 0 frei 1 1 "), 101, 0, 2},
       {"missing span length", text.substr(0, text.find(" 7.500000")), 101, 0, 2},

@@ -89,7 +89,7 @@ TEST_F(Anchored_Column_Base_Record, FilesTheReaderRefuses) {
       {"section kind 0", with(kind_line, "\n 0\n"), 103},
       {"concrete grade 23", with(grade_line, "\n 23 1.300000\n"), 103},
       {"concrete grade -1", with(grade_line, "\n -1 1.300000\n"), 103},
-      {"a plate value not finite", with(" 1000.000000", " inf"), 103},
+      {"a plate value not finite", with(" 1000.000000", " inf"), 101},  // no number of the writer's
       {"the file ends after the names", good.substr(0, good.find(kind_line) + 1), 101},
       {"a name without its guillemets", with("«U240            »", "U240"), 101},
       {"the loads cut", good.substr(0, good.rfind(' ')), 101},

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ TEST_F(Hinged_Column_Base_Record, ValuesOutsideTheirTablesAreDataErrors) {
   } cases[] = {
       {2, " 2 1 0 0 0"},  {2, " 0 3 0 0 0"},  {2, " 0 -1 0 0 0"}, {2, " 0 1 2 0 0"}, {2, " 0 1 0 5 0"},
       {2, " 0 1 0 0 3"},  {3, " 14 0 0 1"},   {3, " 0 2 0 1"},    {3, " 0 0 7 1"},   {3, " -1 0 0 1"},
-      {4, " 23 1.5"},     {4, " -1 1.5"},     {4, " 2 nan"},      {8, " 1.1 inf 5"},
+      {4, " 23 1.5"},     {4, " -1 1.5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -104,6 +105,14 @@ TEST_F(Hinged_Column_Base_Record, ValuesOutsideTheirTablesAreDataErrors) {
     std::string screen;
     EXPECT_EQ(Read(With_Line(c.line, c.text), &record, &screen), 103);
     EXPECT_NE(screen.find("Datenfehler !!!"), std::string::npos) << screen;
+  }
+  // a value that is no finite number is no number of the writer's: refused as it is read
+  for (const auto& c : {std::pair<int, const char*>{4, " 2 nan"}, {8, " 1.1 inf 5"}}) {
+    SCOPED_TRACE(c.second);
+    Nachweis_Record_25 record;
+    std::string screen;
+    EXPECT_EQ(Read(With_Line(c.first, c.second), &record, &screen), 101);
+    EXPECT_NE(screen.find("Lesefehler !!!"), std::string::npos) << screen;
   }
   // a grade number outside the steel grades: the material part refuses it
   Nachweis_Record_25 refused;

@@ -99,8 +99,8 @@ TEST_F(Low_Column_Base_Record, OptionalFieldsOfOlderFiles) {
   EXPECT_EQ(+r.geometry.concrete_grade, 1);
 }
 
-// Files that end early or hold text where a number stands give the read error with both boxes;
-// a section kind or a concrete grade the check cannot use, or a value that is no finite number,
+// Files that end early or hold text where a number stands, or a value that is no finite number,
+// give the read error with both boxes; a section kind or a concrete grade the check cannot use
 // gives the data error.
 TEST_F(Low_Column_Base_Record, DamagedFiles) {
   const struct {
@@ -118,8 +118,8 @@ TEST_F(Low_Column_Base_Record, DamagedFiles) {
       {"section kind 0", " 1\n 0.000000", " 0\n 0.000000", 103},
       {"concrete grade 23", " 1 0.000000\n", " 23 0.000000\n", 103},
       {"concrete grade -1", " 1 0.000000\n", " -1 0.000000\n", 103},
-      {"a plate of nan", " 230.000000 90.000000", " nan 90.000000", 103},
-      {"an infinite force", " 1.100000 162.000000", " 1.100000 inf", 103},
+      {"a plate of nan", " 230.000000 90.000000", " nan 90.000000", 101},
+      {"an infinite force", " 1.100000 162.000000", " 1.100000 inf", 101},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

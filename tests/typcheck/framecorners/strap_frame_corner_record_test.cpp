@@ -175,14 +175,17 @@ TEST_F(Strap_Frame_Corner_Record, ValuesOutOfRangeAreDataErrors) {
     const char* what;
     std::string from, to;
     int status;
+    int data_boxes;  // "Datenfehler !!!" of the part
+    int read_boxes;  // "Lesefehler !!!" of the part and of the record
   };
-  // A section kind outside 1 and 2, or a number that is not finite, is refused by the part
-  // (its data box, then the record's read box); a steel grade outside 0..14 likewise.
+  // A section kind outside 1 and 2 is refused by the part (its data box, then the record's
+  // read box); a steel grade outside 0..14 likewise. A number that is not finite is no number
+  // of the writer's: the part refuses it as it reads it (its read box and the record's).
   const Case cases[] = {
-      {"section kind 3", " 1\n 0.000000", " 3\n 0.000000", 101},
-      {"slope not a number", " 5.000000\n", " nan\n", 101},
-      {"load infinite", " 1.100000\n", " inf\n", 101},
-      {"grade 15", "0 0 0 0 0\n", "15 0 0 0 0\n", 101},
+      {"section kind 3", " 1\n 0.000000", " 3\n 0.000000", 101, 1, 1},
+      {"slope not a number", " 5.000000\n", " nan\n", 101, 0, 2},
+      {"load infinite", " 1.100000\n", " inf\n", 101, 0, 2},
+      {"grade 15", "0 0 0 0 0\n", "15 0 0 0 0\n", 101, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,8 +196,8 @@ TEST_F(Strap_Frame_Corner_Record, ValuesOutOfRangeAreDataErrors) {
     Nachweis_Record_10 r;
     std::string screen;
     EXPECT_EQ(Read(text, &r, &screen), c.status);
-    EXPECT_EQ(Count(screen, "Datenfehler !!!"), 1) << screen;
-    EXPECT_EQ(Count(screen, "Lesefehler !!!"), 1) << screen;
+    EXPECT_EQ(Count(screen, "Datenfehler !!!"), c.data_boxes) << screen;
+    EXPECT_EQ(Count(screen, "Lesefehler !!!"), c.read_boxes) << screen;
   }
 }
 

@@ -184,10 +184,11 @@ TEST_F(Angle_Cleat_Record, DamagedFilesAreReadOrDataErrors) {
     EXPECT_EQ(Read(c.text, &r), c.status);
   }
 
-  // The geometry reader itself tells a value that is not a number from a short file.
+  // A value that is not a number is no number the writer wrote: the geometry reader refuses it
+  // as it refuses a short file.
   Nachweis_Record_2 r = kDefault_Nachweis_Record_2;
   FILE* file = File_With(Quoted("IPE500") + Quoted("IPE400") + Quoted("L100X10") + " 40 5 0 inf 0 0\n");
-  EXPECT_EQ(Read_Geometry_2(file, &r), kStatusDataError);
+  EXPECT_EQ(Read_Geometry_2(file, &r), kStatusReadError);
   fclose(file);
   // A name of 16 characters is read whole; one line or three for the lengths read alike.
   ASSERT_EQ(Read(File_Of("HE1000AA12345678", "IPE400", "L100X10", " 40 5 1 2 3 4\n"), &r), 0);

@@ -232,9 +232,9 @@ TEST_F(Bending_Splice_Record, DamagedFilesGiveTheReadOrDataError) {
       {"flange width infinite",
        " 75 21 60 50 75 2\n 50 75 50 8 325 15\n 100 15 270 11.5 398 inf\n5\n4 2 0 1.00\n"
        "1.10 300.00 120.00 400.00\n",
-       kStatusDataError},
+       kStatusReadError},  // no number any writer writes
       {"moment not a number", geometry + "5\n4 2 0 1.00\n1.10 300.00 120.00 nan\n",
-       kStatusDataError},
+       kStatusReadError},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -132,9 +132,10 @@ TEST_F(End_Plate_Splice_Record, DamagedFilesAreRefused) {
       {"type -1", "\xAEHE300A\xAF\n 0 0 0 1 -1 1 1 1 0\n" + kTail, 103},
       {"mode 2", "\xAEHE300A\xAF\n 0 0 0 1 0 2 1 1 0\n" + kTail, 103},
       {"print extent 9", "\xAEHE300A\xAF\n 0 0 0 1 0 1 9 1 0\n" + kTail, 103},
-      {"plate not a number", "\xAEHE300A\xAF\n nan 0 0 1 0 1 1 1 0\n" + kTail, 103},
+      // numbers no writer writes: refused as they are read
+      {"plate not a number", "\xAEHE300A\xAF\n nan 0 0 1 0 1 1 1 0\n" + kTail, 101},
       {"load too large", "\xAEHE300A\xAF\n 0 0 0 1 0 1 1 1 0\n" + kParts + " 1.1\n 60 1e99 -30\n",
-       103},
+       101},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -519,13 +519,13 @@ TEST_F(Purlin_Splice_Own_Database, SectionsMissingOrUnusable) {
   EXPECT_EQ(lines, " U-Profil nicht bekannt\n");
   EXPECT_STREQ(r.results.channel_name, "U270");
 
-  // The purlin is not in the file; or no database at all.
+  // The purlin is not in the file; or no database at all, which is named as such.
   Use(Channels(200));
   EXPECT_EQ(Check(&r, &lines), 1);
   EXPECT_EQ(lines, " Profil nicht bekannt\n");
   unsetenv("DATA");
   EXPECT_EQ(Check(&r, &lines), 1);
-  EXPECT_EQ(lines, " Profil nicht bekannt\n");
+  EXPECT_EQ(lines, " Profildatei PROFIL kann nicht gelesen werden\n");
 
   // Values the rules divide by, or a web without height between the fillets.
   struct Case {

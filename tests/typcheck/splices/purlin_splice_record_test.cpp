@@ -147,10 +147,10 @@ TEST_F(Purlin_Splice_Record, DamagedFilesFailAsTheyShould) {
     }
   }
 
-  // A damaged loads line is refused by the loads part itself.
+  // A damaged loads line is refused by the loads part itself, as it is read.
   Loads_Part_21 loads{};
   FILE* file = File_With("1.10 nan\n");
-  EXPECT_EQ(Read_Loads_21(file, &loads), 103);
+  EXPECT_EQ(Read_Loads_21(file, &loads), 101);
   fclose(file);
 
   // After a short geometry line the geometry keeps what was read and nothing else is read.

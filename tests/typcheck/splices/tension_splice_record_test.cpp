@@ -206,9 +206,9 @@ TEST_F(Tension_Splice_Record, DamagedFilesGiveTheReadOrDataError) {
   EXPECT_FLOAT_EQ(r.geometry.e_2, 25.0f);
   EXPECT_FLOAT_EQ(r.geometry.e_3, 0.0f);
   EXPECT_EQ(+r.material.mode, 6);
-  // A single part reports its own status.
+  // A single part reports its own status: a number no writer writes is refused as it is read.
   FILE* file = File_With(" 1 2 3 4 5 6 7 inf\n");
-  EXPECT_EQ(Read_Geometry_1(file, &r), kStatusDataError);
+  EXPECT_EQ(Read_Geometry_1(file, &r), kStatusReadError);
   fclose(file);
   Loads_Part_1 loads{};
   file = File_With("1.35");

@@ -311,10 +311,6 @@ TEST_F(Thin_Walled_Record, ValuesThatWouldDamageTheCheckAreDataErrors) {
       {"section kind -2", Replaced(good, " 7 10 9\n", " -2 10 9\n")},
       {"unit system 5", Replaced(good, " 50 3 1 1 2 0\n", " 50 5 1 1 2 0\n")},
       {"unit system -1", Replaced(good, " 50 3 1 1 2 0\n", " 50 -1 1 1 2 0\n")},
-      {"start value nan", Replaced(good, " 10.250000 ", " nan ")},
-      {"xi inf", Replaced(good, " 0.375000\n", " inf\n")},
-      {"force nan", Replaced(good, " -100.500000 ", " nan ")},
-      {"gamma_M inf", Replaced(good, "1.100000\n", "inf\n")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -323,6 +319,21 @@ TEST_F(Thin_Walled_Record, ValuesThatWouldDamageTheCheckAreDataErrors) {
     EXPECT_EQ(Read(c.text, &r, &screen), 103);
     EXPECT_EQ(Count(screen, "Datenfehler !!!"), 1) << screen;
     EXPECT_EQ(Count(screen, "Lesefehler !!!"), 0) << screen;
+  }
+  // A value that is no finite number is no number of the writer's: refused as it is read.
+  const Case not_finite[] = {
+      {"start value nan", Replaced(good, " 10.250000 ", " nan ")},
+      {"xi inf", Replaced(good, " 0.375000\n", " inf\n")},
+      {"force nan", Replaced(good, " -100.500000 ", " nan ")},
+      {"gamma_M inf", Replaced(good, "1.100000\n", "inf\n")},
+  };
+  for (const Case& c : not_finite) {
+    SCOPED_TRACE(c.what);
+    Nachweis_Record_15 r;
+    std::string screen;
+    EXPECT_EQ(Read(c.text, &r, &screen), 101);
+    EXPECT_EQ(Count(screen, "Datenfehler !!!"), 0) << screen;
+    EXPECT_NE(Count(screen, "Lesefehler !!!"), 0) << screen;
   }
   // A force beyond the last load case in use is never looked at.
   Nachweis_Record_15 r = Edited_Record();

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/files/input_text.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/frame/host_programs.h"
@@ -115,7 +116,7 @@ int Find_Block_Keyword(FILE* file, const char* keyword, int* count) {
     if (strncmp(line, keyword, keyword_length) != 0) continue;
     const size_t word_length = strcspn(line, " \t\r\n");
     int number = 0;
-    if (word_length <= kLongest_Keyword_Word && sscanf(line + word_length, " %d", &number) == 1)
+    if (word_length <= kLongest_Keyword_Word && Scan_Input_Text(line + word_length, " %d", &number) == 1)
       *count = number;
     return 0;
   }
@@ -183,7 +184,7 @@ int Read_Section_Block(FILE* file) {
   // 1. object head and name
   if (Find_Block_Keyword(file, "OBJECT", &count) != 0) return 1;
   int header[3] = {};
-  if (fscanf(file, " %d%d%d", &header[0], &header[1], &header[2]) != 3) return 1;
+  if (Scan_Input(file, " %d%d%d", &header[0], &header[1], &header[2]) != 3) return 1;
   s.header[0] = header[0];
   s.header[1] = header[1];
   s.header[2] = header[2];
@@ -198,7 +199,7 @@ int Read_Section_Block(FILE* file) {
   for (int k = 0; k < node_count; ++k) {
     int number = 0;
     float y = 0.0f, z = 0.0f;
-    if (fscanf(file, " %d%f%f", &number, &y, &z) != 3) return 1;
+    if (Scan_Input(file, " %d%f%f", &number, &y, &z) != 3) return 1;
     s.node_numbers[k] = number;
     s.y[k] = y;
     s.z[k] = z;
@@ -216,7 +217,7 @@ int Read_Section_Block(FILE* file) {
   for (int k = 0; k < line_count; ++k) {
     int number = 0, node_a = 0, node_e = 0;
     float t = 0.0f;
-    if (fscanf(file, " %d%d%d%f", &number, &node_a, &node_e, &t) != 4) return 1;
+    if (Scan_Input(file, " %d%d%d%f", &number, &node_a, &node_e, &t) != 4) return 1;
     s.line_numbers[k] = number;
     s.t[k] = t;
     // 4. ends by number to positions; the first node with the number counts

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/oli/error_list.h"
+#include "common/steel/profile_file.h"
 
 namespace thinwall {
 
@@ -243,6 +244,9 @@ int Calc_DWQB_Section(char name[kProfileNameLength + 1], int kind,
       snprintf(lookup, sizeof lookup, "%s", name);
       char code[5] = {};
       Read_Profile_Values(lookup, values, code);
+      // without the database no section can be built: said so, before the model of zeros
+      // reports a line of length 0
+      if (code[0] == 'E' && Profile_Database_Failed()) return Write_ERR_Line(error_file, 1, kProfileDatabaseText);
       if (code[0] == 'E') Write_ERR_Line(error_file, 1, "Profil nicht bekannt");
     } else {
       Fill_Typified_Section(kind, values, parameters, name);
