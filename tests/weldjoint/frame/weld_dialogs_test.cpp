@@ -10,6 +10,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
+#include "weldjoint/frame/weld_program.h"
 
 namespace {
 
@@ -183,6 +184,12 @@ TEST(Weld_Material_Sheets, OkStoresTheThreeValuesCancelKeepsThem) {
   Run_Dialog("E-Modul = 1\nabbruch\n", [&] { return Edit_Profile_Material(&record); }, 0);
   EXPECT_EQ(record.E_profile_user, 190000.0f);
   EXPECT_EQ(record.E_weld_user, 210000.0f);  // the welds' values are another sheet's
+}
+
+// The program's general help topic (a library entry that no sheet calls) opens its topic.
+TEST(Weld_Program, GlobalHelpOpensItsTopic) {
+  const std::string screen = Screen_Of([] { Show_Global_Help_27(); });
+  EXPECT_NE(screen.find("GLOBAL_HELP_027"), std::string::npos) << screen;
 }
 
 }  // namespace
