@@ -96,14 +96,6 @@ bool Holds_Non_Finite_Number(FILE* file) {
   return false;
 }
 
-}  // namespace
-
-int Save_Input_File(const Module_Driver* module) {
-  return Save_Record_File(module->write_record, module->record, module->read_record, module->record_size);
-}
-
-namespace {
-
 // True when the reader takes the written file back, read from its start into a copy of the
 // record (the working record stays as it is). The reader's own boxes stay unshown: the save
 // reports the failure once.

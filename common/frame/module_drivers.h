@@ -102,12 +102,9 @@ void End_Running_View();
 // The end dialog "BEARBEITUNG BEENDEN" with its help topic: 1 save, 0 do not save, -1 cancelled.
 int Dialog_Finish_Editing(const char* help_topic = "FINISH_000");
 
-// Writes the input file safely: into a temporary file beside it, renamed over the old one only
-// when the whole record was written. Returns 0, or the status of the failure (the old input
-// file is then unchanged).
-int Save_Input_File(const Module_Driver* module);
-// The same for any record and its writer (0 when the whole record was written, else a
-// status): a program with a driver of its own saves its input file with it.
+// Writes an input file safely for any record and its writer: into a temporary file beside it,
+// renamed over the old one only when the whole record was written (0, else a status; the old
+// input file is then unchanged). A program with a driver of its own saves its input file with it.
 // With a reader, the written file is read back into a copy of the record (record_size bytes)
 // before it replaces the input file; a file that its own reader refuses (a name holding a
 // guillemet, say) is not saved: "Schreibfehler !!!", the old input file kept.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/zorbwin/zw_internal.h"
+#include "tests/support/test_folder.h"
 
 // Makes `lines` the event stream of the window layer, read from the start.
 inline void Use_Event_Script(const std::string& lines) {
@@ -18,6 +19,7 @@ inline void Use_Event_Script(const std::string& lines) {
            static_cast<int>(getpid()), ++count);
   FILE* file = fopen(path, "w");
   ASSERT_NE(file, nullptr);
+  Test_Scratch::Of_Process().Add(path);
   fputs(lines.c_str(), file);
   fclose(file);
   setenv("ZORBWIN_EVENTS", path, 1);

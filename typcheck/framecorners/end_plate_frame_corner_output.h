@@ -23,5 +23,6 @@ int Write_OLI_Typified_Moments_13(float value1, float value2, float value3, int 
                                   int count_mode, FILE* oli);
 int Write_OLI_Data_Page_13(FILE* file, void* record);
 int Write_OLI_Results_13(FILE* file, Nachweis_Record_13* record);
-// The driver's entry: the same as Write_OLI_13.
+// The driver's entry: the same as Write_OLI_13. A library routine: no driver takes it (the
+// driver calls Write_OLI_13); tested beside the reviewed list.
 int Make_OLI_13(Nachweis_Record_13* record);

@@ -12,6 +12,7 @@
 void Calc_Tube_Weld_Group(Nachweis_Record_27* record);
 void Calc_Round_Weld_Group(Nachweis_Record_27* record);
 // Calc_Round_Weld_Group and the static moment of the half circle S_y = S_z = (2/3)·(d/2)³.
+// A library routine: no program calls it; tested with the weld group.
 void Calc_Round_Weld_Group_With_S(Nachweis_Record_27* record);
 
 // The three weld utilisations, stored in the record too.

@@ -48,7 +48,8 @@ void Write_OLI_Outline_I(FILE* file, const Outline_X X, const Outline_Y Y, doubl
 // The 12-point outline of a T section; Y[0] top, Y[1] underside of the flange, Y[2] end of the
 // root fillet, Y[5] bottom of the web (Y[3], Y[4] not used).
 void Write_OLI_Outline_T(FILE* file, const Outline_X X, const Outline_Y Y, double c, double y0, double f);
-// The box of the T outline: " 21 1", "20 58", "20 42", "18 4" and its corners.
+// The box of the T outline: " 21 1", "20 58", "20 42", "18 4" and its corners. A library
+// routine: no drawing writes it; tested with the writers.
 void Write_OLI_Rectangle(FILE* file, const Outline_X X, const Outline_Y Y, double c, double y0, double f);
 // A section outline (n points ox, oy) with, when band is set, the weld band around it, and
 // with the hole hx, hy when hole is 1. circle 1: the arrays are first replaced by n points on

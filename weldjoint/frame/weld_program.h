@@ -17,7 +17,8 @@ void Load_Environment_Settings(int program);
 
 // Leaves sheets and graphics mode and ends the process with 0.
 [[noreturn]] void Exit_Program_27();
-// Opens the program's general help topic.
+// Opens the program's general help topic. A library routine: no sheet calls it; tested with
+// the sheets.
 void Show_Global_Help_27();
 
 // The start of a connection program for one proof type, in the order the connection programs

@@ -73,7 +73,8 @@ void Add_Scrollable_View_Text(int index, int x, int y, const char* text, int fon
 void Add_Scrollable_View_Directed_Text(int index, int x, int y, const char* text, int font, int colour,
                                        int angle);
 void Add_Scrollable_View_Line(int index, int x1, int y1, int x2, int y2, int colour);
-// A picture file drawn into the rectangle with one transparent colour.
+// A picture file drawn into the rectangle with one transparent colour. A library routine: no
+// program adds a picture; tested with the extents of the items.
 void Add_Scrollable_View_Picture(int index, const char* file, int x1, int y1, int x2, int y2,
                                  int transparent_colour);
 // A one-bit mask (the window library's ZW_Raster) at (x, y) in the colour.

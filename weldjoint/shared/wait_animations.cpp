@@ -60,10 +60,11 @@ void Rectangle_Edges(int x1, int y1, int x2, int y2) {
   pxLine_(x1, y2, x1, y1);
 }
 
-// Waits, watching the millisecond clock, until `ms` have passed.
+// Waits until `ms` have passed, measured from now on the steady clock itself (a count of whole
+// milliseconds read at the start could end the wait up to one millisecond early).
 void Wait_Ms(long ms) {
-  const long until = Clock_Ms() + ms;
-  while (Clock_Ms() < until) HVRSleep_(1);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < until) HVRSleep_(1);
 }
 
 int Step_Coordinate(int from, int to, int i, int parts) {

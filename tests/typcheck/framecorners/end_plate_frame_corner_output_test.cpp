@@ -425,6 +425,12 @@ Nachweis_Record_13 Typified_Corner() {
 TEST_F(End_Plate_Frame_Corner_List, TypifiedGoldenList) {
   Nachweis_Record_13 r = Typified_Corner();
   Compare(&r, "output_typified.OLI");
+  // the driver's second name of the writer (a library entry no driver takes) writes the same
+  // list
+  const std::string written = Read_Whole(folder_ + "/0001_05.OLI");
+  ASSERT_EQ(remove((folder_ + "/0001_05.OLI").c_str()), 0);
+  ASSERT_EQ(Make_OLI_13(&r), 0);
+  EXPECT_EQ(Read_Whole(folder_ + "/0001_05.OLI"), written);
 }
 
 TEST_F(End_Plate_Frame_Corner_List, GeneralGoldenList) {

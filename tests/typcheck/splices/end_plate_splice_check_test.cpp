@@ -12,6 +12,7 @@
 #include "common/frame/frame_context.h"
 #include "common/steel/tables.h"
 #include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
 #include "typcheck/splices/end_plate_capacities.h"
 #include "typcheck/splices/end_plate_splice.h"
 
@@ -351,7 +352,7 @@ TEST_F(End_Plate_Splice_Check, ProjectionOfThePlateByHeightFittedToTheRoundedPla
 TEST_F(End_Plate_Splice_Check, InnerBoltRowsTooCloseStopTheCheckAtItsEnd) {
   // A table that puts the bolt row of IPE400 (h = 40 cm) 19 cm below the flange face:
   // e_3 = 40 - 38 = 2 cm, and 2.2 (16 + 2) mm = 39.6 mm > 20 mm.
-  const std::string table = testing::TempDir() + "end_plate_splice_e3_table.txt";
+  const std::string table = Fresh_Test_Folder("end_plate_splice_tables") + "/e3_table.txt";
   FILE* file = fopen(table.c_str(), "w");
   ASSERT_NE(file, nullptr);
   fputs("IPE400 1 -1 190 -1 -1 -1 -1 -1 -1 -1\n", file);
@@ -519,7 +520,7 @@ TEST_F(End_Plate_Splice_Check, ATStubWithoutResistanceFailsTheCheck) {
   // A table row that puts the bolts 1.5 cm below the flange face of a 1.0 cm flange: the lever
   // c_1 = 0.5 - (1.25 + 0.925) is negative, the T-stub has no resistance and a capacity of 0
   // never passes.
-  const std::string table = testing::TempDir() + "end_plate_splice_c1_table.txt";
+  const std::string table = Fresh_Test_Folder("end_plate_splice_tables") + "/c1_table.txt";
   FILE* file = fopen(table.c_str(), "w");
   ASSERT_NE(file, nullptr);
   fputs("HE200A 1 -1 -1 15 -1 -1 -1 -1 -1 -1\nHE200A 2 -1 -1 25 -1 -1 -1 -1 -1 -1\n", file);

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <string>
 #include <unistd.h>
 
@@ -17,7 +16,11 @@ namespace {
 
 class End_Plate_Splice_Dialogs : public testing::Test {
  protected:
-  void SetUp() override { record = kDefault_Nachweis_Record_24; }
+  // Each test starts on a cleared screen: the pictures of the tests before stay drawn otherwise.
+  void SetUp() override {
+    record = kDefault_Nachweis_Record_24;
+    pxCls_();
+  }
   void TearDown() override {
     unsetenv("ZORBWIN_SNAPSHOT");
     Exit_Prop_Sheets_();
@@ -40,30 +43,11 @@ class End_Plate_Splice_Dialogs : public testing::Test {
     setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
     Geometry(script, expected_result);
     unsetenv("ZORBWIN_SNAPSHOT");
+    // The snapshots are numbered on through the process (earlier tests of this binary took
+    // theirs): every one of this folder, in the order written.
     std::string all;
-    for (int n = 1;; ++n) {
-      DIR* dir = opendir(folder.c_str());
-      if (dir == nullptr) break;
-      std::string name;
-      while (dirent* entry = readdir(dir)) {
-        const std::string file = entry->d_name;
-        if (file.size() > 4 && file.substr(file.size() - 4) == ".svg" &&
-            file.find(Four_Digits(n)) != std::string::npos)
-          name = file;
-      }
-      closedir(dir);
-      if (name.empty()) break;
-      FILE* file = fopen((folder + "/" + name).c_str(), "rb");
-      if (file == nullptr) break;
-      all += Contents(file);
-      fclose(file);
-    }
+    for (const std::string& svg : Snapshots_In(folder)) all += svg;
     return all;
-  }
-  static std::string Four_Digits(int n) {
-    char text[8];
-    snprintf(text, sizeof text, "_%04d", n);
-    return text;
   }
 
   // The last screen line that holds `part`.

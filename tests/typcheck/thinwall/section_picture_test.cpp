@@ -125,22 +125,12 @@ class Section_Picture : public Component_Folder_Test {
     ASSERT_EQ(Read_Record_15(file, &record_), 0);
     fclose(file);
   }
-  // Draws the picture in the sheet's rectangle and returns the snapshot taken right after.
+  // Draws the picture in the sheet's rectangle and returns the snapshot taken right after (the
+  // newest of the folder: the numbers run on through the process, from the tests before).
   std::string Draw() {
     Draw_Section_Picture_15(&record_, 7, 42, 380, 760);
     zw_snapshot();
-    return Read_Whole(snapshots_ + "/" + Last_Snapshot());
-  }
-  std::string Last_Snapshot() {
-    char name[32];
-    for (int k = 1;; ++k) {
-      snprintf(name, sizeof name, "screen_%04d.svg", k);
-      struct stat st;
-      if (stat((snapshots_ + "/" + name).c_str(), &st) != 0) {
-        snprintf(name, sizeof name, "screen_%04d.svg", k - 1);
-        return name;
-      }
-    }
+    return Newest_Snapshot(snapshots_);
   }
   std::string snapshots_;
   Nachweis_Record_15 record_;

@@ -10,6 +10,7 @@
 #include "weldjoint/check/open_profile_welds.h"
 #include "weldjoint/check/polygon_section.h"
 #include "weldjoint/check/profile_values.h"
+#include "weldjoint/check/round_welds.h"
 
 namespace {
 
@@ -229,3 +230,21 @@ TEST(Weld_Flat_Steel, RectangleTorsionFactors) {
 }
 
 }  // namespace
+
+// The round bar's weld group with the static moment of its half circle (a library routine that
+// no program calls): for d = 30 mm, S_y = S_z = (2/3) (d/2)³ = (2/3) · 15³ = 2250 mm³ = 2.25 cm³;
+// everything else as the group without it.
+TEST(Weld_Group, RoundBarWithTheStaticMomentOfItsHalfCircle) {
+  Nachweis_Record_27 plain{};
+  plain.layout.h = 30.0f;
+  plain.layout.aw_start = 4.0f;
+  Nachweis_Record_27 with_s = plain;
+  Calc_Round_Weld_Group(&plain);
+  Calc_Round_Weld_Group_With_S(&with_s);
+  EXPECT_NEAR(with_s.S_y, 2.25, 1e-6);
+  EXPECT_NEAR(with_s.S_z, 2.25, 1e-6);
+  EXPECT_GT(with_s.A, 0.0f);
+  with_s.S_y = plain.S_y;
+  with_s.S_z = plain.S_z;
+  EXPECT_EQ(memcmp(&with_s, &plain, sizeof plain), 0);
+}

@@ -180,6 +180,14 @@ TEST(Oli_Writers, TheGeneratedCircleEndsAtSixPointTwoEightRadians) {
   EXPECT_NE(lines.find(" 50.00 49.84\n"), std::string::npos);  // the last outline point, shifted
 }
 
+// The box around a T outline (a library writer that no program calls): its four corners from
+// the outline's outer x and its top and bottom, shifted by y0 and scaled by f.
+TEST(Oli_Writers, TheRectangleBoxesTheOutlineOfTheT) {
+  const double x[6] = {-50, -10, -3, 3, 10, 50}, y[6] = {0, 8, 15, 0, 0, 200};
+  EXPECT_EQ(Written([&](FILE* f) { Write_OLI_Rectangle(f, x, y, 2.0, 10.0, 0.5); }),
+            " 21 1\n20 58\n20 42\n18 4\n -25.00 -5.00\n -25.00 95.00\n 25.00 95.00\n 25.00 -5.00\n");
+}
+
 TEST(T_Offsets, ATenthOfTheFlangeOrAFixedValueByHeight) {
   const struct {
     double t, h, g;

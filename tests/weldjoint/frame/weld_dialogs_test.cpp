@@ -8,6 +8,9 @@
 
 #include "platform/zorbwin/zorbwin.h"
 #include "tests/support/event_script.h"
+#include "tests/support/temp_files.h"
+#include "tests/support/test_folder.h"
+#include "weldjoint/frame/weld_program.h"
 
 namespace {
 
@@ -79,13 +82,25 @@ TEST(Weld_Load_Sheet, ContactShareStaysWithinItsStepperRange) {
 }
 
 TEST(Weld_Load_Sheet, PictureOfTheProfileKindOrNone) {
+  // the tube's load picture on the sheet (its placeholder names it: the picture files are not
+  // shipped)
+  const std::string tube_screens = Fresh_Test_Folder("weld_load_pictures");
+  setenv("ZORBWIN_SNAPSHOT", tube_screens.c_str(), 1);
+  pxCls_();
   Nachweis_Record_27 tube = Layout_Of(kKind_Tube_27, 2);
-  setenv("ZORBWIN_SNAPSHOT", (testing::TempDir() + "/weld_load_pictures").c_str(), 1);
-  Run_Dialog("abbruch\n", [&] { return Edit_Loads_27(&tube); }, 0);
-  unsetenv("ZORBWIN_SNAPSHOT");
+  Run_Dialog("snapshot\nabbruch\n", [&] { return Edit_Loads_27(&tube); }, 0);
+  const std::string with_picture = Newest_Snapshot(tube_screens);
+  EXPECT_NE(with_picture.find("lastko_o.bmp"), std::string::npos) << with_picture;
   // a kind outside the table shows no picture and still opens
+  const std::string odd_screens = Fresh_Test_Folder("weld_load_pictures");
+  setenv("ZORBWIN_SNAPSHOT", odd_screens.c_str(), 1);
+  pxCls_();
   Nachweis_Record_27 odd = Layout_Of(12, 1);
-  Run_Dialog("abbruch\n", [&] { return Edit_Loads_27(&odd); }, 0);
+  Run_Dialog("snapshot\nabbruch\n", [&] { return Edit_Loads_27(&odd); }, 0);
+  unsetenv("ZORBWIN_SNAPSHOT");
+  const std::string without = Newest_Snapshot(odd_screens);
+  EXPECT_NE(without.find("<svg"), std::string::npos);
+  EXPECT_EQ(without.find("lastko_"), std::string::npos) << without;
 }
 
 // The steel-grade sheet: its elements are numbered from the sheet on (lists, toggles, "more").
@@ -169,6 +184,12 @@ TEST(Weld_Material_Sheets, OkStoresTheThreeValuesCancelKeepsThem) {
   Run_Dialog("E-Modul = 1\nabbruch\n", [&] { return Edit_Profile_Material(&record); }, 0);
   EXPECT_EQ(record.E_profile_user, 190000.0f);
   EXPECT_EQ(record.E_weld_user, 210000.0f);  // the welds' values are another sheet's
+}
+
+// The program's general help topic (a library entry that no sheet calls) opens its topic.
+TEST(Weld_Program, GlobalHelpOpensItsTopic) {
+  const std::string screen = Screen_Of([] { Show_Global_Help_27(); });
+  EXPECT_NE(screen.find("GLOBAL_HELP_027"), std::string::npos) << screen;
 }
 
 }  // namespace

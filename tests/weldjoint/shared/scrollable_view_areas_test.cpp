@@ -105,6 +105,18 @@ TEST_F(Scrollable_View, ExtentsOfTheItems) {
   EXPECT_EQ(Area(index).last->fourth, 303);
   EXPECT_EQ(Area(index).extent_width, 345);
   EXPECT_EQ(Area(index).extent_height, 313);
+  // a picture file (no program adds one; a library item): its rectangle, name and transparent
+  // colour, its own copy of the name
+  char name[] = "bild.bmp";
+  Add_Scrollable_View_Picture(index, name, 340, 10, 360, 320, 7);
+  name[0] = 'X';
+  EXPECT_EQ(Area(index).last->kind, 3);
+  EXPECT_STREQ(Area(index).last->text, "bild.bmp");
+  EXPECT_EQ(Area(index).last->colour, 7);
+  EXPECT_EQ(Area(index).last->third, 360);
+  EXPECT_EQ(Area(index).last->fourth, 320);
+  EXPECT_EQ(Area(index).extent_width, 370);
+  EXPECT_EQ(Area(index).extent_height, 330);
 
   Clear_Scrollable_View_Items(index);
   EXPECT_EQ(Area(index).first, nullptr);
