@@ -300,8 +300,9 @@ TEST_F(Colbase_Run, FoundationNoteGoesWhenTheDesignIsSwitchedOnAgain) {
 
 // The foundation checks switched on in their dialog: saving computes the column base and the
 // footing and writes the column-base list with the foundation inside it, a table per check, the
-// failed sliding check (no cohesion in the defaults) among the notes and the verdict of a failed
-// design.
+// sliding check that cannot be made (undrained, "Porenwasserüberdruck", without cohesion in the
+// defaults) among the notes instead of a failed safety of nothing, and the verdict of a failed
+// design. With the switch off the drained soil's friction V tan 30° carries the horizontal load.
 TEST_F(Colbase_Run, SavingWithTheFoundationChecksOnWritesTheSummary) {
   const std::map<std::string, std::string> profiles = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}};
   Run_Result run = Run("3\nSohldruck = ja\nGrundbruch = ja\nGleiten = ja\nok\n" + std::string(kSave), profiles);
@@ -310,12 +311,15 @@ TEST_F(Colbase_Run, SavingWithTheFoundationChecksOnWritesTheSummary) {
   size_t at = 0;
   for (const char* part : {" Standsicherheit (DIN 1054, DIN 4017) und Stahlbetonbemessung (DIN 1045)\n",
                            "Kippnachweis\n", "Sohlnormalspannungen ", "Grundbruchnachweis ",
-                           "Gleitensicherheitsnachweis ", "Biegebemessung", "Durchstanznachweis",
-                           " Gleitensicherheitsnachweis (LK 2): Sicherheit nicht ausreichend\n",
+                           "Gleitensicherheitsnachweis ", " undr\x84nierter Boden (Porenwasser\x81" "berdruck)",
+                           "Nachweis mit c\xCE\\u\xCEr = 0 nicht f\x81hrbar !", "Biegebemessung", "Durchstanznachweis",
+                           " Gleitensicherheitsnachweis (LK 2): mit c_u = 0 (Porenwasser\x81" "berdruck) nicht f\x81hrbar\n",
                            " Der Nachweis konnte \xCEHnicht\xCEr erf\x81llt werden !\n"}) {
     at = list.find(part, at);
     ASSERT_NE(at, std::string::npos) << part << "\n" << list;
   }
+  EXPECT_EQ(list.find("A' c\xCE\\u\xCEr = 0.00"), std::string::npos) << list;
+  EXPECT_EQ(list.find("A c\xCE\\u\xCEr = 0.00"), std::string::npos) << list;
   // The options went into the input file as well: a second save without the dialog writes the
   // same list.
   run = Run(kSave, profiles);

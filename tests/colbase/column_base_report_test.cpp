@@ -665,10 +665,18 @@ TEST_F(ChecksPart, FoundationSummaryFollowsTheChecksPrinted) {
     const char* summary;
     bool stocky;
   } cases[] = {
-      {1, 1, 1, 0.8, "  Stahlbetonbemessung und durchgeführte Standsicherheitsnachweise erfolgreich.\n", false},
-      {1, 0, 1, 0.8, "  Durchgeführte Standsicherheitsnachweise erfolgreich.\n", false},
-      {1, 1, 0, 0.8, "  Stahlbetonbemessung erfolgreich.\n", false},
-      {0, 1, 1, 1.2, "  Stahlbetonbemessung erfolgreich.\n", true},
+      {1, 1, 1, 0.8,
+       "  Stahlbetonbemessung und durchgeführte Standsicherheitsnachweise (Gleiten) erfolgreich.\n"
+       "  Nicht geführt (abgeschaltet): Kippen, Sohlnormalspannungen, Grundbruch.\n",
+       false},
+      {1, 0, 1, 0.8,
+       "  Durchgeführte Standsicherheitsnachweise (Gleiten) erfolgreich.\n"
+       "  Nicht geführt (abgeschaltet): Kippen, Sohlnormalspannungen, Grundbruch.\n",
+       false},
+      {1, 1, 0, 0.8, "  Stahlbetonbemessung erfolgreich.\n  Standsicherheitsnachweise nicht geführt (alle abgeschaltet).\n",
+       false},
+      {0, 1, 1, 1.2, "  Stahlbetonbemessung erfolgreich.\n  Standsicherheitsnachweise nicht geführt (Ausgabe abgeschaltet).\n",
+       true},
   };
   for (const auto& c : cases) {
     record_.control.print_stability = c.stability;
