@@ -695,6 +695,53 @@ TEST_F(ChecksPart, EnvelopeIsUnderlinedAndCollectsNoProblems) {
   EXPECT_EQ(problems_.count, 0);
 }
 
+// The governing values name their combination, and a comparison stress stands beside the
+// stresses it is formed from: the flange weld's sigma_w = 19.44, tau_w = 0 of combination 1
+// give its largest sigma_w,v = 19.44, while combination 2 has the larger tau_w = 3.61 beside
+// sigma_w = 19.36 (sigma_w,v = sqrt(19.36² + 3.61²) = 19.69 would belong to it, but it is
+// given smaller here, 19.0, so that combination 1 governs). The anchor row comes from the
+// combination of its largest utilisation, with its force.
+TEST_F(ChecksPart, GoverningValuesNameTheirCombination) {
+  record_.control.print_envelope = 1;
+  record_.control.print_combinations = 0;
+  record_.block.section_kind = 0;
+  record_.loads.count = 2;
+  Column_Base_Combination_Result& one = record_.results.combinations[0];
+  one.welds = {0.4, 0.3, 1.33, 0.77, 19.44, 0.0, 19.44, 10.0, 0.0, 10.0};
+  one.anchor_force[0] = -40.0f;
+  one.utilisation[0] = 0.40f;
+  one.p_max = 1.5f;
+  Column_Base_Combination_Result& two = record_.results.combinations[1];
+  two = one;
+  two.welds = {1.4, 0.2, 1.33, 0.77, 19.36, 3.61, 19.0, 12.0, 3.0, 12.5};
+  two.anchor_force[0] = -30.0f;
+  two.utilisation[0] = 0.60f;
+  two.p_max = 3.0f;
+  Column_Base_Envelope& env = record_.results.envelope;
+  env.welds = {1.4, 0.3, 1.33, 0.77, 19.44, 3.61, 19.44, 12.0, 3.0, 12.5};  // each kept by itself
+  env.welds_combination[0] = 2;
+  env.welds_combination[1] = 1;
+  env.anchor_force[0] = -40.0f;
+  env.utilisation[0] = 0.60f;
+  env.Z_Rd[0] = 100.0f;
+  env.p_max = 3.0f;
+  env.bedded_area = one.bedded_area;
+  const std::string text = Checks();
+  const size_t at = text.find(" ╬_MASSGEBENDE BEMESSUNGSWERTE (aus allen LK)\n");
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string governing = text.substr(at);
+  EXPECT_TRUE(Has(governing, "  Flanschnähte: Doppelkehlnähte ╬ba╬\\w╬r╬b = ╬u14╬r mm (LK 2) > 0.7 min t = 13.3 mm\n"
+                             "   ╠╬\\w╬r = 19.44 kN/cm╬/2╬r  Í╬\\w╬r = 0.00 kN/cm╬/2╬r  ╠╬\\w,v╬r = 19.44 kN/cm╬/2╬r "
+                             "< ╠╬\\w,R,d,St╬r (LK 1)\n"))
+      << governing;
+  EXPECT_TRUE(Has(governing, "   ╠╬\\w╬r = 12.00 kN/cm╬/2╬r  Í╬\\w╬r = 3.00 kN/cm╬/2╬r  ╠╬\\w,v╬r = 12.50 kN/cm╬/2╬r "
+                             "< ╠╬\\w,R,d,St╬r (LK 2)\n"))
+      << governing;
+  EXPECT_TRUE(Has(governing, "  max ╠╬\\B╬r = 3.00 kN/cm╬/2╬r (LK 2)\n")) << governing;
+  EXPECT_TRUE(Has(governing, "   1     30.0    100.0    0.60     2\n")) << governing;
+  EXPECT_FALSE(Has(governing, "3.61")) << governing;
+}
+
 TEST_F(ChecksPart, FoundationSummaryFollowsTheChecksPrinted) {
   record_.control.foundation_design = 1;
   foundation_.geometry.b_x = foundation_.geometry.b_y = 3.0;
