@@ -325,6 +325,23 @@ TEST_F(Colbase_Run, SavingWithTheFoundationChecksOnWritesTheSummary) {
   run = Run(kSave, profiles);
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_EQ(File("0041_05.OLI"), list);
+  // Drained ("Porenwasserüberdruck" off): combination 2 with N = 500 / 1.35 = 370.37 kN and the
+  // weight W = 19 x 12 x 1.05 + 25 x 12 x 1.0 - 19 x 0.2985² x 1.05 = 537.62 kN (the tube's
+  // footprint takes no soil), so V = 907.99 kN; H = sqrt(20² + 30²) / 1.35 = 26.71 kN;
+  // H_s = 907.99 tan 30 = 524.23 kN and eta_g = 524.23 / 26.71 = 19.63.
+  run = Run("3\npress 6\nPorenwasser\xC3\xBC" "berdruck = nein\nok\nok\n" + std::string(kSave), profiles);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  const std::string drained = File("0041_05.OLI");
+  at = 0;
+  for (const char* part : {" \xCE" "bGleitensicherheitsnachweis \xCEr(LK 2)\n",
+                           " dr\x84nierter Boden: Sohlwiderstand aus Reibung mit dem Sohlreibungswinkel \xBD = 30.0\xF8\n",
+                           " Vorh. Belastung in der Fundamentsohle  V = 907.99 kN  H\xCE\\res\xCEr = 26.71 kN\n",
+                           " Sohlwiderstand H\xCE\\s\xCEr = V tan \xBD = 524.23 kN\n",
+                           " H\xCE\\s\xCEr / H\xCE\\res\xCEr: \xC1\xCE\\g\xCEr = 19.63 \xF2 1.35"}) {
+    at = drained.find(part, at);
+    ASSERT_NE(at, std::string::npos) << part << "\n" << drained;
+  }
+  EXPECT_EQ(drained.find("Gleitensicherheitsnachweis (LK"), std::string::npos) << drained;
 }
 
 // Compute and view, again, print and save with the profile file installed: the list is shown
