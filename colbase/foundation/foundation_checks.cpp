@@ -170,10 +170,20 @@ Sliding_Result Calc_Sliding(const Foundation_Geometry_Part& geometry,
   // 2. The width across the resultant horizontal load.
   r.b_omega = Width_Across(H_x, H_y, geometry.b_x, geometry.b_y);
   const double H_res = std::hypot(H_x, H_y);
-  // 3. Base resistance: with cohesion over the area that the load's eccentricity leaves.
+  r.V = set[kSet_N];
+  r.H_res = H_res;
+  r.cohesion = cohesion == 1 ? 1 : 0;
+  // 3. Base resistance: with cohesion over the area that the load's eccentricity leaves. An
+  // undrained soil without cohesion has no base resistance: no safety can be stated.
   if (cohesion == 1) {
     r.A_red = Effective_Base_Area(geometry.b_x, geometry.b_y, set);
     r.H_s = r.A_red * material.c;
+    if (!(material.c >= kNo_Cohesion)) {
+      r.no_resistance = 1;
+      r.eta_g = 0.0;
+      r.verdict = 0;
+      return r;
+    }
   } else {
     r.H_s = set[kSet_N] * std::tan(Radians(std::fabs(material.delta)));
   }
@@ -247,7 +257,9 @@ void Check_Punching_DIN1045(Punching_Result* r, const Foundation_Geometry_Part& 
   r->mu_max = std::min(25.0 * material.beta_WN / material.beta_S, 1.5);
   const double mu = std::min(r->mu_g, r->mu_max);
   // 2.-4. Eccentric load, steel factor, slenderness.
-  const double tau = Resultant_Eccentricity(design) > 0.0 ? 1.4 * r->tau_r : r->tau_r;
+  r->raised = Resultant_Eccentricity(design) > 0.0 ? 1 : 0;
+  const double tau = r->raised == 1 ? 1.4 * r->tau_r : r->tau_r;
+  r->tau_compared = tau;
   const double alpha_s = material.steel_index <= 1 ? 1.3 : 1.4;
   double kappa = 1.0;
   if (slender == 1) {

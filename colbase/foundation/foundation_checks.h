@@ -41,9 +41,13 @@ Soil_Pressure_Result Calc_Soil_Pressure(const Foundation_Geometry_Part& geometry
 // lies outside the footing or there is no compression.
 double Effective_Base_Area(double b_x, double b_y, const Load_Set set);
 
+// A cohesion below this (kN/m²) counts as none.
+constexpr double kNo_Cohesion = 1e-5;
+
 // Sliding under set (total load with the weight): passive earth pressure of share (0..1) over
 // the width b_omega across the resultant horizontal load, and the base resistance from A' c
-// (cohesion 1) or N tan |delta|.
+// (cohesion 1, undrained) or N tan |delta| (drained). Undrained with c below kNo_Cohesion: no
+// base resistance, no_resistance 1, eta_g 0 and verdict 0 (the check cannot be made).
 Sliding_Result Calc_Sliding(const Foundation_Geometry_Part& geometry,
                             const Foundation_Material_Part& material, const Load_Set set,
                             double share, int32_t cohesion, double eta_g_required);

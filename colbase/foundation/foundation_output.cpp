@@ -2,6 +2,7 @@
 // reinforced-concrete design of the footing as the calculation left them in the record's
 // results, and the summary with the verdict of the notes.
 #include <cmath>
+#include <cstring>
 
 #include "colbase/foundation/bearing_capacity.h"
 #include "colbase/foundation/foundation_report.h"
@@ -46,15 +47,20 @@ bool Stability_Options_On(const Foundation_Option_Part& o) {
 
 // 2. The headings and the governing loads. The loads are the column-base record's, divided by
 // their factors as the foundation received them; the summary written on saving and the
-// column-base list print the same table.
+// column-base list print the same table. Under the stability heading a line names the checks
+// made and those switched off, so that the heading never stands for checks not made.
 void Write_Head(FILE* f, const Foundation_Record& record, int stability, int concrete) {
   OLI_setYPositionCM_(f, 4, 0.0);
   OLI_setMarginsCM_(f, 1, 0.0, 0.0);
   OLI_reserveSpaceCM_(f, 6.0);
-  if (stability != 0 && Stability_Options_On(record.options)) {
-    fputs(concrete != 0 ? "#SHOWTABLE\n1 0 1\n Standsicherheit (DIN 1054, DIN 4017) und Stahlbetonbemessung (DIN 1045)\n"
-                        : "#SHOWTABLE\n1 0 0\n Standsicherheit (DIN 1054, DIN 4017)\n",
+  const Stability_Scope scope = Get_Stability_Scope(record.options, stability);
+  if (scope.state == kScope_Made) {
+    fputs(concrete != 0 ? "#SHOWTABLE\n1 0 2\n Standsicherheit (DIN 1054, DIN 4017) und Stahlbetonbemessung (DIN 1045)\n"
+                        : "#SHOWTABLE\n1 0 1\n Standsicherheit (DIN 1054, DIN 4017)\n",
           f);
+    fprintf(f, " Geführte Standsicherheitsnachweise: %s", scope.made);
+    if (scope.off[0] != '\0') fprintf(f, "; abgeschaltet: %s", scope.off);
+    fputs("\n", f);
   } else {
     fputs("#SHOWTABLE\n1 0 1\n Stahlbetonbemessung (DIN 1045)\n", f);
   }
@@ -229,11 +235,14 @@ void Write_Bearing(FILE* f, const Foundation_Record& record) {
   End_Table(f);
 }
 
-// 4.4 Sliding.
+// 4.4 Sliding. The list says which soil the check assumes: drained, the base friction N tan delta,
+// or undrained (pore-water overpressure), the cohesion A' c_u; then V, H and the resistance.
+// Undrained without cohesion there is no base resistance: the check cannot be made.
 void Write_Sliding(FILE* f, const Foundation_Record& record) {
   const Foundation_Option_Part& o = record.options;
   const Sliding_Result& s = record.results.sliding;
   const Foundation_Geometry_Part& g = record.geometry;
+  const Foundation_Material_Part& m = record.material;
   Begin_Table(f);
   fputs(" ╬bGleitensicherheitsnachweis", f);
   if (record.results.horizontal_loads == 0) {
@@ -242,15 +251,33 @@ void Write_Sliding(FILE* f, const Foundation_Record& record) {
     return;
   }
   fprintf(f, " ╬r(LK %d)\n", s.combination);
-  if (Outside_Zero(o.sliding_earth_share)) fprintf(f, " Berücksichtigter Erdwiderstand E╬\\pr╬r = %.2f kN\n", s.e_pr * s.b_omega);
-  if (o.sliding_with_cohesion != 0) {
+  if (s.cohesion == 1) {
+    fprintf(f, " undränierter Boden (Porenwasserüberdruck): Sohlwiderstand aus der Kohäsion c╬\\u╬r = %.1f kN/m╬/2╬r\n",
+            m.c);
+  } else {
+    fprintf(f, " dränierter Boden: Sohlwiderstand aus Reibung mit dem Sohlreibungswinkel %s = %.1f°\n", kGlyphDelta,
+            std::fabs(m.delta));
+  }
+  fprintf(f, " Vorh. Belastung in der Fundamentsohle  V = %.2f kN  H╬\\res╬r = %.2f kN\n", s.V, s.H_res);
+  if (s.no_resistance == 1) {
+    fprintf(f, " ╬bc╬\\u╬r╬b = 0 %s kein Sohlwiderstand, Nachweis mit c╬\\u╬r = 0 nicht führbar !╬r\n", kArrow);
+    Add_Note_Fmt(0, "Gleitensicherheitsnachweis (LK %d): mit c_u = 0 (Porenwasserüberdruck) nicht führbar", s.combination);
+    End_Table(f);
+    return;
+  }
+  const bool earth = Outside_Zero(o.sliding_earth_share);
+  if (earth) fprintf(f, " Berücksichtigter Erdwiderstand E╬\\pr╬r = %.2f kN\n", s.e_pr * s.b_omega);
+  if (s.cohesion == 1) {
     if (g.b_x * g.b_y + kNear_Zero > s.A_red) {
       fprintf(f, " exzentrisch angreifende Horizontallasten %s Ersatzfläche A' = %.2f m╬/2╬r\n", kArrow, s.A_red);
       fprintf(f, " Sohlwiderstand H╬\\s╬r = A' c╬\\u╬r = %.2f kN\n", s.H_s);
     } else {
       fprintf(f, " Sohlwiderstand H╬\\s╬r = A c╬\\u╬r = %.2f kN\n", s.H_s);
     }
+  } else {
+    fprintf(f, " Sohlwiderstand H╬\\s╬r = V tan %s = %.2f kN\n", kGlyphDelta, s.H_s);
   }
+  fputs(earth ? " (E╬\\pr╬r + H╬\\s╬r) / H╬\\res╬r:" : " H╬\\s╬r / H╬\\res╬r:", f);
   if (s.verdict == 1) {
     fprintf(f, " %s╬\\g╬r = %.2f %s %.2f╬r \n", kEta, s.eta_g, kGe, o.eta_g_required);
   } else {
@@ -323,14 +350,21 @@ void Write_Punching(FILE* f, const Foundation_Record& record) {
   fputs(" zulässige Schubspannung ohne Schubbewehrung", f);
   if (p.erection == 0 && o.punching_method == 1) fputs(" (nach Heft 326 DAfStb)", f);
   if (p.erection == 0 && o.punching_method == 2) fputs(" (nach Heft 399 DAfStb)", f);
+  // Under an eccentric load the DIN 1045 rule compares the first limit with 1.4 tau_r: the line
+  // names the value compared.
+  char compared[64];
+  if (p.raised == 1)
+    snprintf(compared, sizeof compared, "1.4 %s╬\\r╬r = %.3f", kTau, p.tau_compared);
+  else
+    snprintf(compared, sizeof compared, "%.3f", p.tau_r);
   if (p.verdict_1 == 1) {
-    fprintf(f, " %s╬\\r,zul╬r = %.3f %s %.3f MN/m╬/2 \n", kTau, p.limit_1, kGe, p.tau_r);
+    fprintf(f, " %s╬\\r,zul╬r = %.3f %s %s MN/m╬/2 \n", kTau, p.limit_1, kGe, compared);
   } else if (p.limit_1 < 0.0) {
     fprintf(f, " ╬b%s╬\\r,zul╬r╬b < 0.0 ╬r%s Nachweis nicht Anwendbar !\n", kTau, kArrow);
     Add_Note_Fmt(0, "Durchstanznachweis (LK %d): Schubspannungen negative, gewählte Nachweisart nicht Anwendbar",
                  p.combination);
   } else {
-    fprintf(f, " %s╬\\r,zul╬r = %.3f < %.3f MN/m╬/2 \n", kTau, p.limit_1, p.tau_r);
+    fprintf(f, " %s╬\\r,zul╬r = %.3f < %s MN/m╬/2 \n", kTau, p.limit_1, compared);
     fprintf(f, " %s Nachweis ohne Schubbewehrung mit der vorhandenen Längsbewehrung nicht erbracht.\n", kArrow);
     const bool raise = o.avoid_shear_reinforcement != 0 && p.mu_req <= p.mu_max;
     if (raise) {
@@ -357,6 +391,24 @@ void Write_Punching(FILE* f, const Foundation_Record& record) {
 }
 
 }  // namespace
+
+Stability_Scope Get_Stability_Scope(const Foundation_Option_Part& o, int stability) {
+  Stability_Scope scope{};
+  const struct {
+    int32_t on;
+    const char* name;
+  } checks[] = {{o.overturning_check, "Kippen"},
+                {o.soil_pressure_check, "Sohlnormalspannungen"},
+                {o.stability_checks, "Grundbruch"},
+                {o.sliding_check, "Gleiten"}};
+  for (const auto& c : checks) {
+    char* list = c.on != 0 ? scope.made : scope.off;
+    const size_t used = strlen(list);
+    snprintf(list + used, sizeof scope.made - used, "%s%s", used > 0 ? ", " : "", c.name);
+  }
+  scope.state = stability == 0 ? kScope_Not_Printed : scope.made[0] == '\0' ? kScope_All_Off : kScope_Made;
+  return scope;
+}
 
 int Write_OLI_Foundation_Design(int kind, FILE* file, const Foundation_Record* record, int head, int stability,
                                 int concrete) {
@@ -415,6 +467,14 @@ int Write_OLI_Foundation_Summary(int kind, Foundation_Record* record) {
   fputs("#SHOWTABLE\n1 0 0\n Zusammenfassung Fundamentbemessung\n", file);
   fputs("0 0 -1 -1 0\n", file);
   Print_Notes(0, 0, file);
+  // The checks made and those switched off, so that the verdict never reads as covering more.
+  const Stability_Scope scope = Get_Stability_Scope(record->options, 1);
+  if (scope.state == kScope_Made) {
+    fprintf(file, " Geführte Standsicherheitsnachweise: %s\n", scope.made);
+    if (scope.off[0] != '\0') fprintf(file, " Nicht geführt (abgeschaltet): %s\n", scope.off);
+  } else {
+    fputs(" Standsicherheitsnachweise nicht geführt (alle abgeschaltet)\n", file);
+  }
   if (Count_Notes(0) > 0) {
     fprintf(file, " ╬b%s  Bemessung ╬_nicht╬r╬b erfolgreich!\n \n", kArrow);
   } else {

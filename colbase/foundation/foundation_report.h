@@ -27,3 +27,18 @@ int Write_OLI_Foundation_Design(int kind, FILE* file, const Foundation_Record* r
 // the closing summary with the verdict of note list 0, and closes the list. Returns 0 when
 // written, 1 when the output list cannot be opened (nothing written).
 int Write_OLI_Foundation_Summary(int kind, Foundation_Record* record);
+
+// Which stability checks a list covers, in words for its heads and summaries. made and off name
+// the checks made and those switched off ("Kippen", "Sohlnormalspannungen", "Grundbruch",
+// "Gleiten", joined with ", "; empty when none). state: kScope_Not_Printed when the stability
+// output is switched off (stability 0), kScope_All_Off when every check is switched off, else
+// kScope_Made.
+constexpr int kScope_Not_Printed = 0;
+constexpr int kScope_All_Off = 1;
+constexpr int kScope_Made = 2;
+struct Stability_Scope {
+  int state;
+  char made[80];
+  char off[80];
+};
+Stability_Scope Get_Stability_Scope(const Foundation_Option_Part& options, int stability);

@@ -46,6 +46,9 @@ struct Soil_Pressure_Result {
   int32_t found;
 };
 
+// Sliding. cohesion 1: undrained soil (pore-water overpressure), the base resistance is A' c_u;
+// 0: drained soil, N tan delta. no_resistance 1: undrained with c_u = 0, the base offers no
+// resistance and the check cannot be made (verdict 0, eta_g not a result).
 struct Sliding_Result {
   int32_t combination;
   double e_pr;
@@ -54,6 +57,10 @@ struct Sliding_Result {
   double A_red;
   double eta_g;
   int32_t verdict;  // 1: eta_g >= eta_g,erf
+  double V;         // vertical load in the base joint, kN
+  double H_res;     // resultant horizontal load, kN
+  int32_t cohesion;
+  int32_t no_resistance;
 };
 
 // The governing bearing check.
@@ -101,6 +108,10 @@ struct Punching_Result {
   double A_s_r;           // shear reinforcement, cm²
   int32_t verdict_2;      // the second limit kept
   double beta;            // eccentricity factor (rule 2)
+  // The shear stress the first limit is compared with: 1.4 tau_r under an eccentric load with
+  // the DIN 1045 rule (raised 1), else tau_r.
+  double tau_compared;
+  int32_t raised;
   // The punching rule of the header: the critical section at h_m around the column. tau_r and
   // limit_1 hold v and v_1 as stresses (divided by h_m), mu_g and mu_req the ratios in percent,
   // u the reduced perimeter u_red, Q_b the soil force inside the section, A_s_r the links and

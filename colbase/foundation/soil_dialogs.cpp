@@ -7,6 +7,7 @@
 #include <math.h>
 #include <stdio.h>
 
+#include "colbase/foundation/foundation_checks.h"
 #include "colbase/foundation/foundation_sheet.h"
 #include "colbase/frame/helpers/frame_state.h"
 #include "platform/zorbwin/zorbwin.h"
@@ -193,6 +194,11 @@ int Set_Sliding_Options(Foundation_Option_Part* options, Foundation_Material_Par
   }
   *options = o;
   *material = m;
+  // Undrained without cohesion the base offers no resistance: stored as entered, but said.
+  if (o.sliding_with_cohesion == 1 && !(m.c >= kNo_Cohesion))
+    PrintMessage_("Hinweis: Porenwasserüberdruck mit c_u = 0: kein Sohlwiderstand,\n"
+                  "der Gleitsicherheitsnachweis ist so nicht führbar (c_u unter Bodenparameter angeben\n"
+                  "oder Porenwasserüberdruck abschalten) !");
   return 1;
 }
 

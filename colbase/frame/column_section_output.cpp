@@ -89,11 +89,13 @@ void Write_Section_Nodes_Table(FILE* oli, double dx, double dy, double angle) {
     z_min = i == 0 ? z : std::min(z_min, z);
     z_max = i == 0 ? z : std::max(z_max, z);
   }
+  // the section about its bounding box's centre, turned by the column angle and moved by the
+  // offsets: x', y' as the plate calculation places the column and as the anchors are counted
   const double cy = 0.5 * (y_min + y_max), cz = 0.5 * (z_min + z_max);
-  const double a = -angle * kPi / 180.0, ca = std::cos(a), sa = std::sin(a);
+  const double a = angle * kPi / 180.0, ca = std::cos(a), sa = std::sin(a);
   for (int i = 0; i < n; ++i) {
     const double x = Store().y[i] - cy, y = Store().z[i] - cz;
-    const double x_plate = -(x * ca - y * sa - dx), y_plate = -(x * sa + y * ca - dy);
+    const double x_plate = x * ca - y * sa + dx, y_plate = x * sa + y * ca + dy;
     fprintf(oli, " %3d %8.1f%8.1f\n", Store().node_numbers[i], x_plate * kCm_To_Mm, y_plate * kCm_To_Mm);
   }
   Write_Table_End(oli);
@@ -128,12 +130,13 @@ void Fit_Section_Sketch(FILE* oli, int flag, double* width, double* height) {
   const double cy = 0.5 * (y_min + y_max), cz = 0.5 * (z_min + z_max);
   if (oli == nullptr) return;
   fprintf(oli, "%d\n", static_cast<int>(*width * *height * 1210.0));
-  fprintf(oli, "%f %f %f %f\n", cy + 0.5 * extent_w, cy - 0.5 * extent_w, cz + 0.5 * extent_h, cz - 0.5 * extent_h);
+  // y to the right and z upwards: with the column angle 0 these are x' and y' of the plate
+  fprintf(oli, "%f %f %f %f\n", cy - 0.5 * extent_w, cy + 0.5 * extent_w, cz - 0.5 * extent_h, cz + 0.5 * extent_h);
 }
 
 double Section_Sketch_Scale() { return g_sketch_scale; }
 
-void Draw_Section_Sketch(FILE* oli, double width, double height) {
+void Draw_Section_Sketch(FILE* oli, double width, double height, double angle) {
   if (oli == nullptr) return;
   // 1. the block head
   fputs("#SHOWGRAFIC\n", oli);
@@ -166,6 +169,35 @@ void Draw_Section_Sketch(FILE* oli, double width, double height) {
     const double my = 0.5 * (ya + ye), mz = 0.5 * (za + ze);
     fprintf(oli, " 9 %f %f %f %f 210 «%d »\n", my, mz, my, mz, Store().line_numbers[k]);
   }
-  // 5. the end of the block
+  // 5. the axes x' and y' of the base plate through the centre of the nodes: the section turned
+  // by the column angle gives x' = y cos - z sin, y' = y sin + z cos
+  if (Node_Count() > 0) {
+    double y_min = 0, y_max = 0, z_min = 0, z_max = 0;
+    for (int i = 0; i < Node_Count(); ++i) {
+      const double y = Store().y[i] * kCm_To_Mm, z = Store().z[i] * kCm_To_Mm;
+      y_min = i == 0 ? y : std::min(y_min, y);
+      y_max = i == 0 ? y : std::max(y_max, y);
+      z_min = i == 0 ? z : std::min(z_min, z);
+      z_max = i == 0 ? z : std::max(z_max, z);
+    }
+    const double cy = 0.5 * (y_min + y_max), cz = 0.5 * (z_min + z_max);
+    const double reach = 0.5 * std::max({y_max - y_min, z_max - z_min, kMin_Window_Side}), head = 0.15 * reach;
+    const double a = angle * kPi / 180.0, ca = std::cos(a), sa = std::sin(a);
+    const struct {
+      double u, v;  // the axis in the section's y, z
+      const char* name;
+    } axes[] = {{ca, -sa, "x'"}, {sa, ca, "y'"}};
+    fputs(" 7 5\n 6 0.01\n", oli);
+    for (const auto& axis : axes) {
+      const double ey = cy + reach * axis.u, ez = cz + reach * axis.v;
+      fprintf(oli, " 1 %f %f %f %f\n", cy, cz, ey, ez);
+      // the arrowhead: two strokes back from the end, each at 0.5 head off the axis
+      fprintf(oli, " 1 %f %f %f %f\n", ey, ez, ey - head * axis.u - 0.5 * head * axis.v, ez - head * axis.v + 0.5 * head * axis.u);
+      fprintf(oli, " 1 %f %f %f %f\n", ey, ez, ey - head * axis.u + 0.5 * head * axis.v, ez - head * axis.v - 0.5 * head * axis.u);
+      const double ly = ey + head * axis.u, lz = ez + head * axis.v;
+      fprintf(oli, " 9 %f %f %f %f 210 «%s»\n", ly, lz, ly, lz, axis.name);
+    }
+  }
+  // 6. the end of the block
   fputs("-1\n\n", oli);
 }

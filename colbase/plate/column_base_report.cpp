@@ -257,19 +257,25 @@ void Write_Summary(FILE* oli, const Column_Base_Record* record, const Foundation
     End_Block(oli);
     OLI_setYPositionCM_(oli, 4, -0.9);
     Open_Text_Block(oli);
+    // the checks made and those switched off stand beside the verdict, so that a footing whose
+    // stability was checked in part never reads as verified in full
+    const Stability_Scope scope = Get_Stability_Scope(foundation->options, control.print_stability);
     if (notes > 0) {
       Print_Notes(0, 0, oli);
+    } else if (scope.state == kScope_Made) {
+      fprintf(oli,
+              control.print_rc_design != 0 ? "  Stahlbetonbemessung und durchgeführte Standsicherheitsnachweise (%s) erfolgreich.\n"
+                                           : "  Durchgeführte Standsicherheitsnachweise (%s) erfolgreich.\n",
+              scope.made);
     } else {
-      const Foundation_Option_Part& o = foundation->options;
-      const bool checks = o.overturning_check != 0 || o.soil_pressure_check != 0 || o.stability_checks != 0 ||
-                          o.sliding_check != 0;
-      if (control.print_stability != 0 && checks)
-        fputs(control.print_rc_design != 0 ? "  Stahlbetonbemessung und durchgeführte Standsicherheitsnachweise erfolgreich.\n"
-                                           : "  Durchgeführte Standsicherheitsnachweise erfolgreich.\n",
-              oli);
-      else
-        fputs("  Stahlbetonbemessung erfolgreich.\n", oli);
+      fputs("  Stahlbetonbemessung erfolgreich.\n", oli);
     }
+    if (scope.state == kScope_Made && scope.off[0] != '\0')
+      fprintf(oli, "  Nicht geführt (abgeschaltet): %s.\n", scope.off);
+    else if (scope.state == kScope_All_Off)
+      fputs("  Standsicherheitsnachweise nicht geführt (alle abgeschaltet).\n", oli);
+    else if (scope.state == kScope_Not_Printed)
+      fputs("  Standsicherheitsnachweise nicht geführt (Ausgabe abgeschaltet).\n", oli);
     End_Block(oli);
     OLI_setYPositionCM_(oli, 4, -0.6);
   }

@@ -16,6 +16,21 @@ namespace {
 constexpr double kZero = 1.0e-5;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kWide_Sketch = 12.0;  // cm: a sketch this wide pushes the node table below it
+// Share of the larger plate side left free around the plate in its plan: room for the whole
+// outline and the axes beyond the plate's edges.
+constexpr double kSketch_Margin = 0.12;
+
+// Where the plan of the plate stands in its sketch: the plate's lower left corner (x0, y0) and
+// its sides a, b, in the sketch's units. The plan shows x' to the right and y' upwards, as the
+// anchor table counts them from the plate centre; the FE system of the plate calculation has its
+// origin at the corner x' = a/2, y' = b/2 and runs against x' and y'.
+struct Plan_Frame {
+  double x0, y0, a, b;
+  double X(double x_prime) const { return x0 + a / 2.0 + x_prime; }
+  double Y(double y_prime) const { return y0 + b / 2.0 + y_prime; }
+  double X_FE(double x_fe) const { return x0 + a - x_fe; }
+  double Y_FE(double y_fe) const { return y0 + b - y_fe; }
+};
 
 void Open_Text_Block(FILE* oli) { fputs("#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n", oli); }
 
@@ -107,32 +122,34 @@ double Write_OLI_Plate_Sketch(FILE* oli, double width, double height, const Colu
   if (oli == nullptr) return 0.0;
   const Column_Base_Block& block = record->block;
   const double a = block.a, b = block.b;
-  // 1. a wide plate gives a lower picture; the plate sits at the top of the window
-  if (b < a && a > 0.0) height = height * b / a;
-  const double s = Write_Sketch_Head(oli, " Stützenfuß \n", " Draufsicht \n", width, height, a, b);
-  const double dy = height * s - b;
+  // 1. the plate with a margin around it for its whole outline and the axes; a wide plate gives
+  // a lower picture; the plate sits at the top of the window
+  const double m = kSketch_Margin * std::max(a, b);
+  if (b < a && a > 0.0) height = height * (b + 2.0 * m) / (a + 2.0 * m);
+  const double s = Write_Sketch_Head(oli, " Stützenfuß \n", " Draufsicht \n", width, height, a + 2.0 * m, b + 2.0 * m);
+  const Plan_Frame p{m, height * s - m - b, a, b};
   // 2. the plate
   fputs(" 21 1\n", oli);
-  Write_Rectangle(oli, 0.0, dy, a, b + dy);
+  Write_Rectangle(oli, p.x0, p.y0, p.x0 + a, p.y0 + b);
   fputs(" 20  0\n", oli);
   fputs(" 12  20\n", oli);
-  // 3. the anchors with their numbers
+  // 3. the anchors with their numbers, at x', y' from the plate centre
   for (int i = 0; i < std::clamp(anchor_count, 0, kMax_Anchors); ++i) {
-    const double x = a / 2 - anchors[i].x, y = b / 2 - anchors[i].y + dy;
+    const double x = p.X(anchors[i].x), y = p.Y(anchors[i].y);
     Write_OLI_Circle(oli, x, y, anchors[i].washer / 2);
     char number[12];
     snprintf(number, sizeof number, "%d", i + 1);
     fprintf(oli, " 9 %.4f %.4f %.4f %.4f %d «%s»\n", x, y, x, y, 210, number);
   }
-  // 4. the column walls of the stored FE geometry (cm)
+  // 4. the column walls of the stored FE geometry (cm from the plate corner at x' = a/2, y' = b/2)
   const Column_Base_FE_Geometry& fe = record->results.fe_geometry;
   const int nodes = std::clamp(fe.node_count, 0, kColumn_Base_Max_Nodes);
   for (int k = 0; k < std::clamp(fe.line_count, 0, kColumn_Base_Max_Nodes); ++k) {
     const int n1 = fe.line_start[k], n2 = fe.line_end[k];
     if (n1 < 0 || n1 >= nodes || n2 < 0 || n2 >= nodes) continue;
     fprintf(oli, " 5 %lf\n", fe.thickness[k] * 10.0);
-    fprintf(oli, " 1  %lf %lf %lf %lf\n", fe.node_x[n1] * 10.0, fe.node_y[n1] * 10.0 + dy, fe.node_x[n2] * 10.0,
-            fe.node_y[n2] * 10.0 + dy);
+    fprintf(oli, " 1  %lf %lf %lf %lf\n", p.X_FE(fe.node_x[n1] * 10.0), p.Y_FE(fe.node_y[n1] * 10.0),
+            p.X_FE(fe.node_x[n2] * 10.0), p.Y_FE(fe.node_y[n2] * 10.0));
   }
   // 5. the shear key turned by its orientation at the plate centre
   Profile_Outline outline;
@@ -142,13 +159,27 @@ double Write_OLI_Plate_Sketch(FILE* oli, double width, double height, const Colu
     for (int k = 0; k < std::clamp(outline.line_count, 0, thinwall::kMax_Flat_Lines); ++k) {
       const int n1 = outline.start_node[k], n2 = outline.end_node[k];
       if (n1 < 0 || n1 >= n || n2 < 0 || n2 >= n) continue;
-      const auto X = [&](int i) { return 10.0 * (outline.y[i] * c - outline.z[i] * sn) + a / 2; };
-      const auto Y = [&](int i) { return 10.0 * (outline.y[i] * sn + outline.z[i] * c) + b / 2 + dy; };
+      const auto X = [&](int i) { return p.X(10.0 * (outline.y[i] * c - outline.z[i] * sn)); };
+      const auto Y = [&](int i) { return p.Y(10.0 * (outline.y[i] * sn + outline.z[i] * c)); };
       fputs(" 38 3 0.1 0.1 0.1 0.0\n", oli);
       fprintf(oli, " 5 %lf\n", outline.t[k] * 10.0);
       fprintf(oli, " 1  %lf %lf %lf %lf\n", X(n1), Y(n1), X(n2), Y(n2));
     }
+    fputs(" 38 0\n", oli);
   }
+  // 6. the axes x' and y' through the plate centre, as the anchor table counts them
+  fputs(" 7 5\n 6 0.01\n", oli);
+  const double reach = 0.7 * m, head = 0.25 * m;
+  const double cx = p.X(0.0), cy = p.Y(0.0), x_end = p.x0 + a + reach, y_end = p.y0 + b + reach;
+  fprintf(oli, " 1  %lf %lf %lf %lf\n", cx, cy, x_end, cy);
+  fprintf(oli, " 1  %lf %lf %lf %lf\n", x_end, cy, x_end - head, cy + 0.5 * head);
+  fprintf(oli, " 1  %lf %lf %lf %lf\n", x_end, cy, x_end - head, cy - 0.5 * head);
+  fprintf(oli, " 9 %.4f %.4f %.4f %.4f %d «x'»\n", x_end, cy - head, x_end, cy - head, 210);
+  fprintf(oli, " 1  %lf %lf %lf %lf\n", cx, cy, cx, y_end);
+  fprintf(oli, " 1  %lf %lf %lf %lf\n", cx, y_end, cx - 0.5 * head, y_end - head);
+  fprintf(oli, " 1  %lf %lf %lf %lf\n", cx, y_end, cx + 0.5 * head, y_end - head);
+  fprintf(oli, " 9 %.4f %.4f %.4f %.4f %d «y'»\n", cx + head, y_end, cx + head, y_end, 210);
+  fputs(" 7 1\n", oli);
   return s > 0.0 ? a / s : 0.0;
 }
 
@@ -347,7 +378,7 @@ void Write_OLI_Section_Description(FILE* oli, const Column_Base_Record* record) 
   // 3. the sketch, in the size its fitting takes
   double width = side, height = side;
   Fit_Section_Sketch(nullptr, 0, &width, &height);
-  Draw_Section_Sketch(oli, side, side);
+  Draw_Section_Sketch(oli, side, side, block.column_angle);
   // 4. the node table beside a narrow sketch, below a wide one
   if (width < kWide_Sketch) {
     OLI_restoreYPosition_(oli, 0);

@@ -22,7 +22,10 @@ constexpr double kPicture_Resolution_Per_Cm2 = 300.0 / 2.54 * (300.0 / 2.54) * 0
 double Plate_Sketch_Side(double larger_plate_side_mm);
 
 // Plan sketch of the base plate with the column walls of the stored FE geometry, the anchors
-// with their numbers and, with shear transfer by shear key, the key's outline. Writes no closing
+// with their numbers and, with shear transfer by shear key, the key's outline, seen with x' to
+// the right and y' upwards (the axes drawn through the plate centre, as the anchor table and the
+// section's node table count them); the plate's whole outline stands inside the sketch, a margin
+// of 0.12 times its larger side around it. Writes no closing
 // " -1" line (the caller's picture follows). Returns the drawn plate length in cm.
 double Write_OLI_Plate_Sketch(FILE* oli, double width, double height, const Column_Base_Record* record,
                               int anchor_count, const Anchor_Record* anchors);

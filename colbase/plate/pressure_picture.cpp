@@ -13,6 +13,10 @@
 
 namespace {
 
+// Share of the larger plate side left free around the plate: its whole outline and the axes
+// stand inside the picture.
+constexpr double kPicture_Margin = 0.1;
+
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kCircle_Points = 100;
 constexpr int kCorners = 4;
@@ -82,11 +86,15 @@ int Write_OLI_Pressure_Picture(FILE* oli, const Column_Base_Record* record, int 
   const auto value = [&](int i) {
     return input->use_envelope != 0 && envelope != nullptr ? envelope[i] : f.p[i];
   };
-  // 3. to 6. the nodes, the plate at the top of the window
-  const double s = std::max(f.x_max / width, f.y_max / height);
-  const double dy = height * s - f.y_max;
+  // 3. to 6. the nodes, the plate at the top of the window with a margin around it for its
+  // whole outline and the axes. The picture shows x' to the right and y' upwards, as the plan
+  // sketch and the anchor table: the FE system runs against them from the corner x' = a/2,
+  // y' = b/2, so a node at (x, y) stands at (x_max - x, y_max - y) of the plate.
+  const double m = kPicture_Margin * std::max(f.x_max, f.y_max);
+  const double s = std::max((f.x_max + 2.0 * m) / width, (f.y_max + 2.0 * m) / height);
+  const double x0 = m, y0 = height * s - m - f.y_max;
   fprintf(oli, "\n\n#LOADNODES\n %d\n", f.nodes);
-  for (int i = 0; i < f.nodes; ++i) fprintf(oli, " %.3f %.3f\n", f.x[i], f.y[i] + dy);
+  for (int i = 0; i < f.nodes; ++i) fprintf(oli, " %.3f %.3f\n", x0 + f.x_max - f.x[i], y0 + f.y_max - f.y[i]);
   // 8., 9. the contour block
   OLI_setFlags_(oli, 896, 0);
   fputs("\n\n#SHOWCON\n 0 0 1\n", oli);
@@ -106,23 +114,33 @@ int Write_OLI_Pressure_Picture(FILE* oli, const Column_Base_Record* record, int 
   // 11. the outline: plate edges, column walls, anchor crosses
   fputs(" 0\n", oli);
   const double a = record->block.a / 10.0, b = record->block.b / 10.0;
-  Write_Outline_Line(oli, 0.0, dy, a, dy);
-  Write_Outline_Line(oli, a, dy, a, b + dy);
-  Write_Outline_Line(oli, a, b + dy, 0.0, b + dy);
-  Write_Outline_Line(oli, 0.0, b + dy, 0.0, dy);
+  Write_Outline_Line(oli, x0, y0, x0 + a, y0);
+  Write_Outline_Line(oli, x0 + a, y0, x0 + a, y0 + b);
+  Write_Outline_Line(oli, x0 + a, y0 + b, x0, y0 + b);
+  Write_Outline_Line(oli, x0, y0 + b, x0, y0);
   const Column_Base_FE_Geometry& fe = record->results.fe_geometry;
   const int fe_nodes = std::clamp(fe.node_count, 0, kColumn_Base_Max_Nodes);
   for (int k = 0; k < std::clamp(fe.line_count, 0, kColumn_Base_Max_Nodes); ++k) {
     const int n1 = fe.line_start[k], n2 = fe.line_end[k];
     if (n1 < 0 || n1 >= fe_nodes || n2 < 0 || n2 >= fe_nodes) continue;
-    Write_Outline_Line(oli, fe.node_x[n1], fe.node_y[n1] + dy, fe.node_x[n2], fe.node_y[n2] + dy);
+    Write_Outline_Line(oli, x0 + a - fe.node_x[n1], y0 + b - fe.node_y[n1], x0 + a - fe.node_x[n2],
+                       y0 + b - fe.node_y[n2]);
   }
   for (int i = 0; i < std::clamp(anchor_count, 0, kMax_Anchors); ++i) {
-    const double x = a / 2 - anchors[i].x / 10.0, y = b / 2 - anchors[i].y / 10.0 + dy;
+    const double x = x0 + a / 2 + anchors[i].x / 10.0, y = y0 + b / 2 + anchors[i].y / 10.0;
     const double h = anchors[i].washer / 10.0 / 2.0;
     Write_Outline_Line(oli, x - h, y, x + h, y);
     Write_Outline_Line(oli, x, y - h, x, y + h);
   }
+  // the axes x' (the longer arrow) and y' from the plate centre beyond its edges
+  const double cx = x0 + a / 2, cy = y0 + b / 2, head = 0.3 * m;
+  const double x_end = x0 + a + 0.8 * m, y_end = y0 + b + 0.8 * m;
+  Write_Outline_Line(oli, cx, cy, x_end, cy);
+  Write_Outline_Line(oli, x_end, cy, x_end - head, cy + 0.5 * head);
+  Write_Outline_Line(oli, x_end, cy, x_end - head, cy - 0.5 * head);
+  Write_Outline_Line(oli, cx, cy, cx, y_end);
+  Write_Outline_Line(oli, cx, y_end, cx - 0.5 * head, y_end - head);
+  Write_Outline_Line(oli, cx, y_end, cx + 0.5 * head, y_end - head);
   fputs(" 0\n 0\n", oli);
   return 0;
 }

@@ -529,6 +529,27 @@ void Write_Buckling_Results_32(const Nachweis_Record_32* record, FILE* file, dou
 
 namespace {
 
+// What the verdict "maximale Ausnutzung" covers, line by line (without line ends): the stress
+// checks of both combinations, the plate-buckling checks as far as they were made (LK H only),
+// and the two parts of the list that carry no utilisation: the fatigue tables, whose comparison
+// with the notch classes is left to the engineer, and the deflections, which have no limit in
+// the input. The lines stand above the verdict. Returns the number of lines (4).
+constexpr int kScope_Lines_32 = 4;
+int Verdict_Scope_32(const Nachweis_Record_32* record, char lines[kScope_Lines_32][160]) {
+  const bool buckling = record->buckling_check > 0 && record->buckling_status == 0;
+  snprintf(lines[0], 160, "Die Ausnutzung umfaßt die Spannungsnachweise LK H und LK HZ%s",
+           buckling ? " und die Beulnachweise LK H." : "; Beulnachweise sind nicht enthalten.");
+  snprintf(lines[1], 160, "%s",
+           buckling ? "Beulnachweise für LK HZ nicht geführt."
+           : record->buckling_check > 0 ? "Beulnachweise nicht geführt (Berechnung nicht vollständig)."
+                                        : "Beulnachweise nicht geführt (abgeschaltet).");
+  snprintf(lines[2], 160,
+           "Betriebsfestigkeit nicht enthalten: Vergleich mit den Kerbfällen durch den "
+           "Aufsteller.");
+  snprintf(lines[3], 160, "Verformungen nicht nachgewiesen: kein Grenzwert in der Eingabe.");
+  return kScope_Lines_32;
+}
+
 // Every span's heading (heading holds its number as %d), stress table and fatigue table; *U
 // becomes the largest span utilisation when that is larger.
 void Write_Span_Tables(Nachweis_Record_32* record, FILE* file, const char* heading, double* U) {
@@ -580,14 +601,21 @@ int Write_Output_List_Form(FILE* file, Nachweis_Record_32* record) {
     Write_Plots(record, file);
     // 2.8
     if (record->buckling_check > 0 && record->buckling_status == 0) {
-      fputs("#SHOWTABLE\n 1 0 0\n Beulnachweise LK H ╬N(Druckspannungen positiv", file);
+      fputs("#SHOWTABLE\n 1 0 1\n Beulnachweise LK H ╬N(Druckspannungen positiv", file);
       if (record->buckling_output == 1) fputs(", Ausgabe der max. ausgenutzten Teilfelder", file);
       else if (record->buckling_output == 2) fputs(", Ausgabe des max. ausgenutzten Teilfeldes", file);
-      fputs(")╬r\n0 0 -1 -1\n", file);
+      fputs(")╬r\n Die Beulnachweise werden für LK H geführt, LK HZ ist nicht nachgewiesen.\n0 0 -1 -1\n", file);
       Write_Buckling_Results_32(record, file, &U);
       fputs("#END_OF_TEXT\n", file);
     }
     // 2.9 fulfilled up to 1 in single precision
+    // what the verdict covers stands right above it, so that the verdict stays the list's last word
+    char scope[kScope_Lines_32][160];
+    const int lines = Verdict_Scope_32(record, scope);
+    OLI_reserveSpaceCM_(file, 0.45 * (lines + 2));  // the lines and the verdict on one page
+    fputs("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n", file);
+    for (int i = 0; i < lines; ++i) fprintf(file, " %s\n", scope[i]);
+    fputs("#END_OF_TEXT\n", file);
     const float u = static_cast<float>(U);
     fprintf(file, "#SHOWTABLE\n 1 0 0\n Maximale Ausnutzung  %.3f  %s  1   %s  Nachweis ", u,
             Get_Relation_Sign_LE(u, 1.0f), kArrow);
@@ -629,10 +657,15 @@ int Write_Result_List_32(FILE* file, Nachweis_Record_32* record, int mode) {
   Write_Span_Tables(record, file, " \n ╬b╬_Feld %d:╬r\n \n", &U);
   // 1.6
   if (record->buckling_check > 0 && record->buckling_status == 0) {
-    fputs(" \n \n ╬bBeulnachweise LK H (Druckspannungen positiv)╬r\n \n", file);
+    fputs(" \n \n ╬bBeulnachweise LK H (Druckspannungen positiv)╬r\n", file);
+    fputs(" Die Beulnachweise werden für LK H geführt, LK HZ ist nicht nachgewiesen.\n \n", file);
     Write_Buckling_Results_32(record, file, &U);
   }
-  // 1.7
+  // 1.7 what the verdict covers, then the verdict
+  char scope[kScope_Lines_32][160];
+  const int lines = Verdict_Scope_32(record, scope);
   fputs(" \n", file);
-  return Write_OLI_Verdict_32(file, static_cast<float>(U));
+  for (int i = 0; i < lines; ++i) fprintf(file, " %s\n", scope[i]);
+  const int verdict = Write_OLI_Verdict_32(file, static_cast<float>(U));
+  return verdict;
 }

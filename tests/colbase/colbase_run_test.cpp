@@ -328,8 +328,9 @@ TEST_F(Colbase_Run, FoundationNoteGoesWhenTheDesignIsSwitchedOnAgain) {
 
 // The foundation checks switched on in their dialog: saving computes the column base and the
 // footing and writes the column-base list with the foundation inside it, a table per check, the
-// failed sliding check (no cohesion in the defaults) among the notes and the verdict of a failed
-// design.
+// sliding check that cannot be made (undrained, "Porenwasserüberdruck", without cohesion in the
+// defaults) among the notes instead of a failed safety of nothing, and the verdict of a failed
+// design. With the switch off the drained soil's friction V tan 30° carries the horizontal load.
 TEST_F(Colbase_Run, SavingWithTheFoundationChecksOnWritesTheSummary) {
   const std::map<std::string, std::string> profiles = {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}};
   Run_Result run = Run("3\nSohldruck = ja\nGrundbruch = ja\nGleiten = ja\nok\n" + std::string(kSave), profiles);
@@ -338,17 +339,37 @@ TEST_F(Colbase_Run, SavingWithTheFoundationChecksOnWritesTheSummary) {
   size_t at = 0;
   for (const char* part : {" Standsicherheit (DIN 1054, DIN 4017) und Stahlbetonbemessung (DIN 1045)\n",
                            "Kippnachweis\n", "Sohlnormalspannungen ", "Grundbruchnachweis ",
-                           "Gleitensicherheitsnachweis ", "Biegebemessung", "Durchstanznachweis",
-                           " Gleitensicherheitsnachweis (LK 2): Sicherheit nicht ausreichend\n",
+                           "Gleitensicherheitsnachweis ", " undr\x84nierter Boden (Porenwasser\x81" "berdruck)",
+                           "Nachweis mit c\xCE\\u\xCEr = 0 nicht f\x81hrbar !", "Biegebemessung", "Durchstanznachweis",
+                           " Gleitensicherheitsnachweis (LK 2): mit c_u = 0 (Porenwasser\x81" "berdruck) nicht f\x81hrbar\n",
                            " Der Nachweis konnte \xCEHnicht\xCEr erf\x81llt werden !\n"}) {
     at = list.find(part, at);
     ASSERT_NE(at, std::string::npos) << part << "\n" << list;
   }
+  EXPECT_EQ(list.find("A' c\xCE\\u\xCEr = 0.00"), std::string::npos) << list;
+  EXPECT_EQ(list.find("A c\xCE\\u\xCEr = 0.00"), std::string::npos) << list;
   // The options went into the input file as well: a second save without the dialog writes the
   // same list.
   run = Run(kSave, profiles);
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_EQ(File("0041_05.OLI"), list);
+  // Drained ("Porenwasserüberdruck" off): combination 2 with N = 500 / 1.35 = 370.37 kN and the
+  // weight W = 19 x 12 x 1.05 + 25 x 12 x 1.0 - 19 x 0.2985² x 1.05 = 537.62 kN (the tube's
+  // footprint takes no soil), so V = 907.99 kN; H = sqrt(20² + 30²) / 1.35 = 26.71 kN;
+  // H_s = 907.99 tan 30 = 524.23 kN and eta_g = 524.23 / 26.71 = 19.63.
+  run = Run("3\npress 6\nPorenwasser\xC3\xBC" "berdruck = nein\nok\nok\n" + std::string(kSave), profiles);
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  const std::string drained = File("0041_05.OLI");
+  at = 0;
+  for (const char* part : {" \xCE" "bGleitensicherheitsnachweis \xCEr(LK 2)\n",
+                           " dr\x84nierter Boden: Sohlwiderstand aus Reibung mit dem Sohlreibungswinkel \xBD = 30.0\xF8\n",
+                           " Vorh. Belastung in der Fundamentsohle  V = 907.99 kN  H\xCE\\res\xCEr = 26.71 kN\n",
+                           " Sohlwiderstand H\xCE\\s\xCEr = V tan \xBD = 524.23 kN\n",
+                           " H\xCE\\s\xCEr / H\xCE\\res\xCEr: \xC1\xCE\\g\xCEr = 19.63 \xF2 1.35"}) {
+    at = drained.find(part, at);
+    ASSERT_NE(at, std::string::npos) << part << "\n" << drained;
+  }
+  EXPECT_EQ(drained.find("Gleitensicherheitsnachweis (LK"), std::string::npos) << drained;
 }
 
 // Compute and view, again, print and save with the profile file installed: the list is shown

@@ -220,12 +220,45 @@ TEST(InputEcho, PlanSketchOfAWidePlateIsLowerThanWide) {
   r.block.b = 400;
   r.anchor_count = 0;
   const std::string text = Written_By([&](FILE* f) { Write_OLI_Plate_Sketch(f, 5.0, 5.0, &r, 0, r.anchors); });
-  // 5 x 2.5 cm: the plate fills the width; the window is 800 x 400 mm
-  EXPECT_TRUE(Has(text, "\n" + std::to_string(Picture_Resolution(5.0, 2.5)) + "\n 0.000000 800.000000 0.000000 400.000000\n"))
+  // a margin of 0.12 x 800 = 96 mm around the plate: the window 992 x 592 mm in 5 x 2.98 cm; the
+  // plate fills the width inside the margin, its whole outline inside the window
+  EXPECT_TRUE(Has(text, "\n" + std::to_string(Picture_Resolution(5.0, 5.0 * 592.0 / 992.0)) +
+                            "\n 0.000000 992.000000 0.000000 592.000000\n"))
       << text;
-  EXPECT_TRUE(Has(text, " 24  0.000000 0.000000 800.000000 400.000000\n")) << text;
-  EXPECT_EQ(Count_Of(text, " 1  "), 4u);  // the four walls
+  EXPECT_TRUE(Has(text, " 24  96.000000 96.000000 896.000000 496.000000\n")) << text;
+  EXPECT_EQ(Count_Of(text, " 1  "), 4u + 6u);  // the four walls, the two axes with their heads
   EXPECT_FALSE(Has(text, " -1\n"));
+}
+
+// The plan shows x' to the right and y' upwards, as the anchor table counts them: on a plate of
+// 400 x 400 mm with a margin of 48 mm (window 496 mm in 5 cm) the plate's centre stands at 248,
+// so the anchor at x' = 170, y' = -120 stands at (418, 128); the column wall's FE node (cm from
+// the corner x' = a/2, y' = b/2) at FE (5, 30) stands at x' = 200 - 50 = 150, y' = 200 - 300 =
+// -100, drawn at (398, 148). The axes carry their names.
+TEST(InputEcho, PlanSketchShowsXPrimeToTheRightAsTheAnchorTable) {
+  Column_Base_Record r = Record_With_Results();
+  r.block.a = r.block.b = 400;
+  r.block.shear_transfer = 0;
+  r.anchor_count = 1;
+  r.anchors[0].x = 170;
+  r.anchors[0].y = -120;
+  Column_Base_FE_Geometry& fe = r.results.fe_geometry;
+  fe.node_count = 2;
+  fe.line_count = 1;
+  fe.node_x[0] = 5.0f;
+  fe.node_y[0] = 30.0f;
+  fe.node_x[1] = 35.0f;
+  fe.node_y[1] = 30.0f;
+  fe.line_start[0] = 0;
+  fe.line_end[0] = 1;
+  fe.thickness[0] = 1.0f;
+  const std::string text = Written_By([&](FILE* f) { Write_OLI_Plate_Sketch(f, 5.0, 5.0, &r, 1, r.anchors); });
+  EXPECT_TRUE(Has(text, " 0.000000 496.000000 0.000000 496.000000\n")) << text;
+  EXPECT_TRUE(Has(text, " 24  48.000000 48.000000 448.000000 448.000000\n")) << text;
+  EXPECT_TRUE(Has(text, " 9 418.0000 128.0000 418.0000 128.0000 210 \xAE" "1\xAF\n")) << text;
+  EXPECT_TRUE(Has(text, " 1  398.000000 148.000000 98.000000 148.000000\n")) << text;
+  EXPECT_TRUE(Has(text, "210 \xAEx'\xAF\n")) << text;
+  EXPECT_TRUE(Has(text, "210 \xAEy'\xAF\n")) << text;
 }
 
 TEST(InputEcho, SectionSketchStandsBesideTheNodeTableUpToTwelveCentimetres) {
@@ -298,10 +331,16 @@ TEST_F(PressurePicture, ElementsWithAPressedCornerAreDrawn) {
   Write_Result(One_Element(" 0.5 0.0 -0.1 0.25"));
   const std::string text = Picture(0);
   EXPECT_EQ(status_, 0);
-  EXPECT_TRUE(Has(text, "\n\n#LOADNODES\n 4\n 0.000 0.000\n 20.000 0.000\n 20.000 20.000\n 0.000 20.000\n")) << text;
+  // 20 x 20 cm with a margin of 0.1 x 20 = 2 cm: the window 24 x 24 cm, the plate from 2 to 22;
+  // x' to the right and y' upwards, so the FE node (x, y) stands at (2 + 20 - x, 2 + 20 - y)
+  EXPECT_TRUE(Has(text, "\n\n#LOADNODES\n 4\n 22.000 22.000\n 2.000 22.000\n 2.000 2.000\n 22.000 2.000\n")) << text;
   EXPECT_TRUE(Has(text, "#SHOWCON\n 0 0 1\n Titel\n 0 0 0\n")) << text;
-  EXPECT_TRUE(Has(text, " 0.00 20.00 0.00 20.00\n 0.00 4.04\n 4 0 0.50 1 0.00 2 -0.10 3 0.25\n 0\n")) << text;
-  EXPECT_EQ(Count_Of(text, "\n 2 "), 4u);  // the four plate edges
+  EXPECT_TRUE(Has(text, " 0.00 24.00 0.00 24.00\n 0.00 4.04\n 4 0 0.50 1 0.00 2 -0.10 3 0.25\n 0\n")) << text;
+  // the four plate edges whole inside the window, then the axes x' and y' with their heads
+  EXPECT_TRUE(Has(text, " 0\n 2 2.00 2.00 22.00 2.00 0.0\n 2 22.00 2.00 22.00 22.00 0.0\n 2 22.00 22.00 2.00 22.00 0.0\n"
+                        " 2 2.00 22.00 2.00 2.00 0.0\n 2 12.00 12.00 23.60 12.00 0.0\n"))
+      << text;
+  EXPECT_EQ(Count_Of(text, "\n 2 "), 4u + 6u);
   EXPECT_TRUE(text.ends_with(" 0\n 0\n"));
 }
 
@@ -310,7 +349,7 @@ TEST_F(PressurePicture, LiftedPlateKeepsNodesAndOutlineButNoElement) {
   const std::string text = Picture(0);
   EXPECT_EQ(status_, 0);
   EXPECT_TRUE(Has(text, "#LOADNODES\n 4\n"));
-  EXPECT_TRUE(Has(text, " 0.00 4.04\n 0\n 2 0.00 0.00 20.00 0.00 0.0\n")) << text;
+  EXPECT_TRUE(Has(text, " 0.00 4.04\n 0\n 2 2.00 2.00 22.00 2.00 0.0\n")) << text;
 }
 
 TEST_F(PressurePicture, EnvelopeKeepsTheLargestPressureOfEveryNode) {
@@ -327,9 +366,9 @@ TEST_F(PressurePicture, WidePlateSitsAtTheTopOfItsWindow) {
   Write_Result(" 4 1 4\n 0 0\n 40 0\n 40 20\n 0 20\n 0 1 2 3\n 1 1 1 1\n 0 1\n");
   record_.block.a = 400;
   const std::string text = Picture(0);
-  // 40 cm over 3.5 cm: the window is 40 x 40 cm, the plate moved up by 20 cm
-  EXPECT_TRUE(Has(text, " 0.000 20.000\n 40.000 20.000\n 40.000 40.000\n")) << text;
-  EXPECT_TRUE(Has(text, " 0.00 40.00 0.00 40.00\n")) << text;
+  // 40 + 2 x 4 cm over 3.5 cm: the window is 48 x 48 cm, the plate from y 24 to 44 at its top
+  EXPECT_TRUE(Has(text, " 44.000 44.000\n 4.000 44.000\n 4.000 24.000\n 44.000 24.000\n")) << text;
+  EXPECT_TRUE(Has(text, " 0.00 48.00 0.00 48.00\n")) << text;
 }
 
 TEST_F(PressurePicture, BadResultFilesGiveOneLineAndNoPicture) {
@@ -656,6 +695,53 @@ TEST_F(ChecksPart, EnvelopeIsUnderlinedAndCollectsNoProblems) {
   EXPECT_EQ(problems_.count, 0);
 }
 
+// The governing values name their combination, and a comparison stress stands beside the
+// stresses it is formed from: the flange weld's sigma_w = 19.44, tau_w = 0 of combination 1
+// give its largest sigma_w,v = 19.44, while combination 2 has the larger tau_w = 3.61 beside
+// sigma_w = 19.36 (sigma_w,v = sqrt(19.36² + 3.61²) = 19.69 would belong to it, but it is
+// given smaller here, 19.0, so that combination 1 governs). The anchor row comes from the
+// combination of its largest utilisation, with its force.
+TEST_F(ChecksPart, GoverningValuesNameTheirCombination) {
+  record_.control.print_envelope = 1;
+  record_.control.print_combinations = 0;
+  record_.block.section_kind = 0;
+  record_.loads.count = 2;
+  Column_Base_Combination_Result& one = record_.results.combinations[0];
+  one.welds = {0.4, 0.3, 1.33, 0.77, 19.44, 0.0, 19.44, 10.0, 0.0, 10.0};
+  one.anchor_force[0] = -40.0f;
+  one.utilisation[0] = 0.40f;
+  one.p_max = 1.5f;
+  Column_Base_Combination_Result& two = record_.results.combinations[1];
+  two = one;
+  two.welds = {1.4, 0.2, 1.33, 0.77, 19.36, 3.61, 19.0, 12.0, 3.0, 12.5};
+  two.anchor_force[0] = -30.0f;
+  two.utilisation[0] = 0.60f;
+  two.p_max = 3.0f;
+  Column_Base_Envelope& env = record_.results.envelope;
+  env.welds = {1.4, 0.3, 1.33, 0.77, 19.44, 3.61, 19.44, 12.0, 3.0, 12.5};  // each kept by itself
+  env.welds_combination[0] = 2;
+  env.welds_combination[1] = 1;
+  env.anchor_force[0] = -40.0f;
+  env.utilisation[0] = 0.60f;
+  env.Z_Rd[0] = 100.0f;
+  env.p_max = 3.0f;
+  env.bedded_area = one.bedded_area;
+  const std::string text = Checks();
+  const size_t at = text.find(" ╬_MASSGEBENDE BEMESSUNGSWERTE (aus allen LK)\n");
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string governing = text.substr(at);
+  EXPECT_TRUE(Has(governing, "  Flanschnähte: Doppelkehlnähte ╬ba╬\\w╬r╬b = ╬u14╬r mm (LK 2) > 0.7 min t = 13.3 mm\n"
+                             "   ╠╬\\w╬r = 19.44 kN/cm╬/2╬r  Í╬\\w╬r = 0.00 kN/cm╬/2╬r  ╠╬\\w,v╬r = 19.44 kN/cm╬/2╬r "
+                             "< ╠╬\\w,R,d,St╬r (LK 1)\n"))
+      << governing;
+  EXPECT_TRUE(Has(governing, "   ╠╬\\w╬r = 12.00 kN/cm╬/2╬r  Í╬\\w╬r = 3.00 kN/cm╬/2╬r  ╠╬\\w,v╬r = 12.50 kN/cm╬/2╬r "
+                             "< ╠╬\\w,R,d,St╬r (LK 2)\n"))
+      << governing;
+  EXPECT_TRUE(Has(governing, "  max ╠╬\\B╬r = 3.00 kN/cm╬/2╬r (LK 2)\n")) << governing;
+  EXPECT_TRUE(Has(governing, "   1     30.0    100.0    0.60     2\n")) << governing;
+  EXPECT_FALSE(Has(governing, "3.61")) << governing;
+}
+
 TEST_F(ChecksPart, FoundationSummaryFollowsTheChecksPrinted) {
   record_.control.foundation_design = 1;
   foundation_.geometry.b_x = foundation_.geometry.b_y = 3.0;
@@ -665,10 +751,18 @@ TEST_F(ChecksPart, FoundationSummaryFollowsTheChecksPrinted) {
     const char* summary;
     bool stocky;
   } cases[] = {
-      {1, 1, 1, 0.8, "  Stahlbetonbemessung und durchgeführte Standsicherheitsnachweise erfolgreich.\n", false},
-      {1, 0, 1, 0.8, "  Durchgeführte Standsicherheitsnachweise erfolgreich.\n", false},
-      {1, 1, 0, 0.8, "  Stahlbetonbemessung erfolgreich.\n", false},
-      {0, 1, 1, 1.2, "  Stahlbetonbemessung erfolgreich.\n", true},
+      {1, 1, 1, 0.8,
+       "  Stahlbetonbemessung und durchgeführte Standsicherheitsnachweise (Gleiten) erfolgreich.\n"
+       "  Nicht geführt (abgeschaltet): Kippen, Sohlnormalspannungen, Grundbruch.\n",
+       false},
+      {1, 0, 1, 0.8,
+       "  Durchgeführte Standsicherheitsnachweise (Gleiten) erfolgreich.\n"
+       "  Nicht geführt (abgeschaltet): Kippen, Sohlnormalspannungen, Grundbruch.\n",
+       false},
+      {1, 1, 0, 0.8, "  Stahlbetonbemessung erfolgreich.\n  Standsicherheitsnachweise nicht geführt (alle abgeschaltet).\n",
+       false},
+      {0, 1, 1, 1.2, "  Stahlbetonbemessung erfolgreich.\n  Standsicherheitsnachweise nicht geführt (Ausgabe abgeschaltet).\n",
+       true},
   };
   for (const auto& c : cases) {
     record_.control.print_stability = c.stability;

@@ -475,6 +475,27 @@ TEST_F(Footing_Options, SlidingShareLimit) {
   EXPECT_DOUBLE_EQ(r.options.sliding_earth_share, 0.5);
 }
 
+// Undrained ("Porenwasserüberdruck") without cohesion leaves the base no resistance: the dialog
+// stores the choice as entered and says that the sliding check cannot be made so.
+TEST_F(Footing_Options, SlidingUndrainedWithoutCohesionIsSaid) {
+  struct Case {
+    int cohesion;
+    double c;
+    bool said;
+  };
+  for (const Case& c : {Case{1, 0.0, true}, Case{1, 10.0, false}, Case{0, 0.0, false}}) {
+    SCOPED_TRACE(testing::Message() << c.cohesion << " " << c.c);
+    r = kDefault_Foundation_Record;
+    r.material.c = c.c;
+    const std::string box = Screen_Of([&] {
+      EXPECT_EQ(Set_Sliding_Options(&r.options, &r.material, 1, 1.35, c.cohesion, 0.0), 1);
+    });
+    EXPECT_EQ(Shows(box, U8(u8"Porenwasserüberdruck mit c_u = 0: kein Sohlwiderstand")), c.said) << box;
+    EXPECT_EQ(Shows(box, U8(u8"Gleitsicherheitsnachweis ist so nicht führbar")), c.said) << box;
+    EXPECT_EQ(r.options.sliding_with_cohesion, c.cohesion);
+  }
+}
+
 // "Bodenparameter" from the sliding dialog: its fields follow the sliding choices as now entered,
 // and cancelling leaves the record's sliding options as they were.
 TEST_F(Footing_Options, SoilParametersFromSlidingLeaveTheOptions) {

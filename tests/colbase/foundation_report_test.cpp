@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "colbase/foundation/bearing_capacity.h"
 #include "colbase/foundation/footing_bending.h"
@@ -528,7 +529,10 @@ TEST_F(Foundation_Run, Titles_And_Tables_Follow_The_Switches) {
   EXPECT_TRUE(Contains(concrete_only, "Durchstanznachweis"));
   record.options.overturning_check = 1;
   const std::string stability_only = Design_List(record, 1, 1, 0);
-  EXPECT_TRUE(Contains(stability_only, "#SHOWTABLE\n1 0 0\n Standsicherheit (DIN 1054, DIN 4017)\n")) << stability_only;
+  EXPECT_TRUE(Contains(stability_only, "#SHOWTABLE\n1 0 1\n Standsicherheit (DIN 1054, DIN 4017)\n"
+                                       " Gef\x81hrte Standsicherheitsnachweise: Kippen; abgeschaltet: Sohlnormalspannungen, "
+                                       "Grundbruch, Gleiten\n0 0 -1 -1 0\n"))
+      << stability_only;
   EXPECT_FALSE(Contains(stability_only, "Hinweis: Die Bemessung"));
   EXPECT_FALSE(Contains(stability_only, "Biegebemessung"));
   record.options.punching_method = 3;
@@ -758,4 +762,133 @@ TEST_F(Foundation_Run, Bearing_References_Directions_And_Failures) {
   const std::string list = Summary_List("foundation_bearing_failure");
   EXPECT_TRUE(Contains(list, " Grundbruchnachweis (LK 2): Resultierende au\xE1" "erhalb der Sohlfl\x84" "che\n")) << list;
   EXPECT_TRUE(Contains(list, "Bemessung \xCE_nicht")) << list;
+}
+
+// The sliding table states its soil: drained with the base friction V tan delta, undrained
+// (pore-water overpressure) with A' c_u; with V, H and the resistance. The default footing 4.0 x
+// 3.0 x 1.0 m at t_f 2.05 m with the footprint 0.4 x 0.3 m, centred (a_x = a_y = 0): W = 19 x 12
+// x 1.05 + 25 x 12 x 1.0 - 19 x 0.12 x 1.05 = 537.01 kN, so V = 600 + 537.01 = 1137.01 kN under
+// H_x = 100 kN, which gives M_y = 100 x 1.0 = 100 kNm in the base joint. Drained, delta 30:
+// H_s = 1137.01 tan 30 = 656.45 kN, eta_g = 6.56. Undrained, c_u = 10 kN/m²: e_x = 100 / 1137.01
+// = 0.0880 m, A' = 3.0 (4.0 - 0.1759) = 11.47 m², H_s = 114.72 kN, eta_g = 1.15 < 1.35.
+// Undrained with c_u = 0 there is no base resistance at all: the check cannot be made, and the
+// list says so instead of a failed safety.
+TEST_F(Foundation_Run, Sliding_Names_Its_Soil_And_Needs_Cohesion_When_Undrained) {
+  const struct {
+    const char* what;
+    int cohesion;
+    double c;
+    std::vector<std::string> shown;
+    const char* note;
+  } cases[] = {
+      {"drained",
+       0,
+       0.0,
+       {" dr\x84nierter Boden: Sohlwiderstand aus Reibung mit dem Sohlreibungswinkel \xBD = 30.0\xF8\n",
+        " V = 1137.01 kN  H\xCE\\res\xCEr = 100.00 kN\n", " Sohlwiderstand H\xCE\\s\xCEr = V tan \xBD = 656.45 kN\n",
+        " H\xCE\\s\xCEr / H\xCE\\res\xCEr: \xC1\xCE\\g\xCEr = 6.56 \xF2 1.35"},
+       nullptr},
+      {"undrained",
+       1,
+       10.0,
+       {" undr\x84nierter Boden (Porenwasser\x81" "berdruck): Sohlwiderstand aus der Koh\x84sion c\xCE\\u\xCEr = 10.0 kN/m",
+        " V = 1137.01 kN  H\xCE\\res\xCEr = 100.00 kN\n", " Ersatzfl\x84" "che A' = 11.47 m",
+        " Sohlwiderstand H\xCE\\s\xCEr = A' c\xCE\\u\xCEr = 114.72 kN\n", " \xC1\xCE\\g\xCEr = \xCE" "b1.15 < 1.35"},
+       "Gleitensicherheitsnachweis (LK 1): Sicherheit nicht ausreichend"},
+      {"undrained without cohesion",
+       1,
+       0.0,
+       {" undr\x84nierter Boden (Porenwasser\x81" "berdruck): Sohlwiderstand aus der Koh\x84sion c\xCE\\u\xCEr = 0.0 kN/m",
+        " V = 1137.01 kN  H\xCE\\res\xCEr = 100.00 kN\n", "Nachweis mit c\xCE\\u\xCEr = 0 nicht f\x81hrbar !"},
+       "Gleitensicherheitsnachweis (LK 1): mit c_u = 0 (Porenwasser\x81" "berdruck) nicht f\x81hrbar"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    record = kDefault_Foundation_Record;
+    record.options.overturning_check = 0;
+    record.options.sliding_check = 1;
+    record.options.sliding_with_cohesion = c.cohesion;
+    record.material.c = c.c;
+    record.material.delta = -30.0;
+    record.geometry.a_x = record.geometry.a_y = 0.0;
+    Set_Combination(0, 600.0, 100.0, 0.0, 0.0, 0.0);
+    Column_Base_Loads_From_Record();
+    const std::string list = Summary_List("foundation_sliding_soil");
+    for (const std::string& part : c.shown) EXPECT_TRUE(Contains(list, part)) << part << "\n" << list;
+    EXPECT_FALSE(Contains(list, "= 0.00 kN\n")) << list;  // never a resistance of nothing as a result
+    if (c.note != nullptr) {
+      EXPECT_TRUE(Contains(list, std::string(" ") + c.note + "\n")) << list;
+      EXPECT_TRUE(Contains(list, "Bemessung \xCE_nicht\xCEr\xCE" "b erfolgreich!")) << list;
+    } else {
+      EXPECT_TRUE(Contains(list, " Bemessung erfolgreich.\n")) << list;
+    }
+  }
+}
+
+// The stability heading and the closing summary name the checks made and those switched off.
+TEST_F(Foundation_Run, Heading_And_Summary_Name_The_Checks_Made) {
+  record.options.overturning_check = 0;
+  record.options.sliding_check = 1;
+  record.options.sliding_with_cohesion = 0;
+  const std::string list = Summary_List("foundation_scope");
+  EXPECT_TRUE(Contains(list, "#SHOWTABLE\n1 0 2\n Standsicherheit (DIN 1054, DIN 4017) und Stahlbetonbemessung (DIN 1045)\n"
+                             " Gef\x81hrte Standsicherheitsnachweise: Gleiten; abgeschaltet: Kippen, Sohlnormalspannungen, "
+                             "Grundbruch\n Hinweis:"))
+      << list;
+  const size_t summary = list.find(" Zusammenfassung Fundamentbemessung\n");
+  ASSERT_NE(summary, std::string::npos) << list;
+  const std::string closing = list.substr(summary);
+  EXPECT_TRUE(Contains(closing, " Gef\x81hrte Standsicherheitsnachweise: Gleiten\n"
+                                " Nicht gef\x81hrt (abgeschaltet): Kippen, Sohlnormalspannungen, Grundbruch\n"))
+      << closing;
+  // every check off: the summary says that none was made
+  record.options.sliding_check = 0;
+  const std::string none = Summary_List("foundation_scope_none");
+  EXPECT_TRUE(Contains(none.substr(none.find(" Zusammenfassung Fundamentbemessung\n")),
+                       " Standsicherheitsnachweise nicht gef\x81hrt (alle abgeschaltet)\n"))
+      << none;
+}
+
+// Under an eccentric load the DIN 1045 rule compares the first limit with 1.4 tau_r; the line
+// says so instead of setting the limit beside tau_r alone. tau_r = 0.258: 1.4 x 0.258 = 0.3612.
+TEST_F(Foundation_Run, Punching_Line_Names_The_Raised_Shear_Stress) {
+  const struct {
+    int raised, verdict_1;
+    double limit_1;
+    const char* line;
+  } cases[] = {
+      {1, 0, 0.315, " \xD6\xCE\\r,zul\xCEr = 0.315 < 1.4 \xD6\xCE\\r\xCEr = 0.361 MN/m\xCE/2 \n"},
+      {1, 1, 0.400, " \xD6\xCE\\r,zul\xCEr = 0.400 \xF2 1.4 \xD6\xCE\\r\xCEr = 0.361 MN/m\xCE/2 \n"},
+      {0, 1, 0.315, " \xD6\xCE\\r,zul\xCEr = 0.315 \xF2 0.258 MN/m\xCE/2 \n"},
+  };
+  record.options.punching_method = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Calc_Foundation(0, &record, nullptr);
+    Punching_Result& p = record.results.punching;
+    p = Punching_Result{};
+    p.combination = 1;
+    p.state = 2;
+    p.tau_r = 0.258;
+    p.raised = c.raised;
+    p.tau_compared = c.raised == 1 ? 1.4 * 0.258 : 0.258;
+    p.limit_1 = c.limit_1;
+    p.verdict_1 = c.verdict_1;
+    p.verdict_2 = 1;
+    p.mu_max = 1.5;
+    const std::string list = Design_List(record, 0, 0, 1);
+    EXPECT_TRUE(Contains(list, std::string(" zul\x84ssige Schubspannung ohne Schubbewehrung") + c.line)) << list;
+  }
+  // the check itself marks the raised stress: an eccentric design set against a centric one
+  Foundation_Geometry_Part g = kDefault_Foundation_Record.geometry;
+  const Foundation_Material_Part m = kDefault_Foundation_Record.material;
+  for (const double M : {0.0, 50.0}) {
+    Punching_Result r{};
+    r.tau_r = 0.258;
+    r.h_m = 0.94;
+    const double design[kSet_Values] = {1000.0, 0.0, 0.0, M, 0.0};
+    Check_Punching_DIN1045(&r, g, design, m, 20.0, 20.0, 1.75, 0);
+    EXPECT_EQ(r.raised, M > 0.0 ? 1 : 0) << M;
+    EXPECT_NEAR(r.tau_compared, M > 0.0 ? 0.3612 : 0.258, 1e-12) << M;
+  }
 }

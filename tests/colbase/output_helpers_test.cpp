@@ -221,9 +221,10 @@ TEST_F(ColumnSection, NodesInTheBasePlateSystem) {
     double dx, dy, angle;
     const char* rows;
   } cases[] = {
-      {0, 0, 0, "   1   -100.0   -50.0\n   2    100.0    50.0\n"},
+      // x' = y cos - z sin + dx, y' = y sin + z cos + dy of the nodes (10, 5) and (-10, -5) cm
+      {0, 0, 0, "   1    100.0    50.0\n   2   -100.0   -50.0\n"},
       {0, 0, 90, "   1    -50.0   100.0\n   2     50.0  -100.0\n"},
-      {2, -3, 0, "   1    -80.0   -80.0\n   2    120.0    20.0\n"},
+      {2, -3, 0, "   1    120.0    20.0\n   2    -80.0   -80.0\n"},
   };
   for (const auto& c : cases) {
     const std::string table = Written_By([&](FILE* f) { Write_Section_Nodes_Table(f, c.dx, c.dy, c.angle); });
@@ -237,12 +238,12 @@ TEST_F(ColumnSection, NodesInTheBasePlateSystem) {
   g_imported_section.y[1] += 7;
   g_imported_section.z[0] += 3;
   g_imported_section.z[1] += 3;
-  EXPECT_NE(Written_By([](FILE* f) { Write_Section_Nodes_Table(f, 0, 0, 0); }).find("   1   -100.0   -50.0\n"),
+  EXPECT_NE(Written_By([](FILE* f) { Write_Section_Nodes_Table(f, 0, 0, 0); }).find("   1    100.0    50.0\n"),
             std::string::npos);
 }
 
 TEST_F(ColumnSection, SketchLeavesOutLinesWithoutLength) {
-  const std::string sketch = Written_By([](FILE* f) { Draw_Section_Sketch(f, 8.0, 8.0); });
+  const std::string sketch = Written_By([](FILE* f) { Draw_Section_Sketch(f, 8.0, 8.0, 0.0); });
   EXPECT_EQ(sketch.rfind("#SHOWGRAFIC\n0 0 0\n0 0 0\n", 0), 0u);
   EXPECT_EQ(Count_Of(sketch, "18 4\n"), 1u);
   EXPECT_EQ(Count_Of(sketch, " 6 0.03\n 1 100.000000 50.000000 -100.000000 -50.000000\n"), 1u);
@@ -260,6 +261,25 @@ TEST_F(ColumnSection, SketchLeavesOutLinesWithoutLength) {
   EXPECT_NEAR(((c[0] - c[6]) * 200.0 + (c[1] - c[7]) * 100.0) / (12.0 * std::hypot(200.0, 100.0)), 0.0, 1e-3);
 }
 
+// The sketch carries the plate's axes in the sense of the node table: for the column angle 0
+// x' along y and y' along z, for 90 degrees x' = -z and y' = y (node 1 at (100, 50) mm lists
+// x' = -50, y' = 100). From the centre of the nodes, half their larger extent long.
+TEST_F(ColumnSection, SketchCarriesTheAxesOfTheNodeTable) {
+  const struct {
+    double angle;
+    const char* x_axis;
+    const char* y_axis;
+  } cases[] = {{0.0, " 1 0.000000 0.000000 100.000000 0.000000\n", " 1 0.000000 0.000000 0.000000 100.000000\n"},
+               {90.0, " 1 0.000000 0.000000 0.000000 -100.000000\n", " 1 0.000000 0.000000 100.000000 0.000000\n"}};
+  for (const auto& c : cases) {
+    const std::string sketch = Written_By([&](FILE* f) { Draw_Section_Sketch(f, 8.0, 8.0, c.angle); });
+    const size_t x_axis = sketch.find(c.x_axis), y_axis = sketch.find(c.y_axis, x_axis + 1);
+    EXPECT_NE(x_axis, std::string::npos) << c.angle << "\n" << sketch;
+    EXPECT_NE(y_axis, std::string::npos) << c.angle << "\n" << sketch;
+    EXPECT_LT(sketch.find("210 \xAEx'\xAF\n"), sketch.find("210 \xAEy'\xAF\n")) << sketch;
+  }
+}
+
 TEST_F(ColumnSection, SketchWindowKeepsTheAspectRatio) {
   // the section is twice as wide as high: a square box loses height, a flat box width
   double width = 8.0, height = 8.0;
@@ -268,7 +288,10 @@ TEST_F(ColumnSection, SketchWindowKeepsTheAspectRatio) {
   EXPECT_LT(height, 8.0);
   double y_max, y_min, z_max, z_min;
   int area;
-  ASSERT_EQ(sscanf(square.c_str(), "%d %lf %lf %lf %lf", &area, &y_max, &y_min, &z_max, &z_min), 5);
+  // y to the right, z upwards: x' and y' of the plate for the column angle 0
+  ASSERT_EQ(sscanf(square.c_str(), "%d %lf %lf %lf %lf", &area, &y_min, &y_max, &z_min, &z_max), 5);
+  EXPECT_LT(y_min, y_max);
+  EXPECT_LT(z_min, z_max);
   EXPECT_EQ(area, static_cast<int>(width * height * 1210.0));
   EXPECT_NEAR((y_max - y_min) / (z_max - z_min), width / height, 1e-6);
   EXPECT_NEAR(Section_Sketch_Scale(), width / (y_max - y_min), 1e-8);  // the window has six decimals

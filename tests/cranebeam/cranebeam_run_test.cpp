@@ -211,8 +211,13 @@ TEST_F(Cranebeam_Run, OverloadedGirdersCloseThePrintedListWithTheFailedVerdict) 
     Write_File(Path("0001_05.INP"), input);
     const Run_Result run = Run("6\n" + std::string(kLeave), {{"DATA", std::string(ZORB_BUILD_DIR) + "/data"}});
     ASSERT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos) << run.output;
+    // right above the verdict: what it covers, and the two parts of the list that it does not
     Expect_Failed_Verdict_Closes(Pdf_Layout_Text(Path("0001_05.pdf")),
-                                 "Maximale Ausnutzung +[0-9]+\\.[0-9]{3} +> +1 +→ +Nachweis +nicht +erfüllt\\.", c.input);
+                                 "Maximale Ausnutzung +[0-9]+\\.[0-9]{3} +> +1 +→ +Nachweis +nicht +erfüllt\\.", c.input,
+                                 {"Die Ausnutzung umfaßt die Spannungsnachweise LK H und LK HZ; Beulnachweise sind nicht "
+                                  "enthalten\\.\\s+Beulnachweise nicht geführt \\(abgeschaltet\\)\\.\\s+Betriebsfestigkeit "
+                                  "nicht enthalten: Vergleich mit den Kerbfällen durch den Aufsteller\\.\\s+Verformungen "
+                                  "nicht nachgewiesen: kein Grenzwert in der Eingabe\\.\\s+$"});
   }
 }
 

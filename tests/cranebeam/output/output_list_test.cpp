@@ -163,9 +163,16 @@ TEST_F(OutputList, TheListFormOfAComputedGirderHoldsTheSameTablesAndItsVerdict) 
   }
   const std::string span_2 = Part_Of(list, " \n ╬b╬_Feld 2:╬r\n \n", "gegenüberzustellen.\n");
   EXPECT_EQ(span_2.substr(1), Part_Of(output_list, "\n ╬b╬_Feld 2:╬r\n \n", "gegenüberzustellen.\n"));
-  EXPECT_NE(list.find(" \n \n ╬bBeulnachweise LK H (Druckspannungen positiv)╬r\n \n ╬bFeld 1, Teilfeld 1:"),
+  EXPECT_NE(list.find(" \n \n ╬bBeulnachweise LK H (Druckspannungen positiv)╬r\n"
+                      " Die Beulnachweise werden für LK H geführt, LK HZ ist nicht nachgewiesen.\n \n ╬bFeld 1, Teilfeld 1:"),
             std::string::npos);
-  const std::string verdict = " \n \n ╬bmaximale Ausnutzung  0.529  <  1   \x88  Nachweis erfüllt.\n";
+  // the verdict closes the list, with what it covers right above it
+  const std::string verdict =
+      " \n Die Ausnutzung umfaßt die Spannungsnachweise LK H und LK HZ und die Beulnachweise LK H.\n"
+      " Beulnachweise für LK HZ nicht geführt.\n"
+      " Betriebsfestigkeit nicht enthalten: Vergleich mit den Kerbfällen durch den Aufsteller.\n"
+      " Verformungen nicht nachgewiesen: kein Grenzwert in der Eingabe.\n"
+      " \n ╬bmaximale Ausnutzung  0.529  <  1   \x88  Nachweis erfüllt.\n";
   EXPECT_EQ(list.substr(list.size() - verdict.size()), verdict);
   EXPECT_EQ(list.find("#"), std::string::npos);  // no command lines in the list form
 }

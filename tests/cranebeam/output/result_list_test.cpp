@@ -342,9 +342,19 @@ TEST(ResultList, ListFormKeepsItsTablesAndVerdictAfterACancelledReactionRun) {
     EXPECT_NE(list.find(" \n ╬b╬_Feld 1:╬r\n \n"), std::string::npos);
     EXPECT_NE(list.find(" \n ╬b╬_Feld 2:╬r\n \n"), std::string::npos);
     EXPECT_NE(list.find("Kerbfall K4"), std::string::npos);
-    // the verdict ends the list: a printed panel raises it
-    const std::string verdict = c.buckling ? " \n \n ╬bmaximale Ausnutzung  1.250  >  1   \x88  Nachweis ╬_nicht erfüllt╬r╬B !\n"
-                                           : " \n \n ╬bmaximale Ausnutzung  0.500  <  1   \x88  Nachweis erfüllt.\n";
+    // the verdict ends the list: a printed panel raises it. Right above it stands what it covers:
+    // the buckling checks of LK H when they were made, never fatigue or deflections.
+    const std::string buckling =
+        c.buckling ? " und die Beulnachweise LK H.\n Beulnachweise für LK HZ nicht geführt.\n"
+        : c.buckling_check > 0
+            ? "; Beulnachweise sind nicht enthalten.\n Beulnachweise nicht geführt (Berechnung nicht vollständig).\n"
+            : "; Beulnachweise sind nicht enthalten.\n Beulnachweise nicht geführt (abgeschaltet).\n";
+    const std::string verdict =
+        " \n Die Ausnutzung umfaßt die Spannungsnachweise LK H und LK HZ" + buckling +
+        " Betriebsfestigkeit nicht enthalten: Vergleich mit den Kerbfällen durch den Aufsteller.\n"
+        " Verformungen nicht nachgewiesen: kein Grenzwert in der Eingabe.\n" +
+        (c.buckling ? " \n ╬bmaximale Ausnutzung  1.250  >  1   \x88  Nachweis ╬_nicht erfüllt╬r╬B !\n"
+                    : " \n ╬bmaximale Ausnutzung  0.500  <  1   \x88  Nachweis erfüllt.\n");
     ASSERT_GE(list.size(), verdict.size());
     EXPECT_EQ(list.substr(list.size() - verdict.size()), verdict);
   }

@@ -441,14 +441,17 @@ TEST_F(Oli_Print, AMoveUpEndsBelowTheHeadingBeforeIt) {
 // title.
 TEST_F(Oli_Print, ColbasesDataStandBesideTheirPictures) {
   const std::vector<Pdf_Word> words = Printed_Fixture(folder_, "colbase/default_tube.OLI");
-  // the anchor numbers 4 and 2 stand at the plan's right corners, top and bottom
+  // the anchor numbers 1 and 3 (x' = 170, y' = 170 and -170) stand at the plan's right corners,
+  // top and bottom
   const Pdf_Word* corner = nullptr;
   const Pdf_Word* bottom = nullptr;
+  const Pdf_Word* plan = Word_Of(words, "Draufsicht");  // below the page head's numbers
+  ASSERT_NE(plan, nullptr);
   for (const Pdf_Word& w : words)
-    if (w.page == 1 && w.text == "4" && (corner == nullptr || w.y1 < corner->y1)) corner = &w;
+    if (w.page == 1 && w.text == "1" && w.y1 > plan->y2 && (corner == nullptr || w.y1 < corner->y1)) corner = &w;
   ASSERT_NE(corner, nullptr);
   for (const Pdf_Word& w : words)
-    if (w.page == 1 && w.text == "2" && std::fabs(w.x1 - corner->x1) < 3.0) bottom = &w;
+    if (w.page == 1 && w.text == "3" && std::fabs(w.x1 - corner->x1) < 3.0) bottom = &w;
   const Pdf_Word* picture = Word_Of(words, "[Bild:");
   const Pdf_Word* data = Word_Of(words, "Fundament");
   ASSERT_TRUE(bottom != nullptr && picture != nullptr && data != nullptr);
