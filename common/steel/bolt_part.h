@@ -121,7 +121,10 @@ int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, dou
 // Bearing resistance of one bolt after DIN 18800-1:
 // V_l,R,d = t d_b α_l f_y,k / γ_M. kind 0: edge bolt, e_main = end distance e1 in the force
 // direction; any other kind: inner bolt, e_main = pitch e. Of the distances across the force,
-// e_a and e_b, the smaller is e2, the larger e3. α_l is capped at 3.0 and raised by 0.5 for a
+// e_a and e_b, the smaller is e2, the larger e3. α_l after DIN 18800-1 El. 805, Tab. 4: the
+// full form for e2 > 1.5 d_h and e3 > 3.0 d_h, else linear between the reduced and the full form
+// by the smaller of e2/d_h and e3/(2 d_h) (1.2 reduced, 1.5 full; below 1.2 the line is
+// extended). α_l is capped at 3.0 and raised by 0.5 for a
 // GV bolt when f_y,k × 0.999 / γ_M >= limit. Lengths in cm, f_y,k in kN/cm². Writes
 // *V_l_R_d (kN); when α_l comes out zero or less, 0 is stored (no bearing capacity).
 // Returns the governing-distance code: 0 all distances sufficient; 1 e1 < 1.2 d_h (edge bolt);
