@@ -402,9 +402,14 @@ TEST_F(Bending_Splice_Check, InnerWebBoltsBearWithTheirPitch) {
     float e_z_used;  // mm
     float V_R;       // kN
   } const cases[] = {
-      // columns 40 mm apart: α_l = 1.08 · 1.6 - 0.77 = 0.958 (e_2 = 40 mm > 1.5 d_L):
-      // V_R = 1.15 · 2.4 · 0.958 · 24 / 1.1 = 57.69 kN in the beam web
-      {"column pitch 40 mm", With([](Lengths* l) { l->e_x = 40; }), 75.0f, 57.691f},
+      // columns 40 mm apart: the inner bolt along the beam has α_l = 1.08 · 1.6 - 0.77 = 0.958
+      // (across it e_o = 50 mm, the rows 75 mm = 3.0 d_L apart: full form), 57.69 kN. But the
+      // 40 mm also stand across the force of the top bolt (e1 = e_o = 2.0 d_L: full 1.9,
+      // reduced 1.26, Tab. 4); of e_r = 50 and e_x = 40 mm across, the routine takes the
+      // smaller as e2 (1.6 d_L, the whole way) and the larger as e3 (2.0 d_L, half of it 1.0,
+      // below 1.2: the line extended): α_l = 1.26 + 0.64 (1.0 - 1.2) / 0.3 = 0.8333,
+      // V_R = 1.15 · 2.4 · 0.8333 · 24 / 1.1 = 50.18 kN in the beam web
+      {"column pitch 40 mm", With([](Lengths* l) { l->e_x = 40; }), 75.0f, 50.182f},
       // rows at the smallest pitch 2.4 d = 57.6 mm (50 typed): α_l = 1.08 · 2.304 - 0.77 =
       // 1.7183, V_R = 1.15 · 2.4 · 1.7183 · 24 / 1.1 = 103.47 kN
       {"row pitch 57.6 mm", With([](Lengths* l) { l->e_z = 50; }), 57.6f, 103.474f},
