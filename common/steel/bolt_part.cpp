@@ -190,11 +190,10 @@ int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gam
   double d_h;
   Bearing_Diameters(part, &d_b, &d_h);
 
-  // 2. distances across: the smaller is the edge distance e2, the larger the pitch e3
-  const double e2 = std::fmin(e_a, e_b);
-  const double e3 = std::fmax(e_a, e_b);
-  const double r2 = e2 / d_h;
-  const double r3 = e3 / d_h;
+  // 2. distances across, in the order given: e_a is the edge distance e2, e_b the pitch e3.
+  //    They are not sorted: a pitch below the edge distance still limits α_l by e3/(2 d_h).
+  const double r2 = e_a / d_h;
+  const double r3 = e_b / d_h;
 
   // 3.-5. code and α_l of the edge or the inner bolt
   const bool edge = kind == 0;

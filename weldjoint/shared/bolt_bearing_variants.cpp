@@ -46,8 +46,8 @@ int Calc_Bolt_Bearing_Resistance_NT16(const Bolt_Part* part, const Material5_Par
                                       double e_p1, double e_p2, double threshold, double N,
                                       double V, double* V_l_R_d) {
   const bool edge = selector == 0;
-  return Bearing_NT16(part, material, gamma_M, edge, t, e_f, e_f, std::fmin(e_p1, e_p2),
-                      std::fmax(e_p1, e_p2), threshold, N, V, V_l_R_d);
+  return Bearing_NT16(part, material, gamma_M, edge, t, e_f, e_f, e_p1, e_p2, threshold, N, V,
+                      V_l_R_d);
 }
 
 int Calc_Bolt_Bearing_Resistance_Preload_NT16(const Bolt_Part* part,

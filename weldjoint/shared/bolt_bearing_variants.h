@@ -28,7 +28,8 @@
 #include "weldjoint/shared/material5_part.h"
 
 // selector 0: e_f is the edge distance e1 in the force direction, any other: the hole pitch e.
-// Of e_p1 and e_p2 (across the force, either order) the smaller is e2, the larger e3.
+// Across the force, in this order: e_p1 = e2, the edge distance, and e_p2 = e3, the pitch to
+// the neighbouring bolt (not sorted; a large distance where there is no edge or neighbour).
 // Reads *part (derived) and material->fy; writes *V_l_R_d. Returns the result code.
 int Calc_Bolt_Bearing_Resistance_NT16(const Bolt_Part* part, const Material5_Part* material,
                                       double gamma_M, int selector, double t, double e_f,
