@@ -39,7 +39,8 @@ constexpr double kFitTolerance = 1e-6;
 // Bearing calls pass the limit 0, so a GV bolt always gets the raised bearing factor.
 constexpr double kBearingLimit = 0.0;
 constexpr int kEndBolt = 0;
-// The pitch across the force of a bolt without a neighbour on that side (cm): no limit.
+// The distance across the force of a bolt without a free edge or a neighbour on that side
+// (cm): no limit.
 constexpr double kNoNeighbourCm = 1000.0;
 
 constexpr char kNotchBelowBeamFlange[] =
@@ -449,14 +450,16 @@ int Check_Bolt_Groups(Nachweis_Record_2* record, const Leg_Inputs& in, FILE* err
       if (e_H < kPitchFactor * d_h) return Write_ERR_Line(error_file, 1, kOneMainRowOnly);
     }
     // 6.2 governing resistance of one bolt: shear in one plane, bearing in the main beam's web
-    // and in one angle (end bolts). Across the force the main beam's web holds the lines of
-    // both angles, 2 w_3 + s_Q apart; one angle's leg holds a single line.
+    // and in one angle (end bolts, z_1H in the force direction). Across the force the main
+    // beam's web has no free edge and holds the lines of both angles, 2 w_3 + s_Q apart; one
+    // angle's leg holds a single line, its free edge the tip of the leg, h_2 - w_3 away.
     double web = 0.0;
     double angle = 0.0;
     const double lines_apart = 2.0 * W.w_3 + in.s_Q;
-    Calc_Bolt_Bearing_Resistance(&bolts, in.f_H, in.gamma_M, kEndBolt, in.s_H, z_1H, z_1H,
-                                 lines_apart, kBearingLimit, &web);
-    Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, kEndBolt, W.s_W, z_1H, z_1H,
+    const double leg_tip = W.h_2 - W.w_3;
+    Calc_Bolt_Bearing_Resistance(&bolts, in.f_H, in.gamma_M, kEndBolt, in.s_H, z_1H,
+                                 kNoNeighbourCm, lines_apart, kBearingLimit, &web);
+    Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, kEndBolt, W.s_W, z_1H, leg_tip,
                                  kNoNeighbourCm, kBearingLimit, &angle);
     R_H = 0.5 * V_a;
     code_H = 0;

@@ -246,11 +246,13 @@ TEST_F(Angle_Cleat_Check, NegativeShearForceIsCheckedByItsAmount) {
 }
 
 TEST_F(Angle_Cleat_Check, MainBeamBoltsWithoutResistanceFailTheCheck) {
-  // A first main-beam row 10 mm below the top of the angles leaves no bearing resistance from
-  // the second row on (α_l < 0 for 0.26 d_h < e_1 < 0.61 d_h): the legs find no resistance up
-  // to 6 rows. That is a failed check, never a utilisation that passes.
+  // A first main-beam row 5 mm = 0.2 d_h below the top of the angles leaves no bearing
+  // resistance from the second row on: the edge form α_l = 1.1 · 0.2 - 0.3 = -0.08 < 0 (across
+  // the force the web has no edge and the lines 13.06 cm apart, the angle's tip is 3.9 cm =
+  // 1.56 d_h away: the full form), so the legs find no resistance up to 6 rows. That is a
+  // failed check, never a utilisation that passes.
   Nachweis_Record_2 r = Example();
-  r.geometry.e_1h = 10.0f;
+  r.geometry.e_1h = 5.0f;
   std::string lines;
   ASSERT_EQ(Run_Check(&r, &lines), 0) << lines;
   EXPECT_EQ(+r.results.main_rows, kMaxMainRows_2);
@@ -258,6 +260,33 @@ TEST_F(Angle_Cleat_Check, MainBeamBoltsWithoutResistanceFailTheCheck) {
   EXPECT_FLOAT_EQ(r.results.ht_utilisation, kFailedUtilisation);
   EXPECT_FLOAT_EQ(r.results.max_utilisation, kFailedUtilisation);
   EXPECT_TRUE(std::isfinite(r.results.contact_area));
+}
+
+TEST_F(Angle_Cleat_Check, MainBeamLegBearsWithItsTipAcrossTheForce) {
+  // The bolts of a main-beam leg carry a force along the leg's length; across it the leg ends
+  // at its tip, h_2 - w_3 from the bolt line, and the main beam's web has no edge. L80X8
+  // (gauge w = round((8 + 10 + 80) / 2) = 49 mm, tip 80 - 49 = 31 mm), M20 4.6 with 2 mm
+  // clearance (d_h = 2.2 cm, d_b = 2.0 cm), S235, IPE400 into IPE500, not notched, 150 kN.
+  // One row: R_H = V_a,R,d of one plane = π/4 · 2.0² · 0.6 · 40 / 1.1 = 68.54 kN < 75 kN per
+  // angle, so two rows, the first at e_1h = 1.5 d_h = 3.3 cm: end bolts with r = 1.5, full
+  // α_l 1.1 · 1.5 - 0.3 = 1.35, reduced 0.73 · 1.5 - 0.2 = 0.895. DIN 18800-1 El. 805, Tab. 4:
+  // - angle, t = 0.8 cm: e2 = 3.1 cm = 1.4091 d_h, no neighbour across (one line per leg):
+  //   share (1.4091 - 1.2) / 0.3 = 0.6970, α_l = 0.895 + 0.455 · 0.6970 = 1.2121,
+  //   V_l = 0.8 · 2.0 · 1.2121 · 24 / 1.1 = 42.314 kN (with e2 = z_1H = 1.5 d_h: 47.13 kN);
+  // - web, t = 1.02 cm: no edge, e3 = 2 · 4.9 + 0.86 = 10.66 cm > 3 d_h: 1.35,
+  //   V_l = 1.02 · 2.0 · 1.35 · 24 / 1.1 = 60.09 kN.
+  // The angle governs (code 2) with 42.314 kN.
+  Nachweis_Record_2 r =
+      Make("IPE500", "IPE400", "L80X8", 0, 0, kS235, kS235, kS235, kM20, k4_6, 2.0f, 150);
+  std::string lines;
+  ASSERT_EQ(Run_Check(&r, &lines), 0) << lines;
+  EXPECT_EQ(lines, kNoReasons);
+  EXPECT_EQ(+r.results.main_rows, 2);
+  Expect_Close(r.geometry.e_1h, 33.0, "e_1h");
+  EXPECT_EQ(+r.results.ht_code, 2);
+  const double alpha = 0.895 + 0.455 * (3.1 / 2.2 - 1.2) / 0.3;
+  Expect_Close(r.results.ht_resistance, 0.8 * 2.0 * alpha * 24.0 / 1.1, "R_H");
+  Expect_Close(r.results.ht_resistance, 42.314, "R_H");
 }
 
 // One case that stops the check: how the example is changed, and the lines it must write.
