@@ -87,8 +87,8 @@ constexpr double kNothingAcross = 100.0;
 
 // Bearing resistance of the governing bolt of the side's row of n bolts after DIN 18800-1
 // El. 805: the top bolt by the edge form with its distance end_distance (cm) in the force
-// direction, the inner bolts by the pitch form with the pitch e; across the force e_a and e_b
-// (cm, the smaller counts as the edge distance e2, the larger as the spacing e3).
+// direction, the inner bolts by the pitch form with the pitch e; across the force the edge
+// distance e_a (e2) and the spacing e_b (e3), cm, in this order.
 double Bearing_Resistance(const Nachweis_Record_16& r, const Material5_Part& material,
                           double thickness, double end_distance, double e_a, double e_b) {
   double v = 0.0;

@@ -40,10 +40,16 @@ double Bearing_Alpha(bool edge, double r, double r2, double r3) {
     alpha_full = 1.08 * r - 0.77;
     alpha_red = 0.72 * r - 0.51;
   }
-  if (r2 > 1.5 && r3 > 3.0) return alpha_full;
-  // Linear between the reduced value at e2 = 1.2 d_h and the full one at 1.5 d_h (1 / 0.3);
-  // below 1.2 d_h the line is extended.
-  return alpha_red + (alpha_full - alpha_red) * (std::fmin(r2, 1.5) - 1.2) * 3.3333333333333335;
+  // DIN 18800-1 El. 805, Tab. 4: the full value needs e2 >= 1.5 d_h and e3 >= 3.0 d_h, the
+  // reduced one holds at e2 = 1.2 d_h and e3 = 2.4 d_h, linear between. The share of the way
+  // that e3 gives, (e3/d_h - 2.4)/0.6, is the one of an edge distance e3/2, so the line is
+  // walked with the smaller of e2/d_h and e3/(2 d_h).
+  const double r_across = std::fmin(r2, 0.5 * r3);
+  if (r_across > 1.5) return alpha_full;
+  // Linear between the reduced value at 1.2 and the full one at 1.5 (1 / 0.3); below 1.2 the
+  // line is extended.
+  return alpha_red +
+         (alpha_full - alpha_red) * (std::fmin(r_across, 1.5) - 1.2) * 3.3333333333333335;
 }
 
 // Bearing diameter d_b and hole diameter d_h (cm) of the bolt part.
@@ -185,11 +191,10 @@ int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gam
   double d_h;
   Bearing_Diameters(part, &d_b, &d_h);
 
-  // 2. distances across: the smaller is the edge distance e2, the larger the pitch e3
-  const double e2 = std::fmin(e_a, e_b);
-  const double e3 = std::fmax(e_a, e_b);
-  const double r2 = e2 / d_h;
-  const double r3 = e3 / d_h;
+  // 2. distances across, in the order given: e_a is the edge distance e2, e_b the pitch e3.
+  //    They are not sorted: a pitch below the edge distance still limits α_l by e3/(2 d_h).
+  const double r2 = e_a / d_h;
+  const double r3 = e_b / d_h;
 
   // 3.-5. code and α_l of the edge or the inner bolt
   const bool edge = kind == 0;

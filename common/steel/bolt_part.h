@@ -120,10 +120,15 @@ int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, dou
 
 // Bearing resistance of one bolt after DIN 18800-1:
 // V_l,R,d = t d_b α_l f_y,k / γ_M. kind 0: edge bolt, e_main = end distance e1 in the force
-// direction; any other kind: inner bolt, e_main = pitch e. Of the distances across the force,
-// e_a and e_b, the smaller is e2, the larger e3. α_l is capped at 3.0 and raised by 0.5 for a
-// GV bolt when f_y,k × 0.999 / γ_M >= limit. Lengths in cm, f_y,k in kN/cm². Writes
-// *V_l_R_d (kN); when α_l comes out zero or less, 0 is stored (no bearing capacity).
+// direction; any other kind: inner bolt, e_main = pitch e. Across the force, in this order:
+// e_a = e2, the edge distance to the free edge, and e_b = e3, the pitch to the neighbouring
+// bolt. They are not sorted; a bolt without a free edge or without a neighbour on that side
+// gets a large distance there (100 cm or more). α_l after DIN 18800-1 El. 805, Tab. 4: the
+// full form for e2 > 1.5 d_h and e3 > 3.0 d_h, else linear between the reduced and the full
+// form by the smaller of e2/d_h and e3/(2 d_h) (1.2 reduced, 1.5 full; below 1.2 the line is
+// extended). α_l is capped at 3.0 and raised by 0.5 for a GV bolt when
+// f_y,k × 0.999 / γ_M >= limit. Lengths in cm, f_y,k in kN/cm². Writes *V_l_R_d (kN); when
+// α_l comes out zero or less, 0 is stored (no bearing capacity).
 // Returns the governing-distance code: 0 all distances sufficient; 1 e1 < 1.2 d_h (edge bolt);
 // 2 e2 < 1.2 d_h; 3 e3 < 2.4 d_h; 4 e < 2.2 d_h (inner bolt). A resistance of 0 always comes
 // with a code above 0.
@@ -163,8 +168,8 @@ int Calc_Row_Bearing(int n, double e_1, double e, One_Bolt_Bearing bearing, doub
 }
 
 // Calc_Row_Bearing with Calc_Bolt_Bearing_Resistance for one bolt: a row of n bolts with end
-// distance e_1 and pitch e (cm) in a plate of thickness t (cm) and f_y,k (kN/cm²), e_a and e_b
-// across the force, limit as there. Writes *V_l_R_d (kN); returns the governing bolt's code.
+// distance e_1 and pitch e (cm) in a plate of thickness t (cm) and f_y,k (kN/cm²), across the
+// force the edge distance e_a (e2) and the pitch e_b (e3) in this order, limit as there. Writes *V_l_R_d (kN); returns the governing bolt's code.
 int Calc_Bolt_Row_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int n,
                                      double t, double e_1, double e, double e_a, double e_b,
                                      double limit, double* V_l_R_d);

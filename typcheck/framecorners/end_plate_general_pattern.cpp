@@ -238,14 +238,18 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
                               "Nachweis Abscheren kann nicht geführt werden!\n vorh. Vd = %6.2f kN  >  zul. Vd = %6.2f kN",
                               v->V, n_b * V_a_R_d);
   }
-  // 6.2 Bearing: the thinner of plate and column flange governs.
+  // 6.2 Bearing: the thinner of plate and column flange governs. Across the force a bolt has
+  //     the edge e2 and its neighbour in the row: w away, and with four bolts a row the outer
+  //     gauge w2 as well.
   double V_l_R_d = 0.0;
+  const bool two_bolts = v->k == kIH1 || v->k == kIH3;
+  const double pitch_across = two_bolts ? v->w : std::min(v->w, kOuterGauge[v->size]);
   if (t_K < v->t1s) {
-    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_p, gamma, 0, t_K, v->e4o, v->e2, v->w, 0.0,
-                                 &V_l_R_d);
+    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_p, gamma, 0, t_K, v->e4o, v->e2, pitch_across,
+                                 0.0, &V_l_R_d);
   } else {
-    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_c, gamma, 0, v->t1s, v->e4o, v->e2, v->w, 0.0,
-                                 &V_l_R_d);
+    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_c, gamma, 0, v->t1s, v->e4o, v->e2,
+                                 pitch_across, 0.0, &V_l_R_d);
   }
   const double V_R_d = std::min(V_a_R_d, V_l_R_d);
   if (n_b * V_R_d < v->V || !(V_R_d > 0.0)) {

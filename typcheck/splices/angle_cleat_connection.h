@@ -34,8 +34,8 @@ struct Geometry_Part_2 {
   float e_A;   // notch depth at the top of the secondary beam; 0: not notched
   float e_W;   // gap between the notch and the top of the angles
   float e_1q;  // first bolt row of the secondary-beam leg below the top of the angles; 0: 1.5 d_h
-  float e_q;   // distance across used in the bearing checks of that leg; 0: 2.2 d_h (the check
-               // writes the row pitch back, the geometry dialog resets it to 0)
+  float e_q;   // row pitch of that leg as the last check found it (written back; the bearing
+               // checks take the pitch of the layout they try); the geometry dialog resets it to 0
   float e_1h;  // first bolt row of the main-beam leg below the top of the angles; 0: 1.5 d_h
   float L_w;   // length of the angles; 0 or less: as long as the secondary beam allows
   int channel_flag;  // 1: the secondary beam is a channel

@@ -20,8 +20,7 @@ constexpr double kToMm = 10.0;
 
 // Distances left at zero, in multiples of the hole diameter d_h.
 constexpr double kFirstRowFactor = 1.5;  // e_1q, e_1h
-constexpr double kPitchFactor = 2.2;     // e_q, the distance across of the main-beam legs, and
-                                         // the smallest pitch of bolt rows and columns
+constexpr double kPitchFactor = 2.2;     // the smallest pitch of bolt rows and columns
 // Edge distance of the outer bolt column from the toe of the angle leg, in d_h.
 constexpr double kToeFactor = 1.2;
 // Shortest angle for two columns of one row, and for one column of two rows, in d_h.
@@ -41,6 +40,9 @@ constexpr double kFitTolerance = 1e-6;
 // Bearing calls pass the limit 0, so a GV bolt always gets the raised bearing factor.
 constexpr double kBearingLimit = 0.0;
 constexpr int kEndBolt = 0;
+// The distance across the force of a bolt without a free edge or a neighbour on that side
+// (cm): no limit.
+constexpr double kNoNeighbourCm = 1000.0;
 
 constexpr char kNotchBelowBeamFlange[] =
     "Die Ausklinkungstiefe eA ist zu gering!\n eA sollte größer als Flanschdicke + Ausrundung der "
@@ -137,7 +139,7 @@ bool Usable(const Beam_Section& s) {
 struct Leg_Inputs {
   double V, gamma_M, d_h;
   double f_H, f_Q, f_W;
-  double e_W, e_1q, e_q, e_1h, e_2h;
+  double e_W, e_1q, e_1h;
   double L_a;
   double s_H, s_Q;
   Angle_Section angle;
@@ -175,10 +177,8 @@ static int Run_Checks_2(Nachweis_Record_2* record, FILE* error_file, FILE* trace
   const double e_A = g.e_A * kToCm;
   const double e_W = g.e_W * kToCm;
   const double e_1q = g.e_1q == 0.0f ? kFirstRowFactor * d_h : g.e_1q * kToCm;
-  const double e_q = g.e_q == 0.0f ? kPitchFactor * d_h : g.e_q * kToCm;
   const double e_1h = g.e_1h == 0.0f ? kFirstRowFactor * d_h : g.e_1h * kToCm;
   const double L_w = g.L_w * kToCm;
-  const double e_2h = kPitchFactor * d_h;
 
   // Nothing is computed with a strength, γ_M or bolt value of zero or less (the defaults hold
   // no yield strengths until the steel grades are chosen), with a value that is not a number,
@@ -295,9 +295,7 @@ static int Run_Checks_2(Nachweis_Record_2* record, FILE* error_file, FILE* trace
   in.f_W = f_W;
   in.e_W = e_W;
   in.e_1q = e_1q;
-  in.e_q = e_q;
   in.e_1h = e_1h;
-  in.e_2h = e_2h;
   in.L_a = L_a;
   in.s_H = H.s;
   in.s_Q = Q.s;
@@ -381,11 +379,16 @@ int Check_Bolt_Groups(Nachweis_Record_2* record, const Leg_Inputs& in, FILE* err
     const double F_x = V / n + k * (n_x - 1) * e_x / 2.0;
     const double F_z = k * (n_z - 1) * e_z / 2.0;
     F = std::sqrt(F_x * F_x + F_z * F_z);
-    // 4.4 bearing in the secondary beam's web and in the two angle legs (end bolts)
+    // 4.4 bearing in the secondary beam's web and in the two angle legs (end bolts). The
+    // pitch across the force is the one of this layout: in the web (force along the rows) the
+    // column pitch e_x, in the angles (towards the toe) the row pitch e_z; a single column or
+    // row has no neighbour there.
+    const double web_pitch = n_x > 1 ? e_x : kNoNeighbourCm;
+    const double angle_pitch = n_z > 1 ? e_z : kNoNeighbourCm;
     Calc_Bolt_Bearing_Resistance(&bolts, in.f_Q, in.gamma_M, kEndBolt, in.s_Q, z_1 + in.e_W, z_1,
-                                 in.e_q, kBearingLimit, &bearing_web);
+                                 web_pitch, kBearingLimit, &bearing_web);
     Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, kEndBolt, 2.0 * W.s_W, a, z_1,
-                                 in.e_q, kBearingLimit, &bearing_angles);
+                                 angle_pitch, kBearingLimit, &bearing_angles);
     // 4.5 governing resistance of one bolt
     R = V_a;
     code = 0;
@@ -450,13 +453,17 @@ int Check_Bolt_Groups(Nachweis_Record_2* record, const Leg_Inputs& in, FILE* err
       if (e_H < kPitchFactor * d_h) return Write_ERR_Line(error_file, 1, kOneMainRowOnly);
     }
     // 6.2 governing resistance of one bolt: shear in one plane, bearing in the main beam's web
-    // and in one angle (end bolts)
+    // and in one angle (end bolts, z_1H in the force direction). Across the force the main
+    // beam's web has no free edge and holds the lines of both angles, 2 w_3 + s_Q apart; one
+    // angle's leg holds a single line, its free edge the tip of the leg, h_2 - w_3 away.
     double web = 0.0;
     double angle = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, in.f_H, in.gamma_M, kEndBolt, in.s_H, z_1H, z_1H, in.e_2h,
-                                 kBearingLimit, &web);
-    Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, kEndBolt, W.s_W, z_1H, z_1H, in.e_2h,
-                                 kBearingLimit, &angle);
+    const double lines_apart = 2.0 * W.w_3 + in.s_Q;
+    const double leg_tip = W.h_2 - W.w_3;
+    Calc_Bolt_Bearing_Resistance(&bolts, in.f_H, in.gamma_M, kEndBolt, in.s_H, z_1H,
+                                 kNoNeighbourCm, lines_apart, kBearingLimit, &web);
+    Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, kEndBolt, W.s_W, z_1H, leg_tip,
+                                 kNoNeighbourCm, kBearingLimit, &angle);
     R_H = 0.5 * V_a;
     code_H = 0;
     if (web < R_H) {

@@ -297,7 +297,7 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
   // 4.-5. passes until the most loaded bolt is below one bolt's resistance
   const double H = h_S - 2.0 * e_o;
   const double min_pitch = kMinPitchFactor * d;
-  double V_R = V_a;  // not reset between passes
+  double V_R = V_a;
   double bearing_beam = 0.0, bearing_plates = 0.0;
   double R = 0.0, u_b = 0.0, I_p = 0.0, M_v = 0.0;
   for (int pass = 1;; ++pass) {
@@ -334,22 +334,31 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
     // 5.3 bearing of edge and inner bolts in the beam web and in both web plates, across the
     // web (edge e_o, pitch e_z of the rows) and along the beam (edge e_r, pitch e_x of the
     // columns; in the plates the next bolt towards the joint stands 2 e_r away). An inner bolt
-    // takes its pitch in the force direction (DIN 18800-1 El. 805); without a second row or
-    // column there is none.
+    // takes its pitch in the force direction, and every bolt the edge and the pitch at right
+    // angles to it (DIN 18800-1 El. 805): a force across the web has e_r and the pitch along
+    // the beam beside it, a force along the beam e_o and the pitch of the rows. Without a
+    // second row or column there is no pitch. Only this pass's layout counts: a layout given
+    // up leaves no bearing value behind.
     const double e_b = e_z <= kChosenPitchCm ? kNoRowPitchCm : e_z;
     const double e_h = n_c > 1 ? e_x : kNoRowPitchCm;
     const double e_h_plates = std::min(e_h, 2.0 * e_r);
+    const double e_rows = n_r > 1 ? e_z : kNoRowPitchCm;
     struct Bearing_Case {
       double f_y;
       int kind;
       double t, e_main, e_a, e_b;
     };
     const Bearing_Case cases[8] = {
-        {f_y_beam, 0, s, e_o_used, e_r, e_b},         {f_y_plates, 0, 2.0 * t_S, e_o_used, e_r, e_b},
-        {f_y_beam, 1, s, e_b, e_r, e_b},              {f_y_plates, 1, 2.0 * t_S, e_b, e_r, e_b},
-        {f_y_beam, 0, s, e_r, e_o_used, e_x},         {f_y_plates, 0, 2.0 * t_S, e_r, e_o_used, e_x},
-        {f_y_beam, 1, s, e_h, e_r, e_x},              {f_y_plates, 1, 2.0 * t_S, e_h_plates, e_o_used, e_x},
+        {f_y_beam, 0, s, e_o_used, e_r, e_h},
+        {f_y_plates, 0, 2.0 * t_S, e_o_used, e_r, e_h_plates},
+        {f_y_beam, 1, s, e_b, e_r, e_h},
+        {f_y_plates, 1, 2.0 * t_S, e_b, e_r, e_h_plates},
+        {f_y_beam, 0, s, e_r, e_o_used, e_rows},
+        {f_y_plates, 0, 2.0 * t_S, e_r, e_o_used, e_rows},
+        {f_y_beam, 1, s, e_h, e_o_used, e_rows},
+        {f_y_plates, 1, 2.0 * t_S, e_h_plates, e_o_used, e_rows},
     };
+    V_R = V_a;
     double bearing[8] = {};
     for (int i = 0; i < 8; ++i) {
       const Bearing_Case& c = cases[i];

@@ -49,13 +49,15 @@ constexpr double kLayoutCInset = 2.5;
 constexpr double kLayoutBFactor = 7.0;
 
 // Shear joint: two web plates 8 mm thick, bearing thickness at most 1.6 cm; the bearing
-// distances (cm) and the lever terms of the joint.
+// distances (cm: in the force direction, then the two across it) and the lever terms of the
+// joint. Layout B has its bolts 7.0 cm and 5.0 cm apart: the first case bears with the 7.0 cm
+// pitch across the force, the second with the 5.0 cm one.
 constexpr double kJointPlateMm = 8.0;
 constexpr double kJointMaxBearing = 1.6;
 constexpr double kJointAHeightMm = 70.0;
 constexpr double kJointBHeightMm = 110.0;
 constexpr double kJointA[3] = {3.5, 3.0, 6.0};
-constexpr double kJointB1[3] = {3.0, 3.0, 3.0};
+constexpr double kJointB1[3] = {3.0, 3.0, 7.0};
 constexpr double kJointB2[3] = {3.0, 3.0, 5.0};
 constexpr double kJointALeverIn = 6.0;
 constexpr double kJointALeverOut = 13.0;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kToMm = 10.0;
 constexpr int kMaxBolts = 10;              // bolts per line
-constexpr double kNoEdge = 100.0;          // a distance without an edge, cm
+constexpr double kNoEdge = 100.0;          // a distance without an edge or neighbour, cm
 constexpr double kFitTolerance = 0.001;    // cm
 constexpr double kHeightTolerance = 0.1;   // cm
 constexpr double kEqualLegs = 0.01;        // cm
@@ -143,7 +143,10 @@ Bolt_Count One_Bolt_Count(const Nachweis_Record_23& record, const Shear_Connecti
   };
   double angles;
   if (L.lines == 1) {
-    angles = std::min({angle_bearing(0, L.e1, L.w, L.e_w), angle_bearing(1, L.p, L.w, L.e_w),
+    // a single line has no neighbour across a force along it: the nearer of heel and toe is
+    // its edge e2, and no pitch e3 limits it
+    const double e_2 = std::fmin(L.w, L.e_w);
+    angles = std::min({angle_bearing(0, L.e1, e_2, kNoEdge), angle_bearing(1, L.p, e_2, kNoEdge),
                        angle_bearing(0, L.w, L.e1, L.p)});
   } else {
     angles = angle_bearing(0, L.e1, L.w, L.a_r);
@@ -338,8 +341,9 @@ int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* 
                                  kBearingLimit, &V_lH);
   }
   double V_lW = 0.0;
-  Calc_Bolt_Row_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, n, w->t_W, L.e1, L.p, L.w, L.g,
-                                   kBearingLimit, &V_lW);
+  // one angle's leg holds a single line: the other angle's line, g away, is not in it
+  Calc_Bolt_Row_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, n, w->t_W, L.e1, L.p, L.w,
+                                   kNoEdge, kBearingLimit, &V_lW);
   double R_HT = 0.5 * V_a2;
   flags.governing_main_beam_check = 1;
   if (V_lH < R_HT) {

@@ -14,18 +14,11 @@ int Bearing_NT16(const Bolt_Part* part, const Material5_Part* material, double g
   const double f = 0.1 * material->fy;  // kN/cm²
 
   // 1.-2. distance code, α_l (capped, at least 0.001) and resistance of the frame's rule
-  //       without its own raise (an infinite limit never allows it). DIN 18800-1 El. 805 gives
-  //       the full α_l only for e2 >= 1.5 d_L and e3 >= 3.0 d_L, the reduced one at 1.2 d_L and
-  //       2.4 d_L, linear between; the frame's rule moves along that line by e2 alone. The
-  //       share of the way that e3 gives, (e3/d_L - 2.4)/0.6, is the one of an edge distance
-  //       e3/2, so α_l is taken with the smaller of e2 and e3/2; the code keeps e2.
+  //       without its own raise (an infinite limit never allows it)
   const double no_raise = std::numeric_limits<double>::infinity();
   double V_plain = 0.0;
   const int code = Calc_Bolt_Bearing_Resistance_Preload(part, f, gamma_M, edge ? 1 : 0, t, e, e1,
                                                         e2, e3, no_raise, &V_plain);
-  if (0.5 * e3 < e2)
-    Calc_Bolt_Bearing_Resistance_Preload(part, f, gamma_M, edge ? 1 : 0, t, e, e1, 0.5 * e3, e3,
-                                         no_raise, &V_plain);
   const double alpha_plain = Last_Bearing_Alpha_L;
   double alpha = alpha_plain;
 
@@ -53,8 +46,8 @@ int Calc_Bolt_Bearing_Resistance_NT16(const Bolt_Part* part, const Material5_Par
                                       double e_p1, double e_p2, double threshold, double N,
                                       double V, double* V_l_R_d) {
   const bool edge = selector == 0;
-  return Bearing_NT16(part, material, gamma_M, edge, t, e_f, e_f, std::fmin(e_p1, e_p2),
-                      std::fmax(e_p1, e_p2), threshold, N, V, V_l_R_d);
+  return Bearing_NT16(part, material, gamma_M, edge, t, e_f, e_f, e_p1, e_p2, threshold, N, V,
+                      V_l_R_d);
 }
 
 int Calc_Bolt_Bearing_Resistance_Preload_NT16(const Bolt_Part* part,

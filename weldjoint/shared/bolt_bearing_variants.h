@@ -9,8 +9,9 @@
 //
 // Both routines take a clearance of up to 0.3 mm (with a small tolerance, as Derive_Bolt_Part
 // marks it "P") as a fitted bolt: d_b = d_h = d_L; above it d_b = d, d_h = d + clearance.
-// α_l comes from the full formula when e2 > 1.5 d_h and e3 > 3.0 d_h, else linear in e2
-// between the reduced (1.2 d_h) and the full (1.5 d_h) one, capped at 3.0; a negative α_l
+// α_l comes from the frame's rule (Calc_Bolt_Bearing_Resistance_Preload): the full formula when
+// e2 > 1.5 d_h and e3 > 3.0 d_h, else linear between the reduced and the full one by the
+// smaller of e2/d_h and e3/(2 d_h) (1.2 reduced, 1.5 full), capped at 3.0; a negative α_l
 // becomes 0.001 (it comes with code 1 only). Preloaded bolts (SLV, GV) get α_l + 0.5, capped at
 // 3.0 again, when 0.999 f / γ_M (f = f_y,k / 10) does not exceed the threshold (0: never).
 // An SLV bolt that gets the raise is then checked for friction grip:
@@ -27,7 +28,8 @@
 #include "weldjoint/shared/material5_part.h"
 
 // selector 0: e_f is the edge distance e1 in the force direction, any other: the hole pitch e.
-// Of e_p1 and e_p2 (across the force, either order) the smaller is e2, the larger e3.
+// Across the force, in this order: e_p1 = e2, the edge distance, and e_p2 = e3, the pitch to
+// the neighbouring bolt (not sorted; a large distance where there is no edge or neighbour).
 // Reads *part (derived) and material->fy; writes *V_l_R_d. Returns the result code.
 int Calc_Bolt_Bearing_Resistance_NT16(const Bolt_Part* part, const Material5_Part* material,
                                       double gamma_M, int selector, double t, double e_f,

@@ -238,9 +238,16 @@ TEST(BoltBearing, CodesAndFactors) {
   const double r1 = 3.0 / d_h;     // 1.3636
   const Bearing_Case cases[] = {
       {"edge, full value", 0, 2.0f, 0, 3.0, 3.5, 7.0, 0, 1.1 * r1 - 0.3},
-      {"distances across in either order", 0, 2.0f, 0, 3.0, 7.0, 3.5, 0, 1.1 * r1 - 0.3},
-      {"r3 <= 3 with r2 > 1.5 gives the full value", 0, 2.0f, 0, 3.0, 3.5, 6.0, 0,
-       1.1 * r1 - 0.3},
+      // the distances across are not sorted: edge e2 = 7.0 cm, pitch e3 = 3.5 cm = 1.59 d_h
+      // (below 2.4 d_h: code 3). DIN 18800-1 El. 805, Tab. 4: e3 / (2 d_h) = 3.5 / 4.4 = 0.7955
+      // is below e2 / d_h = 3.18, the line extended below 1.2: share (0.7955 - 1.2) / 0.3 =
+      // -1.3485, α_l = 0.7955 + 0.4045 · (-1.3485) = 0.2499 (full 1.2, reduced 0.7955), where
+      // the sorted pair (3.5, 7.0) would give the full 1.2
+      {"pitch across below the edge distance governs", 0, 2.0f, 0, 3.0, 7.0, 3.5, 3,
+       0.73 * r1 - 0.2 + (3.5 / (2 * d_h) - 1.2) / 0.3 * (0.37 * r1 - 0.1)},
+      // e3 = 6.0 cm = 2.727 d_h: half of it, 1.364 d_h, is below 1.5 and governs the share
+      {"r3 below 3 with r2 > 1.5 interpolates by r3 / 2", 0, 2.0f, 0, 3.0, 3.5, 6.0, 0,
+       0.73 * r1 - 0.2 + (6.0 / (2 * d_h) - 1.2) / 0.3 * ((1.1 * r1 - 0.3) - (0.73 * r1 - 0.2))},
       {"r2 halfway between 1.2 and 1.5", 0, 2.0f, 0, 3.0, 1.35 * d_h, 7.0, 0,
        0.73 * r1 - 0.2 + 0.5 * ((1.1 * r1 - 0.3) - (0.73 * r1 - 0.2))},
       {"r2 below 1.2 extrapolates", 0, 2.0f, 0, 3.0, 1.1 * d_h, 7.0, 2,
@@ -264,6 +271,45 @@ TEST(BoltBearing, CodesAndFactors) {
         Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, c.kind, 1.2, c.e_main, c.e_a, c.e_b, 0, &V);
     EXPECT_EQ(code, c.code);
     EXPECT_NEAR(V, 1.2 * 20 * kTenth * c.alpha * 24.0 / 1.1, 1e-9);
+  }
+}
+
+TEST(BoltBearing, PitchAcrossTheForceBetweenReducedAndFullFactor) {
+  // DIN 18800-1 El. 805, Tab. 4: the full α_l needs e2 >= 1.5 d_L and e3 >= 3.0 d_L, the
+  // reduced one holds at e2 = 1.2 d_L and e3 = 2.4 d_L, linear between.
+  // M20 fitted bolt: d_b = d_h = d_L = 2.1 cm; t = 1.0 cm, S235 f_y,k = 24 kN/cm², γ_M = 1.1:
+  // t d_b f_y,k / γ_M = 1.0 · 2.1 · 24 / 1.1 = 45.818 kN.
+  // Edge bolt e1 = 2 d_L: full 1.1 · 2 - 0.3 = 1.90, reduced 0.73 · 2 - 0.2 = 1.26.
+  // Inner bolt e = 3 d_L: full 1.08 · 3 - 0.77 = 2.47, reduced 0.72 · 3 - 0.51 = 1.65.
+  // e3 = 2.4 / 2.7 / 3.0 d_L is 0 / 0.5 / 1 of the way: edge 1.26 / 1.58 / 1.90 → 57.731 /
+  // 72.393 / 87.055 kN, inner 1.65 / 2.06 / 2.47 → 75.600 / 94.385 / 113.171 kN. e2 = 1.35 d_L
+  // with e3 = 3.3 d_L is half way by e2: as the 2.7 rows. The edge 3.0 d_L with the pitch
+  // 2.7 d_L below it is half way by e3 as well (1.58, not the full 1.90 of e2 = 2.7, e3 = 3.0).
+  const Bolt_Part part = Make_Bolt(2, 2, 0, 0.3f);
+  const double d_L = 21 * kTenth;
+  const struct {
+    int kind;
+    double e_main, e2, e3;  // in d_L
+    double V;               // kN
+  } cases[] = {
+      {0, 2.0, 1.5, 2.4, 57.731},  {0, 2.0, 1.5, 2.7, 72.393},  {0, 2.0, 1.5, 3.0, 87.055},
+      {0, 2.0, 1.35, 3.3, 72.393}, {1, 3.0, 1.5, 2.4, 75.600},  {1, 3.0, 1.5, 2.7, 94.385},
+      {1, 3.0, 1.5, 3.0, 113.171}, {1, 3.0, 1.35, 3.3, 94.385}, {0, 2.0, 2.0, 2.7, 72.393},
+      {0, 2.0, 3.0, 2.7, 72.393},  {1, 3.0, 3.0, 2.7, 94.385},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " e2 " << c.e2 << " e3 " << c.e3);
+    double V = -1;
+    EXPECT_EQ(Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, c.kind, 1.0, c.e_main * d_L,
+                                           c.e2 * d_L, c.e3 * d_L, 0, &V),
+              0);
+    EXPECT_NEAR(V, c.V, 1e-3);
+    // the preload form, distances in the order given, walks the same line
+    double V_p = -1;
+    Calc_Bolt_Bearing_Resistance_Preload(&part, 24.0, 1.1, c.kind == 0 ? 1 : 0, 1.0,
+                                         c.e_main * d_L, c.e_main * d_L, c.e2 * d_L, c.e3 * d_L,
+                                         0, &V_p);
+    EXPECT_NEAR(V_p, c.V, 1e-3);
   }
 }
 
@@ -368,11 +414,13 @@ TEST(BoltBearingPreload, DistancesInTheOrderGivenAndAlphaLeftForTheReport) {
             0);
   EXPECT_NEAR(Last_Bearing_Alpha_L, 1.1 * r1 - 0.3, 1e-12);
   EXPECT_NEAR(V, 2.0 * Last_Bearing_Alpha_L * 24.0 / 1.1, 1e-5);
-  // not sorted: e3 = 3.5 < 2.4 d_h gives code 3; min(r2, 1.5) = 1.5 gives the full value
+  // not sorted: e3 = 3.5 < 2.4 d_h gives code 3; e3 / (2 d_h) = 0.795 is below e2 / d_h and
+  // below 1.2: the line from the reduced to the full value is extended
   EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload(&sl, 24.0, 1.1, 1, 1.0, 100.0, 3.0, 7.0, 3.5,
                                                  0, &V),
             3);
-  EXPECT_NEAR(Last_Bearing_Alpha_L, 1.1 * r1 - 0.3, 1e-12);
+  EXPECT_NEAR(Last_Bearing_Alpha_L,
+              0.73 * r1 - 0.2 + (3.5 / (2 * d_h) - 1.2) / 0.3 * (0.37 * r1 - 0.1), 1e-12);
   // any other kind: inner bolt with the pitch e
   EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload(&sl, 24.0, 1.1, 0, 1.0, 4.5, 100.0, 3.5, 7.0,
                                                  0, &V),

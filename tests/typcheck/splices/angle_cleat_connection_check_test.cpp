@@ -116,17 +116,35 @@ TEST_F(Angle_Cleat_Check, ReferenceCases) {
        Make("IPE500", "IPE400", "L100X10", 0, 0, kS235, kS235, kS235, kM24, k4_6, 1.0f, 200),
        418.702811, 1, 5, 1220.0, 55.258624, 60.79418, 1, 0.908946, 0.0, 37.5, 64.0, 331.0, 0,
        2, 70.690906, 2, 0.01333, 0.737326, 1.065812, 256.0, 37.5, 0.908946, 33},
+      // Two columns e_x = 4.36 cm apart (2.565 d_h, d_h = 1.7 cm) across the force in the
+      // secondary beam's web: DIN 18800-1 El. 805, Tab. 4, with the top bolt's end distance
+      // e1 = z_1 + e_W = 3.05 cm (r = 1.794): full α_l 1.1 r - 0.3 = 1.6735, reduced
+      // 0.73 r - 0.2 = 1.1097; e2 = z_1 = 1.5 d_h, e3 / (2 d_h) = 1.2824, the share
+      // (1.2824 - 1.2) / 0.3 = 0.2745: α_l = 1.2645, V_l = 0.86 · 1.6 · 1.2645 · 24 / 1.1
+      // = 37.962 kN. Three rows (e_z = 13.475 cm) give F = 41.396 > 37.962; four rows:
+      // e_z = (32.05 - 2 · 2.55) / 3 = 8.9833 cm, I_p = 8/12 (3 · 4.36² + 15 · 8.9833²)
+      // = 845.02 cm², M = 150 (8.6 + 2.18) = 1617 kNcm: F_x = 150/8 + 1617/845.02 · 2.18
+      // = 22.922, F_z = 1617/845.02 · 1.5 · 8.9833 = 25.785, F = 34.500 kN, u = 0.9088.
       {"two bolt columns in the long leg of L150X100X10, M16",
        Make("IPE500", "IPE400", "L150X100X10", 40, 5, kS235, kS235, kS235, kM16, k4_6, 1.0f, 150),
-       285.690064, 2, 3, 1617.0, 41.395659, 50.242394, 1, 0.823919, 43.6, 25.5, 134.75, 320.5, 0,
-       2, 43.868058, 0, 0.01333, 0.891086, 0.771266, 269.5, 25.5, 0.891086, 32},
+       285.690064, 2, 4, 1617.0, 34.500367, 37.962018, 1, 0.908813, 43.6, 25.5, 89.833334, 320.5,
+       0, 2, 43.868058, 0, 0.01333, 0.891086, 0.771266, 269.5, 25.5, 0.908813, 32},
       {"channel U260 with a gap below the top fillet under HE300B, M20",
        Make("HE300B", "U260", "L100X10", 0, 10, kS235, kS235, kS235, kM20, k4_6, 1.0f, 100),
        309.879629, 1, 2, 610.0, 68.324874, 81.76623, 1, 0.835612, 0.0, 31.5, 131.0, 194.0, 0,
        1, 68.543841, 0, 0.04646, 0.861723, 1.441217, 0.0, 97.0, 0.861723, 19},
-      {"IPE400 into IPE300: angles cut to the main beam's web, 6 rows do not suffice",
-       Make("IPE300", "IPE400", "L120X12", 0, 0, kS235, kS355, kS355, kM12, k10_9, 1.0f, 300),
-       628.054216, 2, 8, 2661.0, 42.603918, 45.595635, 1, 0.934386, 31.4, 19.5, 29.942857, 248.6, 1,
+      // HE400B (s = 1.35 cm, S355) into IPE300, M12 10.9 (d_h 1.3 cm): the angles are cut to
+      // the main beam's clear web, L_a = 24.86 cm. V_R = (40 - 2.4) 1.35 · 36 / (√3 · 1.1)
+      // = 959.115 kN. Two columns e_x = 3.14 cm (2.415 d_h) apart across the force in the web:
+      // e1 = z_1 = 1.95 cm (r = 1.5: full 1.35, reduced 0.895), e3 / (2 d_h) = 1.2077, share
+      // 0.0256: α_l = 0.9067, V_l = 1.35 · 1.2 · 0.9067 · 36 / 1.1 = 48.070 kN. Seven rows:
+      // e_z = (24.86 - 3.9) / 6 = 3.4933 cm, I_p = 14/12 (3 · 3.14² + 48 · 3.4933²) = 717.90,
+      // M = 300 (7.3 + 1.57) = 2661 kNcm: F_x = 300/14 + 2661/717.90 · 1.57 = 27.248,
+      // F_z = 2661/717.90 · 3 · 3.4933 = 38.845, F = 47.449 kN, u = 0.9871 (six rows: 53.5 kN).
+      // The main-beam legs do not see the secondary beam's section: 6 rows do not suffice.
+      {"HE400B into IPE300: angles cut to the main beam's web, 6 rows do not suffice",
+       Make("IPE300", "HE400B", "L120X12", 0, 0, kS235, kS355, kS355, kM12, k10_9, 1.0f, 300),
+       959.115262, 2, 7, 2661.0, 47.449418, 48.069818, 1, 0.987094, 31.4, 19.5, 34.933334, 248.6, 1,
        6, 25.095271, 1, 0.03031, 1.122988, 3.136018, 41.92, 19.5, 1.122988, 24},
       {"S355, M20 8.8 with 2 mm clearance: one row in each main-beam leg",
        Make("IPE500", "IPE400", "L100X10", 40, 5, kS355, kS355, kS355, kM20, k8_8, 2.0f, 250),
@@ -228,11 +246,13 @@ TEST_F(Angle_Cleat_Check, NegativeShearForceIsCheckedByItsAmount) {
 }
 
 TEST_F(Angle_Cleat_Check, MainBeamBoltsWithoutResistanceFailTheCheck) {
-  // A first main-beam row 10 mm below the top of the angles leaves no bearing resistance from
-  // the second row on (α_l < 0 for 0.26 d_h < e_1 < 0.61 d_h): the legs find no resistance up
-  // to 6 rows. That is a failed check, never a utilisation that passes.
+  // A first main-beam row 5 mm = 0.2 d_h below the top of the angles leaves no bearing
+  // resistance from the second row on: the edge form α_l = 1.1 · 0.2 - 0.3 = -0.08 < 0 (across
+  // the force the web has no edge and the lines 13.06 cm apart, the angle's tip is 3.9 cm =
+  // 1.56 d_h away: the full form), so the legs find no resistance up to 6 rows. That is a
+  // failed check, never a utilisation that passes.
   Nachweis_Record_2 r = Example();
-  r.geometry.e_1h = 10.0f;
+  r.geometry.e_1h = 5.0f;
   std::string lines;
   ASSERT_EQ(Run_Check(&r, &lines), 0) << lines;
   EXPECT_EQ(+r.results.main_rows, kMaxMainRows_2);
@@ -240,6 +260,33 @@ TEST_F(Angle_Cleat_Check, MainBeamBoltsWithoutResistanceFailTheCheck) {
   EXPECT_FLOAT_EQ(r.results.ht_utilisation, kFailedUtilisation);
   EXPECT_FLOAT_EQ(r.results.max_utilisation, kFailedUtilisation);
   EXPECT_TRUE(std::isfinite(r.results.contact_area));
+}
+
+TEST_F(Angle_Cleat_Check, MainBeamLegBearsWithItsTipAcrossTheForce) {
+  // The bolts of a main-beam leg carry a force along the leg's length; across it the leg ends
+  // at its tip, h_2 - w_3 from the bolt line, and the main beam's web has no edge. L80X8
+  // (gauge w = round((8 + 10 + 80) / 2) = 49 mm, tip 80 - 49 = 31 mm), M20 4.6 with 2 mm
+  // clearance (d_h = 2.2 cm, d_b = 2.0 cm), S235, IPE400 into IPE500, not notched, 150 kN.
+  // One row: R_H = V_a,R,d of one plane = π/4 · 2.0² · 0.6 · 40 / 1.1 = 68.54 kN < 75 kN per
+  // angle, so two rows, the first at e_1h = 1.5 d_h = 3.3 cm: end bolts with r = 1.5, full
+  // α_l 1.1 · 1.5 - 0.3 = 1.35, reduced 0.73 · 1.5 - 0.2 = 0.895. DIN 18800-1 El. 805, Tab. 4:
+  // - angle, t = 0.8 cm: e2 = 3.1 cm = 1.4091 d_h, no neighbour across (one line per leg):
+  //   share (1.4091 - 1.2) / 0.3 = 0.6970, α_l = 0.895 + 0.455 · 0.6970 = 1.2121,
+  //   V_l = 0.8 · 2.0 · 1.2121 · 24 / 1.1 = 42.314 kN (with e2 = z_1H = 1.5 d_h: 47.13 kN);
+  // - web, t = 1.02 cm: no edge, e3 = 2 · 4.9 + 0.86 = 10.66 cm > 3 d_h: 1.35,
+  //   V_l = 1.02 · 2.0 · 1.35 · 24 / 1.1 = 60.09 kN.
+  // The angle governs (code 2) with 42.314 kN.
+  Nachweis_Record_2 r =
+      Make("IPE500", "IPE400", "L80X8", 0, 0, kS235, kS235, kS235, kM20, k4_6, 2.0f, 150);
+  std::string lines;
+  ASSERT_EQ(Run_Check(&r, &lines), 0) << lines;
+  EXPECT_EQ(lines, kNoReasons);
+  EXPECT_EQ(+r.results.main_rows, 2);
+  Expect_Close(r.geometry.e_1h, 33.0, "e_1h");
+  EXPECT_EQ(+r.results.ht_code, 2);
+  const double alpha = 0.895 + 0.455 * (3.1 / 2.2 - 1.2) / 0.3;
+  Expect_Close(r.results.ht_resistance, 0.8 * 2.0 * alpha * 24.0 / 1.1, "R_H");
+  Expect_Close(r.results.ht_resistance, 42.314, "R_H");
 }
 
 // One case that stops the check: how the example is changed, and the lines it must write.
@@ -337,10 +384,23 @@ TEST_F(Angle_Cleat_Check, NoErrorFileIsNeeded) {
   EXPECT_EQ(Nachweis_2(&r, nullptr, nullptr), 1);
 }
 
+TEST_F(Angle_Cleat_Check, TwoColumnsCloseAcrossTheForceMayNotFitTheLeg) {
+  // IPE400 (s = 0.86 cm, S355) into IPE300, M12 10.9, 300 kN: the two columns 3.14 cm
+  // = 2.415 d_h apart leave the web bolts near the reduced α_l (DIN 18800-1 El. 805, Tab. 4):
+  // 0.9067 as above, V_l = 0.86 · 1.2 · 0.9067 · 36 / 1.1 = 30.62 kN. Rows fit while
+  // (24.86 - 3.9) / (n_z - 1) >= 2.2 · 1.3: at most 8, where F = 42.60 kN > 30.62; a third
+  // column does not fit the leg.
+  Nachweis_Record_2 r =
+      Make("IPE300", "IPE400", "L120X12", 0, 0, kS235, kS355, kS355, kM12, k10_9, 1.0f, 300);
+  std::string lines;
+  EXPECT_EQ(Run_Check(&r, &lines), 1);
+  EXPECT_NE(lines.find("(nx = 3 nz = 1) zu kurz!"), std::string::npos) << lines;
+}
+
 TEST_F(Angle_Cleat_Check, AnEarlyStopLeavesNoResultOfAnEarlierRun) {
   // The data page of a failed list shows the height warning only for the geometry checked.
   Nachweis_Record_2 r =
-      Make("IPE300", "IPE400", "L120X12", 0, 0, kS235, kS355, kS355, kM12, k10_9, 1.0f, 300);
+      Make("IPE300", "HE400B", "L120X12", 0, 0, kS235, kS355, kS355, kM12, k10_9, 1.0f, 300);
   std::string lines;
   ASSERT_EQ(Run_Check(&r, &lines), 0);
   ASSERT_EQ(+r.results.height_flag, 1);

@@ -204,7 +204,7 @@ TEST_F(Angle_Cleat_Output, DataPageWarnsWhenTheAnglesWereCut) {
 
   // A check that ran through with the angles cut prints the results as usual.
   Nachweis_Record_2 cut = Example();
-  Set_Geometry_2(&cut, "IPE300", "IPE400", "L120X12", 0, 0, 0, 0, 0, 0);
+  Set_Geometry_2(&cut, "IPE300", "HE400B", "L120X12", 0, 0, 0, 0, 0, 0);
   cut.bolts.size = 0;
   cut.bolts.bolt_class = 3;
   Check_Record_2(&cut);

@@ -121,10 +121,22 @@ TEST_F(Bending_Splice_Check, WebBoltGroupsOfReferenceSplices) {
       // chosen pitch: rows first by H / (n_r - 1), then two rows and one more column, ...
       {"chosen pitch", {.g = With([](Lengths* l) { l->e_z = 0; }), .V = 400}, 4, 4, 75, 50,
        2250.0f, 6500.0f, 96.056f, 114.415f, 0.83954f, 148.739f, 206.941f},
-      // a given 40 mm pitch is raised to 2.4 d = 57.6 mm before the rows are counted; the inner
-      // bolts across the web then govern: α_l = 1.08 · 2.304 - 0.77, 103.474 kN
-      {"pitch raised", {.g = With([](Lengths* l) { l->e_z = 40; })}, 3, 4, 57.6f, 76.1f,
-       947.664f, 1500.0f, 77.288f, 103.474f, 0.74693f, 148.739f, 206.941f},
+      // a given 40 mm pitch is raised to 2.4 d = 57.6 mm before the rows are counted, four rows
+      // centred: e_o' = (325 - 3 · 57.6) / 2 = 76.1 mm. The inner bolts across the web have
+      // α_l = 1.08 · 2.304 - 0.77 = 1.7183 (103.474 kN), but the rows also stand across the
+      // force along the beam: DIN 18800-1 El. 805, Tab. 4 with e2 = e_o' = 3.044 d_h (the edge)
+      // and e3 = e_z = 2.304 d_h (the pitch, below 2.4 d_h): e3 / (2 d_h) = 1.152 is the smaller,
+      // the share (1.152 - 1.2) / 0.3 = -0.16 (the line extended). End bolt along the beam
+      // (e1 = e_r = 2.0 d_h: full 1.9, reduced 1.26): α_l = 1.26 - 0.16 · 0.64 = 1.1576,
+      // V_R = 1.15 · 2.4 · 1.1576 · 24 / 1.1 = 69.709 kN; inner bolt along the beam
+      // (e = e_x = 3.0 d_h: full 2.47, reduced 1.65): α_l = 1.65 - 0.16 · 0.82 = 1.5188, web
+      // 91.459 kN, plates 1.6 · 2.4 · 1.5188 · 24 / 1.1 = 127.248 kN. Three columns carry
+      // R = 77.288 > 69.709 kN; four: e_v = 5 + 1.5 · 7.5 = 16.25 cm, M_v = 120 · 16.25
+      // = 1950 kNcm, I_p = 16 / 12 (15 · 7.5² + 15 · 5.76²) = 1788.552 cm², M_S + M_v
+      // = 5886.674 kNcm: F_z = 120 / 16 + 5886.674 / 1788.552 · 11.25 = 44.527, F_x =
+      // 79.938 / 16 + 5886.674 / 1788.552 · 8.64 = 33.433, R = 55.682 kN, u = 0.79878
+      {"pitch raised", {.g = With([](Lengths* l) { l->e_z = 40; })}, 4, 4, 57.6f, 76.1f,
+       1788.552f, 1950.0f, 55.682f, 69.709f, 0.79878f, 91.459f, 127.248f},
       // a 100 mm plate holds one row: the design starts with two columns
       {"one row", {.g = With([](Lengths* l) { l->h_S = 100; l->t_S = 25; }), .layout = 1,
                    .N = 0, .V = 60, .M = 20},
@@ -401,13 +413,24 @@ TEST_F(Bending_Splice_Check, InnerWebBoltsBearWithTheirPitch) {
     Lengths g;
     float e_z_used;  // mm
     float V_R;       // kN
+    bool carried;    // the design finds bolts enough
   } const cases[] = {
-      // columns 40 mm apart: α_l = 1.08 · 1.6 - 0.77 = 0.958 (e_2 = 40 mm > 1.5 d_L):
-      // V_R = 1.15 · 2.4 · 0.958 · 24 / 1.1 = 57.69 kN in the beam web
-      {"column pitch 40 mm", With([](Lengths* l) { l->e_x = 40; }), 75.0f, 57.691f},
-      // rows at the smallest pitch 2.4 d = 57.6 mm (50 typed): α_l = 1.08 · 2.304 - 0.77 =
-      // 1.7183, V_R = 1.15 · 2.4 · 1.7183 · 24 / 1.1 = 103.47 kN
-      {"row pitch 57.6 mm", With([](Lengths* l) { l->e_z = 50; }), 57.6f, 103.474f},
+      // columns 40 mm apart: the inner bolt along the beam has α_l = 1.08 · 1.6 - 0.77 = 0.958
+      // (across it e_o = 50 mm, the rows 75 mm = 3.0 d_L apart: full form), 57.69 kN. But the
+      // 40 mm also stand across the force of the top bolt (e1 = e_o = 2.0 d_L: full 1.9,
+      // reduced 1.26), DIN 18800-1 El. 805, Tab. 4 with the edge e2 = e_r = 50 mm = 2.0 d_L and
+      // the pitch e3 = e_x = 40 mm = 1.6 d_L (below 2.4 d_L): e3 / (2 d_L) = 0.8 is the smaller,
+      // below 1.2 the line extended: α_l = 1.26 + 0.64 (0.8 - 1.2) / 0.3 = 0.4067,
+      // V_R = 1.15 · 2.4 · 0.4067 · 24 / 1.1 = 24.489 kN in the beam web. Even with the most
+      // columns the default loads need more than that per bolt: the design ends uneconomic and
+      // the bolts fail (with the pair sorted it found 50.18 kN and passed).
+      {"column pitch 40 mm", With([](Lengths* l) { l->e_x = 40; }), 75.0f, 24.489f, false},
+      // rows at the smallest pitch 2.4 d = 57.6 mm (50 typed), four rows, e_o' = 76.1 mm: the
+      // inner bolt across the web has α_l = 1.08 · 2.304 - 0.77 = 1.7183 (103.47 kN), but the
+      // end bolt along the beam (e1 = e_r = 2.0 d_L) has across it the edge e_o' = 3.044 d_L
+      // and the rows' pitch 2.304 d_L: e3 / (2 d_L) = 1.152, α_l = 1.26 + 0.64 (1.152 - 1.2)
+      // / 0.3 = 1.1576, V_R = 1.15 · 2.4 · 1.1576 · 24 / 1.1 = 69.709 kN
+      {"row pitch 57.6 mm", With([](Lengths* l) { l->e_z = 50; }), 57.6f, 69.709f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -416,8 +439,10 @@ TEST_F(Bending_Splice_Check, InnerWebBoltsBearWithTheirPitch) {
     const Results_Part_3& out = r.results;
     EXPECT_NEAR(out.e_z_used, c.e_z_used, 1e-3);
     EXPECT_NEAR(out.web_V_R, c.V_R, 1e-2);
-    // the design adds bolts until the most loaded one stays below that resistance
-    EXPECT_LT(+out.web_R, +out.web_V_R);
+    // the design adds bolts until the most loaded one stays below that resistance, or ends
+    // with the bolts failing
+    EXPECT_EQ(out.web_R < out.web_V_R, c.carried);
+    EXPECT_EQ(out.max_utilisation > 1.0f, !c.carried);
     EXPECT_NEAR(out.web_utilisation, out.web_R / out.web_V_R, 1e-5);
   }
 }

@@ -168,9 +168,11 @@ TEST_F(End_Plate_Splice_Check, ProjectingConnectionIH4ReferenceCase) {
 TEST_F(End_Plate_Splice_Check, BoltsBearOnTheEndPlateWithItsOwnSteel) {
   // DIN 18800-1 El. 805: V_l,R,d = t d_Sch α_l f_y,k / γ_M with t and f_y,k of the part the bolt
   // bears on, here the end plate. The IH4 example with the beam in S355 and a 10 mm end plate
-  // in S235: end bolt with e_4 = 65 + 20 = 85 mm, e_2 = w_3 = 30 mm, e_3 = w_1 = 100 mm,
-  // d_L = 21 mm: α_l = 0.73 · 4.05 - 0.2 + (1.1 · 4.05 - 0.3 - 2.755) (1.429 - 1.2) / 0.3
-  // = 3.82, at most 3.0.
+  // in S235: end bolt with e_4 = 65 + 20 = 85 mm (4.0476 d_L, d_L = 21 mm), e_2 = w_3 = 30 mm
+  // (1.429 d_L); four bolts a row: across the force the outer pitch w_2 = 45 mm lies below
+  // w_1 = 100 mm, e_3 = 45 mm = 2.143 d_L (Tab. 4: half of it, 1.0714, below e_2 / d_L and
+  // below 1.2, the line extended): α_l = 2.7548 + (4.1524 - 2.7548) (1.0714 - 1.2) / 0.3
+  // = 2.1558.
   Nachweis_Record_24 r = Example("projecting.INP");
   std::swap(r.material.entry1, r.material.entry2);
   Set_Geometry(&r, "HE340B", kIH4, 10.0f, r.geometry.h_Pr, r.geometry.t_Pr, r.geometry.h_R);
@@ -178,24 +180,25 @@ TEST_F(End_Plate_Splice_Check, BoltsBearOnTheEndPlateWithItsOwnSteel) {
   const Results_Part_24& o = r.results;
   ASSERT_FLOAT_EQ(+o.e_4, 85.0f);
   ASSERT_FLOAT_EQ(+o.w_3, 30.0f);
-  EXPECT_NEAR(+o.V_l_R_d, 1.0 * 2.0 * 3.0 * 24.0 / 1.1, 0.01);  // 130.91, not 196.36 (S355)
-  // the bearing now governs the bolt: V_z,A = min(4 · 130.91, V_pl,d = 0.9 · 31.85 · 1.2 ·
-  // 36 / 1.1 / sqrt(3) = 649.9) = 523.64 kN, V_d / V_z,A = 150 / 523.64
-  EXPECT_NEAR(+o.V_z_A, 523.64, 0.01);
-  EXPECT_NEAR(+o.util_V, 150.0 / 523.64, 1e-4);
+  EXPECT_NEAR(+o.V_l_R_d, 1.0 * 2.0 * 2.1558 * 24.0 / 1.1, 0.01);  // 94.07, not 141.11 (S355)
+  // the bearing now governs the bolt: V_z,A = min(4 · 94.07, V_pl,d = 0.9 · 31.85 · 1.2 ·
+  // 36 / 1.1 / sqrt(3) = 649.9) = 376.28 kN, V_d / V_z,A = 150 / 376.28
+  EXPECT_NEAR(+o.V_z_A, 376.28, 0.01);
+  EXPECT_NEAR(+o.util_V, 150.0 / 376.28, 1e-4);
 }
 
 TEST_F(End_Plate_Splice_Check, WeldsOfBeamAndEndPlateTakeTheWeakerSteel) {
   // DIN 18800-1 El. 829 with Table 21: the fillet welds of the beam on the end plate are limited
   // by α_w f_y,k / γ_M of the weaker of the two steels. The IH4 example with the beam in S355
   // and the end plate in S235: σ_w,R,d = 0.95 · 24 / 1.1 = 20.727 kN/cm² (not 0.8 · 36 / 1.1 =
-  // 26.182 of the beam). The web weld carries V_w = min(4 · min(157.08, 327.27), 31.85 · 1.2 ·
+  // 26.182 of the beam). The web weld carries V_w = min(4 · min(157.08, 235.18), 31.85 · 1.2 ·
   // 36 / 1.1 / sqrt(3) = 722.1) = 628.32 kN along 2 (340 - 2 · 21.5 - 2 · 27) = 2 · 243 mm:
   // a_S = 628.32 / (2 · 24.3 · 20.727) = 0.624 cm, rounded up 7 mm (5 mm with 26.182).
   Nachweis_Record_24 r = Example("projecting.INP");
   std::swap(r.material.entry1, r.material.entry2);
   ASSERT_EQ(Check(&r), 0);
-  EXPECT_NEAR(+r.results.V_l_R_d, 2.5 * 2.0 * 3.0 * 24.0 / 1.1, 0.01);
+  // bearing with e_3 = w_2 = 45 mm as above: α_l = 2.1558
+  EXPECT_NEAR(+r.results.V_l_R_d, 2.5 * 2.0 * 2.1558 * 24.0 / 1.1, 0.01);
   EXPECT_FLOAT_EQ(+r.results.a_S, 7.0f);
 }
 

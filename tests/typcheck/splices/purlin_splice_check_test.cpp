@@ -192,8 +192,15 @@ struct Shear_Case {
 const Shear_Case kShearCases[] = {
     {"PQLEA (IPE160, M16 4.6, Typ A)", 3, 1, 0, 2.0f, 0, 240, 1, 15.0f, 5, 87.7361188, 32.0969701,
      32.0969701, 20.2717706, 0.739945232},
+    // Layout B, M20 in a 2.2 cm hole, t = 0.41 cm: the case with the 5.0 cm pitch across the
+    // force governs (DIN 18800-1 El. 805, Tab. 4). e1 = 3.0 cm: r = 1.3636, full α_l
+    // 1.1 r - 0.3 = 1.2, reduced 0.73 r - 0.2 = 0.7955. Across: e2 = 3.0 cm (1.3636 d_h),
+    // e3 = 5.0 cm (2.2727 d_h, half of it 1.1364 d_h, below 1.2: the line extended):
+    // α_l = 0.7955 + 0.4045 (1.1364 - 1.2) / 0.3 = 0.7096; V_l = 0.41 · 2.0 · 0.7096 · 24 / 1.1
+    // = 12.696 kN; V_R,d = 12.696 / √(0.25 + 0.25 · 1.4²) = 14.759 kN; u = 10 / 14.759 = 0.6776.
+    // (The case with 7.0 cm across: e2 governs, α_l = 1.0161, 18.18 kN.)
     {"PQLEB (IPE100, M20 5.6, Typ B)", 0, 2, 1, 2.0f, 0, 240, 2, 10.0f, 4.09999996, 171.359607,
-     18.1792332, 18.1792332, 21.1329294, 0.473195165},
+     12.6961382, 12.6961382, 14.7589609, 0.677554474},
 };
 
 TEST_F(Purlin_Splice_Check, ReferenceCasesOfTheShearJoint) {
@@ -217,7 +224,7 @@ TEST_F(Purlin_Splice_Check, ReferenceCasesOfTheShearJoint) {
     EXPECT_FLOAT_EQ(out.t_l, 8.0f);
     EXPECT_STREQ(out.channel_name, "");
     EXPECT_FLOAT_EQ(out.e_1, c.type == 1 ? 35.0f : 30.0f);
-    EXPECT_FLOAT_EQ(out.e_3, c.type == 1 ? 60.0f : 30.0f);
+    EXPECT_FLOAT_EQ(out.e_3, c.type == 1 ? 60.0f : 70.0f);  // layout B: the 7.0 cm pitch
   }
 
   // No shear: u = 0 and the check runs through.

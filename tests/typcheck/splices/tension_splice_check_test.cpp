@@ -103,8 +103,14 @@ TEST_F(Tension_Splice_Check, DesignValuesOfReferenceSplices) {
        20.0f, 200.0f, 12, 60.586f, 87.736f, 60.586f, 944.232f, 0.84725f, 51, 59.5f, 21.4f, 25.5f,
        199, 1.2222f},
       // A given 5 mm plate is raised to 7 mm, the first whole millimetre that carries N_d / 2.
+      // The bolt lines of the 100 mm bar are e_3 = 49 mm = 2.88 d_h apart (d_h = 17 mm), below
+      // 3.0 d_h: DIN 18800-1 El. 805, Tab. 4 puts α_l (4.9 / 3.4 - 1.2) / 0.3 = 0.8039 of the
+      // way from the reduced to the full form (e_2 = 1.5 d_h has the whole way). The plate end
+      // bolt, e_r = 21.4 mm (r = 1.2588): full 1.0847, reduced 0.7189, α_l = 1.0130,
+      // V = 1.4 · 1.6 · 1.0130 · 24 / 1.1 = 49.507 kN governs both rows (the bar's edge bolt
+      // α_l = 1.99 + 1.01 · 0.8039 = 2.802, 117.4 kN); 4 bolts 198.03 kN, u = 190 / 198.03.
       {"plate raised", {100, 12, 5, 0, 0, 0, 0, 0, 190}, 0, 1, 7.92f, 239.899f, 1.09954f, 7, 1,
-       4.62f, 205.628f, 4, 53.013f, 0, 53.013f, 212.050f, 0.89601f, 51, 59.5f, 21.4f, 25.5f, 49,
+       4.62f, 205.628f, 4, 49.507f, 0, 49.507f, 198.030f, 0.95945f, 51, 59.5f, 21.4f, 25.5f, 49,
        1.09954f},
       // Three bolt rows of M20 10.9 with 2 mm clearance in a 200 x 25 bar.
       {"three rows", {200, 25, 0, 40, 55, 35, 40, 120, 800, 2, 3, 0, 2.0f}, 0, 1, 39.0f, 205.128f,
@@ -114,12 +120,14 @@ TEST_F(Tension_Splice_Check, DesignValuesOfReferenceSplices) {
       {"thick bar", {300, 45, 0, 0, 0, 0, 0, 0, 2500, 4, 3, 0, 1.0f, 7}, 0, 1, 112.5f, 222.222f,
        0.72968f, 27, 1, 67.5f, 185.185f, 6, 451.291f, 452.389f, 451.291f, 2709.942f, 0.92253f, 75,
        87.5f, 31, 37.5f, 225, 0.92253f},
-      // A 1 mm bar still gets a 1 mm plate (0.6 t_b has no whole millimetre).
+      // A 1 mm bar still gets a 1 mm plate (0.6 t_b has no whole millimetre). The plate end
+      // bolt as above: 0.2 · 1.6 · 1.0130 · 24 / 1.1 = 7.0725 kN, two bolts 14.145 kN,
+      // u = 10 / 14.145 = 0.70696 above the bar's 0.69444.
       {"thin bar", {100, 1, 0, 0, 0, 0, 0, 0, 10}, 0, 1, 0.66f, 151.515f, 0.69444f, 1, 1, 0.66f,
-       75.758f, 2, 7.5732f, 0, 0, 15.1464f, 0.66022f, 51, 59.5f, 21.4f, 25.5f, 49, 0.69444f},
-      // No force: one row of bolts, nothing utilised.
-      {"no force", {100, 12, 0, 0, 0, 0, 0, 0, 0}, 0, 1, 7.92f, 0, 0, 7, 1, 4.62f, 0, 2, 53.013f, 0,
-       0, 106.025f, 0, 51, 59.5f, 21.4f, 25.5f, 49, 0},
+       75.758f, 2, 7.0725f, 0, 0, 14.1450f, 0.70696f, 51, 59.5f, 21.4f, 25.5f, 49, 0.70696f},
+      // No force: one row of bolts, nothing utilised (the plate end bolt 49.507 kN as above).
+      {"no force", {100, 12, 0, 0, 0, 0, 0, 0, 0}, 0, 1, 7.92f, 0, 0, 7, 1, 4.62f, 0, 2, 49.507f, 0,
+       0, 99.015f, 0, 51, 59.5f, 21.4f, 25.5f, 49, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

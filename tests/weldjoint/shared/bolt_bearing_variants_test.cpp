@@ -33,12 +33,17 @@ TEST(BoltBearingVariants, WorkedM16InAnEighteenMillimetreHole) {
             0);
   EXPECT_NEAR(V, 102.6, 0.05);
   EXPECT_NEAR(V, Resistance(1.6, 2.45), 1e-4);
-  // the distances across in the other order, and the separate form with selector 1
-  double V_swapped = 0;
+  // the distances across are taken in their order: edge e2 = 6.0, pitch e3 = 3.0 cm =
+  // 1.667 d_h (below 2.4 d_h: code 3). DIN 18800-1 El. 805, Tab. 4: e3 / (2 d_h) = 0.8333 is the
+  // smaller, the share (0.8333 - 1.2) / 0.3 = -1.2222 extends the line from the reduced
+  // 0.73 · 2.5 - 0.2 = 1.625 to the full 2.45: α_l = 1.625 - 1.2222 · 0.825 = 0.6167
+  double V_pitch_below = 0;
   EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, 0, 1.2, 4.5, 6.0, 3.0, 0, 0, 0,
-                                              &V_swapped),
-            0);
-  EXPECT_EQ(V_swapped, V);
+                                              &V_pitch_below),
+            3);
+  EXPECT_NEAR(V_pitch_below, Resistance(1.6, 1.625 - (1.2 - 3.0 / 3.6) / 0.3 * 0.825), 1e-4);
+  EXPECT_NEAR(V_pitch_below, 25.833, 1e-3);
+  // the separate form with selector 1
   double V_separate = 0;
   EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolt, &plate, 1.1, 1, 1.2, 0.0, 4.5, 3.0,
                                                       6.0, 0, 0, 0, &V_separate),
