@@ -32,7 +32,7 @@ TEST_F(Fin_Plate_Run, ComputePrintSaveAndReopen) {
   // save: the input file as it was read, the reviewed list
   EXPECT_EQ(File("0016_05.INP"), Read_File(kBeamjointFixtures + "fin_plate_checked.INP"));
   const std::string list = File("0016_05.OLI");
-  Expect_Reviewed_List(list, Read_File(kBeamjointFixtures + "fin_plate_checked.OLI"), "fin_plate_checked.OLI");
+  Expect_Reviewed_List_File(list, kBeamjointFixtures + "fin_plate_checked.OLI", "fin_plate_checked.OLI");
 
   // reopen and save again: nothing changes
   const std::string input = File("0016_05.INP");
@@ -54,7 +54,7 @@ TEST_F(Fin_Plate_Run, OverloadedWebShowsTheErrorTable) {
   EXPECT_NE(run.output.find("Gedruckt: 0016_05.pdf\n"), std::string::npos) << run.output;
   EXPECT_EQ(File("0016_05.pdf").substr(0, 5), "%PDF-");
   const std::string list = File("0016_05.OLI");
-  Expect_Reviewed_List(list, Read_File(kBeamjointFixtures + "fin_plate_web_overload.OLI"), "fin_plate_web_overload.OLI");
+  Expect_Reviewed_List_File(list, kBeamjointFixtures + "fin_plate_web_overload.OLI", "fin_plate_web_overload.OLI");
   EXPECT_NE(list.find(" \xCE" "bEs ist folgendes Problem aufgetreten: \xCEr\n"), std::string::npos) << list;
   EXPECT_NE(list.find(" Querkraft  > 0.9*Vz,pl,d\n#END_OF_TEXT\n"), std::string::npos) << list;
   EXPECT_EQ(list.find("#SETFLAGS"), std::string::npos) << list;

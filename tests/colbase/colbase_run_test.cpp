@@ -451,7 +451,7 @@ TEST_F(Colbase_Run, ReviewedOutputLists) {
     EXPECT_EQ(run.exit_code, 1) << c.reviewed << "\n" << run.output;
     EXPECT_NE(run.output.find("Gedruckt: 0041_05.pdf\n"), std::string::npos) << c.reviewed;
     EXPECT_EQ(File("0041_05.pdf").substr(0, 5), "%PDF-") << c.reviewed;
-    Expect_Reviewed_List(File("0041_05.OLI"), Read_File(fixtures + c.reviewed), c.reviewed);
+    Expect_Reviewed_List_File(File("0041_05.OLI"), fixtures + c.reviewed, c.reviewed);
     if (c.failed)
       Expect_Failed_Verdict_Closes(Pdf_Layout_Text(folder_ + "/0041_05.pdf"), "→ Der Nachweis konnte +nicht +erfüllt werden !",
                                    c.reviewed, {"ZUSAMMENFASSUNG"});

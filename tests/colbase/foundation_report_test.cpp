@@ -26,8 +26,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::string Fixture(const char* name) {
-  return Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/colbase/" + name);
+std::string Fixture_Path(const char* name) {
+  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/colbase/" + name;
 }
 
 // The design as written into a scratch file.
@@ -633,7 +633,7 @@ TEST_F(Foundation_Run, The_Summary_Carries_Its_Loads_Table) {
 // The reviewed lists of three footings, with the column-base loads of their combinations.
 TEST_F(Foundation_Run, Default_Footing_List) {
   Column_Base_Loads_From_Record();
-  Expect_Reviewed_List(Summary_List("foundation_default"), Fixture("foundation_default.OLI"),
+  Expect_Reviewed_List_File(Summary_List("foundation_default"), Fixture_Path("foundation_default.OLI"),
                        "foundation_default.OLI");
 }
 
@@ -654,7 +654,7 @@ TEST_F(Foundation_Run, Stability_Footing_List) {
   record.loads.first_order[0][1] = 250.0;
   Set_Combination(1, 600.0, 0.0, 40.0, -150.0, 500.0);
   Column_Base_Loads_From_Record();
-  Expect_Reviewed_List(Summary_List("foundation_stability"), Fixture("foundation_stability.OLI"),
+  Expect_Reviewed_List_File(Summary_List("foundation_stability"), Fixture_Path("foundation_stability.OLI"),
                        "foundation_stability.OLI");
 }
 
@@ -662,7 +662,7 @@ TEST_F(Foundation_Run, Lifting_Footing_List) {
   Set_Combination(1, -900.0, 0.0, 0.0, 0.0, 0.0);
   Column_Base_Loads_From_Record();
   const std::string list = Summary_List("foundation_lifting");
-  Expect_Reviewed_List(list, Fixture("foundation_lifting.OLI"), "foundation_lifting.OLI");
+  Expect_Reviewed_List_File(list, Fixture_Path("foundation_lifting.OLI"), "foundation_lifting.OLI");
   EXPECT_FALSE(Contains(list, "Kippnachweis"));
   EXPECT_TRUE(Contains(list, " LK 2: Zuglast zu gro\xE1\n")) << list;
 }

@@ -89,6 +89,22 @@ inline bool Lists_Agree(const std::string& a, const std::string& b, std::string*
   return true;
 }
 
+// Whether this run writes the lists over their reviewed copies (ZORB_UPDATE_REVIEWED_LISTS=1):
+// after an intended change of a list, once, and every changed list then reviewed as
+// tests/fixtures/README.md says.
+inline bool Updating_Reviewed_Lists() {
+  const char* update = getenv("ZORB_UPDATE_REVIEWED_LISTS");
+  return update != nullptr && update[0] == '1' && update[1] == '\0';
+}
+
+// Writes `text` to `path` whole; false when it cannot.
+inline bool Write_Reviewed_Copy(const std::string& path, const std::string& text) {
+  FILE* file = fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
+  return fclose(file) == 0 && written;
+}
+
 // Expects `list` to agree with the reviewed list `golden` (named `reviewed`); a differing list is
 // left beside the test's temporary files for review.
 inline void Expect_Reviewed_List(const std::string& list, const std::string& golden, const char* reviewed) {
@@ -102,4 +118,24 @@ inline void Expect_Reviewed_List(const std::string& list, const std::string& gol
     fclose(file);
   }
   ADD_FAILURE() << "the list differs from the reviewed one at " << where << "; it was written to " << actual;
+}
+
+// The same for the reviewed list in the file `path`. While the reviewed lists are updated, a
+// differing list is written over that file instead (and the test says so).
+inline void Expect_Reviewed_List_File(const std::string& list, const std::string& path, const char* reviewed) {
+  FILE* file = fopen(path.c_str(), "rb");
+  std::string golden;
+  if (file != nullptr) {
+    char buffer[8192];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) golden.append(buffer, n);
+    fclose(file);
+  }
+  std::string where;
+  if (!golden.empty() && Lists_Agree(list, golden, &where)) return;
+  if (Updating_Reviewed_Lists()) {
+    EXPECT_TRUE(Write_Reviewed_Copy(path, list)) << path;
+    printf("reviewed list written anew: %s\n", path.c_str());
+    return;
+  }
+  Expect_Reviewed_List(list, golden, reviewed);
 }

@@ -3,6 +3,8 @@
 // text, and an output list compared with its reviewed one.
 #pragma once
 
+#include "tests/support/list_compare.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -119,8 +121,13 @@ int Read_Record_Text(int (*read)(FILE*, Record*), const Record& defaults, const 
 inline void Expect_Bytes_Of_Reviewed_List(const std::string& list, const std::string& golden_path,
                                  const std::string& actual_name) {
   const std::string golden = Read_Whole(golden_path);
+  if (list == golden && !golden.empty()) return;
+  if (Updating_Reviewed_Lists()) {
+    EXPECT_TRUE(Write_Reviewed_Copy(golden_path, list)) << golden_path;
+    printf("reviewed list written anew: %s\n", golden_path.c_str());
+    return;
+  }
   EXPECT_FALSE(golden.empty()) << golden_path;
-  if (list == golden) return;
   const std::string actual = testing::TempDir() + actual_name;
   FILE* file = fopen(actual.c_str(), "wb");
   if (file != nullptr) {

@@ -104,7 +104,7 @@ TEST_P(Weld_List_Run, ViewPrintSaveAndReopen) {
   EXPECT_EQ(Read_File(folder + "/0001_05.pdf").substr(0, 5), "%PDF-");
   EXPECT_EQ(Read_File(folder + "/0001_05.INP"), input);
   const std::string list = Read_File(folder + "/0001_05.OLI");
-  Expect_Reviewed_List(list, Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/weld_output/" + c.name + ".OLI"),
+  Expect_Reviewed_List_File(list, std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/weld_output/" + c.name + ".OLI",
                        c.name);
 
   run = Run_Program(folder, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, env, "8\nok\n");

@@ -112,7 +112,7 @@ TEST_F(Beamjoint_Drawing, ReviewedGraphicBlockOfEachBaseType) {
     auto record = c.fixture == nullptr ? Defaults() : Fixture(c.fixture);
     if (c.typified != nullptr) c.typified(*record);
     const std::string block = Block_Of(record.get());
-    Expect_Reviewed_List(block, Read_Whole(kFixtures + c.golden), c.golden);
+    Expect_Reviewed_List_File(block, kFixtures + c.golden, c.golden);
     EXPECT_EQ(block, Read_Whole(kFixtures + c.golden)) << c.golden;
   }
 }

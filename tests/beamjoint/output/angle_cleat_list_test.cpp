@@ -67,7 +67,7 @@ TEST_F(Angle_Cleat_List, ReviewedLists) {
     Enter_Component_Folder(c.golden, 1, "7", "Nebenträger");
     auto record = Fixture(c.input);
     const std::string list = List_Of(record.get());
-    Expect_Reviewed_List(list, Read_Whole(kFixtures + c.golden), c.golden);
+    Expect_Reviewed_List_File(list, kFixtures + c.golden, c.golden);
     EXPECT_EQ(Has(list, " Maßstäbliche Darstellung"), c.drawn) << c.golden;
     EXPECT_EQ(Has(list, "Es ist folgendes Problem aufgetreten"), !c.drawn) << c.golden;
     TearDown();

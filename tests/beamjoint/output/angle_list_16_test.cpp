@@ -65,13 +65,13 @@ class Angle_List_16 : public Component_Folder_Test {
 
 TEST_F(Angle_List_16, ReviewedListOfTheDefaultRecord) {
   const std::string list = List_Of(Fixture("default.INP"), "AngleListDefault");
-  Expect_Reviewed_List(list, Read_Whole(kFixtures + "angles_default_list.OLI"), "angles_default_list.OLI");
+  Expect_Reviewed_List_File(list, kFixtures + "angles_default_list.OLI", "angles_default_list.OLI");
   Expect_Printable();
 }
 
 TEST_F(Angle_List_16, ReviewedListOfALeftSideWithAnInadmissibleWeld) {
   const std::string list = List_Of(Fixture("angles_left_weld_sizes.INP"), "AngleListWeldSizes");
-  Expect_Reviewed_List(list, Read_Whole(kFixtures + "angles_left_weld_sizes_list.OLI"),
+  Expect_Reviewed_List_File(list, kFixtures + "angles_left_weld_sizes_list.OLI",
                        "angles_left_weld_sizes_list.OLI");
   Expect_Printable();
 }

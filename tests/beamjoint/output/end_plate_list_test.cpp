@@ -46,7 +46,7 @@ TEST_F(End_Plate_List, Reviewed_Lists) {
     Nachweis_Record_16 record = Record_From(c.input);
     ASSERT_EQ(Make_OLI_16_Stirnplatte_IS(&record), 0);
     const std::string list = Read_Whole("0001_01.OLI");
-    Expect_Reviewed_List(list, Read_Whole(kFixtures + c.reviewed), c.reviewed);
+    Expect_Reviewed_List_File(list, kFixtures + c.reviewed, c.reviewed);
     EXPECT_EQ(list.find("#SETFLAGS") != std::string::npos, c.drawing);
     for (const char* bad : {" nan", "-nan", " inf", "-inf"}) EXPECT_EQ(Count_Of(list, bad), 0u) << bad;
     EXPECT_EQ(chdir(old_folder_), 0);

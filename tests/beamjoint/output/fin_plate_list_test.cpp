@@ -65,7 +65,7 @@ TEST_F(Fin_Plate_List, ReviewedLists) {
     Enter_Component_Folder(c.reviewed, 1, "1601", " Querträgeranschluss Achse B");  // the example's position
     Record record = Load(c.input);
     const std::string list = Written(&record);
-    Expect_Reviewed_List(list, Read_Whole(kFixtures + c.reviewed), c.reviewed);
+    Expect_Reviewed_List_File(list, kFixtures + c.reviewed, c.reviewed);
     EXPECT_EQ(Drawn(list), c.drawn) << c.reviewed;
   }
 }

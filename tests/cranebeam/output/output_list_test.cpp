@@ -113,7 +113,7 @@ class OutputList : public Component_Folder_Test {
     Nachweis_Record_32 r = Record_Of(input);
     ASSERT_EQ(Write_OLI_32(&r), 0);
     const std::string list = Read_Whole("0001_05.OLI");
-    Expect_Reviewed_List(list, Read_Whole(kFixtures + reviewed), reviewed);
+    Expect_Reviewed_List_File(list, kFixtures + reviewed, reviewed);
     // the head: a new page before the contents
     EXPECT_EQ(list.rfind("#NEWPAGE\n#OLIFLAGS 896 0\n#OLILAYOUT 4115\n#CONTENTS\n POS. 12: Kranbahn Halle 3\n", 0), 0u);
     std::string error;

@@ -19,8 +19,8 @@
 
 namespace {
 
-std::string Fixture(const char* name) {
-  return Read_Whole(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/imported_output/" + name);
+std::string Fixture_Path(const char* name) {
+  return std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/imported_output/" + name;
 }
 
 // What a writer puts into a fresh file.
@@ -47,13 +47,13 @@ TEST_F(Imported_Output, ThinWalledSectionAgreesWithTheReviewedList) {
   // 24.27434 cm around (5, 0), picture 5.29236 x 9 cm (area 47.63 cm², times 1210 = 57633)
   const Imported_Section_Text* node = Add_Section(1, "U 200 geschweisst       ", kChannel_Text);
   const std::string list = Written([&](FILE* f) { Write_OLI_Imported_Thin(f, node); });
-  Expect_Reviewed_List(list, Fixture("channel.OLI"), "channel.OLI");
+  Expect_Reviewed_List_File(list, Fixture_Path("channel.OLI"), "channel.OLI");
 }
 
 TEST_F(Imported_Output, ThickWalledSectionAgreesWithTheReviewedList) {
   const Imported_Section_Text* node = Add_Section(2, "Hohlkasten 100x100      ", kHollow_Text);
   const std::string list = Written([&](FILE* f) { Write_OLI_Imported_Thick(f, node); });
-  Expect_Reviewed_List(list, Fixture("hollow.OLI"), "hollow.OLI");
+  Expect_Reviewed_List_File(list, Fixture_Path("hollow.OLI"), "hollow.OLI");
 }
 
 TEST_F(Imported_Output, ThickWalledValuesThatAreMissingOrNoNumberAreLeftOut) {

@@ -58,7 +58,7 @@ class Deep_Column_Base_Output : public Component_Folder_Test {
 
 TEST_F(Deep_Column_Base_Output, ReviewedListOfTheDefaultsWithS235) {
   Nachweis_Record_5 r = Read("defaults_s235.INP");
-  Expect_Reviewed_List(List_Of(&r), Read_Whole(Fixture("defaults_s235_05.OLI")), "defaults_s235_05.OLI");
+  Expect_Reviewed_List_File(List_Of(&r), Fixture("defaults_s235_05.OLI"), "defaults_s235_05.OLI");
 }
 
 // With N_d <= n F_Rd the rib block ends with "Keine Rippe erforderlich".

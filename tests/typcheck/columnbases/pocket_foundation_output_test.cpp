@@ -41,7 +41,7 @@ class Pocket_Foundation_Output : public Component_Folder_Test {
 
   void Expect_Reviewed(const char* input, const char* reviewed) {
     Nachweis_Record_26 r = Read(input);
-    Expect_Reviewed_List(List_Of(&r), Read_Whole(Fixture(reviewed)), reviewed);
+    Expect_Reviewed_List_File(List_Of(&r), Fixture(reviewed), reviewed);
   }
 };
 

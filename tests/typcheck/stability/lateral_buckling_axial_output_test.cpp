@@ -40,7 +40,7 @@ class Lateral_Buckling_Axial_Output : public Component_Folder_Test {
   // Compares the list of an input file with its reviewed list.
   void Expect_Reviewed(const char* input, const char* reviewed) {
     Nachweis_Record_7 r = Read(input);
-    Expect_Reviewed_List(List_Of(&r), Read_Whole(Fixture(reviewed)), reviewed);
+    Expect_Reviewed_List_File(List_Of(&r), Fixture(reviewed), reviewed);
   }
 };
 

@@ -52,7 +52,7 @@ class Thin_Walled_Output : public Component_Folder_Test {
   // Compares the list of an input file with its reviewed list.
   void Expect_Reviewed(const char* input, const char* reviewed) {
     Nachweis_Record_15 r = Read(input);
-    Expect_Reviewed_List(List_Of(&r), Read_Whole(Fixture(reviewed)), reviewed);
+    Expect_Reviewed_List_File(List_Of(&r), Fixture(reviewed), reviewed);
   }
 };
 

@@ -235,7 +235,7 @@ TEST_F(Connection_Drawing, MainWindowPicturesOfEveryKindAndForm) {
   for (const Named_Form& form : kForms) {
     std::string svg = Main_Loop_Drawing(*form.connection);
     const std::string golden = std::string(form.name) + ".svg";
-    Expect_Reviewed_List(svg, Read_Whole(kFixtures + golden), golden.c_str());
+    Expect_Reviewed_List_File(svg, kFixtures + golden, golden.c_str());
   }
 }
 
@@ -246,7 +246,7 @@ TEST_F(Connection_Drawing, GraphicBlocksOfTheEightKinds) {
                                {"flat", &kFlat},                     {"round", &kRound}};
   for (const Named_Form& form : blocks) {
     const std::string golden = std::string(form.name) + ".OLI";
-    Expect_Reviewed_List(Draw_Into_List(*form.connection), Read_Whole(kFixtures + golden), golden.c_str());
+    Expect_Reviewed_List_File(Draw_Into_List(*form.connection), kFixtures + golden, golden.c_str());
   }
 }
 
