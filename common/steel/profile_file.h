@@ -153,6 +153,13 @@ int Choose_Profile_With_Manager(char name[kProfileNameLength + 1]);
 // the window was closed during the wait and the manager ended (the close question said yes).
 const char* Ask_Profile_Manager(void);
 
+// The family of sections the next Ask_Profile_Manager asks for, as the initials of the names
+// that belong to it ("DHISW" for the double-T sections; null or empty: any section). The
+// manager is told through the environment variable kProfileFamilyVariable and offers that
+// family; the caller still checks what comes back. Taken by that one call only.
+void Set_Profile_Manager_Family(const char* initials);
+constexpr const char* kProfileFamilyVariable = "ZORB_PROFILE_FAMILY";
+
 // Reads the first word of the profile manager's answer file `path` into word[size] (cut to
 // size - 1 characters, terminated) and deletes the file. The file is opened without following
 // a symbolic link, must be a regular file, and at most its first 255 characters are read.

@@ -1351,8 +1351,12 @@ namespace {
 // How many Edit_Prop_Sheet_ calls wait now (a question inside one may open another sheet).
 int g_editing = 0;
 struct Editing {
-  Editing() { ++g_editing; }
-  ~Editing() { --g_editing; }
+  Editing() {
+    if (g_editing++ == 0) zw_window_busy(false);
+  }
+  ~Editing() {
+    if (--g_editing == 0) zw_window_busy(true);
+  }
   Editing(const Editing&) = delete;
   Editing& operator=(const Editing&) = delete;
 };
@@ -2191,12 +2195,16 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
             zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(on ? _EDIT_BG_CI : _BUTTON_CI).c_str(), line.c_str());
             Button_Caption_Svg(svg, b, e.state_texts[on ? 1 : 0], text_colour, 0);
           } else {
-            zw_svg_rect(svg, x, y, x + 14, y + 14, "#ffffff", line.c_str());
+            // a greyed one lies flat on the sheet in a grey frame, as a greyed field does
+            zw_svg_rect(svg, x, y, x + 14, y + 14, e.activity == -1 ? ground.c_str() : "#ffffff",
+                        e.activity == -1 ? grey.c_str() : line.c_str());
             if (on) zw_svg_text(svg, x + 2, y + 12, "x", text_colour);
           }
           if (!e.connected.empty()) {
-            // the program's colour where it reads on the ground, else a readable one of its kind
-            const int slot = e.connected_colours[looks_active ? 0 : 1];
+            // the program's colour where it reads on the ground, else a readable one of its kind; a
+            // greyed one's label is grey whatever colour the program gave it, so that it does not
+            // read as the active ones beside it
+            const int slot = e.activity == -1 ? -1 : e.connected_colours[looks_active ? 0 : 1];
             const std::string fill =
                 zw_readable_colour(slot >= 0 ? zw_colour(slot) : text_colour, ground, !looks_active);
             int row_y = y + 12;
