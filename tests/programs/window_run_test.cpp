@@ -868,9 +868,10 @@ TEST_F(Window_Run, AClickDuringAComputeRunStartsNoSecondRun) {
   Start("colbase", "window_busy");
   Step();
   const Box compute = Button_Box(Snapshot(), "Berechn");
-  Click(compute);
-  Click(compute);
-  Click(compute);
+  ASSERT_TRUE(compute.found());
+  // three clicks 40 ms apart from one xdotool: the second and third come while the first runs
+  ASSERT_TRUE(display_.Xdotool("mousemove --sync " + std::to_string(compute.cx()) + " " +
+                               std::to_string(compute.cy()) + " click --repeat 3 --delay 40 1"));
   Step();
   Click(Button_Box(Snapshot(), "Ende"));
   Step();
