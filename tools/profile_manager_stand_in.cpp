@@ -16,9 +16,10 @@
 // The end of the stream ends without a choice. Without a choice no answer file is written.
 //
 // When the calling program shows a window (it sets ZORBWIN_WINDOW to 1 for the programs it
-// starts) the manager shows a window of its own over the program's: a filter field that takes
-// what is typed, the list of the sections, a click on a name or Enter on the lit one chooses it,
-// "OK" takes the lit one, "Abbruch", Escape or the close button end without a choice. The lines
+// starts) the manager shows a window of its own over the program's, beside the program's wait
+// box (whose cancel button ends the manager): a filter field that takes what is typed, the
+// list of the sections, a click on a name or Enter on the lit one chooses it, "OK" takes the
+// lit one, "Abbruch", Escape or the close button end without a choice. The lines
 // above still work beside it. With ZORBWIN_SNAPSHOT the window's picture is written there as
 // profilmanager_NNNN.svg each time it changed. The environment variable ZORB_PROFILE_FAMILY
 // names the family the program asks for by the initials of its names ("DHISW"); the manager
@@ -124,9 +125,9 @@ bool Write_Answer(const char* temp, const std::string& name) {
 
 // --- the manager's window ---------------------------------------------------------------
 
-// What the window shows and what was decided in it. Invariant: `shown` holds the indexes of
-// the names that begin with `filter`, in file order; `lit` is one of them (or 0 when none) and
-// `first` the first row drawn.
+// What the window shows and what was decided in it. Invariant: `shown` holds the indexes (into
+// `names`) of the names that begin with `filter`, in file order; `lit` and `first` are rows of
+// `shown` (0 when it is empty): the lit one and the first one drawn.
 struct Manager_Window {
   const std::vector<std::string>* names = nullptr;
   std::string caption;  // the family asked for, or empty
