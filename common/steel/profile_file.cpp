@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -83,6 +84,8 @@ std::atomic<int> g_transfer_busy{0};
 // then ends the manager.
 std::atomic<int> g_transfer_cancelled{0};
 char g_answer[kProfileNameLength + 1];
+// The initials of the family the next manager run is asked for (empty: any section).
+char g_family[16] = "";
 
 constexpr int kWaitFrameCount = 18;
 constexpr int kWaitFrameMs = 60;
@@ -170,7 +173,9 @@ bool Wait_For_Profile_Transfer(void (*show_frame)(int frame)) {
   // 2. until the manager has ended; a close request the engineer confirms ends the manager
   bool cancelled = false;
   for (int frame = 0; g_transfer_busy.load() != 0; frame = (frame + 1) % kWaitFrameCount) {
-    if (!cancelled && Check_Close_Request_() != 0) {
+    // the wait box's cancel button and the window's close button end the wait at once; a close
+    // request of the event stream asks first
+    if (!cancelled && (Wait_Cancel_Requested_() != 0 || Check_Close_Request_() != 0)) {
       cancelled = true;
       g_transfer_cancelled.store(1);
     }
@@ -202,12 +207,18 @@ const char* Ask_Profile_Manager(void) {
   pxText_(x1 + 95, y1 + 40, "Warte auf Antwort");
   pxText_(x1 + 95, y1 + 58, "des Profilmanagers");
   Pop_RFont_();
+  Show_Wait_Cancel_Button_(x1 + 95, y1 + 64, x1 + 185, y1 + 84);
 
   // 2.-3. the manager, animated until it has ended
   g_under_frame = Save_Screen_Rectangle_(x1 + 20, y1 + 15, x1 + 82, y1 + 77);
   g_frame_x = x1 + 20;
   g_frame_y = y1 + 15;
+  // the manager offers the family asked for (our stand-in reads it from its environment)
+  if (g_family[0] != '\0') setenv(kProfileFamilyVariable, g_family, 1);
   const bool answered = Wait_For_Profile_Transfer(Show_Wait_Frame);
+  unsetenv(kProfileFamilyVariable);
+  g_family[0] = '\0';
+  Hide_Wait_Cancel_Button_();
   Restore_Screen_Rectangle_(under_box);
 
   // 4. the chosen name, if any
@@ -217,6 +228,10 @@ const char* Ask_Profile_Manager(void) {
   }
   if (!have_temp || !Read_Answer_File(answer_path)) return nullptr;
   return g_answer;
+}
+
+void Set_Profile_Manager_Family(const char* initials) {
+  snprintf(g_family, sizeof g_family, "%s", initials != nullptr ? initials : "");
 }
 
 int Choose_Profile_With_Manager(char name[kProfileNameLength + 1]) {

@@ -156,14 +156,23 @@ int Read_Profile_Record_Name(FILE* file, int n, char name[kProfileNameLength + 1
 int Choose_Profile_With_Manager(char name[kProfileNameLength + 1]);
 
 // Runs the profile manager EXEC/PROFILE with the arguments {program, "TRANSFER"} (no shell) on a
-// second thread and shows a wait box until it has ended, then reads the chosen name as the
-// first word of the answer file TEMP/PROFIL and deletes the file. A stale answer file is
-// deleted before the manager starts. The answer file is opened without following a symbolic
+// second thread and shows a wait box with a cancel button until it has ended, then reads the
+// chosen name as the first word of the answer file TEMP/PROFIL and deletes the file. A stale
+// answer file is deleted before the manager starts. The answer file is opened without following a symbolic
 // link, must be a regular file and is read with a bounded read; a word longer than 16
 // characters is cut to 16. Returns the name (a buffer of this module, valid until the next
 // call), or null when TEMP is not set, there is no answer file or it holds no word, or when
-// the window was closed during the wait and the manager ended (the close question said yes).
+// the wait was cancelled and the manager ended: by the wait box's cancel button or the
+// window's close button, or by a close request of the event stream the close question said
+// yes to.
 const char* Ask_Profile_Manager(void);
+
+// The family of sections the next Ask_Profile_Manager asks for, as the initials of the names
+// that belong to it ("DHISW" for the double-T sections; null or empty: any section). The
+// manager is told through the environment variable kProfileFamilyVariable and offers that
+// family; the caller still checks what comes back. Taken by that one call only.
+void Set_Profile_Manager_Family(const char* initials);
+constexpr const char* kProfileFamilyVariable = "ZORB_PROFILE_FAMILY";
 
 // Reads the first word of the profile manager's answer file `path` into word[size] (cut to
 // size - 1 characters, terminated) and deletes the file. The file is opened without following

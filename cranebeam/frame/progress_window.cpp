@@ -12,6 +12,7 @@ constexpr int kCancelButtonId = 1;
 const unsigned char kCrossPicture[] = {
     0x00, 0x00, 0x60, 0x30, 0x30, 0x60, 0x18, 0xC0, 0x0D, 0x80, 0x07, 0x00,
     0x0D, 0x80, 0x18, 0xC0, 0x30, 0x60, 0x60, 0x30, 0x00, 0x00};
+const ZW_Raster kCrossRaster = {13, 11, 2, kCrossPicture};
 
 }  // namespace
 
@@ -75,7 +76,7 @@ void Progress_Open(const char* text, Progress_Window* window) {
   Draw_Funny_Text_to_PS_(cx - 159, cy - 9, text, 0, 2);
   // 4.
   const int handle =
-      Add_Single_Button_to_PS_(cx + 143, cy + 1, 0, kCancelButtonId, "", kCrossPicture, 0);
+      Add_Single_Button_to_PS_(cx + 143, cy + 1, 0, kCancelButtonId, "", &kCrossRaster, 0);
   Change_Action_State_PS_(handle, 0);
   Reset_Button_Frame_(handle);
   Activate_Prop_Sheet_();

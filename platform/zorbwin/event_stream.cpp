@@ -155,7 +155,23 @@ ZW_Read At_End() {
   return ZW_END;
 }
 
+// A click on a button while the program computed, left unpolled when the computation ended: it
+// was meant for the computation, so the dialog that reads next does not take it.
+bool Is_Stale_Poll(const std::string& window_line) { return window_line.rfind("poll ", 0) == 0; }
+
 }  // namespace
+
+int zw_window_wait_cancelled(void) {
+  Open_Stream();
+  zw_window_pump();
+  int cancelled = 0;
+  while (!g_window_lines.empty()) {
+    const std::string line = Trimmed(g_window_lines.front());
+    g_window_lines.pop_front();
+    if (line == "close" || line == "abbruch") cancelled = 1;
+  }
+  return cancelled;
+}
 
 bool zw_quiet() {
   const char* quiet = getenv("ZORBWIN_QUIET");
@@ -208,6 +224,7 @@ ZW_Read zw_read_event(std::string& line, bool keep_empty) {
     if (!g_window_lines.empty()) {
       raw = g_window_lines.front();
       g_window_lines.pop_front();
+      if (Is_Stale_Poll(raw)) continue;
     } else if (g_have_pending) {
       raw = g_pending;
       g_have_pending = false;
@@ -292,7 +309,8 @@ int Check_Close_Request_(void) {
   // the end of the stream was a close request already (with a window, only its close button is)
   if (g_ended && !zw_window_active()) return 0;
   if (!g_window_lines.empty()) {
-    if (Trimmed(g_window_lines.front()) != "close") return 0;
+    // a wait box with a cancel button takes the window's close button itself, without a question
+    if (zw_wait_cancel_shown() || Trimmed(g_window_lines.front()) != "close") return 0;
     g_window_lines.pop_front();
     return HVR_Request_Close();
   }

@@ -865,7 +865,9 @@ void Draw_TreeViewImage_(int x, int y, const ZW_Raster* image, int) {
 }
 
 void pxBuff_(int) {}
-void pxFlsh_(void) {}
+// What was drawn goes to the screen: a shown window takes it (a computation that only draws its
+// progress, as the column base's, is seen while it runs).
+void pxFlsh_(void) { zw_window_pump(); }
 
 int Save_Screen_Rectangle_(int, int, int, int) { return static_cast<int>(g_items.size()) + 1; }
 

@@ -1351,8 +1351,12 @@ namespace {
 // How many Edit_Prop_Sheet_ calls wait now (a question inside one may open another sheet).
 int g_editing = 0;
 struct Editing {
-  Editing() { ++g_editing; }
-  ~Editing() { --g_editing; }
+  Editing() {
+    if (g_editing++ == 0) zw_window_busy(false);
+  }
+  ~Editing() {
+    if (--g_editing == 0) zw_window_busy(true);
+  }
   Editing(const Editing&) = delete;
   Editing& operator=(const Editing&) = delete;
 };
@@ -1834,10 +1838,18 @@ void zw_fit_into_sheet_frame(int x, int y, int* x2, int* y2) {
   *y2 = std::min(*y2, bottom);
 }
 
+// Whether a sheet is drawn as a box of its own: one with a frame or a title, or one without that
+// stands in a part of the screen only (a progress window); a frameless sheet of the whole screen
+// is the program's toolbar and main screen, drawn onto the screen as it is.
+static bool Framed(const Sheet& sheet) {
+  const bool whole_screen = sheet.x1 <= 0 && sheet.y1 <= 0 && sheet.x2 >= _NPIXEL_X - 1 && sheet.y2 >= _NPIXEL_Y - 1;
+  return sheet.frame != 0 || !sheet.title.empty() || !whole_screen;
+}
+
 // Where the elements, texts, lines and frames of a sheet stand on the screen, and how big each
 // element's box is: the one layout that the snapshot draws and that a window hit-tests on.
 static Sheet_Layout Layout_Of(const Sheet& sheet) {
-  const bool framed = sheet.frame != 0 || !sheet.title.empty();
+  const bool framed = Framed(sheet);
   // 1. where everything stands: texts, lines, frames and the elements' natural boxes
   Sheet_Layout l;
   l.sheet = framed ? Box{sheet.x1, sheet.y1, sheet.x2, sheet.y2} : Box{0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1};
@@ -2008,6 +2020,28 @@ std::vector<std::string> Wrapped_Rows(const std::string& caption, int room, int 
 // cannot be set whole so (the long comment of a small picture button whose picture is not
 // here) gives way to the button's number, the one the screen text and the stream name it by;
 // the comment stays the button's tooltip.
+// A one-bit picture (ZW_Raster, bit 7 of a row's first byte leftmost) centred in the box b in
+// the colour `fill`, one path of unit squares; false when the picture is no such raster or is
+// larger than the box.
+static bool Raster_Svg(std::string& svg, const void* picture, const Box& b, const char* fill) {
+  int w = 0, h = 0;
+  Picture_Size(picture, &w, &h);
+  if (w == 0 || w > b.x2 - b.x1 || h > b.y2 - b.y1) return false;
+  const ZW_Raster* raster = static_cast<const ZW_Raster*>(picture);
+  if (raster->bits == nullptr || raster->bytes_per_row * 8 < w) return false;
+  const int x0 = (b.x1 + b.x2 + 1 - w) / 2, y0 = (b.y1 + b.y2 + 1 - h) / 2;
+  std::string path;
+  char square[48];
+  for (int row = 0; row < h; ++row)
+    for (int column = 0; column < w; ++column)
+      if ((raster->bits[row * raster->bytes_per_row + column / 8] & (0x80 >> (column % 8))) != 0) {
+        snprintf(square, sizeof square, "M%d %dh1v1h-1z", x0 + column, y0 + row);
+        path += square;
+      }
+  svg += "<path d=\"" + path + "\" fill=\"" + fill + "\" class=\"picture\"/>\n";
+  return true;
+}
+
 static void Button_Caption_Svg(std::string& svg, const Box& b, const std::string& caption, const char* fill,
                                int number) {
   const int w = b.x2 - b.x1, h = b.y2 - b.y1;
@@ -2074,7 +2108,7 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
     if (!sheet.active) continue;
     auto place = [&](int x, int y, int* px, int* py) { Place(sheet, x, y, px, py); };
     std::string menu = zw_colour(_MENUE_CI), line = zw_colour(_MENUE_LIN_CI), grey = zw_colour(_DGREY_CI);
-    const bool framed = sheet.frame != 0 || !sheet.title.empty();
+    const bool framed = Framed(sheet);
 
     const Sheet_Layout l = Layout_Of(sheet);
     if (g_recording != nullptr && &sheet == &g_sheets.back()) Record_Shown(sheet, l, *g_recording);
@@ -2178,8 +2212,11 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
         case K_BUTTON:
         case K_HELP: {
           zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_BUTTON_CI).c_str(), line.c_str());
-          // a library picture shows what it is; other pictures their button's comment, whole:
-          // on its lines, smaller in a small box
+          // a library picture shows what it is; a one-bit picture of the program's own without a
+          // comment its bits; other pictures their button's comment, whole: on its lines, smaller
+          // in a small box
+          if (e.text.empty() && e.comment.empty() && Picture_Name(e.picture) == nullptr && Raster_Svg(svg, e.picture, b, text_colour))
+            break;
           Button_Caption_Svg(svg, b, Button_Caption(e), text_colour, e.text.empty() ? e.id : 0);
           break;
         }
@@ -2191,12 +2228,16 @@ void zw_sheets_svg(std::string& svg, void (*onto)(std::string& svg, int sheet, b
             zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(on ? _EDIT_BG_CI : _BUTTON_CI).c_str(), line.c_str());
             Button_Caption_Svg(svg, b, e.state_texts[on ? 1 : 0], text_colour, 0);
           } else {
-            zw_svg_rect(svg, x, y, x + 14, y + 14, "#ffffff", line.c_str());
+            // a greyed one lies flat on the sheet in a grey frame, as a greyed field does
+            zw_svg_rect(svg, x, y, x + 14, y + 14, e.activity == -1 ? ground.c_str() : "#ffffff",
+                        e.activity == -1 ? grey.c_str() : line.c_str());
             if (on) zw_svg_text(svg, x + 2, y + 12, "x", text_colour);
           }
           if (!e.connected.empty()) {
-            // the program's colour where it reads on the ground, else a readable one of its kind
-            const int slot = e.connected_colours[looks_active ? 0 : 1];
+            // the program's colour where it reads on the ground, else a readable one of its kind; a
+            // greyed one's label is grey whatever colour the program gave it, so that it does not
+            // read as the active ones beside it
+            const int slot = e.activity == -1 ? -1 : e.connected_colours[looks_active ? 0 : 1];
             const std::string fill =
                 zw_readable_colour(slot >= 0 ? zw_colour(slot) : text_colour, ground, !looks_active);
             int row_y = y + 12;

@@ -40,6 +40,10 @@ struct ZW_Window_Ops {
   void (*pump)(void);
   // Closes the window and the display connection.
   void (*shut)(void);
+  // true: a dialog has ended and the program works, the pointer shows it is busy; false (or the
+  // next wait): the program takes input again, and the clicks that came while it worked longer
+  // than a moment are dropped.
+  void (*busy)(bool on);
 };
 
 // The module's one entry: opens a window of width x height pixels on the display of DISPLAY and
@@ -47,3 +51,17 @@ struct ZW_Window_Ops {
 extern "C" typedef int ZW_Window_Open(const ZW_Window_Calls* calls, ZW_Window_Ops* ops, int width, int height,
                                       const char* title, char* error, size_t error_size);
 #define ZW_WINDOW_OPEN_SYMBOL "zw_x11_open_window"
+
+// A window of one of our helper programs (the profile manager stand-in): `width` x `height`
+// pixels, over the program window that started the helper when the environment's
+// ZORBWIN_PARENT_WINDOW names it (the window module sets it for the programs a window starts),
+// its centre (*x, *y) pixels from that window's centre and kept above that window; else at the
+// top left of the screen. Its place on the screen goes to *x and *y. Returns 0, or -1 with the
+// reason (UTF-8) in `error`.
+extern "C" typedef int ZW_Helper_Window_Open(const ZW_Window_Calls* calls, ZW_Window_Ops* ops, int width, int height,
+                                             const char* title, int* x, int* y, char* error, size_t error_size);
+#define ZW_HELPER_WINDOW_OPEN_SYMBOL "zw_x11_open_helper_window"
+
+// The entry `symbol` of the window module (loaded once: beside the running program, else the
+// build tree's); null with the reason (UTF-8) in `error` when the module or the entry is missing.
+void* zw_window_module_entry(const char* symbol, std::string& error);

@@ -524,6 +524,10 @@ void zw_window_press(int x, int y, int button) {
     return;
   }
   if (button != 1) return;
+  if (zw_wait_cancel_shown()) {  // a wait box takes the click on its button, nothing else
+    if (zw_wait_cancel_at(x, y)) Queue("abbruch");
+    return;
+  }
   // A refused value's box goes with the next click. A click on the box itself does no more; one
   // beside it goes on to what it reaches, so the field clicked to mend the value is the one typed
   // into next, not the field a Tab after the refused value had moved on to.
@@ -567,6 +571,10 @@ std::string zw_window_hint(int x, int y) {
 }
 
 void zw_window_key(int key, const char* utf8_text) {
+  if (zw_wait_cancel_shown()) {
+    if (key == ZW_WKEY_ESC) Queue("abbruch");
+    return;
+  }
   if (Dismiss_Refusal()) return;
   const ZW_Shown_Message message = zw_shown_message();
   if (message.question) {

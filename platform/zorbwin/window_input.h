@@ -46,6 +46,14 @@ std::string zw_window_hint(int x, int y);
 void zw_queue_window_line(const std::string& line);
 bool zw_window_line_waiting(void);
 
+// --- a wait box's cancel button (wait_box.cpp, event_stream.cpp) ---
+// Whether (x, y) lies on the cancel button of the wait box shown, and whether one is shown.
+bool zw_wait_cancel_at(int x, int y);
+bool zw_wait_cancel_shown(void);
+// Takes every line the window's input queued; 1 when one of them ends a wait (`abbruch` from
+// the cancel button or Escape, `close` from the close button), else 0.
+int zw_window_wait_cancelled(void);
+
 // --- what the sheets tell the window input (event_stream.cpp, window_input.cpp) ---
 // Whether the event line read last was one of the queue's.
 bool zw_last_line_from_window(void);

@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/cursorfont.h>
 #include <X11/keysym.h>
 #include <cairo-xlib.h>
 #include <poll.h>
@@ -47,6 +48,11 @@ struct X_Window {
   double rest_since = 0.0;
   bool hint_shown = false;
   int hint_box[4] = {0, 0, 0, 0};
+  // While the program works after a dialog ended the pointer is busy (since busy_since,
+  // monotonic seconds) until it waits for input again.
+  Cursor busy_cursor = 0;
+  bool busy = false;
+  double busy_since = 0.0;
 };
 X_Window g_x;
 
@@ -313,7 +319,7 @@ void Handle_Pending() {
   }
 }
 
-int Wait(int fd) {
+int Wait_For_Input(int fd) {
   for (;;) {
     Handle_Pending();
     if (g_x.calls.line_waiting()) return 0;
@@ -345,6 +351,45 @@ int Wait(int fd) {
   }
 }
 
+// How long the program must have worked after a dialog ended before the clicks that came
+// meanwhile are dropped (seconds): what the engineer clicked while the window showed the busy
+// pointer is not done after the work (a toolbar button clicked again during its computation
+// would compute again), while a click that only came before a quick step was drawn stays.
+constexpr double kBusy_Click_Age = 0.25;
+
+// A dialog has ended and the program works: the pointer is busy until it waits again.
+void Begin_Busy() {
+  if (g_x.busy) return;
+  g_x.busy = true;
+  g_x.busy_since = Now();
+  XDefineCursor(g_x.display, g_x.window, g_x.busy_cursor);
+  XFlush(g_x.display);
+}
+
+// The program takes input again after its work (a dialog begins, or it waits): the clicks that waited in the connection meanwhile
+// are dropped, and the pointer is the ordinary one again.
+void End_Busy() {
+  if (!g_x.busy) return;
+  g_x.busy = false;
+  if (Now() - g_x.busy_since >= kBusy_Click_Age) {
+    XSync(g_x.display, False);
+    XEvent event;
+    while (XCheckWindowEvent(g_x.display, g_x.window, ButtonPressMask | ButtonReleaseMask, &event)) {
+    }
+  }
+  XUndefineCursor(g_x.display, g_x.window);
+}
+
+void Busy(bool on) {
+  if (on) Begin_Busy();
+  else End_Busy();
+}
+
+int Wait(int fd) {
+  End_Busy();
+  return Wait_For_Input(fd);
+}
+
 void Pump() {
   Handle_Pending();
   const double now = Now();
@@ -357,6 +402,7 @@ void Pump() {
 void Shut() {
   if (g_x.display == nullptr) return;
   if (g_x.surface != nullptr) cairo_surface_destroy(g_x.surface);
+  if (g_x.busy_cursor != 0) XFreeCursor(g_x.display, g_x.busy_cursor);
   if (g_x.gc != nullptr) XFreeGC(g_x.display, g_x.gc);
   if (g_x.buffer != 0) XFreePixmap(g_x.display, g_x.buffer);
   if (g_x.window != 0) XDestroyWindow(g_x.display, g_x.window);
@@ -366,31 +412,28 @@ void Shut() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int zw_x11_open_window(const ZW_Window_Calls* calls,
-                                                                          ZW_Window_Ops* ops, int width, int height,
-                                                                          const char* title, char* error,
-                                                                          size_t error_size) {
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    const char* name = XDisplayName(nullptr);
-    snprintf(error, error_size, "Anzeige \"%s\" nicht erreichbar", name != nullptr ? name : "");
-    return -1;
-  }
+namespace {
+
+// Opens the window at (x, y) of the screen with the class name `name` (a program's "zorbwin",
+// a helper's "zorbwin_helper"), kept above `parent` when that is not 0, and fills `ops`.
+int Open_Window(const ZW_Window_Calls* calls, ZW_Window_Ops* ops, int x, int y, int width, int height,
+                const char* title, const char* name, Window parent, Display* display) {
   g_x.calls = *calls;
   g_x.display = display;
   g_x.width = width;
   g_x.height = height;
   const int screen = DefaultScreen(display);
-  g_x.window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(width),
+  g_x.window = XCreateSimpleWindow(display, RootWindow(display, screen), x, y, static_cast<unsigned>(width),
                                    static_cast<unsigned>(height), 0, BlackPixel(display, screen),
                                    WhitePixel(display, screen));
   XStoreName(display, g_x.window, title);
-  XClassHint class_hint = {const_cast<char*>("zorbwin"), const_cast<char*>("Zorbwin")};
+  XClassHint class_hint = {const_cast<char*>(name), const_cast<char*>("Zorbwin")};
   XSetClassHint(display, g_x.window, &class_hint);
   // the screen has a fixed size: the window neither grows nor shrinks
   XSizeHints* size = XAllocSizeHints();
   size->flags = PPosition | PMinSize | PMaxSize;
-  size->x = size->y = 0;
+  size->x = x;
+  size->y = y;
   size->min_width = size->max_width = width;
   size->min_height = size->max_height = height;
   XSetWMNormalHints(display, g_x.window, size);
@@ -400,6 +443,7 @@ extern "C" __attribute__((visibility("default"))) int zw_x11_open_window(const Z
   hints->input = True;
   XSetWMHints(display, g_x.window, hints);
   XFree(hints);
+  if (parent != 0) XSetTransientForHint(display, g_x.window, parent);
   g_x.delete_atom = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display, g_x.window, &g_x.delete_atom, 1);
   XSelectInput(display, g_x.window,
@@ -409,10 +453,65 @@ extern "C" __attribute__((visibility("default"))) int zw_x11_open_window(const Z
                              static_cast<unsigned>(DefaultDepth(display, screen)));
   g_x.gc = XCreateGC(display, g_x.window, 0, nullptr);
   g_x.surface = cairo_xlib_surface_create(display, g_x.buffer, DefaultVisual(display, screen), width, height);
+  g_x.busy_cursor = XCreateFontCursor(display, XC_watch);
   XMapRaised(display, g_x.window);
   XFlush(display);
   ops->wait = Wait;
+  ops->busy = Busy;
   ops->pump = Pump;
   ops->shut = Shut;
   return 0;
+}
+
+Display* Open_Display(char* error, size_t error_size) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    const char* name = XDisplayName(nullptr);
+    snprintf(error, error_size, "Anzeige \"%s\" nicht erreichbar", name != nullptr ? name : "");
+  }
+  return display;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int zw_x11_open_window(const ZW_Window_Calls* calls,
+                                                                          ZW_Window_Ops* ops, int width, int height,
+                                                                          const char* title, char* error,
+                                                                          size_t error_size) {
+  Display* display = Open_Display(error, error_size);
+  if (display == nullptr) return -1;
+  const int result = Open_Window(calls, ops, 0, 0, width, height, title, "zorbwin", 0, display);
+  // the programs this one starts (the profile manager) place their windows over this one
+  setenv("ZORBWIN_PARENT_WINDOW", std::to_string(g_x.window).c_str(), 1);
+  return result;
+}
+
+extern "C" __attribute__((visibility("default"))) int zw_x11_open_helper_window(const ZW_Window_Calls* calls,
+                                                                                 ZW_Window_Ops* ops, int width,
+                                                                                 int height, const char* title,
+                                                                                 int* x, int* y, char* error,
+                                                                                 size_t error_size) {
+  Display* display = Open_Display(error, error_size);
+  if (display == nullptr) return -1;
+  // over the program's window where that is still there, else at the top left
+  const char* named = getenv("ZORBWIN_PARENT_WINDOW");
+  Window parent = named != nullptr ? static_cast<Window>(strtoul(named, nullptr, 10)) : 0;
+  const int dx = *x, dy = *y;
+  *x = *y = 0;
+  if (parent != 0) {
+    XWindowAttributes attributes;
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // a window gone meanwhile is no fault
+    Window child = 0;
+    if (XGetWindowAttributes(display, parent, &attributes) != 0 &&
+        XTranslateCoordinates(display, parent, DefaultRootWindow(display), 0, 0, x, y, &child) != 0) {
+      *x += (attributes.width - width) / 2 + dx;
+      *y += (attributes.height - height) / 2 + dy;
+    } else {
+      parent = 0;
+    }
+    XSetErrorHandler(nullptr);
+  }
+  *x = std::max(*x, 0);
+  *y = std::max(*y, 0);
+  return Open_Window(calls, ops, *x, *y, width, height, title, "zorbwin_helper", parent, display);
 }

@@ -388,6 +388,16 @@ void Put_Signal_Response_to_Event_Loop_(volatile int* flag, void (*handler)(void
 // line; a stream that cannot be looked at without taking it (a pipe, a terminal) is only
 // watched for its end.
 int Check_Close_Request_(void);
+// A cancel button "Abbruch" in a wait box, (x1, y1)-(x2, y2) in screen pixels, drawn onto the
+// screen; Restore_Screen_Rectangle_ of what lay under the box takes the drawing away, and
+// Hide_Wait_Cancel_Button_ the button. While it is shown, Wait_Cancel_Requested_ returns 1 when
+// the window's input asked to end the wait: a click on the button, Escape or the window's close
+// button (with a window only; the close button asks no question here, and the event stream's
+// lines stay for the program waited on). Input of the window meant for the dialog under the
+// box is dropped. 0 otherwise.
+void Show_Wait_Cancel_Button_(int x1, int y1, int x2, int y2);
+void Hide_Wait_Cancel_Button_(void);
+int Wait_Cancel_Requested_(void);
 int hitkey_(void);  // non-zero when a keystroke waits
 int getkey_(void);  // takes the waiting keystroke (27 Esc, 13 Enter); Esc at end of stream
 

@@ -45,6 +45,9 @@ bool zw_window_active(void);
 int zw_window_wait(int fd);
 // Handles the window's input already there and shows a changed scene, without waiting.
 void zw_window_pump(void);
+// true: a dialog has ended and the program goes to work, the window shows a busy pointer;
+// false: a dialog begins, and the clicks that came while the program worked are dropped.
+void zw_window_busy(bool on);
 
 // --- keys ---
 // Keystrokes in the stream count as typed after the screen before them was shown: key polls

@@ -284,6 +284,49 @@ class Window_Run : public ::testing::Test {
     ASSERT_TRUE(display_.Key(key));
   }
 
+  // Waits until the run's output holds `text` after `from` (the profile manager reads the
+  // stream while it runs, so no mark can be sent); its place after `from`, npos when it did not
+  // come within 60 seconds.
+  size_t Await(const std::string& text, size_t from = 0) {
+    for (int k = 0; k < 600; ++k) {
+      const size_t at = run_->output().find(text, from);
+      if (at != std::string::npos) return at;
+      if (!run_->Drain(100)) break;
+    }
+    ADD_FAILURE() << "no \"" << text << "\" in " << run_->output().substr(from);
+    return std::string::npos;
+  }
+  // Clicks the profile manager's button of the section sheet on screen and waits for the
+  // manager's window; returns its place on the screen (its snapshots are in its own pixels).
+  std::pair<int, int> Open_Profile_Manager() {
+    const size_t from = run_->output().size();
+    Click(Button_Box(Snapshot(), "..."));
+    std::pair<int, int> at = {-1, -1};
+    const size_t said = Await("PROFILMANAGER: Fenster bei ", from);
+    if (said != std::string::npos)
+      sscanf(run_->output().c_str() + said, "PROFILMANAGER: Fenster bei %d, %d", &at.first, &at.second);
+    Await("profilmanager_0001.svg]", from);
+    return at;
+  }
+  // In the manager's window at `at`: the filter typed, then a click on the section `name` in the
+  // list; waits for the manager's answer.
+  void Choose_In_Manager(std::pair<int, int> at, const std::string& filter, const std::string& name) {
+    const size_t from = run_->output().size();
+    ASSERT_TRUE(display_.Move(at.first + 200, at.second + 40));  // the keys go where the pointer is
+    ASSERT_TRUE(display_.Type(filter));
+    Box row;
+    for (int k = 0; k < 100 && !row.found(); ++k) {  // the snapshot of the list the filter left
+      ASSERT_TRUE(run_->Drain(100));
+      const std::string svg = Read_File(Snapshot_Path());
+      const size_t group = svg.find("<g class=\"profile\" data-name=\"" + name + "\"");
+      if (svg.find(">" + filter + "</text>") != std::string::npos && group != std::string::npos)
+        row = Box_At(svg, group);
+    }
+    ASSERT_TRUE(row.found()) << Snapshot_Path();
+    ASSERT_TRUE(display_.Click(at.first + row.cx(), at.second + row.cy()));
+    Await("PROFILMANAGER: " + name + " gewählt", from);
+  }
+
   Virtual_Display display_;
   const Program_Case* program_ = nullptr;
   std::string folder_, snapshots_;
@@ -710,6 +753,136 @@ TEST_F(Window_Run, BeamjointMessageAreaScrollsByTheWheelAndTheSlider) {
   const Run_Result run_end = run_->Finish("", 60);
   EXPECT_EQ(run_end.exit_code, 1) << run_end.output;
   EXPECT_EQ(Read_File(folder_ + "/0016_05.INP"), Read_File(stream + "/0016_05.INP"));
+}
+
+// weldjoint's section sheet: the profile manager's own window shows the double-T sections, the
+// filter typed narrows them, a click on one chooses it, and the sheet takes it as if typed. The
+// run saves what the stream's manager lines save.
+TEST_F(Window_Run, WeldjointSectionChosenInTheProfileManagersWindow) {
+  Start("weldjoint", "window_manager");
+  Step();
+  Click(Button_Box(Snapshot(), "Geometr"));  // toolbar button 1
+  Step();
+  Click(Button_Box(Snapshot(), "Profil"));  // the section sheet
+  ASSERT_NE(Step().find("=== Profildaten ==="), std::string::npos);
+  const std::pair<int, int> at = Open_Profile_Manager();
+  ASSERT_GE(at.first, 0);
+  const std::string first = Read_File(Snapshot_Path());
+  EXPECT_NE(first.find("PROFILMANAGER - Doppel-T-Profile"), std::string::npos);
+  EXPECT_EQ(first.find("data-name=\"U"), std::string::npos);  // the family only
+  // the window shows what its snapshot shows
+  const std::string shot = folder_ + "/manager.png", drawn = folder_ + "/manager_snapshot.png";
+  ASSERT_TRUE(display_.Shot(shot));
+  ASSERT_TRUE(Svg_To_Png(Snapshot_Path(), drawn));
+  Choose_In_Manager(at, "HE2", "HE200B");
+  std::string screen = Step();
+  EXPECT_NE(screen.find("\u00abHE200B         \u00bb"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("b = 200.0 mm"), std::string::npos) << screen;
+  Click(Ok_Box(Snapshot()));  // the section sheet
+  Step();
+  Click(Ok_Box(Snapshot()));  // the weld sheet
+  Step();
+  Click(Button_Box(Snapshot(), "Ende"));
+  Step();
+  Click(Ok_Box(Snapshot()));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  const std::string saved = Read_File(folder_ + "/0027_05.INP");
+  EXPECT_NE(saved.find("HE200B"), std::string::npos);
+  EXPECT_EQ(saved, Saved_By_Stream(*program_, "1\n10\n4\nchoose HE200B\n10\n11\n8\nspeichern = ja\nok\n"));
+}
+
+// The wait for the manager ends at once by the wait box's cancel button and by the program
+// window's close button (no question): the sheet is back with what was typed on the sheets
+// before, no manager stays, and the run saves those edits.
+TEST_F(Window_Run, WeldjointManagersWaitEndsByItsCancelButtonAndTheCloseButton) {
+  Start("weldjoint", "window_manager_cancel");
+  Step();
+  Click(Button_Box(Snapshot(), "Geometr"));
+  std::string screen = Step();
+  Type_Into(screen, "Plattendicke:", "25");
+  screen = Step();
+  ASSERT_NE(screen.find("Plattendicke: = 25 mm"), std::string::npos) << screen;
+  Click(Button_Box(Snapshot(), "Profil"));
+  Step();
+  // the wait box stands in the middle of the screen, its cancel button below its two lines
+  const Box cancel = {1024 / 2 - 25, 768 / 2 + 19, 1024 / 2 + 65, 768 / 2 + 39};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "cancel button" : "close button");
+    ASSERT_GE(Open_Profile_Manager().first, 0);
+    const size_t from = run_->output().size();
+    if (round == 0) Click(cancel);
+    else ASSERT_TRUE(Close_Window(display_.name()));
+    // the manager is ended (the stream's next line is the program's again) and the sheet is back
+    const std::string manager = "pgrep -f '^" + std::string(ZORB_BUILD_DIR) + "/exec/PROFILE' -P " +
+                                std::to_string(run_->pid());
+    for (int k = 0; k < 100 && !Output_Of(manager).empty(); ++k) ASSERT_TRUE(run_->Drain(50));
+    EXPECT_EQ(Output_Of(manager), "");
+    screen = run_->output().substr(from) + Step();
+    EXPECT_NE(screen.find("=== Profildaten ==="), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("\u00abHE200A         \u00bb"), std::string::npos) << screen;
+  }
+  Click(Ok_Box(Snapshot()));
+  Step();
+  Click(Ok_Box(Snapshot()));
+  Step();
+  Click(Button_Box(Snapshot(), "Ende"));
+  Step();
+  Click(Ok_Box(Snapshot()));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0027_05.INP"),
+            Saved_By_Stream(*program_, "1\nPlattendicke: = 25\n10\n10\n11\n8\nspeichern = ja\nok\n"));
+}
+
+// beamjoint's main girder: the section chosen in the manager's window by the mouse.
+TEST_F(Window_Run, BeamjointSectionChosenInTheProfileManagersWindow) {
+  Start("beamjoint", "window_manager");
+  Step();
+  Click(Button_Box(Snapshot(), "Geometr"));
+  Step();
+  Click(Button_Box(Snapshot(), "Hauptträger"));
+  ASSERT_NE(Step().find("=== Hauptträger ==="), std::string::npos);
+  const std::pair<int, int> at = Open_Profile_Manager();
+  ASSERT_GE(at.first, 0);
+  Choose_In_Manager(at, "IPE3", "IPE300");
+  const std::string screen = Step();
+  EXPECT_NE(screen.find("\u00abIPE300"), std::string::npos) << screen;
+  Click(Ok_Box(Snapshot()));
+  Step();
+  Click(Ok_Box(Snapshot()));
+  Step();
+  Click(Button_Box(Snapshot(), "Ende"));
+  Step();
+  Click(Ok_Box(Snapshot()));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  EXPECT_EQ(Read_File(folder_ + "/0016_05.INP"),
+            Saved_By_Stream(*program_, "1\n5\n4\nchoose IPE300\n10\n11\n8\nspeichern = ja\nok\n"));
+}
+
+// A toolbar button clicked again while the run it started computes starts no second run:
+// colbase's column base (its progress window drawn meanwhile) is computed and listed once.
+TEST_F(Window_Run, AClickDuringAComputeRunStartsNoSecondRun) {
+  Start("colbase", "window_busy");
+  Step();
+  const Box compute = Button_Box(Snapshot(), "Berechn");
+  ASSERT_TRUE(compute.found());
+  // three clicks 40 ms apart from one xdotool: the second and third come while the first runs
+  ASSERT_TRUE(display_.Xdotool("mousemove --sync " + std::to_string(compute.cx()) + " " +
+                               std::to_string(compute.cy()) + " click --repeat 3 --delay 40 1"));
+  Step();
+  Click(Button_Box(Snapshot(), "Ende"));
+  Step();
+  Click(Ok_Box(Snapshot()));
+  const Run_Result end = run_->Finish("", 60);
+  EXPECT_EQ(end.exit_code, 1) << end.output;
+  const std::string& output = end.output;
+  const std::string list = "--- Ausgabeliste";
+  const size_t first = output.find(list);
+  ASSERT_NE(first, std::string::npos) << output;
+  EXPECT_EQ(output.find(list, first + 1), std::string::npos) << output;
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ class Live_Run {
     }
   }
   bool failed() const { return failed_; }
+  pid_t pid() const { return pid_; }
   // Takes what the program writes within `milliseconds`, without a mark (while it computes and
   // reads no line); false once it ended.
   bool Drain(int milliseconds) { return Read(milliseconds); }

@@ -141,9 +141,10 @@ inline double Differing_Share(const std::string& a_png, const std::string& b_png
   return share;
 }
 
-// Presses the close button of the window of class "zorbwin" as a window manager does: the
-// message WM_DELETE_WINDOW of WM_PROTOCOLS. False when there is no such window.
-inline bool Close_Window(const std::string& display_name) {
+// Presses the close button of the window of class `class_name` (a program's "zorbwin", a
+// helper's "zorbwin_helper") as a window manager does: the message WM_DELETE_WINDOW of
+// WM_PROTOCOLS. False when there is no such window.
+inline bool Close_Window(const std::string& display_name, const std::string& class_name = "zorbwin") {
   Display* display = XOpenDisplay(display_name.c_str());
   if (display == nullptr) return false;
   Window root = DefaultRootWindow(display), parent = 0, *children = nullptr, found = 0;
@@ -152,7 +153,7 @@ inline bool Close_Window(const std::string& display_name) {
     for (unsigned i = 0; i < count && found == 0; ++i) {
       XClassHint hint = {nullptr, nullptr};
       if (XGetClassHint(display, children[i], &hint) == 0) continue;
-      if (hint.res_name != nullptr && std::string(hint.res_name) == "zorbwin") found = children[i];
+      if (hint.res_name != nullptr && std::string(hint.res_name) == class_name) found = children[i];
       XFree(hint.res_name);
       XFree(hint.res_class);
     }

@@ -92,6 +92,33 @@ TEST_F(StandIn, NoAnswerWithoutAChoice) {
   EXPECT_EQ(Answer(), "(none)");
 }
 
+// A program that asks for a family (the initials of its names) is offered that family alone;
+// a name of another family may still be chosen, the program checks what comes back.
+TEST_F(StandIn, OffersTheFamilyAskedFor) {
+  unsetenv("ZORBWIN_QUIET");
+  setenv(kProfileFamilyVariable, "U", 1);
+  const std::string out = temp_ + "/out";
+  std::string rest;
+  const int saved = dup(1);
+  const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(fd, 1);
+  const int code = Run("filter\nfilter H\nchoose IPE300\n", &rest);
+  dup2(saved, 1);
+  close(saved);
+  close(fd);
+  unsetenv(kProfileFamilyVariable);
+  setenv("ZORBWIN_QUIET", "1", 1);
+  EXPECT_EQ(code, 0);
+  std::ifstream in(out);
+  std::stringstream shown;
+  shown << in.rdbuf();
+  const std::string text = shown.str();
+  EXPECT_NE(text.find("U100"), std::string::npos) << text;
+  EXPECT_EQ(text.find("IPE"), text.find("IPE300 gew")) << text;  // only the chosen one names an IPE
+  EXPECT_NE(text.find("0 Profile mit H\n"), std::string::npos) << text;
+  EXPECT_EQ(Answer(), "IPE300\n");
+}
+
 TEST_F(StandIn, RefusesOtherArgumentsAndLinkedAnswers) {
   std::string rest;
   EXPECT_EQ(Run("choose IPE300\n", &rest, "TRANS"), 2);

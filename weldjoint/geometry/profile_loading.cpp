@@ -26,22 +26,34 @@ void Show_Box(const char* title, const char* const* lines, int count) {
 
 void Show_Takeover_Error(const char* line) { Show_Box("Fehler bei der Profilübernahme", &line, 1); }
 
-// Family test of a record's first character against the series letter of the dialog: the
-// message to show when the record does not belong, or null when it does.
-const char* Family_Mismatch(char letter, char first) {
-  const bool double_t = first == 'D' || first == 'H' || first == 'I' || first == 'S' || first == 'W';
+// The initials of the section names of the family a series letter of the dialog stands for.
+const char* Family_Initials(char letter) {
+  static char single[2];
   switch (letter) {
-    case 'D': return double_t ? nullptr : " Erwarte Doppel-T-Querschnitt";
+    case 'D':
     case 'H':
     case 'I':
     case 'S':
-    case 'W': return double_t ? nullptr : "???";
-    case 'M': return first == 'M' ? nullptr : " Erwarte MSH-Profil";
-    case 'U': return first == 'U' ? nullptr : " Erwarte U-Profil";
-    case 'T': return first == 'T' || first == '1' ? nullptr : " Erwarte T-Profil";
-    case 'L': return first == 'L' ? nullptr : " Erwarte L-Profil";
-    case 'R': return first == 'R' ? nullptr : " Erwarte Rohrprofil";
-    default: return first == letter ? nullptr : "???";
+    case 'W': return "DHISW";  // the double-T sections
+    case 'T': return "T1";
+    default:
+      single[0] = letter;
+      return single;
+  }
+}
+
+// Family test of a record's first character against the series letter of the dialog: the
+// message to show when the record does not belong, or null when it does.
+const char* Family_Mismatch(char letter, char first) {
+  if (first != '\0' && strchr(Family_Initials(letter), first) != nullptr) return nullptr;
+  switch (letter) {
+    case 'D': return " Erwarte Doppel-T-Querschnitt";
+    case 'M': return " Erwarte MSH-Profil";
+    case 'U': return " Erwarte U-Profil";
+    case 'T': return " Erwarte T-Profil";
+    case 'L': return " Erwarte L-Profil";
+    case 'R': return " Erwarte Rohrprofil";
+    default: return "???";
   }
 }
 
@@ -145,7 +157,8 @@ int Choose_Profile_From_Manager(char letter, char* name, double* h, double* b, d
 
 int Choose_Profile_From_Manager_With(Profile_Loader load, char letter, char* name, double* out1, double* out2,
                                      double* out3, double* out4, double* out5, double* out6, double* out7) {
-  // 1. the manager's choice
+  // 1. the manager's choice, offered from the dialog's family
+  Set_Profile_Manager_Family(Family_Initials(letter));
   char chosen[20];
   if (Choose_Weld_Profile_With_Manager(chosen) != 0) return 0;
   // 2. loaded as if typed
