@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> lines;
   if (!zw_read_oli_lines(argv[1], lines)) return ZW_PRINTER_LIST_UNREADABLE;
   std::string error;
-  const int failed =
-      pages ? zw_print_oli_screen_pages(lines, argv[1], argv[2], error) : zw_print_oli_pdf(lines, argv[1], argv[2], error);
+  // the screen's pages name a list without a position line by its file name alone
+  const char* slash = strrchr(argv[1], '/');
+  const int failed = pages ? zw_print_oli_screen_pages(lines, slash != nullptr ? slash + 1 : argv[1], argv[2], error)
+                           : zw_print_oli_pdf(lines, argv[1], argv[2], error);
   if (failed != 0) {
     printf("%s\n", error.c_str());
     return ZW_PRINTER_NOT_WRITTEN;

@@ -1257,12 +1257,17 @@ int zw_print_oli_screen_pages(const std::vector<std::string>& cp850_lines, const
       error = cairo_status_to_string(written);
       failed = 1;
     }
+    // the page header as Draw_Page sets it, then the lines placed
+    char place[96];
+    snprintf(place, sizeof place, "%d %.1f %.1f %.1f %.1f ", i + 1, kContentLeft * kZW_Screen_Pixels_Per_Point,
+             kHeaderTop * kZW_Screen_Pixels_Per_Point, (kContentRight - kContentLeft) * kZW_Screen_Pixels_Per_Point,
+             kHeaderSize * 1.2 * kZW_Screen_Pixels_Per_Point);
+    index += place + list.header + "   Seite " + std::to_string(i + 1) + " von " + std::to_string(count) + "\n";
     for (const Drawn& drawn : list.p.pages[i].drawn) {
       if (drawn.kind != DRAWN_TEXT) continue;
       std::string text = pango_layout_get_text(drawn.layout.get());
       for (char& c : text)
         if (c == '\n' || c == '\r') c = ' ';
-      char place[96];
       snprintf(place, sizeof place, "%d %.1f %.1f %.1f %.1f ", i + 1, drawn.x * kZW_Screen_Pixels_Per_Point,
                drawn.y * kZW_Screen_Pixels_Per_Point, drawn.width * kZW_Screen_Pixels_Per_Point,
                drawn.height * kZW_Screen_Pixels_Per_Point);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -300,7 +301,10 @@ int zw_window_view_list(const char* path, const std::vector<std::string>* lines,
   }
   std::string list = path != nullptr ? path : "";
   if (lines != nullptr) {
-    list = folder + "/liste.OLI";
+    // named by the title, which the page header shows for a list without a position line
+    std::string name;
+    for (const char c : title) name += isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_';
+    list = folder + "/" + (name.empty() ? std::string("Liste") : name);
     FILE* file = fopen(list.c_str(), "wb");
     if (file != nullptr) {
       for (const std::string& line : *lines) fprintf(file, "%s\r\n", line.c_str());

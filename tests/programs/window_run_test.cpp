@@ -527,6 +527,32 @@ TEST_F(Window_Run, TheViewersCloseButtonEndsIt) {
   EXPECT_TRUE(Button_Box(Snapshot(), "Berechn").found());
 }
 
+// The error table stands in the viewer as the list does: cranebeam's computation cancelled by a
+// click on the progress window's cancel button shows "Fehlermeldungen" with the reason in view,
+// under a page header that names the table.
+TEST_F(Window_Run, TheErrorTableStandsInTheViewer) {
+  Start("cranebeam", "window_error_table");
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));
+  const int x = 1024 / 2 + 150, y = 768 / 2 + 8;  // the cancel button of the progress window
+  const auto said = [&](const char* text) { return run_->output().find(text) != std::string::npos; };
+  for (int k = 0; k < 100 && !said("Abbruch:") && !said("=== Ergebnis ==="); ++k) {
+    ASSERT_TRUE(display_.Click(x, y));
+    ASSERT_TRUE(run_->Drain(100));
+  }
+  ASSERT_TRUE(said("Abbruch:")) << run_->output();
+  // the reason, as the screen text gives it, stands in the viewer
+  const std::string table = run_->Await("=== Ende Fehlermeldungen ===\n");
+  const size_t reason = table.find("Abbruch: ");
+  ASSERT_NE(reason, std::string::npos) << table;
+  Shown_After("");
+  const Viewer_View view = View_Of(Snapshot());
+  ASSERT_TRUE(view.shown) << Snapshot_Path();
+  EXPECT_TRUE(view.Shows(table.substr(reason, table.find('\n', reason) - reason))) << Snapshot_Path();
+  EXPECT_TRUE(view.Shows("Fehlermeldungen"));  // the page header
+  EXPECT_EQ(view.most, 0);  // one short page: nothing to scroll
+}
+
 // cranebeam refuses the OK of its steel-grade sheet with a partial factor of 0: the reason stands
 // in a box with an OK button until Enter, and the sheet stays with it for the value to be mended.
 TEST_F(Window_Run, ARefusedOkShowsWhyInABoxUntilEnter) {
