@@ -37,7 +37,8 @@ int Lay_Out(ZG_Display* place, int request, int expected, int lines, OLI_Display
   return 0;
 }
 
-int Activate(ZG_Display* place, std::function<std::string()> lines, std::function<void(std::string&)> svg) {
+int Activate(ZG_Display* place, std::function<std::string()> lines, std::function<void(std::string&)> svg,
+             std::function<ZW_Display_Extent()> extent) {
   if (!place->laid_out) return 1;
   if (place->display != 0) zw_remove_display(place->display);
   // the user scrolls the shown object (negative positions are taken as 0)
@@ -45,7 +46,7 @@ int Activate(ZG_Display* place, std::function<std::string()> lines, std::functio
     place->first = std::max(first, 0);
     place->second = std::max(second, 0);
   };
-  place->display = zw_add_display(zw_top_sheet(), std::move(lines), std::move(svg), scroll);
+  place->display = zw_add_display(zw_top_sheet(), std::move(lines), std::move(svg), scroll, std::move(extent));
   return place->display != 0 ? 0 : 1;
 }
 
@@ -124,6 +125,14 @@ void Table_Svg(const OLI_Table& table, std::string& svg) {
                             Runs_In_View(lines[k].runs, p.second, cells), {"#000000", kTableTextSize, false, "table"});
 }
 
+// The lines the table holds and shows, and its first one as shown.
+ZW_Display_Extent Table_Extent(const OLI_Table& table) {
+  const ZG_Display& p = table.place;
+  const int count = table.lines.empty() ? 0 : static_cast<int>(zw_render_oli_lines(table.lines).size());
+  const int visible = std::max(1, (p.y2 - p.y1) / kLinePixels);
+  return {p.x1, p.y1, p.x2, p.y2, count, visible, First_Shown(p.first, count, visible), p.second};
+}
+
 // --- plots: reading ---------------------------------------------------------------------------
 
 // The lines of the file from where it stands, read whole, without their line ends.
@@ -174,6 +183,14 @@ Plot_Place Place_Plot(const XY_Plot& plot) {
 }
 
 int Visible_Curves(const XY_Plot& plot) { return static_cast<int>(Place_Plot(plot).frame.count); }
+
+// The curves the plot holds and shows, and its first one as shown.
+ZW_Display_Extent Plot_Extent(const XY_Plot& plot) {
+  const ZG_Display& p = plot.place;
+  const int count = static_cast<int>(plot.data.curves.size());
+  const int visible = Visible_Curves(plot);
+  return {p.x1, p.y1, p.x2, p.y2, count, visible, First_Shown(p.first, count, visible), p.second};
+}
 
 std::string Plot_Screen(const XY_Plot& plot) {
   const ZW_XY_Plot& data = plot.data;
@@ -286,7 +303,7 @@ int assignOLITable_(OLI_Table* table, OLI_Table* source) {
 int activateOLITable_(OLI_Table* table) {
   if (table == nullptr) return 1;
   return Activate(&table->place, [table] { return Table_Screen(*table); },
-                  [table](std::string& svg) { Table_Svg(*table, svg); });
+                  [table](std::string& svg) { Table_Svg(*table, svg); }, [table] { return Table_Extent(*table); });
 }
 
 int deactivateOLITable_(OLI_Table* table) { return table == nullptr ? 1 : Deactivate(&table->place); }
@@ -351,7 +368,7 @@ int assignXYPlot_(XY_Plot* plot, XY_Plot* source) {
 int activateXYPlot_(XY_Plot* plot) {
   if (plot == nullptr) return 1;
   return Activate(&plot->place, [plot] { return Plot_Screen(*plot); },
-                  [plot](std::string& svg) { Plot_Svg(*plot, svg); });
+                  [plot](std::string& svg) { Plot_Svg(*plot, svg); }, [plot] { return Plot_Extent(*plot); });
 }
 
 int deactivateXYPlot_(XY_Plot* plot) { return plot == nullptr ? 1 : Deactivate(&plot->place); }

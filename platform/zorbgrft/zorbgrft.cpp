@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/zorbgrft/zg_internal.h"
+#include "platform/zorbwin/oli_viewer.h"
 #include "platform/zorbwin/zw_internal.h"
 
 namespace {
@@ -79,6 +80,8 @@ int OLITablePropSheet_(const char* title, int, OLI_Table* table, const int*) {
     for (const std::string& line : zw_render_oli(table->lines, false)) out += line + "\n";
   out += "=== Ende " + zw_to_utf8(title != nullptr ? title : "") + " ===\n";
   zw_print(out);
+  // in a window the table stands as the viewer shows a list, until the engineer closes it
+  if (table != nullptr && zw_window_active()) zw_window_view_list(nullptr, &table->lines, zw_to_utf8(title != nullptr ? title : ""));
   return 0;
 }
 

@@ -302,6 +302,32 @@ ZW_Read zw_peek_event(std::string& line) {
   }
 }
 
+ZW_Read zw_read_window_event(std::string& line) {
+  zw_print_waiting_sheet();
+  Open_Stream();
+  line.clear();
+  if (!zw_window_active()) return ZW_NONE;
+  for (;;) {
+    zw_check_signal();
+    if (!g_window_lines.empty()) {
+      const std::string trimmed = Trimmed(g_window_lines.front());
+      g_window_lines.pop_front();
+      g_last_from_window = true;
+      if (Handle_Ambient_Line(trimmed, false)) continue;
+      line = trimmed;
+      return ZW_LINE;
+    }
+    if (g_have_pending) return ZW_NONE;
+    if (!g_ended && Stream_Readable_Now()) {
+      // the stream's line is looked at, not taken: comments and `window` input are acted on
+      std::string peeked;
+      if (zw_peek_event(peeked) == ZW_LINE && g_window_lines.empty()) return ZW_NONE;
+      continue;
+    }
+    zw_window_wait(g_ended ? -1 : 0);
+  }
+}
+
 int Check_Close_Request_(void) {
   Open_Stream();
   zw_window_pump();

@@ -9,6 +9,7 @@
 
 #include "platform/zorbwin/oli_layout.h"
 #include "platform/zorbwin/oli_printer_process.h"
+#include "platform/zorbwin/oli_viewer.h"
 #include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "platform/zorbwin/zw_shown_sheet.h"
@@ -66,6 +67,37 @@ void Print_Box(const std::vector<std::string>& lines, const std::string& title =
   zw_print(out);
 }
 
+// With a window the box stands over the screen with an OK button until the engineer has taken
+// note: a click on OK, Enter or Escape; a line of the event stream takes it away as well and goes
+// on to the program, as without a window, where the box needs no answer. A box of
+// Show_Message_ that stood comes back after it.
+void Window_Box(const std::vector<std::string>& lines, int x, int y, int symbol, int font) {
+  if (!zw_window_active() || lines.empty()) return;
+  const std::vector<std::string> standing = g_message_shown ? Utf8_Lines(g_message) : std::vector<std::string>{};
+  zw_set_message_overlay({});
+  zw_set_message_look(x, y, symbol, font);
+  zw_set_message_overlay(lines);
+  zw_set_message_acknowledge(true);
+  for (;;) {
+    zw_snapshot();
+    std::string line;
+    if (zw_read_window_event(line) != ZW_LINE) break;
+    if (line == "ok" || line == "key enter" || line == "key esc") break;
+  }
+  zw_set_message_acknowledge(false);
+  zw_set_message_overlay({});
+  if (!standing.empty()) {
+    zw_set_message_look(g_message_x, g_message_y, g_message_symbol, g_message_font);
+    zw_set_message_overlay(standing);
+  }
+}
+
+// The lines of a box with its title (UTF-8, empty: none) above them.
+std::vector<std::string> With_Title(const std::string& title, std::vector<std::string> lines) {
+  if (!title.empty()) lines.insert(lines.begin(), title);
+  return lines;
+}
+
 }  // namespace
 
 void Init_Message_(void) {
@@ -91,7 +123,12 @@ void Fill_Message_(const char* line) {
   if (line != nullptr && g_message.size() < kMaxMessageLines) g_message.push_back(line);
 }
 
-void Draw_Message_(void) { Print_Box(Utf8_Lines(g_message), zw_to_utf8(g_message_title)); }
+void Draw_Message_(void) {
+  const std::vector<std::string> lines = Utf8_Lines(g_message);
+  const std::string title = zw_to_utf8(g_message_title);
+  Print_Box(lines, title);
+  Window_Box(With_Title(title, lines), g_message_x, g_message_y, g_message_symbol, g_message_font);
+}
 
 void Show_Message_(void) {
   std::vector<std::string> lines = Utf8_Lines(g_message);
@@ -112,7 +149,9 @@ void Quit_Message_(void) {
 
 void PrintMessage_(const char* text) {
   if (text == nullptr) return;
-  Print_Box(Utf8_Lines({text}));
+  const std::vector<std::string> lines = Utf8_Lines({text});
+  Print_Box(lines);
+  Window_Box(lines, -1, -1, 0, 0);
 }
 
 int Answer_is_Yes_(int default_yes) {
@@ -158,6 +197,12 @@ void Helpview_(const char* topic) {
   std::string out = "Hilfe zum Thema " + zw_to_utf8(topic != nullptr ? topic : "") + "\n";
   for (const std::string& file : g_help_files) out += "  Hilfedatei " + zw_to_utf8(file) + "\n";
   zw_print(out);
+  // The help texts are the maker's: the window names the topic and says whether they are here.
+  bool installed = false;
+  for (const std::string& file : g_help_files) installed = installed || access(file.c_str(), R_OK) == 0;
+  Window_Box({"Hilfe zum Thema " + zw_to_utf8(topic != nullptr ? topic : ""),
+              installed ? "Der Hilfetext kann hier nicht angezeigt werden." : "Hilfetext nicht installiert."},
+             -1, -1, 0, 0);
   // While it stands, the viewer runs the event loop's call-always work (here: the answer to a
   // caught signal) only when its flag is set; otherwise nothing of the program runs inside the
   // viewer, and the signal is answered at the program's next wait for an event.
@@ -192,6 +237,7 @@ int Quick_OLI_View_(const char* component_id, const char* path) {
   out += "--- Ende der Ausgabeliste ---\n";
   zw_print_waiting_sheet();
   zw_print(out);
+  if (zw_window_active()) zw_window_view_list(path, nullptr, "Ausgabeliste " + zw_to_utf8(path));
   return 0;
 }
 
@@ -206,14 +252,20 @@ int Quick_OLI_Print_(const char* component_id, const char* path) {
   std::string target = Print_Path(path);
   std::string error;
   int printed = zw_run_oli_printer(path, target.c_str(), error);
+  // what the printer says stands in a box of the window as well
+  char said[2048];
+  int status = 0;
   if (printed == ZW_PRINTER_LIST_UNREADABLE) {
-    zw_printf("Ausgabeliste %s nicht lesbar\n", zw_to_utf8(path).c_str());
-    return 1;
+    snprintf(said, sizeof said, "Ausgabeliste %s nicht lesbar", zw_to_utf8(path).c_str());
+    status = 1;
+  } else if (printed != ZW_PRINTER_PRINTED) {
+    snprintf(said, sizeof said, "Druckdatei %s nicht schreibbar: %s", zw_to_utf8(target).c_str(), error.c_str());
+    status = 1;
+  } else {
+    snprintf(said, sizeof said, "Gedruckt: %s", zw_to_utf8(target).c_str());
   }
-  if (printed != ZW_PRINTER_PRINTED) {
-    zw_printf("Druckdatei %s nicht schreibbar: %s\n", zw_to_utf8(target).c_str(), error.c_str());
-    return 1;
-  }
-  zw_printf("Gedruckt: %s\n", zw_to_utf8(target).c_str());
-  return 0;
+  zw_printf("%s\n", said);
+  if (status == 0) Window_Box({"Die Ausgabeliste ist gedruckt in die Datei", zw_to_utf8(target)}, -1, -1, 0, 0);
+  else Window_Box({said}, -1, -1, 0, 0);
+  return status;
 }

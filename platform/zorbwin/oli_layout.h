@@ -81,3 +81,14 @@ std::vector<ZW_OLI_Item> zw_parse_oli(const std::vector<std::string>& cp850_line
 // number). Returns 0; 1 when the file cannot be written, with the reason in `error`.
 int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* list_name,
                      const char* pdf_path, std::string& error);
+
+// The pages of an output list for the screen's viewer: placed and drawn as for the PDF, at
+// kZW_Screen_Pixels_Per_Point, each into a PNG file "seite_001.png" ... of `folder`, and an
+// index "seiten.txt": a first line "<pages> <width> <height> <used>" (pixels of a page, and how
+// far down the last page holds something, a margin below it included), then one line
+// "<page> <x> <y> <width> <height> <text>" for every text line placed (pixels from the page's
+// top left corner, the text as plain UTF-8). Returns 0; 1 when a file cannot be written, with
+// the reason in `error`.
+constexpr double kZW_Screen_Pixels_Per_Point = 96.0 / 72.0;
+int zw_print_oli_screen_pages(const std::vector<std::string>& cp850_lines, const char* list_name, const char* folder,
+                              std::string& error);

@@ -1082,43 +1082,47 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
-int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* list_name, const char* pdf_path,
-                     std::string& error) {
-  // 1. the PDF goes to a scratch file beside the target, renamed over it when complete, so that
-  //    a failed print never leaves half a file or destroys the last good one
-  std::string target = pdf_path != nullptr ? pdf_path : "";
-  std::string scratch = target + ".tmp";
-  Surface_Ptr surface(cairo_pdf_surface_create(scratch.c_str(), kPageWidth, kPageHeight));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    error = cairo_status_to_string(cairo_surface_status(surface.get()));
-    return 1;
-  }
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "zorbwin");
-  Cairo_Ptr cr(cairo_create(surface.get()));
-  // a font map of this print only, released with it (the library's shared one lives for ever)
-  std::unique_ptr<PangoFontMap, GObject_Free> fonts(pango_cairo_font_map_new());
-  Context_Ptr context(pango_font_map_create_context(fonts.get()));
-  pango_cairo_update_context(cr.get(), context.get());
-  pango_cairo_context_set_resolution(context.get(), 72.0);  // font sizes in points of the page
-  // glyphs at their exact advance: rounded to whole points, a line set smaller to fit its
-  // column would come out wider than measured
-  pango_context_set_round_glyph_positions(context.get(), FALSE);
+namespace {
+
+// A list placed on its pages: the fonts and the context its layouts were set with, the items its
+// frames point into, the pages and the header. Invariant: neither moved nor copied once laid out.
+struct Laid_Out_List {
+  std::unique_ptr<PangoFontMap, GObject_Free> fonts;
+  Context_Ptr context;
+  std::vector<ZW_OLI_Item> items;
+  Placer p;
+  std::string header;
+};
+
+// The text context of a list drawn onto `cr`: sizes in points of the page, glyphs at their
+// exact advance (rounded to whole points, a line set smaller to fit its column would come out
+// wider than measured), no hinting.
+void Set_Up_Context(cairo_t* cr, Laid_Out_List& list) {
+  // a font map of this list only, released with it (the library's shared one lives for ever)
+  list.fonts.reset(pango_cairo_font_map_new());
+  list.context.reset(pango_font_map_create_context(list.fonts.get()));
+  pango_cairo_update_context(cr, list.context.get());
+  pango_cairo_context_set_resolution(list.context.get(), 72.0);
+  pango_context_set_round_glyph_positions(list.context.get(), FALSE);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  pango_cairo_context_set_font_options(context.get(), options);
+  pango_cairo_context_set_font_options(list.context.get(), options);
   cairo_font_options_destroy(options);
+}
 
-  // 2. pass 1: place the list on pages
-  Placer p;
-  p.context = context.get();
+// Pass 1: places the list on pages.
+void Lay_Out_List(const std::vector<std::string>& cp850_lines, const char* list_name, Laid_Out_List& list) {
+  Placer& p = list.p;
+  p.context = list.context.get();
   {
     std::shared_ptr<PangoLayout> probe = Make_Layout(p.context, zw_oli_decode_line("0000000000"), kFontSize, 1e6, 0.0);
     int w = 0, h = 0;
     pango_layout_get_size(probe.get(), &w, &h);
     p.advance = static_cast<double>(w) / PANGO_SCALE / 10.0;
   }
-  std::vector<ZW_OLI_Item> items = zw_parse_oli(cp850_lines);  // the frames point into them
+  list.items = zw_parse_oli(cp850_lines);  // the frames point into them
+  std::vector<ZW_OLI_Item>& items = list.items;
   Join_Running_Text(p, items);
   for (size_t at = 0; at < items.size(); ++at) {
     const ZW_OLI_Item& item = items[at];
@@ -1157,17 +1161,44 @@ int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* li
   }
   Current(p);
   if (p.pages.size() > 1 && p.pages.back().drawn.empty()) p.pages.pop_back();
+  list.header = !p.position.empty() ? p.position : zw_to_utf8(list_name != nullptr ? list_name : "");
+}
+
+// Ends a list's drawing: the layouts go before the context and the fonts they were set with.
+void Release(Laid_Out_List& list) {
+  list.p.pages.clear();
+  list.context.reset();
+  list.fonts.reset();
+}
+
+}  // namespace
+
+int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* list_name, const char* pdf_path,
+                     std::string& error) {
+  // 1. the PDF goes to a scratch file beside the target, renamed over it when complete, so that
+  //    a failed print never leaves half a file or destroys the last good one
+  std::string target = pdf_path != nullptr ? pdf_path : "";
+  std::string scratch = target + ".tmp";
+  Surface_Ptr surface(cairo_pdf_surface_create(scratch.c_str(), kPageWidth, kPageHeight));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    error = cairo_status_to_string(cairo_surface_status(surface.get()));
+    return 1;
+  }
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "zorbwin");
+  Cairo_Ptr cr(cairo_create(surface.get()));
+  Laid_Out_List list;
+  Set_Up_Context(cr.get(), list);
+
+  // 2. pass 1: place the list on pages
+  Lay_Out_List(cp850_lines, list_name, list);
 
   // 3. pass 2: draw the pages
-  std::string header = !p.position.empty() ? p.position : zw_to_utf8(list_name != nullptr ? list_name : "");
-  int count = static_cast<int>(p.pages.size());
+  int count = static_cast<int>(list.p.pages.size());
   for (int i = 0; i < count; ++i) {
-    Draw_Page(cr.get(), context.get(), p.pages[i], header, i + 1, count, p.advance);
+    Draw_Page(cr.get(), list.context.get(), list.p.pages[i], list.header, i + 1, count, list.p.advance);
     cairo_show_page(cr.get());
   }
-  p.pages.clear();
-  context.reset();
-  fonts.reset();
+  Release(list);
   cairo_status_t status = cairo_status(cr.get());
   cr.reset();
   cairo_surface_finish(surface.get());
@@ -1183,6 +1214,76 @@ int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* li
   if (rename(scratch.c_str(), target.c_str()) != 0) {
     error = strerror(errno);
     remove(scratch.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int zw_print_oli_screen_pages(const std::vector<std::string>& cp850_lines, const char* list_name, const char* folder,
+                              std::string& error) {
+  // 1. the pages are placed as for the PDF, on a context of the image surfaces
+  const int width = static_cast<int>(std::lround(kPageWidth * kZW_Screen_Pixels_Per_Point));
+  const int height = static_cast<int>(std::lround(kPageHeight * kZW_Screen_Pixels_Per_Point));
+  const std::string base = std::string(folder != nullptr ? folder : ".") + "/";
+  Surface_Ptr probe(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
+  Cairo_Ptr probe_cr(cairo_create(probe.get()));
+  Laid_Out_List list;
+  Set_Up_Context(probe_cr.get(), list);
+  Lay_Out_List(cp850_lines, list_name, list);
+
+  // 2. each page into its picture, drawn by the printer's own routine at the screen's scale; its
+  //    texts, where they stand, into the index
+  const int count = static_cast<int>(list.p.pages.size());
+  // how far down the last page is used: the viewer ends a little below its last line or frame
+  double used = kContentTop;
+  if (count > 0)
+    for (const Drawn& drawn : list.p.pages.back().drawn) used = std::max(used, drawn.y + drawn.height);
+  used = std::min(used + 1.0 * kPointsPerCm, kPageHeight);
+  std::string index = std::to_string(count) + " " + std::to_string(width) + " " + std::to_string(height) + " " +
+                      std::to_string(static_cast<int>(std::lround(used * kZW_Screen_Pixels_Per_Point))) + "\n";
+  int failed = 0;
+  for (int i = 0; i < count && failed == 0; ++i) {
+    Surface_Ptr page(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    Cairo_Ptr cr(cairo_create(page.get()));
+    cairo_set_source_rgb(cr.get(), 1.0, 1.0, 1.0);
+    cairo_paint(cr.get());
+    cairo_scale(cr.get(), kZW_Screen_Pixels_Per_Point, kZW_Screen_Pixels_Per_Point);
+    Draw_Page(cr.get(), list.context.get(), list.p.pages[i], list.header, i + 1, count, list.p.advance);
+    cr.reset();
+    char name[32];
+    snprintf(name, sizeof name, "seite_%03d.png", i + 1);
+    const cairo_status_t written = cairo_surface_write_to_png(page.get(), (base + name).c_str());
+    if (written != CAIRO_STATUS_SUCCESS) {
+      error = cairo_status_to_string(written);
+      failed = 1;
+    }
+    // the page header as Draw_Page sets it, then the lines placed
+    char place[96];
+    snprintf(place, sizeof place, "%d %.1f %.1f %.1f %.1f ", i + 1, kContentLeft * kZW_Screen_Pixels_Per_Point,
+             kHeaderTop * kZW_Screen_Pixels_Per_Point, (kContentRight - kContentLeft) * kZW_Screen_Pixels_Per_Point,
+             kHeaderSize * 1.2 * kZW_Screen_Pixels_Per_Point);
+    index += place + list.header + "   Seite " + std::to_string(i + 1) + " von " + std::to_string(count) + "\n";
+    for (const Drawn& drawn : list.p.pages[i].drawn) {
+      if (drawn.kind != DRAWN_TEXT) continue;
+      std::string text = pango_layout_get_text(drawn.layout.get());
+      for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+      snprintf(place, sizeof place, "%d %.1f %.1f %.1f %.1f ", i + 1, drawn.x * kZW_Screen_Pixels_Per_Point,
+               drawn.y * kZW_Screen_Pixels_Per_Point, drawn.width * kZW_Screen_Pixels_Per_Point,
+               drawn.height * kZW_Screen_Pixels_Per_Point);
+      index += place + text + "\n";
+    }
+  }
+  Release(list);
+  if (failed != 0) return 1;
+  FILE* file = fopen((base + "seiten.txt").c_str(), "w");
+  if (file == nullptr || fputs(index.c_str(), file) < 0) {
+    error = strerror(errno);
+    if (file != nullptr) fclose(file);
+    return 1;
+  }
+  if (fclose(file) != 0) {
+    error = strerror(errno);
     return 1;
   }
   return 0;

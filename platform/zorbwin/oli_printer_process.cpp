@@ -83,7 +83,11 @@ std::string First_Line(const std::string& out) {
 
 }  // namespace
 
-int zw_run_oli_printer(const char* list_path, const char* pdf_path, std::string& error) {
+namespace {
+
+// Runs the printer on the list with `target` (a PDF, or the folder of the screen's pages when
+// `mode` is given) and this program's area factor.
+int Run_Printer(const char* mode, const char* list_path, const char* target_path, std::string& error) {
   // 1. the printer and its argument vector
   std::string printer = zw_oli_printer_path();
   if (printer.empty()) {
@@ -91,10 +95,13 @@ int zw_run_oli_printer(const char* list_path, const char* pdf_path, std::string&
     return ZW_PRINTER_NOT_WRITTEN;
   }
   std::string list = list_path != nullptr ? list_path : "";
-  std::string pdf = pdf_path != nullptr ? pdf_path : "";
+  std::string pdf = target_path != nullptr ? target_path : "";
+  std::string flag = mode != nullptr ? mode : "";
   char factor[32];
   snprintf(factor, sizeof factor, "%.17g", zw_oli_area_factor());
-  char* argv[] = {printer.data(), list.data(), pdf.data(), factor, nullptr};
+  char* plain[] = {printer.data(), list.data(), pdf.data(), factor, nullptr};
+  char* flagged[] = {printer.data(), flag.data(), list.data(), pdf.data(), factor, nullptr};
+  char** argv = mode != nullptr ? flagged : plain;
 
   // 2. start it: standard input from /dev/null, so that it can never take a line of the event
   //    stream; standard output into a pipe for its reason; standard error stays ours
@@ -154,4 +161,14 @@ int zw_run_oli_printer(const char* list_path, const char* pdf_path, std::string&
     error = "Druckprogramm " + printer + " endete unerwartet";
   }
   return ZW_PRINTER_NOT_WRITTEN;
+}
+
+}  // namespace
+
+int zw_run_oli_printer(const char* list_path, const char* pdf_path, std::string& error) {
+  return Run_Printer(nullptr, list_path, pdf_path, error);
+}
+
+int zw_run_oli_page_printer(const char* list_path, const char* folder, std::string& error) {
+  return Run_Printer("--seiten", list_path, folder, error);
 }

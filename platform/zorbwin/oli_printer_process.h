@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-// Exit codes of the printer program `oli_printer <list> <pdf> [<area factor>]`.
+// Exit codes of the printer program `oli_printer <list> <pdf> [<area factor>]` (and of
+// `oli_printer --seiten <list> <folder> <area factor>`, which draws the pages for the screen's
+// viewer, zw_print_oli_screen_pages).
 enum ZW_Printer_Exit {
   ZW_PRINTER_PRINTED = 0,         // the PDF is written
   ZW_PRINTER_NOT_WRITTEN = 1,     // the PDF cannot be written; the reason is its output (one line)
@@ -34,3 +36,5 @@ std::string zw_oli_printer_path();
 // Returns one of ZW_Printer_Exit's first three codes: ZW_PRINTER_NOT_WRITTEN also when the printer
 // cannot be started or ends otherwise, with the reason in `error`.
 int zw_run_oli_printer(const char* list_path, const char* pdf_path, std::string& error);
+// The same for the pages of the screen's viewer: the printer draws them into `folder`.
+int zw_run_oli_page_printer(const char* list_path, const char* folder, std::string& error);

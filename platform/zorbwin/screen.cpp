@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/zorbwin/oli_layout.h"
+#include "platform/zorbwin/oli_viewer.h"
 #include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zorbwin_support.h"
 #include "platform/zorbwin/zw_internal.h"
@@ -47,6 +48,7 @@ struct Overlay_Look {
 };
 Overlay_Look g_overlay_look;
 bool g_question = false;  // the overlay asks a question: it shows J and N buttons
+bool g_acknowledge = false;  // the overlay says something to take note of: it shows an OK button
 
 // The viewport: drawing is clipped to it. `whole` while it is the whole screen.
 struct Viewport {
@@ -293,6 +295,14 @@ void zw_svg_rect(std::string& svg, int x1, int y1, int x2, int y2, const char* f
            "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"%s\" stroke=\"%s\"/>\n", x, y,
            w, h, fill, stroke);
   svg += buffer;
+}
+
+void zw_svg_slider(std::string& svg, const char* css_class, int x1, int y1, int x2, int y2, int thumb_top,
+                   int thumb_height) {
+  svg += std::string("<g class=\"") + css_class + "\">\n";
+  zw_svg_rect(svg, x1, y1, x2, y2, "#e0e0e0", "#808080");
+  zw_svg_rect(svg, x1 + 2, thumb_top, x2 - 2, thumb_top + thumb_height, "#a0a0a0", "#606060");
+  svg += "</g>\n";
 }
 
 void zw_svg_text(std::string& svg, int x, int y, const std::string& utf8, const char* fill,
@@ -628,7 +638,7 @@ ZW_Shown_Message Overlay_Geometry(int* size_out, int* pitch_out, int* indent_out
   const int indent = look.symbol != 0 ? 44 : 12;
   int h = 24 + pitch * static_cast<int>(g_overlay.size());
   if (look.symbol != 0) h = std::max(h, 48);
-  if (g_question) h += 30;
+  if (g_question || g_acknowledge) h += 30;
   int w = 400;
   if (look.x >= 0) {  // placed: as wide as its lines
     double widest = 0.0;
@@ -644,10 +654,15 @@ ZW_Shown_Message Overlay_Geometry(int* size_out, int* pitch_out, int* indent_out
   h = std::max(h, g_overlay_reach[1] + 8 - m.box.y1);
   m.box.x2 = m.box.x1 + w;
   m.box.y2 = m.box.y1 + h;
+  m.acknowledge = g_acknowledge && m.shown && !m.question;
   if (m.question) {
     const int middle = (m.box.x1 + m.box.x2) / 2;
     m.yes = {middle - 50, m.box.y2 - 28, middle - 10, m.box.y2 - 6};
     m.no = {middle + 10, m.box.y2 - 28, middle + 50, m.box.y2 - 6};
+  }
+  if (m.acknowledge) {
+    const int middle = (m.box.x1 + m.box.x2) / 2;
+    m.ok = {middle - 30, m.box.y2 - 28, middle + 30, m.box.y2 - 6};
   }
   if (size_out != nullptr) *size_out = size;
   if (pitch_out != nullptr) *pitch_out = pitch;
@@ -685,6 +700,12 @@ void Overlay_Svg(std::string& svg) {
       zw_svg_text(svg, (b.x1 + b.x2) / 2 - 4, b.y2 - 6, text, "#000000", 12);
     }
   }
+  if (m.acknowledge) {
+    svg += "<g class=\"message-ok\">\n";
+    zw_svg_rect(svg, m.ok.x1, m.ok.y1, m.ok.x2, m.ok.y2, zw_colour(_BUTTON_CI).c_str(), "#000000");
+    zw_svg_text(svg, (m.ok.x1 + m.ok.x2) / 2 - 10, m.ok.y2 - 6, "OK", "#000000", 12);
+    svg += "</g>\n";
+  }
   svg += "</g>\n";
 }
 
@@ -693,6 +714,8 @@ void Overlay_Svg(std::string& svg) {
 void zw_set_message_look(int x, int y, int symbol, int font) { g_overlay_look = {x, y, symbol, font}; }
 
 void zw_set_message_question(bool question) { g_question = question; }
+
+void zw_set_message_acknowledge(bool acknowledge) { g_acknowledge = acknowledge; }
 
 ZW_Shown_Message zw_shown_message() { return Overlay_Geometry(); }
 
@@ -707,9 +730,13 @@ std::string zw_scene_svg() {
            _NPIXEL_X, _NPIXEL_Y, _NPIXEL_X, _NPIXEL_Y);
   svg += head;
   zw_svg_rect(svg, 0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1, zw_colour(g_bg).c_str(), "none");
-  // What was drawn while a sheet stood on top (its pictures) lies over that sheet.
-  Items_Svg(svg, 0, false);
-  zw_sheets_svg(svg, Items_Svg);
+  if (zw_viewer_shown()) {
+    zw_viewer_svg(svg);  // the output list covers the screen until it is closed
+  } else {
+    // What was drawn while a sheet stood on top (its pictures) lies over that sheet.
+    Items_Svg(svg, 0, false);
+    zw_sheets_svg(svg, Items_Svg);
+  }
   if (!g_overlay.empty()) {
     Overlay_Svg(svg);
     Items_Svg(svg, kOverlay_Pass, false);

@@ -1,4 +1,5 @@
 // The tables and XY plots that the output-list library shows in a sheet.
+#include <algorithm>
 #include <vector>
 
 #include "platform/zorbwin/zw_internal.h"
@@ -11,6 +12,7 @@ struct Display {
   std::function<std::string()> lines;
   std::function<void(std::string&)> svg;
   std::function<void(int, int)> scroll;
+  std::function<ZW_Display_Extent()> extent;
 };
 std::vector<Display> g_displays;
 int g_next_display = 1;
@@ -18,9 +20,9 @@ int g_next_display = 1;
 }  // namespace
 
 int zw_add_display(int sheet, std::function<std::string()> lines, std::function<void(std::string&)> svg,
-                   std::function<void(int, int)> scroll) {
+                   std::function<void(int, int)> scroll, std::function<ZW_Display_Extent()> extent) {
   if (sheet == 0) return 0;
-  g_displays.push_back({g_next_display, sheet, std::move(lines), std::move(svg), std::move(scroll)});
+  g_displays.push_back({g_next_display, sheet, std::move(lines), std::move(svg), std::move(scroll), std::move(extent)});
   return g_next_display++;
 }
 
@@ -50,9 +52,37 @@ std::string zw_display_lines(int sheet) {
   return out;
 }
 
-void zw_display_svg(std::string& svg, int sheet) {
+void zw_display_track(const ZW_Display_Extent& e, int* x1, int* y1, int* x2, int* y2) {
+  const bool more = e.count > e.visible && e.visible > 0;
+  *x1 = more ? e.x2 - 14 : 0;
+  *x2 = more ? e.x2 - 1 : 0;
+  *y1 = e.y1 + 1;
+  *y2 = e.y2 - 1;
+}
+
+std::vector<ZW_Display_Extent> zw_display_extents(int sheet) {
+  std::vector<ZW_Display_Extent> out;
   for (const Display& d : g_displays)
-    if (d.sheet == sheet && d.svg) d.svg(svg);
+    if (d.sheet == sheet && d.extent) out.push_back(d.extent());
+  return out;
+}
+
+void zw_display_svg(std::string& svg, int sheet) {
+  for (const Display& d : g_displays) {
+    if (d.sheet != sheet || !d.svg) continue;
+    d.svg(svg);
+    if (!d.extent) continue;
+    // a display that holds more than it shows: the slider, its thumb as long as the share shown
+    const ZW_Display_Extent e = d.extent();
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    zw_display_track(e, &x1, &y1, &x2, &y2);
+    if (x2 <= x1) continue;
+    const int length = y2 - y1;
+    const int thumb = std::clamp(length * e.visible / e.count, 16, length);
+    const int most = e.count - e.visible;
+    const int top = y1 + (most > 0 ? (length - thumb) * std::clamp(e.first, 0, most) / most : 0);
+    zw_svg_slider(svg, "display-slider", x1, y1, x2, y2, top, thumb);
+  }
 }
 
 void zw_display_forget_sheet(int sheet) {

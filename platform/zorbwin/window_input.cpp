@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/zorbwin/oli_viewer.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "platform/zorbwin/zw_shown_sheet.h"
 
@@ -52,7 +53,7 @@ struct Row_State {
   ZW_Box box;
 };
 
-enum Drag_Kind { DRAG_NONE, DRAG_TITLE, DRAG_VERTICAL, DRAG_HORIZONTAL };
+enum Drag_Kind { DRAG_NONE, DRAG_TITLE, DRAG_VERTICAL, DRAG_HORIZONTAL, DRAG_LIST, DRAG_DISPLAY };
 struct Drag_State {
   Drag_Kind kind = DRAG_NONE;
   int x0 = 0, y0 = 0;
@@ -252,18 +253,45 @@ int Step_Entry(const std::vector<bool>& choosable, int from, int step) {
   return -1;
 }
 
+// Whether the open list holds more entries than it shows: a slider stands at its right edge.
+bool List_Slides() { return static_cast<int>(g_list.entries.size()) > kListRows; }
+constexpr int kListSlider = 14;  // width of an open list's slider
+
 // Where the open list stands: below its field, or above it when the screen ends first.
 ZW_Box List_Box() {
   const int rows = std::min(static_cast<int>(g_list.entries.size()), kListRows);
   double widest = 0.0;
   for (const std::string& entry : g_list.entries) widest = std::max(widest, zw_svg_text_width(entry, 12));
-  const int w = std::max(g_list.field.x2 - g_list.field.x1, static_cast<int>(widest) + 12);
+  const int w = std::max(g_list.field.x2 - g_list.field.x1, static_cast<int>(widest) + 12 + (List_Slides() ? kListSlider : 0));
   ZW_Box b = {g_list.field.x1, g_list.field.y2 + 1, g_list.field.x1 + w, g_list.field.y2 + 1 + rows * kListRow};
   if (b.y2 >= _NPIXEL_Y && g_list.field.y1 - rows * kListRow - 1 >= 0) {
     b.y2 = g_list.field.y1 - 1;
     b.y1 = b.y2 - rows * kListRow;
   }
   return b;
+}
+
+// The slider's track of the open list (an empty box when all its entries show) and its thumb.
+ZW_Box List_Track() {
+  if (!List_Slides()) return {};
+  const ZW_Box b = List_Box();
+  return {b.x2 - kListSlider, b.y1 + 1, b.x2 - 1, b.y2 - 1};
+}
+void List_Thumb(int& top, int& height) {
+  const ZW_Box t = List_Track();
+  const int n = static_cast<int>(g_list.entries.size()), length = t.y2 - t.y1;
+  height = std::clamp(length * kListRows / std::max(n, 1), 12, length);
+  const int most = n - kListRows;
+  top = t.y1 + (most > 0 ? (length - height) * g_list.first / most : 0);
+}
+// The first entry shown when the slider's thumb is centred at y.
+int List_First_At(int y) {
+  const ZW_Box t = List_Track();
+  int top = 0, height = 0;
+  List_Thumb(top, height);
+  const int most = static_cast<int>(g_list.entries.size()) - kListRows, room = t.y2 - t.y1 - height;
+  if (room <= 0 || most <= 0) return 0;
+  return std::clamp(static_cast<int>(static_cast<double>(y - height / 2 - t.y1) * most / room + 0.5), 0, most);
 }
 
 void Keep_Highlight_Shown() {
@@ -362,6 +390,55 @@ void Drag_Slider(int x, int y) {
   else Scroll_To(*s, position, s->scroll_y);
 }
 
+// --- tables and plots the sheet shows ---
+
+// The first display of the sheet that holds more than it shows, and whether there is one.
+bool Sliding_Display(int sheet, ZW_Display_Extent& out) {
+  for (const ZW_Display_Extent& e : zw_display_extents(sheet))
+    if (e.count > e.visible && e.visible > 0) {
+      out = e;
+      return true;
+    }
+  return false;
+}
+
+void Scroll_Display(const ZW_Display_Extent& e, int first) {
+  const int to = std::clamp(first, 0, std::max(e.count - e.visible, 0));
+  if (to != e.first) Queue("scroll anzeige " + std::to_string(to) + " " + std::to_string(e.second));
+}
+
+// The first line (or curve) that puts the display's thumb centred at y on its track.
+int Display_First_At(const ZW_Display_Extent& e, int y) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  zw_display_track(e, &x1, &y1, &x2, &y2);
+  const int length = y2 - y1, thumb = std::clamp(length * e.visible / std::max(e.count, 1), 16, length);
+  const int most = e.count - e.visible, room = length - thumb;
+  if (room <= 0 || most <= 0) return 0;
+  return static_cast<int>(static_cast<double>(y - thumb / 2 - y1) * most / room + 0.5);
+}
+
+void Drag_Display(int y) {
+  ZW_Display_Extent e;
+  if (Sliding_Display(zw_top_sheet(), e)) Scroll_Display(e, Display_First_At(e, y));
+}
+
+// A key that scrolls the display the sheet shows; false when the key does not scroll or there
+// is none to scroll.
+bool Display_Key(int key) {
+  ZW_Display_Extent e;
+  if (!zw_sheet_editing() || !Sliding_Display(zw_shown_sheet().handle, e)) return false;
+  const int page = std::max(e.visible - 1, 1);
+  switch (key) {
+    case ZW_WKEY_UP: Scroll_Display(e, e.first - 1); return true;
+    case ZW_WKEY_DOWN: Scroll_Display(e, e.first + 1); return true;
+    case ZW_WKEY_PAGE_UP: Scroll_Display(e, e.first - page); return true;
+    case ZW_WKEY_PAGE_DOWN: Scroll_Display(e, e.first + page); return true;
+    case ZW_WKEY_HOME: Scroll_Display(e, 0); return true;
+    case ZW_WKEY_END: Scroll_Display(e, e.count); return true;
+    default: return false;
+  }
+}
+
 // --- the wheel ---
 
 void Wheel(int x, int y, bool up) {
@@ -374,6 +451,11 @@ void Wheel(int x, int y, bool up) {
   }
   const ZW_Shown_Sheet shown = zw_shown_sheet();
   if (shown.handle == 0 || !zw_sheet_editing()) return;
+  for (const ZW_Display_Extent& d : zw_display_extents(shown.handle))
+    if (d.count > d.visible && d.visible > 0 && x >= d.x1 && x <= d.x2 && y >= d.y1 && y <= d.y2) {
+      Scroll_Display(d, d.first + 3 * step);
+      return;
+    }
   for (const ZW_Shown_Scroll& s : shown.scrolls) {
     if (!s.active || !(zw_box_holds(s.area, x, y) || zw_box_holds(s.vertical, x, y) || zw_box_holds(s.horizontal, x, y)))
       continue;
@@ -401,6 +483,12 @@ void Click(int x, int y) {
   const ZW_Shown_Sheet shown = zw_shown_sheet();
   if (g_list.open) {  // a click chooses in the open list, or closes it
     const ZW_Box b = List_Box();
+    if (zw_box_holds(List_Track(), x, y)) {  // the slider moves the entries shown
+      g_list.first = List_First_At(y);
+      g_drag = {DRAG_LIST, x, y, 0, -1};
+      zw_sheet_changed(g_list.sheet);
+      return;
+    }
     if (zw_box_holds(b, x, y)) {
       const int k = g_list.first + (y - b.y1) / kListRow;
       if (k >= 0 && k < static_cast<int>(g_list.entries.size()) && g_list.choosable[static_cast<size_t>(k)] &&
@@ -450,6 +538,14 @@ void Click(int x, int y) {
       if (!tab.chosen) Queue("seite " + std::to_string(tab.id));
       return;
     }
+  for (const ZW_Display_Extent& d : zw_display_extents(shown.handle)) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    zw_display_track(d, &x1, &y1, &x2, &y2);
+    if (x2 <= x1 || x < x1 || x > x2 || y < y1 || y > y2) continue;
+    g_drag = {DRAG_DISPLAY, x, y, 0, -1};
+    Scroll_Display(d, Display_First_At(d, y));
+    return;
+  }
   for (const ZW_Shown_Scroll& s : shown.scrolls) {
     const bool vertical = zw_box_holds(s.vertical, x, y), horizontal = zw_box_holds(s.horizontal, x, y);
     if (!s.active || ((!vertical || !s.vertical_active) && (!horizontal || !s.horizontal_active))) continue;
@@ -519,6 +615,16 @@ int Function_Key_Code(int key) {
 }  // namespace
 
 void zw_window_press(int x, int y, int button) {
+  // a box that waits to be taken note of takes the click on its OK, nothing else
+  const ZW_Shown_Message noted = zw_shown_message();
+  if (noted.acknowledge) {
+    if (button == 1 && zw_box_holds(noted.ok, x, y)) Queue("ok");
+    return;
+  }
+  if (zw_viewer_shown() && !noted.shown) {
+    zw_viewer_press(x, y, button);
+    return;
+  }
   if (button == 4 || button == 5) {
     if (!Dismiss_Refusal()) Wheel(x, y, button == 4);
     return;
@@ -546,6 +652,10 @@ void zw_window_press(int x, int y, int button) {
 }
 
 void zw_window_release(int x, int y, int button) {
+  if (zw_viewer_shown()) {
+    zw_viewer_release(x, y, button);
+    return;
+  }
   if (button != 1) return;
   const Drag_State drag = g_drag;
   g_drag = Drag_State{};
@@ -556,15 +666,40 @@ void zw_window_release(int x, int y, int button) {
     Drag_Slider(x, y);
     g_drag = Drag_State{};
   }
+  if (drag.kind == DRAG_DISPLAY && y != drag.y0) Drag_Display(y);
 }
 
 void zw_window_motion(int x, int y, int buttons_down) {
+  if (zw_viewer_shown()) {
+    zw_viewer_motion(x, y, buttons_down);
+    return;
+  }
+  // the entry of the open list under the pointer is lit, as Enter would choose it
+  if (g_list.open && (buttons_down & 1) == 0) {
+    const ZW_Box b = List_Box();
+    if (!zw_box_holds(b, x, y) || zw_box_holds(List_Track(), x, y)) return;
+    const int k = g_list.first + (y - b.y1) / kListRow;
+    if (k >= 0 && k < static_cast<int>(g_list.entries.size()) && g_list.choosable[static_cast<size_t>(k)] &&
+        k != g_list.highlight) {
+      g_list.highlight = k;
+      zw_sheet_changed(g_list.sheet);
+    }
+    return;
+  }
   if ((buttons_down & 1) == 0) return;
   if (g_drag.kind == DRAG_VERTICAL || g_drag.kind == DRAG_HORIZONTAL) Drag_Slider(x, y);
+  if (g_drag.kind == DRAG_DISPLAY) Drag_Display(y);
+  if (g_drag.kind == DRAG_LIST && g_list.open) {
+    const int first = List_First_At(y);
+    if (first != g_list.first) {
+      g_list.first = first;
+      zw_sheet_changed(g_list.sheet);
+    }
+  }
 }
 
 std::string zw_window_hint(int x, int y) {
-  if (zw_shown_message().shown || g_list.open) return "";
+  if (zw_shown_message().shown || g_list.open || zw_viewer_shown()) return "";
   const ZW_Shown_Sheet shown = zw_shown_sheet();
   const ZW_Shown_Element* e = Element_At(shown, x, y);
   return e != nullptr && e->kind == ZW_SHOWN_BUTTON ? e->hint : "";
@@ -577,6 +712,14 @@ void zw_window_key(int key, const char* utf8_text) {
   }
   if (Dismiss_Refusal()) return;
   const ZW_Shown_Message message = zw_shown_message();
+  if (message.acknowledge) {
+    if (key == ZW_WKEY_ENTER || key == ZW_WKEY_ESC) Queue("ok");
+    return;
+  }
+  if (zw_viewer_shown() && !message.shown) {
+    zw_viewer_key(key);
+    return;
+  }
   if (message.question) {
     const std::string t = key == ZW_WKEY_TEXT && utf8_text != nullptr ? zw_match_key(utf8_text) : "";
     if (t == "j" || t == "y") Queue("j");
@@ -610,6 +753,7 @@ void zw_window_key(int key, const char* utf8_text) {
       return;
     }
   }
+  if (Display_Key(key)) return;
   if ((key == ZW_WKEY_TAB || key == ZW_WKEY_BACKTAB) && zw_sheet_editing()) {
     const ZW_Shown_Sheet shown = zw_shown_sheet();
     const ZW_Shown_Element* first = Next_Field(shown, 0, key == ZW_WKEY_BACKTAB);
@@ -645,10 +789,17 @@ void zw_window_input_svg(std::string& svg, int sheet) {
   for (int k = g_list.first; k < last; ++k) {
     const int y = b.y1 + (k - g_list.first) * kListRow;
     const bool lit = k == g_list.highlight;
-    if (lit) zw_svg_rect(svg, b.x1 + 1, y + 1, b.x2 - 1, y + kListRow - 1, "#3060c0", "none");
     const bool heading = !g_list.choosable[static_cast<size_t>(k)];
+    const int right = List_Slides() ? b.x2 - kListSlider : b.x2;
+    if (lit) zw_svg_rect(svg, b.x1 + 1, y + 1, right - 1, y + kListRow - 1, "#3060c0", "none");
     zw_svg_runs(svg, b.x1 + 4, y + 13, {{g_list.entries[static_cast<size_t>(k)], 0}},
-                {lit ? "#ffffff" : "#000000", 12, heading, "list-entry"}, b.x2 - b.x1 - 8);
+                {lit ? "#ffffff" : "#000000", 12, heading, "list-entry"}, right - b.x1 - 8);
+  }
+  if (List_Slides()) {
+    const ZW_Box t = List_Track();
+    int top = 0, height = 0;
+    List_Thumb(top, height);
+    zw_svg_slider(svg, "list-slider", t.x1, t.y1, t.x2, t.y2, top, height);
   }
   svg += "</g>\n";
 }
@@ -687,6 +838,10 @@ bool zw_window_script_line(const std::string& rest) {
     zw_window_release(x1, y1, 1);
     return true;
   }
+  if (word == "move" && sscanf(args.c_str(), "%d %d %c", &x, &y, &tail) == 2) {
+    zw_window_motion(x, y, 0);
+    return true;
+  }
   if (word == "wheel" && sscanf(args.c_str(), "%d %d %7s %c", &x, &y, direction, &tail) == 3 &&
       (std::string(direction) == "up" || std::string(direction) == "down")) {
     zw_window_press(x, y, std::string(direction) == "up" ? 4 : 5);
@@ -720,7 +875,7 @@ bool zw_window_script_line(const std::string& rest) {
     zw_window_close();
     return true;
   }
-  zw_print("Fenstereingabe: window click <x> <y> | drag <x0> <y0> <x1> <y1> | wheel <x> <y> up|down | "
+  zw_print("Fenstereingabe: window click <x> <y> | drag <x0> <y0> <x1> <y1> | move <x> <y> | wheel <x> <y> up|down | "
            "key <Taste> | type <Text> | close\n");
   return false;
 }

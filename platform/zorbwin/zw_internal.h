@@ -26,6 +26,11 @@ ZW_Read zw_read_event(std::string& line, bool keep_empty = false);
 // Looks at the next event line without taking it (same passing-over as zw_read_event). With a
 // window it never waits: what the window and the stream hold already, or ZW_NONE.
 ZW_Read zw_peek_event(std::string& line);
+// With a window: waits for a line of the window's input (ZW_LINE), or until a line of the stream
+// waits, which is left for the next reader (ZW_NONE). What a window shows until the engineer
+// closes it (the output-list viewer, a message box) waits so: a script line goes on to the
+// program as without the window. Without a window: ZW_NONE at once.
+ZW_Read zw_read_window_event(std::string& line);
 // Takes the line that zw_peek_event showed.
 void zw_take_peeked();
 // The program waits for input after the end of the stream: the run ends with exit code 0.
@@ -92,6 +97,11 @@ void zw_svg_text(std::string& svg, int x, int y, const std::string& utf8, const 
                  int size = 12, const char* weight = "normal");
 void zw_svg_rect(std::string& svg, int x1, int y1, int x2, int y2, const char* fill,
                  const char* stroke);
+// A slider of the window's own views (the output-list viewer, an open list, a table shown in a
+// sheet): its track x1..y2 and its thumb from thumb_top, thumb_height pixels long, in a group of
+// the class `css_class`.
+void zw_svg_slider(std::string& svg, const char* css_class, int x1, int y1, int x2, int y2, int thumb_top,
+                   int thumb_height);
 // Width in pixels of a UTF-8 text in the snapshots' font (an estimate from its advance widths).
 double zw_svg_text_width(std::string_view utf8, double size, bool bold = false);
 // Where the box of a label lies beyond the end of its leader in the direction `angle` (degrees,
@@ -176,8 +186,20 @@ std::vector<ZW_OLI_Line> zw_render_oli_lines(const std::vector<std::string>& cp8
 // screen text follows the sheet's texts, its SVG is drawn over the sheet's background. Returns
 // the display's id (> 0), 0 for sheet 0. `scroll` (may be empty) takes the two scroll positions
 // the stream line `scroll anzeige <first> <second>` gives.
+// How far a display reaches and where it stands: its area (screen pixels), how many lines or
+// curves it holds and shows at a time, and its two scroll positions (the first as shown).
+struct ZW_Display_Extent {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int count = 0, visible = 0, first = 0, second = 0;
+};
+// `extent` (may be empty): a display that holds more than it shows gets a slider at the right
+// edge of its area, and the window's wheel and keys scroll it.
 int zw_add_display(int sheet, std::function<std::string()> lines, std::function<void(std::string&)> svg,
-                   std::function<void(int, int)> scroll = {});
+                   std::function<void(int, int)> scroll = {}, std::function<ZW_Display_Extent()> extent = {});
+// The extents of the displays of a sheet that say theirs.
+std::vector<ZW_Display_Extent> zw_display_extents(int sheet);
+// The track of a display's slider (x1..x2, y1..y2); empty (x2 <= x1) when it shows all it holds.
+void zw_display_track(const ZW_Display_Extent& e, int* x1, int* y1, int* x2, int* y2);
 void zw_remove_display(int id);
 // The content of a display has changed: its sheet's screen text is printed again.
 void zw_display_changed(int id);

@@ -93,15 +93,19 @@ ZW_Shown_Sheet zw_shown_sheet();
 // polls for a click).
 bool zw_sheet_editing();
 
-// The message box over the screen and, for a question, its J and N buttons.
+// The message box over the screen and, for a question, its J and N buttons; for a box that waits
+// until the engineer has taken note (a message in a window), its OK button.
 struct ZW_Shown_Message {
   bool shown = false;
   bool question = false;
-  ZW_Box box, yes, no;
+  bool acknowledge = false;
+  ZW_Box box, yes, no, ok;
 };
 ZW_Shown_Message zw_shown_message();
 // A question waits for its answer: its box shows J and N buttons.
 void zw_set_message_question(bool question);
+// The box waits until it is taken note of: it shows an OK button.
+void zw_set_message_acknowledge(bool acknowledge);
 
 // The tabs of the sheet's shown registers (screen positions; `place` as for zw_register_svg).
 void zw_register_tabs(int sheet, const std::function<void(int, int, int*, int*)>& place,

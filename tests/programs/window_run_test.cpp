@@ -19,6 +19,7 @@
 #include "tests/support/example_programs.h"
 #include "tests/support/live_run.h"
 #include "tests/support/run_program.h"
+#include "tests/support/svg_texts.h"
 #include "tests/support/virtual_display.h"
 
 namespace {
@@ -227,6 +228,46 @@ std::string Window_Title(const std::string& display_name) {
   return title;
 }
 
+// What the output-list viewer of a snapshot shows: whether it stands, where its view is scrolled
+// to and how far it can be, and the lines of the list in view (the text layer of its pages).
+struct Viewer_View {
+  bool shown = false;
+  int scroll = -1, most = -1;
+  std::vector<std::string> lines;
+  bool Shows(const std::string& text) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  }
+};
+Viewer_View View_Of(const std::string& svg) {
+  Viewer_View view;
+  const size_t at = svg.find("<g class=\"oli-viewer\"");
+  if (at == std::string::npos) return view;
+  view.shown = sscanf(svg.c_str() + at, "<g class=\"oli-viewer\" data-scroll=\"%d\" data-most=\"%d\"", &view.scroll,
+                      &view.most) == 2;
+  for (const Svg_Text& text : Texts_Of(svg))
+    if (text.css_class == "oli-text" && text.y > 32 && text.y < 768) view.lines.push_back(text.plain);
+  return view;
+}
+
+// The message box of a snapshot: its lines, and its OK button (not found when it has none).
+struct Message_View {
+  bool shown = false;
+  std::string text;  // its lines, each ended by a line end
+  Box box, ok;
+};
+Message_View Message_Of(const std::string& svg) {
+  Message_View message;
+  const size_t at = svg.find("<g class=\"message\"");
+  if (at == std::string::npos) return message;
+  message.shown = true;
+  message.box = Rect_From(svg, at);
+  const std::string group = svg.substr(at, svg.find("</g>", at) - at);
+  for (const Svg_Text& text : Texts_Of(group)) message.text += text.plain + "\n";
+  const size_t ok = svg.find("<g class=\"message-ok\">", at);
+  if (ok != std::string::npos) message.ok = Rect_From(svg, ok);
+  return message;
+}
+
 // A program in a window on a display of its own, its stream a pipe the test writes.
 class Window_Run : public ::testing::Test {
  protected:
@@ -270,6 +311,26 @@ class Window_Run : public ::testing::Test {
     return output.substr(path, output.find(']', path) - path);
   }
   std::string Snapshot() { return Read_File(Snapshot_Path()); }
+  // Waits, writing nothing into the stream, until the program has said `text` (may be empty) and
+  // then written the snapshot of the screen it waits with; returns what it said meanwhile.
+  std::string Shown_After(const std::string& text) {
+    std::string said = run_->Await(text);
+    said += run_->Await("[Bildschirm: ");
+    said += run_->Await("]\n");
+    EXPECT_FALSE(run_->failed()) << run_->output();
+    return said;
+  }
+  // Ends the run after its last click, as the engineer does: each message box that stands in the
+  // window on the way (a warning while the component is saved) is taken note of with Enter.
+  Run_Result Finish_Taking_Boxes() {
+    while (run_->Await_Or_End("[Bildschirm: ", 20)) {
+      run_->Await("]\n");
+      if (Message_Of(Snapshot()).ok.found()) {
+        EXPECT_TRUE(display_.Key("Return"));
+      }
+    }
+    return run_->Finish("", 60);
+  }
   void Click(const Box& box, int button = 1) {
     ASSERT_TRUE(box.found()) << "not on the screen of " << Snapshot_Path();
     ASSERT_TRUE(display_.Click(box.cx(), box.cy(), button));
@@ -440,6 +501,199 @@ TEST_F(Window_Run, TheCloseButtonAsksAsTheStreamsCloseDoes) {
   EXPECT_EQ(Read_File(folder_ + "/0001_05.INP"), Read_File(std::string(ZORB_SOURCE_DIR) + "/data/example/0001/0001_05.INP"));
 }
 
+// weldjoint's list in the window: toolbar button 5 computes and shows the list over the whole
+// screen as the printer sets it, the top of its first page in view and the failing verdict not
+// yet; Page Down brings the verdict into view, End the end of the list (the title of its last
+// page, the drawing), Home and the wheel take the view back. The window's picture is the
+// snapshot's. Escape closes the viewer and the toolbar takes the next click.
+TEST_F(Window_Run, WeldjointListStandsInTheViewerUntilEscape) {
+  Start("weldjoint", "window_list");
+  Step();
+  const std::string main_screen = Snapshot();
+  Click(Button_Box(main_screen, "Berechn"));  // button 5
+  const std::string verdict = "Maximale Ausnutzung  1.119  >  1   \u2192  Nachweis nicht erf\u00fcllt !";
+  const std::string said = Shown_After("--- Ende der Ausgabeliste ---\n");
+  ASSERT_NE(said.find(verdict), std::string::npos) << said;  // the screen text as without a window
+  Viewer_View view = View_Of(Snapshot());
+  ASSERT_TRUE(view.shown) << Snapshot_Path();
+  EXPECT_EQ(view.scroll, 0);
+  EXPECT_GT(view.most, 768);  // two pages
+  EXPECT_TRUE(view.Shows("Geometrie, Belastung und Materialkennwerte"));
+  EXPECT_FALSE(view.Shows(verdict));
+  EXPECT_FALSE(Button_Box(Snapshot(), "Berechn").found());  // the list covers the toolbar
+
+  ASSERT_TRUE(display_.Key("Next"));  // Page Down: the view's height less 40 pixels kept
+  Shown_After("");
+  view = View_Of(Snapshot());
+  EXPECT_EQ(view.scroll, 768 - 32 - 40);
+  EXPECT_TRUE(view.Shows(verdict)) << Snapshot_Path();
+  ASSERT_TRUE(display_.Key("End"));
+  Shown_After("");
+  view = View_Of(Snapshot());
+  EXPECT_EQ(view.scroll, view.most);
+  EXPECT_TRUE(view.Shows("Ma\u00dfst\u00e4bliche Darstellung Kehlnahtanschluss")) << Snapshot_Path();
+  // the window draws the pages once the snapshot is written: its picture is looked at until then
+  const std::string shot = folder_ + "/window.png", drawn = folder_ + "/snapshot.png";
+  ASSERT_TRUE(Svg_To_Png(Snapshot_Path(), drawn));
+  double share = 1.0;
+  for (int k = 0; k < 30 && share > 0.01; ++k) {
+    usleep(100000);
+    ASSERT_TRUE(display_.Shot(shot));
+    share = Differing_Share(shot, drawn);
+  }
+  RecordProperty("differing_share", std::to_string(share));
+  EXPECT_LE(share, 0.01);
+  ASSERT_TRUE(display_.Key("Home"));
+  Shown_After("");
+  EXPECT_EQ(View_Of(Snapshot()).scroll, 0);
+  ASSERT_TRUE(display_.Click(500, 400, 5));  // a step of the wheel down
+  Shown_After("");
+  EXPECT_EQ(View_Of(Snapshot()).scroll, 60);
+
+  ASSERT_TRUE(display_.Key("Escape"));
+  Shown_After("");
+  EXPECT_FALSE(View_Of(Snapshot()).shown);
+  Click(Button_Box(Snapshot(), "Hilfe"));  // the toolbar is back and takes the click
+  EXPECT_NE(Shown_After("Hilfe zum Thema").find("Hilfe zum Thema"), std::string::npos);
+}
+
+// The viewer's close button ends it as Escape does.
+TEST_F(Window_Run, TheViewersCloseButtonEndsIt) {
+  Start("weldjoint", "window_list_close");
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));
+  Shown_After("--- Ende der Ausgabeliste ---\n");
+  ASSERT_TRUE(View_Of(Snapshot()).shown);
+  ASSERT_TRUE(display_.Click(1024 - 60, 16));
+  Shown_After("");
+  EXPECT_FALSE(View_Of(Snapshot()).shown);
+  EXPECT_TRUE(Button_Box(Snapshot(), "Berechn").found());
+}
+
+// The error table stands in the viewer as the list does: cranebeam's computation cancelled by a
+// click on the progress window's cancel button shows "Fehlermeldungen" with the reason in view,
+// under a page header that names the table.
+TEST_F(Window_Run, TheErrorTableStandsInTheViewer) {
+  Start("cranebeam", "window_error_table");
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));
+  const int x = 1024 / 2 + 150, y = 768 / 2 + 8;  // the cancel button of the progress window
+  const auto said = [&](const char* text) { return run_->output().find(text) != std::string::npos; };
+  for (int k = 0; k < 100 && !said("Abbruch:") && !said("=== Ergebnis ==="); ++k) {
+    ASSERT_TRUE(display_.Click(x, y));
+    ASSERT_TRUE(run_->Drain(100));
+  }
+  ASSERT_TRUE(said("Abbruch:")) << run_->output();
+  // the reason, as the screen text gives it, stands in the viewer
+  const std::string table = run_->Await("=== Ende Fehlermeldungen ===\n");
+  const size_t reason = table.find("Abbruch: ");
+  ASSERT_NE(reason, std::string::npos) << table;
+  Shown_After("");
+  const Viewer_View view = View_Of(Snapshot());
+  ASSERT_TRUE(view.shown) << Snapshot_Path();
+  EXPECT_TRUE(view.Shows(table.substr(reason, table.find('\n', reason) - reason))) << Snapshot_Path();
+  EXPECT_TRUE(view.Shows("Fehlermeldungen"));  // the page header
+  EXPECT_EQ(view.most, 0);  // one short page: nothing to scroll
+}
+
+// cranebeam refuses the OK of its steel-grade sheet with a partial factor of 0: the reason stands
+// in a box with an OK button until Enter, and the sheet stays with it for the value to be mended.
+TEST_F(Window_Run, ARefusedOkShowsWhyInABoxUntilEnter) {
+  Start("cranebeam", "window_refused_ok");
+  const std::string screen = Step("2\n");  // STAHLGÜTE, opened by the stream
+  ASSERT_NE(screen.find("=== STAHLG\u00dcTE ==="), std::string::npos) << screen;
+  Type_Into(screen, "Materialsicherheitsbeiwert \u03b3_M", "0");
+  Step();
+  Click(Ok_Box(Snapshot()));
+  Shown_After("muss gr\u00f6\u00dfer als 0 sein !!!");
+  const Message_View box = Message_Of(Snapshot());
+  ASSERT_TRUE(box.shown) << Snapshot_Path();
+  EXPECT_EQ(box.text, "Der Materialsicherheitsbeiwert\nmuss gr\u00f6\u00dfer als 0 sein !!!\nOK\n");
+  EXPECT_TRUE(box.ok.found());
+  EXPECT_NE(Snapshot().find("STAHLG\u00dcTE"), std::string::npos);  // the sheet under the box
+  ASSERT_TRUE(display_.Key("Return"));
+  Shown_After("");
+  EXPECT_FALSE(Message_Of(Snapshot()).shown) << Snapshot_Path();
+  EXPECT_NE(Snapshot().find("STAHLG\u00dcTE"), std::string::npos);
+}
+
+// A question in the window answered by Escape is answered no: the close button's question leaves
+// the program going, and the toolbar takes the next click.
+TEST_F(Window_Run, AQuestionAnsweredByEscapeIsNo) {
+  Start("weldjoint", "window_question");
+  Step();
+  ASSERT_TRUE(Close_Window(display_.name()));
+  Shown_After("Aktuelle Bearbeitung abbrechen?");
+  const Message_View question = Message_Of(Snapshot());
+  ASSERT_TRUE(question.shown);
+  EXPECT_NE(question.text.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos);
+  EXPECT_NE(question.text.find("J\nN\n"), std::string::npos) << question.text;
+  // a click on the box beside its buttons answers nothing (and puts the pointer on the window)
+  ASSERT_TRUE(display_.Click(question.box.x1 + 20, question.box.y1 + 10));
+  ASSERT_TRUE(display_.Key("Escape"));
+  // the program goes on: the toolbar reads the next line, and its button takes the next click
+  EXPECT_EQ(Step().find("Ende der Eingabe"), std::string::npos);
+  Click(Button_Box(Snapshot(), "Berechn"));
+  Shown_After("--- Ende der Ausgabeliste ---\n");
+  EXPECT_TRUE(View_Of(Snapshot()).shown);
+  EXPECT_FALSE(Message_Of(Snapshot()).shown);
+}
+
+// Printing says in the window that it printed and which file; help names its topic and says that
+// its text is not installed. Each box goes with a click on its OK or with Escape.
+TEST_F(Window_Run, PrintingAndHelpSayInABoxWhatTheyDid) {
+  Start("weldjoint", "window_print_help");
+  Step();
+  const std::string main_screen = Snapshot();
+  Click(Button_Box(main_screen, "Ergebnisse drucken"));  // button 6
+  Shown_After("Gedruckt: 0027_05.pdf\n");
+  const Message_View printed = Message_Of(Snapshot());
+  EXPECT_EQ(printed.text, "Die Ausgabeliste ist gedruckt in die Datei\n0027_05.pdf\nOK\n");
+  EXPECT_EQ(Read_File(folder_ + "/0027_05.pdf").compare(0, 5, "%PDF-"), 0);
+  Click(printed.ok);
+  Shown_After("");
+  EXPECT_FALSE(Message_Of(Snapshot()).shown);
+  Click(Button_Box(main_screen, "Hilfe"));  // button 7
+  Shown_After("Hilfe zum Thema SCHWEISSHELP\n");
+  EXPECT_EQ(Message_Of(Snapshot()).text, "Hilfe zum Thema SCHWEISSHELP\nHilfetext nicht installiert.\nOK\n");
+  ASSERT_TRUE(display_.Key("Escape"));
+  Shown_After("");
+  EXPECT_FALSE(Message_Of(Snapshot()).shown);
+}
+
+// cranebeam's result table is longer than its area: it shows a slider, End takes it to its last
+// line, the wheel up by three lines, a click at the top of the track back to its first line.
+TEST_F(Window_Run, CranebeamsResultTableScrollsToItsLastLine) {
+  Start("cranebeam", "window_result_table");
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));  // button 5: the results viewer, its plots
+  std::string screen = Step();
+  ASSERT_NE(screen.find("=== Ergebnis ==="), std::string::npos) << screen;
+  Click(Element_Box(Snapshot(), Handle_Of(screen, "Darstellung")));  // the table
+  screen = Step();
+  int first = 0, last = 0, count = 0;
+  const size_t at = screen.rfind("Tabelle: Zeilen ");
+  ASSERT_NE(at, std::string::npos) << screen;
+  ASSERT_EQ(sscanf(screen.c_str() + at, "Tabelle: Zeilen %d-%d von %d", &first, &last, &count), 3);
+  ASSERT_EQ(first, 1);
+  ASSERT_LT(last, count);
+  const int visible = last;
+  const size_t slider = Snapshot().find("<g class=\"display-slider\">");
+  ASSERT_NE(slider, std::string::npos) << Snapshot_Path();
+  const Box track = Rect_From(Snapshot(), slider);
+  ASSERT_TRUE(display_.Key("End"));
+  screen = Step();
+  const std::string end = "Tabelle: Zeilen " + std::to_string(count - visible + 1) + "-" + std::to_string(count) +
+                          " von " + std::to_string(count) + "\n";
+  EXPECT_NE(screen.find(end), std::string::npos) << screen;
+  ASSERT_TRUE(display_.Click(track.x1 - 100, track.cy(), 4));  // the wheel up over the table
+  screen = Step();
+  EXPECT_NE(screen.find("Tabelle: Zeilen " + std::to_string(count - visible - 2) + "-"), std::string::npos) << screen;
+  ASSERT_TRUE(display_.Click(track.cx(), track.y1 + 2));
+  screen = Step();
+  EXPECT_NE(screen.find("Tabelle: Zeilen 1-" + std::to_string(visible) + " von"), std::string::npos) << screen;
+}
+
 TEST_F(Window_Run, TypcheckByMouseAndKeyboardSavesWhatTheStreamSaves) {
   Start("typcheck", "window_mouse");
   Step();
@@ -566,7 +820,7 @@ TEST_F(Window_Run, ColbaseLoadsTableTakesATypedRow) {
   Click(Button_Box(main_screen, "Ende"));  // button 10
   Step();
   Click(Ok_Box(Snapshot()));
-  const Run_Result end = run_->Finish("", 60);
+  const Run_Result end = Finish_Taking_Boxes();  // the foundation warns as it is saved
   EXPECT_EQ(end.exit_code, 1) << end.output;
   EXPECT_EQ(Read_File(folder_ + "/0041_05.INP"),
             Saved_By_Stream(*program_, "5\nBemessungsschnittgrößen nach Th.II.Ordnung[3,1] = 450\n"
@@ -599,7 +853,7 @@ TEST_F(Window_Run, ColbaseColumnBaseSheetTakesATabAndItsFields) {
   Click(Button_Box(main_screen, "Ende"));
   Step();
   Click(Ok_Box(Snapshot()));
-  const Run_Result end = run_->Finish("", 60);
+  const Run_Result end = Finish_Taking_Boxes();  // the foundation warns as it is saved
   EXPECT_EQ(end.exit_code, 1) << end.output;
   EXPECT_EQ(Read_File(folder_ + "/0041_05.INP"),
             Saved_By_Stream(*program_, "4\nStahlsorte = 1\nseite 2\nb_x = 450\nb_y = 350\npress 42\n10\nspeichern = ja\nok\n"));

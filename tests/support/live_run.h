@@ -83,6 +83,36 @@ class Live_Run {
     failed_ = true;
     return "";
   }
+  // Waits, sending nothing, until the program has written `text` after what the steps before took;
+  // returns what it wrote up to the end of `text`. Empty (and the run failed) when `text` does not
+  // come within `seconds`.
+  std::string Await(const std::string& text, int seconds = 60) {
+    if (failed_) return "";
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+      const size_t at = output_.find(text, step_start_);
+      if (at != std::string::npos) {
+        std::string piece = output_.substr(step_start_, at + text.size() - step_start_);
+        step_start_ = at + text.size();
+        return piece;
+      }
+      if (!Read(10)) break;
+    }
+    failed_ = true;
+    return "";
+  }
+  // The same, but false without failing the run when the program ends first or `text` does not
+  // come within `seconds`.
+  bool Await_Or_End(const std::string& text, int seconds) {
+    for (int waited = 0; !failed_ && waited < seconds * 100; ++waited) {
+      const size_t at = output_.find(text, step_start_);
+      if (at != std::string::npos) {
+        step_start_ = at + text.size();
+        return true;
+      }
+      if (!Read(10)) return false;
+    }
+    return false;
+  }
   // Sends `lines`, ends the input and waits for the end of the program (killed after `seconds`).
   Run_Result Finish(const std::string& lines, int seconds = 30) {
     Run_Result result;

@@ -2,6 +2,7 @@
 // boxes the sheet's drawing lays out and become the lines a script would write.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -306,6 +307,62 @@ TEST(Window_Scroll, TheWheelAndTheSliderScrollTheArea) {
     EXPECT_EQ(Edit_Prop_Sheet_(), 1);
     EXPECT_EQ(zw_shown_sheet().scrolls[0].scroll_y, c.expected) << c.lines;
   }
+  Exit_Prop_Sheets_();
+}
+
+// A list of more entries than it shows at once: open, it has a slider at its right edge; the
+// pointer resting on an entry lights it (Enter chooses it), a click at the track's foot shows the
+// last entries, and a click on an entry chooses it.
+TEST(Window_List, ALongListSlidesAndLightsTheEntryUnderThePointer) {
+  setenv("ZORBWIN_QUIET", "1", 1);
+  Define_Prop_Sheet_(100, 100, 600, 500, 1, 1, "Liste", 4, 1);
+  int index = 0;
+  const int list = Add_Stringlist_to_PS_(160, 130, 1, 0, 10, 5, 20, &index);
+  char entry[20][8];
+  for (int k = 0; k < 20; ++k) {
+    snprintf(entry[k], sizeof entry[k], "C%d/%d", 12 + 4 * k, 15 + 5 * k);
+    Fill_Stringlist_of_PS_(list, 0, entry[k]);
+  }
+  const int ok = Add_Single_Button_to_PS_(500, 450, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet_();
+  const ZW_Box field = Shown(list).box;
+  const std::string folder = Fresh_Test_Folder("window_long_list");
+  setenv("ZORBWIN_SNAPSHOT", folder.c_str(), 1);
+  // the open list below its field: twelve rows of 18 pixels, the fourth entry under the pointer
+  const int row = 18, x = field.x1 + 20, fourth = field.y2 + 1 + 3 * row + 9;
+  Use_Event_Script(Click(field) + "window move " + std::to_string(x) + " " + std::to_string(fourth) + "\nsnapshot\n" +
+                   "window key enter\n" + Click_On(ok));
+  setenv("ZORBWIN_QUIET", "1", 1);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+  EXPECT_EQ(index, 3);  // Enter chose the lit entry
+  // the snapshot of the open list (the sheet writes its own ones as it waits)
+  const auto open_list = [&] {
+    std::string shown;
+    for (const std::string& svg : Svg_Files_In(folder))
+      if (svg.find("<g class=\"open-list\">") != std::string::npos) shown = svg;
+    return shown;
+  };
+  const std::string lit = open_list();
+  ASSERT_NE(lit.find("<g class=\"list-slider\">"), std::string::npos);
+  // the lit entry is drawn white on the highlight, the others black
+  const size_t fourth_entry = lit.find(">C24/30<");
+  ASSERT_NE(fourth_entry, std::string::npos);
+  EXPECT_NE(lit.rfind("fill=\"#ffffff\"", fourth_entry), std::string::npos);
+  EXPECT_GT(lit.rfind("fill=\"#ffffff\"", fourth_entry), lit.rfind(">C20/25<", fourth_entry));
+  EXPECT_EQ(lit.find(">C88/110<"), std::string::npos);  // the last entry is not in view
+  // the slider's foot brings the last entries into view; the last one clicked is chosen
+  const size_t slider = lit.find("<rect ", lit.find("<g class=\"list-slider\">"));
+  int tx = 0, ty = 0, tw = 0, th = 0;
+  ASSERT_EQ(sscanf(lit.c_str() + slider, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"", &tx, &ty, &tw, &th), 4);
+  const std::string slider_x = std::to_string(tx + tw / 2);
+  const int last_row = field.y2 + 1 + 11 * row + 9;
+  Use_Event_Script(Click(field) + "window click " + slider_x + " " + std::to_string(field.y2 + 12 * row - 2) +
+                   "\nsnapshot\nwindow click " + std::to_string(x) + " " + std::to_string(last_row) + "\n" + Click_On(ok));
+  setenv("ZORBWIN_QUIET", "1", 1);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+  EXPECT_EQ(index, 19);
+  EXPECT_NE(open_list().find(">C88/110<"), std::string::npos);
+  unsetenv("ZORBWIN_SNAPSHOT");
   Exit_Prop_Sheets_();
 }
 
