@@ -1127,10 +1127,16 @@ TEST_F(Window_Run, AClickDuringAComputeRunStartsNoSecondRun) {
   ASSERT_TRUE(display_.Xdotool("mousemove --sync " + std::to_string(compute.cx()) + " " +
                                std::to_string(compute.cy()) + " click --repeat 3 --delay 40 1"));
   Step();
+  // the run's list stands in the viewer (after the boxes of its warnings): each taken note of
+  // as the engineer does, then the toolbar is back
+  for (int k = 0; k < 10 && (View_Of(Snapshot()).shown || Message_Of(Snapshot()).ok.found()); ++k) {
+    ASSERT_TRUE(display_.Key(View_Of(Snapshot()).shown ? "Escape" : "Return"));
+    Shown_After("");
+  }
   Click(Button_Box(Snapshot(), "Ende"));
   Step();
   Click(Ok_Box(Snapshot()));
-  const Run_Result end = run_->Finish("", 60);
+  const Run_Result end = Finish_Taking_Boxes();
   EXPECT_EQ(end.exit_code, 1) << end.output;
   const std::string& output = end.output;
   const std::string list = "--- Ausgabeliste";
