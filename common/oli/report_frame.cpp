@@ -346,6 +346,13 @@ int Write_OLI_Failed_Verdict(FILE* file, float maximum_utilisation) {
   return 1;
 }
 
+int Write_OLI_Not_Fulfilled(FILE* file, float maximum_utilisation) {
+  if (file == nullptr) return 1;
+  if (Write_OLI_Failed_Verdict(file, maximum_utilisation) != 0) return 0;
+  fprintf(file, " \n ╬b%s  Nachweis ╬_nicht erfüllt╬r╬B !\n", kGlyphArrow);
+  return 0;
+}
+
 void Open_OLI_Text_Block(FILE* file) {
   if (file != nullptr) fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", file);
 }

@@ -183,6 +183,10 @@ bool Is_Failed_Utilisation(float utilisation);
 // utilisation is a failed one (Is_Failed_Utilisation), nothing otherwise. Returns 1 when the
 // verdict was written, else 0.
 int Write_OLI_Failed_Verdict(FILE* file, float maximum_utilisation);
+// The verdict of a check that found a condition it does not meet: Write_OLI_Verdict when the
+// maximum utilisation is a failed one, else the line " \n ╬b→  Nachweis ╬_nicht erfüllt╬r╬B !"
+// (a failed rule of detailing, say, with every utilisation within 1). Returns 1 without a file.
+int Write_OLI_Not_Fulfilled(FILE* file, float maximum_utilisation);
 // Opens a plain text block ("#SHOWTABLE", "0 0 0", "0 0 -1 -1"), as the text after a problem
 // report needs one; the writer's next "#END_OF_TEXT" closes it. Nothing without a file.
 void Open_OLI_Text_Block(FILE* file);
