@@ -107,31 +107,36 @@ struct Reference_Case {
   double max_utilisation, L_cm;
 };
 
+// The bolts are laid out on the angle as it is cut, to whole centimetres below the clear web
+// (the notched IPE400: 400 - 40 - 5 - 13.5 - 21 = 320.5 mm, an angle of 320 mm): with e_1 =
+// 1.5 d_h = 37.5 mm the four rows stand (320 - 75) / 3 = 81.67 mm apart, the two of the main-beam
+// leg 320 - 75 = 245 mm, and the largest bolt force is sqrt(50² + (1220 / (5 x 8.1667²) x 3 x
+// 8.1667 / 2)²) = 67.15 kN against 70.70 kN, 0.950.
 TEST_F(Angle_Cleat_Check, ReferenceCases) {
   const Reference_Case cases[] = {
       {"notched IPE400 under IPE500, M24 4.6", Example(),
-       285.690064, 1, 4, 1220.0, 67.0845, 70.701379, 1, 0.948843, 0.0, 37.5, 81.833334, 320.5, 0,
-       2, 70.690906, 2, 0.01427, 0.739545, 1.109526, 245.5, 37.5, 0.948843, 32},
+       285.690064, 1, 4, 1220.0, 67.145388, 70.701379, 1, 0.949704, 0.0, 37.5, 81.666667, 320.0, 0,
+       2, 70.690906, 2, 0.01432, 0.739670, 1.111923, 245.0, 37.5, 0.949704, 32},
       {"not notched, no gap: the straight web between the fillets",
        Make("IPE500", "IPE400", "L100X10", 0, 0, kS235, kS235, kS235, kM24, k4_6, 1.0f, 200),
-       418.702811, 1, 5, 1220.0, 55.258624, 60.79418, 1, 0.908946, 0.0, 37.5, 64.0, 331.0, 0,
-       2, 70.690906, 2, 0.01333, 0.737326, 1.065812, 256.0, 37.5, 0.908946, 33},
+       418.702811, 1, 5, 1220.0, 55.361883, 60.79418, 1, 0.910644, 0.0, 37.5, 63.75, 330.0, 0,
+       2, 70.690906, 2, 0.01342, 0.737547, 1.070189, 255.0, 37.5, 0.910644, 33},
       {"two bolt columns in the long leg of L150X100X10, M16",
        Make("IPE500", "IPE400", "L150X100X10", 40, 5, kS235, kS235, kS235, kM16, k4_6, 1.0f, 150),
-       285.690064, 2, 3, 1617.0, 41.395659, 50.242394, 1, 0.823919, 43.6, 25.5, 134.75, 320.5, 0,
-       2, 43.868058, 0, 0.01333, 0.891086, 0.771266, 269.5, 25.5, 0.891086, 32},
+       285.690064, 2, 3, 1617.0, 41.442230, 50.242394, 1, 0.824846, 43.6, 25.5, 134.5, 320.0, 0,
+       2, 43.868058, 0, 0.01337, 0.891192, 0.772507, 269.0, 25.5, 0.891192, 32},
       {"channel U260 with a gap below the top fillet under HE300B, M20",
        Make("HE300B", "U260", "L100X10", 0, 10, kS235, kS235, kS235, kM20, k4_6, 1.0f, 100),
-       309.879629, 1, 2, 610.0, 68.324874, 81.76623, 1, 0.835612, 0.0, 31.5, 131.0, 194.0, 0,
-       1, 68.543841, 0, 0.04646, 0.861723, 1.441217, 0.0, 97.0, 0.861723, 19},
+       309.879629, 1, 2, 610.0, 69.332710, 81.76623, 1, 0.847938, 0.0, 31.5, 127.0, 190.0, 0,
+       1, 68.543841, 0, 0.04786, 0.866906, 1.471571, 0.0, 95.0, 0.866906, 19},
       {"IPE400 into IPE300: angles cut to the main beam's web, 6 rows do not suffice",
        Make("IPE300", "IPE400", "L120X12", 0, 0, kS235, kS355, kS355, kM12, k10_9, 1.0f, 300),
-       628.054216, 2, 8, 2661.0, 42.603918, 45.595635, 1, 0.934386, 31.4, 19.5, 29.942857, 248.6, 1,
-       6, 25.095271, 1, 0.03031, 1.122988, 3.136018, 41.92, 19.5, 1.122988, 24},
+       628.054216, 2, 8, 2661.0, 43.963644, 45.595635, 1, 0.964207, 31.4, 19.5, 28.714286, 240.0, 1,
+       6, 25.095271, 1, 0.03222, 1.132415, 3.265986, 40.2, 19.5, 1.132415, 24},
       {"S355, M20 8.8 with 2 mm clearance: one row in each main-beam leg",
        Make("IPE500", "IPE400", "L100X10", 40, 5, kS355, kS355, kS355, kM20, k8_8, 2.0f, 250),
-       428.535096, 1, 4, 1525.0, 82.55069, 90.065452, 1, 0.916563, 0.0, 33.0, 84.833334, 320.5, 0,
-       1, 137.087683, 0, 0.02075, 0.975669, 1.454088, 0.0, 160.25, 0.975669, 32},
+       428.535096, 1, 4, 1525.0, 82.620082, 90.065452, 1, 0.917334, 0.0, 33.0, 84.666667, 320.0, 0,
+       1, 137.087683, 0, 0.0208, 0.975817, 1.455826, 0.0, 160.0, 0.975817, 32},
   };
   for (const Reference_Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -197,8 +202,9 @@ TEST_F(Angle_Cleat_Check, SectionValuesAreKeptForTheList) {
 TEST_F(Angle_Cleat_Check, LaterRunsOnTheWrittenBackLayoutAgree) {
   // The output list runs the check again on the geometry the first run wrote back: the angle
   // length cut to whole centimetres, the first rows and the row pitch (which the bearing check
-  // of the secondary-beam leg then takes as its distance across instead of 2.2 d_h). From the
-  // second run on the layout stays as it is.
+  // of the secondary-beam leg then takes as its distance across instead of 2.2 d_h). The first
+  // run already lays the bolts out on the cut angle, so its layout and utilisations are the
+  // second run's; from then on the layout stays as it is.
   for (Nachweis_Record_2 r :
        {Example(),
         Make("IPE500", "IPE400", "L150X100X10", 40, 5, kS235, kS235, kS235, kM16, k4_6, 1.0f, 150),
@@ -207,6 +213,10 @@ TEST_F(Angle_Cleat_Check, LaterRunsOnTheWrittenBackLayoutAgree) {
     ASSERT_EQ(Run_Check(&r, &lines), 0);
     const Results_Part_2 first = r.results;
     ASSERT_EQ(Run_Check(&r, &lines), 0) << lines;
+    EXPECT_FLOAT_EQ(r.results.angle_length, first.angle_length);
+    EXPECT_FLOAT_EQ(r.results.main_pitch, first.main_pitch);
+    EXPECT_FLOAT_EQ(r.results.e, first.e);
+    EXPECT_FLOAT_EQ(r.results.max_utilisation, first.max_utilisation);
     EXPECT_FLOAT_EQ(r.results.angle_length, 10.0f * first.angle_length_cm);  // the cut length
     EXPECT_FLOAT_EQ(r.geometry.L_w, 10.0f * first.angle_length_cm);
     const Results_Part_2 second = r.results;
