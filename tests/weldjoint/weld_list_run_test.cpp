@@ -129,7 +129,8 @@ const List_Case kOverloads[] = {
 
 class Weld_List_Verdict : public testing::TestWithParam<List_Case> {};
 
-// The printed list closes with "Achtung, einzelne Nachweise ..." and then the failed verdict,
+// The printed list closes with "Achtung, einzelne Nachweise sind nicht erfüllt!" (every check
+// was made, one exceeded its resistance) and then the failed verdict,
 // whose value is the largest of the utilisations printed above it.
 TEST_P(Weld_List_Verdict, ThePrintedListClosesWithTheFailedVerdict) {
   const List_Case& c = GetParam();
@@ -139,7 +140,8 @@ TEST_P(Weld_List_Verdict, ThePrintedListClosesWithTheFailedVerdict) {
   ASSERT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos) << run.output;
   const std::string text = Pdf_Layout_Text(folder + "/0001_05.pdf");
   Expect_Failed_Verdict_Closes(text, "Maximale Ausnutzung +[0-9]+\\.[0-9]{3} +> +1 +→ +Nachweis +nicht +erfüllt !", c.name,
-                               {"Achtung, einzelne Nachweise konnten nicht geführt werden!"});
+                               {"Achtung, einzelne Nachweise sind nicht erfüllt!"});
+  EXPECT_EQ(text.find("konnten nicht geführt"), std::string::npos) << c.name;
   const std::vector<std::string> closing = Printed_From_Last_Verdict(text);
   ASSERT_FALSE(closing.empty());
   const size_t verdict_at = text.rfind(closing[0]);
