@@ -10,6 +10,7 @@
 
 #include "tests/support/list_compare.h"
 #include "tests/beamjoint/beamjoint_run_support.h"
+#include "tests/support/printed_verdict.h"
 
 namespace {
 
@@ -57,6 +58,18 @@ TEST_F(Fin_Plate_Run, OverloadedWebShowsTheErrorTable) {
   Expect_Reviewed_List(list, Read_File(kBeamjointFixtures + "fin_plate_web_overload.OLI"), "fin_plate_web_overload.OLI");
   EXPECT_NE(list.find(" \xCE" "bEs ist folgendes Problem aufgetreten: \xCEr\n"), std::string::npos) << list;
   EXPECT_NE(list.find(" Querkraft  > 0.9*Vz,pl,d\n#END_OF_TEXT\n"), std::string::npos) << list;
+  // The printed list names the force and the resistance the line compares. The net web of the
+  // IPEA240 (h 237, t 8.3, s 5.2 mm) below four holes of 17 mm: (237 - 8.3 - 4 x 17) x 5.2 mm =
+  // 8.356 cm²; tau_R,d = 24 / 1.1 / sqrt(3) = 12.597 kN/cm²: V_z,pl,d = 105.3 kN, 0.9 of it
+  // 94.7 kN against V_d = 100 kN (1.06).
+  // (read without blanks: the printer sets subscripts apart)
+  const std::string printed = Pdf_Layout_Text(folder_ + "/0016_05.pdf");
+  std::string squeezed;
+  for (char ch : printed)
+    if (ch != ' ') squeezed += ch;
+  EXPECT_NE(squeezed.find("QuerkraftVd=100.0kN>0.9Vz,pl,d=0.9x105.3kN=94.7kN\nMaximaleAusnutzung1.06>1"),
+            std::string::npos)
+      << printed;
   EXPECT_EQ(list.find("#SETFLAGS"), std::string::npos) << list;
   // the work files of compute and view are gone
   EXPECT_NE(access((folder_ + "/0016_05.ERG").c_str(), F_OK), 0);
