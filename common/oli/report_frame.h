@@ -167,6 +167,14 @@ void Write_OLI_Picture_Line(FILE* file, double height, const char* picture_file)
 void Write_OLI_Beam_Connection_Pictures(FILE* file, double height, int left_selector,
                                         int right_selector, int left_code, int right_code);
 
+// The scale bar of a drawing to scale, written into its graphic block in the drawing's own
+// units (mm): a bar of a round length (1, 2 or 5 times a power of ten, the longest that is at
+// most `room` long) from (x, y) to the right, ticks at its ends and in its middle that reach
+// `tick` along y from the bar (half as far in the middle), and on the other side of the bar "0"
+// and its length ("50 mm") under its ends. It sets the black pen and a thin line: write it last
+// in the block. Returns the bar's length (0, and nothing written, without a file or room).
+double Write_OLI_Scale_Bar(FILE* file, double x, double y, double room, double tick);
+
 // Writes the verdict line " \n ╬bMaximale Ausnutzung  %.3f  %s  1   →  Nachweis " followed by
 // "erfüllt.\n" when the maximum utilisation is at most 1 (compared in single precision, 1.000
 // is fulfilled) and "╬_nicht erfüllt╬r╬B !\n" otherwise, a utilisation that is not a number
