@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/support/list_compare.h"
@@ -41,6 +42,21 @@ TEST_F(Fin_Plate_Run, ComputePrintSaveAndReopen) {
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_EQ(File("0016_05.INP"), input);
   EXPECT_EQ(File("0016_05.OLI"), list);
+}
+
+// With a version text installed (EXEC/7K-TRAMO/VERSION) the head of the list names it, in the
+// printed list beside the title like the other programs' lists.
+TEST_F(Fin_Plate_Run, TheListHeadNamesTheInstalledVersion) {
+  Prepare("fin_plate_run_version", "fin_plate_checked.INP");
+  ASSERT_EQ(mkdir((folder_ + "/7K-TRAMO").c_str(), 0755), 0);
+  Write_File(folder_ + "/7K-TRAMO/VERSION", "Version 9.8.7\nzweite Zeile\n");
+  const Run_Result run = Run("5\n6\n" + std::string(kSave));
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(File("0016_05.OLI").find(" GELENKIGER TR\x8EGERANSCHLUSS - mit Fahnenblech -  \xCES(Version 9.8.7)\xCEr\xCES (Prinzipskizze)\xCEr\n"),
+            std::string::npos)
+      << File("0016_05.OLI");
+  const std::string printed = Pdf_Layout_Text(folder_ + "/0016_05.pdf");
+  EXPECT_NE(printed.find("(Version 9.8.7) (Prinzipskizze)"), std::string::npos) << printed;
 }
 
 // An overloaded web of the secondary beam: compute shows the error table with its line and no
