@@ -338,9 +338,10 @@ double Write_OLI_Scale_Bar(FILE* file, double x, double y, double room, double t
     const double t = at == 0.5 ? 0.5 * tick : tick;
     fprintf(file, " 1 %f %f %f %f\n", x + at * length, y, x + at * length, y + t);
   }
-  // the numbers centred below the ends of the bar
+  // the numbers below the ends of the bar: "0" centred, the length from the end on, so that
+  // they never run into each other on a short bar
   fprintf(file, "9 %f %f %f %f 210 «0»\n", x, y - 1.5 * tick, x, y - 1.5 * tick);
-  fprintf(file, "9 %f %f %f %f 210 «%g mm»\n", x + length, y - 1.5 * tick, x + length, y - 1.5 * tick, length);
+  fprintf(file, "9 %f %f %f %f 110 «%g mm»\n", x + length, y - 1.5 * tick, x + length, y - 1.5 * tick, length);
   return length;
 }
 

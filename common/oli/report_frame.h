@@ -171,7 +171,7 @@ void Write_OLI_Beam_Connection_Pictures(FILE* file, double height, int left_sele
 // units (mm): a bar of a round length (1, 2 or 5 times a power of ten, the longest that is at
 // most `room` long) from (x, y) to the right, ticks at its ends and in its middle that reach
 // `tick` along y from the bar (half as far in the middle), and on the other side of the bar "0"
-// and its length ("50 mm") under its ends. It sets the black pen and a thin line: write it last
+// centred under its start and its length ("50 mm") from its end on. It sets the black pen and a thin line: write it last
 // in the block. Returns the bar's length (0, and nothing written, without a file or room).
 double Write_OLI_Scale_Bar(FILE* file, double x, double y, double room, double tick);
 

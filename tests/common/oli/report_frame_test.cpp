@@ -466,7 +466,7 @@ TEST(Report_Frame_Scale_Bar, RoundLengthWithinTheRoom) {
     const std::string block = Written_By([&](FILE* f) { length = Write_OLI_Scale_Bar(f, 10.0, 5.0, c.room, 2.0); });
     EXPECT_DOUBLE_EQ(length, c.length) << c.room;
     char label[64];
-    snprintf(label, sizeof label, "210 \xAE%g mm\xAF\n", c.length);
+    snprintf(label, sizeof label, "110 \xAE%g mm\xAF\n", c.length);
     EXPECT_NE(block.find(label), std::string::npos) << block;
   }
   const std::string block = Written_By([](FILE* f) { Write_OLI_Scale_Bar(f, 10.0, 5.0, 60.0, 2.0); });
@@ -477,7 +477,7 @@ TEST(Report_Frame_Scale_Bar, RoundLengthWithinTheRoom) {
             " 1 35.000000 5.000000 35.000000 6.000000\n"
             " 1 60.000000 5.000000 60.000000 7.000000\n"
             "9 10.000000 2.000000 10.000000 2.000000 210 \xAE" "0\xAF\n"
-            "9 60.000000 2.000000 60.000000 2.000000 210 \xAE" "50 mm\xAF\n");
+            "9 60.000000 2.000000 60.000000 2.000000 110 \xAE" "50 mm\xAF\n");
   for (double room : {0.0, -5.0, std::nan("")})
     EXPECT_EQ(Written_By([room](FILE* f) { EXPECT_EQ(Write_OLI_Scale_Bar(f, 0.0, 0.0, room, 1.0), 0.0); }), "");
 }
