@@ -29,7 +29,7 @@ constexpr char kSingleBolt[] =
 
 constexpr double kMmToCm = 0.1;
 constexpr double kSpacingOfOneLine = 3.5;  // times d_L: a single column or row
-constexpr int kCaseWeb = 5;
+constexpr int kCaseWeb = kFinPlateCaseWeb_16;
 constexpr int kCaseBoltShear = 6;
 constexpr int kCaseBearingWeb = 7;
 constexpr int kCaseBearingPlate = 8;

@@ -15,6 +15,8 @@
 // The stopping lines of the check (written with Write_ERR_Line, which adds the leading blank).
 inline constexpr char kFinPlateNoShear_16[] = "Querkraft <= 0";
 inline constexpr char kFinPlateWebOverload_16[] = "Querkraft  > 0.9*Vz,pl,d";
+// The governing case (Fin_Plate_Results::governing) of the net web of the secondary beam in shear.
+inline constexpr int kFinPlateCaseWeb_16 = 5;
 
 // Section modulus lost to the holes of a plate of height h and thickness t with n_z bolt rows of
 // spacing e and hole diameter d_L (all cm): Σ_(i=1..⌊n_z/2⌋) 4·d_L·t·D_i²/h, with the holes of

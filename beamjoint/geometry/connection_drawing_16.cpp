@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/oli/report_frame.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "weldjoint/drawing/connection_drawing.h"
 #include "weldjoint/drawing/oli_graphic_writers.h"
@@ -279,6 +280,8 @@ void Write_Graphic_Block(FILE* f, const Connection_Geometry_16& g, const Nachwei
   }
   List_Element_Labels(f, g, r);
   for (const Bolt_Mark& b : Bolt_Marks(g, r)) Write_OLI_Bolt_Symbols_16(b.kind, 1.3 * g.d, b.x, b.y);
+  // the drawing's scale: a bar in the margin below the members, its numbers beneath it
+  Write_OLI_Scale_Bar(f, e.x_min, e.y_max + 0.35 * m, 0.3 * (e.x_max - e.x_min), -0.25 * m);
   // 7.
   fputs("-1\n\n", f);
 }

@@ -101,13 +101,13 @@ int Write_OLI_Results_16_Fahnenblech(FILE* list, const Nachweis_Record_16* recor
 
   // 3. the bolts
   out.Put(" \n   ╬bSchraubenanschluß Querträger - Fahnenblech\n");
-  out.Put("   ╬bMaximale Schraubenkraft\n     S╬\\R,d╬r = %.2f kN\n", d(f.s_max));
+  out.Put("   ╬bMaximale Schraubenkraft\n     S╬\\d╬r = %.2f kN\n", d(f.s_max));
   out.Put("   ╬bFür die Belastbarkeit je Schraube gilt: \n");
   out.Put("   ╬bAbscheren (einschnittig)\n     V╬\\a,R,d╬r = %.2f kN\n", d(f.v_a_r_d));
   out.Put("   ╬bLochleibungsdruck (zul. Kräfte für Querträgersteg (T) und Fahnenblech(F))\n"
           "     V╬\\lT,R,d╬r = %.2f kN   V╬\\lF,R,d╬r = %.2f kN   %s V╬\\R,d╬r = %.2f kN\n",
           d(f.v_lt_r_d), d(f.v_lf_r_d), arrow, d(f.v_r_web_bolt));
-  out.Put("   ╬b  %s Ausnutzung    ╬r S╬\\R,d╬r/V╬\\R,d╬r = %.2f\n", arrow, d(f.u_bolt_web));
+  out.Put("   ╬b  %s Ausnutzung    ╬r S╬\\d╬r/V╬\\R,d╬r = %.2f\n", arrow, d(f.u_bolt_web));
 
   // 4. the weld: two fillet welds along the plate height
   out.Put("   ╬bSchweißnaht\n");
@@ -182,6 +182,13 @@ void Write_Overload(FILE* list, const Nachweis_Record_16* record) {
   Open_OLI_Text_Block(list);
   List_Lines out{list};
   out.Put(" \n");
+  // The web's shear resistance is 0.9 V_z,pl,d of its net section: the force against it.
+  if (record->results.fin_plate.governing == kFinPlateCaseWeb_16) {
+    const double v_d = record->results.fin_plate.v_d;
+    const double v_r_web = v_d / u_max;
+    out.Put("   Querkraft V╬\\d╬r = %.1f kN > 0.9 V╬\\z,pl,d╬r = 0.9 x %.1f kN = %.1f kN\n", v_d,
+            v_r_web / 0.9, v_r_web);
+  }
   Write_Fin_Plate_Verdict(&out, u_max);
 }
 

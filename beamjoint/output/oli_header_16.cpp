@@ -36,11 +36,8 @@ int Write_OLI_Header_Page_16(FILE* file, const OLI_Header_16* header) {
   const OLI_Header_16& h = *header;
   const bool bolts = Is_Given(h.bolt_name) && Is_Given(h.class_text);
 
-  // 1.-2. graphic block and the two title lines
-  OLI_storeYPosition_(file, 0);
-  fputs("\n#SHOWGRAFIC\n1 1 0\n", file);
-  fprintf(file, " Geometrie, Belastung und Materialkennwerte\n %s", Is_Given(h.title) ? h.title : "");
-  fputs("╬S (Prinzipskizze)╬r\n", file);
+  // 1.-2. graphic block and the two title lines, the second with the installed version
+  Write_OLI_Header_Title(file, Is_Given(h.title) ? h.title : "", false);
 
   // 3.-5. text lines of the frame: material, then the bolts
   fprintf(file, "0 %d 0\n", bolts ? 2 : 1);

@@ -322,6 +322,29 @@ int Write_OLI_Sketch_With_Text_In_Frame(FILE* file, const char* picture_file,
   return 0;
 }
 
+double Write_OLI_Scale_Bar(FILE* file, double x, double y, double room, double tick) {
+  if (file == nullptr || !(room > 0.0) || !std::isfinite(room)) return 0.0;
+  // the longest round length within the room: 1, 2 or 5 times a power of ten
+  const double decade = std::pow(10.0, std::floor(std::log10(room)));
+  double length = decade;
+  for (double step : {5.0, 2.0})
+    if (step * decade <= room) {
+      length = step * decade;
+      break;
+    }
+  fputs(" 7 0\n 6 0.02\n", file);
+  fprintf(file, " 1 %f %f %f %f\n", x, y, x + length, y);
+  for (double at : {0.0, 0.5, 1.0}) {
+    const double t = at == 0.5 ? 0.5 * tick : tick;
+    fprintf(file, " 1 %f %f %f %f\n", x + at * length, y, x + at * length, y + t);
+  }
+  // the numbers below the ends of the bar: "0" centred, the length from the end on, so that
+  // they never run into each other on a short bar
+  fprintf(file, "9 %f %f %f %f 210 «0»\n", x, y - 1.5 * tick, x, y - 1.5 * tick);
+  fprintf(file, "9 %f %f %f %f 110 «%g mm»\n", x + length, y - 1.5 * tick, x + length, y - 1.5 * tick, length);
+  return length;
+}
+
 int Write_OLI_Verdict(FILE* file, float maximum_utilisation) {
   return Write_OLI_Verdict_Headed(file, "Maximale", maximum_utilisation);
 }
@@ -344,6 +367,13 @@ int Write_OLI_Failed_Verdict(FILE* file, float maximum_utilisation) {
   if (file == nullptr || !Is_Failed_Utilisation(maximum_utilisation)) return 0;
   Write_OLI_Verdict(file, maximum_utilisation);
   return 1;
+}
+
+int Write_OLI_Not_Fulfilled(FILE* file, float maximum_utilisation) {
+  if (file == nullptr) return 1;
+  if (Write_OLI_Failed_Verdict(file, maximum_utilisation) != 0) return 0;
+  fprintf(file, " \n ╬b%s  Nachweis ╬_nicht erfüllt╬r╬B !\n", kGlyphArrow);
+  return 0;
 }
 
 void Open_OLI_Text_Block(FILE* file) {

@@ -167,6 +167,14 @@ void Write_OLI_Picture_Line(FILE* file, double height, const char* picture_file)
 void Write_OLI_Beam_Connection_Pictures(FILE* file, double height, int left_selector,
                                         int right_selector, int left_code, int right_code);
 
+// The scale bar of a drawing to scale, written into its graphic block in the drawing's own
+// units (mm): a bar of a round length (1, 2 or 5 times a power of ten, the longest that is at
+// most `room` long) from (x, y) to the right, ticks at its ends and in its middle that reach
+// `tick` along y from the bar (half as far in the middle), and on the other side of the bar "0"
+// centred under its start and its length ("50 mm") from its end on. It sets the black pen and a thin line: write it last
+// in the block. Returns the bar's length (0, and nothing written, without a file or room).
+double Write_OLI_Scale_Bar(FILE* file, double x, double y, double room, double tick);
+
 // Writes the verdict line " \n ╬bMaximale Ausnutzung  %.3f  %s  1   →  Nachweis " followed by
 // "erfüllt.\n" when the maximum utilisation is at most 1 (compared in single precision, 1.000
 // is fulfilled) and "╬_nicht erfüllt╬r╬B !\n" otherwise, a utilisation that is not a number
@@ -183,6 +191,10 @@ bool Is_Failed_Utilisation(float utilisation);
 // utilisation is a failed one (Is_Failed_Utilisation), nothing otherwise. Returns 1 when the
 // verdict was written, else 0.
 int Write_OLI_Failed_Verdict(FILE* file, float maximum_utilisation);
+// The verdict of a check that found a condition it does not meet: Write_OLI_Verdict when the
+// maximum utilisation is a failed one, else the line " \n ╬b→  Nachweis ╬_nicht erfüllt╬r╬B !"
+// (a failed rule of detailing, say, with every utilisation within 1). Returns 1 without a file.
+int Write_OLI_Not_Fulfilled(FILE* file, float maximum_utilisation);
 // Opens a plain text block ("#SHOWTABLE", "0 0 0", "0 0 -1 -1"), as the text after a problem
 // report needs one; the writer's next "#END_OF_TEXT" closes it. Nothing without a file.
 void Open_OLI_Text_Block(FILE* file);

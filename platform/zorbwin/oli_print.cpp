@@ -19,7 +19,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1027,13 +1029,35 @@ void Draw_Frame(cairo_t* cr, PangoContext* context, const Drawn& frame, double a
   }
 }
 
-void Draw_Page(cairo_t* cr, PangoContext* context, const Page& page, const std::string& header, int number,
-               int count, double advance) {
-  // 1. page header: position of the list, page number, a rule
+// The date of printing as the page header shows it, "17.12.2026": today's local date, or, when
+// SOURCE_DATE_EPOCH holds a time (seconds since 1970, as reproducible builds give it), that
+// day in UTC, so that a print can be made again to the byte.
+std::string Print_Date() {
+  time_t now = time(nullptr);
+  struct tm day{};
+  const char* fixed = getenv("SOURCE_DATE_EPOCH");
+  char* end = nullptr;
+  const long long seconds = fixed != nullptr ? strtoll(fixed, &end, 10) : 0;
+  if (fixed != nullptr && fixed[0] != '\0' && end != nullptr && *end == '\0' && seconds >= 0) {
+    now = static_cast<time_t>(seconds);
+    gmtime_r(&now, &day);
+  } else {
+    localtime_r(&now, &day);
+  }
+  char text[32];
+  snprintf(text, sizeof text, "%02d.%02d.%04d", day.tm_mday, day.tm_mon + 1, day.tm_year + 1900);
+  return text;
+}
+
+void Draw_Page(cairo_t* cr, PangoContext* context, const Page& page, const std::string& header,
+               const std::string& date, int number, int count, double advance) {
+  // 1. page header: position of the list, date of printing (a page on the screen has none) and
+  //    page number, a rule
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   Draw_Plain_Text(cr, context, header, kHeaderSize, true, kContentLeft, kHeaderTop, false);
-  char pages[48];
-  snprintf(pages, sizeof pages, "Seite %d von %d", number, count);
+  char pages[96];
+  if (date.empty()) snprintf(pages, sizeof pages, "Seite %d von %d", number, count);
+  else snprintf(pages, sizeof pages, "gedruckt am %s    Seite %d von %d", date.c_str(), number, count);
   Draw_Plain_Text(cr, context, pages, kHeaderSize, false, kContentRight, kHeaderTop, true);
   cairo_set_line_width(cr, 0.5);
   cairo_move_to(cr, kContentLeft, kHeaderTop + kHeaderSize * 1.6);
@@ -1193,9 +1217,10 @@ int zw_print_oli_pdf(const std::vector<std::string>& cp850_lines, const char* li
   Lay_Out_List(cp850_lines, list_name, list);
 
   // 3. pass 2: draw the pages
+  const std::string date = Print_Date();
   int count = static_cast<int>(list.p.pages.size());
   for (int i = 0; i < count; ++i) {
-    Draw_Page(cr.get(), list.context.get(), list.p.pages[i], list.header, i + 1, count, list.p.advance);
+    Draw_Page(cr.get(), list.context.get(), list.p.pages[i], list.header, date, i + 1, count, list.p.advance);
     cairo_show_page(cr.get());
   }
   Release(list);
@@ -1248,7 +1273,7 @@ int zw_print_oli_screen_pages(const std::vector<std::string>& cp850_lines, const
     cairo_set_source_rgb(cr.get(), 1.0, 1.0, 1.0);
     cairo_paint(cr.get());
     cairo_scale(cr.get(), kZW_Screen_Pixels_Per_Point, kZW_Screen_Pixels_Per_Point);
-    Draw_Page(cr.get(), list.context.get(), list.p.pages[i], list.header, i + 1, count, list.p.advance);
+    Draw_Page(cr.get(), list.context.get(), list.p.pages[i], list.header, "", i + 1, count, list.p.advance);
     cr.reset();
     char name[32];
     snprintf(name, sizeof name, "seite_%03d.png", i + 1);

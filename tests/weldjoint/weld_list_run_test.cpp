@@ -116,6 +116,31 @@ TEST_P(Weld_List_Run, ViewPrintSaveAndReopen) {
 INSTANTIATE_TEST_SUITE_P(Kinds, Weld_List_Run, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<List_Case>& info) { return std::string(info.param.name); });
 
+// The printed list of the round tube names the installed version in its head, and its drawing
+// to scale carries a scale bar: "0" and a round length in mm under the ends of a bar that long
+// in the drawing's millimetres.
+TEST(Weld_List_Print, TheHeadNamesTheVersionAndTheDrawingToScaleHasItsScale) {
+  const List_Case& c = kCases[2];
+  ASSERT_STREQ(c.name, "tube");
+  const std::string folder = Component_Folder("weld_list_print_scale", c);
+  const Run_Result run =
+      Run_Program(folder, WELDJOINT_PROGRAM, {"weldjoint", "0001", "27", "5"}, Run_Environment(folder), "6\n8\nok\n");
+  ASSERT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos) << run.output;
+  const std::string text = Pdf_Layout_Text(folder + "/0001_05.pdf");
+  EXPECT_NE(text.find("Rundrohr/Stirnplatte (Version " ZORB_PROJECT_VERSION ")"), std::string::npos) << text;
+  const size_t drawing = text.find("Maßstäbliche Darstellung");
+  ASSERT_NE(drawing, std::string::npos) << text;
+  std::smatch scale;
+  const std::string page = text.substr(drawing);
+  ASSERT_TRUE(std::regex_search(page, scale, std::regex("\\b0 +([125]0*) mm\\b"))) << page;
+  // the bar in the list: a line from the "0" to the length, as long as the label says
+  const std::string list = Read_File(folder + "/0001_05.OLI");
+  std::smatch bar;
+  ASSERT_TRUE(std::regex_search(list, bar, std::regex(" 6 0\\.02\n 1 ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\n")));
+  EXPECT_NEAR(std::stod(bar[3]) - std::stod(bar[1]), std::stod(scale[1]), 1e-6);
+  EXPECT_EQ(bar[2], bar[4]);
+}
+
 // Components whose member or welds carry more than they may: the reviewed rolled I section
 // (welds at 1.12) and plate girder (member at 1.10), and a round tube and a flat steel under a
 // tension they cannot take.
@@ -129,7 +154,8 @@ const List_Case kOverloads[] = {
 
 class Weld_List_Verdict : public testing::TestWithParam<List_Case> {};
 
-// The printed list closes with "Achtung, einzelne Nachweise ..." and then the failed verdict,
+// The printed list closes with "Achtung, einzelne Nachweise sind nicht erfüllt!" (every check
+// was made, one exceeded its resistance) and then the failed verdict,
 // whose value is the largest of the utilisations printed above it.
 TEST_P(Weld_List_Verdict, ThePrintedListClosesWithTheFailedVerdict) {
   const List_Case& c = GetParam();
@@ -139,7 +165,8 @@ TEST_P(Weld_List_Verdict, ThePrintedListClosesWithTheFailedVerdict) {
   ASSERT_NE(run.output.find("Gedruckt: 0001_05.pdf"), std::string::npos) << run.output;
   const std::string text = Pdf_Layout_Text(folder + "/0001_05.pdf");
   Expect_Failed_Verdict_Closes(text, "Maximale Ausnutzung +[0-9]+\\.[0-9]{3} +> +1 +→ +Nachweis +nicht +erfüllt !", c.name,
-                               {"Achtung, einzelne Nachweise konnten nicht geführt werden!"});
+                               {"Achtung, einzelne Nachweise sind nicht erfüllt!"});
+  EXPECT_EQ(text.find("konnten nicht geführt"), std::string::npos) << c.name;
   const std::vector<std::string> closing = Printed_From_Last_Verdict(text);
   ASSERT_FALSE(closing.empty());
   const size_t verdict_at = text.rfind(closing[0]);

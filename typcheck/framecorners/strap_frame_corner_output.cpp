@@ -416,6 +416,12 @@ int Write_OLI_Results_10(FILE* file, Nachweis_Record_10* record) {
             both_sides ? " (beidseitig) " : " ");
     fprintf(file, "   Bemessungsgröße   T = %.1f kN\n",
             both_sides ? out.doubler_force / 2.0f : out.doubler_force);
+    // The plate the weld holds: it makes up the web to the thickness the panel needs, covers the
+    // panel a x b and is of the column's steel.
+    fprintf(file,
+            "   Zusatzblech (Stegblechverstärkung)%s t = %.1f mm,  a x b = %.0f x %.0f mm,  %s\n",
+            both_sides ? " beidseitig, zusammen" : "", out.panel_t_req - out.panel_t, out.panel_a,
+            out.panel_b, material.entry2.name);
     Write_Weld(file, record, kWeldLine, out.pweld_aw[0], kGlyphTau, out.pweld_sw[0]);
   }
   if (k == 4 || k == 5) {

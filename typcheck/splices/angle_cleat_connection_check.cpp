@@ -17,6 +17,8 @@ namespace {
 // mm to cm and N/mm² to kN/cm², and back.
 constexpr double kToCm = 0.1;
 constexpr double kToMm = 10.0;
+// Below this a length in cm counts as the whole centimetre above it (rounding of the inputs).
+constexpr double kWholeCmTolerance = 1e-6;
 
 // Distances left at zero, in multiples of the hole diameter d_h.
 constexpr double kFirstRowFactor = 1.5;  // e_1q, e_1h
@@ -231,6 +233,10 @@ static int Run_Checks_2(Nachweis_Record_2* record, FILE* error_file, FILE* trace
     L_a = H.h - 2.0 * flange_H;
     out.height_flag = 1;
   }
+  // The angles are cut to whole centimetres, and the bolts are laid out on the angle as cut: the
+  // list names that length, and a second check, which starts from it, finds the same layout.
+  // (A clear web of 320.5 mm gives an angle of 320 mm, not bolt pitches of a 320.5 mm one.)
+  if (L_a > 0.0) L_a = std::trunc(L_a + kWholeCmTolerance);
 
   // 8. sections, load, gauge lines and length; all lines are collected before stopping
   if (!H.known) status = Write_ERR_Line(error_file, 1, Profile_Failure_Text(kMainUnknown));

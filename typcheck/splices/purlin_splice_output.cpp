@@ -6,6 +6,7 @@
 #include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/buckling.h"
 #include "common/steel/oli_steel_lines.h"
 #include "common/steel/steel_grades.h"
 #include "typcheck/splices/purlin_splice.h"
@@ -33,7 +34,7 @@ int Write_OLI_21(Nachweis_Record_21* record) {
   Material_Entry& steel = record->material.entry1;
   Name_OLI_Entry(&steel);
 
-  // 5. header; the data page carries the summary and the utilisation line in place of a verdict
+  // 5. header; the data page carries the summary with the utilisation line
   OLI_Header header;
   Start_OLI_Header(&header, Is_Shear_Joint_21(g.kind) ? &kHeader_Row_Shear : &kHeader_Row_Moment,
                    record);
@@ -42,11 +43,25 @@ int Write_OLI_21(Nachweis_Record_21* record) {
   header.grade_name = steel.name;
   header.table_flag = g.print_extent != 0 ? 1 : 0;
 
-  // 6. the short list ends with the header page; the detailed one adds the results or the
-  // problem report
+  // 6. the detailed list adds the results or the problem report to the header page; both close
+  // with the verdict of the utilisation, as far as the check formed one (a stopped check that
+  // found it above 1 fails)
+  const float u = record->results.utilisation;
+  const bool formed = u != kFailedUtilisation;
   if (Write_OLI_Header_Page(files.list, &header) != 0) {
-    if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
-    else Write_OLI_Results_21(files.list, record, 1);
+    if (status != 0) {
+      Write_OLI_Problem_Report(files.list, files.error_file);
+      if (formed) Write_OLI_Stopped_Verdict(files.list, u);
+    } else {
+      Write_OLI_Results_21(files.list, record, 1);
+      Write_OLI_Verdict(files.list, u);
+    }
+    fputs("#END_OF_TEXT\n", files.list);
+  } else if (status == 0) {
+    Open_OLI_Text_Block(files.list);
+    Write_OLI_Verdict(files.list, u);
+    fputs("#END_OF_TEXT\n", files.list);
+  } else if (formed && Write_OLI_Stopped_Verdict(files.list, u) != 0) {
     fputs("#END_OF_TEXT\n", files.list);
   }
 
@@ -95,7 +110,7 @@ int Write_OLI_Data_Page_21(FILE* file, void* user_data) {
   fprintf(file, "   f╬\\y,k╬r =%7.1f N/mm╬/2╬r", steel.fy);
   fprintf(file, "   f╬\\y,kt╬r =%7.1f N/mm╬/2╬r\n", steel.fy_thick);
 
-  // 8. the utilisation: the list's verdict
+  // 8. the utilisation
   if (shear) {
     fprintf(file, " ╬bQuerkraftausnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n", out.utilisation,
             Get_Relation_Sign_LE(out.utilisation, 1.0f));

@@ -104,6 +104,20 @@ static_assert(sizeof(Results_Part_1) == 176);
 static_assert(sizeof(Nachweis_Record_1) == 32 + 212 + 54 + 8 + 176,
               "Nachweis_Record_1 is 482 bytes");
 
+// What the last check of the run found beyond the result part, for the output list.
+// Invariant: written only by Nachweis_1; designed_t_z is 0 when the cover-plate thickness of the
+// geometry is the one the engineer gave, else the thickness (mm) the check chose and wrote back
+// (a given one of 0, or one raised because it did not suffice); the three flags are 1 for each
+// failed condition the check wrote to its error file.
+struct Tension_Splice_Findings_1 {
+  float designed_t_z;
+  int bar_overstressed;   // "Spannung im Blech > zul sigma"
+  int lines_too_wide;     // "2*e2 + e3 > b"
+  int too_many_bolts;     // more than 16 bolts
+  int bolts_too_weak;     // no bolt count carries the force (or, GV bolts, keeps from slipping)
+};
+extern Tension_Splice_Findings_1 g_tension_splice_findings_1;
+
 // The working record of the run and its built-in default image (never changed).
 extern Nachweis_Record_1 g_nachweis_record_1;
 extern const Nachweis_Record_1 kDefault_Nachweis_Record_1;
@@ -185,6 +199,10 @@ int Make_OLI_1(Nachweis_Record_1* record, const char* name);
 // The data page beside the sketch: cross-sections, materials and the load. user_data is the
 // Nachweis_Record_1. Returns 0, or 1 when a write failed.
 int Write_OLI_Data_Page_1(FILE* file, void* user_data);
+// After the problem report: the value and the limit of each failed condition the check found
+// (g_tension_splice_findings_1) and the verdict "nicht erfüllt", in a text block of its own;
+// nothing when the check found none (it could not be made). Returns 0, or 1 when a write failed.
+int Write_OLI_Failed_Conditions_1(FILE* file, const Nachweis_Record_1* record);
 // The results: cross-sections, bolts, bolt forces, the bolt or slip check and the verdict (or the
 // spacing warning in its place). Returns 0, or 1 when a write failed.
 int Write_OLI_Results_1(FILE* file, const Nachweis_Record_1* record);

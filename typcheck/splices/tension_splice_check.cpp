@@ -126,6 +126,10 @@ static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace
 
   g_frame.trace = 0;
   out = Results_Part_1{};
+  // A thickness the last check designed and that nobody changed since stays a designed one.
+  Tension_Splice_Findings_1& found = g_tension_splice_findings_1;
+  const float designed_before = found.designed_t_z;
+  found = Tension_Splice_Findings_1{};
   out.N_d = record->loads.N_d;
   out.bolt_state = bolts.state;
 
@@ -180,7 +184,10 @@ static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace
   if (N_d <= 0.0) Write_ERR_Line(error_file, 1, kNoForce);
   if (b <= 0.0) Write_ERR_Line(error_file, 1, kNoWidth);
   if (t_b <= 0.0) Write_ERR_Line(error_file, 1, kNoThickness);
-  if (bar_usable && bar.utilisation > 1.0) Write_ERR_Line(error_file, 1, kBarOverstressed);
+  if (bar_usable && bar.utilisation > 1.0) {
+    Write_ERR_Line(error_file, 1, kBarOverstressed);
+    found.bar_overstressed = 1;
+  }
   // ... but a bar without a net section, a compressive force or a negative plate thickness leaves
   // nothing to design
   if (b > 0.0 && t_b > 0.0 && !bar_usable) status = Write_ERR_Line(error_file, 1, kNoNetWidth);
@@ -232,7 +239,10 @@ static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace
   if (n < 2) n = 2;
 
   // 8. width test, once
-  if (2.0 * e_2 + e_3 > b + kWidthToleranceCm) status = Write_ERR_Line(error_file, 1, kBoltLinesTooWide);
+  if (2.0 * e_2 + e_3 > b + kWidthToleranceCm) {
+    status = Write_ERR_Line(error_file, 1, kBoltLinesTooWide);
+    found.lines_too_wide = 1;
+  }
 
   // 9. bolt design: more rows until the bolts carry the force (and, for GV bolts, do not slip).
   // Past 16 bolts a count that no longer lowers the utilisation never will; the cap ends the
@@ -248,7 +258,10 @@ static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace
   double previous = HUGE_VAL;
   for (;;) {
     // 9.1 too many bolts
-    if (n > kMaxBoltCount_1) status = Write_ERR_Line(error_file, 1, kTooManyBolts);
+    if (n > kMaxBoltCount_1) {
+      status = Write_ERR_Line(error_file, 1, kTooManyBolts);
+      found.too_many_bolts = 1;
+    }
 
     // 9.2 group 1, the row at the bar end: plates as inner bolt (the row across the joint at
     // 2 e_1) and as end bolt (e_r)
@@ -307,6 +320,7 @@ static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace
     const double measure = std::max(u_v, u_g);
     if (n > kMaxBoltCount_1 && (measure >= previous || n >= kBoltCountCap_1)) {
       status = Write_ERR_Line(error_file, 1, kNoBoltCount);
+      found.bolts_too_weak = 1;
       break;
     }
     previous = measure;
@@ -350,7 +364,10 @@ static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace
   out.max_utilisation =
       static_cast<float>(std::max({u_v, bar.utilisation, plates.utilisation, u_g}));
 
+  const float given_t_z = g.t_z;
   g.t_z = static_cast<float>(t_z_mm);
+  if (g.t_z != given_t_z || (designed_before > 0.0f && given_t_z == designed_before))
+    found.designed_t_z = g.t_z;
   g.e_1 = out.e_1_used;
   g.e = out.e_used;
   g.e_r = out.e_r_used;

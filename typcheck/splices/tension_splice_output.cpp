@@ -66,8 +66,12 @@ int Write_OLI_1(Nachweis_Record_1* record) {
 
   // 5. header page, 6. results or the problem report, 7. end; the error file stays for the user
   Write_OLI_Header_Page(files.list, &header);
-  if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
-  else Write_OLI_Results_1(files.list, record);
+  if (status != 0) {
+    Write_OLI_Problem_Report(files.list, files.error_file);
+    Write_OLI_Failed_Conditions_1(files.list, record);
+  } else {
+    Write_OLI_Results_1(files.list, record);
+  }
   fputs("#END_OF_TEXT\n", files.list);
   return Close_OLI_List_Files(&files);
 }
@@ -82,7 +86,11 @@ int Write_OLI_Data_Page_1(FILE* file, void* user_data) {
   fputs(" ╬bQuerschnitt Zugband\n", file);
   fprintf(file, "   b  =%7.1f mm", g.b);
   fprintf(file, "   t╬\\b╬r =%7.1f mm\n", g.t_b);
-  fprintf(file, " ╬bQuerschnitt Lasche\n   t╬\\z╬r =%7.1f mm\n", g.t_z);
+  // A thickness the check chose is no input: the list says so.
+  const bool designed = g_tension_splice_findings_1.designed_t_z > 0.0f &&
+                        g_tension_splice_findings_1.designed_t_z == g.t_z;
+  fprintf(file, " ╬bQuerschnitt Lasche\n   t╬\\z╬r =%7.1f mm%s\n", g.t_z,
+          designed ? "  (bemessen)" : "");
   // 4. thick plates
   if (g.t_b > kThickPlateMm || g.t_z > kThickPlateMm) {
     fputs(" \n", file);
@@ -95,6 +103,31 @@ int Write_OLI_Data_Page_1(FILE* file, void* user_data) {
   Write_Material_Values(file, plates);
   // 7. load
   fprintf(file, " ╬bSchnittgrößen\n   N╬\\d╬r = %8.1f kN\n", r.loads.N_d);
+  return ferror(file) != 0 ? 1 : 0;
+}
+
+int Write_OLI_Failed_Conditions_1(FILE* file, const Nachweis_Record_1* record) {
+  const Tension_Splice_Findings_1& found = g_tension_splice_findings_1;
+  const Results_Part_1& out = record->results;
+  if (found.bar_overstressed == 0 && found.lines_too_wide == 0 && found.too_many_bolts == 0 &&
+      found.bolts_too_weak == 0)
+    return 0;
+  Open_OLI_Text_Block(file);
+  if (found.bar_overstressed != 0)
+    fprintf(file, "   Zugband: %s╬\\S,d╬r = %.2f N/mm╬/2╬r > %s╬\\R,d╬r = %.2f N/mm╬/2╬r\n",
+            kGlyphSigma, out.bar_stress, kGlyphSigma, out.bar_design_strength);
+  if (found.lines_too_wide != 0)
+    fprintf(file, "   2 e╬\\2╬r + e╬\\3╬r = %.0f mm > b = %.0f mm\n",
+            2.0f * out.e_2_used + out.e_3_used, record->geometry.b);
+  if (found.too_many_bolts != 0)
+    fprintf(file, "   Schraubenanzahl n = %d > %d\n", out.bolt_count, kMaxBoltCount_1);
+  if (found.bolts_too_weak != 0 && out.bolt_utilisation > 1.0f)
+    fprintf(file, "   Schrauben: N╬\\d╬r = %.1f kN > %sS╬\\R,d╬r = %.1f kN\n", out.N_d, kGlyphSum,
+            out.bolt_resistance);
+  if (found.bolts_too_weak != 0 && out.slip_utilisation > 1.0f)
+    fprintf(file, "   Gleiten: V╬\\g,d╬r = %.2f kN > V╬\\g,R,d╬r = %.2f kN\n", out.slip_force,
+            out.slip_resistance);
+  Write_OLI_Not_Fulfilled(file, out.max_utilisation);
   return ferror(file) != 0 ? 1 : 0;
 }
 

@@ -34,6 +34,7 @@ bool Finite(float value) { return std::isfinite(value); }
 }  // namespace
 
 Nachweis_Record_1 g_nachweis_record_1 = Make_Default_Record_1();
+Tension_Splice_Findings_1 g_tension_splice_findings_1 = {};
 const Nachweis_Record_1 kDefault_Nachweis_Record_1 = Make_Default_Record_1();
 
 int Set_Geometry_1(Nachweis_Record_1* record, float b, float t_b, float t_z, float e_1, float e,

@@ -76,7 +76,7 @@ void Write_Support_Block(FILE* oli, const Nachweis_Record_22& r, int flag) {
   // 5. bearing pressure
   fputs(" ╬bLagerpressungen ╬r(rechnerische Auflagerfläche = c╬\\A╬r x a╬\\y╬r)╬b\n", oli);
   fprintf(oli,
-          "   a╬\\y╬r = %.1f mm   ╬b%s  %s╬\\A,R,d╬r╬b = F╬\\A,d╬r╬b/c╬\\A╬r╬b/a╬\\y╬r╬b = %.2f "
+          "   a╬\\y╬r = %.1f mm   ╬b%s  %s╬\\A,d╬r╬b = F╬\\A,d╬r╬b/c╬\\A╬r╬b/a╬\\y╬r╬b = %.2f "
           "kN/cm╬/2╬r╬b %s f╬\\y,d╬r╬b = %.2f kN/cm╬/2\n\n",
           out.a_y, kGlyphArrow, kGlyphSigma, out.sigma, Get_Relation_Sign_LE(out.sigma, out.f_yd),
           out.f_yd);
@@ -159,7 +159,7 @@ void Write_Point_Load_Block(FILE* oli, const Nachweis_Record_22& r, int flag) {
   // 5. pressure under the load
   fputs(" \n ╬bPressungen  ╬r(rechnerische Auflagerfläche = c╬\\K╬r x a╬\\y╬r)╬b\n", oli);
   fprintf(oli,
-          "   a╬\\y╬r = %.1f mm   ╬b%s  %s╬\\A,R,d╬r╬b = F╬\\K,d╬r╬b/a╬\\y╬r╬b/c╬\\K╬r╬b = %.2f "
+          "   a╬\\y╬r = %.1f mm   ╬b%s  %s╬\\K,d╬r╬b = F╬\\K,d╬r╬b/a╬\\y╬r╬b/c╬\\K╬r╬b = %.2f "
           "kN/cm╬/2╬r╬b %s f╬\\y,d╬r╬b = %.2f kN/cm╬/2\n\n",
           out.a_y, kGlyphArrow, kGlyphSigma, out.sigma, Get_Relation_Sign_LE(out.sigma, out.f_yd),
           out.f_yd);

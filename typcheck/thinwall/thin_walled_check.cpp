@@ -251,11 +251,12 @@ static int Run_Checks_15(Nachweis_Record_15* record, FILE* error_file, FILE* /*t
         if (std::fabs(sigma_v[i]) > std::fabs(p.sigma_v[g])) p.sigma_v[g] = sigma_v[i];
         if (std::fabs(tau[i]) > std::fabs(p.tau[g])) p.tau[g] = tau[i];
         if (i % 3 != 2) continue;
-        // 8.4 the group complete: magnitudes, overall extremes, the group's utilisation
-        p.sigma[g] = std::fabs(p.sigma[g]);
+        // 8.4 the group complete: overall extremes, the group's utilisation. The normal stress
+        //    keeps its sign, so that the list draws a compressive extreme as compression; the
+        //    comparison and the shear stress are kept as magnitudes.
         p.sigma_v[g] = std::fabs(p.sigma_v[g]);
         p.tau[g] = std::fabs(p.tau[g]);
-        if (p.sigma[g] > p.max_sigma) p.max_sigma = p.sigma[g];
+        if (std::fabs(p.sigma[g]) > p.max_sigma) p.max_sigma = std::fabs(p.sigma[g]);
         if (p.sigma_v[g] > p.max_sigma_v) p.max_sigma_v = p.sigma_v[g];
         if (p.tau[g] > p.max_tau) p.max_tau = p.tau[g];
         if (utilised)

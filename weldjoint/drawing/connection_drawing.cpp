@@ -6,6 +6,7 @@
 
 #include <math.h>
 
+#include "common/oli/report_frame.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "weldjoint/drawing/drawing_colours.h"
 #include "weldjoint/drawing/drawing_profile_values.h"
@@ -280,6 +281,8 @@ void Draw_Weld_Connection(Nachweis_Record_27* record, int x1, int y1, int x2, in
   } else if (d.scaled) {
     Write_Block_Head(d);
     kKind_Drawers[kind - 1].list(d);
+    // a drawing to scale has its scale: a bar in the margin right of the end plate
+    Write_OLI_Scale_Bar(d.list, d.xmax + d.m + 0.6 * d.u, d.ymin - d.m, 2.0 * d.u, 0.15 * d.u);
     fputs("-1\n\n", d.list);
   }
   // 14. the contour for the weld check

@@ -1,5 +1,6 @@
 #include "weldjoint/output/weld_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include "weldjoint/output/weld_header_page.h"
 
 int Exceeded_Check_Count = 0;
+int Unmade_Check_Count = 0;
 
 namespace {
 
@@ -24,6 +26,12 @@ const char* const kTitle[kProfile_Kinds_27] = {
     "Geschweißter Anschluss Winkel/Stirnplatte",      "Geschweißter Anschluss Rundrohr/Stirnplatte",
     "Geschweißter Anschluss Flachstahl/Stirnplatte",  "Geschweißter Anschluss Rundstahl/Stirnplatte"};
 
+// The member of the open kinds and the hollow section when it is not a rolled one but of given
+// dimensions (the I of plates is the plate girder, "Blechträger").
+const char* const kGivenMemberName[kProfile_Kinds_27] = {
+    "Blechträger", "Allgemeines Hohlprofil", "Allgemeines U-Profil", "Allgemeines T-Profil",
+    "Allgemeiner Winkel", "", "", ""};
+
 bool Is_Kind(int kind) { return kind >= 0 && kind < kProfile_Kinds_27; }
 bool Is_Open_Kind(int kind) { return kind >= kKind_I_27 && kind <= kKind_Angle_27; }
 
@@ -34,6 +42,8 @@ const char* Grade_Name(int grade) { return grade >= kGrade_User_27 ? "benutzerde
 const char* Ratio_Sign(float utilisation) {
   if (utilisation <= 1.0f) return "<";
   ++Exceeded_Check_Count;
+  // no number (a resistance of 0, say): that check could not be made at all
+  if (!std::isfinite(utilisation)) ++Unmade_Check_Count;
   return ">";
 }
 
@@ -79,6 +89,21 @@ int Single_Weld_Count(int kind) {
 // negative numbers).
 double Shown(double value, int decimals) {
   return std::fabs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+}
+
+// A section value in a field of `width` with `decimals` decimals; a value below 1 gets as many
+// decimals as it needs for three significant digits (the moment of inertia of a flat 20 x 4
+// about its weak axis, 0.0107 cm⁴, is no 0.0), at most six.
+struct Section_Text {
+  char text[32];
+};
+Section_Text Section_Value(double value, int width, int decimals) {
+  Section_Text out;
+  const double size = std::fabs(value);
+  if (size > 0.0 && size < 1.0 && std::isfinite(size))
+    decimals = std::min(6, std::max(decimals, 2 - static_cast<int>(std::floor(std::log10(size)))));
+  snprintf(out.text, sizeof out.text, "%*.*f", width, decimals, value);
+  return out;
 }
 
 // The four point lines of the open kinds: σ_w,max, σ_w,min, τ_w,max and σ_vw,max, each with the
@@ -247,6 +272,7 @@ int Write_OLI_27(Nachweis_Record_27* record) {
 
   // 5.-6. the results, or the problem report of a check that could not be made
   Exceeded_Check_Count = 0;
+  Unmade_Check_Count = 0;
   if (Write_OLI_Header_Page_Weld(files.list, &header) != 0) {
     if (status != 0) Write_OLI_Problem_Report(files.list, files.error_file);
     else Write_OLI_Results_27(files.list, record);
@@ -284,8 +310,9 @@ int Write_OLI_Data_Page_27(FILE* file, void* user_data) {
     case kKind_U_27:
     case kKind_T_27:
     case kKind_Angle_27:
+      // a member of given dimensions is named by its kind: only an I of plates is a plate girder
       if (rolled) fprintf(file, "   ╬bProfil ╬r %s \n\n", r.profile_name);
-      else fputs("   ╬bProfil ╬rBlechträger \n\n", file);
+      else fprintf(file, "   ╬bProfil ╬r%s \n\n", kGivenMemberName[kind]);
       break;
     case kKind_Tube_27:
       if (rolled) fprintf(file, "   ╬bProfil ╬r %s \n", r.profile_name);
@@ -362,42 +389,42 @@ int Write_OLI_Profile_Results_27(FILE* file, const Nachweis_Record_27* record) {
   switch (kind) {
     case kKind_I_27:
       fprintf(file, "   h = %6.1f mm       b = %6.1f mm       t = %6.1f mm        s = %5.1f mm      r = %5.1f mm\n", l.h, l.b, l.tf, l.tw, l.r);
-      fprintf(file, "   A = %6.1f cm╬/2╬r      I╬\\y╬r = %8.1f cm╬/4╬r   I╬\\z╬r = %8.1f cm╬/4╬r    I╬\\T╬r = %6.1f cm╬/4╬r\n", r.A, r.I_y, r.I_z, r.I_T);
-      fprintf(file, "   W╬\\y╬r = %6.1f cm╬/3╬r     W╬\\z╬r = %6.1f cm╬/3\n", W_y, W_z);
+      fprintf(file, "   A = %s cm╬/2╬r      I╬\\y╬r = %s cm╬/4╬r   I╬\\z╬r = %s cm╬/4╬r    I╬\\T╬r = %s cm╬/4╬r\n", Section_Value(r.A, 6, 1).text, Section_Value(r.I_y, 8, 1).text, Section_Value(r.I_z, 8, 1).text, Section_Value(r.I_T, 6, 1).text);
+      fprintf(file, "   W╬\\y╬r = %s cm╬/3╬r     W╬\\z╬r = %s cm╬/3\n", Section_Value(W_y, 6, 1).text, Section_Value(W_z, 6, 1).text);
       break;
     case kKind_MSH_27:
       fprintf(file, "   h = %6.1f mm        b = %6.1f mm         t╬r = %6.1f mm        s╬r = %6.1f mm\n", l.h, l.b, l.tf, l.tw);
-      fprintf(file, "   A = %6.1f cm╬/2╬r       I╬\\y╬r = %7.1f cm╬/4╬r      I╬\\z╬r = %7.1f cm╬/4╬r     I╬\\T╬r = %7.1f cm╬/4╬r\n", r.A, r.I_y, r.I_z, r.I_T);
-      fprintf(file, "   W╬\\y╬r = %6.1f cm╬/3╬r      W╬\\z╬r = %6.1f cm╬/3\n", W_y, W_z);
+      fprintf(file, "   A = %s cm╬/2╬r       I╬\\y╬r = %s cm╬/4╬r      I╬\\z╬r = %s cm╬/4╬r     I╬\\T╬r = %s cm╬/4╬r\n", Section_Value(r.A, 6, 1).text, Section_Value(r.I_y, 7, 1).text, Section_Value(r.I_z, 7, 1).text, Section_Value(r.I_T, 7, 1).text);
+      fprintf(file, "   W╬\\y╬r = %s cm╬/3╬r      W╬\\z╬r = %s cm╬/3\n", Section_Value(W_y, 6, 1).text, Section_Value(W_z, 6, 1).text);
       break;
     case kKind_U_27:
       fprintf(file, "   h = %6.1f mm       b = %6.1f mm       t╬r = %6.1f mm         s╬r = %5.1f mm       r = %5.1f mm\n", l.h, l.b, l.tf, l.tw, l.r);
-      fprintf(file, "   A = %6.1f cm╬/2╬r      I╬\\y╬r = %8.1f cm╬/4╬r   I╬\\z╬r = %8.1f cm╬/4╬r     I╬\\T╬r = %6.1f cm╬/4╬r\n", r.A, r.I_y, r.I_z, r.I_T);
-      fprintf(file, "   W╬\\y╬r = %6.1f cm╬/3╬r     W╬\\z╬r = %6.1f cm╬/3\n ", W_y, W_z);
+      fprintf(file, "   A = %s cm╬/2╬r      I╬\\y╬r = %s cm╬/4╬r   I╬\\z╬r = %s cm╬/4╬r     I╬\\T╬r = %s cm╬/4╬r\n", Section_Value(r.A, 6, 1).text, Section_Value(r.I_y, 8, 1).text, Section_Value(r.I_z, 8, 1).text, Section_Value(r.I_T, 6, 1).text);
+      fprintf(file, "   W╬\\y╬r = %s cm╬/3╬r     W╬\\z╬r = %s cm╬/3\n ", Section_Value(W_y, 6, 1).text, Section_Value(W_z, 6, 1).text);
       break;
     case kKind_T_27:
       fprintf(file, "   h = %6.1f mm        b = %6.1f mm         t╬r = %6.1f mm         s╬r = %6.1f mm      r = %6.1f mm\n", l.h, l.b, l.tf, l.tw, l.r);
-      fprintf(file, "   A = %6.1f cm╬/2╬r       I╬\\y╬r = %8.1f cm╬/4╬r     I╬\\z╬r = %8.1f cm╬/4╬r     I╬\\T╬r = %6.1f cm╬/4╬r\n", r.A, r.I_y, r.I_z, r.I_T);
-      fprintf(file, "   W╬\\y╬r = %6.1f cm╬/3╬r      W╬\\z╬r = %6.1f cm╬/3╬r\n ╬r", W_y_bottom, W_z);
+      fprintf(file, "   A = %s cm╬/2╬r       I╬\\y╬r = %s cm╬/4╬r     I╬\\z╬r = %s cm╬/4╬r     I╬\\T╬r = %s cm╬/4╬r\n", Section_Value(r.A, 6, 1).text, Section_Value(r.I_y, 8, 1).text, Section_Value(r.I_z, 8, 1).text, Section_Value(r.I_T, 6, 1).text);
+      fprintf(file, "   W╬\\y╬r = %s cm╬/3╬r      W╬\\z╬r = %s cm╬/3╬r\n ╬r", Section_Value(W_y_bottom, 6, 1).text, Section_Value(W_z, 6, 1).text);
       break;
     case kKind_Angle_27:
       fprintf(file, "   h = %6.1f mm       b = %6.1f mm         t╬r = %6.1f mm         s╬r = %6.1f mm      r = %6.1f mm\n", l.h, l.b, l.tf, l.tw, l.r);
-      fprintf(file, "   A = %6.1f cm╬/2╬r      I╬\\y╬r = %8.1f cm╬/4╬r     I╬\\z╬r = %8.1f cm╬/4╬r     I╬\\T╬r = %6.1f cm╬/4╬r\n", r.A, r.I_y, r.I_z, r.I_T);
+      fprintf(file, "   A = %s cm╬/2╬r      I╬\\y╬r = %s cm╬/4╬r     I╬\\z╬r = %s cm╬/4╬r     I╬\\T╬r = %s cm╬/4╬r\n", Section_Value(r.A, 6, 1).text, Section_Value(r.I_y, 8, 1).text, Section_Value(r.I_z, 8, 1).text, Section_Value(r.I_T, 6, 1).text);
       break;
     case kKind_Tube_27:
       fprintf(file, "   d = %6.1f mm      t = %6.1f mm\n", l.h, l.tw);
-      fprintf(file, "   A = %6.1f cm╬/2╬r     I╬\\y╬r = %7.1f cm╬/4╬r    I╬\\z╬r = %7.1f cm╬/4╬r    I╬\\T╬r = %6.1f cm╬/4╬r\n", r.A, r.I_y, r.I_z, r.I_T);
-      fprintf(file, "   W╬\\y╬r = %6.1f cm╬/3╬r    W╬\\z╬r = %6.1f cm╬/3╬r\n", r.W_y_closed_form, r.W_z);
+      fprintf(file, "   A = %s cm╬/2╬r     I╬\\y╬r = %s cm╬/4╬r    I╬\\z╬r = %s cm╬/4╬r    I╬\\T╬r = %s cm╬/4╬r\n", Section_Value(r.A, 6, 1).text, Section_Value(r.I_y, 7, 1).text, Section_Value(r.I_z, 7, 1).text, Section_Value(r.I_T, 6, 1).text);
+      fprintf(file, "   W╬\\y╬r = %s cm╬/3╬r    W╬\\z╬r = %s cm╬/3╬r\n", Section_Value(r.W_y_closed_form, 6, 1).text, Section_Value(r.W_z, 6, 1).text);
       break;
     case kKind_Flat_27:
       fprintf(file, "   h = %5.1f mm       s = %5.1f mm\n", l.h, l.tf);
-      fprintf(file, "   A = %5.1f cm╬/2╬r      I╬\\y╬r = %6.1f cm╬/4╬r    I╬\\z╬r = %6.1f cm╬/4╬r    I╬\\T╬r = %5.1f cm╬/4╬r\n", r.A, r.I_y, r.I_z, r.I_T);
-      fprintf(file, "   W╬\\y╬r = %5.1f cm╬/3╬r     W╬\\z╬r = %5.1f cm╬/3╬r\n", r.W_y_closed_form, r.W_z);
+      fprintf(file, "   A = %s cm╬/2╬r      I╬\\y╬r = %s cm╬/4╬r    I╬\\z╬r = %s cm╬/4╬r    I╬\\T╬r = %s cm╬/4╬r\n", Section_Value(r.A, 5, 1).text, Section_Value(r.I_y, 6, 1).text, Section_Value(r.I_z, 6, 1).text, Section_Value(r.I_T, 5, 1).text);
+      fprintf(file, "   W╬\\y╬r = %s cm╬/3╬r     W╬\\z╬r = %s cm╬/3╬r\n", Section_Value(r.W_y_closed_form, 5, 1).text, Section_Value(r.W_z, 5, 1).text);
       break;
     case kKind_Round_27:
       fprintf(file, "   d = %5.1f mm\n", l.h);
-      fprintf(file, "   A = %6.2f cm╬/2╬r    I╬\\y╬r = %7.2f cm╬/4╬r   I╬\\z╬r = %7.2f cm╬/4╬r    I╬\\T╬r = %6.2f cm╬/4╬r\n", r.A, r.I_y, r.I_z, r.I_T);
-      fprintf(file, "   W╬\\y╬r = %6.2f cm╬/3╬r   W╬\\z╬r = %7.2f cm╬/3\n ╬r", r.W_y_closed_form, r.W_z);
+      fprintf(file, "   A = %s cm╬/2╬r    I╬\\y╬r = %s cm╬/4╬r   I╬\\z╬r = %s cm╬/4╬r    I╬\\T╬r = %s cm╬/4╬r\n", Section_Value(r.A, 6, 2).text, Section_Value(r.I_y, 7, 2).text, Section_Value(r.I_z, 7, 2).text, Section_Value(r.I_T, 6, 2).text);
+      fprintf(file, "   W╬\\y╬r = %s cm╬/3╬r   W╬\\z╬r = %s cm╬/3\n ╬r", Section_Value(r.W_y_closed_form, 6, 2).text, Section_Value(r.W_z, 7, 2).text);
       break;
     default: break;
   }
@@ -451,10 +478,15 @@ void Write_OLI_Weld_Results_27(FILE* file, const Nachweis_Record_27* record) {
   // 7. thickness warnings
   Write_Thickness_Warnings(file, kind);
 
-  // 9. verdict: a check not met, closed by the failed verdict with the largest utilisation, or
-  //    all met without a warning; a warning alone gives none
+  // 9. verdict: a check that could not be made (no number) says so, one that was made and
+  //    exceeded its resistance says that it failed; either is closed by the failed verdict with
+  //    the largest utilisation. All met without a warning: the success line; a warning alone
+  //    gives none.
   if (Exceeded_Check_Count != 0) {
-    fputs("\n ╬b╬u  Achtung, einzelne Nachweise konnten nicht geführt werden!\n", file);
+    if (Unmade_Check_Count != 0)
+      fputs("\n ╬b╬u  Achtung, einzelne Nachweise konnten nicht geführt werden!\n", file);
+    if (Exceeded_Check_Count > Unmade_Check_Count)
+      fputs("\n ╬b╬u  Achtung, einzelne Nachweise sind nicht erfüllt!\n", file);
     Write_OLI_Failed_Verdict(file, Largest_Utilisation(r));
   } else if (st.any_warning == 0)
     fputs("\n ╬bAlle erforderlichen Spannungsnachweise wurden erfolgreich geführt!╬r\n", file);

@@ -11,6 +11,9 @@
 // The number of utilisation lines of the list being written that print ">  1" (a value above
 // 1, or no number). Set to 0 before the header page and counted by the result writers.
 extern int Exceeded_Check_Count;
+// Of those, the lines whose utilisation is no number (infinite or not a number): checks that
+// could not be made. Set and counted with Exceeded_Check_Count.
+extern int Unmade_Check_Count;
 
 // Forwards to Write_OLI_27; the buttons compute-and-view and print use it.
 int Make_OLI_27(Nachweis_Record_27* record);

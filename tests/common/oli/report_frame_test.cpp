@@ -455,6 +455,33 @@ TEST_F(Report_Frame, VersionTextIsTheFirstLineWithoutItsLineEnd) {
   EXPECT_EQ(Read_Version_Text("7K-TRAMO"), nullptr);
 }
 
+// The scale bar takes the longest of 1, 2 and 5 times a power of ten that fits its room, and
+// writes the bar, its three ticks and its two numbers.
+TEST(Report_Frame_Scale_Bar, RoundLengthWithinTheRoom) {
+  const struct {
+    double room, length;
+  } cases[] = {{37.5, 20.0}, {100.0, 100.0}, {99.9, 50.0}, {250.0, 200.0}, {0.7, 0.5}, {1999.0, 1000.0}};
+  for (const auto& c : cases) {
+    double length = -1.0;
+    const std::string block = Written_By([&](FILE* f) { length = Write_OLI_Scale_Bar(f, 10.0, 5.0, c.room, 2.0); });
+    EXPECT_DOUBLE_EQ(length, c.length) << c.room;
+    char label[64];
+    snprintf(label, sizeof label, "110 \xAE%g mm\xAF\n", c.length);
+    EXPECT_NE(block.find(label), std::string::npos) << block;
+  }
+  const std::string block = Written_By([](FILE* f) { Write_OLI_Scale_Bar(f, 10.0, 5.0, 60.0, 2.0); });
+  EXPECT_EQ(block,
+            " 7 0\n 6 0.02\n"
+            " 1 10.000000 5.000000 60.000000 5.000000\n"
+            " 1 10.000000 5.000000 10.000000 7.000000\n"
+            " 1 35.000000 5.000000 35.000000 6.000000\n"
+            " 1 60.000000 5.000000 60.000000 7.000000\n"
+            "9 10.000000 2.000000 10.000000 2.000000 210 \xAE" "0\xAF\n"
+            "9 60.000000 2.000000 60.000000 2.000000 110 \xAE" "50 mm\xAF\n");
+  for (double room : {0.0, -5.0, std::nan("")})
+    EXPECT_EQ(Written_By([room](FILE* f) { EXPECT_EQ(Write_OLI_Scale_Bar(f, 0.0, 0.0, room, 1.0), 0.0); }), "");
+}
+
 TEST(Oli_Glyphs, SymbolTableHoldsTheKeptBytesOnly) {
   EXPECT_STREQ(kGlyphGamma, "\xC0");
   EXPECT_STREQ(OLI_Symbol(0xC0), kGlyphGamma);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -115,6 +116,42 @@ TEST_F(Oli_Print, WritesAnA4PdfThatHoldsTheListsText) {
   }
   // the data page stands beside the sketch, on the line after the steel line at the latest
   EXPECT_TRUE(std::regex_search(text, std::regex("Stahl: +γ ?M = 1\\.10[^\n]*\n?[^\n]*Schnittgrößen"))) << text;
+}
+
+// The head of every page carries the date of printing beside the page number: the day that
+// SOURCE_DATE_EPOCH names (1700000000 s is 14 November 2023, 22:13 UTC), else today. The list
+// itself is not touched.
+TEST_F(Oli_Print, PageHeadCarriesTheDateOfPrinting) {
+  Write_File(list_, kList);
+  const char* was = getenv("SOURCE_DATE_EPOCH");
+  const std::string kept = was != nullptr ? was : "";
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  std::string text = Command_Output("pdftotext -layout '" + pdf_ + "' - 2>&1");
+  EXPECT_TRUE(std::regex_search(text, std::regex("POS\\. 12: Zugstab Achse B +gedruckt am 14\\.11\\.2023 +Seite 1 von 1\n")))
+      << text;
+  EXPECT_EQ(Read_File(list_), kList);
+
+  // without it: today (the day before or after the print, should it run over midnight)
+  unsetenv("SOURCE_DATE_EPOCH");
+  auto today = [] {
+    const time_t now = time(nullptr);
+    struct tm day{};
+    localtime_r(&now, &day);
+    char text[40];
+    snprintf(text, sizeof text, "%02d\\.%02d\\.%04d", day.tm_mday, day.tm_mon + 1, day.tm_year + 1900);
+    return std::string(text);
+  };
+  const std::string before = today();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_Print_("0001", list_.c_str()), 0);
+  testing::internal::GetCapturedStdout();
+  const std::string after = today();
+  text = Command_Output("pdftotext -layout '" + pdf_ + "' - 2>&1");
+  EXPECT_TRUE(std::regex_search(text, std::regex("gedruckt am (" + before + "|" + after + ") +Seite 1 von 1\n"))) << text;
+  if (was != nullptr) setenv("SOURCE_DATE_EPOCH", kept.c_str(), 1);
 }
 
 TEST_F(Oli_Print, ALongListRunsOverSeveralPages) {

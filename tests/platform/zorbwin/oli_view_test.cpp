@@ -122,7 +122,7 @@ TEST_F(Oli_View, TheUnderlineEscapeUnderlinesOnATerminal) {
   } const cases[] = {
       {"colbase/welded_box.OLI", "l_erf = \x1b[0;4m120.0\x1b[0m mm\n"},
       {"weld_output/girder_i_design_all_round.OLI",
-       " \x1b[0;1;4m  Achtung, einzelne Nachweise konnten nicht geführt werden!\x1b[0m\n"},
+       " \x1b[0;1;4m  Achtung, einzelne Nachweise sind nicht erfüllt!\x1b[0m\n"},
   };
   for (const Underline_Case& c : cases) {
     const std::string list = Read_File(std::string(ZORB_SOURCE_DIR) + "/tests/fixtures/" + c.fixture);

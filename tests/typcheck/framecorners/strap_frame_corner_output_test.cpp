@@ -112,6 +112,20 @@ TEST_F(Strap_Frame_Corner_Output, ShearPanelBlocks) {
                         "vorh. t = 8.5 mm)"))
       << list;
   EXPECT_TRUE(Has(list, " \xCE" "bAnschluss Schubfeld-Blech mit umlaufender Kehlnaht\n"));
+  // The plate the note under the verdict refers to stands beside its weld: it makes up the web
+  // from 8.5 to 11.0 mm (2.5 mm), covers the panel a x b = 276 x 496 mm and is the column's S235.
+  EXPECT_TRUE(Has(list, "   Bemessungsgr\x94\xE1" "e   T = 85.2 kN\n"
+                        "   Zusatzblech (Stegblechverst\x84rkung) t = 2.5 mm,  a x b = 276 x 496 mm,  "
+                        "S235 (St37)\n   a\xCE\\w"))
+      << list;
+  // Rafter and strap of another steel: the plate is of the column's steel all the same.
+  r = Example();
+  r.material.entry1 = r.material.entry3 = kS355;
+  list = List_Of(&r);
+  EXPECT_TRUE(Has(list, " \xCE" "bRiegel:         S355 (St52) \n")) << list;
+  EXPECT_TRUE(Has(list, "a x b = 276 x 496 mm,  S235 (St37)\n")) << list;
+  r = Example();
+  list = List_Of(&r);
   EXPECT_TRUE(Has(list, "Nachweis erf\x81llt.\n \xCE" "b (unter Ber\x81" "cksichtigung der "
                         "Stegblechverst\x84rkung)!\n#END_OF_TEXT\n"))
       << list;

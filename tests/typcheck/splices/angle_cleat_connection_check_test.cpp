@@ -107,49 +107,72 @@ struct Reference_Case {
   double max_utilisation, L_cm;
 };
 
+// The bolts are laid out on the angle as it is cut, to whole centimetres below the clear web
+// (the notched IPE400: 400 - 40 - 5 - 13.5 - 21 = 320.5 mm, an angle of 320 mm): with e_1 =
+// 1.5 d_h = 37.5 mm the four rows stand (320 - 75) / 3 = 81.67 mm apart, the two of the main-beam
+// leg 320 - 75 = 245 mm, and the largest bolt force is sqrt(50² + (1220 / (5 x 8.1667²) x 3 x
+// 8.1667 / 2)²) = 67.15 kN against 70.70 kN, 0.950.
 TEST_F(Angle_Cleat_Check, ReferenceCases) {
   const Reference_Case cases[] = {
       {"notched IPE400 under IPE500, M24 4.6", Example(),
-       285.690064, 1, 4, 1220.0, 67.0845, 70.701379, 1, 0.948843, 0.0, 37.5, 81.833334, 320.5, 0,
-       2, 70.690906, 2, 0.01427, 0.739545, 1.109526, 245.5, 37.5, 0.948843, 32},
+       285.690064, 1, 4, 1220.0, 67.145388, 70.701379, 1, 0.949704, 0.0, 37.5, 81.666667, 320.0, 0,
+       2, 70.690906, 2, 0.01432, 0.739670, 1.111923, 245.0, 37.5, 0.949704, 32},
+      // Five rows on the 33.1 cm straight web, cut to 33 cm: e_z = (33 - 7.5) / 4 = 6.375 cm.
+      // Across the force in the angles e3 = e_z = 1.275 · 2 d_h: with e1 = 10 - 6.1 = 3.9 cm
+      // (r = 1.56: full 1.416, reduced 0.9388) α_l = 0.9388 + 0.4772 · 0.25 = 1.0581,
+      // V_l = 2.0 · 2.4 · 1.0581 · 24 / 1.1 = 110.81 kN; the web's 0.86 · 2.4 · 1.35 · 24 / 1.1
+      // = 60.794 kN governs. I_p = 5/12 · 24 · 6.375² = 406.41 cm², F_x = 200/5 = 40,
+      // F_z = 1220/406.41 · 2 · 6.375 = 38.274, F = 55.362 kN, u = 0.9106.
       {"not notched, no gap: the straight web between the fillets",
        Make("IPE500", "IPE400", "L100X10", 0, 0, kS235, kS235, kS235, kM24, k4_6, 1.0f, 200),
-       418.702811, 1, 5, 1220.0, 55.258624, 60.79418, 1, 0.908946, 0.0, 37.5, 64.0, 331.0, 0,
-       2, 70.690906, 2, 0.01333, 0.737326, 1.065812, 256.0, 37.5, 0.908946, 33},
+       418.702811, 1, 5, 1220.0, 55.361883, 60.79418, 1, 0.910644, 0.0, 37.5, 63.75, 330.0, 0,
+       2, 70.690906, 2, 0.01342, 0.737547, 1.070189, 255.0, 37.5, 0.910644, 33},
       // Two columns e_x = 4.36 cm apart (2.565 d_h, d_h = 1.7 cm) across the force in the
       // secondary beam's web: DIN 18800-1 El. 805, Tab. 4, with the top bolt's end distance
       // e1 = z_1 + e_W = 3.05 cm (r = 1.794): full α_l 1.1 r - 0.3 = 1.6735, reduced
       // 0.73 r - 0.2 = 1.1097; e2 = z_1 = 1.5 d_h, e3 / (2 d_h) = 1.2824, the share
       // (1.2824 - 1.2) / 0.3 = 0.2745: α_l = 1.2645, V_l = 0.86 · 1.6 · 1.2645 · 24 / 1.1
-      // = 37.962 kN. Three rows (e_z = 13.475 cm) give F = 41.396 > 37.962; four rows:
-      // e_z = (32.05 - 2 · 2.55) / 3 = 8.9833 cm, I_p = 8/12 (3 · 4.36² + 15 · 8.9833²)
-      // = 845.02 cm², M = 150 (8.6 + 2.18) = 1617 kNcm: F_x = 150/8 + 1617/845.02 · 2.18
-      // = 22.922, F_z = 1617/845.02 · 1.5 · 8.9833 = 25.785, F = 34.500 kN, u = 0.9088.
+      // = 37.962 kN. The angle is cut from 32.05 cm to 32 cm. Three rows (e_z = (32 - 2 · 2.55)
+      // / 2 = 13.45 cm, I_p = 6/12 (3 · 4.36² + 8 · 13.45²) = 752.12 cm²) give F_x = 150/6
+      // + 1617/752.12 · 2.18 = 29.687, F_z = 1617/752.12 · 13.45 = 28.916, F = 41.442 > 37.962;
+      // four rows: e_z = (32 - 2 · 2.55) / 3 = 8.9667 cm, I_p = 8/12 (3 · 4.36² + 15 · 8.9667²)
+      // = 842.03 cm², M = 150 (8.6 + 2.18) = 1617 kNcm: F_x = 150/8 + 1617/842.03 · 2.18
+      // = 22.936, F_z = 1617/842.03 · 1.5 · 8.9667 = 25.829, F = 34.543 kN, u = 0.9099. In the
+      // angles e3 = e_z = 5.27 d_h does not reduce α_l (3.0, the cap). The main-beam legs:
+      // e_H = 32 - 5.1 = 26.9 cm.
       {"two bolt columns in the long leg of L150X100X10, M16",
        Make("IPE500", "IPE400", "L150X100X10", 40, 5, kS235, kS235, kS235, kM16, k4_6, 1.0f, 150),
-       285.690064, 2, 4, 1617.0, 34.500367, 37.962018, 1, 0.908813, 43.6, 25.5, 89.833334, 320.5,
-       0, 2, 43.868058, 0, 0.01333, 0.891086, 0.771266, 269.5, 25.5, 0.908813, 32},
+       285.690064, 2, 4, 1617.0, 34.542808, 37.962018, 1, 0.909931, 43.6, 25.5, 89.666667, 320.0,
+       0, 2, 43.868058, 0, 0.01337, 0.891192, 0.772507, 269.0, 25.5, 0.909931, 32},
       {"channel U260 with a gap below the top fillet under HE300B, M20",
        Make("HE300B", "U260", "L100X10", 0, 10, kS235, kS235, kS235, kM20, k4_6, 1.0f, 100),
-       309.879629, 1, 2, 610.0, 68.324874, 81.76623, 1, 0.835612, 0.0, 31.5, 131.0, 194.0, 0,
-       1, 68.543841, 0, 0.04646, 0.861723, 1.441217, 0.0, 97.0, 0.861723, 19},
-      // HE400B (s = 1.35 cm, S355) into IPE300, M12 10.9 (d_h 1.3 cm): the angles are cut to
-      // the main beam's clear web, L_a = 24.86 cm. V_R = (40 - 2.4) 1.35 · 36 / (√3 · 1.1)
-      // = 959.115 kN. Two columns e_x = 3.14 cm (2.415 d_h) apart across the force in the web:
-      // e1 = z_1 = 1.95 cm (r = 1.5: full 1.35, reduced 0.895), e3 / (2 d_h) = 1.2077, share
-      // 0.0256: α_l = 0.9067, V_l = 1.35 · 1.2 · 0.9067 · 36 / 1.1 = 48.070 kN. Seven rows:
-      // e_z = (24.86 - 3.9) / 6 = 3.4933 cm, I_p = 14/12 (3 · 3.14² + 48 · 3.4933²) = 717.90,
-      // M = 300 (7.3 + 1.57) = 2661 kNcm: F_x = 300/14 + 2661/717.90 · 1.57 = 27.248,
-      // F_z = 2661/717.90 · 3 · 3.4933 = 38.845, F = 47.449 kN, u = 0.9871 (six rows: 53.5 kN).
-      // The main-beam legs do not see the secondary beam's section: 6 rows do not suffice.
+       309.879629, 1, 2, 610.0, 69.332710, 81.76623, 1, 0.847938, 0.0, 31.5, 127.0, 190.0, 0,
+       1, 68.543841, 0, 0.04786, 0.866906, 1.471571, 0.0, 95.0, 0.866906, 19},
+      // HE400B (s = 1.35 cm, S355) into IPE300, M12 10.9 (d_h 1.3 cm): the angles end within the
+      // main beam's clear web, 30 - 2 (1.07 + 1.5) = 24.86 cm, cut to L_a = 24 cm.
+      // V_R = (40 - 2.4) 1.35 · 36 / (√3 · 1.1) = 959.115 kN. Two columns e_x = 3.14 cm
+      // (2.415 d_h) apart across the force in the web: e1 = z_1 = 1.95 cm (r = 1.5: full 1.35,
+      // reduced 0.895), e3 / (2 d_h) = 1.2077, share 0.0256: α_l = 0.9067,
+      // V_l = 1.35 · 1.2 · 0.9067 · 36 / 1.1 = 48.070 kN. M = 300 (7.3 + 1.57) = 2661 kNcm.
+      // Seven rows: e_z = (24 - 3.9) / 6 = 3.35 cm, I_p = 14/12 (3 · 3.14² + 48 · 3.35²)
+      // = 662.97: F_x = 300/14 + 2661/662.97 · 1.57 = 27.730, F_z = 2661/662.97 · 3 · 3.35
+      // = 40.338, F = 48.950 > 48.070. Eight rows: e_z = 20.1 / 7 = 2.8714 cm (>= 2.2 d_h
+      // = 2.86), I_p = 16/12 (3 · 3.14² + 63 · 2.8714²) = 732.03: F_x = 300/16 + 2661/732.03
+      // · 1.57 = 24.457, F_z = 2661/732.03 · 3.5 · 2.8714 = 36.533, F = 43.964 kN, u = 0.9146.
+      // In the angles e3 = e_z = 1.1044 · 2 d_h lies below the reduced form: e1 = 12 - 7.3
+      // = 4.7 cm (r = 3.615: full 3.677, reduced 2.439), α_l = 2.439 + 1.238 (1.1044 - 1.2)
+      // / 0.3 = 2.045, V_l = 2.4 · 1.2 · 2.045 · 36 / 1.1 = 192.73 kN: the web governs.
+      // The main-beam legs do not see the secondary beam's section: six rows e_H = (24 - 3.9)
+      // / 5 = 4.02 cm apart, each bolt 0.71 · 1.2 · 1.35 · 24 / 1.1 = 25.095 kN in the web, do
+      // not suffice.
       {"HE400B into IPE300: angles cut to the main beam's web, 6 rows do not suffice",
        Make("IPE300", "HE400B", "L120X12", 0, 0, kS235, kS355, kS355, kM12, k10_9, 1.0f, 300),
-       959.115262, 2, 7, 2661.0, 47.449418, 48.069818, 1, 0.987094, 31.4, 19.5, 34.933334, 248.6, 1,
-       6, 25.095271, 1, 0.03031, 1.122988, 3.136018, 41.92, 19.5, 1.122988, 24},
+       959.115262, 2, 8, 2661.0, 43.963644, 48.069818, 1, 0.914579, 31.4, 19.5, 28.714286, 240.0, 1,
+       6, 25.095271, 1, 0.03222, 1.132415, 3.265986, 40.2, 19.5, 1.132415, 24},
       {"S355, M20 8.8 with 2 mm clearance: one row in each main-beam leg",
        Make("IPE500", "IPE400", "L100X10", 40, 5, kS355, kS355, kS355, kM20, k8_8, 2.0f, 250),
-       428.535096, 1, 4, 1525.0, 82.55069, 90.065452, 1, 0.916563, 0.0, 33.0, 84.833334, 320.5, 0,
-       1, 137.087683, 0, 0.02075, 0.975669, 1.454088, 0.0, 160.25, 0.975669, 32},
+       428.535096, 1, 4, 1525.0, 82.620082, 90.065452, 1, 0.917334, 0.0, 33.0, 84.666667, 320.0, 0,
+       1, 137.087683, 0, 0.0208, 0.975817, 1.455826, 0.0, 160.0, 0.975817, 32},
   };
   for (const Reference_Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -214,9 +237,10 @@ TEST_F(Angle_Cleat_Check, SectionValuesAreKeptForTheList) {
 
 TEST_F(Angle_Cleat_Check, LaterRunsOnTheWrittenBackLayoutAgree) {
   // The output list runs the check again on the geometry the first run wrote back: the angle
-  // length cut to whole centimetres, the first rows and the row pitch (which the bearing check
-  // of the secondary-beam leg then takes as its distance across instead of 2.2 d_h). From the
-  // second run on the layout stays as it is.
+  // length cut to whole centimetres, the first rows and the row pitch (the bearing check takes
+  // its distances across from the layout it finds, never from the pitch written back). The
+  // first run already lays the bolts out on the cut angle, so its layout and utilisations are
+  // the second run's; from then on the layout stays as it is.
   for (Nachweis_Record_2 r :
        {Example(),
         Make("IPE500", "IPE400", "L150X100X10", 40, 5, kS235, kS235, kS235, kM16, k4_6, 1.0f, 150),
@@ -225,6 +249,10 @@ TEST_F(Angle_Cleat_Check, LaterRunsOnTheWrittenBackLayoutAgree) {
     ASSERT_EQ(Run_Check(&r, &lines), 0);
     const Results_Part_2 first = r.results;
     ASSERT_EQ(Run_Check(&r, &lines), 0) << lines;
+    EXPECT_FLOAT_EQ(r.results.angle_length, first.angle_length);
+    EXPECT_FLOAT_EQ(r.results.main_pitch, first.main_pitch);
+    EXPECT_FLOAT_EQ(r.results.e, first.e);
+    EXPECT_FLOAT_EQ(r.results.max_utilisation, first.max_utilisation);
     EXPECT_FLOAT_EQ(r.results.angle_length, 10.0f * first.angle_length_cm);  // the cut length
     EXPECT_FLOAT_EQ(r.geometry.L_w, 10.0f * first.angle_length_cm);
     const Results_Part_2 second = r.results;
@@ -387,9 +415,9 @@ TEST_F(Angle_Cleat_Check, NoErrorFileIsNeeded) {
 TEST_F(Angle_Cleat_Check, TwoColumnsCloseAcrossTheForceMayNotFitTheLeg) {
   // IPE400 (s = 0.86 cm, S355) into IPE300, M12 10.9, 300 kN: the two columns 3.14 cm
   // = 2.415 d_h apart leave the web bolts near the reduced α_l (DIN 18800-1 El. 805, Tab. 4):
-  // 0.9067 as above, V_l = 0.86 · 1.2 · 0.9067 · 36 / 1.1 = 30.62 kN. Rows fit while
-  // (24.86 - 3.9) / (n_z - 1) >= 2.2 · 1.3: at most 8, where F = 42.60 kN > 30.62; a third
-  // column does not fit the leg.
+  // 0.9067 as above, V_l = 0.86 · 1.2 · 0.9067 · 36 / 1.1 = 30.62 kN. On the angle cut to
+  // 24 cm rows fit while (24 - 3.9) / (n_z - 1) >= 2.2 · 1.3: at most 8, where F = 43.96 kN
+  // (as for HE400B above) > 30.62; a third column does not fit the leg.
   Nachweis_Record_2 r =
       Make("IPE300", "IPE400", "L120X12", 0, 0, kS235, kS355, kS355, kM12, k10_9, 1.0f, 300);
   std::string lines;

@@ -80,25 +80,34 @@ TEST_F(Purlin_Splice_Output, ShortListEndsWithTheHeaderPage) {
   Nachweis_Record_21 r = Example();
   r.geometry.print_extent = 0;
   std::string list = List_Of(&r);
-  // the short list's layout flag, the utilisation line and nothing after the header page
+  // the short list's layout flag, the utilisation line, and after the header page only the
+  // verdict of that utilisation
   EXPECT_TRUE(Contains(list, "#OLIFLAGS 896 1\n")) << list;
   const std::string end =
       " \xCE" "bMomentenausnutzung M\xCE\\d\xCE" "r\xCE" "b/M\xCE\\R,d\xCE" "r\xCE" "b = 0.424 < 1\xCE"
       "r\n#END_OF_TEXT\n";
   ASSERT_TRUE(Contains(list, end)) << list;
-  const std::string after = list.substr(list.find(end) + end.size());
-  EXPECT_EQ(after, "#OLIYPOS 4 0.00\n#OLIMARGINS 1 0.00 0.00\n");  // only layout calls follow
+  const std::string verdict = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \n \xCE" "bMaximale Ausnutzung  ";
+  std::string after = list.substr(list.find(end) + end.size());
+  EXPECT_EQ(after, "#OLIYPOS 4 0.00\n#OLIMARGINS 1 0.00 0.00\n" + verdict +
+                       "0.424  <  1   \x88  Nachweis erf\x81llt.\n#END_OF_TEXT\n");
   EXPECT_FALSE(Contains(list, "Nachweise"));
   EXPECT_FALSE(Contains(list, "Querschnittswerte"));
 
-  // A check that stops: still no problem report, but the utilisation line says it failed.
+  // A check that stops: still no problem report, but the utilisation line and the verdict say
+  // it failed.
   r.loads.load = 99;
   list = List_Of(&r);
   EXPECT_TRUE(Contains(list, "b = 1.399 > 1\xCE" "r\n")) << list;
   EXPECT_FALSE(Contains(list, "Problem"));
+  EXPECT_TRUE(Contains(list, verdict + "1.399  >  1   \x88  Nachweis \xCE_nicht erf\x81llt\xCEr\xCE" "B !\n"
+                             "#END_OF_TEXT\n"))
+      << list;
+  // One that never formed a utilisation has no verdict.
   r.loads.gamma_M = 0;
   list = List_Of(&r);
   EXPECT_TRUE(Contains(list, "b = 999.000 > 1\xCE" "r\n")) << list;
+  EXPECT_FALSE(Contains(list, "Maximale Ausnutzung")) << list;
   EXPECT_TRUE(Contains(list, " \n \xCE" "bTypbezeichnung nicht definiert\n")) << list;
   EXPECT_TRUE(Contains(Read_Whole(folder_ + "/0001_07.ERR"), " Teilsicherheitsbeiwert gammaM <= 0\n"));
 }
@@ -126,6 +135,23 @@ TEST_F(Purlin_Splice_Output, DetailedListOfACheckThatStops) {
                              "b = 999.000 > 1"))
       << list;
   EXPECT_FALSE(Contains(list, "Querschnittswerte"));
+  EXPECT_FALSE(Contains(list, "Maximale Ausnutzung"));  // no utilisation formed
+}
+
+TEST_F(Purlin_Splice_Output, DetailedListClosesWithTheVerdict) {
+  // The example's moment utilisation 0.424 closes the results; a moment of 99 kNm is 99 / 70.764
+  // = 1.399 times the splice's M_R,d (7076.4 kNcm) and fails after the problem report.
+  Nachweis_Record_21 r = Example();
+  std::string list = List_Of(&r);
+  EXPECT_TRUE(Contains(list, "   gew\x84hlt = 350.0 mm    e = 70.0 mm   \x81 = 35.0 mm\n \n \xCE"
+                             "bMaximale Ausnutzung  0.424  <  1   \x88  Nachweis erf\x81llt.\n"
+                             "#END_OF_TEXT\n"))
+      << list;
+  r.loads.load = 99;
+  list = List_Of(&r);
+  EXPECT_TRUE(Contains(list, "Problem aufgetreten"));
+  EXPECT_TRUE(Contains(list, "Ausnutzung  1.399  >  1   \x88  Nachweis \xCE_nicht erf\x81llt"))
+      << list;
 }
 
 TEST_F(Purlin_Splice_Output, LinesOfTheLayouts) {

@@ -209,12 +209,14 @@ TEST_F(Splices_Norm_Review, AngleCleatConnection) {
       // z = 25.41 below the notch, I = 7321.9 cm⁴; shear at the centroid governs:
       // τ = V (s z² / 2) / (I s) = τ_R,d gives V = 2 I τ_R,d / z²
       {"notched beam end", "2 · 7321.9 · 24 / (sqrt(3) · 1.1 · 25.41²)", 285.690, o.V_R, 0.05},
-      {"angle length, mm", "400 - 40 - 5 - (13.5 + 21)", 320.5, o.angle_length, 1e-3},
-      // secondary-beam leg: 4 bolts in one line, e_1 = 1.5 d_L, e = (32.05 - 7.5) / 3
-      {"bolt pitch, mm", "(320.5 - 75) / 3", 81.833, o.e, 1e-2},
+      // the clear web of 400 - 40 - 5 - (13.5 + 21) = 320.5 mm takes an angle cut to whole cm
+      {"angle length, mm", "trunc(32.05) cm", 320.0, o.angle_length, 1e-3},
+      // secondary-beam leg: 4 bolts in one line, e_1 = 1.5 d_L, e = (32.0 - 7.5) / 3
+      {"bolt pitch, mm", "(320 - 75) / 3", 81.667, o.e, 1e-2},
       {"offset moment", "200 · 6.1", 1220.0, o.moment, 1e-2},
       {"most loaded bolt",
-       "hypot(200 / 4, 1220 / (4 / 12 · 15 · 8.183²) · 1.5 · 8.183)", 67.085, o.qt_force, 1e-2},
+       "hypot(200 / 4, 1220 / (4 / 12 · 15 · 8.1667²) · 1.5 · 8.1667)", 67.145, o.qt_force, 1e-2},
+      {"main-beam bolt rows, mm", "320 - 2 · 37.5", 245.0, o.main_pitch, 1e-3},
       // El. 805, end bolt in the web, e_1 = 37.5 + 5 mm to the notch: α_l = 1.1 · 1.7 - 0.3
       {"bearing in the beam web", "0.86 · 2.4 · 1.57 · 24 / 1.1", 70.701, o.bearing_qt_web,
        1e-2},

@@ -193,6 +193,67 @@ TEST_F(Tension_Splice_Output, ProblemReportWhenTheCheckStops) {
   EXPECT_NE(Read_Whole(folder_ + "/0001_05.ERR").find("Streckgrenze Zugband"), std::string::npos);
 }
 
+TEST_F(Tension_Splice_Output, DesignedPlateThicknessIsMarkedAsDesigned) {
+  const std::string plate = " \xCE" "bQuerschnitt Lasche\n   t\xCE\\z\xCE" "r =";
+  struct Case {
+    const char* what;
+    float given;          // t_z of the input, mm
+    const char* echoed;   // the data page's line after "t_z ="
+  };
+  // Each plate carries 800 / 2 = 400 kN on its net section (A_b / A_n = 200 / 156 > 1.2), at
+  // most f_y,k / γ_M = 24 / 1.1 = 21.82 kN/cm²: t_z >= 400 / (15.6 x 21.82) = 1.18 cm.
+  const Case cases[] = {
+      // none given: the check starts at 0.6 t_b = 15 mm, which suffices
+      {"none given", 0.0f, "   15.0 mm  (bemessen)\n"},
+      // 10 mm does not suffice (400 / 15.6 = 25.6 kN/cm²): raised to 12 mm (21.4 kN/cm²)
+      {"given too thin", 10.0f, "   12.0 mm  (bemessen)\n"},
+      {"given and sufficient", 20.0f, "   20.0 mm\n"},
+  };
+  for (const Case& c : cases) {
+    g_tension_splice_findings_1 = {};
+    Nachweis_Record_1 r = Example();
+    r.geometry.t_z = c.given;
+    EXPECT_NE(List_Of(&r).find(plate + c.echoed), std::string::npos) << c.what;
+    // The compute-and-view checks first and the list checks again with the thickness written
+    // back: it stays a designed one.
+    EXPECT_NE(List_Of(&r).find(plate + c.echoed), std::string::npos) << c.what << ", again";
+  }
+}
+
+TEST_F(Tension_Splice_Output, ProblemReportNamesTheValuesOfTheFailedConditions) {
+  // Bolt lines 2 x 40 + 150 = 230 mm wide on a bar of 200 mm, and a force of 1000 kN on the
+  // bar's net section t_b (b - 2 d_h) = 2.5 x (20 - 2 x 2.2) = 39 cm²: 256.41 N/mm² against
+  // f_y,k / γ_M = 240 / 1.1 = 218.18 N/mm².
+  g_tension_splice_findings_1 = {};
+  Nachweis_Record_1 r = Example();
+  r.geometry.e_3 = 150.0f;
+  r.loads.N_d = 1000.0f;
+  const std::string list = List_Of(&r);
+  const std::string tail =
+      " Spannung im Blech > zul sigma\n"
+      " 2*e2 + e3 > b\n"
+      "#END_OF_TEXT\n"
+      "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+      "   Zugband: \xCC\xCE\\S,d\xCEr = 256.41 N/mm\xCE/2\xCEr > \xCC\xCE\\R,d\xCEr = 218.18 N/mm\xCE/2\xCEr\n"
+      "   2 e\xCE\\2\xCEr + e\xCE\\3\xCEr = 230 mm > b = 200 mm\n";
+  EXPECT_NE(list.find(tail), std::string::npos) << list;
+  // the bar's 1.175 is the largest utilisation: the verdict names it and fails
+  EXPECT_NE(list.find("Ausnutzung  1.175  >  1   \x88  Nachweis \xCE_nicht erf\x81llt\xCEr\xCE" "B !\n"
+                      "#END_OF_TEXT\n"),
+            std::string::npos)
+      << list;
+
+  // Only the width fails: every utilisation is within 1, the verdict still fails.
+  g_tension_splice_findings_1 = {};
+  r = Example();
+  r.geometry.e_3 = 150.0f;
+  const std::string narrow = List_Of(&r);
+  EXPECT_NE(narrow.find("= 230 mm > b = 200 mm\n \n \xCE" "b\x88  Nachweis \xCE_nicht erf\x81llt"),
+            std::string::npos)
+      << narrow;
+  EXPECT_EQ(narrow.find("Zugband: \xCC"), std::string::npos);
+}
+
 TEST_F(Tension_Splice_Output, ListThatCannotBeOpenedIsReported) {
   // A folder standing where the list goes.
   ASSERT_EQ(mkdir((folder_ + "/0001_05.OLI").c_str(), 0755), 0);

@@ -82,6 +82,8 @@ TEST_F(Unstiffened_Beam_Connection_Output, DataChecksAndVerdictStandOnce) {
     EXPECT_EQ(Count(list, " \xCE" "BNachweise\n"), 1u) << list;
     EXPECT_EQ(Count(list, "Maximale Ausnutzung"), 1u) << list;
     EXPECT_EQ(Count(list, "Nachweis erfüllt."), 1u) << list;
+    // a pressure worked from the acting force is no resistance: no ",R,d" label equals a force
+    EXPECT_EQ(list.find("R,d\xCE" "r\xCE" "b = F"), std::string::npos) << list;
     // the list ends with the verdict, the closing line and the end marks
     EXPECT_NE(list.find("Nachweis erfüllt.\n#END_OF_TEXT\n"), std::string::npos) << list;
     EXPECT_EQ(list.substr(list.size() - 15), "\n\n#END_OF_TEXT\n") << list;
@@ -154,7 +156,7 @@ TEST_F(Unstiffened_Beam_Connection_Output, PointLoadBlock) {
       "r = 16.0 mm   \n   r\xCE\\1,A\xCE" "r = 21.0 mm\n\n\n"
       "#END_OF_TEXT\n#OLIMARGINS 1 0.00 0.00\n#SHOWTABLE\n1 0 0\n \xCE" "BNachweise\n\n0 0 -1 -1\n"
       " \n \xCE" "bPressungen  \xCE" "r(rechnerische Auflagerfläche = c\xCE\\K\xCE" "r x a\xCE\\y\xCE" "r)\xCE" "b\n"
-      "   a\xCE\\y\xCE" "r = 124.0 mm   \xCE" "b\x88  \xCC\xCE\\A,R,d\xCE" "r\xCE" "b = F\xCE\\K,d\xCE" "r\xCE"
+      "   a\xCE\\y\xCE" "r = 124.0 mm   \xCE" "b\x88  \xCC\xCE\\K,d\xCE" "r\xCE" "b = F\xCE\\K,d\xCE" "r\xCE"
       "b/a\xCE\\y\xCE" "r\xCE" "b/c\xCE\\K\xCE" "r\xCE" "b = 1.57 kN/cm\xCE/2\xCE" "r\xCE" "b < f\xCE\\y,d\xCE"
       "r\xCE" "b = 21.82 kN/cm\xCE/2\n\n"
       " \xCE" "bLasteintrag in den Steg   \xCE" "r(rechnerische Fläche für Lasteintrag = l\xCE\\A\xCE"

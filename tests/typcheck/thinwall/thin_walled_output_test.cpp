@@ -125,6 +125,38 @@ TEST_F(Thin_Walled_Output, ExtremeDiagramsWithoutTheTable) {
   EXPECT_FALSE(Has(bare, "#SHOWGRAFIC"));
 }
 
+// The extreme normal stress keeps its sign: compression is drawn and listed as compression.
+// One load case of N alone on the box of the fixture: its six walls have t·l = 1.2 x 20 + 1 x 40
+// + 1.2 x 20 + 1 x 40 + 2 x 1.2 x 10 = 152 cm², so sigma = N / 152 cm² at every point.
+TEST_F(Thin_Walled_Output, ExtremeNormalStressMarksCompressionAsCompression) {
+  const struct {
+    float N;
+    const char* row;       // line 1 of the table of extreme normal stresses
+    const char* mask;      // the sign the diagram draws
+    const char* other;     // the sign it must not draw
+  } cases[] = {
+      {-300.0f, "  -1.9737", "Circled_Minus_Mask", "Circled_Plus_Mask"},
+      {300.0f, "   1.9737", "Circled_Plus_Mask", "Circled_Minus_Mask"},
+  };
+  for (const auto& c : cases) {
+    Nachweis_Record_15 r = Read("built_up.INP");
+    Load_Case_Table& loads = r.loads;
+    loads.count = 1;
+    loads.type[0] = 0;
+    loads.N[0] = c.N;
+    loads.Q1[0] = loads.Q2[0] = loads.T[0] = loads.M1[0] = loads.M2[0] = loads.Mw[0] = 0.0f;
+    const std::string list = List_Of(&r);
+    const size_t page = list.find(" extremale Normalspannung \xCC\xCE\\x\xCEr\n");
+    ASSERT_NE(page, std::string::npos) << list;
+    const std::string diagram = list.substr(page, list.find("-1\n\n", page) - page);
+    EXPECT_TRUE(Has(diagram, c.mask)) << c.N;
+    EXPECT_FALSE(Has(diagram, c.other)) << c.N;
+    const size_t table = list.find("Linie   extremale Normalspannungen", page);
+    ASSERT_NE(table, std::string::npos) << list;
+    EXPECT_TRUE(Has(list.substr(table, 300), std::string(" \xCE" "b    1\xCEr  ") + c.row)) << list.substr(table, 300);
+  }
+}
+
 TEST_F(Thin_Walled_Output, UtilisationOfExactlyOneCarriesTheLessOrEqualSign) {
   Nachweis_Record_15 r = Read("built_up.INP");
   ASSERT_EQ(Nachweis_15(&r, nullptr, nullptr), 0);

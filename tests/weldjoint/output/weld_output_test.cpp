@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -42,6 +43,7 @@ Nachweis_Record_27 Record_With_Utilisations(float u) {
 std::string Results_Of(const Nachweis_Record_27& r) {
   FILE* file = tmpfile();
   Exceeded_Check_Count = 0;
+  Unmade_Check_Count = 0;
   Write_OLI_Results_27(file, &r);
   std::string text = Contents(file);
   fclose(file);
@@ -58,6 +60,7 @@ std::string Data_Page_Of(Nachweis_Record_27 r) {
 
 const std::string kSuccess = "\n \xCE" "bAlle erforderlichen Spannungsnachweise wurden erfolgreich geführt!\xCE" "r\n";
 const std::string kNotMet = "\n \xCE" "b\xCE" "u  Achtung, einzelne Nachweise konnten nicht geführt werden!\n";
+const std::string kFailed = "\n \xCE" "b\xCE" "u  Achtung, einzelne Nachweise sind nicht erfüllt!\n";
 // The failed verdict with the largest utilisation u (printed with three decimals).
 std::string Failed_Verdict(const char* u) {
   return std::string(" \n \xCE" "bMaximale Ausnutzung  ") + u + "  >  1   \x88  Nachweis \xCE_nicht erfüllt\xCEr\xCE" "B !\n";
@@ -70,32 +73,37 @@ struct Verdict_Case {
   Weld_Check_Status_27 status;  // warning, 30 mm, plate, profile, web, input error, no V_z, no V_y weld
   int exceeded;        // lines with ">  1"
   bool success;        // the success verdict
-  bool not_met;        // the verdict of a check not met
+  bool not_met;        // the line of a check that could not be made
+  bool failed;         // the line of a check made and exceeded
   std::vector<std::string> present;
   std::vector<std::string> absent;
 };
 
 const Verdict_Case kVerdicts[] = {
-    {"AllMet", 0.5f, 0.5f, {}, 0, true, false, {" 0.50  <  1"}, {">  1", "Maximale Ausnutzung"}},
+    {"AllMet", 0.5f, 0.5f, {}, 0, true, false, false, {" 0.50  <  1"}, {">  1", "Maximale Ausnutzung"}},
     // exactly 1.00 is met; 1.001 prints 1.00 too but is not
-    {"ExactlyOneIsMet", 1.0f, 1.0f, {}, 0, true, false, {"R,d\xCE" "r =  1.00  <  1"}, {">  1"}},
-    // a check not met closes with the failed verdict of the largest utilisation
-    {"AboveOneIsNotMet", 1.001f, 0.5f, {}, 1, false, true, {"R,d\xCE" "r =  1.00  >  1", kNotMet + Failed_Verdict("1.001")}, {}},
-    {"WeldAboveOne", 0.5f, 1.2f, {}, 1, false, true, {"w,R,d\xCE" "r =  1.20  >  1\xCE" "r\n", Failed_Verdict("1.200")}, {}},
-    // no number: not met, but there is no utilisation for a verdict
-    {"NoNumberIsNotMet", 0.5f, NAN, {}, 1, false, true, {"nan  >  1"}, {"Maximale Ausnutzung"}},
+    {"ExactlyOneIsMet", 1.0f, 1.0f, {}, 0, true, false, false, {"R,d\xCE" "r =  1.00  <  1"}, {">  1"}},
+    // a check made and exceeded says it failed and closes with the failed verdict of the largest
+    // utilisation
+    {"AboveOneIsNotMet", 1.001f, 0.5f, {}, 1, false, false, true, {"R,d\xCE" "r =  1.00  >  1", kFailed + Failed_Verdict("1.001")}, {}},
+    {"WeldAboveOne", 0.5f, 1.2f, {}, 1, false, false, true, {"w,R,d\xCE" "r =  1.20  >  1\xCE" "r\n", Failed_Verdict("1.200")}, {}},
+    // no number: a check that could not be made, and there is no utilisation for a verdict
+    {"NoNumberIsNotMet", 0.5f, NAN, {}, 1, false, true, false, {"nan  >  1"}, {"Maximale Ausnutzung"}},
+    {"InfiniteIsNotMade", 0.5f, INFINITY, {}, 1, false, true, false, {"inf  >  1"}, {"Maximale Ausnutzung"}},
+    // one not made beside one exceeded: both lines, and the verdict of the exceeded one
+    {"NotMadeBesideFailed", 1.25f, NAN, {}, 2, false, true, true, {kNotMet + kFailed + Failed_Verdict("1.250")}, {}},
     // a thickness warning alone gives no verdict at all
-    {"PlateWarningAlone", 0.5f, 0.5f, {1, 0, 1, 0, 0, 0, 0, 0}, 0, false, false,
+    {"PlateWarningAlone", 0.5f, 0.5f, {1, 0, 1, 0, 0, 0, 0, 0}, 0, false, false, false,
      {"\n \xCE" "b\xCE" "u  Zulässige Nahtdicke 0.7t überschritten! (Anschlussplatte)\n"}, {}},
-    {"FlangeAndWebWarnings", 0.5f, 0.5f, {1, 0, 0, 1, 1, 0, 0, 0}, 0, false, false,
+    {"FlangeAndWebWarnings", 0.5f, 0.5f, {1, 0, 0, 1, 1, 0, 0, 0}, 0, false, false, false,
      {"0.7t überschritten! (Flansch)\n", "0.7t überschritten! (Steg)\n"}, {"Anschlussplatte"}},
     // the largest thickness reached replaces every other warning
-    {"LargestThicknessReached", 1.5f, 0.5f, {1, 1, 1, 0, 0, 0, 0, 0}, 1, false, true,
+    {"LargestThicknessReached", 1.5f, 0.5f, {1, 1, 1, 0, 0, 0, 0, 0}, 1, false, false, true,
      {"\n \xCE" "b\xCE" "u Achtung, maximal  ausführbare Nahtdicke von 30mm erreicht! \n \xCE" "b\xCE" "u  Lastabtrag nicht möglich!\n",
       Failed_Verdict("1.500")},
      {"0.7t"}},
     // a serious input error: no weld stresses, no utilisations of the welds, no verdict
-    {"InputErrorWithoutShearWeld", 0.5f, 0.5f, {0, 0, 0, 0, 0, 1, 1, 0}, 0, false, false,
+    {"InputErrorWithoutShearWeld", 0.5f, 0.5f, {0, 0, 0, 0, 0, 1, 1, 0}, 0, false, false, false,
      {"\n \xCE" "b\xCE" "u  Achtung, schwerer Eingabefehler! \n \xCE" "b\xCE" "u  Ergebnisse nicht brauchbar!\n"
       "\n \xCE" "b\xCE" "u  Es gibt keine nutzbaren Schweißnähte zur Aufnahme der Querkraft Vz,d!\n"},
      {"Schweißnaht-Spannungen", "w,R,d", "Vy,d!"}},
@@ -114,6 +122,7 @@ TEST_P(Weld_Output_Verdict, SignsCountAndVerdict) {
   EXPECT_EQ(Count(list, ">  1\xCE" "r"), static_cast<size_t>(c.exceeded)) << list;  // utilisation lines
   EXPECT_EQ(list.find(kSuccess) != std::string::npos, c.success) << list;
   EXPECT_EQ(list.find(kNotMet) != std::string::npos, c.not_met) << list;
+  EXPECT_EQ(list.find(kFailed) != std::string::npos, c.failed) << list;
   for (const std::string& text : c.present) EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
   for (const std::string& text : c.absent) EXPECT_EQ(list.find(text), std::string::npos) << text << "\n" << list;
   Weld_Check_Status = {};
@@ -391,6 +400,55 @@ TEST_F(Weld_Output_List, DrawingBlockFollowsTheEndMark) {
   EXPECT_EQ(list.find("#END_OF_TEXT", end + 1), std::string::npos) << "the drawing block is the last";
   EXPECT_EQ(Read_Whole(folder_ + "/0001_05.ERR"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
   EXPECT_EQ(Drawing_OLI_File, nullptr);
+}
+
+// A small member keeps its section values readable: the flat 20 x 4 has A = 2.0 x 0.4 = 0.8 cm²,
+// I_y = 0.4 x 2.0³ / 12 = 0.267 cm⁴ and I_z = 2.0 x 0.4³ / 12 = 0.0107 cm⁴, printed with three
+// significant digits instead of 0.0.
+TEST_F(Weld_Output_List, SmallMemberSectionValuesKeepTheirDigits) {
+  Nachweis_Record_27& r = g_nachweis_record_27;
+  r = Nachweis_Record_27{};
+  r.dim_h = 20.0;
+  r.dim_tf = 4.0;
+  r.grade_profile = 5;
+  r.grade_weld = 5;
+  r.gamma_M = 1.1f;
+  r.N_d = 5.0f;
+  r.layout.profile_kind = kKind_Flat_27;
+  r.layout.h = 20.0f;
+  r.layout.tf = 4.0f;
+  r.layout.weld_arrangement = 2;
+  r.layout.end_craters = 2;
+  r.layout.plate_thickness = 10.0f;
+  r.layout.aw_start = 3.0f;
+  r.layout_saved = r.layout;
+  Rolled_Profile_Flag = 0;
+  ASSERT_EQ(Write_OLI_27(&r), 0);
+  const std::string list = Read_Whole(folder_ + "/0001_05.OLI");
+  EXPECT_NE(list.find("   A = 0.800 cm\xCE/2\xCEr      I\xCE\\y\xCEr =  0.267 cm\xCE/4\xCEr    I\xCE\\z\xCEr = 0.0107 cm\xCE/4"),
+            std::string::npos)
+      << list;
+  // no section value of the member reads as zero
+  const size_t from = list.find("uStahlprofil\n");
+  const std::string member = list.substr(from, list.find("bSpannungen\n", from) - from);
+  EXPECT_FALSE(std::regex_search(member, std::regex("= +0\\.0+ cm"))) << member;
+}
+
+// A member of given dimensions is named by its kind; only the I of plates is a plate girder.
+TEST(Weld_Output, DataPageNamesTheMemberByItsKind) {
+  const struct {
+    int kind;
+    const char* name;
+  } cases[] = {{kKind_I_27, "Blechträger \n"},          {kKind_MSH_27, "Allgemeines Hohlprofil \n\n"},
+               {kKind_U_27, "Allgemeines U-Profil \n\n"}, {kKind_T_27, "Allgemeines T-Profil \n\n"},
+               {kKind_Angle_27, "Allgemeiner Winkel \n\n"}};
+  for (const auto& c : cases) {
+    Nachweis_Record_27 r{};
+    r.layout.profile_kind = c.kind;
+    const std::string page = Data_Page_Of(r);
+    EXPECT_NE(page.find(std::string("   \xCE" "bProfil \xCE" "r") + c.name + "   \xCE" "bStirnplatte"), std::string::npos)
+        << c.kind << "\n" << page;
+  }
 }
 
 // A list that cannot be created: 1, and neither an error file nor a list.
