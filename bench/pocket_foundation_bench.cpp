@@ -3,6 +3,8 @@
 // The long search is to cost at most 40 times the single pass.
 #include <benchmark/benchmark.h>
 
+#include "bench/best_time.h"
+
 #include <cmath>
 
 #include "typcheck/columnbases/pocket_foundation.h"
@@ -45,4 +47,4 @@ BENCHMARK(BM_DASt_Search_To_200_cm);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(nullptr)

@@ -7,6 +7,8 @@
 // allocates, fails its benchmark.
 #include <benchmark/benchmark.h>
 
+#include "bench/best_time.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -81,4 +83,4 @@ __attribute__((noinline)) void* operator new(std::size_t size) {
 __attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
 __attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(nullptr)

@@ -2,6 +2,8 @@
 // writer (which runs the check once more and writes the whole list).
 #include <benchmark/benchmark.h>
 
+#include "bench/best_time.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -62,4 +64,4 @@ BENCHMARK(BM_Write_Tension_Splice_List);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(nullptr)
