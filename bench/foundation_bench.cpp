@@ -4,10 +4,9 @@
 // the combinations).
 #include <benchmark/benchmark.h>
 
-#include "bench/best_time.h"
-
 #include <algorithm>
 
+#include "bench/best_time.h"
 #include "colbase/foundation/foundation_report.h"
 #include "colbase/frame/column_base_record.h"
 #include "colbase/frame/message_routing.h"

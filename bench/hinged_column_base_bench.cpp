@@ -5,12 +5,11 @@
 // when it does not.
 #include <benchmark/benchmark.h>
 
-#include "bench/best_time.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/best_time.h"
 #include "common/frame/frame_context.h"
 #include "typcheck/columnbases/hinged_column_base.h"
 

@@ -7,11 +7,10 @@
 // allocates, fails its benchmark.
 #include <benchmark/benchmark.h>
 
-#include "bench/best_time.h"
-
 #include <cstdlib>
 #include <new>
 
+#include "bench/best_time.h"
 #include "colbase/foundation/rcdesign/rc_section_design.h"
 #include "colbase/foundation/rcdesign/section_forces.h"
 #include "colbase/foundation/rcdesign/two_layer_design.h"

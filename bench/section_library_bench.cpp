@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/best_time.h"
-
 #include "tests/colbase/foundation/section_library/footing_plan.h"
 
 namespace {

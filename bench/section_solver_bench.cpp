@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/best_time.h"
-
 #include "bench/section_ladder.h"
 #include "sections/solver/section_model.h"
 

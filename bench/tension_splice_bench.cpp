@@ -2,13 +2,12 @@
 // writer (which runs the check once more and writes the whole list).
 #include <benchmark/benchmark.h>
 
-#include "bench/best_time.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
 
+#include "bench/best_time.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "typcheck/splices/tension_splice.h"

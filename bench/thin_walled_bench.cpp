@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/best_time.h"
-
 #include "typcheck/thinwall/solver/thin_walled_model.h"
 
 using namespace thinwall;

@@ -11,10 +11,11 @@
 //   the window, synchronised with the display), in turns with the bare render: processor time
 //   of this thread, best of the rounds. The window's redraw may cost at most 1.25 times the bare
 //   render (the drawing is the same; the rest is the pixmap surface and the copy).
-// - Then colbase itself runs in a window on that display with the sheet open; a click on a
-//   register tab must change the window's pixels there. The time from the click to the changed
-//   pixels (elapsed: it spans colbase, the display server and this program) is reported as a
-//   ratio to the bare render's elapsed time, without a limit.
+// - Then colbase itself runs in a window on that display with the sheet open; clicks on two
+//   register tabs in turn (sent to the window as the display sends a click) must each turn that
+//   tab to the colour of the chosen page. The time from the click to the changed pixels (elapsed:
+//   it spans colbase, the display server and this program; the best of six clicks) is reported
+//   as a ratio to the bare render's elapsed time, without a limit.
 //
 // A run that cannot make its scene, its display or its window fails (exit code 1).
 #include <X11/Xlib.h>
