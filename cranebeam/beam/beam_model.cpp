@@ -168,9 +168,14 @@ int Find_Or_Insert_Beam_Node(double x) {
   if (d < 2) return 0;
   // 2.
   std::vector<Beam_Segment>& segs = g_model.segments;
-  int i = 0;
+  // the first element whose end is not left of d (the ends ascend: a binary search)
   const int count = static_cast<int>(segs.size());
-  while (i < count && segs[i].end_position + 1 < d) ++i;
+  int i = 0;
+  for (int hi = count; i < hi;) {
+    const int mid = i + (hi - i) / 2;
+    if (segs[mid].end_position + 1 < d) i = mid + 1;
+    else hi = mid;
+  }
   if (i == count || segs[i].kind == kKindEnd) return i == count ? -1 : count - 1;
   // 3.
   if (std::abs(segs[i].end_position - d) <= 1) return i + 1;
@@ -448,14 +453,18 @@ void Assemble_Beam_Loads() {
         }
         continue;
       }
-      for (const Beam_Group& group : kBeam_Groups) {
+      for (int g = 0; g < 7; ++g) {
+        const Beam_Group& group = kBeam_Groups[g];
         if (!Group_Active(group.flag)) continue;
         // a group the load does not act on adds nothing (the fixed-end values are then none)
         if (load.start[group.load_component] == 0.0 &&
             (load.kind == kLoadInside || load.end[group.load_component] == 0.0))
           continue;
         double f[4];
-        const Element_Stiffness e = Stiffness_Of(s, group.flag);
+        // the values formed with the element's matrices (the model is factored: they are
+        // the element's own)
+        const Element_Stiffness& e =
+            s.kind == kKindEnd ? Stiffness_Of(s, group.flag) : s.stiffness[g];
         const int size =
             load.kind == kLoadInside
                 ? Element_Point_Fixed_End_Values(group.flag, e, load.at,
@@ -474,33 +483,47 @@ void Assemble_Beam_Loads() {
   }
 }
 
+// The element DOFs of every group (Element_Dofs), the same for all elements of a model: formed
+// again only when the model's groups change.
+struct Group_Dof_Table {
+  int flags = -1;
+  int dofs[7][4];
+  int size[7];
+};
+const Group_Dof_Table& Group_Dofs() {
+  static Group_Dof_Table table;
+  if (table.flags != g_model.flags) {
+    for (int g = 0; g < 7; ++g) table.size[g] = Element_Dofs(kBeam_Groups[g], table.dofs[g]);
+    table.flags = g_model.flags;
+  }
+  return table;
+}
+
 // 7. the start state of element node: displacements of its left node, internal forces
 // -(K u) of the left rows plus the fixed-end values of its loads.
 void Calc_Element_Start_State(int node) {
   Beam_FE_Model& m = g_model;
   const int n = m.n;
   const int lc = m.load_cases;
-  // the element DOFs of every group, the same for all elements
-  int group_dofs[7][4];
-  for (int g = 0; g < 7; ++g) Element_Dofs(kBeam_Groups[g], group_dofs[g]);
-  const double* rhs = m.rhs.data();
+  const Group_Dof_Table& group_dofs = Group_Dofs();
   Beam_Segment& s = m.segments[node];
   s.start_state.resize(static_cast<size_t>(lc) * 2 * n);
   for (int c = 0; c < lc; ++c) {
+    // the displacements of the element's two nodes in case c: DOF d at u[d x lc]
+    const double* u = m.rhs.data() + static_cast<size_t>(node) * n * lc + c;
     double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
     for (int d = 0; d < n; ++d) {
-      state[d] = rhs[static_cast<size_t>(node * n + d) * lc + c];
+      state[d] = u[static_cast<size_t>(d) * lc];
       state[n + d] = 0.0;
     }
     for (int g = 0; g < 7; ++g) {
       const int size = s.matrix_size[g];
       if (size == 0) continue;
-      const int* dofs = group_dofs[g];
+      const int* dofs = group_dofs.dofs[g];
       const double* K = s.matrix[g];
       for (int a = 0; a < size / 2; ++a) {
         double ku = 0.0;
-        for (int b = 0; b < size; ++b)
-          ku += K[a * size + b] * rhs[static_cast<size_t>(node * n + dofs[b]) * lc + c];
+        for (int b = 0; b < size; ++b) ku += K[a * size + b] * u[static_cast<size_t>(dofs[b]) * lc];
         state[n + dofs[a]] -= ku;
       }
     }
@@ -526,27 +549,42 @@ void Transfer_Point_State(int node, double x, int c, double* out) {
   const double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
   for (int k = 0; k < 2 * n; ++k) out[k] = state[k];
   if (x <= 0.001) return;
-  // the load lists of one group, kept between calls (one model, one thread)
+  // the element's line loads and loads inside it of case c, in their order, found once for
+  // all groups; the load lists of one group; both kept between calls (one model, one thread)
+  static std::vector<const Beam_Load*> lines, inside;
   static std::vector<double> p1, p2, at, P;
-  static const int kTransferOrder[7] = {kGroupVertical, kGroupLateral, kGroupTorsion,
-                                        kGroupWarping, kGroupAxial, kGroupAux3, kGroupAux4};
-  for (int flag : kTransferOrder) {
+  // the groups in the order of the transfer, as indices into kBeam_Groups
+  static const int* const kTransferGroups = [] {
+    static int order[7];
+    const int flags[7] = {kGroupVertical, kGroupLateral, kGroupTorsion, kGroupWarping,
+                          kGroupAxial,    kGroupAux3,    kGroupAux4};
+    for (int i = 0; i < 7; ++i) order[i] = static_cast<int>(Find_Beam_Group(flags[i]) - kBeam_Groups);
+    return order;
+  }();
+  const Group_Dof_Table& group_dofs = Group_Dofs();
+  lines.clear();
+  inside.clear();
+  for (const Beam_Load& load : s.loads) {
+    if (load.slot != c) continue;
+    if (load.kind == kLoadLine) lines.push_back(&load);
+    else if (load.kind == kLoadInside) inside.push_back(&load);
+  }
+  p1.resize(lines.size());
+  p2.resize(lines.size());
+  at.resize(inside.size());
+  P.resize(inside.size());
+  for (size_t i = 0; i < inside.size(); ++i) at[i] = inside[i]->at;
+  for (int t = 0; t < 7; ++t) {
+    const int g = kTransferGroups[t];
+    const Beam_Group& group = kBeam_Groups[g];
+    const int flag = group.flag;
     if (!Group_Active(flag)) continue;
-    const Beam_Group& group = *Find_Beam_Group(flag);
-    p1.clear();
-    p2.clear();
-    at.clear();
-    P.clear();
-    for (const Beam_Load& load : s.loads) {
-      if (load.slot != c) continue;
-      if (load.kind == kLoadLine) {
-        p1.push_back(load.start[group.load_component]);
-        p2.push_back(load.end[group.load_component]);
-      } else if (load.kind == kLoadInside) {
-        at.push_back(load.at);
-        P.push_back(load.start[group.load_component]);
-      }
+    const int component = group.load_component;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      p1[i] = lines[i]->start[component];
+      p2[i] = lines[i]->end[component];
     }
+    for (size_t i = 0; i < inside.size(); ++i) P[i] = inside[i]->start[component];
     Element_Loads loads;
     loads.p1 = p1.data();
     loads.p2 = p2.data();
@@ -554,12 +592,11 @@ void Transfer_Point_State(int node, double x, int c, double* out) {
     loads.at = at.data();
     loads.P = P.data();
     loads.point_count = static_cast<int>(at.size());
-    int dofs[4];
-    const int size = Element_Dofs(group, dofs);
+    const int* dofs = group_dofs.dofs[g];
+    const int size = group_dofs.size[g];
     double disp[2] = {out[dofs[0]], size == 4 ? out[dofs[1]] : 0.0};
     double force[2] = {out[n + dofs[0]], size == 4 ? out[n + dofs[1]] : 0.0};
     // the element's values of the group, kept since its matrix was formed
-    const int g = static_cast<int>(&group - kBeam_Groups);
     const double* hyperbolic = flag == kGroupWarping && x == s.L ? s.end_hyperbolic : nullptr;
     Transfer_Group_State(flag, s.stiffness[g], x, loads, disp, force, hyperbolic);
     out[dofs[0]] = disp[0];
@@ -842,14 +879,17 @@ int Add_Beam_Element_Point_Load(int id, double x, const double values[kBeamCompo
     if (g.component_b >= 0 && values[g.component_b] != 0.0) forces_only = false;
   const std::vector<Beam_Segment>& segs = g_model.segments;
   const int d = Grid(x);
+  // the element whose inside holds d: the ends ascend, so only the first element that ends
+  // more than a grid unit beyond d can (the start of any later one lies beyond d)
   int element = -1;
-  for (size_t k = 0; k + 1 < segs.size(); ++k) {
-    const int start = k == 0 ? 0 : segs[k - 1].end_position;
-    if (d > start + 1 && d < segs[k].end_position - 1) {
-      element = static_cast<int>(k);
-      break;
-    }
+  const int elements = static_cast<int>(segs.size()) - 1;
+  int k = 0;
+  for (int hi = elements; k < hi;) {
+    const int mid = k + (hi - k) / 2;
+    if (!(d < segs[mid].end_position - 1)) k = mid + 1;
+    else hi = mid;
   }
+  if (k < elements && d > (k == 0 ? 0 : segs[k - 1].end_position) + 1) element = k;
   if (!forces_only || element < 0) return Add_Beam_Point_Load(id, x, values);
   const int slot = Register_Beam_Load_Case(id);
   if (slot < 0) return -1;
@@ -1016,19 +1056,23 @@ int Get_Beam_State_At(double x, int load_case, double* out) {
   const Beam_FE_Model& m = g_model;
   if (!m.exists || !m.solved || load_case < 0 || load_case >= m.load_cases) return 0;
   const int count = static_cast<int>(m.segments.size());
-  for (int k = 0; k + 1 < count; ++k) {
-    const Beam_Segment& s = m.segments[k];
-    if (x <= s.x + s.L || k + 2 == count) {
-      const double local = x - s.x;
-      try {
-        Transfer_Point_State(k, local < 0 ? 0 : local > s.L ? s.L : local, load_case, out);
-      } catch (const std::bad_alloc&) {
-        Abort_Beam_Out_Of_Memory();
-      }
-      return 1;
-    }
+  if (count < 2) return 0;
+  // the first element that ends at or beyond x, else the last (the ends ascend)
+  int k = 0;
+  for (int hi = count - 2; k < hi;) {
+    const int mid = k + (hi - k) / 2;
+    const Beam_Segment& s = m.segments[mid];
+    if (!(x <= s.x + s.L)) k = mid + 1;
+    else hi = mid;
   }
-  return 0;
+  const Beam_Segment& s = m.segments[k];
+  const double local = x - s.x;
+  try {
+    Transfer_Point_State(k, local < 0 ? 0 : local > s.L ? s.L : local, load_case, out);
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  return 1;
 }
 
 int Copy_Beam_Equation_System(std::vector<double>* band, std::vector<double>* rhs,
