@@ -26,6 +26,12 @@ struct Beam_Load {
   double fixed_end[kBeamComponents];  // left-end share by DOF index
   double start[kBeamComponents];      // by component position
   double end[kBeamComponents];
+  // kLoadLine: its fixed-end values per group in the order of kBeam_Groups (count 0: none), as
+  // formed for the factorisation number line_values_for; a line load stays on the model from
+  // solve to solve while its element and values do, and a change of either factors anew
+  long line_values_for = -1;
+  int line_value_count[7];
+  double line_values[7][4];
 };
 
 struct Beam_Segment {
@@ -436,53 +442,6 @@ void Back_Substitute() {
   }
 }
 
-// 5. loads into the right-hand sides; the fixed-end values of line loads kept in the loads.
-void Assemble_Beam_Loads() {
-  Beam_FE_Model& m = g_model;
-  const int lc = m.load_cases;
-  m.rhs.assign(static_cast<size_t>(m.equations) * lc, 0.0);
-  const int count = static_cast<int>(m.segments.size());
-  for (int node = 0; node < count; ++node) {
-    Beam_Segment& s = m.segments[node];
-    for (Beam_Load& load : s.loads) {
-      for (double& f : load.fixed_end) f = 0.0;
-      if (load.kind == kLoadPoint) {
-        for (int comp = 0; comp < kBeamComponents; ++comp) {
-          const int dof = Dof(comp);
-          if (dof >= 0) m.rhs[static_cast<size_t>(node * m.n + dof) * lc + load.slot] += load.start[comp];
-        }
-        continue;
-      }
-      for (int g = 0; g < 7; ++g) {
-        const Beam_Group& group = kBeam_Groups[g];
-        if (!Group_Active(group.flag)) continue;
-        // a group the load does not act on adds nothing (the fixed-end values are then none)
-        if (load.start[group.load_component] == 0.0 &&
-            (load.kind == kLoadInside || load.end[group.load_component] == 0.0))
-          continue;
-        double f[4];
-        // the values formed with the element's matrices (the model is factored: they are
-        // the element's own)
-        const Element_Stiffness& e =
-            s.kind == kKindEnd ? Stiffness_Of(s, group.flag) : s.stiffness[g];
-        const int size =
-            load.kind == kLoadInside
-                ? Element_Point_Fixed_End_Values(group.flag, e, load.at,
-                                                 load.start[group.load_component], f)
-                : Element_Fixed_End_Values(group.flag, e, load.start[group.load_component],
-                                           load.end[group.load_component], f);
-        if (size == 0) continue;
-        int dofs[4];
-        Element_Dofs(group, dofs);
-        for (int a = 0; a < size; ++a) {
-          if (dofs[a] < m.n) load.fixed_end[dofs[a]] += f[a];
-          m.rhs[static_cast<size_t>(node * m.n + dofs[a]) * lc + load.slot] += f[a];
-        }
-      }
-    }
-  }
-}
-
 // The element DOFs of every group (Element_Dofs), the same for all elements of a model: formed
 // again only when the model's groups change.
 struct Group_Dof_Table {
@@ -497,6 +456,67 @@ const Group_Dof_Table& Group_Dofs() {
     table.flags = g_model.flags;
   }
   return table;
+}
+
+// 5. loads into the right-hand sides; the fixed-end values of line loads kept in the loads.
+void Assemble_Beam_Loads() {
+  Beam_FE_Model& m = g_model;
+  const int lc = m.load_cases;
+  m.rhs.assign(static_cast<size_t>(m.equations) * lc, 0.0);
+  const int count = static_cast<int>(m.segments.size());
+  int component_dof[kBeamComponents];
+  for (int comp = 0; comp < kBeamComponents; ++comp) component_dof[comp] = Dof(comp);
+  bool active[7];
+  for (int g = 0; g < 7; ++g) active[g] = Group_Active(kBeam_Groups[g].flag);
+  const Group_Dof_Table& group_dofs = Group_Dofs();
+  for (int node = 0; node < count; ++node) {
+    Beam_Segment& s = m.segments[node];
+    for (Beam_Load& load : s.loads) {
+      for (double& f : load.fixed_end) f = 0.0;
+      if (load.kind == kLoadPoint) {
+        for (int comp = 0; comp < kBeamComponents; ++comp) {
+          const int dof = component_dof[comp];
+          if (dof >= 0) m.rhs[static_cast<size_t>(node * m.n + dof) * lc + load.slot] += load.start[comp];
+        }
+        continue;
+      }
+      const bool line = load.kind == kLoadLine;
+      const bool known = line && load.line_values_for == g_factorisations;
+      for (int g = 0; g < 7; ++g) {
+        const Beam_Group& group = kBeam_Groups[g];
+        if (!active[g]) continue;
+        int size = 0;
+        double f[4];
+        if (known) {
+          size = load.line_value_count[g];
+          for (int a = 0; a < size; ++a) f[a] = load.line_values[g][a];
+        } else if (load.start[group.load_component] != 0.0 ||
+                   (load.kind != kLoadInside && load.end[group.load_component] != 0.0)) {
+          // (a group the load does not act on adds nothing: the fixed-end values are then none)
+          // the values formed with the element's matrices (the model is factored: they are
+          // the element's own)
+          const Element_Stiffness& e =
+              s.kind == kKindEnd ? Stiffness_Of(s, group.flag) : s.stiffness[g];
+          size = load.kind == kLoadInside
+                     ? Element_Point_Fixed_End_Values(group.flag, e, load.at,
+                                                      load.start[group.load_component], f)
+                     : Element_Fixed_End_Values(group.flag, e, load.start[group.load_component],
+                                                load.end[group.load_component], f);
+        }
+        if (line && !known) {
+          load.line_value_count[g] = size;
+          for (int a = 0; a < size; ++a) load.line_values[g][a] = f[a];
+        }
+        if (size == 0) continue;
+        const int* dofs = group_dofs.dofs[g];
+        for (int a = 0; a < size; ++a) {
+          if (dofs[a] < m.n) load.fixed_end[dofs[a]] += f[a];
+          m.rhs[static_cast<size_t>(node * m.n + dofs[a]) * lc + load.slot] += f[a];
+        }
+      }
+      if (line) load.line_values_for = g_factorisations;
+    }
+  }
 }
 
 // 7. the start state of element node: displacements of its left node, internal forces
@@ -569,29 +589,36 @@ void Transfer_Point_State(int node, double x, int c, double* out) {
     if (load.kind == kLoadLine) lines.push_back(&load);
     else if (load.kind == kLoadInside) inside.push_back(&load);
   }
-  p1.resize(lines.size());
-  p2.resize(lines.size());
-  at.resize(inside.size());
-  P.resize(inside.size());
-  for (size_t i = 0; i < inside.size(); ++i) at[i] = inside[i]->at;
+  const int line_count = static_cast<int>(lines.size());
+  const int inside_count = static_cast<int>(inside.size());
+  p1.resize(line_count);
+  p2.resize(line_count);
+  at.resize(inside_count);
+  P.resize(inside_count);
+  const Beam_Load* const* line = lines.data();
+  const Beam_Load* const* point = inside.data();
+  for (int i = 0; i < inside_count; ++i) at[i] = point[i]->at;
   for (int t = 0; t < 7; ++t) {
     const int g = kTransferGroups[t];
     const Beam_Group& group = kBeam_Groups[g];
     const int flag = group.flag;
     if (!Group_Active(flag)) continue;
     const int component = group.load_component;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      p1[i] = lines[i]->start[component];
-      p2[i] = lines[i]->end[component];
+    double* const q1 = p1.data();
+    double* const q2 = p2.data();
+    double* const Q = P.data();
+    for (int i = 0; i < line_count; ++i) {
+      q1[i] = line[i]->start[component];
+      q2[i] = line[i]->end[component];
     }
-    for (size_t i = 0; i < inside.size(); ++i) P[i] = inside[i]->start[component];
+    for (int i = 0; i < inside_count; ++i) Q[i] = point[i]->start[component];
     Element_Loads loads;
-    loads.p1 = p1.data();
-    loads.p2 = p2.data();
-    loads.line_count = static_cast<int>(p1.size());
+    loads.p1 = q1;
+    loads.p2 = q2;
+    loads.line_count = line_count;
     loads.at = at.data();
-    loads.P = P.data();
-    loads.point_count = static_cast<int>(at.size());
+    loads.P = Q;
+    loads.point_count = inside_count;
     const int* dofs = group_dofs.dofs[g];
     const int size = group_dofs.size[g];
     double disp[2] = {out[dofs[0]], size == 4 ? out[dofs[1]] : 0.0};
