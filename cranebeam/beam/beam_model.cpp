@@ -73,10 +73,10 @@ struct Beam_FE_Model {
   std::vector<double> diagonal;  // as assembled, before the elimination
   // The factorisation as the load solves use it: row by row the multipliers of the elimination
   // and the entries of the upper band that are not zero (the groups of DOFs do not couple, so
-  // most of the band is), each with its distance from the diagonal, in column order; entries of
-  // held equations left out; and the pivots. Row i holds the entries lower_start[i] to
-  // lower_start[i + 1] - 1 (upper_start for the upper band).
-  std::vector<int> lower_start, upper_start, lower_offset, upper_offset;
+  // most of the band is), each with its column, in column order; entries of held equations
+  // left out; and the pivots. Row i holds the entries lower_start[i] to lower_start[i + 1] - 1
+  // (upper_start for the upper band).
+  std::vector<int> lower_start, upper_start, lower_column, upper_column;
   std::vector<double> lower_value, upper_value, pivot;
   std::vector<double> rhs;
   bool factored = false;
@@ -349,8 +349,8 @@ bool Factor_Band() {
   // multipliers and upper rows for the load solves; a held equation's row is empty
   m.lower_start.assign(neq + 1, 0);
   m.upper_start.assign(neq + 1, 0);
-  m.lower_offset.clear();
-  m.upper_offset.clear();
+  m.lower_column.clear();
+  m.upper_column.clear();
   m.lower_value.clear();
   m.upper_value.clear();
   m.pivot.assign(neq, 0.0);
@@ -365,10 +365,10 @@ bool Factor_Band() {
       if (m.diagonal[j] == 0.0 || Band(i, j) == 0.0) continue;
       const double f = Band(i, j) / pivot;
       if (f != 0.0) {
-        m.lower_offset.push_back(j - i);
+        m.lower_column.push_back(j);
         m.lower_value.push_back(f);
       }
-      m.upper_offset.push_back(j - i);
+      m.upper_column.push_back(j);
       m.upper_value.push_back(Band(i, j));
     }
   }
@@ -389,10 +389,10 @@ void Back_Substitute() {
   g_back_substitutions += lc;
   double* __restrict rhs = m.rhs.data();
   const int* __restrict lower_start = m.lower_start.data();
-  const int* __restrict lower_offset = m.lower_offset.data();
+  const int* __restrict lower_column = m.lower_column.data();
   const double* __restrict lower_value = m.lower_value.data();
   const int* __restrict upper_start = m.upper_start.data();
-  const int* __restrict upper_offset = m.upper_offset.data();
+  const int* __restrict upper_column = m.upper_column.data();
   const double* __restrict upper_value = m.upper_value.data();
   const double* __restrict diagonal = m.diagonal.data();
   const double* __restrict pivot = m.pivot.data();
@@ -401,7 +401,7 @@ void Back_Substitute() {
       const double r = rhs[i];
       if (r == 0.0) continue;
       for (int e = lower_start[i]; e < lower_start[i + 1]; ++e)
-        rhs[i + lower_offset[e]] -= lower_value[e] * r;
+        rhs[lower_column[e]] -= lower_value[e] * r;
     }
     for (int i = neq - 1; i >= 0; --i) {
       if (diagonal[i] == 0.0) {
@@ -410,7 +410,7 @@ void Back_Substitute() {
       }
       double b = rhs[i];
       for (int e = upper_start[i]; e < upper_start[i + 1]; ++e)
-        b -= upper_value[e] * rhs[i + upper_offset[e]];
+        b -= upper_value[e] * rhs[upper_column[e]];
       rhs[i] = b / pivot[i];
     }
     return;
@@ -422,7 +422,7 @@ void Back_Substitute() {
     if (!loaded) continue;
     for (int e = lower_start[i]; e < lower_start[i + 1]; ++e) {
       const double f = lower_value[e];
-      double* target = rhs + static_cast<size_t>(i + lower_offset[e]) * lc;
+      double* target = rhs + static_cast<size_t>(lower_column[e]) * lc;
       for (int c = 0; c < lc; ++c) target[c] -= f * r[c];
     }
   }
@@ -434,7 +434,7 @@ void Back_Substitute() {
     }
     for (int e = upper_start[i]; e < upper_start[i + 1]; ++e) {
       const double kik = upper_value[e];
-      const double* x = rhs + static_cast<size_t>(i + upper_offset[e]) * lc;
+      const double* x = rhs + static_cast<size_t>(upper_column[e]) * lc;
       for (int c = 0; c < lc; ++c) b[c] -= kik * x[c];
     }
     const double p = pivot[i];
