@@ -41,7 +41,9 @@ demo: release
 	sh data/demo/run_demo.sh build-release
 
 # Benchmarks of the optimised build (not part of `make test`), run in this order; each one runs
-# even when one before it failed, and the target fails at the end naming those above their limits.
+# even when one before it failed, and the target fails at the end naming those above their limits
+# or that could not run. LAPACK runs on one thread (OpenBLAS starts no threads of its own), and
+# ZORB_BENCH_LIMIT_SCALE, when set, scales every limit.
 BENCHES := tension_splice_bench thin_walled_bench hinged_column_base_bench pocket_foundation_bench \
   section_solver_bench section_engine_bench weld_check_bench rc_section_bench plate_solver_bench \
   plate_analysis_bench section_library_bench cranebeam_bench column_base_bench foundation_bench \
@@ -51,7 +53,7 @@ bench: EXTRA_PACKAGES = $(BENCH_PACKAGES)
 bench: deps
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZORB_TESTS=OFF -DZORB_BENCH=ON
 	cmake --build build-release -j $(JOBS) --target $(BENCHES) typcheck profile_database
-	@failed=""; \
+	@failed=""; export OPENBLAS_NUM_THREADS=1; \
 	for b in $(BENCHES); do build-release/bench/$$b || failed="$$failed $$b"; done; \
 	JOBS=$(JOBS) sh bench/start_up_cost.sh build-release || failed="$$failed start_up_cost.sh"; \
 	JOBS=$(JOBS) sh bench/cranebeam_check_cost.sh build-release || failed="$$failed cranebeam_check_cost.sh"; \

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "bench/best_time.h"
-#include "bench/plate_bench_timing.h"
 #include "colbase/plate/fem/band_solver.h"
 #include "colbase/frame/column_base_report.h"
 #include "colbase/frame/helpers/frame_state.h"
@@ -42,8 +41,7 @@ constexpr double kMost_Calculation_To_Plate = 1.5;
 bool Prepare() {
   static bool prepared = false;
   if (prepared) return true;
-  char folder[] = "/tmp/column_base_bench_XXXXXX";
-  if (mkdtemp(folder) == nullptr || chdir(folder) != 0) return false;
+  if (!Enter_Bench_Folder("column_base_bench")) return false;
   setenv("ZORBWIN_QUIET", "1", 1);
   const std::string data = std::string(ZORB_BUILD_DIR) + "/data";
   setenv("DATA", data.c_str(), 1);
@@ -120,20 +118,29 @@ void BM_Column_Base_Growth(benchmark::State& state) {
   Column_Base_Record ten = Make_Record(10);
   double growth = 0.0, plate_share = 0.0;
   for (auto _ : state) {
-    double t_ones = 0.0, t_plates = 0.0;
+    // each combination alone, its plate analysis alone and the ten together, in turns
+    Column_Base_Record ones[10];
+    double t_one[10], t_plate[10], t_ten = 1e30;
     for (int k = 0; k < 10; ++k) {
-      Column_Base_Record one = Make_Record(1, k);
-      t_ones += Seconds_Of([&] { return Calculate(one, f); }, 1);
-      t_plates += Seconds_Of([&] { return Analyse_Model(1); }, 1);
+      ones[k] = Make_Record(1, k);
+      t_one[k] = t_plate[k] = 1e30;
     }
-    const double t_ten = Seconds_Of([&] { return Calculate(ten, f); }, 1);
+    for (int round = 0; round < 3; ++round) {
+      for (int k = 0; k < 10; ++k) {
+        t_one[k] = std::min(t_one[k], Thread_Seconds_Of([&] { return Calculate(ones[k], f); }, 1, 1));
+        t_plate[k] = std::min(t_plate[k], Thread_Seconds_Of([&] { return Analyse_Model(1); }, 1, 1));
+      }
+      t_ten = std::min(t_ten, Thread_Seconds_Of([&] { return Calculate(ten, f); }, 1, 1));
+    }
+    double t_ones = 0.0, t_plates = 0.0;
+    for (int k = 0; k < 10; ++k) t_ones += t_one[k], t_plates += t_plate[k];
     growth = t_ten / (t_ones / 10.0);
     plate_share = t_plates / t_ten;
   }
   state.counters["growth_10_to_mean_1"] = growth;
   state.counters["plate_share"] = plate_share;
-  if (growth > kMost_Growth) state.SkipWithError("ten combinations cost more than eleven times one");
-  else if (plate_share < kLeast_Plate_Share) state.SkipWithError("the plate analyses take less than 80 %");
+  Check_Most("column base: ten combinations / mean of one", growth, kMost_Growth, &state);
+  Check_Least("column base: share of the plate analyses in ten", plate_share, kLeast_Plate_Share, &state);
 }
 BENCHMARK(BM_Column_Base_Growth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -147,10 +154,12 @@ void BM_Column_Base_List(benchmark::State& state) {
   snprintf(g_frame.err_suffix, sizeof g_frame.err_suffix, "_05.ERR");
   Foundation_Record f = kDefault_Foundation_Record;
   Column_Base_Record ten = Make_Record(10);
-  const double t_calculation = Seconds_Of([&] { return Calculate(ten, f); }, 1);
-  // the results are stored now: the report only writes the list
-  double t_list = 0.0;
-  for (auto _ : state) t_list = Seconds_Of([&] { return Run_Column_Base_Report(&ten, &f, 1); }, 3);
+  // the calculation and the writing of the list from its stored results, in turns (the
+  // calculation stores the same results each time)
+  double t_calculation = 0.0, t_list = 0.0;
+  for (auto _ : state)
+    Thread_Seconds_In_Turns([&] { return Calculate(ten, f); }, [&] { return Run_Column_Base_Report(&ten, &f, 1); },
+                            1, 3, &t_calculation, &t_list);
   FILE* list = fopen("0041_05.OLI", "r");
   long size = 0;
   if (list != nullptr) {
@@ -161,8 +170,7 @@ void BM_Column_Base_List(benchmark::State& state) {
   state.counters["list_to_calculation"] = t_list / t_calculation;
   state.counters["list_bytes"] = static_cast<double>(size);
   if (size == 0) state.SkipWithError("no output list written");
-  else if (t_list > kMost_List_Share * t_calculation)
-    state.SkipWithError("writing the list costs more than a tenth of the calculation");
+  else Check_Most("column base: output list / calculation of ten", t_list / t_calculation, kMost_List_Share, &state);
 }
 BENCHMARK(BM_Column_Base_List)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -206,17 +214,15 @@ int Closing_Check() {
   printf("  processor time: calculation %.2f ms, its plate analysis %.2f ms; with the reference procedure of the "
          "plate analysis %.2f ms and %.2f ms\n",
          1e3 * t_calculation, 1e3 * t_plate, 1e3 * t_calculation_before, 1e3 * t_plate_before);
-  Report_Ratio("  one combination / its plate analysis (reference procedure)", t_calculation_before / t_plate_before,
-               kMost_Calculation_To_Plate);
-  return Report_Ratio("  one combination / its plate analysis", t_calculation / t_plate, kMost_Calculation_To_Plate);
+  printf("  one combination / its plate analysis (reference procedure) %.2f (no limit)\n",
+         t_calculation_before / t_plate_before);
+  Check_Most("column base: one combination / its plate analysis", t_calculation / t_plate, kMost_Calculation_To_Plate);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (openblas_set_num_threads != nullptr) openblas_set_num_threads(1);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return Closing_Check() == 0 ? 0 : 1;
+  return Run_Benchmarks(argc, argv, Closing_Check);
 }

@@ -4,23 +4,24 @@
 // runs count their passes (one per iteration of a position) and the back-substitutions and
 // factorisations of the band system they cause; per_pass is the time of one pass.
 //
-// Two checks beside the timings, each printed with its limit; the program exits with 1 when one
+// Three checks beside the timings, each printed with its limit; the program exits with 1 when one
 // fails: one load solve on the factored girder against LAPACK's banded back-substitution
-// (dpbtrs, after dpbtrf) of the same system, at most 2 times its time, with the same solution
-// as a plain elimination of the band; and the whole design check on the fast path against the
-// reference model (a new model per position and iteration), result by result.
+// (dpbtrs, after dpbtrf) of the same system, at most 2 times its time (processor time, in
+// turns), with the same solution as a plain elimination of the band; the whole design check on
+// the fast path against the reference model (a new model per position and iteration), result by
+// result; and the cost of one crane position at 300 positions against that at 50 (at most 1.5).
 #include <benchmark/benchmark.h>
 #include <math.h>
 #include <stdio.h>
 #include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
 
 #include <algorithm>
 #include <vector>
 
 
+#include "bench/best_time.h"
 #include "cranebeam/analysis/crane_loads.h"
 #include "cranebeam/analysis/runway_check.h"
 #include "cranebeam/analysis/support_reactions.h"
@@ -37,26 +38,6 @@ void openblas_set_num_threads(int threads) __attribute__((weak));
 }
 
 namespace {
-
-bool g_failed = false;  // a check above its limit
-
-// The processor seconds of this thread for one call, the best of five rounds of runs calls: on
-// a shared machine the elapsed time of a few microseconds mostly measures the other programs.
-template <typename Call>
-double Thread_Seconds_Of(Call call, int runs) {
-  auto now = [] {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec + 1e-9 * t.tv_nsec;
-  };
-  double best = 1e30;
-  for (int round = 0; round < 5; ++round) {
-    const double start = now();
-    for (int run = 0; run < runs; ++run) benchmark::DoNotOptimize(call());
-    best = std::min(best, (now() - start) / runs);
-  }
-  return best;
-}
 
 Nachweis_Record_32 Ten_Span_Girder() {
   Nachweis_Record_32 r = kDefault_Nachweis_Record_32;
@@ -182,7 +163,6 @@ void BM_LoadSolveAgainstDpbtrs(benchmark::State& state) {
   int n = 0, bw = 0, cases = 0;
   if (Copy_Beam_Equation_System(&band, &rhs, &n, &bw, &cases) == 0 || cases != 1) {
     state.SkipWithError("no equation system");
-    g_failed = true;
     return;
   }
   Hold_Equations(band, rhs, n, bw);
@@ -194,7 +174,6 @@ void BM_LoadSolveAgainstDpbtrs(benchmark::State& state) {
   dpbtrf_("L", &n, &kd, ab.data(), &ldab, &info, 1);
   if (info != 0) {
     state.SkipWithError("dpbtrf failed");
-    g_failed = true;
     return;
   }
   dpbtrs_("L", &n, &kd, &one, ab.data(), &ldab, x.data(), &n, &info, 1);
@@ -220,35 +199,31 @@ void BM_LoadSolveAgainstDpbtrs(benchmark::State& state) {
     Add_Beam_Element_Point_Load(1, 23.8, loads);
     benchmark::DoNotOptimize(Solve_Beam_Loads(60.0));
   }
-  const double girder = Thread_Seconds_Of(
+  double girder = 0.0, lapack = 0.0;
+  Thread_Seconds_In_Turns(
       [&] {
         Clear_Beam_Loads();
         Add_Beam_Element_Point_Load(1, 20.3, loads);
         Add_Beam_Element_Point_Load(1, 23.8, loads);
         return Solve_Beam_Loads(60.0);
       },
-      2000);
-  const double lapack = Thread_Seconds_Of(
       [&] {
         std::copy(rhs.begin(), rhs.end(), x.begin());
         dpbtrs_("L", &n, &kd, &one, ab.data(), &ldab, x.data(), &n, &info, 1);
         return x[0];
       },
-      2000);
+      2000, 5, &girder, &lapack);
   const double ratio = girder / lapack;
   state.counters["girder_us"] = girder * 1e6;
   state.counters["dpbtrs_us"] = lapack * 1e6;
   state.counters["ratio"] = ratio;
   state.counters["diff_plain"] = to_plain;
   state.counters["diff_dpbtrs"] = to_lapack;
-  printf("one load solve of the girder (%d equations, band %d), processor time: %.2f us, dpbtrs %.2f us, "
-         "ratio %.2f (at most 2 required); solution against the plain elimination %.1e, against "
-         "dpbtrs %.1e (at most 1e-12)\n",
-         n, bw, girder * 1e6, lapack * 1e6, ratio, to_plain, to_lapack);
-  if (!(ratio <= 2.0) || !(to_plain <= 1e-12) || !(to_lapack <= 1e-12)) {
-    fprintf(stderr, "ERROR: the girder's load solve is outside its limits\n");
-    g_failed = true;
-  }
+  printf("one load solve of the girder (%d equations, band %d), processor time: %.2f us, dpbtrs %.2f us; solution "
+         "against the plain elimination %.1e, against dpbtrs %.1e (at most 1e-12)\n",
+         n, bw, girder * 1e6, lapack * 1e6, to_plain, to_lapack);
+  Check_Most("crane girder: one load solve / dpbtrs", ratio, 2.0, &state);
+  if (!(to_plain <= 1e-12) || !(to_lapack <= 1e-12)) state.SkipWithError("the girder's load solve differs");
 }
 
 // The whole design check of a ten-span welded girder with two directions and horizontal
@@ -341,10 +316,32 @@ void BM_DesignCheckAgainstReference(benchmark::State& state) {
   printf("whole check, fast path against the reference model: status %d and %d, largest "
          "difference %.1e of a result's scale (at most 1e-6 required)\n",
          status[0], status[1], worst);
-  if (status[0] != 0 || status[1] != 0 || !(worst <= 1e-6)) {
-    fprintf(stderr, "ERROR: the whole check differs from the reference model\n");
-    g_failed = true;
-  }
+  if (status[0] != 0 || status[1] != 0 || !(worst <= 1e-6))
+    state.SkipWithError("the whole check differs from the reference model");
+}
+
+// The growth of the stress runs with the crane positions: the cost of one position at 300
+// positions against that at 50, timed in turns; the cost must grow linearly (at most 1.5).
+int Position_Growth_Check() {
+  Nachweis_Record_32 r = Ten_Span_Girder();
+  Set_Girder_Reference_Model_32(0);
+  auto runs = [&](int p) {
+    return [&r, p] {
+      int status = 0;
+      for (int k = 0; k < p; ++k) {
+        const float x = static_cast<float>(63.5 * k / (p - 1));
+        status += Calc_DULA_Stresses(&r, 1, 1, 0, x, 0, nullptr);
+        status += Calc_DULA_Stresses(&r, 20, 1, 0, x, 0, nullptr);
+      }
+      return status;
+    };
+  };
+  double t50 = 0.0, t300 = 0.0;
+  Thread_Seconds_In_Turns(runs(50), runs(300), 1, 5, &t50, &t300);
+  printf("\nstress runs, processor time per crane position: 50 positions %.3f ms, 300 positions %.3f ms\n",
+         1e3 * t50 / 50, 1e3 * t300 / 300);
+  Check_Most("crane girder: one position at 300 positions / at 50", (t300 / 300) / (t50 / 50), 1.5);
+  return 0;
 }
 
 }  // namespace
@@ -358,9 +355,5 @@ BENCHMARK(BM_DesignCheckAgainstReference)->Iterations(1)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv) {
   if (openblas_set_num_threads != nullptr) openblas_set_num_threads(1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return g_failed ? 1 : 0;
+  return Run_Benchmarks(argc, argv, Position_Growth_Check);
 }

@@ -2,23 +2,24 @@
 # Cost of the crane girder's whole design check: BM_DesignCheckTenSpans of cranebeam_bench (a
 # ten-span welded girder, two directions, horizontal loads: reactions, stress runs, fatigue)
 # of the optimised build beside the same benchmark built from the commit before the girder's
-# check was made faster, run in turns in one run; then the growth of the stress runs' cost with
-# the number of crane positions (BM_StressRunsFast at 50, 100 and 300 positions).
+# check was made faster, run in turns in one run. (The growth of the stress runs with the crane
+# positions is checked by cranebeam_bench itself.)
 #
 #   sh bench/cranebeam_check_cost.sh [--rounds R] [--before PROGRAM | --before-ref REF] [BUILD]
 #
 # BUILD is the optimised build tree with benchmarks (default build-release, configured with
 # -DZORB_BENCH=ON) holding bench/cranebeam_bench. The "before" benchmark is PROGRAM, or
 # cranebeam_bench built from the commit REF of this repository into BUILD/cranebeam_before.
-# Each round runs the check once in each program, one right after the other (default 3
-# rounds); the time of a run is its processor time (the machine may be shared, and the check
-# is one thread), its elapsed time is shown beside it. The report gives the fastest run of each
-# and the median of the rounds' ratios. The script fails when that median is above 0.1 (the
-# check after must take at most a tenth of the time before), or when the cost of one crane
-# position at 300 positions is more than 1.5 times that at 50 (the cost must grow linearly).
+# Each round runs the check once in each program, one right after the other (default 5
+# rounds); the time of a run is the processor time of the benchmark's thread (the machine may be
+# shared, and the check is one thread), its elapsed time is shown beside it. The report gives the
+# fastest run of each and the median of the rounds' ratios, so that one loaded round does not
+# decide. The script fails when that median is above 0.1 (the check after must take at most a
+# tenth of the time before; ZORB_BENCH_LIMIT_SCALE scales the limit). The work folder it writes
+# into is removed at the end.
 set -u
 
-rounds=3
+rounds=5
 before=""
 before_ref=60ebc1fcab07b07c9c3f6445cd0882918452fb7e
 build=build-release
@@ -80,28 +81,17 @@ while [ "$round" -le "$rounds" ]; do
 done
 median=$(echo "$ratios" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{ r[NR] = $1 } END { print NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }')
 
-# 3. growth with the positions: processor time of one position at 50, 100, 300 positions
-"$after" --benchmark_filter='^BM_StressRunsFast/' --benchmark_format=csv >"$work/growth" 2>"$work/err" ||
-  { echo "$after failed, see $work/err" >&2; exit 2; }
-growth=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "\"per_position\"" || $i == "per_position") col = i; next }
-  /^"BM_StressRunsFast\// { split($1, a, "/"); sub(/"/, "", a[2]); printf "%s %s ", a[2], $col }' "$work/growth")
-
-# 4. the report
-echo "$growth" | awk -v before="$best_before" -v after="$best_after" -v median="$median" '{
+# 3. the report
+limit=$(awk -v s="${ZORB_BENCH_LIMIT_SCALE:-1}" 'BEGIN { if (s + 0 <= 0) s = 1; printf "%.4f", 0.1 * s }')
+rm -rf "$work"
+awk -v before="$best_before" -v after="$best_after" -v median="$median" -v limit="$limit" 'BEGIN {
   printf "whole check of the ten-span girder (BM_DesignCheckTenSpans), fastest run of each, processor time:\n"
   printf "  before                                %9.1f ms\n", before
   printf "  after                                 %9.1f ms\n", after
-  printf "  after / before, median of rounds      %9.3f (at most 0.100 required)\n", median
-  printf "stress runs, processor time per crane position:\n"
-  for (i = 1; i < NF; i += 2) {
-    printf "  %4d positions                        %9.3f ms\n", $i, $(i + 1) * 1000
-    per[$i] = $(i + 1)
-  }
-  growth = per[50] > 0 ? per[300] / per[50] : 99
-  printf "  300 against 50 positions, per position %8.2f (at most 1.50 required)\n", growth
-  exit !(median <= 0.1 && growth <= 1.5)
+  printf "  after / before, median of rounds      %9.3f (at most %.3f required)\n", median, limit
+  exit !(median <= limit)
 }'
 status=$?
-[ $status -eq 0 ] && echo "== the whole check takes at most a tenth of its time before, linear in the positions" ||
+[ $status -eq 0 ] && echo "== the whole check takes at most a tenth of its time before" ||
   echo "== the whole check is slower than required" >&2
 exit $status

@@ -4,10 +4,9 @@
 // the combinations).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 
+#include "bench/best_time.h"
 #include "colbase/foundation/foundation_report.h"
 #include "colbase/frame/column_base_record.h"
 #include "colbase/frame/message_routing.h"
@@ -51,37 +50,36 @@ void BM_Calc_Foundation(benchmark::State& state) {
 }
 BENCHMARK(BM_Calc_Foundation)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
-// The processor seconds of one calculation of record, the best of five rounds of runs: the
-// machine is shared, so wall time would measure the neighbours.
-double Cpu_Seconds_Of(const Foundation_Record& typical, int runs) {
-  double best = 1e30;
-  for (int round = 0; round < 5; ++round) {
-    timespec start, end;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    for (int run = 0; run < runs; ++run) {
-      Foundation_Record r = typical;
-      benchmark::DoNotOptimize(Calc_Foundation(0, &r, nullptr));
-    }
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    best = std::min(best, ((end.tv_sec - start.tv_sec) + 1e-9 * (end.tv_nsec - start.tv_nsec)) / runs);
-  }
-  return best;
+// One calculation of `typical`, on a copy.
+int Calculate_Copy(const Foundation_Record& typical) {
+  Foundation_Record r = typical;
+  return Calc_Foundation(0, &r, nullptr);
 }
 
+// The ten combinations against the mean of each alone, timed in turns round by round.
 void BM_Calc_Foundation_Ratio(benchmark::State& state) {
-  constexpr double kTarget_Ratio = 11.0;
+  constexpr double kMost_Ratio = 11.0;
   double ratio = 0.0;
   for (auto _ : state) {
-    // One is the mean cost of each of the ten combinations computed alone.
-    double one = 0.0;
-    for (int k = 0; k < 10; ++k) one += Cpu_Seconds_Of(Typical_Footing(1, k), 4) / 10.0;
-    ratio = Cpu_Seconds_Of(Typical_Footing(10), 2) / one;
+    const Foundation_Record ten = Typical_Footing(10);
+    Foundation_Record ones[10];
+    for (int k = 0; k < 10; ++k) ones[k] = Typical_Footing(1, k);
+    double t_ten = 1e30, t_one[10];
+    std::fill(t_one, t_one + 10, 1e30);
+    for (int round = 0; round < 5; ++round) {
+      t_ten = std::min(t_ten, Thread_Seconds_Of([&] { return Calculate_Copy(ten); }, 2, 1));
+      for (int k = 0; k < 10; ++k)
+        t_one[k] = std::min(t_one[k], Thread_Seconds_Of([&] { return Calculate_Copy(ones[k]); }, 4, 1));
+    }
+    double mean = 0.0;
+    for (double t : t_one) mean += t / 10.0;
+    ratio = t_ten / mean;
   }
   state.counters["ten_to_one"] = ratio;
-  if (ratio > kTarget_Ratio) state.SkipWithError("ten combinations cost more than 11 single ones");
+  Check_Most("foundation: ten combinations / mean of one", ratio, kMost_Ratio, &state);
 }
 BENCHMARK(BM_Calc_Foundation_Ratio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(nullptr)

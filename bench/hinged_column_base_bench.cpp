@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/best_time.h"
 #include "common/frame/frame_context.h"
 #include "typcheck/columnbases/hinged_column_base.h"
 
@@ -73,35 +73,35 @@ void BM_Hinged_Base_Single_Length(benchmark::State& state) {
 }
 BENCHMARK(BM_Hinged_Base_Single_Length)->DenseRange(0, kPlateLengthCount25 - 1);
 
-// Seconds of one check of `loaded`, the best of a few rounds.
-double Seconds_Of(const Nachweis_Record_25& loaded) {
-  constexpr int kRounds = 5, kRuns = 20;
-  double best = 1e30;
-  for (int round = 0; round < kRounds; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int run = 0; run < kRuns; ++run) {
-      Nachweis_Record_25 r = loaded;
-      benchmark::DoNotOptimize(Nachweis_25(&r, nullptr, nullptr));
-    }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    best = std::min(best, spent.count() / kRuns);
-  }
-  return best;
+// One check of a copy of `loaded`.
+int Check_Copy(const Nachweis_Record_25& loaded) {
+  Nachweis_Record_25 r = loaded;
+  return Nachweis_25(&r, nullptr, nullptr);
 }
 
+// The search against its dearest single length, all timed in turns round by round.
 void BM_Hinged_Base_Search_Ratio(benchmark::State& state) {
   double ratio = 0.0;
   for (auto _ : state) {
-    const double all = Seconds_Of(Search_Record());
-    double dearest = 0.0;
-    for (int n = 0; n < kPlateLengthCount25; ++n) dearest = std::max(dearest, Seconds_Of(Single_Length_Record(n)));
-    ratio = all / dearest;
+    const Nachweis_Record_25 search = Search_Record();
+    Nachweis_Record_25 single[kPlateLengthCount25];
+    double t_single[kPlateLengthCount25], t_all = 1e30;
+    for (int n = 0; n < kPlateLengthCount25; ++n) {
+      single[n] = Single_Length_Record(n);
+      t_single[n] = 1e30;
+    }
+    for (int round = 0; round < 5; ++round) {
+      t_all = std::min(t_all, Thread_Seconds_Of([&] { return Check_Copy(search); }, 20, 1));
+      for (int n = 0; n < kPlateLengthCount25; ++n)
+        t_single[n] = std::min(t_single[n], Thread_Seconds_Of([&] { return Check_Copy(single[n]); }, 20, 1));
+    }
+    ratio = t_all / *std::max_element(t_single, t_single + kPlateLengthCount25);
   }
   state.counters["search_to_dearest_length"] = ratio;
-  if (ratio > kTargetRatio) state.SkipWithError("the search over all lengths costs more than 15 single lengths");
+  Check_Most("hinged column base: search over all lengths / dearest length", ratio, kTargetRatio, &state);
 }
 BENCHMARK(BM_Hinged_Base_Search_Ratio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(nullptr)

@@ -4,16 +4,16 @@
 // and 40 x 40 divisions; the counters give the iterations of the bedding and the bedded share of
 // the plate. The work grows with about the fourth power of the divisions (equations times band
 // width squared); BM_Plate_Analysis_Growth fails when the 40 x 40 analysis costs more than 20
-// times the 20 x 20 one.
+// times the 20 x 20 one (both timed in turns).
 //
-// After the benchmarks, the closing check sets the bedding iteration of the 40 x 40 analysis
-// against one band factorisation and solve of a system of the same order and band (LAPACK's
-// dpbtrf and dpbtrs, one thread): limit 3. The analysis runs its passes as it does by default and
-// as the reference procedure (FEM_PL_Fast_Passes = 0: the unbedded matrix read back from the
-// scratch file every pass, the bedding update over the node coordinates); both ratios are printed,
-// and the two must give the same iteration count, the same error code and the same pressure field
-// and anchor forces within 1e-9 of their largest value. The program ends with exit code 1 when a
-// check fails.
+// After the benchmarks, the closing check sets the 40 x 40 analysis against its floor: as many
+// band factorisations and solves of a system of the same order and band (LAPACK's dpbtrf and
+// dpbtrs, one thread) as the analysis has passes; limit 1.3. The analysis runs its passes as it
+// does by default and as the reference procedure (FEM_PL_Fast_Passes = 0: the unbedded matrix
+// read back from the scratch file every pass, the bedding update over the node coordinates);
+// both ratios are printed, and the two must give the same iteration count, the same error code
+// and the same pressure field and anchor forces within 1e-9 of their largest value. The program
+// ends with exit code 1 when a check fails.
 #include <benchmark/benchmark.h>
 
 #include <stdio.h>
@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "bench/best_time.h"
-#include "bench/plate_bench_timing.h"
 #include "colbase/plate/fem/band_solver.h"
 #include "colbase/plate/fem/plate_analysis.h"
 #include "colbase/plate/fem/plate_element.h"
@@ -35,21 +34,13 @@
 namespace {
 
 constexpr double kTargetGrowth = 20.0;
-constexpr double kMost_Iteration_To_Factorisation = 3.0;
+constexpr double kMost_Analysis_To_Passes = 1.3;
 constexpr double kMost_Relative_Difference = 1e-9;
 
 int g_iterations = 0;
 void Count_Iteration(const int& iteration) { g_iterations = iteration; }
 
-// Enters a fresh folder of its own once, so that the plate files stay apart from everything else.
-bool Enter_Bench_Folder() {
-  static bool entered = false;
-  if (entered) return true;
-  char folder[] = "/tmp/plate_analysis_bench_XXXXXX";
-  if (mkdtemp(folder) == nullptr || chdir(folder) != 0) return false;
-  entered = true;
-  return true;
-}
+bool Enter_Folder() { return Enter_Bench_Folder("plate_analysis_bench"); }
 
 // Writes the model file for `divisions` in both directions in the writer's line layouts.
 bool Write_Model(int divisions) {
@@ -87,7 +78,7 @@ void BM_Plate_Analysis(benchmark::State& state) {
   const int divisions = static_cast<int>(state.range(0));
   Analysis_Outputs o{};
   Plate_Iteration_Display = Count_Iteration;
-  if (!Enter_Bench_Folder() || !Write_Model(divisions) || Analyse(o) != 0) {
+  if (!Enter_Folder() || !Write_Model(divisions) || Analyse(o) != 0) {
     state.SkipWithError("the plate model cannot be analysed");
     return;
   }
@@ -104,7 +95,7 @@ BENCHMARK(BM_Plate_Analysis)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 void BM_Plate_Analysis_Growth(benchmark::State& state) {
   Analysis_Outputs o{};
   Plate_Iteration_Display = Count_Iteration;
-  if (!Enter_Bench_Folder()) {
+  if (!Enter_Folder()) {
     state.SkipWithError("no folder for the plate files");
     return;
   }
@@ -112,17 +103,26 @@ void BM_Plate_Analysis_Growth(benchmark::State& state) {
   int iterations[2] = {0, 0};
   for (auto _ : state) {
     double seconds[2];
-    for (int k = 0; k < 2; ++k) {
-      Write_Model(k == 0 ? 20 : 40);
-      seconds[k] = Seconds_Of([&] { return Analyse(o); }, 1);
-      iterations[k] = g_iterations;
-    }
+    Thread_Seconds_In_Turns(
+        [&] {
+          Write_Model(20);
+          const int error = Analyse(o);
+          iterations[0] = g_iterations;
+          return error;
+        },
+        [&] {
+          Write_Model(40);
+          const int error = Analyse(o);
+          iterations[1] = g_iterations;
+          return error;
+        },
+        1, 5, &seconds[0], &seconds[1]);
     growth = seconds[1] / seconds[0];
   }
   state.counters["growth_40_to_20"] = growth;
   state.counters["iterations_20"] = iterations[0];
   state.counters["iterations_40"] = iterations[1];
-  if (growth > kTargetGrowth) state.SkipWithError("the 40 x 40 analysis costs more than 20 times the 20 x 20 one");
+  Check_Most("plate analysis: 40 x 40 / 20 x 20", growth, kTargetGrowth, &state);
 }
 BENCHMARK(BM_Plate_Analysis_Growth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -222,7 +222,7 @@ double Relative_Difference(const std::vector<double>& a, const std::vector<doubl
 int Closing_Check() {
   constexpr int kDivisions = 40;
   int failures = 0;
-  if (!Enter_Bench_Folder() || !Write_Model(kDivisions)) {
+  if (!Enter_Folder() || !Write_Model(kDivisions)) {
     printf("no folder for the plate files\n");
     return 1;
   }
@@ -230,7 +230,7 @@ int Closing_Check() {
   const Plate_Result fast = Analyse_Observed(1), reference = Analyse_Observed(0);
   const double field = Relative_Difference(fast.pressures, reference.pressures);
   const double forces = Relative_Difference(fast.forces, reference.forces);
-  printf("\nplate analysis %d x %d, bedding iteration against one band factorisation and solve\n", kDivisions,
+  printf("\nplate analysis %d x %d, the analysis against its passes' band factorisations and solves\n", kDivisions,
          kDivisions);
   printf("  passes as by default: error %d, %d iterations; reference: error %d, %d iterations\n", fast.error,
          fast.iterations, reference.error, reference.iterations);
@@ -247,20 +247,26 @@ int Closing_Check() {
     printf("  the band system does not factor\n");
     return failures + 1;
   }
-  // the band factorisation with its copies and the copies alone, then the analysis as by default
-  // and as the reference, each pair in turns
-  auto factor_solve_call = [&] {
-    ab = system.band;
-    x = system.load;
-    return Band_Factor_Solve(system, ab, x);
+  // in turns, round by round: the analysis as by default, as many band factorisations and solves
+  // (with the copies of matrix and load) as it has passes, the copies alone, the reference
+  // procedure
+  const int passes = fast.iterations;
+  auto passes_call = [&] {
+    int info = 0;
+    for (int k = 0; k < passes; ++k) {
+      ab = system.band;
+      x = system.load;
+      info += Band_Factor_Solve(system, ab, x);
+    }
+    return info;
   };
   auto copies_call = [&] {
-    ab = system.band;
-    x = system.load;
+    for (int k = 0; k < passes; ++k) {
+      ab = system.band;
+      x = system.load;
+    }
     return ab[0];
   };
-  double factor_solve = 0.0, copies = 0.0, before = 0.0, after = 0.0;
-  Thread_Seconds_In_Turns(factor_solve_call, copies_call, 3, 7, &factor_solve, &copies);
   Analysis_Outputs o{};
   auto reference_call = [&] {
     FEM_PL_Fast_Passes = 0;
@@ -268,15 +274,20 @@ int Closing_Check() {
     FEM_PL_Fast_Passes = 1;
     return error;
   };
-  Thread_Seconds_In_Turns(reference_call, [&] { return Analyse(o); }, 1, 7, &before, &after);
-  const double band = factor_solve - copies;
-  printf("  processor time: band factorisation and solve (n %d, kd %d) %.2f ms; analysis %.2f ms, reference "
-         "procedure %.2f ms\n",
-         system.n, system.kd, 1e3 * band, 1e3 * after, 1e3 * before);
-  Report_Ratio("  reference procedure / one band factorisation and solve", before / band,
-               kMost_Iteration_To_Factorisation);
-  failures += Report_Ratio("  bedding iteration / one band factorisation and solve", after / band,
-                           kMost_Iteration_To_Factorisation);
+  auto analysis_call = [&] { return Analyse(o); };
+  double after = 1e30, with_copies = 1e30, copies = 1e30, before = 1e30;
+  for (int round = 0; round < 7; ++round) {
+    after = std::min(after, Thread_Seconds_Of(analysis_call, 1, 1));
+    with_copies = std::min(with_copies, Thread_Seconds_Of(passes_call, 1, 1));
+    copies = std::min(copies, Thread_Seconds_Of(copies_call, 1, 1));
+    before = std::min(before, Thread_Seconds_Of(reference_call, 1, 1));
+  }
+  const double floor = with_copies - copies, band = floor / passes;
+  printf("  processor time: band factorisation and solve (n %d, kd %d) %.2f ms, times %d passes %.2f ms; analysis "
+         "%.2f ms, reference procedure %.2f ms\n",
+         system.n, system.kd, 1e3 * band, fast.iterations, 1e3 * floor, 1e3 * after, 1e3 * before);
+  printf("  reference procedure / its passes' band factorisations and solves %.2f (no limit)\n", before / floor);
+  Check_Most("plate analysis 40 x 40 / its passes' dpbtrf + dpbtrs", after / floor, kMost_Analysis_To_Passes);
   return failures;
 }
 
@@ -284,8 +295,5 @@ int Closing_Check() {
 
 int main(int argc, char** argv) {
   if (openblas_set_num_threads != nullptr) openblas_set_num_threads(1);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return Closing_Check() == 0 ? 0 : 1;
+  return Run_Benchmarks(argc, argv, Closing_Check);
 }

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "bench/best_time.h"
-#include "bench/plate_bench_timing.h"
 #include "colbase/plate/fem/band_solver.h"
 #include "colbase/plate/fem/plate_element.h"
 #include "colbase/plate/fem/profile_solver.h"
@@ -248,31 +247,29 @@ int Print_Side_By_Side() {
         },
         runs);
     std::vector<double> ab, x(p.n);
-    const double band = Thread_Seconds_Of(
+    // the band path and dpbtrf in turns, and the copies in the two timings in turns: subtract
+    // them so that only factorisation and solve remain
+    double band = 0.0, band_path = 0.0, restore = 0.0, copy = 0.0;
+    Thread_Seconds_In_Turns(
         [&] {
           ab = p.band;
           return Band_Solve(p, ab, x);
         },
-        runs);
-    // the copies in the two timings: subtract them so that only factorisation and solve remain
-    const double band_path = Thread_Seconds_Of(
         [&] {
           Restore_Bedded(p);
           return Band_Path_Solve(p);
         },
-        runs);
-    const double restore = Thread_Seconds_Of(
+        runs, 5, &band, &band_path);
+    Thread_Seconds_In_Turns(
         [&] {
           Restore_Bedded(p);
           return 0;
         },
-        runs);
-    const double copy = Thread_Seconds_Of(
         [&] {
           ab = p.band;
           return ab[0];
         },
-        runs);
+        runs, 5, &restore, &copy);
     FILE* scratch = Scratch_With(p);
     const double rest = Thread_Seconds_Of(
         [&] {
@@ -289,7 +286,8 @@ int Print_Side_By_Side() {
            p.kd, 1e3 * profile_only, 1e3 * band_only, profile_only / band_only, 1e3 * path_only,
            path_only / band_only, 1e3 * rest, Largest_Difference(p));
     if (ndiv == 40) {
-      failures += Report_Ratio("band path / dpbtrf at 40 x 40", path_only / band_only, kMost_Band_Path_To_Dpbtrf);
+      Check_Most("plate solver: band path / dpbtrf + dpbtrs at 40 x 40", path_only / band_only,
+                 kMost_Band_Path_To_Dpbtrf);
       const double difference = Largest_Difference(p);
       if (!(difference <= kMost_Relative_Difference)) {
         printf("band path and profile factorisation differ by %.1e\n", difference);
@@ -304,8 +302,5 @@ int Print_Side_By_Side() {
 
 int main(int argc, char** argv) {
   if (openblas_set_num_threads != nullptr) openblas_set_num_threads(1);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return Print_Side_By_Side() == 0 ? 0 : 1;
+  return Run_Benchmarks(argc, argv, Print_Side_By_Side);
 }

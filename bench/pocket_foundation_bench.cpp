@@ -1,10 +1,12 @@
 // The DASt embedment of the pocket foundation: a search that holds in its first pass, and one
 // whose steel fails at every depth so that it deepens the pocket in 5 cm steps up to 200 cm.
-// The long search is to cost at most 40 times the single pass.
+// The long search is to cost at most 40 times the single pass (both timed in turns after the
+// benchmarks).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "bench/best_time.h"
 #include "typcheck/columnbases/pocket_foundation.h"
 
 namespace {
@@ -43,6 +45,17 @@ void BM_DASt_Search_To_200_cm(benchmark::State& state) {
 }
 BENCHMARK(BM_DASt_Search_To_200_cm);
 
+int Search_To_Pass_Check() {
+  const Pocket_Inputs_26 one = HE280B(1.75 / 1.5, 10.0, 1.0, 50.0), search = HE280B(2.83, 2000.0, 150.0, 8000.0);
+  Nachweis_Record_26 record = kDefault_Nachweis_Record_26;
+  double t_one = 0.0, t_search = 0.0;
+  Thread_Seconds_In_Turns([&] { return Calc_Embedment_DASt_26(&record, &one); },
+                          [&] { return Calc_Embedment_DASt_26(&record, &search); }, 200, 5, &t_one, &t_search);
+  printf("\npocket foundation, DASt embedment (processor time, in turns)\n");
+  Check_Most("pocket foundation: search to 200 cm / one pass", t_search / t_one, 40.0);
+  return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(Search_To_Pass_Check)

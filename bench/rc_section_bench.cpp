@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/best_time.h"
 #include "colbase/foundation/rcdesign/rc_section_design.h"
 #include "colbase/foundation/rcdesign/section_forces.h"
 #include "colbase/foundation/rcdesign/two_layer_design.h"
@@ -81,4 +82,4 @@ __attribute__((noinline)) void* operator new(std::size_t size) {
 __attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
 __attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(nullptr)

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -59,14 +58,18 @@ void BM_Section_Values_Cache_Ratio(benchmark::State& state) {
   const Section_Descriptor d = Rolled_I();
   double ratio = 0.0;
   for (auto _ : state) {
-    const double first = Seconds_Of([&] { return First_Build(d); }, 200);
-    First_Build(d);
-    const double cached = Seconds_Of([&] { return Calc_Section_Values(&d, 0.0, nullptr, 2); },
-                                     20000);
-    ratio = first / cached;
+    double first = 0.0, cached = 0.0;
+    Thread_Seconds_In_Turns([&] { return First_Build(d); },
+                            [&] {
+                              int status = 0;
+                              for (int k = 0; k < 100; ++k) status = Calc_Section_Values(&d, 0.0, nullptr, 2);
+                              return status;
+                            },
+                            200, 5, &first, &cached);
+    ratio = first / (cached / 100.0);
   }
   state.counters["first_to_cached"] = ratio;
-  if (ratio < kTargetRatio) state.SkipWithError("the cached repeat is not 100 times cheaper");
+  Check_Least("section engine: first build / cached repeat", ratio, kTargetRatio, &state);
 }
 BENCHMARK(BM_Section_Values_Cache_Ratio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -99,4 +102,4 @@ BENCHMARK(BM_Section_Point_Stresses);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(nullptr)

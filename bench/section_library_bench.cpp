@@ -3,6 +3,7 @@
 // Jacobian evaluations; the counts are printed as counters.
 #include <benchmark/benchmark.h>
 
+#include "bench/best_time.h"
 #include "tests/colbase/foundation/section_library/footing_plan.h"
 
 namespace {
@@ -40,4 +41,4 @@ BENCHMARK(BM_Footing_Gaping_Joint);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(nullptr)

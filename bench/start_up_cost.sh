@@ -10,10 +10,12 @@
 # (default: the last commit that linked the printer into the program) into BUILD/start_up_before.
 # Each of the three is run N times (default 200) in a loop, timed with /usr/bin/time (a clock
 # around the loop when it is missing); the loops take turns for R rounds (default 5). A round
-# compares before and after run one right after the other; on a busy machine the load changes
-# from round to round, so the report gives the fastest loop of each program and the median of
-# the rounds' ratios. The script fails when that median is above one half: the compute-and-view
-# run after must take at most half as long as before.
+# compares before and after run one right after the other; the cost of a loop is the processor
+# time (user and system) of its processes, since on a busy machine the elapsed time mostly
+# measures the neighbours, and the load changes from round to round, so the report gives the
+# fastest loop of each program and the median of the rounds' ratios. The script fails when that
+# median is above one half: the compute-and-view run after must take at most half the processor
+# time of before (ZORB_BENCH_LIMIT_SCALE scales the limit). The work folder is removed at the end.
 set -u
 
 # Loop mode, timed from outside: run PROGRAM N times with the event file on standard input.
@@ -95,31 +97,35 @@ timed() {
   fi
 }
 best_bare="" best_before="" best_after="" ratios=""
+# the processor seconds of a loop (user + system; the elapsed seconds without /usr/bin/time)
+cpu() { echo "$1" | awk '{ print ($2 == "-" ? $1 : $2 + $3) }'; }
 better() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == "" || a + 0 < b + 0) print a; else print b }'; }
 round=1
 while [ "$round" -le "$rounds" ]; do
   bare=$(timed /bin/true)
   old_run=$(timed "$before" 0001 1 5)
   new_run=$(timed "$after" 0001 1 5)
-  ratio=$(awk -v a="${new_run%% *}" -v b="${old_run%% *}" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 1) }')
+  ratio=$(awk -v a="$(cpu "$new_run")" -v b="$(cpu "$old_run")" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 1) }')
   echo "round $round, $runs runs each (elapsed user system, s): bare $bare | before $old_run | after $new_run | after/before $ratio"
-  best_bare=$(better "${bare%% *}" "$best_bare")
-  best_before=$(better "${old_run%% *}" "$best_before")
-  best_after=$(better "${new_run%% *}" "$best_after")
+  best_bare=$(better "$(cpu "$bare")" "$best_bare")
+  best_before=$(better "$(cpu "$old_run")" "$best_before")
+  best_after=$(better "$(cpu "$new_run")" "$best_after")
   ratios="$ratios $ratio"
   round=$((round + 1))
 done
 median=$(echo "$ratios" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{ r[NR] = $1 } END { print NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }')
 
 # 4. the report: milliseconds per run of the fastest loop, the median ratio of the rounds
+limit=$(awk -v s="${ZORB_BENCH_LIMIT_SCALE:-1}" 'BEGIN { if (s + 0 <= 0) s = 1; printf "%.4f", 0.5 * s }')
+cd "$top" && rm -rf "$work"
 awk -v n="$runs" -v bare="$best_bare" -v before="$best_before" -v after="$best_after" -v clock="$clock" \
-    -v median="$median" 'BEGIN {
-  printf "start-up cost, %d runs per loop, timed with %s, fastest loop of each:\n", n, clock
+    -v median="$median" -v limit="$limit" 'BEGIN {
+  printf "start-up cost, %d runs per loop, timed with %s, fastest loop of each (processor time):\n", n, clock
   printf "  bare process start (/bin/true)   %7.2f ms per run\n", 1000 * bare / n
   printf "  compute and view, before         %7.2f ms per run\n", 1000 * before / n
   printf "  compute and view, after          %7.2f ms per run\n", 1000 * after / n
-  printf "  after / before, median of rounds %7.2f (at most 0.50 required)\n", median
-  exit !(median <= 0.5)
+  printf "  after / before (processor time), median of rounds %7.2f (at most %.2f required)\n", median, limit
+  exit !(median <= limit)
 }'
 status=$?
 [ $status -eq 0 ] && echo "== the compute-and-view run takes at most half as long as before" ||

@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/best_time.h"
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "typcheck/splices/tension_splice.h"
@@ -62,4 +63,4 @@ BENCHMARK(BM_Write_Tension_Splice_List);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(nullptr)

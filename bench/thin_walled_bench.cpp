@@ -4,9 +4,11 @@
 //   100 lines), the case of many cells;
 // - a comb of teeth on a spine with one closed cell at its start: the same line counts with a
 //   single cell and many free ends.
-// Both series report their growth over the number of lines (the cost must stay within N^2).
+// Both series report their growth over the number of lines; after the benchmarks the cost at 100
+// lines against that at 13 lines, timed in turns, must stay within (100 / 13)^2 (within N^2).
 #include <benchmark/benchmark.h>
 
+#include "bench/best_time.h"
 #include "typcheck/thinwall/solver/thin_walled_model.h"
 
 using namespace thinwall;
@@ -118,6 +120,30 @@ void BM_Comb_One_Cell(benchmark::State& state) {
 }
 BENCHMARK(BM_Comb_One_Cell)->Apply(Line_Counts)->Complexity(benchmark::oAuto);
 
+// The growth of both series from 13 to 100 lines against N^2.
+int Growth_Check() {
+  constexpr double kMost_Growth = (100.0 / 13.0) * (100.0 / 13.0);
+  double small = 0.0, large = 0.0;
+  printf("\nthin-walled solver, growth from 13 to 100 wall lines (processor time, in turns)\n");
+  auto ladder = [](int lines) {
+    return [lines] {
+      Build_Ladder(lines);
+      return Run_DWQB();
+    };
+  };
+  Thread_Seconds_In_Turns(ladder(13), ladder(100), 20, 5, &small, &large);
+  Check_Most("thin-walled ladder: 100 lines / 13 lines", large / small, kMost_Growth);
+  auto comb = [](int lines) {
+    return [lines] {
+      Build_Comb(lines);
+      return Run_DWQB();
+    };
+  };
+  Thread_Seconds_In_Turns(comb(13), comb(100), 20, 5, &small, &large);
+  Check_Most("thin-walled comb: 100 lines / 13 lines", large / small, kMost_Growth);
+  return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(Growth_Check)

@@ -83,15 +83,20 @@ void BM_Weld_Design_To_Check_Ratio(benchmark::State& state) {
   Nachweis_Record_27 design = I_Section(1);
   double ratio = 0.0;
   for (auto _ : state) {
-    const double one_check = Seconds_Of([&] { return Run(&check); }, 200);
-    const double one_design = Seconds_Of([&] { return Run(&design); }, 20);
-    ratio = one_design / one_check;
+    double one_check = 0.0, one_design = 0.0;
+    Thread_Seconds_In_Turns([&] {
+                              int status = 0;
+                              for (int k = 0; k < 10; ++k) status = Run(&check);
+                              return status;
+                            },
+                            [&] { return Run(&design); }, 20, 5, &one_check, &one_design);
+    ratio = one_design / (one_check / 10.0);
   }
   state.counters["design_to_check"] = ratio;
-  if (ratio > kTargetRatio) state.SkipWithError("a design run costs more than 60 check runs");
+  Check_Most("weld check: design run / check run", ratio, kTargetRatio, &state);
 }
 BENCHMARK(BM_Weld_Design_To_Check_Ratio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZORB_BENCH_MAIN(nullptr)

@@ -567,7 +567,6 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
     for (int k = 0; k < treated; ++k) {
       const int p = Find_Result_Point(g_points, 1, ax.x[k], g_point_x.data());
       double point_row[kPointValues_32];
-      Girder_Point_Row(p, point_row);
       const double* row = point_row;
       double xp = g_point_x[p];
       double at[kPointValues_32];
@@ -575,11 +574,13 @@ int Calc_DULA_Stresses(Nachweis_Record_32* record, int code, int modus, int char
           Get_Beam_State_At(ax.x[k], 0, at) == 1) {
         // a loaded axle stands on a node of its own in the reference model (unless it lies
         // within a grid unit of a node, which takes the load); the fast model reads the
-        // element there
+        // element there (and the result point is not read)
         xp = ax.x[k];
         row = at;
         at[1] *= 1.0 / factor;
         at[3] *= 1.0 / factor;
+      } else {
+        Girder_Point_Row(p, point_row);
       }
       ax.fy[k] = row[1];
       ax.th[k] = row[3];

@@ -124,8 +124,7 @@ int Check_Fatigue_32(Nachweis_Record_32* record, int positions, FILE* trace) {
             status = kRunFailed_32;
             break;
           }
-          Calc_Girder_Point_Stresses(record, row, &smax, &smin, &tmax, &tmin, &sv, &u,
-                                     kGirderStressRange_32, nullptr, 1.0);
+          Widen_Girder_Stress_Envelope_32(record, row);
         }
       if (status != 0) break;
       // without a crane run the envelope holds no range; the limit stresses of the cycle also

@@ -156,6 +156,21 @@ void Preset_Profile_Table_Values(const Nachweis_Record_32* record) {
   }
 }
 
+// The unit stresses of the stress points by kind, unit[j] of point i at g_unit_columns[j][i], so
+// that the stresses of all points are formed in loops that run over consecutive values; formed
+// again from g_Girder_Stress_Points_32 when its points were written since (the stamps differ).
+double g_unit_columns[8][kGirderStressPoints_32];
+long g_stress_point_stamp = 0;
+long g_unit_columns_stamp = -1;
+
+// The columns of the current stress points.
+void Update_Unit_Columns() {
+  if (g_unit_columns_stamp == g_stress_point_stamp) return;
+  for (int i = 0; i < g_Girder_Stress_Point_Count_32; ++i)
+    for (int j = 0; j < 8; ++j) g_unit_columns[j][i] = g_Girder_Stress_Points_32[i].unit[j];
+  g_unit_columns_stamp = g_stress_point_stamp;
+}
+
 // The stress points of every line with their unit stresses. 0, or 10 when a line has no
 // results.
 int Calc_Unit_Stresses(const Girder_Model& m) {
@@ -199,6 +214,7 @@ int Calc_Unit_Stresses(const Girder_Model& m) {
       }
     }
   }
+  ++g_stress_point_stamp;
   return 0;
 }
 
@@ -216,11 +232,46 @@ void Row_Forces(const double row[kPointRowValues_32], double f[8]) {
   f[6] = row[kRowT1_32] * 100, f[7] = row[kRowT2_32] * 100;
 }
 
+// The normal and the shear stresses of the first count stress points under the forces f (the
+// sums of Point_Stress, term by term in its order) into sigma and tau.
+void Point_Stresses(const double f[8], int count, double* sigma, double* tau) {
+  Update_Unit_Columns();
+  const double(&u)[8][kGirderStressPoints_32] = g_unit_columns;
+  for (int i = 0; i < count; ++i) {
+    sigma[i] = f[0] * u[0][i] + f[1] * u[1][i] + f[2] * u[2][i] + f[3] * u[3][i];
+    tau[i] = f[4] * u[4][i] + f[5] * u[5][i] + f[6] * u[6][i] + f[7] * u[7][i];
+  }
+}
+
+// The per-point envelope of the stress ranges in the record from the stresses of the first count
+// points (at most kFatigueStressPoints_32): widened in mode 2, reset in mode 20.
+void Widen_Stress_Envelope(Result_Part_32& res, int mode, int count, const double* sigma_of,
+                           const double* tau_of) {
+  for (int i = 0; i < count && i < kFatigueStressPoints_32; ++i) {
+    const double sigma = sigma_of[i], tau = tau_of[i];
+    // the record is packed: its floats are copied out and back, never referenced
+    float se[2] = {res.fatigue_sigma_envelope[i][0], res.fatigue_sigma_envelope[i][1]};
+    float te[2] = {res.fatigue_tau_envelope[i][0], res.fatigue_tau_envelope[i][1]};
+    if (mode == kGirderStressRangeReset_32) {
+      se[0] = te[0] = -1e10f;
+      se[1] = te[1] = 1e10f;
+    } else {
+      if (sigma > se[0]) se[0] = static_cast<float>(sigma);
+      if (sigma < se[1]) se[1] = static_cast<float>(sigma);
+      if (tau > te[0]) te[0] = static_cast<float>(tau);
+      if (tau < te[1]) te[1] = static_cast<float>(tau);
+    }
+    res.fatigue_sigma_envelope[i][0] = se[0], res.fatigue_sigma_envelope[i][1] = se[1];
+    res.fatigue_tau_envelope[i][0] = te[0], res.fatigue_tau_envelope[i][1] = te[1];
+  }
+}
+
 }  // namespace
 
 void Reset_Girder_Stress_Tables_32() {
   memset(g_Girder_Stress_Points_32, 0, sizeof g_Girder_Stress_Points_32);
   g_Girder_Stress_Point_Count_32 = 0;
+  ++g_stress_point_stamp;
 }
 
 int Build_Girder_Dimensions_32(const Nachweis_Record_32* record, double dims[kGirderDimensions_32],
@@ -344,41 +395,37 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
   const int base = static_cast<int>(s.wheel_point_base) - 1;
   const int k = base > 0 ? base : 0;
   Result_Part_32& res = record->results;
-  for (int i = 0; i < g_Girder_Stress_Point_Count_32; ++i) {
-    double sigma, tau;
-    Point_Stress(g_Girder_Stress_Points_32[i], f, &sigma, &tau);
-    double sigma_v2 = sigma * sigma + 3 * tau * tau;
-    if (mode == kGirderStressCheck_32 && i >= 3 * k && i <= 3 * k + 2) {
+  // the stresses of every point first, in a loop without branches, then the wheel-load terms
+  // at their three points, then the extremes point by point in the order of the points
+  const int count = g_Girder_Stress_Point_Count_32;
+  double sigma_of[kGirderStressPoints_32], tau_of[kGirderStressPoints_32];
+  double sigma_v2_of[kGirderStressPoints_32];
+  Point_Stresses(f, count, sigma_of, tau_of);
+  for (int i = 0; i < count; ++i)
+    sigma_v2_of[i] = sigma_of[i] * sigma_of[i] + 3 * tau_of[i] * tau_of[i];
+  if (mode == kGirderStressCheck_32) {
+    for (int i = 3 * k; i <= 3 * k + 2 && i < count; ++i) {
       // the local stresses are stored at the level of the dynamic factor; they enter beside the
       // global stresses of the run with the run's own load factor
+      const double sigma = sigma_of[i];
       const double ecc = res.eccentricity_stress_max;
       const double sz =
           wheel_factor * (res.local_wheel[0] + (i == 3 * k + 1 ? ecc : i == 3 * k + 2 ? -ecc : 0));
-      tau = fabs(tau) + wheel_factor * fabs(res.local_wheel[1]);
-      sigma_v2 = sigma * sigma + sz * sz - sigma * sz + 3 * tau * tau;
+      const double tau = fabs(tau_of[i]) + wheel_factor * fabs(res.local_wheel[1]);
+      tau_of[i] = tau;
+      sigma_v2_of[i] = sigma * sigma + sz * sz - sigma * sz + 3 * tau * tau;
     }
+  }
+  for (int i = 0; i < count; ++i) {
+    const double sigma = sigma_of[i], tau = tau_of[i], sigma_v2 = sigma_v2_of[i];
     if (sigma > smax) smax = sigma;
     if (sigma < smin) smin = sigma;
     if (tau > tmax) tmax = tau;
     if (tau < tmin) tmin = tau;
     if (sigma_v2 > sv2max) sv2max = sigma_v2;
-    if (mode != kGirderStressCheck_32 && i < kFatigueStressPoints_32) {
-      // the record is packed: its floats are copied out and back, never referenced
-      float se[2] = {res.fatigue_sigma_envelope[i][0], res.fatigue_sigma_envelope[i][1]};
-      float te[2] = {res.fatigue_tau_envelope[i][0], res.fatigue_tau_envelope[i][1]};
-      if (mode == kGirderStressRangeReset_32) {
-        se[0] = te[0] = -1e10f;
-        se[1] = te[1] = 1e10f;
-      } else {
-        if (sigma > se[0]) se[0] = static_cast<float>(sigma);
-        if (sigma < se[1]) se[1] = static_cast<float>(sigma);
-        if (tau > te[0]) te[0] = static_cast<float>(tau);
-        if (tau < te[1]) te[1] = static_cast<float>(tau);
-      }
-      res.fatigue_sigma_envelope[i][0] = se[0], res.fatigue_sigma_envelope[i][1] = se[1];
-      res.fatigue_tau_envelope[i][0] = te[0], res.fatigue_tau_envelope[i][1] = te[1];
-    }
   }
+  // the per-point envelope of the stress ranges (modes 2 and 20)
+  if (mode != kGirderStressCheck_32) Widen_Stress_Envelope(res, mode, count, sigma_of, tau_of);
   *sigma_max = smax;
   *sigma_min = smin;
   *tau_max = tmax;
@@ -403,4 +450,16 @@ void Girder_Stress_At_Point_32(const double row[kPointRowValues_32], int i, doub
   double f[8];
   Row_Forces(row, f);
   Point_Stress(g_Girder_Stress_Points_32[i], f, sigma, tau);
+}
+
+void Widen_Girder_Stress_Envelope_32(Nachweis_Record_32* record,
+                                     const double row[kPointRowValues_32]) {
+  double f[8];
+  Row_Forces(row, f);
+  const int count = g_Girder_Stress_Point_Count_32 < kFatigueStressPoints_32
+                        ? g_Girder_Stress_Point_Count_32
+                        : kFatigueStressPoints_32;
+  double sigma[kFatigueStressPoints_32], tau[kFatigueStressPoints_32];
+  Point_Stresses(f, count, sigma, tau);
+  Widen_Stress_Envelope(record->results, kGirderStressRange_32, count, sigma, tau);
 }

@@ -81,6 +81,11 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
                                double* tau_min, double* sigma_v_max, double* utilisation,
                                int mode, FILE* error_file, double wheel_factor);
 
+// Mode 2 of Calc_Girder_Point_Stresses without the extremes: widens the per-point envelope of
+// the record by the stresses of a point row.
+void Widen_Girder_Stress_Envelope_32(Nachweis_Record_32* record,
+                                     const double row[kPointRowValues_32]);
+
 // The normal and the shear stress (kN/cm²) at stress point i of the last solve under the forces
 // of a point row, without the wheel-load terms (as modes 2 and 20 take them); 0 and 0 for an i
 // that is no stress point.

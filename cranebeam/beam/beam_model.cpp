@@ -26,6 +26,12 @@ struct Beam_Load {
   double fixed_end[kBeamComponents];  // left-end share by DOF index
   double start[kBeamComponents];      // by component position
   double end[kBeamComponents];
+  // kLoadLine: its fixed-end values per group in the order of kBeam_Groups (count 0: none), as
+  // formed for the factorisation number line_values_for; a line load stays on the model from
+  // solve to solve while its element and values do, and a change of either factors anew
+  long line_values_for = -1;
+  int line_value_count[7];
+  double line_values[7][4];
 };
 
 struct Beam_Segment {
@@ -67,10 +73,10 @@ struct Beam_FE_Model {
   std::vector<double> diagonal;  // as assembled, before the elimination
   // The factorisation as the load solves use it: row by row the multipliers of the elimination
   // and the entries of the upper band that are not zero (the groups of DOFs do not couple, so
-  // most of the band is), each with its distance from the diagonal, in column order; entries of
-  // held equations left out; and the pivots. Row i holds the entries lower_start[i] to
-  // lower_start[i + 1] - 1 (upper_start for the upper band).
-  std::vector<int> lower_start, upper_start, lower_offset, upper_offset;
+  // most of the band is), each with its column, in column order; entries of held equations
+  // left out; and the pivots. Row i holds the entries lower_start[i] to lower_start[i + 1] - 1
+  // (upper_start for the upper band).
+  std::vector<int> lower_start, upper_start, lower_column, upper_column;
   std::vector<double> lower_value, upper_value, pivot;
   std::vector<double> rhs;
   bool factored = false;
@@ -168,9 +174,14 @@ int Find_Or_Insert_Beam_Node(double x) {
   if (d < 2) return 0;
   // 2.
   std::vector<Beam_Segment>& segs = g_model.segments;
-  int i = 0;
+  // the first element whose end is not left of d (the ends ascend: a binary search)
   const int count = static_cast<int>(segs.size());
-  while (i < count && segs[i].end_position + 1 < d) ++i;
+  int i = 0;
+  for (int hi = count; i < hi;) {
+    const int mid = i + (hi - i) / 2;
+    if (segs[mid].end_position + 1 < d) i = mid + 1;
+    else hi = mid;
+  }
   if (i == count || segs[i].kind == kKindEnd) return i == count ? -1 : count - 1;
   // 3.
   if (std::abs(segs[i].end_position - d) <= 1) return i + 1;
@@ -338,8 +349,8 @@ bool Factor_Band() {
   // multipliers and upper rows for the load solves; a held equation's row is empty
   m.lower_start.assign(neq + 1, 0);
   m.upper_start.assign(neq + 1, 0);
-  m.lower_offset.clear();
-  m.upper_offset.clear();
+  m.lower_column.clear();
+  m.upper_column.clear();
   m.lower_value.clear();
   m.upper_value.clear();
   m.pivot.assign(neq, 0.0);
@@ -354,10 +365,10 @@ bool Factor_Band() {
       if (m.diagonal[j] == 0.0 || Band(i, j) == 0.0) continue;
       const double f = Band(i, j) / pivot;
       if (f != 0.0) {
-        m.lower_offset.push_back(j - i);
+        m.lower_column.push_back(j);
         m.lower_value.push_back(f);
       }
-      m.upper_offset.push_back(j - i);
+      m.upper_column.push_back(j);
       m.upper_value.push_back(Band(i, j));
     }
   }
@@ -378,10 +389,10 @@ void Back_Substitute() {
   g_back_substitutions += lc;
   double* __restrict rhs = m.rhs.data();
   const int* __restrict lower_start = m.lower_start.data();
-  const int* __restrict lower_offset = m.lower_offset.data();
+  const int* __restrict lower_column = m.lower_column.data();
   const double* __restrict lower_value = m.lower_value.data();
   const int* __restrict upper_start = m.upper_start.data();
-  const int* __restrict upper_offset = m.upper_offset.data();
+  const int* __restrict upper_column = m.upper_column.data();
   const double* __restrict upper_value = m.upper_value.data();
   const double* __restrict diagonal = m.diagonal.data();
   const double* __restrict pivot = m.pivot.data();
@@ -390,7 +401,7 @@ void Back_Substitute() {
       const double r = rhs[i];
       if (r == 0.0) continue;
       for (int e = lower_start[i]; e < lower_start[i + 1]; ++e)
-        rhs[i + lower_offset[e]] -= lower_value[e] * r;
+        rhs[lower_column[e]] -= lower_value[e] * r;
     }
     for (int i = neq - 1; i >= 0; --i) {
       if (diagonal[i] == 0.0) {
@@ -399,7 +410,7 @@ void Back_Substitute() {
       }
       double b = rhs[i];
       for (int e = upper_start[i]; e < upper_start[i + 1]; ++e)
-        b -= upper_value[e] * rhs[i + upper_offset[e]];
+        b -= upper_value[e] * rhs[upper_column[e]];
       rhs[i] = b / pivot[i];
     }
     return;
@@ -411,7 +422,7 @@ void Back_Substitute() {
     if (!loaded) continue;
     for (int e = lower_start[i]; e < lower_start[i + 1]; ++e) {
       const double f = lower_value[e];
-      double* target = rhs + static_cast<size_t>(i + lower_offset[e]) * lc;
+      double* target = rhs + static_cast<size_t>(lower_column[e]) * lc;
       for (int c = 0; c < lc; ++c) target[c] -= f * r[c];
     }
   }
@@ -423,12 +434,28 @@ void Back_Substitute() {
     }
     for (int e = upper_start[i]; e < upper_start[i + 1]; ++e) {
       const double kik = upper_value[e];
-      const double* x = rhs + static_cast<size_t>(i + upper_offset[e]) * lc;
+      const double* x = rhs + static_cast<size_t>(upper_column[e]) * lc;
       for (int c = 0; c < lc; ++c) b[c] -= kik * x[c];
     }
     const double p = pivot[i];
     for (int c = 0; c < lc; ++c) b[c] /= p;
   }
+}
+
+// The element DOFs of every group (Element_Dofs), the same for all elements of a model: formed
+// again only when the model's groups change.
+struct Group_Dof_Table {
+  int flags = -1;
+  int dofs[7][4];
+  int size[7];
+};
+const Group_Dof_Table& Group_Dofs() {
+  static Group_Dof_Table table;
+  if (table.flags != g_model.flags) {
+    for (int g = 0; g < 7; ++g) table.size[g] = Element_Dofs(kBeam_Groups[g], table.dofs[g]);
+    table.flags = g_model.flags;
+  }
+  return table;
 }
 
 // 5. loads into the right-hand sides; the fixed-end values of line loads kept in the loads.
@@ -437,39 +464,57 @@ void Assemble_Beam_Loads() {
   const int lc = m.load_cases;
   m.rhs.assign(static_cast<size_t>(m.equations) * lc, 0.0);
   const int count = static_cast<int>(m.segments.size());
+  int component_dof[kBeamComponents];
+  for (int comp = 0; comp < kBeamComponents; ++comp) component_dof[comp] = Dof(comp);
+  bool active[7];
+  for (int g = 0; g < 7; ++g) active[g] = Group_Active(kBeam_Groups[g].flag);
+  const Group_Dof_Table& group_dofs = Group_Dofs();
   for (int node = 0; node < count; ++node) {
     Beam_Segment& s = m.segments[node];
     for (Beam_Load& load : s.loads) {
       for (double& f : load.fixed_end) f = 0.0;
       if (load.kind == kLoadPoint) {
         for (int comp = 0; comp < kBeamComponents; ++comp) {
-          const int dof = Dof(comp);
+          const int dof = component_dof[comp];
           if (dof >= 0) m.rhs[static_cast<size_t>(node * m.n + dof) * lc + load.slot] += load.start[comp];
         }
         continue;
       }
-      for (const Beam_Group& group : kBeam_Groups) {
-        if (!Group_Active(group.flag)) continue;
-        // a group the load does not act on adds nothing (the fixed-end values are then none)
-        if (load.start[group.load_component] == 0.0 &&
-            (load.kind == kLoadInside || load.end[group.load_component] == 0.0))
-          continue;
+      const bool line = load.kind == kLoadLine;
+      const bool known = line && load.line_values_for == g_factorisations;
+      for (int g = 0; g < 7; ++g) {
+        const Beam_Group& group = kBeam_Groups[g];
+        if (!active[g]) continue;
+        int size = 0;
         double f[4];
-        const Element_Stiffness e = Stiffness_Of(s, group.flag);
-        const int size =
-            load.kind == kLoadInside
-                ? Element_Point_Fixed_End_Values(group.flag, e, load.at,
-                                                 load.start[group.load_component], f)
-                : Element_Fixed_End_Values(group.flag, e, load.start[group.load_component],
-                                           load.end[group.load_component], f);
+        if (known) {
+          size = load.line_value_count[g];
+          for (int a = 0; a < size; ++a) f[a] = load.line_values[g][a];
+        } else if (load.start[group.load_component] != 0.0 ||
+                   (load.kind != kLoadInside && load.end[group.load_component] != 0.0)) {
+          // (a group the load does not act on adds nothing: the fixed-end values are then none)
+          // the values formed with the element's matrices (the model is factored: they are
+          // the element's own)
+          const Element_Stiffness& e =
+              s.kind == kKindEnd ? Stiffness_Of(s, group.flag) : s.stiffness[g];
+          size = load.kind == kLoadInside
+                     ? Element_Point_Fixed_End_Values(group.flag, e, load.at,
+                                                      load.start[group.load_component], f)
+                     : Element_Fixed_End_Values(group.flag, e, load.start[group.load_component],
+                                                load.end[group.load_component], f);
+        }
+        if (line && !known) {
+          load.line_value_count[g] = size;
+          for (int a = 0; a < size; ++a) load.line_values[g][a] = f[a];
+        }
         if (size == 0) continue;
-        int dofs[4];
-        Element_Dofs(group, dofs);
+        const int* dofs = group_dofs.dofs[g];
         for (int a = 0; a < size; ++a) {
           if (dofs[a] < m.n) load.fixed_end[dofs[a]] += f[a];
           m.rhs[static_cast<size_t>(node * m.n + dofs[a]) * lc + load.slot] += f[a];
         }
       }
+      if (line) load.line_values_for = g_factorisations;
     }
   }
 }
@@ -480,27 +525,25 @@ void Calc_Element_Start_State(int node) {
   Beam_FE_Model& m = g_model;
   const int n = m.n;
   const int lc = m.load_cases;
-  // the element DOFs of every group, the same for all elements
-  int group_dofs[7][4];
-  for (int g = 0; g < 7; ++g) Element_Dofs(kBeam_Groups[g], group_dofs[g]);
-  const double* rhs = m.rhs.data();
+  const Group_Dof_Table& group_dofs = Group_Dofs();
   Beam_Segment& s = m.segments[node];
   s.start_state.resize(static_cast<size_t>(lc) * 2 * n);
   for (int c = 0; c < lc; ++c) {
+    // the displacements of the element's two nodes in case c: DOF d at u[d x lc]
+    const double* u = m.rhs.data() + static_cast<size_t>(node) * n * lc + c;
     double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
     for (int d = 0; d < n; ++d) {
-      state[d] = rhs[static_cast<size_t>(node * n + d) * lc + c];
+      state[d] = u[static_cast<size_t>(d) * lc];
       state[n + d] = 0.0;
     }
     for (int g = 0; g < 7; ++g) {
       const int size = s.matrix_size[g];
       if (size == 0) continue;
-      const int* dofs = group_dofs[g];
+      const int* dofs = group_dofs.dofs[g];
       const double* K = s.matrix[g];
       for (int a = 0; a < size / 2; ++a) {
         double ku = 0.0;
-        for (int b = 0; b < size; ++b)
-          ku += K[a * size + b] * rhs[static_cast<size_t>(node * n + dofs[b]) * lc + c];
+        for (int b = 0; b < size; ++b) ku += K[a * size + b] * u[static_cast<size_t>(dofs[b]) * lc];
         state[n + dofs[a]] -= ku;
       }
     }
@@ -526,40 +569,61 @@ void Transfer_Point_State(int node, double x, int c, double* out) {
   const double* state = &s.start_state[static_cast<size_t>(c) * 2 * n];
   for (int k = 0; k < 2 * n; ++k) out[k] = state[k];
   if (x <= 0.001) return;
-  // the load lists of one group, kept between calls (one model, one thread)
+  // the element's line loads and loads inside it of case c, in their order, found once for
+  // all groups; the load lists of one group; both kept between calls (one model, one thread)
+  static std::vector<const Beam_Load*> lines, inside;
   static std::vector<double> p1, p2, at, P;
-  static const int kTransferOrder[7] = {kGroupVertical, kGroupLateral, kGroupTorsion,
-                                        kGroupWarping, kGroupAxial, kGroupAux3, kGroupAux4};
-  for (int flag : kTransferOrder) {
+  // the groups in the order of the transfer, as indices into kBeam_Groups
+  static const int* const kTransferGroups = [] {
+    static int order[7];
+    const int flags[7] = {kGroupVertical, kGroupLateral, kGroupTorsion, kGroupWarping,
+                          kGroupAxial,    kGroupAux3,    kGroupAux4};
+    for (int i = 0; i < 7; ++i) order[i] = static_cast<int>(Find_Beam_Group(flags[i]) - kBeam_Groups);
+    return order;
+  }();
+  const Group_Dof_Table& group_dofs = Group_Dofs();
+  lines.clear();
+  inside.clear();
+  for (const Beam_Load& load : s.loads) {
+    if (load.slot != c) continue;
+    if (load.kind == kLoadLine) lines.push_back(&load);
+    else if (load.kind == kLoadInside) inside.push_back(&load);
+  }
+  const int line_count = static_cast<int>(lines.size());
+  const int inside_count = static_cast<int>(inside.size());
+  p1.resize(line_count);
+  p2.resize(line_count);
+  at.resize(inside_count);
+  P.resize(inside_count);
+  const Beam_Load* const* line = lines.data();
+  const Beam_Load* const* point = inside.data();
+  for (int i = 0; i < inside_count; ++i) at[i] = point[i]->at;
+  for (int t = 0; t < 7; ++t) {
+    const int g = kTransferGroups[t];
+    const Beam_Group& group = kBeam_Groups[g];
+    const int flag = group.flag;
     if (!Group_Active(flag)) continue;
-    const Beam_Group& group = *Find_Beam_Group(flag);
-    p1.clear();
-    p2.clear();
-    at.clear();
-    P.clear();
-    for (const Beam_Load& load : s.loads) {
-      if (load.slot != c) continue;
-      if (load.kind == kLoadLine) {
-        p1.push_back(load.start[group.load_component]);
-        p2.push_back(load.end[group.load_component]);
-      } else if (load.kind == kLoadInside) {
-        at.push_back(load.at);
-        P.push_back(load.start[group.load_component]);
-      }
+    const int component = group.load_component;
+    double* const q1 = p1.data();
+    double* const q2 = p2.data();
+    double* const Q = P.data();
+    for (int i = 0; i < line_count; ++i) {
+      q1[i] = line[i]->start[component];
+      q2[i] = line[i]->end[component];
     }
+    for (int i = 0; i < inside_count; ++i) Q[i] = point[i]->start[component];
     Element_Loads loads;
-    loads.p1 = p1.data();
-    loads.p2 = p2.data();
-    loads.line_count = static_cast<int>(p1.size());
+    loads.p1 = q1;
+    loads.p2 = q2;
+    loads.line_count = line_count;
     loads.at = at.data();
-    loads.P = P.data();
-    loads.point_count = static_cast<int>(at.size());
-    int dofs[4];
-    const int size = Element_Dofs(group, dofs);
+    loads.P = Q;
+    loads.point_count = inside_count;
+    const int* dofs = group_dofs.dofs[g];
+    const int size = group_dofs.size[g];
     double disp[2] = {out[dofs[0]], size == 4 ? out[dofs[1]] : 0.0};
     double force[2] = {out[n + dofs[0]], size == 4 ? out[n + dofs[1]] : 0.0};
     // the element's values of the group, kept since its matrix was formed
-    const int g = static_cast<int>(&group - kBeam_Groups);
     const double* hyperbolic = flag == kGroupWarping && x == s.L ? s.end_hyperbolic : nullptr;
     Transfer_Group_State(flag, s.stiffness[g], x, loads, disp, force, hyperbolic);
     out[dofs[0]] = disp[0];
@@ -842,14 +906,17 @@ int Add_Beam_Element_Point_Load(int id, double x, const double values[kBeamCompo
     if (g.component_b >= 0 && values[g.component_b] != 0.0) forces_only = false;
   const std::vector<Beam_Segment>& segs = g_model.segments;
   const int d = Grid(x);
+  // the element whose inside holds d: the ends ascend, so only the first element that ends
+  // more than a grid unit beyond d can (the start of any later one lies beyond d)
   int element = -1;
-  for (size_t k = 0; k + 1 < segs.size(); ++k) {
-    const int start = k == 0 ? 0 : segs[k - 1].end_position;
-    if (d > start + 1 && d < segs[k].end_position - 1) {
-      element = static_cast<int>(k);
-      break;
-    }
+  const int elements = static_cast<int>(segs.size()) - 1;
+  int k = 0;
+  for (int hi = elements; k < hi;) {
+    const int mid = k + (hi - k) / 2;
+    if (!(d < segs[mid].end_position - 1)) k = mid + 1;
+    else hi = mid;
   }
+  if (k < elements && d > (k == 0 ? 0 : segs[k - 1].end_position) + 1) element = k;
   if (!forces_only || element < 0) return Add_Beam_Point_Load(id, x, values);
   const int slot = Register_Beam_Load_Case(id);
   if (slot < 0) return -1;
@@ -1016,19 +1083,23 @@ int Get_Beam_State_At(double x, int load_case, double* out) {
   const Beam_FE_Model& m = g_model;
   if (!m.exists || !m.solved || load_case < 0 || load_case >= m.load_cases) return 0;
   const int count = static_cast<int>(m.segments.size());
-  for (int k = 0; k + 1 < count; ++k) {
-    const Beam_Segment& s = m.segments[k];
-    if (x <= s.x + s.L || k + 2 == count) {
-      const double local = x - s.x;
-      try {
-        Transfer_Point_State(k, local < 0 ? 0 : local > s.L ? s.L : local, load_case, out);
-      } catch (const std::bad_alloc&) {
-        Abort_Beam_Out_Of_Memory();
-      }
-      return 1;
-    }
+  if (count < 2) return 0;
+  // the first element that ends at or beyond x, else the last (the ends ascend)
+  int k = 0;
+  for (int hi = count - 2; k < hi;) {
+    const int mid = k + (hi - k) / 2;
+    const Beam_Segment& s = m.segments[mid];
+    if (!(x <= s.x + s.L)) k = mid + 1;
+    else hi = mid;
   }
-  return 0;
+  const Beam_Segment& s = m.segments[k];
+  const double local = x - s.x;
+  try {
+    Transfer_Point_State(k, local < 0 ? 0 : local > s.L ? s.L : local, load_case, out);
+  } catch (const std::bad_alloc&) {
+    Abort_Beam_Out_Of_Memory();
+  }
+  return 1;
 }
 
 int Copy_Beam_Equation_System(std::vector<double>* band, std::vector<double>* rhs,

@@ -1,5 +1,8 @@
 // The event stream: one line at a time from one descriptor, never reading ahead, so that a
-// program the layer starts inherits the descriptor and reads the lines that follow.
+// program the layer starts inherits the descriptor and reads the lines that follow. A stream
+// that can seek (a file) is read in blocks with pread, which leaves the position shared with
+// such a program where it is, and the position is moved past a line only when the line is
+// taken; a stream that cannot seek (a pipe, a terminal) is read byte by byte.
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -25,6 +28,17 @@ bool g_ended = false;
 bool g_seekable = false;
 bool g_have_pending = false;  // a peeked line held back (descriptor that cannot seek)
 std::string g_pending;
+
+// The last line read with pread on a stream that can seek: the position it starts at (-1: none),
+// the position after it and whether it ended with its line end. A whole line read at the
+// position the stream still stands at is that line again, so that a program that polls for
+// input often reads nothing new (a line without its end may still grow, so it is read again).
+struct Read_Ahead_Line {
+  off_t at = -1, next = -1;
+  bool whole = false;
+  std::string line;
+};
+Read_Ahead_Line g_line_at;
 
 std::deque<std::string> g_window_lines;  // lines a window's input became, read before the stream
 bool g_last_from_window = false;         // the line read last came from there
@@ -54,13 +68,61 @@ void Open_Stream() {
     close(fd);
   }
   g_seekable = lseek(0, 0, SEEK_CUR) >= 0;
+  g_line_at = Read_Ahead_Line{};
 }
 
-// Reads one raw line from the descriptor, byte by byte. Returns false at the end.
+// The line that starts at `at` of a stream that can seek, read with pread (the position stays
+// where it is), cut as Read_Raw_Line cuts it. Returns false at the end; `next` is the position
+// after the line and its end.
+bool Line_At(off_t at, std::string& line, off_t* next) {
+  if (g_line_at.at == at && g_line_at.whole) {
+    line = g_line_at.line;
+    *next = g_line_at.next;
+    return true;
+  }
+  line.clear();
+  bool any = false, whole = false;
+  char buffer[512];
+  off_t from = at;
+  while (!whole) {
+    const ssize_t n = pread(0, buffer, sizeof buffer, from);
+    if (n < 0 && errno == EINTR) {
+      zw_check_signal();
+      continue;
+    }
+    if (n <= 0) break;
+    any = true;
+    ssize_t i = 0;
+    for (; i < n && buffer[i] != '\n'; ++i)
+      if (line.size() < kMaxLine) line += buffer[i];
+    whole = i < n;
+    from += whole ? i + 1 : n;
+  }
+  if (!any) {
+    g_line_at = Read_Ahead_Line{};
+    return false;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  g_line_at = Read_Ahead_Line{at, from, whole, line};
+  *next = from;
+  return true;
+}
+
+// Reads one raw line from the descriptor: with pread and one move of the position past it on a
+// stream that can seek, else byte by byte. Returns false at the end.
 bool Read_Raw_Line(std::string& line) {
   Open_Stream();
   line.clear();
   if (g_ended) return false;
+  if (g_seekable) {
+    const off_t at = lseek(0, 0, SEEK_CUR);
+    off_t next = at;
+    if (at >= 0) {
+      if (!Line_At(at, line, &next)) return false;
+      lseek(0, next, SEEK_SET);
+      return true;
+    }
+  }
   bool any = false;
   for (;;) {
     char c;
@@ -109,29 +171,31 @@ void Raise_Signal_Line(const std::string& rest) {
   zw_check_signal();
 }
 
-// Acts on a line that is not an event for the caller. Returns true when it was one.
-bool Handle_Ambient_Line(const std::string& trimmed, bool keep_empty) {
+// Whether a line is no event for the caller but one Handle_Ambient_Line acts on.
+bool Is_Ambient_Line(const std::string& trimmed, bool keep_empty) {
   if (trimmed.empty()) return !keep_empty;
   if (trimmed[0] == '#') return true;
   std::string word, rest;
   zw_split_word(trimmed, word, rest);
+  return word == "snapshot" || (word == "close" && rest.empty()) || word == "signal" || word == "window";
+}
+
+// Acts on a line that is not an event for the caller. Returns true when it was one.
+bool Handle_Ambient_Line(const std::string& trimmed, bool keep_empty) {
+  if (!Is_Ambient_Line(trimmed, keep_empty)) return false;
+  if (trimmed.empty() || trimmed[0] == '#') return true;
+  std::string word, rest;
+  zw_split_word(trimmed, word, rest);
   if (word == "snapshot") {
     zw_snapshot();
-    return true;
-  }
-  if (word == "close" && rest.empty()) {
+  } else if (word == "close") {
     HVR_Request_Close();
-    return true;
-  }
-  if (word == "signal") {
+  } else if (word == "signal") {
     Raise_Signal_Line(rest);
-    return true;
-  }
-  if (word == "window") {  // input as a window would give it, without a display
+  } else {  // input as a window would give it, without a display
     zw_window_script_line(rest);
-    return true;
   }
-  return false;
+  return true;
 }
 
 // With a window the end of the stream only ends the script: the window goes on taking input, and
@@ -270,9 +334,13 @@ ZW_Read zw_peek_event(std::string& line) {
       line.clear();
       return ZW_NONE;  // a poll of a shown window does not wait
     }
-    off_t start = g_seekable ? lseek(0, 0, SEEK_CUR) : -1;
+    // a stream that can seek: the line at its position, read without moving it; the position
+    // moves past the line only when the line is taken here
+    const off_t start = g_seekable ? lseek(0, 0, SEEK_CUR) : -1;
+    off_t after = start;
     std::string raw;
-    if (!Read_Raw_Line(raw)) {
+    const bool got = start >= 0 ? !g_ended && Line_At(start, raw, &after) : Read_Raw_Line(raw);
+    if (!got) {
       if (zw_window_active()) {
         Stream_Ended();
         line.clear();
@@ -280,6 +348,11 @@ ZW_Read zw_peek_event(std::string& line) {
       }
       return At_End();
     }
+    // the line is taken (the position moved past it) before anything acts on it, as a program
+    // that acts on it may read on
+    auto take = [&] {
+      if (start >= 0) lseek(0, after, SEEK_SET);
+    };
     std::string trimmed = Trimmed(raw);
     // A window's input while the program computes and polls: a click on a shown button is the
     // poll, a key the key poll; what the computing screen does not take acts when the program
@@ -287,14 +360,18 @@ ZW_Read zw_peek_event(std::string& line) {
     bool stays = false;
     if (trimmed.rfind("window ", 0) == 0 && !zw_sheet_editing()) {
       const size_t before = g_window_lines.size();
+      take();
       if (!zw_window_script_line(trimmed.substr(7)) || g_window_lines.size() > before) continue;
       stays = true;
+      if (start >= 0) lseek(0, start, SEEK_SET);  // the line stays in the stream
     }
-    if (!stays && Handle_Ambient_Line(trimmed, false)) continue;
-    if (start >= 0) {
-      lseek(0, start, SEEK_SET);  // nothing is held back: the line stays in the stream
-    } else {
-      g_pending = trimmed;
+    if (!stays && Is_Ambient_Line(trimmed, false)) {
+      take();
+      Handle_Ambient_Line(trimmed, false);
+      continue;
+    }
+    if (start < 0) {
+      g_pending = trimmed;  // nothing can be put back into a pipe: the line is held here
       g_have_pending = true;
     }
     line = trimmed;

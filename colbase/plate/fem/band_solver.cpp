@@ -1,6 +1,8 @@
 // Banded Cholesky factorisation of LAPACK behind the profile solver of the plate analysis.
 #include "colbase/plate/fem/band_solver.h"
 
+#include <dlfcn.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -8,6 +10,34 @@
 #include "colbase/plate/fem/profile_solver.h"
 
 namespace {
+
+// LAPACK, loaded when the band factorisation is first selected, not with the program: OpenBLAS
+// starts its worker threads (one per processor) when it is loaded, as OPENBLAS_NUM_THREADS says,
+// and they stay and wait spinning even when it is told later to use one thread. The variable is
+// set to 1 first, unless it is set, so that LAPACK runs on the calling thread alone; a process
+// that loaded the library before is told to use one thread. Without LAPACK the profile
+// factorisation serves every solve.
+struct Lapack_Routines {
+  decltype(&dpbtrf_) factor;
+  decltype(&dpbtrs_) solve;
+};
+
+const Lapack_Routines& Lapack() {
+  static const Lapack_Routines routines = [] {
+    Lapack_Routines r = {nullptr, nullptr};
+    setenv("OPENBLAS_NUM_THREADS", "1", 0);
+    void* library = nullptr;
+    for (const char* name : {ZORB_LAPACK_LIBRARY, "liblapack.so.3"})
+      if (library == nullptr && name[0] != '\0') library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return r;
+    r.factor = reinterpret_cast<decltype(&dpbtrf_)>(dlsym(library, "dpbtrf_"));
+    r.solve = reinterpret_cast<decltype(&dpbtrs_)>(dlsym(library, "dpbtrs_"));
+    if (r.factor == nullptr || r.solve == nullptr) r = {nullptr, nullptr};
+    if (auto threads = reinterpret_cast<void (*)(int)>(dlsym(library, "openblas_set_num_threads"))) threads(1);
+    return r;
+  }();
+  return routines;
+}
 
 // A pivot below this many times the tolerance is left to the profile factorisation to judge, so
 // that the rounding of the Cholesky diagonal never decides a reported equation.
@@ -51,16 +81,16 @@ void Profile_To_Band(double* m, const int* pointer, int n, int kd) {
 void Band_Substitutions(double* m, double* b, int n, int kd) {
   const int ldab = kd + 1, one = 1;
   int info = 0;
-  dpbtrs_("U", &n, &kd, &one, m, &ldab, b, &n, &info, 1);
+  Lapack().solve("U", &n, &kd, &one, m, &ldab, b, &n, &info, 1);
 }
 
 }  // namespace
 
 void Select_Band_Factorisation(Plate_Matrix_Restore restore, void* context) {
+  if (restore != nullptr && Lapack().factor == nullptr) restore = nullptr;
   g_band.restore = restore;
   g_band.context = restore != nullptr ? context : nullptr;
   g_band.factors_valid = false;
-  if (restore != nullptr && openblas_set_num_threads != nullptr) openblas_set_num_threads(1);
 }
 
 int Band_Factorisation_Selected() { return g_band.restore != nullptr ? 1 : 0; }
@@ -76,7 +106,7 @@ int Factor_Band_Or_Restore(Work_Array& wa, long a, long v, int n, int kd, int* b
   g_band.factors_valid = false;
   const int ldab = kd + 1;
   int info = 0;
-  dpbtrf_("U", &n, &kd, m, &ldab, &info, 1);
+  Lapack().factor("U", &n, &kd, m, &ldab, &info, 1);
   if (info == 0) {
     for (int j = 0; j < n; ++j) {
       const double u = m[static_cast<long>(j) * ldab + kd];

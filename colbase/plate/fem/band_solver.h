@@ -38,7 +38,8 @@ typedef int (*Plate_Matrix_Restore)(void* context);
 
 // The one call that switches the band factorisation on (restore not null) or off (null). The
 // selection holds for the process until it is switched off; the caller switches it off before
-// the state that restore uses goes away. Runs LAPACK with one thread where the library allows.
+// the state that restore uses goes away. The first selection loads LAPACK, set to run on one
+// thread; when it cannot be loaded nothing is selected and the profile factorisation solves.
 void Select_Band_Factorisation(Plate_Matrix_Restore restore, void* context);
 
 // 1 when the band factorisation is selected.

@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include "colbase/plate/fem/band_solver.h"
 
 // The short vectors below live only inside inlined helpers, so no call passes them by value and
@@ -160,7 +162,11 @@ void Fill_Int_Array(Work_Array& wa, long start, long stride, long count, int val
 }
 
 void Fill_Real_Array(Work_Array& wa, long start, long stride, long count, double value) {
-  if (stride <= 0) return;
+  if (stride <= 0 || count <= 0) return;
+  if (stride == 1) {  // the matrix and the vectors: one block, filled at memory speed
+    std::fill(wa.reals + start, wa.reals + start + count, value);
+    return;
+  }
   for (long k = 0; k < count; ++k) wa.reals[start + k * stride] = value;
 }
 
