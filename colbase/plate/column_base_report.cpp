@@ -16,6 +16,7 @@
 #include "common/frame/frame_context.h"
 #include "common/oli/error_list.h"
 #include "common/oli/glyphs.h"
+#include "common/oli/report_frame.h"
 #include "platform/zorbgrft/zorbgrft.h"
 
 namespace {
@@ -386,10 +387,12 @@ int Run_Column_Base_Report(Column_Base_Record* record, Foundation_Record* founda
   const bool shown = Foundation_Shown(&record->control) != 0;
   OLI_setLayout_(oli, 4115);
   OLI_setFlags_(oli, 896, 0);
-  fputs(shown ? "#SHOWTABLE\n1 1 0\n Geometrie, Material und Belastung\n STAHLSTÜTZENFUSS MIT FUSSPLATTE AUF EINZELFUNDAMENT "
-                "(Maßstäbliche Skizze)\n"
-              : "#SHOWTABLE\n1 1 0\n Geometrie, Material und Belastung\n STAHLSTÜTZENFUSS MIT FUSSPLATTE (Maßstäbliche Skizze)\n",
+  // the program's version stands in the title line, so the printed document names it
+  fputs(shown ? "#SHOWTABLE\n1 1 0\n Geometrie, Material und Belastung\n STAHLSTÜTZENFUSS MIT FUSSPLATTE AUF EINZELFUNDAMENT"
+              : "#SHOWTABLE\n1 1 0\n Geometrie, Material und Belastung\n STAHLSTÜTZENFUSS MIT FUSSPLATTE",
         oli);
+  Write_OLI_Version_Mark(oli);
+  fputs(" (Maßstäbliche Skizze)\n", oli);
   fputs("0 0 -1 -1 0\n", oli);
   End_Block(oli);
   OLI_setYPositionCM_(oli, 1, -0.8);

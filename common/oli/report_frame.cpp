@@ -230,13 +230,17 @@ int Write_OLI_Header_Page(FILE* file, const OLI_Header* header) {
   return 1;
 }
 
-void Write_OLI_Header_Title(FILE* file, const char* title, bool scaled_sketch) {
+void Write_OLI_Version_Mark(FILE* file) {
   const char* version = Read_Version_Text("7K-TRAMO");
+  if (version != nullptr) fprintf(file, "  ╬S(%s)╬r", version);
+}
+
+void Write_OLI_Header_Title(FILE* file, const char* title, bool scaled_sketch) {
   OLI_storeYPosition_(file, 0);
   fputs("\n#SHOWGRAFIC\n", file);
   fputs("1 1 0\n", file);
   fprintf(file, " Geometrie, Belastung und Materialkennwerte\n %s", Or_Empty(title));
-  if (version != nullptr) fprintf(file, "  ╬S(%s)╬r", version);
+  Write_OLI_Version_Mark(file);
   fputs(scaled_sketch ? "╬S (maßstäbliche Skizze)╬r\n" : "╬S (Prinzipskizze)╬r\n", file);
 }
 

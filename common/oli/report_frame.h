@@ -114,6 +114,9 @@ int Write_OLI_Header_Page(FILE* file, const OLI_Header* header);
 // of EXEC/7K-TRAMO/VERSION in parentheses when there is one, and "(maßstäbliche Skizze)" for
 // a scaled drawing or "(Prinzipskizze)" for the fixed sketch.
 void Write_OLI_Header_Title(FILE* file, const char* title, bool scaled_sketch);
+// The program's version in the title line of a list, "  ╬S(<version>)╬r" (small type), from
+// Read_Version_Text("7K-TRAMO"); nothing when the installation holds no version.
+void Write_OLI_Version_Mark(FILE* file);
 
 // The end of a header page, shared by the header pages of all programs: ends the graphic block
 // ("-1"), writes the data page (data_page_writer, null: none) in a text block beside the sketch

@@ -33,7 +33,10 @@ int Write_OLI_Title_Graphic_32(FILE* file, float width, float height, int proof_
   OLI_storeYPosition_(file, 0);
   fputs("\n#SHOWGRAFIC\n", file);
   fputs("1 0 0\n", file);
-  fputs(" Kranbahnträger: Tragsicherheitsnachweis nach DIN 18800 und DIN 4132\n", file);
+  // the program's version stands in the title line, so the printed document names it
+  fputs(" Kranbahnträger: Tragsicherheitsnachweis nach DIN 18800 und DIN 4132", file);
+  Write_OLI_Version_Mark(file);
+  fputs("\n", file);
   fputs("0 0 0\n", file);
   fputs("-1\n", file);
   fprintf(file, "0 %.1f 0 %.1f\n", width, height);
