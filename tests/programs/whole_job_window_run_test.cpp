@@ -131,4 +131,13 @@ TEST_F(Whole_Job, Weldjoint) {
   End_Saving("1\nPlattendicke: = 25\nok\n2\nok\n4\nN,d = -150\nok\n5\n6\n8\nspeichern = ja\nok\n");
 }
 
+TEST_F(Whole_Job, Typcheck) {
+  Start_Job("typcheck");
+  Work_Sheets({{"Geometr", {{"b", "220"}}}, {"Material", {}}, {"Verbindungsm", {}},
+               {"Lastang", {{"Zugkraft N_d", "900"}}}});
+  View_List("Nachweis erf\u00fcllt.");
+  Print();
+  End_Saving("1\nb = 220\nok\n2\nok\n3\nok\n4\nZugkraft N_d = 900\nok\n5\n6\n8\nspeichern = ja\nok\n");
+}
+
 }  // namespace
