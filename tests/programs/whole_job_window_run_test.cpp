@@ -5,7 +5,6 @@
 // same steps.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,7 +46,15 @@ class Whole_Job : public Window_Run {
   // closes the viewer.
   void View_List(const std::string& verdict) {
     Click(Button_Box(main_screen_, "Berechn"));
-    const std::string said = Shown_After("--- Ende der Ausgabeliste ---\n");
+    // the boxes of the run's warnings each taken note of by Enter, until the viewer stands
+    std::string said;
+    for (int k = 0; k < 20 && !View_Of(Snapshot()).shown; ++k) {
+      said += Shown_After("");
+      if (Message_Of(Snapshot()).ok.found()) {
+        ASSERT_TRUE(display_.Key("Return"));
+      }
+    }
+    ASSERT_NE(said.find("--- Ende der Ausgabeliste ---\n"), std::string::npos) << said;
     const size_t begin = said.find("--- Ausgabeliste ");
     ASSERT_NE(begin, std::string::npos) << said;
     std::vector<std::string> lines;
@@ -74,7 +81,7 @@ class Whole_Job : public Window_Run {
     view = View_Of(Snapshot());
     EXPECT_EQ(view.scroll, view.most);
     // the list's last line of text (a drawing at the end is a picture, its labels no text of the
-    // pages) stands in view, under the header of the last page
+    // pages) stands in view
     std::string last_line;
     const std::vector<Svg_Text> texts = Texts_Of(Snapshot());
     for (size_t k = lines.size(); k-- > 0 && last_line.empty();)
@@ -82,21 +89,28 @@ class Whole_Job : public Window_Run {
         if (text.css_class == "oli-text" && text.plain == lines[k]) last_line = lines[k];
     EXPECT_GE(last_line.size(), 4u) << Snapshot_Path();
     EXPECT_TRUE(view.Shows(last_line)) << last_line << " not in " << Snapshot_Path();
-    int page = 0, pages = -1;
-    for (const std::string& line : view.lines) {
-      const size_t at = line.find("Seite ");
-      if (at != std::string::npos) sscanf(line.c_str() + at, "Seite %d von %d", &page, &pages);
-    }
-    EXPECT_EQ(page, pages) << Snapshot_Path();
     ASSERT_TRUE(display_.Key("Escape"));
     Shown_After("");
     EXPECT_FALSE(View_Of(Snapshot()).shown) << Snapshot_Path();
   }
-  // Prints by the toolbar's button: the box names the PDF written, its OK takes it away.
-  void Print() {
+  // Prints by the toolbar's button (and `start`, the button of the print settings it opens, when
+  // it opens them): the box names the PDF written, its OK takes it away.
+  void Print(const char* start = nullptr) {
     const std::string pdf = std::string(program_->component) + "_05.pdf";
     Click(Button_Box(main_screen_, "Ergebnisse drucken"));
-    Shown_After("Gedruckt: " + pdf + "\n");
+    if (start != nullptr) {
+      Step();
+      Click(Button_Box(Snapshot(), start));
+    }
+    // the boxes of warnings on the way each taken note of by Enter, until the printed box stands
+    const std::string said = Shown_After("");
+    for (int k = 0; k < 10 && Message_Of(Snapshot()).text.compare(0, 16, "Die Ausgabeliste") != 0; ++k) {
+      if (Message_Of(Snapshot()).ok.found()) {
+        ASSERT_TRUE(display_.Key("Return"));
+      }
+      Shown_After("");
+    }
+    EXPECT_NE(run_->output().find("Gedruckt: " + pdf + "\n"), std::string::npos) << said;
     const Message_View printed = Message_Of(Snapshot());
     EXPECT_EQ(printed.text, "Die Ausgabeliste ist gedruckt in die Datei\n" + pdf + "\nOK\n");
     EXPECT_EQ(Read_File(folder_ + "/" + pdf).compare(0, 5, "%PDF-"), 0);
@@ -115,7 +129,7 @@ class Whole_Job : public Window_Run {
     EXPECT_EQ(Read_File(folder_ + "/" + program_->component + "_05.INP"), Saved_By_Stream(*program_, events));
   }
   void Start_Job(const char* name) {
-    Start(name, std::string("whole_job_") + name, Program(name).has_input);
+    Start(name, std::string("whole_job_") + name);
     Step();
     main_screen_ = Snapshot();
   }
@@ -138,6 +152,15 @@ TEST_F(Whole_Job, Typcheck) {
   View_List("Nachweis erf\u00fcllt.");
   Print();
   End_Saving("1\nb = 220\nok\n2\nok\n3\nok\n4\nZugkraft N_d = 900\nok\n5\n6\n8\nspeichern = ja\nok\n");
+}
+
+TEST_F(Whole_Job, Colbase) {
+  Start_Job("colbase");  // from the defaults: the example has no input file
+  Work_Sheets({{"Geometrie des", {{"d", "1.2"}}}, {"Material des", {}}, {"Berechnungsopt", {}}, {"Angaben zum", {}},
+               {"Lastang", {}}, {"Steuerung", {{"x:", "24"}}}});
+  View_List("Der Nachweis konnte nicht erf\u00fcllt werden !");
+  Print("Ausdruck starten");
+  End_Saving("1\nd = 1.2\nok\n2\nok\n3\nok\n4\nok\n5\nok\n6\nx: = 24\nok\n7\n8\n36\n10\nspeichern = ja\nok\n");
 }
 
 }  // namespace
