@@ -5,10 +5,12 @@
 // same steps.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/printed_verdict.h"
 #include "tests/support/text_lines.h"
 #include "tests/support/window_run.h"
 
@@ -161,6 +163,35 @@ TEST_F(Whole_Job, Colbase) {
   View_List("Der Nachweis konnte nicht erf\u00fcllt werden !");
   Print("Ausdruck starten");
   End_Saving("1\nd = 1.2\nok\n2\nok\n3\nok\n4\nok\n5\nok\n6\nx: = 24\nok\n7\n8\n36\n10\nspeichern = ja\nok\n");
+}
+
+// cranebeam shows its results, not its list, when it computes: the table of results is scrolled
+// to its last row, the viewer ended by its button; the verdict is read from the printed list.
+TEST_F(Whole_Job, Cranebeam) {
+  Start_Job("cranebeam");
+  Work_Sheets({{"Geometr", {}}, {"Material", {}}, {"Lastang", {{"Schwingbeiwert", "1.3"}, {"g", "2.5"}}}});
+  Click(Button_Box(main_screen_, "Berechn"));
+  std::string screen = Step();
+  ASSERT_NE(screen.find("=== Ergebnis ==="), std::string::npos) << screen;
+  Click(Element_Box(Snapshot(), Handle_Of(screen, "Darstellung")));  // the table
+  screen = Step();
+  int first = 0, last = 0, count = 0;
+  const size_t at = screen.rfind("Tabelle: Zeilen ");
+  ASSERT_NE(at, std::string::npos) << screen;
+  ASSERT_EQ(sscanf(screen.c_str() + at, "Tabelle: Zeilen %d-%d von %d", &first, &last, &count), 3);
+  ASSERT_LT(last, count);
+  ASSERT_TRUE(display_.Key("End"));
+  screen = Step();
+  EXPECT_NE(screen.find("-" + std::to_string(count) + " von " + std::to_string(count) + "\n"), std::string::npos)
+      << screen;
+  Click(Button_Box(Snapshot(), "Abbruch"));  // the viewer's end
+  screen = Step();
+  EXPECT_EQ(screen.find("=== ", screen.rfind("=== Bildschirm ===") + 1), std::string::npos) << screen;
+  Print();
+  const std::vector<std::string> verdict = Printed_From_Last_Verdict(Pdf_Layout_Text(folder_ + "/0032_05.pdf"));
+  ASSERT_FALSE(verdict.empty());
+  EXPECT_NE(verdict[0].find("Nachweis"), std::string::npos) << verdict[0];
+  End_Saving("1\nok\n2\nok\n4\nSchwingbeiwert = 1.3\ng = 2.5\nok\n5\nDarstellung = 1\npress 6\n6\n8\nspeichern = ja\nok\n");
 }
 
 }  // namespace
