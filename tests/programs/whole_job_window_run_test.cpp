@@ -194,4 +194,13 @@ TEST_F(Whole_Job, Cranebeam) {
   End_Saving("1\nok\n2\nok\n4\nSchwingbeiwert = 1.3\ng = 2.5\nok\n5\nDarstellung = 1\npress 6\n6\n8\nspeichern = ja\nok\n");
 }
 
+TEST_F(Whole_Job, Beamjoint) {
+  Start_Job("beamjoint");
+  Work_Sheets({{"Geometr", {}}, {"Material", {}}, {"Verbindungsm", {{"Nennlochspiel  \u0394d", "2"}}},
+               {"Lastang", {{"V_d (rechts)", "120"}}}});
+  View_List("Alle Nachweise wurden erfolgreich gef\u00fchrt!");
+  Print();
+  End_Saving("1\nok\n2\nok\n3\nNennlochspiel  \u0394d = 2\nok\n4\nV_d (rechts) = 120\nok\n5\n6\n8\nspeichern = ja\nok\n");
+}
+
 }  // namespace
