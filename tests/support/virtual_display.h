@@ -75,7 +75,7 @@ class Virtual_Display {
     return move.empty() || Xdotool(move);
   }
   // Types `text` (UTF-8) into the window under the pointer.
-  bool Type(const std::string& text) const { return Xdotool("type --delay 20 '" + text + "'"); }
+  bool Type(const std::string& text) const { return Xdotool("type --delay 20 -- '" + text + "'"); }
   bool Key(const std::string& keys) const { return Xdotool("key " + keys); }
 
   // A picture of the whole screen as a PNG file, made by window_shot.
