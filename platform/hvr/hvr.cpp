@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -176,9 +177,35 @@ int HVRProcessExitCode_(int handle) {
 
 namespace {
 
+// A process that a started program started, held by a descriptor of the process itself: a
+// number alone may name another process once this one has ended (numbers are used again, on a
+// busy machine within a second), and a signal must never reach a stranger.
+struct Family_Member {
+  pid_t pid;
+  int handle;  // the process descriptor
+};
+
+// The parent's number of process `pid` as the kernel lists it; 0 when it cannot be read.
+pid_t Parent_Of(pid_t pid) {
+  FILE* file = fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (file == nullptr) return 0;
+  char text[1024];
+  const size_t n = fread(text, 1, sizeof text - 1, file);
+  fclose(file);
+  text[n] = '\0';
+  // "pid (name) state ppid ...": the name may hold blanks and parentheses, so read after the last ')'
+  const char* close = strrchr(text, ')');
+  int parent = 0;
+  char state = 0;
+  if (close == nullptr || sscanf(close + 1, " %c %d", &state, &parent) != 2) return 0;
+  return parent;
+}
+
 // Adds the processes that `pid` started, and theirs, to `family` (the kernel lists each
-// thread's children in /proc/<pid>/task/<tid>/children).
-void Collect_Descendants(pid_t pid, std::vector<pid_t>& family) {
+// thread's children in /proc/<pid>/task/<tid>/children). Each is taken only once its descriptor
+// is open and it is still the child of `pid`, so that the descriptor holds the process that was
+// listed and not one that took its number after it ended.
+void Collect_Descendants(pid_t pid, std::vector<Family_Member>& family) {
   if (family.size() > 4096) return;
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   DIR* listing = opendir(tasks.c_str());
@@ -188,7 +215,13 @@ void Collect_Descendants(pid_t pid, std::vector<pid_t>& family) {
     FILE* file = fopen((tasks + "/" + task->d_name + "/children").c_str(), "r");
     if (file == nullptr) continue;
     for (int child = 0; fscanf(file, "%d", &child) == 1;) {
-      family.push_back(child);
+      const int handle = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+      if (handle < 0) continue;
+      if (Parent_Of(child) != pid) {
+        close(handle);
+        continue;
+      }
+      family.push_back({child, handle});
       Collect_Descendants(child, family);
     }
     fclose(file);
@@ -196,8 +229,12 @@ void Collect_Descendants(pid_t pid, std::vector<pid_t>& family) {
   closedir(listing);
 }
 
-void Signal_All(const std::vector<pid_t>& family, int signal) {
-  for (pid_t pid : family) kill(pid, signal);
+// `signal` to each member of `family` that has not ended; true when one of them was still there.
+bool Signal_All(const std::vector<Family_Member>& family, int signal) {
+  bool any = false;
+  for (const Family_Member& member : family)
+    if (syscall(SYS_pidfd_send_signal, member.handle, signal, nullptr, 0) == 0) any = true;
+  return any;
 }
 
 }  // namespace
@@ -206,8 +243,9 @@ void EndHVRProcess_(int handle) {
   if (CheckHVRProcess_(handle) == 0) return;
   Process& p = g_processes[handle - 1];
   // The program and whatever it started: a manager run through the command interpreter, or
-  // one that leaves a helper behind, must not stay when it is ended.
-  std::vector<pid_t> family;
+  // one that leaves a helper behind, must not stay when it is ended. The program itself is our
+  // child and keeps its number until it is waited for; its own children are held by descriptor.
+  std::vector<Family_Member> family;
   Collect_Descendants(p.pid, family);
   kill(p.pid, SIGTERM);
   Signal_All(family, SIGTERM);
@@ -216,12 +254,11 @@ void EndHVRProcess_(int handle) {
     HVRSleep_(10);
   }
   // the helpers that ignored SIGTERM and, now orphaned, are no children of ours to wait for
-  for (pid_t pid : family)
-    if (kill(pid, 0) == 0) {
-      HVRSleep_(100);
-      Signal_All(family, SIGKILL);
-      break;
-    }
+  if (Signal_All(family, 0)) {
+    HVRSleep_(100);
+    Signal_All(family, SIGKILL);
+  }
+  for (const Family_Member& member : family) close(member.handle);
 }
 
 void ShowHVRProcessWindow_(int) {}
