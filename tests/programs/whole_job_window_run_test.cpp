@@ -25,11 +25,19 @@ struct Sheet_Step {
 
 class Whole_Job : public Window_Run {
  protected:
+  // A click on a toolbar button once the program waits for input again: a click that comes while
+  // the program still works after a dialog (the busy pointer) is dropped by the window, as the
+  // engineer's double clicks are, and a loaded machine can stretch that work past the moment the
+  // screen was drawn. The refusal of a mark comes back only once the program reads input again.
+  void Click_Toolbar(const std::string& screen, const char* caption) {
+    Step();
+    Click(Button_Box(screen, caption));
+  }
   // Opens each sheet by its button, types its values and closes it by its OK.
   void Work_Sheets(const std::vector<Sheet_Step>& sheets) {
     for (const Sheet_Step& sheet : sheets) {
       SCOPED_TRACE(sheet.button);
-      Click(Button_Box(main_screen_, sheet.button));
+      Click_Toolbar(main_screen_, sheet.button);
       std::string screen = Step();
       for (const auto& [label, text] : sheet.typed) {
         Type_Into(screen, label, text);
@@ -47,7 +55,7 @@ class Whole_Job : public Window_Run {
   // holding `verdict`) is brought into view by Page Down, End shows the list's last line, Escape
   // closes the viewer.
   void View_List(const std::string& verdict) {
-    Click(Button_Box(main_screen_, "Berechn"));
+    Click_Toolbar(main_screen_, "Berechn");
     // the boxes of the run's warnings each taken note of by Enter, until the viewer stands
     std::string said;
     for (int k = 0; k < 20 && !View_Of(Snapshot()).shown; ++k) {
@@ -99,7 +107,7 @@ class Whole_Job : public Window_Run {
   // it opens them): the box names the PDF written, its OK takes it away.
   void Print(const char* start = nullptr) {
     const std::string pdf = std::string(program_->component) + "_05.pdf";
-    Click(Button_Box(main_screen_, "Ergebnisse drucken"));
+    Click_Toolbar(main_screen_, "Ergebnisse drucken");
     if (start != nullptr) {
       Step();
       Click(Button_Box(Snapshot(), start));
@@ -122,7 +130,7 @@ class Whole_Job : public Window_Run {
   }
   // Ends with saving; the input file saved is the one `events` save by the stream.
   void End_Saving(const std::string& events) {
-    Click(Button_Box(main_screen_, "Ende"));
+    Click_Toolbar(main_screen_, "Ende");
     const std::string screen = Step();
     ASSERT_NE(screen.find("speichern = ja"), std::string::npos) << screen;
     Click(Ok_Box(Snapshot()));
@@ -170,7 +178,7 @@ TEST_F(Whole_Job, Colbase) {
 TEST_F(Whole_Job, Cranebeam) {
   Start_Job("cranebeam");
   Work_Sheets({{"Geometr", {}}, {"Material", {}}, {"Lastang", {{"Schwingbeiwert", "1.3"}, {"g", "2.5"}}}});
-  Click(Button_Box(main_screen_, "Berechn"));
+  Click_Toolbar(main_screen_, "Berechn");
   std::string screen = Step();
   ASSERT_NE(screen.find("=== Ergebnis ==="), std::string::npos) << screen;
   Click(Element_Box(Snapshot(), Handle_Of(screen, "Darstellung")));  // the table
