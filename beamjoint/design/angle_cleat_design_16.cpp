@@ -14,10 +14,10 @@
 #include "common/oli/error_list.h"
 #include "common/steel/bolt_part.h"
 #include "common/steel/buckling.h"
+#include "common/steel_variants/bolt_bearing_variants.h"
 #include "typcheck/splices/bolt_distance_search.h"
 #include "typcheck/splices/typified_bolt_tables.h"
 #include "typcheck/splices/typified_connection_texts.h"
-#include "weldjoint/shared/bolt_bearing_variants.h"
 
 namespace {
 

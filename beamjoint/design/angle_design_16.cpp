@@ -11,10 +11,10 @@
 #include "common/oli/error_list.h"
 #include "common/steel/bolt_part.h"
 #include "common/steel/steel_grades.h"
+#include "common/steel_variants/bolt_bearing_variants.h"
+#include "common/steel_variants/material5_part.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/splices/bolt_distance_search.h"
-#include "weldjoint/shared/bolt_bearing_variants.h"
-#include "weldjoint/shared/material5_part.h"
 
 namespace {
 

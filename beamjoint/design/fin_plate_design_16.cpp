@@ -10,9 +10,9 @@
 #include "common/oli/error_list.h"
 #include "common/steel/bolt_part.h"
 #include "common/steel/steel_grades.h"
-#include "weldjoint/shared/bolt_bearing_variants.h"
-#include "weldjoint/shared/material5_part.h"
-#include "weldjoint/shared/utilisation_ratio_variant.h"
+#include "common/steel_variants/bolt_bearing_variants.h"
+#include "common/steel_variants/material5_part.h"
+#include "common/steel_variants/utilisation_ratio_variant.h"
 
 namespace {
 

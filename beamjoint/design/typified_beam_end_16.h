@@ -14,7 +14,7 @@
 #include <stdio.h>
 
 #include "beamjoint/record/beamjoint_record.h"
-#include "weldjoint/shared/material5_part.h"
+#include "common/steel_variants/material5_part.h"
 
 // Error-file texts shared by the designs (written through Write_ERR_Line, which adds the
 // leading blank and the line end).

@@ -1,10 +1,10 @@
 #include "beamjoint/geometry/geometry_messages_16.h"
 
+#include "common/support/scrollable_view_areas.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "weldjoint/drawing/connection_drawing.h"
 #include "weldjoint/drawing/drawing_colours.h"
 #include "weldjoint/geometry/input_messages_window.h"
-#include "weldjoint/shared/scrollable_view_areas.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "common/frame/module_drivers.h"
 #include "common/frame/mono_pictures.h"
 #include "common/frame/screen_settings.h"
+#include "common/frame/work_file_tools.h"
 #include "common/oli/error_list.h"
+#include "common/support/text_file_utilities.h"
 #include "platform/zorbwin/zorbwin.h"
-#include "weldjoint/frame/work_file_tools.h"
-#include "weldjoint/shared/text_file_utilities.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // profile name from the maker's profile manager for the shear key.
 //
 // The grade record has the layout of the five-grade material record of the bolted-connection
-// programs (weldjoint/shared/material5_part.h), and the same routines fill, read and write it;
+// programs (common/steel_variants/material5_part.h), and the same routines fill, read and write it;
 // only the table of this program is its own (its names carry no padding).
 #pragma once
 
 #include <stdio.h>
 
 #include "common/steel/profile_file.h"
-#include "weldjoint/shared/material5_part.h"
+#include "common/steel_variants/material5_part.h"
 
 // One steel grade of the column base. Invariant: grade is the row 0..4 of Stahlguete_Table
 // after a successful Fill_Steel_Grade, and the values (N/mm²) and the name are that row's; the

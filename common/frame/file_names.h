@@ -9,6 +9,7 @@
 #include <stdio.h>
 
 #include "common/files/regular_files.h"
+#include "common/oli/code_page.h"
 
 // Sets the process-wide file prefix (at most its first 259 characters; null empties it).
 // Returns the prefix buffer.

@@ -6,6 +6,8 @@
 
 #include <stdio.h>
 
+#include "common/oli/code_page.h"
+
 #include <initializer_list>
 
 constexpr int kStatusReadError = 101;

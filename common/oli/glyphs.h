@@ -5,11 +5,17 @@
 // draws as the symbol named (code page 850 shows other characters for these bytes, so they are
 // written as hex escapes); the labels use the markup escapes ╬\ (subscript) and ╬r (regular),
 // ╬ being the byte 0xCE in code page 850. Nothing here depends on the execution character set
-// beyond that.
+// beyond that, and that is checked: a unit that includes this header and is compiled in another
+// set does not build (common/oli/code_page.h), whatever its target says.
 #pragma once
+
+#include "common/oli/code_page.h"
 
 // Markup escape byte: 0xCE followed by one character changes the text style.
 constexpr char kOliMarkupEscape = '\xCE';
+// The labels below spell the escape as "╬": one byte, the escape, only under code page 850.
+static_assert(sizeof("╬") == 2 && "╬"[0] == kOliMarkupEscape,
+              "common/oli/glyphs.h needs -fexec-charset=CP850: \"╬\" is not the markup escape 0xCE");
 
 // Symbols of the output font, by meaning.
 constexpr char kGlyphArrow[] = "\x88";         // arrow between a value and what follows from it

@@ -13,6 +13,8 @@
 
 #include <stdio.h>
 
+#include "common/oli/code_page.h"
+
 struct OLI_Header;
 
 // Writes the proof type's data lines on the header page; user data as given in the header.

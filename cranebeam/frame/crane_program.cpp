@@ -10,6 +10,7 @@
 #include "common/frame/module_drivers.h"
 #include "common/frame/screen_settings.h"
 #include "common/frame/signal_handling.h"
+#include "common/frame/work_file_tools.h"
 #include "common/oli/error_list.h"
 #include "cranebeam/analysis/runway_check.h"
 #include "cranebeam/output/output_list.h"
@@ -19,7 +20,6 @@
 #include "platform/hvr/hvr.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "weldjoint/frame/weld_program.h"
-#include "weldjoint/frame/work_file_tools.h"
 
 Nachweis_Record_32 g_nachweis_record_32;
 

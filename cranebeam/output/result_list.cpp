@@ -5,11 +5,11 @@
 
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
+#include "common/steel_variants/utilisation_ratio_variant.h"
 #include "cranebeam/output/output_list.h"
 #include "cranebeam/output/result_plots.h"
 #include "platform/zorbgrft/zorbgrft.h"
 #include "sections/solver/section_model.h"
-#include "weldjoint/shared/utilisation_ratio_variant.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <stdio.h>
 
 #include "common/frame/file_names.h"
+#include "common/frame/work_file_tools.h"
 #include "common/oli/error_list.h"
 #include "cranebeam/output/result_plots.h"
 #include "platform/hvr/hvr.h"
 #include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
-#include "weldjoint/frame/work_file_tools.h"
 
 Results_Viewer_State_32 g_results_viewer_32 = {kViewPlots_32, 0};
 

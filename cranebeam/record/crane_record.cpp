@@ -8,7 +8,7 @@
 #include "common/frame/file_names.h"
 #include "common/frame/record_sequence.h"
 #include "common/oli/error_list.h"
-#include "weldjoint/shared/material5_part.h"
+#include "common/steel_variants/material5_part.h"
 
 namespace {
 

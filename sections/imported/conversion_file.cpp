@@ -10,10 +10,10 @@
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/frame/host_programs.h"
+#include "common/frame/work_file_tools.h"
 #include "platform/hvr/hvr.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "sections/engine/section_file.h"
-#include "weldjoint/frame/work_file_tools.h"
 
 namespace {
 

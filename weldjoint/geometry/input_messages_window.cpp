@@ -1,9 +1,9 @@
 #include "weldjoint/geometry/input_messages_window.h"
 
+#include "common/support/scrollable_view_areas.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "weldjoint/drawing/connection_drawing.h"
 #include "weldjoint/drawing/drawing_colours.h"
-#include "weldjoint/shared/scrollable_view_areas.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/steel/profile_file.h"
+#include "common/support/text_file_utilities.h"
 #include "platform/zorbwin/zorbwin.h"
-#include "weldjoint/shared/text_file_utilities.h"
 
 namespace {
 

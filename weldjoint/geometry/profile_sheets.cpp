@@ -4,10 +4,10 @@
 #include <string.h>
 
 #include "common/dialogs/sheet_place.h"
+#include "common/support/text_file_utilities.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "weldjoint/check/weld_check.h"
 #include "weldjoint/geometry/profile_loading.h"
-#include "weldjoint/shared/text_file_utilities.h"
 
 namespace {
 

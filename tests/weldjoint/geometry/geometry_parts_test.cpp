@@ -13,6 +13,8 @@
 
 #include "common/frame/frame_context.h"
 #include "common/steel/profile_file.h"
+#include "common/support/scrollable_view_areas.h"
+#include "common/support/text_file_utilities.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "tests/support/event_script.h"
@@ -26,8 +28,6 @@
 #include "weldjoint/geometry/input_messages_window.h"
 #include "weldjoint/geometry/profile_loading.h"
 #include "weldjoint/geometry/profile_sheets.h"
-#include "weldjoint/shared/scrollable_view_areas.h"
-#include "weldjoint/shared/text_file_utilities.h"
 
 namespace {
 

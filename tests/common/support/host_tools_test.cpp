@@ -16,7 +16,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
-#include "weldjoint/shared/host_tools.h"
+#include "common/support/host_tools.h"
 
 namespace {
 

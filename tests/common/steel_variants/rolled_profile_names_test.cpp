@@ -1,6 +1,6 @@
 // Rolled-section names of the bolted-connection programs: recognised and unrecognised names,
 // the not-found index count + 1, and composing every listed size back to its name.
-#include "weldjoint/shared/rolled_profile_names.h"
+#include "common/steel_variants/rolled_profile_names.h"
 
 #include <gtest/gtest.h>
 

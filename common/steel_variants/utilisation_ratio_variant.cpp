@@ -1,4 +1,4 @@
-#include "weldjoint/shared/utilisation_ratio_variant.h"
+#include "common/steel_variants/utilisation_ratio_variant.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Utilisation ratio of the bolted-connection and crane-beam programs and the second name of the
 // end-moment ratio.
-#include "weldjoint/shared/utilisation_ratio_variant.h"
+#include "common/steel_variants/utilisation_ratio_variant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "weldjoint/shared/fillet_weld_variants.h"
+#include "common/steel_variants/fillet_weld_variants.h"
 
 #include <cmath>
 

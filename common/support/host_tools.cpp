@@ -1,4 +1,4 @@
-#include "weldjoint/shared/host_tools.h"
+#include "common/support/host_tools.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -10,7 +10,7 @@
 #include "platform/hvr/hvr_windows.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zorbwin_support.h"
-#include "weldjoint/shared/text_file_utilities.h"
+#include "common/support/text_file_utilities.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "weldjoint/shared/scrollable_view_areas.h"
+#include "common/support/scrollable_view_areas.h"
 
 #include <stddef.h>
 #include <stdio.h>

@@ -25,7 +25,7 @@
 #pragma once
 
 #include "common/steel/bolt_part.h"
-#include "weldjoint/shared/material5_part.h"
+#include "common/steel_variants/material5_part.h"
 
 // selector 0: e_f is the edge distance e1 in the force direction, any other: the hole pitch e.
 // Across the force, in this order: e_p1 = e2, the edge distance, and e_p2 = e3, the pitch to

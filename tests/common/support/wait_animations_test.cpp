@@ -11,7 +11,7 @@
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
-#include "weldjoint/shared/wait_animations.h"
+#include "common/support/wait_animations.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tests/support/profile_records.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
-#include "weldjoint/shared/text_file_utilities.h"
+#include "common/support/text_file_utilities.h"
 
 namespace {
 

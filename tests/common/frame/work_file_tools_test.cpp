@@ -1,6 +1,6 @@
 // Work-file tools: number lists, the temporary-file pool, and the prefixed files of the work
 // folder.
-#include "weldjoint/frame/work_file_tools.h"
+#include "common/frame/work_file_tools.h"
 
 #include <gtest/gtest.h>
 

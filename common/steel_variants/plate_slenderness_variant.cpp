@@ -1,4 +1,4 @@
-#include "weldjoint/shared/plate_slenderness_variant.h"
+#include "common/steel_variants/plate_slenderness_variant.h"
 
 #include <cmath>
 

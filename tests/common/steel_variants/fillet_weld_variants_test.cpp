@@ -1,6 +1,6 @@
 // Fillet-weld design of the bolted-connection programs: the single weld (3.0 cm is tried, the
 // warning box when nothing suffices) and the two weld groups with their result and force rules.
-#include "weldjoint/shared/fillet_weld_variants.h"
+#include "common/steel_variants/fillet_weld_variants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // b/t check of the bolted-connection programs: limits of pure compression, the plastic rule
 // for internal plates, sections without compression, the tube's limits and the unguarded
 // divisors A and σ_max.
-#include "weldjoint/shared/plate_slenderness_variant.h"
+#include "common/steel_variants/plate_slenderness_variant.h"
 
 #include <gtest/gtest.h>
 

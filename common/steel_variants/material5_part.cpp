@@ -1,5 +1,5 @@
 #include "common/files/input_text.h"
-#include "weldjoint/shared/material5_part.h"
+#include "common/steel_variants/material5_part.h"
 
 #include <cstdio>
 #include <string_view>

@@ -9,7 +9,7 @@
 #include "platform/zorbwin/zorbwin_support.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "tests/support/event_script.h"
-#include "weldjoint/shared/scrollable_view_areas.h"
+#include "common/support/scrollable_view_areas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "weldjoint/shared/rolled_profile_names.h"
+#include "common/steel_variants/rolled_profile_names.h"
 
 #include <cstring>
 

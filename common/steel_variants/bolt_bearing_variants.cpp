@@ -1,4 +1,4 @@
-#include "weldjoint/shared/bolt_bearing_variants.h"
+#include "common/steel_variants/bolt_bearing_variants.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 // Bearing resistance of the bolted-connection programs: the worked M16 case, the fitted-bolt
 // rule at 0.3 mm, the distance codes, the raise for preloaded bolts and the friction-grip check.
-#include "weldjoint/shared/bolt_bearing_variants.h"
+#include "common/steel_variants/bolt_bearing_variants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "weldjoint/shared/text_file_utilities.h"
+#include "common/support/text_file_utilities.h"
 
 #include <ctype.h>
 #include <math.h>
@@ -8,7 +8,7 @@
 #include "common/frame/frame_context.h"
 #include "common/steel/profile_file.h"
 #include "platform/zorbwin/zorbwin.h"
-#include "weldjoint/shared/scrollable_view_areas.h"
+#include "common/support/scrollable_view_areas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "weldjoint/shared/wait_animations.h"
+#include "common/support/wait_animations.h"
 
 #include <chrono>
 

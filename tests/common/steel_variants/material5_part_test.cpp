@@ -1,6 +1,6 @@
 // The five-grade material record: table rows, the fill and its refusal, the input-file line
 // with its three error statuses, and the bolt-part initialiser.
-#include "weldjoint/shared/material5_part.h"
+#include "common/steel_variants/material5_part.h"
 
 #include <gtest/gtest.h>
 
