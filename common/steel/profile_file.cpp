@@ -160,7 +160,9 @@ void Profile_Transfer_Thread(void) {
 }
 
 bool Wait_For_Profile_Transfer(void (*show_frame)(int frame)) {
-  // 1. busy before the thread starts, so that an immediate end cannot be missed
+  // 1. the window layer opened, as opening it sets the environment the manager is started
+  //    with; busy before the thread starts, so that an immediate end cannot be missed
+  Open_Event_Stream_();
   g_transfer_busy.store(1);
   g_transfer_cancelled.store(0);
   std::thread transfer;

@@ -405,6 +405,8 @@ ZW_Read zw_read_window_event(std::string& line) {
   }
 }
 
+void Open_Event_Stream_(void) { Open_Stream(); }
+
 int Check_Close_Request_(void) {
   Open_Stream();
   zw_window_pump();

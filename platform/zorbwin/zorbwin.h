@@ -388,6 +388,10 @@ void Put_Signal_Response_to_Event_Loop_(volatile int* flag, void (*handler)(void
 // line; a stream that cannot be looked at without taking it (a pipe, a terminal) is only
 // watched for its end.
 int Check_Close_Request_(void);
+// Opens the event stream and the window, when that has not been done yet. Opening them sets
+// the environment that the programs this one starts inherit, so a program that starts one from
+// a second thread opens them first: the environment must not change while a program starts.
+void Open_Event_Stream_(void);
 // A cancel button "Abbruch" in a wait box, (x1, y1)-(x2, y2) in screen pixels, drawn onto the
 // screen; Restore_Screen_Rectangle_ of what lay under the box takes the drawing away, and
 // Hide_Wait_Cancel_Button_ the button. While it is shown, Wait_Cancel_Requested_ returns 1 when
