@@ -90,7 +90,8 @@ int Get_Design_Strengths_16(Nachweis_Record_16* record, FILE* error_file,
   Material_Entry& entry = record->material.main;
   const int grade = entry.grade;
   snprintf(entry.name, sizeof entry.name, "%s",
-           grade >= 0 && grade < kSteelGradeCount ? Get_Steel_Grade_Name(grade) : kSpecialMaterialName);
+           grade >= 0 && grade < kSteelGradeCount ? Get_Steel_Grade_Name(grade)
+                                                  : kSpecialMaterialName);
   out->grade = grade;
   out->gamma_m = record->gamma_m;
   out->f_y_k = entry.fy * kNmm2ToKNcm2;

@@ -46,7 +46,7 @@ Stahlguete5_Part Crane_Grade(int grade) {
 
 // The old numbers 0..4 are the rows of the five-grade tables and rows 0..4 of the common table.
 TEST(SteelGradeTables, OldGradesAgreeButForS355J0) {
-  static_assert(kMaterial5GradeCount == kFirstChoiceGrade, "the five-grade tables hold the old numbers");
+  static_assert(kMaterial5GradeCount == kFirstChoiceGrade, "the old numbers");
   static_assert(kStahlguete_Count == kMaterial5GradeCount);
   for (int g = 0; g < kMaterial5GradeCount; ++g) {
     SCOPED_TRACE(g);
@@ -127,7 +127,8 @@ TEST(SteelGradeTables, OldRowsOfTheCommonTableAreTheirSuccessors) {
     EXPECT_EQ(old_row.t_limit2, successor.t_limit2);
     EXPECT_EQ(old_row.fu, successor.fu);
     EXPECT_EQ(old_row.alpha_w, successor.alpha_w);
-    EXPECT_EQ(std::string(old_row.name).substr(0, 4), std::string(successor.name).substr(0, 4));  // S235, S355
+    // S235 or S355
+    EXPECT_EQ(std::string(old_row.name).substr(0, 4), std::string(successor.name).substr(0, 4));
   }
 }
 

@@ -135,7 +135,7 @@ constexpr int kEventGrade = 11;
 constexpr int kOptionTapered = 3;
 constexpr int kParameterCount = 10;
 constexpr int kSymbolPlaces = 12;
-constexpr int kGradeChoices = kChoiceListLength;  // the grades of the list, then "benutzerdefiniert"
+constexpr int kGradeChoices = kChoiceListLength;  // the grades, then "benutzerdefiniert"
 
 // The sheet's centre for the whole run: first half the screen width and half the screen height
 // less 60 pixels, then moved by the displacement the user gives the sheet.
@@ -209,9 +209,9 @@ const Section_Symbol_Mask* const kImport_Symbol_Masks[3] = {&kImport_Masks[0], &
 // The material-and-section sheet of proof type 15. Everything is edited on copies; OK stores
 // the grade (table values of a grade of the choice list, or the user-defined values under
 // grade 14) into the first explicit material entry with mode |mode|, and the confirmed section
-// (kind, name, parameter count 10, xi and the three slot arrays) into the section part. Break stores
-// nothing (values confirmed in "Materialdaten" have reached the material part's main entry
-// already; the first entry keeps its own).
+// (kind, name, parameter count 10, xi and the three slot arrays) into the section part. Break
+// stores nothing (values confirmed in "Materialdaten" have reached the material part's main
+// entry already; the first entry keeps its own).
 // Reads and writes *record.
 void Edit_Material_Section_15(Nachweis_Record_15* record) {
   Section_Part_15& section = record->section;
