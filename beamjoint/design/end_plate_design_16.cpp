@@ -11,14 +11,13 @@
 #include "common/oli/error_list.h"
 #include "common/steel/bolt_part.h"
 #include "common/steel/buckling.h"
+#include "common/steel/units.h"
 #include "common/steel_variants/bolt_bearing_variants.h"
 #include "typcheck/splices/typified_bolt_tables.h"
 #include "typcheck/splices/typified_connection_texts.h"
 
 namespace {
 
-constexpr double kToCm = 0.1;
-constexpr double kToMm = 10.0;
 constexpr double kFitTolerance = 0.001;  // cm
 constexpr double kRowsSuffice = 1.001;   // a layout within 0.1 % of the force carries it
 constexpr double kNoNeighbour = 100.0;   // cm: the distance of a neighbour that does not exist
@@ -77,22 +76,22 @@ Geometry Geometry_Of(const Nachweis_Record_16& record) {
   const Beam_Block_16& main = record.main_beam;
   const Beam_Block_16& beam = record.right_beam;
   const Notch_Block_16& notch = record.right_notch;
-  g.h_HT = main.h * kToCm;
-  g.b_HT = main.b * kToCm;
-  g.t_HT = main.t * kToCm;
-  g.s_HT = main.s * kToCm;
-  g.r_HT = main.r * kToCm;
-  g.h = beam.h * kToCm;
-  g.b = beam.b * kToCm;
-  g.t = beam.t * kToCm;
-  g.s = beam.s * kToCm;
-  g.r = beam.r * kToCm;
+  g.h_HT = main.h * kMmToCm;
+  g.b_HT = main.b * kMmToCm;
+  g.t_HT = main.t * kMmToCm;
+  g.s_HT = main.s * kMmToCm;
+  g.r_HT = main.r * kMmToCm;
+  g.h = beam.h * kMmToCm;
+  g.b = beam.b * kMmToCm;
+  g.t = beam.t * kMmToCm;
+  g.s = beam.s * kMmToCm;
+  g.r = beam.r * kMmToCm;
   g.notch_type = notch.type;
-  g.e_o = notch.type == 0 ? 0.0 : notch.e_o * kToCm;
-  g.a = notch.type == 0 ? 0.0 : notch.a * kToCm;
-  g.t_p = notch.s * kToCm;
-  g.ue = notch.ue * kToCm;
-  g.h_o = notch.h_o * kToCm;
+  g.e_o = notch.type == 0 ? 0.0 : notch.e_o * kMmToCm;
+  g.a = notch.type == 0 ? 0.0 : notch.a * kMmToCm;
+  g.t_p = notch.s * kMmToCm;
+  g.ue = notch.ue * kMmToCm;
+  g.h_o = notch.h_o * kMmToCm;
   g.h_c = g.h_HT - 2.0 * (g.t_HT + g.r_HT);
   return g;
 }
@@ -244,13 +243,13 @@ int Nachweis_16_Stirnplatte_IS(Nachweis_Record_16* record, FILE* error_file, FIL
   Typified_End_Plate_Values table{};
   if (Get_Typified_End_Plate_Values(bolts.size, bolts.bolt_class, &table) != 0)
     return Write_ERR_Line(error_file, 1, kUnknownBoltClass);
-  out.t_p_mm = To_Float(g.t_p * kToMm);
-  out.h_p_mm = To_Float(g.h_p * kToMm);
-  out.e_1_mm = To_Float(table.e1 * kToMm);
-  out.p_mm = To_Float(table.p * kToMm);
-  out.e_2_mm = To_Float(table.e2 * kToMm);
-  out.w_mm = To_Float(table.w * kToMm);
-  out.b_p_mm = To_Float((table.w + 2.0 * table.e2) * kToMm);
+  out.t_p_mm = To_Float(g.t_p * kCmToMm);
+  out.h_p_mm = To_Float(g.h_p * kCmToMm);
+  out.e_1_mm = To_Float(table.e1 * kCmToMm);
+  out.p_mm = To_Float(table.p * kCmToMm);
+  out.e_2_mm = To_Float(table.e2 * kCmToMm);
+  out.w_mm = To_Float(table.w * kCmToMm);
+  out.b_p_mm = To_Float((table.w + 2.0 * table.e2) * kCmToMm);
 
   // 4. the beam end
   Beam_End_Input_16 end_in{};
@@ -315,7 +314,7 @@ int Nachweis_16_Stirnplatte_IS(Nachweis_Record_16* record, FILE* error_file, FIL
     out.v_r_group = To_Float(group);
     out.v_r_q = To_Float(std::min(end.v_r, group));
     out.bolt_governing = kind;
-    out.p_mm_2 = To_Float(Plate_Pitch(g.h_p, table.e1, rows) * kToMm);
+    out.p_mm_2 = To_Float(Plate_Pitch(g.h_p, table.e1, rows) * kCmToMm);
     snprintf(out.designation, sizeof out.designation, "%.3s%d %d", series, diameter, rows);
 
     if (const char* misfit = Plate_Misfit(g)) {
@@ -350,9 +349,9 @@ int Nachweis_16_Stirnplatte_IS(Nachweis_Record_16* record, FILE* error_file, FIL
   if (status == 0) {
     Typified_Header_16& header = record->results.header;
     header.typ_rows = rows;
-    header.typ_first_row = (rows == 1 ? g.h_p / 2.0 : table.e1) * kToMm;
-    header.typ_pitch = Plate_Pitch(g.h_p, table.e1, rows) * kToMm;
-    header.typ_height = g.h_p * kToMm;
+    header.typ_first_row = (rows == 1 ? g.h_p / 2.0 : table.e1) * kCmToMm;
+    header.typ_pitch = Plate_Pitch(g.h_p, table.e1, rows) * kCmToMm;
+    header.typ_height = g.h_p * kCmToMm;
   }
   if (bolts.size == kSizeM12 || bolts.size == kSizeM22) {
     snprintf(out.designation, sizeof out.designation, "%s", kNotTypified);

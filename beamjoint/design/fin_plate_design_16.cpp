@@ -10,6 +10,7 @@
 #include "common/oli/error_list.h"
 #include "common/steel/bolt_part.h"
 #include "common/steel/steel_grades.h"
+#include "common/steel/units.h"
 #include "common/steel_variants/bolt_bearing_variants.h"
 #include "common/steel_variants/material5_part.h"
 #include "common/steel_variants/utilisation_ratio_variant.h"
@@ -27,7 +28,6 @@ constexpr char kNoNetPlate[] =
 constexpr char kSingleBolt[] =
     "Schraubenbild ohne polares Trägheitsmoment; mindestens zwei Schrauben wählen!";
 
-constexpr double kMmToCm = 0.1;
 constexpr double kSpacingOfOneLine = 3.5;  // times d_L: a single column or row
 constexpr int kCaseWeb = kFinPlateCaseWeb_16;
 constexpr int kCaseBoltShear = 6;

@@ -5,6 +5,7 @@
 
 #include "common/oli/error_list.h"
 #include "common/steel/steel_grades.h"
+#include "common/steel/units.h"
 
 const char kBeamjointNoStrength[] = "Streckgrenze <= 0; Stahlsorte wählen!";
 const char kBeamjointBadGamma[] =
@@ -12,8 +13,6 @@ const char kBeamjointBadGamma[] =
 
 namespace {
 
-constexpr double kToKiloNewtonPerCm2 = 0.1;  // N/mm² to kN/cm²
-constexpr int kNamedGrades = kSpecialMaterial;  // grades 0..13 have a table name
 constexpr double kTRaise = 1.1;              // raise of the T-section's resistances
 constexpr char kSpecialMaterialName[] = "Sondermaterial";
 constexpr char kNoSection[] =
@@ -91,10 +90,11 @@ int Get_Design_Strengths_16(Nachweis_Record_16* record, FILE* error_file,
   Material_Entry& entry = record->material.main;
   const int grade = entry.grade;
   snprintf(entry.name, sizeof entry.name, "%s",
-           grade >= 0 && grade < kNamedGrades ? Get_Steel_Grade_Name(grade) : kSpecialMaterialName);
+           grade >= 0 && grade < kSteelGradeCount ? Get_Steel_Grade_Name(grade)
+                                                  : kSpecialMaterialName);
   out->grade = grade;
   out->gamma_m = record->gamma_m;
-  out->f_y_k = entry.fy * kToKiloNewtonPerCm2;
+  out->f_y_k = entry.fy * kNmm2ToKNcm2;
   if (!(out->gamma_m > 0.0)) return Write_ERR_Line(error_file, 1, kBeamjointBadGamma);
   if (!(out->f_y_k > 0.0)) return Write_ERR_Line(error_file, 1, kBeamjointNoStrength);
   out->f_y_d = out->f_y_k / out->gamma_m;

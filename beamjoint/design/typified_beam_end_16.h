@@ -41,7 +41,7 @@ struct Design_Strengths_16 {
 // Get_Design_Strengths_16: reads f_y,k from the main entry of record->material (the entry that
 // the grade dialog and Fill_Material5_Entry_16 fill; N/mm² times 0.1), γ_M from record->gamma_m
 // and α_w from the steel-grade table by the main entry's grade; writes the grade's name (the
-// table's name for grades 0 to 13, else "Sondermaterial") into the main entry's name field.
+// table's name for a grade with a row, else "Sondermaterial") into the main entry's name field.
 // Returns 0 with *out filled; 1 after one error line when γ_M <= 0 (kBeamjointBadGamma) or
 // f_y,k <= 0 (kBeamjointNoStrength), γ_M tested first; error_file may be null.
 int Get_Design_Strengths_16(Nachweis_Record_16* record, FILE* error_file,

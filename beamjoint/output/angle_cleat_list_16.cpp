@@ -9,10 +9,10 @@
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/units.h"
 
 namespace {
 
-constexpr double kToMm = 10.0;
 constexpr float kSketchWidth = 6.3f;   // header sketch
 constexpr float kSketchHeight = 4.0f;
 constexpr double kBoltSketchWidth = 4.0;
@@ -40,11 +40,11 @@ void Write_Notch_Lines(FILE* f, const Notch_Block_16& n) {
 void Write_Beam_End(FILE* f, int notch_type, const Angle_IW_Results& o) {
   const float t_f = o.dims[5], r_1 = o.dims[7], s = o.dims[6];
   if (notch_type == 0) {
-    fprintf(f, "   t╬\\F╬r = %.1f mm╬r    r╬\\1╬r = %.1f mm╬r", kToMm * t_f, kToMm * r_1);
+    fprintf(f, "   t╬\\F╬r = %.1f mm╬r    r╬\\1╬r = %.1f mm╬r", kCmToMm * t_f, kCmToMm * r_1);
   } else {
     fputs(" ╬bAusklinkung (Schnitt s - s)\n", f);
-    fprintf(f, "   h╬\\1╬r = %.1f mm   t╬\\s╬r = %.1f mm   A = %.1f cm╬/2╬r", kToMm * o.h_1,
-            kToMm * s, o.area);
+    fprintf(f, "   h╬\\1╬r = %.1f mm   t╬\\s╬r = %.1f mm   A = %.1f cm╬/2╬r", kCmToMm * o.h_1,
+            kCmToMm * s, o.area);
     const bool t_section = notch_type == 1 || notch_type == 3;
     if (t_section) {
       fprintf(f,

@@ -10,10 +10,10 @@
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/units.h"
 
 namespace {
 
-constexpr double kToMm = 10.0;
 
 // The notch heading of the data page.
 void Write_Notch_Heading(FILE* file, int type) {
@@ -120,7 +120,7 @@ void Write_Beam_End(FILE* file, const Nachweis_Record_16& record) {
     return;
   }
   fprintf(file, " ╬bAusklinkung (Schnitt s - s)\n");
-  fprintf(file, "   h╬\\1╬r = %.1f mm   t╬\\s╬r = %.1f mm   A = %.1f cm╬/2╬r", r.h_1 * kToMm,
+  fprintf(file, "   h╬\\1╬r = %.1f mm   t╬\\s╬r = %.1f mm   A = %.1f cm╬/2╬r", r.h_1 * kCmToMm,
           record.right_beam.s, r.area);
   if (type == 1 || type == 3) {
     fprintf(file,

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "common/oli/report_frame.h"
+#include "common/steel/units.h"
 #include "platform/zorbgrft/zorbgrft.h"
 #include "typcheck/thinwall/exchange/section_exchange.h"
 
 namespace {
 
-constexpr double kCm_To_Mm = 10.0;
 constexpr double kPi = 3.14159265358979323846;
 // Share of the margin of the sketch window added with flag 1.
 constexpr double kWider_Margin = 1.25;
@@ -28,10 +28,10 @@ int Node_Number(int i) { return Node_Valid(i) ? Store().node_numbers[i] : 0; }
 bool Wall_Ends(int k, double* ya, double* za, double* ye, double* ze) {
   const int a = Store().start_node[k], e = Store().end_node[k];
   if (!Node_Valid(a) || !Node_Valid(e)) return false;
-  *ya = Store().y[a] * kCm_To_Mm;
-  *za = Store().z[a] * kCm_To_Mm;
-  *ye = Store().y[e] * kCm_To_Mm;
-  *ze = Store().z[e] * kCm_To_Mm;
+  *ya = Store().y[a] * kCmToMm;
+  *za = Store().z[a] * kCmToMm;
+  *ye = Store().y[e] * kCmToMm;
+  *ze = Store().z[e] * kCmToMm;
   return *ya != *ye || *za != *ze;
 }
 
@@ -73,7 +73,7 @@ void Write_Section_Lines_Table(FILE* oli) {
   Write_Table_Head(oli, " Linienelemente\n", "  Nr.  KnoA KnoE Dicke\n", "   -     -    -    mm\n");
   for (int k = 0; k < Line_Count(); ++k)
     fprintf(oli, " %3d %5d%5d %6.1f\n", Store().line_numbers[k], Node_Number(Store().start_node[k]),
-            Node_Number(Store().end_node[k]), Store().t[k] * kCm_To_Mm);
+            Node_Number(Store().end_node[k]), Store().t[k] * kCmToMm);
   Write_Table_End(oli);
 }
 
@@ -96,7 +96,7 @@ void Write_Section_Nodes_Table(FILE* oli, double dx, double dy, double angle) {
   for (int i = 0; i < n; ++i) {
     const double x = Store().y[i] - cy, y = Store().z[i] - cz;
     const double x_plate = x * ca - y * sa + dx, y_plate = x * sa + y * ca + dy;
-    fprintf(oli, " %3d %8.1f%8.1f\n", Store().node_numbers[i], x_plate * kCm_To_Mm, y_plate * kCm_To_Mm);
+    fprintf(oli, " %3d %8.1f%8.1f\n", Store().node_numbers[i], x_plate * kCmToMm, y_plate * kCmToMm);
   }
   Write_Table_End(oli);
 }
@@ -106,14 +106,14 @@ void Fit_Section_Sketch(FILE* oli, int flag, double* width, double* height) {
   double y_min = 0, y_max = 0, z_min = 0, z_max = 0, t_max = 0;
   const bool with_origin = flag == 0;
   for (int i = 0; i < Node_Count(); ++i) {
-    const double y = Store().y[i] * kCm_To_Mm, z = Store().z[i] * kCm_To_Mm;
+    const double y = Store().y[i] * kCmToMm, z = Store().z[i] * kCmToMm;
     const bool first = i == 0 && !with_origin;
     y_min = first ? y : std::min(y_min, y);
     y_max = first ? y : std::max(y_max, y);
     z_min = first ? z : std::min(z_min, z);
     z_max = first ? z : std::max(z_max, z);
   }
-  for (int k = 0; k < Line_Count(); ++k) t_max = std::max(t_max, static_cast<double>(Store().t[k]) * kCm_To_Mm);
+  for (int k = 0; k < Line_Count(); ++k) t_max = std::max(t_max, static_cast<double>(Store().t[k]) * kCmToMm);
   // widened by the thickest wall and the margin m of (u + m)(v + m) = 1.5 u v
   const double u = y_max - y_min + t_max, v = z_max - z_min + t_max;
   double margin = 0.5 * (-(u + v) + std::sqrt((u + v) * (u + v) + 2.0 * u * v));
@@ -149,7 +149,7 @@ void Draw_Section_Sketch(FILE* oli, double width, double height, double angle) {
   double ya, za, ye, ze, c[8];
   for (int k = 0; k < Line_Count(); ++k) {
     if (!Wall_Ends(k, &ya, &za, &ye, &ze)) continue;
-    Wall_Corners(ya, za, ye, ze, Store().t[k] * kCm_To_Mm, c);
+    Wall_Corners(ya, za, ye, ze, Store().t[k] * kCmToMm, c);
     Write_OLI_Filled_Quad(oli, c);
   }
   // 4. outlines, centre lines and numbers
@@ -159,7 +159,7 @@ void Draw_Section_Sketch(FILE* oli, double width, double height, double angle) {
   fputs(" 23 1 0\n", oli);
   for (int k = 0; k < Line_Count(); ++k) {
     if (!Wall_Ends(k, &ya, &za, &ye, &ze)) continue;
-    Wall_Corners(ya, za, ye, ze, Store().t[k] * kCm_To_Mm, c);
+    Wall_Corners(ya, za, ye, ze, Store().t[k] * kCmToMm, c);
     fputs(" 6 0.01\n", oli);
     Write_OLI_Quad_Outline(oli, c);
     fputs(" 6 0.03\n", oli);
@@ -174,7 +174,7 @@ void Draw_Section_Sketch(FILE* oli, double width, double height, double angle) {
   if (Node_Count() > 0) {
     double y_min = 0, y_max = 0, z_min = 0, z_max = 0;
     for (int i = 0; i < Node_Count(); ++i) {
-      const double y = Store().y[i] * kCm_To_Mm, z = Store().z[i] * kCm_To_Mm;
+      const double y = Store().y[i] * kCmToMm, z = Store().z[i] * kCmToMm;
       y_min = i == 0 ? y : std::min(y_min, y);
       y_max = i == 0 ? y : std::max(y_max, y);
       z_min = i == 0 ? z : std::min(z_min, z);

@@ -31,10 +31,6 @@ constexpr int kEventUserOk = 8;
 constexpr int kCurvesStandard = 1;
 constexpr int kCurvesUser = 2;
 
-// Grade-list index that stands for "no grade of the list": the slot is a special material.
-constexpr int kSpecialIndex = 9;
-constexpr int kLastListGrade = kFirstChoiceGrade + kChoiceGradeCount - 1;  // 13
-
 constexpr char kHelpTopic[] = "MATERIAL_000";
 constexpr char kUnitNmm2[] = "N/mm╬/2╬r";  // N/mm with a raised 2
 constexpr char kImplausibleModuli[] =
@@ -55,7 +51,7 @@ constexpr int kInset = 16;
 constexpr int kRowText = 13;
 constexpr int kAboveText = 8;
 constexpr int kGradeListWidth = 24;  // characters
-constexpr int kGradeListRows = 9;
+constexpr int kGradeListRows = 9;  // visible rows; a longer list scrolls
 constexpr int kButtonFromBottom = 40;
 constexpr int kMoreFromRight = 50;  // the more-buttons stand at the right edge of their group
 
@@ -67,8 +63,9 @@ Sheet_Place g_place_buckling;
 Sheet_Place g_place_user;
 
 // One material slot of a steel-grade sheet.
-// Invariant: index is 0..8 (a grade of the list) exactly when special is 0, and 9 when it is
-// 1, except while the user edits; the more-button is active exactly when special is 1.
+// Invariant: index is a grade of the list exactly when special is 0, and kSpecialChoiceIndex
+// ("no grade of the list") when it is 1, except while the user edits; the more-button is active
+// exactly when special is 1.
 struct Grade_Slot {
   int entry;       // 1, 2 or 3: the part's entry the slot edits
   int list_event;  // event ids of the list, the box and the more-button
@@ -116,14 +113,14 @@ Grade_Slot Make_Slot(int entry, int list_event, int box_event, int more_event, i
 // no grade chosen, a grade outside the list the first one.
 void Add_Grade_List(Grade_Slot* slot, const Material_Entry* entry, int x, int y) {
   slot->list = Add_Stringlist_to_PS_(x, y, 1, slot->list_event, kGradeListWidth, kGradeListRows,
-                                     kChoiceGradeCount + 1, &slot->index);
+                                     kChoiceListLength, &slot->index);
   if (entry->grade == kSpecialMaterial) {
-    Fill_Material_Choice_List(slot->list, kLastListGrade);
-    slot->index = kSpecialIndex;
+    Fill_Material_Choice_List(slot->list, kLastChoiceGrade);
+    slot->index = kSpecialChoiceIndex;
   } else {
     slot->index = Fill_Material_Choice_List(slot->list, entry->grade);
   }
-  slot->special = slot->index == kSpecialIndex ? 1 : 0;
+  slot->special = slot->index == kSpecialChoiceIndex ? 1 : 0;
 }
 
 // The yes/no box of a slot at (x, y) with its label right of it, and the more-button at
@@ -155,7 +152,7 @@ void Type_Special_Material(Material_Part* part, const Grade_Slot* slot) {
 // was one of the slot's.
 bool Slot_Event(Material_Part* part, Grade_Slot* slot, int event, bool one_material) {
   if (event == slot->list_event) {
-    const bool special = slot->index == kSpecialIndex;
+    const bool special = slot->index == kSpecialChoiceIndex;
     slot->special = special ? 1 : 0;
     Change_Activity_PS_(slot->more, special ? 1 : -1);
     if (special && one_material) Type_Special_Material(part, slot);
@@ -163,7 +160,7 @@ bool Slot_Event(Material_Part* part, Grade_Slot* slot, int event, bool one_mater
   }
   if (event == slot->box_event) {
     if (slot->special != 0) {
-      slot->index = kSpecialIndex;
+      slot->index = kSpecialChoiceIndex;
       Change_Activity_PS_(slot->more, 1);
     } else {
       slot->index = 0;  // the first grade of the list
@@ -182,7 +179,7 @@ bool Slot_Event(Material_Part* part, Grade_Slot* slot, int event, bool one_mater
 // grade 14; a grade of the list takes the table values (f_y,k for t <= 40 mm and t > 40 mm).
 void Store_Slot(Material_Part* part, const Grade_Slot* slot) {
   Material_Entry* entry = Entry_Of(part, slot->entry);
-  if (slot->index == kSpecialIndex) {
+  if (slot->index == kSpecialChoiceIndex) {
     entry->grade = kSpecialMaterial;
     return;
   }

@@ -16,11 +16,11 @@ constexpr int kUserMaterialEntry2 = 2;
 constexpr int kUserMaterialEntry3 = 3;
 constexpr int kUserMaterialSheet = 4;  // entry2 as a trapezoidal sheet: no thick yield strength
 
-// One material (components with one steel). The grade list offers grades 5..13; the yes/no
-// box "Materialkennwerte" marks a special material whose values the more-button opens. On OK
-// entry1 and main receive the grade (14 for a special material) and, for a table grade, its
-// E, G, f_y,k (t <= 40 mm) and f_y,k (t > 40 mm); mode becomes |mode| (-1 becomes 1) and
-// Fill_Material_Part validates the part. Reads and writes *part. Returns 1 after OK, 0 after
+// One material (components with one steel). The grade list offers the choice grades (5..13);
+// the yes/no box "Materialkennwerte" marks a special material whose values the more-button
+// opens. On OK entry1 and main receive the grade (14 for a special material) and, for a table
+// grade, its E, G, f_y,k (t <= 40 mm) and f_y,k (t > 40 mm); mode becomes |mode| (-1 becomes 1)
+// and Fill_Material_Part validates the part. Reads and writes *part. Returns 1 after OK, 0 after
 // Cancel.
 int Dialog_Steel_Grade(Material_Part* part);
 

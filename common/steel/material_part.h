@@ -70,9 +70,11 @@ int Write_Material_Part(FILE* file, const Material_Part* part);
 // when the grade is outside 0..14 (nothing filled).
 int Read_Material_Part(FILE* file, Material_Part* part);
 
-// Appends the names of the grades 5..13 to the property-sheet string list `list` (black) and
-// returns the list index 0..8 of current_grade, 0 when it is not among them.
+// Appends the names of the grades kFirstChoiceGrade..kLastChoiceGrade (5..13 today) to the
+// property-sheet string list `list` (black) and returns the list index of current_grade (0 for
+// the first), 0 when it is not among them.
 int Fill_Material_Choice_List(int list, int current_grade);
 
-// The grade of list index 0..8 (5 + index); 5 for any other index.
+// The grade of a list index (kFirstChoiceGrade + index); kFirstChoiceGrade for an index outside
+// the list.
 int Material_Number_Of_Choice(int index);

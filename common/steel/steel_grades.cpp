@@ -4,6 +4,21 @@ namespace {
 
 // Rows 0..4 carry the old grade numbers of stored input files; every row has E = 210000,
 // G = 81000, nu = 0.3, alpha_T = 1.2e-5 and the thickness limit 40 mm.
+//
+// The old grades stand in four more tables, each as its own program's records were made:
+// - Material5_Grades (common/steel_variants/material5_part.h), the five-grade record of weldjoint
+//   and beamjoint with padded names;
+// - cranebeam's grade part (Fill_Stahlguete5_Part, cranebeam/record/crane_record.h), the same
+//   five rows under their short names ("  St52-3");
+// - Stahlguete_Table (colbase/frame/steel_support.h), colbase's column, plate and shear key,
+//   the same values under unpadded names written "JO";
+// - the centring-strip steels of the deep pinned column base (kStripS235.., typcheck/
+//   columnbases/deep_column_base.h): names and an allowable contact pressure, no strengths.
+// The S235 rows agree in every value. S355J0 (row 4) does not: here it has the values of S355
+// (row 7), the grade the reader renumbers it to, f_y,k 335 over 40 mm and f_u,k 490; the
+// five-grade records keep St 52-3 as DIN 18800-1 Table 1 gives it, 325 and 510, which their
+// input files and lists were made with. tests/programs/steel_grade_tables_test.cpp holds what
+// agrees and the differences.
 constexpr Steel_Grade kSteelGrades[kSteelGradeCount] = {
     {0, "S235JR (St37-2)", 210000, 81000, 0.3, 1.2e-05, 240, 215, 40, 100, 360, 0.95},
     {1, "S235JRG1 (USt37-2)", 210000, 81000, 0.3, 1.2e-05, 240, 215, 40, 100, 360, 0.95},

@@ -20,12 +20,30 @@ struct Steel_Grade {
   double alpha_w;    // weld factor α_w
 };
 
+// The rows of the table. A new grade is a row of kSteelGrades (steel_grades.cpp) and this count;
+// the dialogs' choice lists below follow from it.
 constexpr int kSteelGradeCount = 14;  // rows 0..13
-constexpr int kSpecialMaterial = 14;  // "Sondermaterial": user values, no row
-constexpr int kFirstChoiceGrade = 5;  // rows 0..4 are old numbers, renumbered on reading
-constexpr int kChoiceGradeCount = 9;  // grades 5..13 in the dialogs' list
 
-// The row of `grade` for 0..13; row 0 for any other number (14 and invalid ones included).
+// The number input files store for the special material ("Sondermaterial", user values, no
+// row). It is part of the file format and stays 14 whatever the table holds: it is not the row
+// count, even though the two are equal today. Code that asks "has this grade a row?" compares
+// with kSteelGradeCount; code that asks "is this the special material?" with this number.
+constexpr int kSpecialMaterial = 14;
+// A row numbered 14 would be read as the special material: a fifteenth grade needs a number of
+// its own past 14 and a mapping of numbers to rows, which input files written so far allow.
+static_assert(kSteelGradeCount <= kSpecialMaterial, "grade number 14 is the special material");
+
+// The choice list of the material dialogs: the grades from kFirstChoiceGrade to the last row
+// (rows 0..4 are old numbers, renumbered on reading), then, where a dialog offers it, one entry
+// for the special material ("benutzerdefiniert").
+constexpr int kFirstChoiceGrade = 5;
+constexpr int kLastChoiceGrade = kSteelGradeCount - 1;                      // 13
+constexpr int kChoiceGradeCount = kLastChoiceGrade - kFirstChoiceGrade + 1;  // 9
+constexpr int kSpecialChoiceIndex = kChoiceGradeCount;  // list index of the special material
+constexpr int kChoiceListLength = kChoiceGradeCount + 1;  // the grades and the special entry
+
+// The row of `grade` for a number with a row; row 0 for any other number (the special material
+// and invalid ones included).
 const Steel_Grade& Get_Steel_Grade(int grade);
 double Get_Steel_E(int grade);
 double Get_Steel_G(int grade);

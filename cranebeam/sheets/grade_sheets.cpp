@@ -33,11 +33,17 @@ int Dialog_Stahlguete_32(Stahlguete5_Part* grade, float* gamma_m) {
   // 1. a small sheet left of the screen centre
   const int x1 = _NPIXEL_X / 2 - 300, y1 = _NPIXEL_Y / 2 - 90;
   Define_Prop_Sheet_(x1, y1, _NPIXEL_X / 2 - 10, _NPIXEL_Y / 2 + 90, 1, 1, "STAHLGÜTE", 4, 1);
-  static constexpr const char* kGrades[kGradeCount] = {"  St37-2       ", " USt37-2       ", " RSt37-2       ",
-                                                       "  St37-3       ", "  St52-3       "};
   Draw_Funny_Text_to_PS_(x1 + 15, y1 + 58, "Stahlsorte", 0, 2);
   const int list = Add_Stringlist_to_PS_(x1 + 140, y1 + 45, 1, 0, 15, kGradeCount, kGradeCount, &choice);
-  for (const char* text : kGrades) Fill_Stringlist_of_PS_(list, _BLACK_CI, text);
+  // the grades' names as the grade part takes them from its table, padded to the list's width
+  for (int k = 0; k < kGradeCount; ++k) {
+    Stahlguete5_Part row{};
+    row.grade_number = k;
+    Fill_Stahlguete5_Part(&row);
+    char text[16];
+    snprintf(text, sizeof text, "%-15s", row.name);
+    Fill_Stringlist_of_PS_(list, _BLACK_CI, text);
+  }
   char label[64];
   snprintf(label, sizeof label, "Materialsicherheitsbeiwert %s", kLabel_gamma_M);
   Draw_Special_Text_to_PS_(x1 + 15, y1 + 98, label, 0, 2);

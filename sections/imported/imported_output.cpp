@@ -5,12 +5,12 @@
 #include <string.h>
 
 #include "common/oli/report_frame.h"
+#include "common/steel/units.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "sections/imported/imported_geometry.h"
 
 namespace {
 
-constexpr double kCm_To_Mm = 10.0;
 // The largest picture of a thin-walled section on the page (cm).
 constexpr double kPicture_Width = 7.0;
 constexpr double kPicture_Height = 9.0;
@@ -56,7 +56,7 @@ void Wall_Corners(const Imported_Wall_Model& m, int k, double corner[8]) {
   const double l = hypot(ey - sy, ez - sz), h = 0.5 * m.t[k];
   const double ry = h * (ez - sz) / l, rz = -h * (ey - sy) / l;
   const double c[8] = {sy + ry, sz + rz, ey + ry, ez + rz, ey - ry, ez - rz, sy - ry, sz - rz};
-  for (int j = 0; j < 8; ++j) corner[j] = c[j] * kCm_To_Mm;
+  for (int j = 0; j < 8; ++j) corner[j] = c[j] * kCmToMm;
 }
 
 bool Has_Length(const Imported_Wall_Model& m, int k) {
@@ -86,11 +86,11 @@ OLI_Drawing_Window Picture_Window(const Imported_Wall_Model& m, double* width, d
   }
   const double ym = 0.5 * (y_min + y_max), zm = 0.5 * (z_min + z_max);
   OLI_Drawing_Window w;
-  w.y_min = (ym - 0.5 * wc) * kCm_To_Mm;
-  w.y_max = (ym + 0.5 * wc) * kCm_To_Mm;
-  w.z_min = (zm - 0.5 * wd) * kCm_To_Mm;
-  w.z_max = (zm + 0.5 * wd) * kCm_To_Mm;
-  w.cm = wc * kCm_To_Mm / *width;
+  w.y_min = (ym - 0.5 * wc) * kCmToMm;
+  w.y_max = (ym + 0.5 * wc) * kCmToMm;
+  w.z_min = (zm - 0.5 * wd) * kCmToMm;
+  w.z_max = (zm + 0.5 * wd) * kCmToMm;
+  w.cm = wc * kCmToMm / *width;
   return w;
 }
 
@@ -129,8 +129,8 @@ void Write_Picture(FILE* file, const Imported_Section_Text* node, const Imported
     Wall_Corners(m, k, c);
     fputs(" 6 0.01\n", file);
     Write_OLI_Quad_Outline(file, c);
-    const double sy = m.y[m.start[k]] * kCm_To_Mm, sz = m.z[m.start[k]] * kCm_To_Mm;
-    const double ey = m.y[m.end[k]] * kCm_To_Mm, ez = m.z[m.end[k]] * kCm_To_Mm;
+    const double sy = m.y[m.start[k]] * kCmToMm, sz = m.z[m.start[k]] * kCmToMm;
+    const double ey = m.y[m.end[k]] * kCmToMm, ez = m.z[m.end[k]] * kCmToMm;
     fputs(" 6 0.03\n", file);
     fprintf(file, " 1 %f %f %f %f\n", sy, sz, ey, ez);
     fputs(" 4 1\n", file);
@@ -141,7 +141,7 @@ void Write_Picture(FILE* file, const Imported_Section_Text* node, const Imported
   // 6. the nodes with their numbers
   fputs(" 7 2\n", file);
   for (int i = 0; i < m.node_count; ++i) {
-    const double y = m.y[i] * kCm_To_Mm, z = m.z[i] * kCm_To_Mm;
+    const double y = m.y[i] * kCmToMm, z = m.z[i] * kCmToMm;
     fprintf(file, " 34 %f %f Global_Node_Mask\n", y, z);
     char label[24];
     snprintf(label, sizeof label, "« %d  »", m.node_number[i]);
@@ -151,7 +151,7 @@ void Write_Picture(FILE* file, const Imported_Section_Text* node, const Imported
   double ey = 0.0, ez = 0.0;
   if (Find_Text_Value(node, ".EY_", &ey) == 1 && Find_Text_Value(node, ".EZ_", &ez) == 1 &&
       fabs(ey) <= kMax_Section_Coordinate && fabs(ez) <= kMax_Section_Coordinate) {
-    const double y = ey * kCm_To_Mm, z = ez * kCm_To_Mm;
+    const double y = ey * kCmToMm, z = ez * kCmToMm;
     Write_OLI_Dimension_Arrow(file, y, z, y + w.cm, z, w, w.cm, "m");
     Write_OLI_Dimension_Arrow(file, y, z, y, z + w.cm, w, w.cm, "n");
     fprintf(file, " 34 %f %f Global_Node_Mask\n", y, z);
@@ -170,8 +170,8 @@ void Write_Tables(FILE* file, const Imported_Wall_Model& m) {
   fputs("   Nr.      y       z\n", file);
   fputs("    -      mm      mm\n", file);
   for (int i = 0; i < m.node_count; ++i)
-    fprintf(file, " ╬b%4d╬r %8.1f%8.1f\n", m.node_number[i], m.y[i] * kCm_To_Mm,
-            m.z[i] * kCm_To_Mm);
+    fprintf(file, " ╬b%4d╬r %8.1f%8.1f\n", m.node_number[i], m.y[i] * kCmToMm,
+            m.z[i] * kCmToMm);
   fputs("#END_OF_TEXT\n", file);
   fputs("#SHOWTABLE\n", file);
   fputs(" 0 1 0\n", file);
@@ -182,7 +182,7 @@ void Write_Tables(FILE* file, const Imported_Wall_Model& m) {
   fputs("    -     -    -    mm\n", file);
   for (int k = 0; k < m.line_count; ++k)
     fprintf(file, " ╬b%4d╬r %5d%5d %6.1f\n", m.line_number[k], m.node_number[m.start[k]],
-            m.node_number[m.end[k]], m.t[k] * kCm_To_Mm);
+            m.node_number[m.end[k]], m.t[k] * kCmToMm);
   fputs("#END_OF_TEXT\n", file);
 }
 

@@ -20,7 +20,11 @@
 #include "common/steel/bolt_part.h"
 #include "common/steel/material_part.h"
 
-// Steels of the centring strip (the index of the record's strip grade).
+// Steels of the centring strip (the index of the record's strip grade). Not rows of the steel
+// grade table (steel_grades.cpp) nor of the five-grade tables of the other programs: the strip
+// needs no strengths, only an allowable contact pressure by steel (the check), and its third
+// steel, C35+N, a normalised carbon steel, stands in no other table. Its S235 and S355 are the
+// grades of rows 5 and 7 of the steel grade table, printed by their old names St37 and St52.
 constexpr int kStripS235 = 0;
 constexpr int kStripS355 = 1;
 constexpr int kStripC35N = 2;

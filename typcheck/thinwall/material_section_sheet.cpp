@@ -135,7 +135,7 @@ constexpr int kEventGrade = 11;
 constexpr int kOptionTapered = 3;
 constexpr int kParameterCount = 10;
 constexpr int kSymbolPlaces = 12;
-constexpr int kGradeChoices = 10;  // grades 5..13, then "benutzerdefiniert"
+constexpr int kGradeChoices = kChoiceListLength;  // the grades, then "benutzerdefiniert"
 
 // The sheet's centre for the whole run: first half the screen width and half the screen height
 // less 60 pixels, then moved by the displacement the user gives the sheet.
@@ -207,11 +207,11 @@ const Section_Symbol_Mask* const kImport_Symbol_Masks[3] = {&kImport_Masks[0], &
                                                             &kImport_Masks[2]};
 
 // The material-and-section sheet of proof type 15. Everything is edited on copies; OK stores
-// the grade (table values of grades 5..13, or the user-defined values under grade 14) into the
-// first explicit material entry with mode |mode|, and the confirmed section (kind, name,
-// parameter count 10, xi and the three slot arrays) into the section part. Break stores
-// nothing (values confirmed in "Materialdaten" have reached the material part's main entry
-// already; the first entry keeps its own).
+// the grade (table values of a grade of the choice list, or the user-defined values under
+// grade 14) into the first explicit material entry with mode |mode|, and the confirmed section
+// (kind, name, parameter count 10, xi and the three slot arrays) into the section part. Break
+// stores nothing (values confirmed in "Materialdaten" have reached the material part's main
+// entry already; the first entry keeps its own).
 // Reads and writes *record.
 void Edit_Material_Section_15(Nachweis_Record_15* record) {
   Section_Part_15& section = record->section;
@@ -265,8 +265,8 @@ void Edit_Material_Section_15(Nachweis_Record_15* record) {
   Add_Symbol_List(x1 + 20, y1 + 48, &symbol);
   const int grade_list = Add_Stringlist_to_PS_(x1 + 240, y1 + 70, 1, kEventGrade, 15, 4, kGradeChoices,
                                                &grade_position);
-  // 3. grade position: 9 for a user-defined grade, else the grade's place among 5..13 (0 when
-  // it is none of them)
+  // 3. grade position: kGrade_Choice_User_15 for a user-defined grade, else the grade's place in
+  // the list (0 when it is none of them)
   grade_position = Fill_Material_Choice_List(grade_list, material.entry1.grade);
   Fill_Stringlist_of_PS_(grade_list, _BLACK_CI, "benutzerdefiniert");
   if (material.entry1.grade == kSpecialMaterial) grade_position = kGrade_Choice_User_15;

@@ -9,6 +9,7 @@
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/oli/error_list.h"
+#include "common/steel/units.h"
 #include "platform/zorbwin/zorbwin.h"
 
 Section_Picture_Map_15 g_section_picture_map_15 = {};
@@ -16,7 +17,6 @@ Section_Picture_Map_15 g_section_picture_map_15 = {};
 namespace {
 
 constexpr int kRulerBand = 15;  // pixels left for the rulers along the top and the left edge
-constexpr double kDrawingUnitsPerCm = 10.0;
 constexpr double kAxisPixels = 30.0;  // principal axes: 30 pixels behind, 60 ahead of the shear centre
 constexpr double kPixelLimit = 1.0e6;  // pixels beyond this are held there (far off the screen)
 
@@ -135,14 +135,14 @@ int Fit_Section_Picture_15(double width, double height, double* scale, double* y
     H = z1 - z0 + t_max;
   }
 
-  // 5. pixels per drawing unit, and the window centred on the section
+  // 5. pixels per drawing unit (the drawing is in mm), and the window centred on the section
   const double p = (G - (y1 - y0 + t_max)) / 2.0;
   const double q = (H - (z1 - z0 + t_max)) / 2.0;
-  *scale = s / kDrawingUnitsPerCm;
-  *y_min = (y0 - p) * kDrawingUnitsPerCm;
-  *y_max = (y1 + p) * kDrawingUnitsPerCm;
-  *z_min = (z0 - q) * kDrawingUnitsPerCm;
-  *z_max = (z1 + q) * kDrawingUnitsPerCm;
+  *scale = s / kCmToMm;
+  *y_min = (y0 - p) * kCmToMm;
+  *y_max = (y1 + p) * kCmToMm;
+  *z_min = (z0 - q) * kCmToMm;
+  *z_max = (z1 + q) * kCmToMm;
   return 0;
 }
 
@@ -238,9 +238,9 @@ void Draw_Section_Picture_15(Nachweis_Record_15* record, int x0, int y0, int x1,
     for (int i = 0; i < lines; ++i) {
       const int a = sec.start_node[i], e = sec.end_node[i];
       if (a < 0 || a >= nodes || e < 0 || e >= nodes) continue;  // no such node: nothing to draw
-      Calc_Wall_Corners_15(kDrawingUnitsPerCm * sec.y[a], kDrawingUnitsPerCm * sec.z[a],
-                           kDrawingUnitsPerCm * sec.y[e], kDrawingUnitsPerCm * sec.z[e],
-                           kDrawingUnitsPerCm * sec.t[i], xs[walls], ys[walls]);
+      Calc_Wall_Corners_15(kCmToMm * sec.y[a], kCmToMm * sec.z[a],
+                           kCmToMm * sec.y[e], kCmToMm * sec.z[e],
+                           kCmToMm * sec.t[i], xs[walls], ys[walls]);
       ++walls;
     }
     pxFgc_(g_state.fill_colour);
@@ -252,7 +252,7 @@ void Draw_Section_Picture_15(Nachweis_Record_15* record, int x0, int y0, int x1,
 
     // 7. the principal axes through the shear centre, 30 pixels behind and 60 ahead
     const thinwall::DWQB_Results& r = thinwall::g_dwqb.results;
-    const double Py = kDrawingUnitsPerCm * r.ym, Pz = kDrawingUnitsPerCm * r.zm;
+    const double Py = kCmToMm * r.ym, Pz = kCmToMm * r.zm;
     if (s > 0.0) {
       const double L = kAxisPixels / s, ca = std::cos(r.alpha), sa = std::sin(r.alpha);
       const double directions[2][2] = {{ca, sa}, {-sa, ca}};
@@ -267,7 +267,7 @@ void Draw_Section_Picture_15(Nachweis_Record_15* record, int x0, int y0, int x1,
 
     // 8. centroid and shear centre with their labels
     int cx, cy, mx, my;
-    Section_To_Pixel_15(kDrawingUnitsPerCm * r.ey, kDrawingUnitsPerCm * r.ez, &cx, &cy);
+    Section_To_Pixel_15(kCmToMm * r.ey, kCmToMm * r.ez, &cx, &cy);
     Section_To_Pixel_15(Py, Pz, &mx, &my);
     Pop_RFont_(1);
     Draw_Section_Marker_15(cx, cy);

@@ -10,13 +10,13 @@
 
 #include "common/oli/glyphs.h"
 #include "common/oli/report_frame.h"
+#include "common/steel/units.h"
 #include "typcheck/thinwall/thin_walled_output.h"
 #include "typcheck/thinwall/thin_walled_stress.h"
 
 namespace {
 
 constexpr int kPoints = thinwall::kDWQB_Points;
-constexpr double kCmToMm = 10.0;
 constexpr double kDegree = 57.29577951;
 
 // Page boxes (units of the page): section description 9 x 9, line diagram 10 x 7.

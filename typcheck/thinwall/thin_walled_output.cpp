@@ -144,7 +144,7 @@ void Write_OLI_Stress_Table_15(Nachweis_Record_15* record, FILE* list, double* m
   // 1.-4. material data
   fputs("\n#SHOWTABLE\n 1 6 0\n Materialdaten ╬S\n", list);
   const char* grade =
-      steel.grade >= 0 && steel.grade < kSpecialMaterial ? Get_Steel_Grade_Name(steel.grade)
+      steel.grade >= 0 && steel.grade < kSteelGradeCount ? Get_Steel_Grade_Name(steel.grade)
                                                          : kUserDefinedGrade;
   fprintf(list, "   Stahlgüte %s, Materialsicherheitsbeiwert %s╬\\M╬r = %.2f\n", grade, kGamma,
           loads.gamma_M);

@@ -18,6 +18,7 @@
 #include "common/frame/module_drivers.h"
 #include "common/steel/bolt_part.h"
 #include "common/steel/material_part.h"
+#include "common/steel/steel_grades.h"
 #include "typcheck/thinwall/exchange/section_exchange.h"
 #include "typcheck/thinwall/solver/section_kinds.h"
 #include "typcheck/thinwall/solver/thin_walled_model.h"
@@ -28,7 +29,7 @@ constexpr int kList_Layout_Choices_15 = 14;  // output-list choices of the list-
 constexpr int kEnvelope_Rows_15 = 14;
 constexpr int kWorking_Rows_15 = 64;         // load cases first, then the envelope rows
 constexpr int kSection_Imported_15 = -1;     // section kind of a section from the cross-section program
-constexpr int kGrade_Choice_User_15 = 9;     // grade choice "benutzerdefiniert"
+constexpr int kGrade_Choice_User_15 = kSpecialChoiceIndex;  // grade choice "benutzerdefiniert"
 
 // Positions of the list-layout choices (0-based; the output list numbers them 1 to 14).
 enum List_Layout_15 {

@@ -4,6 +4,7 @@
 #include "common/frame/file_names.h"
 #include "common/oli/glyphs.h"
 #include "common/steel/material_part.h"
+#include "common/steel/steel_grades.h"
 #include "platform/zorbgrft/zorbgrft.h"
 #include "platform/zorbwin/zorbwin.h"
 
@@ -57,19 +58,19 @@ void Heading(int x0, int y0, int dx, int dy, const char* text) { Draw_Funny_Text
 
 constexpr int kGradesOk = 4;
 constexpr int kGradesCancel = 6;
-constexpr int kUserIndex = 9;  // the list entry "benutzerdefiniert"
+constexpr int kUserIndex = kSpecialChoiceIndex;  // the list entry "benutzerdefiniert"
 constexpr char kUserEntry[] = "benutzerdefiniert";
 
 // One of the two grade choices: its list, toggle and "more" button and the values they edit.
 struct Grade_Choice {
   int list, toggle, more;
-  int index;  // 0..8 a grade of the list, kUserIndex user-defined
+  int index;  // a grade of the list, kUserIndex user-defined
   int user;   // toggle value: 1 user-defined
 };
 
 void Fill_Grade_List(Grade_Choice* choice, int grade) {
   if (grade == kGrade_User_27) {
-    Fill_Material_Choice_List(choice->list, 13);
+    Fill_Material_Choice_List(choice->list, kLastChoiceGrade);
     choice->index = kUserIndex;
   } else {
     choice->index = Fill_Material_Choice_List(choice->list, grade);
@@ -251,8 +252,8 @@ int Edit_Steel_Grades(Nachweis_Record_27* record) {
   Draw_Funny_Text_to_PS_(x0 + 53, y0 + 144, "Schweißnähte", 0, 4096);
 
   Grade_Choice profile{}, weld{};
-  profile.list = Add_Stringlist_to_PS_(x0 + 50, y0 + 100, 1, 1, 17, 5, 10, &profile.index);
-  weld.list = Add_Stringlist_to_PS_(x0 + 50, y0 + 153, 1, 2, 17, 5, 10, &weld.index);
+  profile.list = Add_Stringlist_to_PS_(x0 + 50, y0 + 100, 1, 1, 17, 5, kChoiceListLength, &profile.index);
+  weld.list = Add_Stringlist_to_PS_(x0 + 50, y0 + 153, 1, 2, 17, 5, kChoiceListLength, &weld.index);
   profile.toggle = Add_Logical_Button_to_PS_(x0 + 49, y0 + 248, 12, &profile.user, &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
   Add_Aligned_Connected_Text_to_Button_of_PS_(profile.toggle, "Trägerprofil", _BLACK_CI, -1);
   weld.toggle = Add_Logical_Button_to_PS_(x0 + 49, y0 + 282, 13, &weld.user, &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);

@@ -12,10 +12,10 @@
 // stored as floats; returns 1 after OK, 0 after cancel (nothing changed).
 int Edit_Loads_27(Nachweis_Record_27* record);
 
-// "STAHLSORTE": the grades of the profile and of the welds, each a grade 5..13 of the list or
-// 14 for user-defined material, whose values the "more" buttons open. On OK the two grades are
-// stored; returns 1 after OK, 0 after cancel. Values confirmed in a user-material sheet stay in
-// the record even when "STAHLSORTE" is then cancelled.
+// "STAHLSORTE": the grades of the profile and of the welds, each a grade of the choice list
+// (5..13) or 14 for user-defined material, whose values the "more" buttons open. On OK the two
+// grades are stored; returns 1 after OK, 0 after cancel. Values confirmed in a user-material
+// sheet stay in the record even when "STAHLSORTE" is then cancelled.
 int Edit_Steel_Grades(Nachweis_Record_27* record);
 // "Materialdaten für Trägerprofil": E, f_y and f_y (t > 40 mm) of the profile's user material.
 // 1 after OK (stored at once), 0 after cancel.

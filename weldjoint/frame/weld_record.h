@@ -9,6 +9,8 @@
 #include <stdint.h>
 #include <stdio.h>
 
+#include "common/steel/steel_grades.h"
+
 // Profile kinds as the record stores them; dialogs, drawing and check use kind + 1 (1 to 8).
 enum Weld_Profile_Kind_27 : int32_t {
   kKind_I_27 = 0,        // "Doppel-T"
@@ -22,7 +24,7 @@ enum Weld_Profile_Kind_27 : int32_t {
 };
 constexpr int kProfile_Kinds_27 = 8;
 constexpr int kWelds_27 = 8;
-constexpr int kGrade_User_27 = 14;  // "benutzerdefiniert"
+constexpr int kGrade_User_27 = kSpecialMaterial;  // "benutzerdefiniert"
 
 // One weld layout. Invariant: lw and aw are indexed 1 to 8 (slot 0 unused, kept 0); name is
 // terminated within its 50 bytes. The aux fields are derived and never stored in the input file.
@@ -57,7 +59,7 @@ struct Nachweis_Record_27 {
   char profile_name_2[33];
   double dim_h, dim_b, dim_tf, dim_tw, dim_r;
   // 5.-6. materials
-  int32_t grade_profile;  // Steel_Grade row, 5..13 offered, 14 user-defined
+  int32_t grade_profile;  // Steel_Grade row of the choice list, or kGrade_User_27
   int32_t grade_weld;
   float E_profile_user, fy_profile_user, fy40_profile_user;
   float E_weld_user, fy_weld_user, alpha_w_user;

@@ -522,7 +522,9 @@ TEST_F(Crane_Loads_Sheet, CancelStoresNothing) {
 
 TEST_F(Crane_Sheets, SteelGradeFillsTheGradeTableValues) {
   record.recalc_needed = 0;
-  Grade("Stahlsorte = 4\nok\n", 0);
+  const std::string screen = Grade("Stahlsorte = 4\nok\n", 0);
+  // the list offers the grade part's five names in the order of the grade numbers
+  EXPECT_TRUE(Has(screen, "{0: St37-2, 1: USt37-2, 2: RSt37-2, 3: St37-3, 4: St52-3}")) << screen;
   EXPECT_EQ(V(record.grade.grade_number), 4);
   EXPECT_FLOAT_EQ(V(record.grade.fyk), 360.0f);
   EXPECT_FLOAT_EQ(V(record.grade.fuk), 510.0f);
