@@ -119,7 +119,9 @@ void Table_Svg(const OLI_Table& table, std::string& svg) {
   const int visible = std::max(1, (p.y2 - p.y1) / kLinePixels);
   const int count = static_cast<int>(lines.size());
   const int first = First_Shown(p.first, count, visible);
-  const int cells = static_cast<int>((p.x2 - p.x1 - 8) / (kZW_Fixed_Pitch * kTableTextSize));
+  // the lines end before the slider of a table longer than its area
+  const int slider = count > visible ? kZW_Display_Slider : 0;
+  const int cells = static_cast<int>((p.x2 - p.x1 - 8 - slider) / (kZW_Fixed_Pitch * kTableTextSize));
   for (int k = first; k < std::min(count, first + visible); ++k)
     zw_svg_fixed_pitch_runs(svg, p.x1 + 4, p.y1 + 13 + kLinePixels * (k - first),
                             Runs_In_View(lines[k].runs, p.second, cells), {"#000000", kTableTextSize, false, "table"});
@@ -176,6 +178,9 @@ Plot_Place Place_Plot(const XY_Plot& plot) {
   const int least = static_cast<int>(zw_xy_least_strip(plot.data, frame));
   const int room = p.y2 - 4 - (p.y1 + head) - static_cast<int>(zw_xy_axis_height(frame));
   const int visible = std::clamp(room / least, 1, std::max(count, 1));
+  // a plot that shows fewer curves than it holds has a slider at its right edge: the diagram
+  // and the x value at its end stay left of it
+  if (visible < count) frame.width = std::max(1.0, frame.width - kZW_Display_Slider);
   frame.first = static_cast<size_t>(First_Shown(p.first, count, visible));
   frame.count = static_cast<size_t>(visible);
   frame.strip = std::max(room / visible, least);
@@ -262,7 +267,8 @@ void Drawing_Svg(std::string& svg, const ZW_Drawing& d, int x0, int y0) {
 void Plot_Svg(const XY_Plot& plot, std::string& svg) {
   const ZG_Display& p = plot.place;
   zw_svg_rect(svg, p.x1, p.y1, p.x2, p.y2, "#ffffff", "#808080");
-  const int room = p.x2 - p.x1 - 12;
+  const int count = static_cast<int>(plot.data.curves.size());
+  const int room = p.x2 - p.x1 - 12 - (Visible_Curves(plot) < count ? kZW_Display_Slider : 0);
   zw_svg_markup_text(svg, p.x1 + 6, p.y1 + 14, plot.data.title, {"#000000", kPlotTitleSize, true, "plot-title"}, room);
   int y = p.y1 + 14;
   for (const std::string& comment : plot.data.comments) {

@@ -54,7 +54,7 @@ std::string zw_display_lines(int sheet) {
 
 void zw_display_track(const ZW_Display_Extent& e, int* x1, int* y1, int* x2, int* y2) {
   const bool more = e.count > e.visible && e.visible > 0;
-  *x1 = more ? e.x2 - 14 : 0;
+  *x1 = more ? e.x2 - kZW_Display_Slider + 1 : 0;
   *x2 = more ? e.x2 - 1 : 0;
   *y1 = e.y1 + 1;
   *y2 = e.y2 - 1;

@@ -196,6 +196,8 @@ struct ZW_Display_Extent {
 // edge of its area, and the window's wheel and keys scroll it.
 int zw_add_display(int sheet, std::function<std::string()> lines, std::function<void(std::string&)> svg,
                    std::function<void(int, int)> scroll = {}, std::function<ZW_Display_Extent()> extent = {});
+// The width of that slider, pixels: what the display draws ends left of it.
+constexpr int kZW_Display_Slider = 15;
 // The extents of the displays of a sheet that say theirs.
 std::vector<ZW_Display_Extent> zw_display_extents(int sheet);
 // The track of a display's slider (x1..x2, y1..y2); empty (x2 <= x1) when it shows all it holds.

@@ -312,6 +312,92 @@ TEST_F(Window_Run, CranebeamsResultTableScrollsToItsLastLine) {
   EXPECT_NE(screen.find("Tabelle: Zeilen 1-" + std::to_string(visible) + " von"), std::string::npos) << screen;
 }
 
+// What the plot of the results viewer shows: the curves its screen text lists ("Kurven a-b von
+// n" and one line per curve), and in the snapshot the extremes of the strips drawn, top down.
+struct Plot_View {
+  int first = 0, last = 0, count = 0;
+  std::vector<std::string> listed, drawn;  // "max: <value> bei x = <place>" of each curve
+};
+inline Plot_View Plot_Of(const std::string& screen, const std::string& svg) {
+  Plot_View view;
+  size_t at = screen.rfind("  XY-Diagramm: ");
+  if (at == std::string::npos) return view;
+  at = screen.find("    Kurven ", at);
+  if (at == std::string::npos ||
+      sscanf(screen.c_str() + at, "    Kurven %d-%d von %d", &view.first, &view.last, &view.count) != 3)
+    return view;
+  for (int k = view.first; k <= view.last; ++k) {
+    at = screen.find('\n', at) + 1;
+    const size_t max = screen.find(", max ", at), axis = screen.find(" (Achse", at);
+    if (max == std::string::npos || axis == std::string::npos) break;
+    view.listed.push_back("max: " + screen.substr(max + 6, axis - max - 6));
+  }
+  std::vector<Svg_Text> texts = Texts_Of(svg);
+  std::stable_sort(texts.begin(), texts.end(), [](const Svg_Text& a, const Svg_Text& b) { return a.y < b.y; });
+  for (const Svg_Text& text : texts)
+    if (text.css_class == "plot-text" && text.plain.rfind("max: ", 0) == 0) view.drawn.push_back(text.plain);
+  return view;
+}
+
+// On a screen of 800 x 600 the section forces' plot holds more curves than its area shows: it
+// has a slider, and End, the wheel, a click on the track, the arrows and Page Up scroll its
+// strips; at each place the strips drawn are the curves its screen text lists, and nothing of the
+// drawing reaches under the slider.
+TEST_F(Window_Run, CranebeamsPlotScrollsItsStripsBySliderWheelAndKeys) {
+  Start("cranebeam", "window_plot_strips", true, {{"ZORBWIN_SIZE", "800x600"}});
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));  // button 5: the results viewer on its first plot
+  std::string screen = Step();
+  ASSERT_NE(screen.find("XY-Diagramm: Extremale Schnittgrößen LK H\n"), std::string::npos) << screen;
+  Plot_View view = Plot_Of(screen, Snapshot());
+  ASSERT_EQ(view.count, 8) << screen;
+  ASSERT_EQ(view.first, 1);
+  ASSERT_LT(view.last, view.count) << "all curves fit: nothing to scroll";
+  const int visible = view.last;
+  const size_t slider = Snapshot().find("<g class=\"display-slider\">");
+  ASSERT_NE(slider, std::string::npos) << Snapshot_Path();
+  const Box track = Rect_From(Snapshot(), slider);
+  const int most = view.count - visible + 1;  // the first curve shown at the end
+  const auto shown_from = [&](int first, const char* how) {
+    SCOPED_TRACE(how);
+    const std::string svg = Snapshot();
+    view = Plot_Of(screen, svg);
+    EXPECT_EQ(view.first, first) << screen;
+    EXPECT_EQ(view.last, first + visible - 1) << screen;
+    EXPECT_EQ(view.drawn, view.listed) << Snapshot_Path();
+    // the diagram, its lines and texts end left of the slider's track
+    for (const Svg_Text& text : Texts_Of(svg))
+      if (text.css_class == "plot-text") {
+        EXPECT_LT(text.x + 6.4 * static_cast<double>(text.plain.size()), track.x1) << text.plain << " " << Snapshot_Path();
+      }
+    for (size_t at = svg.find("<line "); at != std::string::npos; at = svg.find("<line ", at + 1)) {
+      double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (sscanf(svg.c_str() + at, "<line x1=\"%lf\" y1=\"%lf\" x2=\"%lf\" y2=\"%lf\"", &x1, &y1, &x2, &y2) != 4) continue;
+      if (y1 < track.y1 || y1 > track.y2) continue;  // not the plot's
+      EXPECT_LT(std::max(x1, x2), track.x1) << svg.substr(at, 80);
+    }
+  };
+  shown_from(1, "opened");
+  ASSERT_TRUE(display_.Key("End"));
+  screen = Step();
+  shown_from(most, "End");
+  ASSERT_TRUE(display_.Click(track.x1 - 200, track.cy(), 4));  // the wheel up over the plot
+  screen = Step();
+  shown_from(std::max(most - 3, 1), "wheel up");
+  ASSERT_TRUE(display_.Click(track.cx(), track.y2 - 2));  // the foot of the track
+  screen = Step();
+  shown_from(most, "track's foot");
+  ASSERT_TRUE(display_.Key("Up"));
+  screen = Step();
+  shown_from(most - 1, "Up");
+  ASSERT_TRUE(display_.Key("Prior"));
+  screen = Step();
+  shown_from(1, "Page Up");
+  ASSERT_TRUE(display_.Key("Down"));
+  screen = Step();
+  shown_from(2, "Down");
+}
+
 TEST_F(Window_Run, TypcheckByMouseAndKeyboardSavesWhatTheStreamSaves) {
   Start("typcheck", "window_mouse");
   Step();
