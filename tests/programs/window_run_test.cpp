@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/zorbwin/zw_internal.h"
 #include "tests/support/window_run.h"
 
 namespace {
@@ -396,6 +397,90 @@ TEST_F(Window_Run, CranebeamsPlotScrollsItsStripsBySliderWheelAndKeys) {
   ASSERT_TRUE(display_.Key("Down"));
   screen = Step();
   shown_from(2, "Down");
+}
+
+// The rows of the result table a snapshot draws, top down: each row's characters, each with the
+// x of its cell.
+std::map<int, Svg_Fixed_Line> Table_Rows(const std::string& svg) {
+  std::map<int, Svg_Fixed_Line> rows;
+  for (const Svg_Fixed_Line& line : Fixed_Pitch_Lines_Of(svg, kZW_Fixed_Pitch))
+    if (line.css_class == "table") rows[line.y] = line;
+  return rows;
+}
+
+// On a screen of 640 x 480 the lines of cranebeam's result table are wider than its area: a
+// slider along its foot, the arrow keys, the wheel sideways and a click on that slider's track
+// move the lines by their columns, the rows shown stay, and no character stands under the slider
+// at the right.
+TEST_F(Window_Run, CranebeamsResultTableScrollsSideways) {
+  Start("cranebeam", "window_table_across", true, {{"ZORBWIN_SIZE", "640x480"}});
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));
+  std::string screen = Step();
+  Click(Element_Box(Snapshot(), Handle_Of(screen, "Darstellung")));  // the table
+  screen = Step();
+  ASSERT_NE(screen.find("Tabelle: Zeilen 1-"), std::string::npos) << screen;
+  std::string svg = Snapshot();
+  const size_t across = svg.find("<g class=\"display-slider-across\">");
+  ASSERT_NE(across, std::string::npos) << "no slider along the table's foot: " << Snapshot_Path();
+  const Box track = Rect_From(svg, across), thumb = Rect_From(svg, svg.find("<rect ", across) + 1);
+  const Box down = Rect_From(svg, svg.find("<g class=\"display-slider\">"));
+  ASSERT_TRUE(down.found()) << Snapshot_Path();
+  EXPECT_LE(track.x2, down.x1);  // the two sliders meet in the corner, neither over the other
+  EXPECT_GE(down.y2, track.y1 - 2);
+  EXPECT_LT(down.y2, track.y1);
+  EXPECT_LE(thumb.x1, track.x1 + 2);  // at the lines' start
+  const std::map<int, Svg_Fixed_Line> start = Table_Rows(svg);
+  ASSERT_GT(start.size(), 10u);
+  const double cell = kZW_Fixed_Pitch * 12;
+  // each row drawn from `column` on: the characters of the row at the start from there
+  const auto shown_from = [&](int column, const char* how) {
+    SCOPED_TRACE(how);
+    svg = Snapshot();
+    const std::map<int, Svg_Fixed_Line> rows = Table_Rows(svg);
+    for (const auto& [y, row] : start) {
+      const auto now = rows.find(y);
+      const size_t from = static_cast<size_t>(column);
+      if (row.cells.size() <= from) continue;  // a short row shows nothing there
+      ASSERT_NE(now, rows.end()) << "row at " << y << " " << Snapshot_Path();
+      for (size_t k = 0; k + from < row.cells.size() && k < now->second.cells.size(); ++k)
+        ASSERT_EQ(now->second.cells[k].utf8, row.cells[k + from].utf8) << "row at " << y << " " << Snapshot_Path();
+    }
+    for (const auto& [y, row] : rows)
+      if (!row.cells.empty()) {
+        EXPECT_LE(row.cells.back().x + cell, down.x1) << "row at " << y << " " << Snapshot_Path();
+        EXPECT_LT(y, track.y1) << Snapshot_Path();
+      }
+  };
+  ASSERT_TRUE(display_.Move(track.cx(), track.y1 - 100));
+  ASSERT_TRUE(display_.Key("Right"));
+  Step();
+  shown_from(1, "Right");
+  ASSERT_TRUE(display_.Click(track.cx(), track.y1 - 100, 7));  // the wheel sideways
+  Step();
+  shown_from(4, "wheel right");
+  ASSERT_TRUE(display_.Key("Left"));
+  Step();
+  shown_from(3, "Left");
+  ASSERT_TRUE(display_.Click(track.x2 - 2, track.cy()));  // the track's right end: the lines' end
+  Step();
+  svg = Snapshot();
+  const Box end_thumb = Rect_From(svg, svg.find("<rect ", svg.find("<g class=\"display-slider-across\">")) + 1);
+  EXPECT_GE(end_thumb.x2, track.x2 - 2) << Snapshot_Path();
+  int most = -1;  // the column the lines are drawn from now
+  const std::map<int, Svg_Fixed_Line> rows = Table_Rows(svg);
+  for (const auto& [y, row] : start)
+    if (rows.count(y) != 0 && !rows.at(y).cells.empty() && row.cells.size() > 30) {
+      for (size_t from = 0; from < row.cells.size() && most < 0; ++from)
+        if (row.cells[from].utf8 == rows.at(y).cells[0].utf8 &&
+            (from + 1 >= row.cells.size() || rows.at(y).cells.size() < 2 ||
+             row.cells[from + 1].utf8 == rows.at(y).cells[1].utf8))
+          most = static_cast<int>(from);
+      break;
+    }
+  ASSERT_GT(most, 3) << Snapshot_Path();
+  shown_from(most, "track's end");
+  EXPECT_NE(Step().find("Tabelle: Zeilen 1-"), std::string::npos);  // the rows stayed
 }
 
 TEST_F(Window_Run, TypcheckByMouseAndKeyboardSavesWhatTheStreamSaves) {
