@@ -189,6 +189,75 @@ TEST_F(Window_Run, TheViewersCloseButtonEndsIt) {
   EXPECT_TRUE(Button_Box(Snapshot(), "Berechn").found());
 }
 
+// Where the viewer of a snapshot is scrolled sideways and how far it can be; where its first
+// page's picture stands and the x of its first text line.
+struct Viewer_Across {
+  int scroll_x = -1, most_x = -1, page_x = 0;
+  double text_x = 0;
+};
+Viewer_Across Across_Of(const std::string& svg) {
+  Viewer_Across v;
+  const size_t at = svg.find("<g class=\"oli-viewer\"");
+  if (at == std::string::npos) return v;
+  const size_t x = svg.find("data-scroll-x=\"", at);
+  if (x != std::string::npos) sscanf(svg.c_str() + x, "data-scroll-x=\"%d\" data-most-x=\"%d\"", &v.scroll_x, &v.most_x);
+  const size_t page = svg.find("<image class=\"oli-page\"", at);
+  if (page != std::string::npos) v.page_x = atoi(svg.c_str() + svg.find(" x=\"", page) + 4);
+  for (const Svg_Text& text : Texts_Of(svg))
+    if (text.css_class == "oli-text") {
+      v.text_x = text.x;
+      break;
+    }
+  return v;
+}
+
+// On a screen of 640 x 480 a page of the list is wider than the view: a slider along its foot,
+// the arrow keys, the wheel sideways and a click on that slider's track move the pages and their
+// texts sideways, to the page's right edge and back.
+TEST_F(Window_Run, TheViewerScrollsAPageWiderThanTheScreenSideways) {
+  Start("weldjoint", "window_list_across", true, {{"ZORBWIN_SIZE", "640x480"}});
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));
+  Shown_After("--- Ende der Ausgabeliste ---\n");
+  ASSERT_TRUE(View_Of(Snapshot()).shown);
+  std::string svg = Snapshot();
+  const size_t across = svg.find("<g class=\"oli-slider-across\">");
+  ASSERT_NE(across, std::string::npos) << "no slider along the foot: " << Snapshot_Path();
+  const Box track = Rect_From(svg, across);
+  EXPECT_EQ(track.y2, 480 - 1);
+  EXPECT_LT(track.x2, Rect_From(svg, svg.find("<g class=\"oli-slider\">")).x1);  // the corner stays free
+  const Viewer_Across start = Across_Of(svg);
+  ASSERT_EQ(start.scroll_x, 0);
+  ASSERT_GT(start.most_x, 40) << Snapshot_Path();
+  const auto moved_by = [&](int x, const char* how) {
+    SCOPED_TRACE(how);
+    Shown_After("");
+    const Viewer_Across now = Across_Of(Snapshot());
+    EXPECT_EQ(now.scroll_x, x) << Snapshot_Path();
+    EXPECT_EQ(now.page_x, start.page_x - x);  // the picture and its texts alike
+    EXPECT_DOUBLE_EQ(now.text_x, start.text_x - x);
+  };
+  ASSERT_TRUE(display_.Key("Right"));
+  moved_by(40, "Right");
+  ASSERT_TRUE(display_.Click(300, 200, 7));  // a step of the wheel sideways
+  moved_by(100, "wheel right");
+  ASSERT_TRUE(display_.Key("Left"));
+  moved_by(60, "Left");
+  ASSERT_TRUE(display_.Click(track.x2 - 2, track.cy()));  // the track's right end: the page's right edge
+  moved_by(start.most_x, "track's end");
+  // the page's right edge stands in the view, 4 pixels from the slider
+  const std::string page = Snapshot().substr(Snapshot().find("<image class=\"oli-page\""), 200);
+  int width = 0;
+  sscanf(page.c_str() + page.find(" width=\"") + 8, "%d", &width);
+  EXPECT_EQ(start.page_x - start.most_x + width, 640 - 16 - 4) << page;
+  ASSERT_TRUE(display_.Key("Up"));  // up and down as before
+  Shown_After("");
+  EXPECT_EQ(Across_Of(Snapshot()).scroll_x, start.most_x);
+  ASSERT_TRUE(display_.Key("Escape"));
+  Shown_After("");
+  EXPECT_FALSE(View_Of(Snapshot()).shown);
+}
+
 // The error table stands in the viewer as the list does: cranebeam's computation cancelled by a
 // click on the progress window's cancel button shows "Fehlermeldungen" with the reason in view,
 // under a page header that names the table.
