@@ -96,13 +96,44 @@ std::string From_Column(const std::string& line, int column) {
   return shown.empty() ? "" : shown[0].utf8;
 }
 
+// How a table fits its area: the lines it holds and shows and the first shown, the characters of
+// its widest line and how many a line shows, and the first column shown. A table longer than its
+// area has a slider at its right edge, one wider a slider along its foot; each takes its room
+// from what the lines have.
+struct Table_Fit {
+  int count = 0, visible = 1, first = 0;
+  int columns = 0, cells = 1, column = 0;
+};
+Table_Fit Fit_Table(const ZG_Display& p, const std::vector<ZW_OLI_Line>& lines) {
+  Table_Fit fit;
+  fit.count = static_cast<int>(lines.size());
+  for (const ZW_OLI_Line& line : lines) {
+    int characters = 0;
+    for (const ZW_OLI_Run& run : line.runs)
+      for (unsigned char c : run.utf8)
+        if ((c & 0xC0) != 0x80) ++characters;
+    fit.columns = std::max(fit.columns, characters);
+  }
+  bool longer = false, wider = false;
+  for (int pass = 0; pass < 2; ++pass) {  // each slider can make room for the other one short
+    fit.visible = std::max(1, (p.y2 - p.y1 - (wider ? kZW_Display_Slider : 0)) / kLinePixels);
+    longer = fit.count > fit.visible;
+    fit.cells = std::max(1, static_cast<int>((p.x2 - p.x1 - 8 - (longer ? kZW_Display_Slider : 0)) /
+                                             (kZW_Fixed_Pitch * kTableTextSize)));
+    wider = fit.columns > fit.cells;
+  }
+  fit.first = First_Shown(p.first, fit.count, fit.visible);
+  fit.column = First_Shown(p.second, fit.columns, fit.cells);
+  return fit;
+}
+
 std::string Table_Screen(const OLI_Table& table) {
   const std::vector<std::string> lines = Table_Lines(table);
   if (lines.empty()) return "  Tabelle: leer\n";
-  const int visible = std::max(1, (table.place.y2 - table.place.y1) / kLinePixels);
+  const Table_Fit fit = Fit_Table(table.place, zw_render_oli_lines(table.lines));
   const int count = static_cast<int>(lines.size());
-  const int first = First_Shown(table.place.first, count, visible);
-  const int last = std::min(count, first + visible);
+  const int first = First_Shown(table.place.first, count, fit.visible);
+  const int last = std::min(count, first + fit.visible);
   std::string out = "  Tabelle: Zeilen " + std::to_string(first + 1) + "-" + std::to_string(last) + " von " +
                     std::to_string(count) + "\n";
   for (int k = first; k < last; ++k) out += "    " + From_Column(lines[k], table.place.second) + "\n";
@@ -116,21 +147,18 @@ void Table_Svg(const OLI_Table& table, std::string& svg) {
   zw_svg_rect(svg, p.x1, p.y1, p.x2, p.y2, "#ffffff", "#808080");
   if (table.lines.empty()) return;
   const std::vector<ZW_OLI_Line> lines = zw_render_oli_lines(table.lines);
-  const int visible = std::max(1, (p.y2 - p.y1) / kLinePixels);
-  const int count = static_cast<int>(lines.size());
-  const int first = First_Shown(p.first, count, visible);
-  const int cells = static_cast<int>((p.x2 - p.x1 - 8) / (kZW_Fixed_Pitch * kTableTextSize));
-  for (int k = first; k < std::min(count, first + visible); ++k)
-    zw_svg_fixed_pitch_runs(svg, p.x1 + 4, p.y1 + 13 + kLinePixels * (k - first),
-                            Runs_In_View(lines[k].runs, p.second, cells), {"#000000", kTableTextSize, false, "table"});
+  const Table_Fit fit = Fit_Table(p, lines);
+  for (int k = fit.first; k < std::min(fit.count, fit.first + fit.visible); ++k)
+    zw_svg_fixed_pitch_runs(svg, p.x1 + 4, p.y1 + 13 + kLinePixels * (k - fit.first),
+                            Runs_In_View(lines[k].runs, fit.column, fit.cells),
+                            {"#000000", kTableTextSize, false, "table"});
 }
 
-// The lines the table holds and shows, and its first one as shown.
+// The lines the table holds and shows, and its first one and first column as shown.
 ZW_Display_Extent Table_Extent(const OLI_Table& table) {
   const ZG_Display& p = table.place;
-  const int count = table.lines.empty() ? 0 : static_cast<int>(zw_render_oli_lines(table.lines).size());
-  const int visible = std::max(1, (p.y2 - p.y1) / kLinePixels);
-  return {p.x1, p.y1, p.x2, p.y2, count, visible, First_Shown(p.first, count, visible), p.second};
+  const Table_Fit fit = Fit_Table(p, table.lines.empty() ? std::vector<ZW_OLI_Line>{} : zw_render_oli_lines(table.lines));
+  return {p.x1, p.y1, p.x2, p.y2, fit.count, fit.visible, fit.first, fit.column, fit.columns, fit.cells};
 }
 
 // --- plots: reading ---------------------------------------------------------------------------
@@ -176,6 +204,9 @@ Plot_Place Place_Plot(const XY_Plot& plot) {
   const int least = static_cast<int>(zw_xy_least_strip(plot.data, frame));
   const int room = p.y2 - 4 - (p.y1 + head) - static_cast<int>(zw_xy_axis_height(frame));
   const int visible = std::clamp(room / least, 1, std::max(count, 1));
+  // a plot that shows fewer curves than it holds has a slider at its right edge: the diagram
+  // and the x value at its end stay left of it
+  if (visible < count) frame.width = std::max(1.0, frame.width - kZW_Display_Slider);
   frame.first = static_cast<size_t>(First_Shown(p.first, count, visible));
   frame.count = static_cast<size_t>(visible);
   frame.strip = std::max(room / visible, least);
@@ -262,7 +293,8 @@ void Drawing_Svg(std::string& svg, const ZW_Drawing& d, int x0, int y0) {
 void Plot_Svg(const XY_Plot& plot, std::string& svg) {
   const ZG_Display& p = plot.place;
   zw_svg_rect(svg, p.x1, p.y1, p.x2, p.y2, "#ffffff", "#808080");
-  const int room = p.x2 - p.x1 - 12;
+  const int count = static_cast<int>(plot.data.curves.size());
+  const int room = p.x2 - p.x1 - 12 - (Visible_Curves(plot) < count ? kZW_Display_Slider : 0);
   zw_svg_markup_text(svg, p.x1 + 6, p.y1 + 14, plot.data.title, {"#000000", kPlotTitleSize, true, "plot-title"}, room);
   int y = p.y1 + 14;
   for (const std::string& comment : plot.data.comments) {

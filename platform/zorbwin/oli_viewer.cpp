@@ -1,6 +1,6 @@
 // The output-list viewer of a real window: the pages the printer program draws for the screen,
 // one below the other under a bar with the list's title, the page shown and the close button,
-// a slider at the right edge. The pictures stand in the scene (and so in the snapshots) with the
+// a slider at the right edge (and one along the foot for pages wider than the screen). The pictures stand in the scene (and so in the snapshots) with the
 // texts of each page as an invisible layer at their places, so that a snapshot says what the
 // window shows.
 #include "platform/zorbwin/oli_viewer.h"
@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kBarHeight = 32;    // the bar above the pages
-constexpr int kSlider = 16;       // the slider's track at the right edge
+constexpr int kSlider = 16;       // the slider's track at the right edge, and the one along the foot
 constexpr int kPageGap = 12;      // grey between the pages
 constexpr int kLineStep = 40;     // pixels an arrow key scrolls
 constexpr int kWheelStep = 60;    // pixels a step of the wheel scrolls
@@ -39,7 +39,7 @@ struct Page_Text {
 };
 
 // The viewer that stands. Invariant: shown only while pages > 0 and the pictures exist in
-// `folder`; 0 <= scroll <= Most_Scroll().
+// `folder`; 0 <= scroll <= Most_Scroll(), 0 <= scroll_x <= Most_Scroll_X().
 struct Viewer {
   bool shown = false;
   std::string title;  // UTF-8
@@ -49,21 +49,32 @@ struct Viewer {
   std::vector<Page_Text> texts;
   std::vector<std::string> pictures;  // per page its PNG as base64, read when first shown
   int scroll = 0;
+  int scroll_x = 0;       // sideways, for pages wider than the screen
   bool dragging = false;  // the slider's thumb follows the pointer
+  bool dragging_x = false;  // the thumb of the slider along the foot follows it
   int drag_offset = 0;    // the pointer below the thumb's top when the drag began
 };
 Viewer g_viewer;
 
 int Screen_Width() { return _NPIXEL_X; }
 int Screen_Height() { return _NPIXEL_Y; }
-int View_Height() { return Screen_Height() - kBarHeight; }
+// Pages wider than the view beside the slider: the view scrolls sideways too, and the slider
+// along its foot takes its room from the view's height.
+int View_Width() { return Screen_Width() - kSlider; }
+bool Wider() { return g_viewer.page_width + 8 > View_Width(); }
+int Most_Scroll_X() { return std::max(0, g_viewer.page_width + 8 - View_Width()); }
+int View_Height() { return Screen_Height() - kBarHeight - (Wider() ? kSlider : 0); }
 int Extent() {
   return kPageGap + (g_viewer.pages - 1) * (g_viewer.page_height + kPageGap) + g_viewer.last_used + kPageGap;
 }
 int Most_Scroll() { return std::max(0, Extent() - View_Height()); }
 ZW_Box Close_Box() { return {Screen_Width() - 112, 4, Screen_Width() - 10, kBarHeight - 5}; }
-ZW_Box Track_Box() { return {Screen_Width() - kSlider, kBarHeight, Screen_Width() - 1, Screen_Height() - 1}; }
-int Page_X() { return std::max(4, (Screen_Width() - kSlider - g_viewer.page_width) / 2); }
+ZW_Box Track_Box() { return {Screen_Width() - kSlider, kBarHeight, Screen_Width() - 1, kBarHeight + View_Height() - 1}; }
+// The track along the foot; empty (x2 < x1) while the pages fit the view's width.
+ZW_Box Track_Box_X() {
+  return Wider() ? ZW_Box{0, Screen_Height() - kSlider, View_Width() - 1, Screen_Height() - 1} : ZW_Box{0, 0, -1, -1};
+}
+int Page_X() { return Wider() ? 4 - g_viewer.scroll_x : (View_Width() - g_viewer.page_width) / 2; }
 // The top of page k (from 0) in the screen's pixels, at the current scroll.
 int Page_Top(int k) { return kBarHeight + kPageGap + k * (g_viewer.page_height + kPageGap) - g_viewer.scroll; }
 
@@ -75,6 +86,16 @@ void Thumb(int& top, int& height) {
   height = std::min(height, length);
   const int most = Most_Scroll();
   top = t.y1 + (most > 0 ? static_cast<int>(static_cast<double>(length - height) * g_viewer.scroll / most) : 0);
+}
+
+// The thumb of the slider along the foot: its left end and width.
+void Thumb_X(int& left, int& width) {
+  const ZW_Box t = Track_Box_X();
+  const int length = t.x2 - t.x1;
+  width = std::min(length, std::max(20, static_cast<int>(static_cast<double>(length) * View_Width() /
+                                                         std::max(g_viewer.page_width + 8, 1))));
+  const int most = Most_Scroll_X();
+  left = t.x1 + (most > 0 ? static_cast<int>(static_cast<double>(length - width) * g_viewer.scroll_x / most) : 0);
 }
 
 std::string Base64(const std::string& bytes) {
@@ -151,7 +172,14 @@ void Remove_Folder(const std::string& folder) {
 
 // Even a step that leaves the view where it is becomes a line: the viewer takes it, and a
 // script's window input never reaches the program behind the viewer.
-void Scroll_To(int y) { zw_queue_window_line("scroll ausgabeliste " + std::to_string(std::clamp(y, 0, Most_Scroll()))); }
+// The view to (x, y): the stream's line that scrolls it, "scroll ausgabeliste <y> [<x>]".
+void Scroll_To(int y, int x = -1) {
+  std::string line = "scroll ausgabeliste " + std::to_string(std::clamp(y, 0, Most_Scroll()));
+  x = x < 0 ? g_viewer.scroll_x : std::clamp(x, 0, Most_Scroll_X());
+  if (x != 0) line += " " + std::to_string(x);
+  zw_queue_window_line(line);
+}
+void Scroll_To_X(int x) { Scroll_To(g_viewer.scroll, x); }
 
 // The scroll position that puts the thumb's top at `top` on the track.
 int Scroll_For_Thumb(int top) {
@@ -161,6 +189,16 @@ int Scroll_For_Thumb(int top) {
   const int room = t.y2 - t.y1 - height;
   if (room <= 0) return 0;
   return static_cast<int>(static_cast<double>(top - t.y1) * Most_Scroll() / room + 0.5);
+}
+
+// The sideways position that puts the thumb's left end at `left` on the track along the foot.
+int Scroll_For_Thumb_X(int left) {
+  int at = 0, width = 0;
+  Thumb_X(at, width);
+  const ZW_Box t = Track_Box_X();
+  const int room = t.x2 - t.x1 - width;
+  if (room <= 0) return 0;
+  return static_cast<int>(static_cast<double>(left - t.x1) * Most_Scroll_X() / room + 0.5);
 }
 
 // The page whose area is in the middle of the view (from 1).
@@ -188,15 +226,17 @@ bool zw_viewer_shown(void) { return g_viewer.shown; }
 void zw_viewer_svg(std::string& svg) {
   const int W = Screen_Width(), H = Screen_Height();
   char buffer[400];
-  snprintf(buffer, sizeof buffer, "<g class=\"oli-viewer\" data-scroll=\"%d\" data-most=\"%d\" data-pages=\"%d\">\n",
-           g_viewer.scroll, Most_Scroll(), g_viewer.pages);
+  snprintf(buffer, sizeof buffer,
+           "<g class=\"oli-viewer\" data-scroll=\"%d\" data-most=\"%d\" data-pages=\"%d\" data-scroll-x=\"%d\" "
+           "data-most-x=\"%d\">\n",
+           g_viewer.scroll, Most_Scroll(), g_viewer.pages, g_viewer.scroll_x, Most_Scroll_X());
   svg += buffer;
   zw_svg_rect(svg, 0, 0, W - 1, H - 1, "#808080", "none");
   // the pages in view, clipped to the view below the bar
   snprintf(buffer, sizeof buffer,
            "<clipPath id=\"oli-view\"><rect x=\"0\" y=\"%d\" width=\"%d\" height=\"%d\"/></clipPath>\n"
            "<g clip-path=\"url(#oli-view)\">\n",
-           kBarHeight, W - kSlider, View_Height());
+           kBarHeight, View_Width(), View_Height());
   svg += buffer;
   const int x0 = Page_X();
   for (int k = 0; k < g_viewer.pages; ++k) {
@@ -215,7 +255,7 @@ void zw_viewer_svg(std::string& svg) {
   // the text layer: the lines whose middle lies in the view, where the picture shows them
   for (const Page_Text& t : g_viewer.texts) {
     const double top = Page_Top(t.page) + t.y, middle = top + t.height / 2;
-    if (middle < kBarHeight || middle > H) continue;
+    if (middle < kBarHeight || middle > kBarHeight + View_Height()) continue;
     snprintf(buffer, sizeof buffer,
              "<text class=\"oli-text\" x=\"%.0f\" y=\"%.0f\" font-size=\"%.0f\" visibility=\"hidden\" "
              "xml:space=\"preserve\">",
@@ -240,6 +280,15 @@ void zw_viewer_svg(std::string& svg) {
   int thumb_top = 0, thumb_height = 0;
   Thumb(thumb_top, thumb_height);
   zw_svg_slider(svg, "oli-slider", t.x1, t.y1, t.x2, t.y2, thumb_top, thumb_height);
+  if (Wider()) {
+    const ZW_Box f = Track_Box_X();
+    int left = 0, width = 0;
+    Thumb_X(left, width);
+    svg += "<g class=\"oli-slider-across\">\n";
+    zw_svg_rect(svg, f.x1, f.y1, f.x2, f.y2, "#e0e0e0", "#808080");
+    zw_svg_rect(svg, left, f.y1 + 2, left + width, f.y2 - 2, "#a0a0a0", "#606060");
+    svg += "</g>\n";
+  }
   svg += "</g>\n";
 }
 
@@ -248,9 +297,25 @@ void zw_viewer_press(int x, int y, int button) {
     Scroll_To(g_viewer.scroll + (button == 4 ? -kWheelStep : kWheelStep));
     return;
   }
+  if (button == 6 || button == 7) {
+    if (Wider()) Scroll_To_X(g_viewer.scroll_x + (button == 6 ? -kWheelStep : kWheelStep));
+    return;
+  }
   if (button != 1) return;
   if (zw_box_holds(Close_Box(), x, y)) {
     zw_queue_window_line("ausgabeliste schließen");
+    return;
+  }
+  if (Wider() && zw_box_holds(Track_Box_X(), x, y)) {
+    int left = 0, width = 0;
+    Thumb_X(left, width);
+    if (x >= left && x <= left + width) {
+      g_viewer.dragging_x = true;
+      g_viewer.drag_offset = x - left;
+      return;
+    }
+    // beside the thumb: the view moves by its width
+    Scroll_To_X(g_viewer.scroll_x + (x < left ? -1 : 1) * (View_Width() - kPageOverlap));
     return;
   }
   if (!zw_box_holds(Track_Box(), x, y)) return;
@@ -265,15 +330,16 @@ void zw_viewer_press(int x, int y, int button) {
   Scroll_To(g_viewer.scroll + (y < top ? -1 : 1) * (View_Height() - kPageOverlap));
 }
 
-void zw_viewer_motion(int, int y, int buttons_down) {
-  if (!g_viewer.dragging || (buttons_down & 1) == 0) return;
-  Scroll_To(Scroll_For_Thumb(y - g_viewer.drag_offset));
+void zw_viewer_motion(int x, int y, int buttons_down) {
+  if ((buttons_down & 1) == 0) return;
+  if (g_viewer.dragging) Scroll_To(Scroll_For_Thumb(y - g_viewer.drag_offset));
+  if (g_viewer.dragging_x) Scroll_To_X(Scroll_For_Thumb_X(x - g_viewer.drag_offset));
 }
 
 void zw_viewer_release(int x, int y, int button) {
-  if (button != 1 || !g_viewer.dragging) return;
+  if (button != 1 || (!g_viewer.dragging && !g_viewer.dragging_x)) return;
   zw_viewer_motion(x, y, 1);
-  g_viewer.dragging = false;
+  g_viewer.dragging = g_viewer.dragging_x = false;
 }
 
 void zw_viewer_key(int key) {
@@ -283,6 +349,8 @@ void zw_viewer_key(int key) {
     case ZW_WKEY_ENTER: zw_queue_window_line("ausgabeliste schließen"); break;
     case ZW_WKEY_UP: Scroll_To(g_viewer.scroll - kLineStep); break;
     case ZW_WKEY_DOWN: Scroll_To(g_viewer.scroll + kLineStep); break;
+    case ZW_WKEY_LEFT: Scroll_To_X(g_viewer.scroll_x - kLineStep); break;
+    case ZW_WKEY_RIGHT: Scroll_To_X(g_viewer.scroll_x + kLineStep); break;
     case ZW_WKEY_PAGE_UP: Scroll_To(g_viewer.scroll - page); break;
     case ZW_WKEY_PAGE_DOWN: Scroll_To(g_viewer.scroll + page); break;
     case ZW_WKEY_HOME: Scroll_To(0); break;
@@ -336,7 +404,10 @@ int zw_window_view_list(const char* path, const std::vector<std::string>* lines,
     std::string word, rest;
     zw_split_word(line, word, rest);
     if (word == "scroll" && rest.rfind("ausgabeliste ", 0) == 0) {
-      g_viewer.scroll = std::clamp(atoi(rest.c_str() + 13), 0, Most_Scroll());
+      int y = 0, x = 0;
+      sscanf(rest.c_str() + 13, "%d %d", &y, &x);  // sideways only when given
+      g_viewer.scroll = std::clamp(y, 0, Most_Scroll());
+      g_viewer.scroll_x = std::clamp(x, 0, Most_Scroll_X());
       continue;
     }
     if (line == "ausgabeliste schließen" || line == "key esc" || line == "key enter") break;

@@ -79,7 +79,8 @@ std::vector<Item> g_items;
 bool Inside_Overlay(int x, int y);
 // The far corner that what was drawn into the message box reaches (it grows the box).
 int g_overlay_reach[2] = {0, 0};
-ZW_Shown_Message Overlay_Geometry(int* size_out = nullptr, int* pitch_out = nullptr, int* indent_out = nullptr);
+ZW_Shown_Message Overlay_Geometry(int* size_out = nullptr, int* pitch_out = nullptr, int* indent_out = nullptr,
+                                  int* first_out = nullptr);
 
 // The fill pattern of pxSUFA_ and whether pxFill_ uses it.
 std::vector<int> g_pattern;
@@ -632,18 +633,36 @@ namespace {
 // Where the message box stands: its corner and size, and the font size, line pitch and indent of
 // its lines. A question's box is taller by the row of its J and N buttons, centred at its foot;
 // the box grows to hold what the program drew into it.
-ZW_Shown_Message Overlay_Geometry(int* size_out, int* pitch_out, int* indent_out) {
+// A box the program places is one it draws into at fixed places from its corner, on the lines of
+// the message font (colbase's progress box writes its numbers into the blanks of its lines at
+// x + 219 to x + 246, on the baselines y + 27 and y + 41). Its lines are set as that font sets
+// them: a character a fixed cell wide (13 px DejaVu Sans Mono, 7.83 px a cell), a line 14 px
+// below the one before, the first on y + 27, from x + 88 beside the symbol; so column 16 of a
+// line begins at x + 213 and column 21 at x + 252.
+// The characters of a UTF-8 text.
+size_t Characters(const std::string& utf8) {
+  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+constexpr int kPlaced_Size = 13, kPlaced_Pitch = 14, kPlaced_First = 27, kPlaced_Indent = 88;
+constexpr double kPlaced_Cell = kZW_Fixed_Pitch * kPlaced_Size;
+
+ZW_Shown_Message Overlay_Geometry(int* size_out, int* pitch_out, int* indent_out, int* first_out) {
   const Overlay_Look& look = g_overlay_look;
-  const int size = look.font == 2 ? 10 : 12, pitch = size + 4;
-  const int indent = look.symbol != 0 ? 44 : 12;
-  int h = 24 + pitch * static_cast<int>(g_overlay.size());
+  const bool placed = look.x >= 0;
+  const int size = look.font == 2 ? 10 : placed ? kPlaced_Size : 12;
+  const int pitch = placed ? kPlaced_Pitch : size + 4;
+  const int indent = placed ? (look.symbol != 0 ? kPlaced_Indent : 12) : look.symbol != 0 ? 44 : 12;
+  const int first = placed ? kPlaced_First : 20;
+  int h = first - 20 + 24 + pitch * static_cast<int>(g_overlay.size());
   if (look.symbol != 0) h = std::max(h, 48);
   if (g_question || g_acknowledge) h += 30;
   int w = 400;
-  if (look.x >= 0) {  // placed: as wide as its lines
-    double widest = 0.0;
-    for (const std::string& line : g_overlay) widest = std::max(widest, zw_svg_text_width(line, size));
-    w = std::max(200, static_cast<int>(widest) + indent + 12);
+  if (placed) {  // as wide as its lines
+    size_t widest = 0;
+    for (const std::string& line : g_overlay) widest = std::max(widest, Characters(line));
+    w = std::max(200, static_cast<int>(std::ceil(widest * (look.font == 2 ? kZW_Fixed_Pitch * size : kPlaced_Cell))) +
+                          indent + 12);
   }
   ZW_Shown_Message m;
   m.shown = !g_overlay.empty();
@@ -667,6 +686,7 @@ ZW_Shown_Message Overlay_Geometry(int* size_out, int* pitch_out, int* indent_out
   if (size_out != nullptr) *size_out = size;
   if (pitch_out != nullptr) *pitch_out = pitch;
   if (indent_out != nullptr) *indent_out = indent;
+  if (first_out != nullptr) *first_out = first;
   return m;
 }
 
@@ -679,21 +699,42 @@ bool Inside_Overlay(int x, int y) {
 
 void Overlay_Svg(std::string& svg) {
   const Overlay_Look& look = g_overlay_look;
-  int size, pitch, indent;
-  const ZW_Shown_Message m = Overlay_Geometry(&size, &pitch, &indent);
+  int size, pitch, indent, first;
+  const ZW_Shown_Message m = Overlay_Geometry(&size, &pitch, &indent, &first);
+  const bool placed = look.x >= 0;
   const int x1 = m.box.x1, y1 = m.box.y1, w = m.box.x2 - m.box.x1, h = m.box.y2 - m.box.y1;
   char group[120];
   snprintf(group, sizeof group, "<g class=\"message\" data-symbol=\"%d\" data-font=\"%d\">\n", look.symbol, look.font);
   svg += group;
-  zw_svg_rect(svg, x1, y1, x1 + w, y1 + h, "#f0f0f0", "#000000");
-  if (look.symbol != 0) {
-    // 2 asks a question, 4 says "please wait"; other symbols show their number
-    const std::string mark = look.symbol == 2 ? "?" : look.symbol == 4 ? "\u231B" : std::to_string(look.symbol);
+  // a placed box is a dialog's ground: the program clears its fields in the dialogs' colour
+  zw_svg_rect(svg, x1, y1, x1 + w, y1 + h, placed ? zw_colour(_MENUE_CI).c_str() : "#f0f0f0", "#000000");
+  if (look.symbol == 4) {
+    // "please wait": an hourglass
+    zw_svg_rect(svg, x1 + 8, y1 + 8, x1 + 36, y1 + 36, "#ffffff", "#000000");
+    char glass[240];
+    snprintf(glass, sizeof glass,
+             "<polygon points=\"%d,%d %d,%d %d,%d %d,%d %d,%d %d,%d\" fill=\"#d8c890\" stroke=\"#000000\"/>\n", x1 + 14,
+             y1 + 12, x1 + 30, y1 + 12, x1 + 23, y1 + 22, x1 + 30, y1 + 32, x1 + 14, y1 + 32, x1 + 21, y1 + 22);
+    svg += glass;
+  } else if (look.symbol != 0) {
+    // 2 asks a question; other symbols show their number
+    const std::string mark = look.symbol == 2 ? "?" : std::to_string(look.symbol);
     zw_svg_rect(svg, x1 + 8, y1 + 8, x1 + 36, y1 + 36, "#ffffff", "#000000");
     zw_svg_text(svg, x1 + 15, y1 + 28, mark, "#000000", 16);
   }
-  for (size_t i = 0; i < g_overlay.size(); ++i)
-    zw_svg_text(svg, x1 + indent, y1 + 20 + pitch * static_cast<int>(i), g_overlay[i], "#000000", size);
+  for (size_t i = 0; i < g_overlay.size(); ++i) {
+    const int x = x1 + indent, y = y1 + first + pitch * static_cast<int>(i);
+    if (!placed) {
+      zw_svg_text(svg, x, y, g_overlay[i], "#000000", size);
+      continue;
+    }
+    char text[200];
+    snprintf(text, sizeof text,
+             "<text x=\"%d\" y=\"%d\" font-family=\"DejaVu Sans Mono, monospace\" font-size=\"%d\" "
+             "font-weight=\"normal\" fill=\"#000000\" xml:space=\"preserve\">",
+             x, y, size);
+    svg.append(text).append(Escape_Xml(g_overlay[i])).append("</text>\n");
+  }
   if (m.question) {
     for (const auto& [b, text] : {std::pair{m.yes, "J"}, std::pair{m.no, "N"}}) {
       zw_svg_rect(svg, b.x1, b.y1, b.x2, b.y2, zw_colour(_BUTTON_CI).c_str(), "#000000");

@@ -53,7 +53,7 @@ struct Row_State {
   ZW_Box box;
 };
 
-enum Drag_Kind { DRAG_NONE, DRAG_TITLE, DRAG_VERTICAL, DRAG_HORIZONTAL, DRAG_LIST, DRAG_DISPLAY };
+enum Drag_Kind { DRAG_NONE, DRAG_TITLE, DRAG_VERTICAL, DRAG_HORIZONTAL, DRAG_LIST, DRAG_DISPLAY, DRAG_DISPLAY_ACROSS };
 struct Drag_State {
   Drag_Kind kind = DRAG_NONE;
   int x0 = 0, y0 = 0;
@@ -392,10 +392,14 @@ void Drag_Slider(int x, int y) {
 
 // --- tables and plots the sheet shows ---
 
-// The first display of the sheet that holds more than it shows, and whether there is one.
-bool Sliding_Display(int sheet, ZW_Display_Extent& out) {
+bool Longer(const ZW_Display_Extent& e) { return e.count > e.visible && e.visible > 0; }
+bool Wider(const ZW_Display_Extent& e) { return e.columns > e.cells && e.cells > 0; }
+
+// The first display of the sheet that holds more than it shows (longer, or with `across` wider),
+// and whether there is one.
+bool Sliding_Display(int sheet, ZW_Display_Extent& out, bool across = false) {
   for (const ZW_Display_Extent& e : zw_display_extents(sheet))
-    if (e.count > e.visible && e.visible > 0) {
+    if (across ? Wider(e) : Longer(e)) {
       out = e;
       return true;
     }
@@ -405,6 +409,27 @@ bool Sliding_Display(int sheet, ZW_Display_Extent& out) {
 void Scroll_Display(const ZW_Display_Extent& e, int first) {
   const int to = std::clamp(first, 0, std::max(e.count - e.visible, 0));
   if (to != e.first) Queue("scroll anzeige " + std::to_string(to) + " " + std::to_string(e.second));
+}
+
+// Sideways: the first character column shown.
+void Scroll_Display_Across(const ZW_Display_Extent& e, int column) {
+  const int to = std::clamp(column, 0, std::max(e.columns - e.cells, 0));
+  if (to != e.second) Queue("scroll anzeige " + std::to_string(e.first) + " " + std::to_string(to));
+}
+
+// The first column that puts the thumb of the slider along the display's foot centred at x.
+int Display_Column_At(const ZW_Display_Extent& e, int x) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  zw_display_track_across(e, &x1, &y1, &x2, &y2);
+  const int length = x2 - x1, thumb = std::clamp(length * e.cells / std::max(e.columns, 1), 16, length);
+  const int most = e.columns - e.cells, room = length - thumb;
+  if (room <= 0 || most <= 0) return 0;
+  return static_cast<int>(static_cast<double>(x - thumb / 2 - x1) * most / room + 0.5);
+}
+
+void Drag_Display_Across(int x) {
+  ZW_Display_Extent e;
+  if (Sliding_Display(zw_top_sheet(), e, true)) Scroll_Display_Across(e, Display_Column_At(e, x));
 }
 
 // The first line (or curve) that puts the display's thumb centred at y on its track.
@@ -426,7 +451,12 @@ void Drag_Display(int y) {
 // is none to scroll.
 bool Display_Key(int key) {
   ZW_Display_Extent e;
-  if (!zw_sheet_editing() || !Sliding_Display(zw_shown_sheet().handle, e)) return false;
+  if (!zw_sheet_editing()) return false;
+  if ((key == ZW_WKEY_LEFT || key == ZW_WKEY_RIGHT) && Sliding_Display(zw_shown_sheet().handle, e, true)) {
+    Scroll_Display_Across(e, e.second + (key == ZW_WKEY_LEFT ? -1 : 1));
+    return true;
+  }
+  if (!Sliding_Display(zw_shown_sheet().handle, e)) return false;
   const int page = std::max(e.visible - 1, 1);
   switch (key) {
     case ZW_WKEY_UP: Scroll_Display(e, e.first - 1); return true;
@@ -440,6 +470,17 @@ bool Display_Key(int key) {
 }
 
 // --- the wheel ---
+
+// The wheel sideways (its buttons 6 and 7) over a display wider than its area.
+void Wheel_Across(int x, int y, bool left) {
+  const ZW_Shown_Sheet shown = zw_shown_sheet();
+  if (g_list.open || shown.handle == 0 || !zw_sheet_editing()) return;
+  for (const ZW_Display_Extent& d : zw_display_extents(shown.handle))
+    if (Wider(d) && x >= d.x1 && x <= d.x2 && y >= d.y1 && y <= d.y2) {
+      Scroll_Display_Across(d, d.second + (left ? -3 : 3));
+      return;
+    }
+}
 
 void Wheel(int x, int y, bool up) {
   const int step = up ? -1 : 1;
@@ -546,6 +587,14 @@ void Click(int x, int y) {
     Scroll_Display(d, Display_First_At(d, y));
     return;
   }
+  for (const ZW_Display_Extent& d : zw_display_extents(shown.handle)) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    zw_display_track_across(d, &x1, &y1, &x2, &y2);
+    if (x2 <= x1 || x < x1 || x > x2 || y < y1 || y > y2) continue;
+    g_drag = {DRAG_DISPLAY_ACROSS, x, y, 0, -1};
+    Scroll_Display_Across(d, Display_Column_At(d, x));
+    return;
+  }
   for (const ZW_Shown_Scroll& s : shown.scrolls) {
     const bool vertical = zw_box_holds(s.vertical, x, y), horizontal = zw_box_holds(s.horizontal, x, y);
     if (!s.active || ((!vertical || !s.vertical_active) && (!horizontal || !s.horizontal_active))) continue;
@@ -629,6 +678,10 @@ void zw_window_press(int x, int y, int button) {
     if (!Dismiss_Refusal()) Wheel(x, y, button == 4);
     return;
   }
+  if (button == 6 || button == 7) {
+    if (!Dismiss_Refusal()) Wheel_Across(x, y, button == 6);
+    return;
+  }
   if (button != 1) return;
   if (zw_wait_cancel_shown()) {  // a wait box takes the click on its button, nothing else
     if (zw_wait_cancel_at(x, y)) Queue("abbruch");
@@ -667,6 +720,7 @@ void zw_window_release(int x, int y, int button) {
     g_drag = Drag_State{};
   }
   if (drag.kind == DRAG_DISPLAY && y != drag.y0) Drag_Display(y);
+  if (drag.kind == DRAG_DISPLAY_ACROSS && x != drag.x0) Drag_Display_Across(x);
 }
 
 void zw_window_motion(int x, int y, int buttons_down) {
@@ -689,6 +743,7 @@ void zw_window_motion(int x, int y, int buttons_down) {
   if ((buttons_down & 1) == 0) return;
   if (g_drag.kind == DRAG_VERTICAL || g_drag.kind == DRAG_HORIZONTAL) Drag_Slider(x, y);
   if (g_drag.kind == DRAG_DISPLAY) Drag_Display(y);
+  if (g_drag.kind == DRAG_DISPLAY_ACROSS) Drag_Display_Across(x);
   if (g_drag.kind == DRAG_LIST && g_list.open) {
     const int first = List_First_At(y);
     if (first != g_list.first) {
@@ -842,9 +897,12 @@ bool zw_window_script_line(const std::string& rest) {
     zw_window_motion(x, y, 0);
     return true;
   }
-  if (word == "wheel" && sscanf(args.c_str(), "%d %d %7s %c", &x, &y, direction, &tail) == 3 &&
-      (std::string(direction) == "up" || std::string(direction) == "down")) {
-    zw_window_press(x, y, std::string(direction) == "up" ? 4 : 5);
+  if (word == "wheel" && sscanf(args.c_str(), "%d %d %7s %c", &x, &y, direction, &tail) == 3) {
+    // up and down, and sideways: the wheel's buttons 4 and 5, 6 and 7
+    const std::string way = direction;
+    const int button = way == "up" ? 4 : way == "down" ? 5 : way == "left" ? 6 : way == "right" ? 7 : 0;
+    if (button == 0) return false;
+    zw_window_press(x, y, button);
     return true;
   }
   if (word == "type" && !args.empty()) {

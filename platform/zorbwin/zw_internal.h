@@ -188,18 +188,27 @@ std::vector<ZW_OLI_Line> zw_render_oli_lines(const std::vector<std::string>& cp8
 // the stream line `scroll anzeige <first> <second>` gives.
 // How far a display reaches and where it stands: its area (screen pixels), how many lines or
 // curves it holds and shows at a time, and its two scroll positions (the first as shown).
+// A display's area, its lines (or curves): how many it holds, shows and the first shown; and its
+// second position: for a table the first character column shown, of the `columns` of its widest
+// line, `cells` of which it shows (0 and 0: it does not scroll sideways).
 struct ZW_Display_Extent {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int count = 0, visible = 0, first = 0, second = 0;
+  int columns = 0, cells = 0;
 };
 // `extent` (may be empty): a display that holds more than it shows gets a slider at the right
-// edge of its area, and the window's wheel and keys scroll it.
+// edge of its area (and one along its foot for lines wider than it), and the window's wheel
+// and keys scroll it.
 int zw_add_display(int sheet, std::function<std::string()> lines, std::function<void(std::string&)> svg,
                    std::function<void(int, int)> scroll = {}, std::function<ZW_Display_Extent()> extent = {});
+// The width of that slider, pixels: what the display draws ends left of it.
+constexpr int kZW_Display_Slider = 15;
 // The extents of the displays of a sheet that say theirs.
 std::vector<ZW_Display_Extent> zw_display_extents(int sheet);
 // The track of a display's slider (x1..x2, y1..y2); empty (x2 <= x1) when it shows all it holds.
 void zw_display_track(const ZW_Display_Extent& e, int* x1, int* y1, int* x2, int* y2);
+// The track of the slider along its foot; empty (x2 <= x1) when it shows its lines whole.
+void zw_display_track_across(const ZW_Display_Extent& e, int* x1, int* y1, int* x2, int* y2);
 void zw_remove_display(int id);
 // The content of a display has changed: its sheet's screen text is printed again.
 void zw_display_changed(int id);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/zorbwin/zw_internal.h"
 #include "tests/support/window_run.h"
 
 namespace {
@@ -188,6 +189,75 @@ TEST_F(Window_Run, TheViewersCloseButtonEndsIt) {
   EXPECT_TRUE(Button_Box(Snapshot(), "Berechn").found());
 }
 
+// Where the viewer of a snapshot is scrolled sideways and how far it can be; where its first
+// page's picture stands and the x of its first text line.
+struct Viewer_Across {
+  int scroll_x = -1, most_x = -1, page_x = 0;
+  double text_x = 0;
+};
+Viewer_Across Across_Of(const std::string& svg) {
+  Viewer_Across v;
+  const size_t at = svg.find("<g class=\"oli-viewer\"");
+  if (at == std::string::npos) return v;
+  const size_t x = svg.find("data-scroll-x=\"", at);
+  if (x != std::string::npos) sscanf(svg.c_str() + x, "data-scroll-x=\"%d\" data-most-x=\"%d\"", &v.scroll_x, &v.most_x);
+  const size_t page = svg.find("<image class=\"oli-page\"", at);
+  if (page != std::string::npos) v.page_x = atoi(svg.c_str() + svg.find(" x=\"", page) + 4);
+  for (const Svg_Text& text : Texts_Of(svg))
+    if (text.css_class == "oli-text") {
+      v.text_x = text.x;
+      break;
+    }
+  return v;
+}
+
+// On a screen of 640 x 480 a page of the list is wider than the view: a slider along its foot,
+// the arrow keys, the wheel sideways and a click on that slider's track move the pages and their
+// texts sideways, to the page's right edge and back.
+TEST_F(Window_Run, TheViewerScrollsAPageWiderThanTheScreenSideways) {
+  Start("weldjoint", "window_list_across", true, {{"ZORBWIN_SIZE", "640x480"}});
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));
+  Shown_After("--- Ende der Ausgabeliste ---\n");
+  ASSERT_TRUE(View_Of(Snapshot()).shown);
+  std::string svg = Snapshot();
+  const size_t across = svg.find("<g class=\"oli-slider-across\">");
+  ASSERT_NE(across, std::string::npos) << "no slider along the foot: " << Snapshot_Path();
+  const Box track = Rect_From(svg, across);
+  EXPECT_EQ(track.y2, 480 - 1);
+  EXPECT_LT(track.x2, Rect_From(svg, svg.find("<g class=\"oli-slider\">")).x1);  // the corner stays free
+  const Viewer_Across start = Across_Of(svg);
+  ASSERT_EQ(start.scroll_x, 0);
+  ASSERT_GT(start.most_x, 40) << Snapshot_Path();
+  const auto moved_by = [&](int x, const char* how) {
+    SCOPED_TRACE(how);
+    Shown_After("");
+    const Viewer_Across now = Across_Of(Snapshot());
+    EXPECT_EQ(now.scroll_x, x) << Snapshot_Path();
+    EXPECT_EQ(now.page_x, start.page_x - x);  // the picture and its texts alike
+    EXPECT_DOUBLE_EQ(now.text_x, start.text_x - x);
+  };
+  ASSERT_TRUE(display_.Key("Right"));
+  moved_by(40, "Right");
+  ASSERT_TRUE(display_.Click(300, 200, 7));  // a step of the wheel sideways
+  moved_by(100, "wheel right");
+  ASSERT_TRUE(display_.Key("Left"));
+  moved_by(60, "Left");
+  ASSERT_TRUE(display_.Click(track.x2 - 2, track.cy()));  // the track's right end: the page's right edge
+  moved_by(start.most_x, "track's end");
+  // the page's right edge stands in the view, 4 pixels from the slider
+  const std::string page = Snapshot().substr(Snapshot().find("<image class=\"oli-page\""), 200);
+  int width = 0;
+  sscanf(page.c_str() + page.find(" width=\"") + 8, "%d", &width);
+  EXPECT_EQ(start.page_x - start.most_x + width, 640 - 16 - 4) << page;
+  ASSERT_TRUE(display_.Key("Up"));  // up and down as before
+  Shown_After("");
+  EXPECT_EQ(Across_Of(Snapshot()).scroll_x, start.most_x);
+  ASSERT_TRUE(display_.Key("Escape"));
+  Shown_After("");
+  EXPECT_FALSE(View_Of(Snapshot()).shown);
+}
+
 // The error table stands in the viewer as the list does: cranebeam's computation cancelled by a
 // click on the progress window's cancel button shows "Fehlermeldungen" with the reason in view,
 // under a page header that names the table.
@@ -310,6 +380,176 @@ TEST_F(Window_Run, CranebeamsResultTableScrollsToItsLastLine) {
   ASSERT_TRUE(display_.Click(track.cx(), track.y1 + 2));
   screen = Step();
   EXPECT_NE(screen.find("Tabelle: Zeilen 1-" + std::to_string(visible) + " von"), std::string::npos) << screen;
+}
+
+// What the plot of the results viewer shows: the curves its screen text lists ("Kurven a-b von
+// n" and one line per curve), and in the snapshot the extremes of the strips drawn, top down.
+struct Plot_View {
+  int first = 0, last = 0, count = 0;
+  std::vector<std::string> listed, drawn;  // "max: <value> bei x = <place>" of each curve
+};
+inline Plot_View Plot_Of(const std::string& screen, const std::string& svg) {
+  Plot_View view;
+  size_t at = screen.rfind("  XY-Diagramm: ");
+  if (at == std::string::npos) return view;
+  at = screen.find("    Kurven ", at);
+  if (at == std::string::npos ||
+      sscanf(screen.c_str() + at, "    Kurven %d-%d von %d", &view.first, &view.last, &view.count) != 3)
+    return view;
+  for (int k = view.first; k <= view.last; ++k) {
+    at = screen.find('\n', at) + 1;
+    const size_t max = screen.find(", max ", at), axis = screen.find(" (Achse", at);
+    if (max == std::string::npos || axis == std::string::npos) break;
+    view.listed.push_back("max: " + screen.substr(max + 6, axis - max - 6));
+  }
+  std::vector<Svg_Text> texts = Texts_Of(svg);
+  std::stable_sort(texts.begin(), texts.end(), [](const Svg_Text& a, const Svg_Text& b) { return a.y < b.y; });
+  for (const Svg_Text& text : texts)
+    if (text.css_class == "plot-text" && text.plain.rfind("max: ", 0) == 0) view.drawn.push_back(text.plain);
+  return view;
+}
+
+// On a screen of 800 x 600 the section forces' plot holds more curves than its area shows: it
+// has a slider, and End, the wheel, a click on the track, the arrows and Page Up scroll its
+// strips; at each place the strips drawn are the curves its screen text lists, and nothing of the
+// drawing reaches under the slider.
+TEST_F(Window_Run, CranebeamsPlotScrollsItsStripsBySliderWheelAndKeys) {
+  Start("cranebeam", "window_plot_strips", true, {{"ZORBWIN_SIZE", "800x600"}});
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));  // button 5: the results viewer on its first plot
+  std::string screen = Step();
+  ASSERT_NE(screen.find("XY-Diagramm: Extremale Schnittgrößen LK H\n"), std::string::npos) << screen;
+  Plot_View view = Plot_Of(screen, Snapshot());
+  ASSERT_EQ(view.count, 8) << screen;
+  ASSERT_EQ(view.first, 1);
+  ASSERT_LT(view.last, view.count) << "all curves fit: nothing to scroll";
+  const int visible = view.last;
+  const size_t slider = Snapshot().find("<g class=\"display-slider\">");
+  ASSERT_NE(slider, std::string::npos) << Snapshot_Path();
+  const Box track = Rect_From(Snapshot(), slider);
+  const int most = view.count - visible + 1;  // the first curve shown at the end
+  const auto shown_from = [&](int first, const char* how) {
+    SCOPED_TRACE(how);
+    const std::string svg = Snapshot();
+    view = Plot_Of(screen, svg);
+    EXPECT_EQ(view.first, first) << screen;
+    EXPECT_EQ(view.last, first + visible - 1) << screen;
+    EXPECT_EQ(view.drawn, view.listed) << Snapshot_Path();
+    // the diagram, its lines and texts end left of the slider's track
+    for (const Svg_Text& text : Texts_Of(svg))
+      if (text.css_class == "plot-text") {
+        EXPECT_LT(text.x + 6.4 * static_cast<double>(text.plain.size()), track.x1) << text.plain << " " << Snapshot_Path();
+      }
+    for (size_t at = svg.find("<line "); at != std::string::npos; at = svg.find("<line ", at + 1)) {
+      double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (sscanf(svg.c_str() + at, "<line x1=\"%lf\" y1=\"%lf\" x2=\"%lf\" y2=\"%lf\"", &x1, &y1, &x2, &y2) != 4) continue;
+      if (y1 < track.y1 || y1 > track.y2) continue;  // not the plot's
+      EXPECT_LT(std::max(x1, x2), track.x1) << svg.substr(at, 80);
+    }
+  };
+  shown_from(1, "opened");
+  ASSERT_TRUE(display_.Key("End"));
+  screen = Step();
+  shown_from(most, "End");
+  ASSERT_TRUE(display_.Click(track.x1 - 200, track.cy(), 4));  // the wheel up over the plot
+  screen = Step();
+  shown_from(std::max(most - 3, 1), "wheel up");
+  ASSERT_TRUE(display_.Click(track.cx(), track.y2 - 2));  // the foot of the track
+  screen = Step();
+  shown_from(most, "track's foot");
+  ASSERT_TRUE(display_.Key("Up"));
+  screen = Step();
+  shown_from(most - 1, "Up");
+  ASSERT_TRUE(display_.Key("Prior"));
+  screen = Step();
+  shown_from(1, "Page Up");
+  ASSERT_TRUE(display_.Key("Down"));
+  screen = Step();
+  shown_from(2, "Down");
+}
+
+// The rows of the result table a snapshot draws, top down: each row's characters, each with the
+// x of its cell.
+std::map<int, Svg_Fixed_Line> Table_Rows(const std::string& svg) {
+  std::map<int, Svg_Fixed_Line> rows;
+  for (const Svg_Fixed_Line& line : Fixed_Pitch_Lines_Of(svg, kZW_Fixed_Pitch))
+    if (line.css_class == "table") rows[line.y] = line;
+  return rows;
+}
+
+// On a screen of 640 x 480 the lines of cranebeam's result table are wider than its area: a
+// slider along its foot, the arrow keys, the wheel sideways and a click on that slider's track
+// move the lines by their columns, the rows shown stay, and no character stands under the slider
+// at the right.
+TEST_F(Window_Run, CranebeamsResultTableScrollsSideways) {
+  Start("cranebeam", "window_table_across", true, {{"ZORBWIN_SIZE", "640x480"}});
+  Step();
+  Click(Button_Box(Snapshot(), "Berechn"));
+  std::string screen = Step();
+  Click(Element_Box(Snapshot(), Handle_Of(screen, "Darstellung")));  // the table
+  screen = Step();
+  ASSERT_NE(screen.find("Tabelle: Zeilen 1-"), std::string::npos) << screen;
+  std::string svg = Snapshot();
+  const size_t across = svg.find("<g class=\"display-slider-across\">");
+  ASSERT_NE(across, std::string::npos) << "no slider along the table's foot: " << Snapshot_Path();
+  const Box track = Rect_From(svg, across), thumb = Rect_From(svg, svg.find("<rect ", across) + 1);
+  const Box down = Rect_From(svg, svg.find("<g class=\"display-slider\">"));
+  ASSERT_TRUE(down.found()) << Snapshot_Path();
+  EXPECT_LE(track.x2, down.x1);  // the two sliders meet in the corner, neither over the other
+  EXPECT_GE(down.y2, track.y1 - 2);
+  EXPECT_LT(down.y2, track.y1);
+  EXPECT_LE(thumb.x1, track.x1 + 2);  // at the lines' start
+  const std::map<int, Svg_Fixed_Line> start = Table_Rows(svg);
+  ASSERT_GT(start.size(), 10u);
+  const double cell = kZW_Fixed_Pitch * 12;
+  // each row drawn from `column` on: the characters of the row at the start from there
+  const auto shown_from = [&](int column, const char* how) {
+    SCOPED_TRACE(how);
+    svg = Snapshot();
+    const std::map<int, Svg_Fixed_Line> rows = Table_Rows(svg);
+    for (const auto& [y, row] : start) {
+      const auto now = rows.find(y);
+      const size_t from = static_cast<size_t>(column);
+      if (row.cells.size() <= from) continue;  // a short row shows nothing there
+      ASSERT_NE(now, rows.end()) << "row at " << y << " " << Snapshot_Path();
+      for (size_t k = 0; k + from < row.cells.size() && k < now->second.cells.size(); ++k)
+        ASSERT_EQ(now->second.cells[k].utf8, row.cells[k + from].utf8) << "row at " << y << " " << Snapshot_Path();
+    }
+    for (const auto& [y, row] : rows)
+      if (!row.cells.empty()) {
+        EXPECT_LE(row.cells.back().x + cell, down.x1) << "row at " << y << " " << Snapshot_Path();
+        EXPECT_LT(y, track.y1) << Snapshot_Path();
+      }
+  };
+  ASSERT_TRUE(display_.Move(track.cx(), track.y1 - 100));
+  ASSERT_TRUE(display_.Key("Right"));
+  Step();
+  shown_from(1, "Right");
+  ASSERT_TRUE(display_.Click(track.cx(), track.y1 - 100, 7));  // the wheel sideways
+  Step();
+  shown_from(4, "wheel right");
+  ASSERT_TRUE(display_.Key("Left"));
+  Step();
+  shown_from(3, "Left");
+  ASSERT_TRUE(display_.Click(track.x2 - 2, track.cy()));  // the track's right end: the lines' end
+  Step();
+  svg = Snapshot();
+  const Box end_thumb = Rect_From(svg, svg.find("<rect ", svg.find("<g class=\"display-slider-across\">")) + 1);
+  EXPECT_GE(end_thumb.x2, track.x2 - 2) << Snapshot_Path();
+  int most = -1;  // the column the lines are drawn from now
+  const std::map<int, Svg_Fixed_Line> rows = Table_Rows(svg);
+  for (const auto& [y, row] : start)
+    if (rows.count(y) != 0 && !rows.at(y).cells.empty() && row.cells.size() > 30) {
+      for (size_t from = 0; from < row.cells.size() && most < 0; ++from)
+        if (row.cells[from].utf8 == rows.at(y).cells[0].utf8 &&
+            (from + 1 >= row.cells.size() || rows.at(y).cells.size() < 2 ||
+             row.cells[from + 1].utf8 == rows.at(y).cells[1].utf8))
+          most = static_cast<int>(from);
+      break;
+    }
+  ASSERT_GT(most, 3) << Snapshot_Path();
+  shown_from(most, "track's end");
+  EXPECT_NE(Step().find("Tabelle: Zeilen 1-"), std::string::npos);  // the rows stayed
 }
 
 TEST_F(Window_Run, TypcheckByMouseAndKeyboardSavesWhatTheStreamSaves) {

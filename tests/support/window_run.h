@@ -276,8 +276,10 @@ class Window_Run : public ::testing::Test {
       EXPECT_EQ(system(("rm -rf '" + folder_ + "'").c_str()), 0);
     }
   }
-  // `with_input` false: the component starts without its input file, from the defaults.
-  void Start(const char* name, const std::string& folder_name, bool with_input = true) {
+  // `with_input` false: the component starts without its input file, from the defaults;
+  // `extra`: more of the run's environment (another screen size).
+  void Start(const char* name, const std::string& folder_name, bool with_input = true,
+             const std::map<std::string, std::string>& extra = {}) {
     ASSERT_FALSE(display_.name().empty()) << "Xvfb did not start";
     program_ = &Program(name);
     folder_ = Example_Folder(*program_, folder_name);
@@ -289,6 +291,7 @@ class Window_Run : public ::testing::Test {
     environment["DISPLAY"] = display_.name();
     environment["ZORBWIN_WINDOW"] = "1";
     environment["ZORBWIN_SNAPSHOT"] = snapshots_;
+    for (const auto& [key, value] : extra) environment[key] = value;
     run_ = std::make_unique<Live_Run>(folder_, program_->program, Arguments_Of(*program_), environment);
   }
   // Stream lines (may be none) and a mark: when the mark's refusal is back, everything before it

@@ -19,6 +19,7 @@
 #include "colbase/plate/column_base_calc.h"
 #include "colbase/plate/fem/plate_progress.h"
 #include "common/frame/frame_context.h"
+#include "platform/hvr/hvr.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "platform/zorbwin/zorbwin_inspect.h"
 #include "platform/zorbwin/zorbwin_support.h"
@@ -381,6 +382,67 @@ TEST_F(Calc_Progress, BoxesAndBarStandInTheMiddleOfTheScreen) {
   EXPECT_NE(svg.find(">2<"), std::string::npos);
   EXPECT_NE(svg.find(">17<"), std::string::npos);
   EXPECT_EQ(svg.find("<button"), std::string::npos);
+}
+
+// A text of the snapshot that reads exactly `content`: its x, its baseline, its font size and
+// whether it is set in the fixed-pitch font (x -1: not drawn).
+struct Drawn_Text {
+  double x = -1;
+  int y = 0, size = 0;
+  bool fixed_pitch = false;
+};
+Drawn_Text Text_Drawn(const std::string& svg, const std::string& content) {
+  Drawn_Text t;
+  const size_t at = svg.find(">" + content + "</text>");
+  if (at == std::string::npos) return t;
+  const std::string tag = svg.substr(svg.rfind("<text ", at), at - svg.rfind("<text ", at));
+  t.x = std::stod(tag.substr(tag.find(" x=\"") + 4));
+  t.y = std::stoi(tag.substr(tag.find(" y=\"") + 4));
+  t.size = std::stoi(tag.substr(tag.find("font-size=\"") + 11));
+  t.fixed_pitch = tag.find("Mono") != std::string::npos;
+  return t;
+}
+
+// Each number stands in the blanks its line leaves for it: the number of the combination after
+// "Lastkombination:" and before "von", the iteration after "Iteration:" and before "max.", each on
+// the baseline of its line, the box cleared in the ground of the window.
+TEST_F(Calc_Progress, EachNumberStandsInTheBlanksOfItsLine) {
+  record.loads.count = 12;
+  const int menu = _MENUE_CI;
+  _MENUE_CI = GetHVRColor_(-1);  // the dialogs' colour, as the program's frame sets it
+  Open_Calc_Progress(&record);
+  const Calc_Progress_Layout& l = g_calc_progress_layout;
+  Set_Progress_Combination(11);
+  Set_Progress_Iteration(37);
+  const std::string svg = Snapshot();
+  struct Case {
+    const char *line, *number;
+    int label_end, value_start;  // the columns after the label and of the word after the blanks
+    int box_top, box_bottom;
+  };
+  const Case cases[] = {{"Lastkombination:     von   12", "11", 16, 21, l.combination_top, l.combination_bottom},
+                        {"Iteration:           max.  50", "37", 10, 21, l.iteration_top, l.iteration_bottom}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Drawn_Text line = Text_Drawn(svg, c.line), number = Text_Drawn(svg, c.number);
+    ASSERT_GE(line.x, 0) << svg;
+    ASSERT_GE(number.x, 0) << svg;
+    // the lines are set a character a cell, so that their columns say where the blanks are
+    ASSERT_TRUE(line.fixed_pitch) << svg;
+    const double cell = kZW_Fixed_Pitch * line.size;
+    EXPECT_EQ(number.y, line.y);               // on the line's baseline
+    EXPECT_EQ(number.y, c.box_bottom - 2);     // which is the box's
+    EXPECT_GT(line.y, c.box_top);
+    EXPECT_GT(number.x, line.x + c.label_end * cell);  // after the label
+    EXPECT_GT(l.box_left, line.x + c.label_end * cell);
+    EXPECT_LT(l.box_right, line.x + c.value_start * cell);  // before the word after the blanks
+  }
+  // the boxes are cleared in the ground of the window they stand in, so only their numbers show
+  const size_t message = svg.find("<g class=\"message\"");
+  ASSERT_NE(message, std::string::npos);
+  const size_t fill = svg.find("fill=\"", svg.find("<rect ", message)) + 6;
+  EXPECT_EQ(svg.substr(fill, svg.find('"', fill) - fill), zw_colour(GetHVRColor_(-1)));
+  _MENUE_CI = menu;
 }
 
 // The x and width of the rectangles of the snapshot that start on row y, with their fill.
