@@ -536,15 +536,34 @@ void Calc_Element_Start_State(int node) {
       state[d] = u[static_cast<size_t>(d) * lc];
       state[n + d] = 0.0;
     }
+    // (the matrix of a group is 4 x 4 or 2 x 2: its left rows written out, each sum in the
+    // order of the columns from 0)
     for (int g = 0; g < 7; ++g) {
       const int size = s.matrix_size[g];
       if (size == 0) continue;
       const int* dofs = group_dofs.dofs[g];
       const double* K = s.matrix[g];
-      for (int a = 0; a < size / 2; ++a) {
+      if (size == 4) {
+        const double u0 = u[static_cast<size_t>(dofs[0]) * lc], u1 = u[static_cast<size_t>(dofs[1]) * lc];
+        const double u2 = u[static_cast<size_t>(dofs[2]) * lc], u3 = u[static_cast<size_t>(dofs[3]) * lc];
+        double ku0 = 0.0, ku1 = 0.0;
+        ku0 += K[0] * u0, ku1 += K[4] * u0;
+        ku0 += K[1] * u1, ku1 += K[5] * u1;
+        ku0 += K[2] * u2, ku1 += K[6] * u2;
+        ku0 += K[3] * u3, ku1 += K[7] * u3;
+        state[n + dofs[0]] -= ku0;
+        state[n + dofs[1]] -= ku1;
+      } else if (size == 2) {
         double ku = 0.0;
-        for (int b = 0; b < size; ++b) ku += K[a * size + b] * u[static_cast<size_t>(dofs[b]) * lc];
-        state[n + dofs[a]] -= ku;
+        ku += K[0] * u[static_cast<size_t>(dofs[0]) * lc];
+        ku += K[1] * u[static_cast<size_t>(dofs[1]) * lc];
+        state[n + dofs[0]] -= ku;
+      } else {
+        for (int a = 0; a < size / 2; ++a) {
+          double ku = 0.0;
+          for (int b = 0; b < size; ++b) ku += K[a * size + b] * u[static_cast<size_t>(dofs[b]) * lc];
+          state[n + dofs[a]] -= ku;
+        }
       }
     }
     for (const Beam_Load& load : s.loads)
