@@ -2,9 +2,14 @@
 //
 // Every limit is a ratio of two costs measured side by side in one run: the processor time of
 // the measuring thread (the code measured runs on that one thread; on a shared machine the
-// elapsed time mostly measures the neighbours), the best of a few rounds, the two calls timed in
-// turns round by round so that both see the same load. No figure is compared with a time of its
-// own.
+// elapsed time mostly measures the neighbours), the calls timed in turns round by round, the
+// figure formed in each round from that round's times and the median of the rounds' figures
+// taken. Processor time is no shield against the neighbours: they share the caches and the
+// memory bus, and a call timed while they stream through memory takes longer, by as much as a
+// third. Each round's figure sets two calls against each other that ran within a fraction of a
+// second of each other, under the same load, and the median leaves aside the rounds where the
+// load changed between them; the best of each call over all rounds would set the quietest moment
+// of one against the quietest of the other. No figure is compared with a time of its own.
 //
 // Each limit is printed with the figure measured (Check_Most, Check_Least). A figure beyond its
 // limit, or a benchmark that cannot run (SkipWithError), makes the program end with exit code 1
@@ -43,15 +48,29 @@ double Thread_Seconds_Of(Call call, int runs, int rounds = 5) {
   return best;
 }
 
+// The median of `values` (the mean of the middle two of an even count); 0 when there is none.
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const size_t half = values.size() / 2;
+  return values.size() % 2 != 0 ? values[half] : 0.5 * (values[half - 1] + values[half]);
+}
+
 // Processor seconds of one call of each of two calls, timed in turns, round by round, so that
-// both see the same load; the best round of each.
+// both see the same load; the best round of each in t_first and t_second (for the display).
+// Returns the median over the rounds of the round's ratio first / second; with an odd count of
+// rounds its inverse is the median of second / first.
 template <typename First, typename Second>
-void Thread_Seconds_In_Turns(First first, Second second, int runs, int rounds, double* t_first, double* t_second) {
+double Thread_Seconds_In_Turns(First first, Second second, int runs, int rounds, double* t_first, double* t_second) {
   *t_first = *t_second = 1e30;
+  std::vector<double> ratios;
   for (int round = 0; round < rounds; ++round) {
-    *t_first = std::min(*t_first, Thread_Seconds_Of(first, runs, 1));
-    *t_second = std::min(*t_second, Thread_Seconds_Of(second, runs, 1));
+    const double a = Thread_Seconds_Of(first, runs, 1), b = Thread_Seconds_Of(second, runs, 1);
+    *t_first = std::min(*t_first, a);
+    *t_second = std::min(*t_second, b);
+    ratios.push_back(a / b);
   }
+  return Median(ratios);
 }
 
 // A fresh folder /tmp/<name>_XXXXXX entered once for the files a benchmark writes, removed with

@@ -119,23 +119,22 @@ void BM_Column_Base_Growth(benchmark::State& state) {
   double growth = 0.0, plate_share = 0.0;
   for (auto _ : state) {
     // each combination alone, its plate analysis alone and the ten together, in turns
+    // (each round's figures from that round's times, the medians of the rounds' figures)
     Column_Base_Record ones[10];
-    double t_one[10], t_plate[10], t_ten = 1e30;
-    for (int k = 0; k < 10; ++k) {
-      ones[k] = Make_Record(1, k);
-      t_one[k] = t_plate[k] = 1e30;
-    }
-    for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < 10; ++k) ones[k] = Make_Record(1, k);
+    std::vector<double> growths, shares;
+    for (int round = 0; round < 5; ++round) {
+      double t_ones = 0.0, t_plates = 0.0;
       for (int k = 0; k < 10; ++k) {
-        t_one[k] = std::min(t_one[k], Thread_Seconds_Of([&] { return Calculate(ones[k], f); }, 1, 1));
-        t_plate[k] = std::min(t_plate[k], Thread_Seconds_Of([&] { return Analyse_Model(1); }, 1, 1));
+        t_ones += Thread_Seconds_Of([&] { return Calculate(ones[k], f); }, 1, 1);
+        t_plates += Thread_Seconds_Of([&] { return Analyse_Model(1); }, 1, 1);
       }
-      t_ten = std::min(t_ten, Thread_Seconds_Of([&] { return Calculate(ten, f); }, 1, 1));
+      const double t_ten = Thread_Seconds_Of([&] { return Calculate(ten, f); }, 1, 1);
+      growths.push_back(t_ten / (t_ones / 10.0));
+      shares.push_back(t_plates / t_ten);
     }
-    double t_ones = 0.0, t_plates = 0.0;
-    for (int k = 0; k < 10; ++k) t_ones += t_one[k], t_plates += t_plate[k];
-    growth = t_ten / (t_ones / 10.0);
-    plate_share = t_plates / t_ten;
+    growth = Median(growths);
+    plate_share = Median(shares);
   }
   state.counters["growth_10_to_mean_1"] = growth;
   state.counters["plate_share"] = plate_share;
@@ -156,10 +155,11 @@ void BM_Column_Base_List(benchmark::State& state) {
   Column_Base_Record ten = Make_Record(10);
   // the calculation and the writing of the list from its stored results, in turns (the
   // calculation stores the same results each time)
-  double t_calculation = 0.0, t_list = 0.0;
+  double t_calculation = 0.0, t_list = 0.0, list_share = 0.0;
   for (auto _ : state)
-    Thread_Seconds_In_Turns([&] { return Calculate(ten, f); }, [&] { return Run_Column_Base_Report(&ten, &f, 1); },
-                            1, 3, &t_calculation, &t_list);
+    list_share = 1.0 / Thread_Seconds_In_Turns([&] { return Calculate(ten, f); },
+                                               [&] { return Run_Column_Base_Report(&ten, &f, 1); }, 1, 3,
+                                               &t_calculation, &t_list);
   FILE* list = fopen("0041_05.OLI", "r");
   long size = 0;
   if (list != nullptr) {
@@ -167,10 +167,10 @@ void BM_Column_Base_List(benchmark::State& state) {
     size = ftell(list);
     fclose(list);
   }
-  state.counters["list_to_calculation"] = t_list / t_calculation;
+  state.counters["list_to_calculation"] = list_share;
   state.counters["list_bytes"] = static_cast<double>(size);
   if (size == 0) state.SkipWithError("no output list written");
-  else Check_Most("column base: output list / calculation of ten", t_list / t_calculation, kMost_List_Share, &state);
+  else Check_Most("column base: output list / calculation of ten", list_share, kMost_List_Share, &state);
 }
 BENCHMARK(BM_Column_Base_List)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -206,17 +206,17 @@ int Closing_Check() {
   }
   double t_calculation = 0.0, t_plate = 0.0, t_calculation_before = 0.0, t_plate_before = 0.0;
   FEM_PL_Fast_Passes = 0;  // the plate analysis' reference procedure, for the figures before
-  Thread_Seconds_In_Turns([&] { return Calculate(one, f); }, [&] { return Analyse_Model(1); }, 1, 5,
-                          &t_calculation_before, &t_plate_before);
+  const double ratio_before = Thread_Seconds_In_Turns([&] { return Calculate(one, f); },
+                                                     [&] { return Analyse_Model(1); }, 1, 5, &t_calculation_before,
+                                                     &t_plate_before);
   FEM_PL_Fast_Passes = 1;
-  Thread_Seconds_In_Turns([&] { return Calculate(one, f); }, [&] { return Analyse_Model(1); }, 1, 9, &t_calculation,
-                          &t_plate);
+  const double ratio = Thread_Seconds_In_Turns([&] { return Calculate(one, f); }, [&] { return Analyse_Model(1); },
+                                               1, 9, &t_calculation, &t_plate);
   printf("  processor time: calculation %.2f ms, its plate analysis %.2f ms; with the reference procedure of the "
          "plate analysis %.2f ms and %.2f ms\n",
          1e3 * t_calculation, 1e3 * t_plate, 1e3 * t_calculation_before, 1e3 * t_plate_before);
-  printf("  one combination / its plate analysis (reference procedure) %.2f (no limit)\n",
-         t_calculation_before / t_plate_before);
-  Check_Most("column base: one combination / its plate analysis", t_calculation / t_plate, kMost_Calculation_To_Plate);
+  printf("  one combination / its plate analysis (reference procedure) %.2f (no limit)\n", ratio_before);
+  Check_Most("column base: one combination / its plate analysis", ratio, kMost_Calculation_To_Plate);
   return 0;
 }
 

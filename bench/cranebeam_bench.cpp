@@ -200,7 +200,7 @@ void BM_LoadSolveAgainstDpbtrs(benchmark::State& state) {
     benchmark::DoNotOptimize(Solve_Beam_Loads(60.0));
   }
   double girder = 0.0, lapack = 0.0;
-  Thread_Seconds_In_Turns(
+  const double ratio = Thread_Seconds_In_Turns(
       [&] {
         Clear_Beam_Loads();
         Add_Beam_Element_Point_Load(1, 20.3, loads);
@@ -213,7 +213,6 @@ void BM_LoadSolveAgainstDpbtrs(benchmark::State& state) {
         return x[0];
       },
       2000, 5, &girder, &lapack);
-  const double ratio = girder / lapack;
   state.counters["girder_us"] = girder * 1e6;
   state.counters["dpbtrs_us"] = lapack * 1e6;
   state.counters["ratio"] = ratio;
@@ -337,10 +336,10 @@ int Position_Growth_Check() {
     };
   };
   double t50 = 0.0, t300 = 0.0;
-  Thread_Seconds_In_Turns(runs(50), runs(300), 1, 5, &t50, &t300);
+  const double growth = (50.0 / 300.0) / Thread_Seconds_In_Turns(runs(50), runs(300), 1, 5, &t50, &t300);
   printf("\nstress runs, processor time per crane position: 50 positions %.3f ms, 300 positions %.3f ms\n",
          1e3 * t50 / 50, 1e3 * t300 / 300);
-  Check_Most("crane girder: one position at 300 positions / at 50", (t300 / 300) / (t50 / 50), 1.5);
+  Check_Most("crane girder: one position at 300 positions / at 50", growth, 1.5);
   return 0;
 }
 

@@ -64,16 +64,14 @@ void BM_Calc_Foundation_Ratio(benchmark::State& state) {
     const Foundation_Record ten = Typical_Footing(10);
     Foundation_Record ones[10];
     for (int k = 0; k < 10; ++k) ones[k] = Typical_Footing(1, k);
-    double t_ten = 1e30, t_one[10];
-    std::fill(t_one, t_one + 10, 1e30);
+    std::vector<double> ratios;
     for (int round = 0; round < 5; ++round) {
-      t_ten = std::min(t_ten, Thread_Seconds_Of([&] { return Calculate_Copy(ten); }, 2, 1));
-      for (int k = 0; k < 10; ++k)
-        t_one[k] = std::min(t_one[k], Thread_Seconds_Of([&] { return Calculate_Copy(ones[k]); }, 4, 1));
+      const double t_ten = Thread_Seconds_Of([&] { return Calculate_Copy(ten); }, 2, 1);
+      double mean = 0.0;
+      for (int k = 0; k < 10; ++k) mean += Thread_Seconds_Of([&] { return Calculate_Copy(ones[k]); }, 4, 1) / 10.0;
+      ratios.push_back(t_ten / mean);
     }
-    double mean = 0.0;
-    for (double t : t_one) mean += t / 10.0;
-    ratio = t_ten / mean;
+    ratio = Median(ratios);
   }
   state.counters["ten_to_one"] = ratio;
   Check_Most("foundation: ten combinations / mean of one", ratio, kMost_Ratio, &state);

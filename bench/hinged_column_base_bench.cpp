@@ -85,17 +85,16 @@ void BM_Hinged_Base_Search_Ratio(benchmark::State& state) {
   for (auto _ : state) {
     const Nachweis_Record_25 search = Search_Record();
     Nachweis_Record_25 single[kPlateLengthCount25];
-    double t_single[kPlateLengthCount25], t_all = 1e30;
-    for (int n = 0; n < kPlateLengthCount25; ++n) {
-      single[n] = Single_Length_Record(n);
-      t_single[n] = 1e30;
-    }
+    for (int n = 0; n < kPlateLengthCount25; ++n) single[n] = Single_Length_Record(n);
+    std::vector<double> ratios;
     for (int round = 0; round < 5; ++round) {
-      t_all = std::min(t_all, Thread_Seconds_Of([&] { return Check_Copy(search); }, 20, 1));
+      const double t_all = Thread_Seconds_Of([&] { return Check_Copy(search); }, 20, 1);
+      double dearest = 0.0;
       for (int n = 0; n < kPlateLengthCount25; ++n)
-        t_single[n] = std::min(t_single[n], Thread_Seconds_Of([&] { return Check_Copy(single[n]); }, 20, 1));
+        dearest = std::max(dearest, Thread_Seconds_Of([&] { return Check_Copy(single[n]); }, 20, 1));
+      ratios.push_back(t_all / dearest);
     }
-    ratio = t_all / *std::max_element(t_single, t_single + kPlateLengthCount25);
+    ratio = Median(ratios);
   }
   state.counters["search_to_dearest_length"] = ratio;
   Check_Most("hinged column base: search over all lengths / dearest length", ratio, kTargetRatio, &state);

@@ -11,7 +11,7 @@
 // dpbtrs, one thread) as the analysis has passes; limit 1.3. The analysis runs its passes as it
 // does by default and as the reference procedure (FEM_PL_Fast_Passes = 0: the unbedded matrix
 // read back from the scratch file every pass, the bedding update over the node coordinates);
-// both ratios are printed, and the two must give the same iteration count, the same error code
+// both ratios are printed (each the median of the rounds' ratios, all calls timed in turns), and the two must give the same iteration count, the same error code
 // and the same pressure field and anchor forces within 1e-9 of their largest value. The program
 // ends with exit code 1 when a check fails.
 #include <benchmark/benchmark.h>
@@ -103,7 +103,7 @@ void BM_Plate_Analysis_Growth(benchmark::State& state) {
   int iterations[2] = {0, 0};
   for (auto _ : state) {
     double seconds[2];
-    Thread_Seconds_In_Turns(
+    growth = 1.0 / Thread_Seconds_In_Turns(
         [&] {
           Write_Model(20);
           const int error = Analyse(o);
@@ -117,7 +117,6 @@ void BM_Plate_Analysis_Growth(benchmark::State& state) {
           return error;
         },
         1, 5, &seconds[0], &seconds[1]);
-    growth = seconds[1] / seconds[0];
   }
   state.counters["growth_40_to_20"] = growth;
   state.counters["iterations_20"] = iterations[0];
@@ -275,19 +274,22 @@ int Closing_Check() {
     return error;
   };
   auto analysis_call = [&] { return Analyse(o); };
-  double after = 1e30, with_copies = 1e30, copies = 1e30, before = 1e30;
-  for (int round = 0; round < 7; ++round) {
-    after = std::min(after, Thread_Seconds_Of(analysis_call, 1, 1));
-    with_copies = std::min(with_copies, Thread_Seconds_Of(passes_call, 1, 1));
-    copies = std::min(copies, Thread_Seconds_Of(copies_call, 1, 1));
-    before = std::min(before, Thread_Seconds_Of(reference_call, 1, 1));
+  // each round's figures from that round's times, the medians of the rounds' figures
+  std::vector<double> floors, afters, befores, ratios, reference_ratios;
+  for (int round = 0; round < 9; ++round) {
+    const double after = Thread_Seconds_Of(analysis_call, 1, 1);
+    const double floor = Thread_Seconds_Of(passes_call, 1, 1) - Thread_Seconds_Of(copies_call, 1, 1);
+    const double before = Thread_Seconds_Of(reference_call, 1, 1);
+    floors.push_back(floor), afters.push_back(after), befores.push_back(before);
+    ratios.push_back(after / floor), reference_ratios.push_back(before / floor);
   }
-  const double floor = with_copies - copies, band = floor / passes;
-  printf("  processor time: band factorisation and solve (n %d, kd %d) %.2f ms, times %d passes %.2f ms; analysis "
-         "%.2f ms, reference procedure %.2f ms\n",
-         system.n, system.kd, 1e3 * band, fast.iterations, 1e3 * floor, 1e3 * after, 1e3 * before);
-  printf("  reference procedure / its passes' band factorisations and solves %.2f (no limit)\n", before / floor);
-  Check_Most("plate analysis 40 x 40 / its passes' dpbtrf + dpbtrs", after / floor, kMost_Analysis_To_Passes);
+  const double floor = Median(floors), band = floor / passes;
+  printf("  processor time, medians of 9 rounds: band factorisation and solve (n %d, kd %d) %.2f ms, times %d passes "
+         "%.2f ms; analysis %.2f ms, reference procedure %.2f ms\n",
+         system.n, system.kd, 1e3 * band, fast.iterations, 1e3 * floor, 1e3 * Median(afters), 1e3 * Median(befores));
+  printf("  reference procedure / its passes' band factorisations and solves %.2f (no limit)\n",
+         Median(reference_ratios));
+  Check_Most("plate analysis 40 x 40 / its passes' dpbtrf + dpbtrs", Median(ratios), kMost_Analysis_To_Passes);
   return failures;
 }
 

@@ -247,29 +247,38 @@ int Print_Side_By_Side() {
         },
         runs);
     std::vector<double> ab, x(p.n);
-    // the band path and dpbtrf in turns, and the copies in the two timings in turns: subtract
-    // them so that only factorisation and solve remain
-    double band = 0.0, band_path = 0.0, restore = 0.0, copy = 0.0;
-    Thread_Seconds_In_Turns(
-        [&] {
-          ab = p.band;
-          return Band_Solve(p, ab, x);
-        },
-        [&] {
-          Restore_Bedded(p);
-          return Band_Path_Solve(p);
-        },
-        runs, 5, &band, &band_path);
-    Thread_Seconds_In_Turns(
-        [&] {
-          Restore_Bedded(p);
-          return 0;
-        },
-        [&] {
-          ab = p.band;
-          return ab[0];
-        },
-        runs, 5, &restore, &copy);
+    // the band path and dpbtrf in turns with the copies in the two timings, subtracted so that
+    // only factorisation and solve remain; each round's figures from that round's times, the
+    // medians of the rounds' figures
+    std::vector<double> bands, paths, ratios, restores;
+    for (int round = 0; round < 5; ++round) {
+      const double band = Thread_Seconds_Of(
+          [&] {
+            ab = p.band;
+            return Band_Solve(p, ab, x);
+          },
+          runs, 1);
+      const double band_path = Thread_Seconds_Of(
+          [&] {
+            Restore_Bedded(p);
+            return Band_Path_Solve(p);
+          },
+          runs, 1);
+      const double restore = Thread_Seconds_Of(
+          [&] {
+            Restore_Bedded(p);
+            return 0;
+          },
+          runs, 1);
+      const double copy = Thread_Seconds_Of(
+          [&] {
+            ab = p.band;
+            return ab[0];
+          },
+          runs, 1);
+      bands.push_back(band - copy), paths.push_back(band_path - restore), restores.push_back(restore);
+      ratios.push_back((band_path - restore) / (band - copy));
+    }
     FILE* scratch = Scratch_With(p);
     const double rest = Thread_Seconds_Of(
         [&] {
@@ -280,13 +289,13 @@ int Print_Side_By_Side() {
         },
         runs);
     if (scratch != nullptr) fclose(scratch);
-    const double profile_only = profile - restore, band_only = band - copy;
-    const double path_only = band_path - restore;
+    const double band_only = Median(bands), path_only = Median(paths), path_ratio = Median(ratios);
+    const double profile_only = profile - Median(restores);
     printf("%5d %7d %8ld %4d %11.3f %10.3f %7.2f %13.3f %7.2f %15.3f %9.1e\n", ndiv, p.n, p.nprof,
            p.kd, 1e3 * profile_only, 1e3 * band_only, profile_only / band_only, 1e3 * path_only,
-           path_only / band_only, 1e3 * rest, Largest_Difference(p));
+           path_ratio, 1e3 * rest, Largest_Difference(p));
     if (ndiv == 40) {
-      Check_Most("plate solver: band path / dpbtrf + dpbtrs at 40 x 40", path_only / band_only,
+      Check_Most("plate solver: band path / dpbtrf + dpbtrs at 40 x 40", path_ratio,
                  kMost_Band_Path_To_Dpbtrf);
       const double difference = Largest_Difference(p);
       if (!(difference <= kMost_Relative_Difference)) {

@@ -49,10 +49,11 @@ int Search_To_Pass_Check() {
   const Pocket_Inputs_26 one = HE280B(1.75 / 1.5, 10.0, 1.0, 50.0), search = HE280B(2.83, 2000.0, 150.0, 8000.0);
   Nachweis_Record_26 record = kDefault_Nachweis_Record_26;
   double t_one = 0.0, t_search = 0.0;
-  Thread_Seconds_In_Turns([&] { return Calc_Embedment_DASt_26(&record, &one); },
-                          [&] { return Calc_Embedment_DASt_26(&record, &search); }, 200, 5, &t_one, &t_search);
+  const double ratio = 1.0 / Thread_Seconds_In_Turns([&] { return Calc_Embedment_DASt_26(&record, &one); },
+                                                     [&] { return Calc_Embedment_DASt_26(&record, &search); }, 200, 5,
+                                                     &t_one, &t_search);
   printf("\npocket foundation, DASt embedment (processor time, in turns)\n");
-  Check_Most("pocket foundation: search to 200 cm / one pass", t_search / t_one, 40.0);
+  Check_Most("pocket foundation: search to 200 cm / one pass", ratio, 40.0);
   return 0;
 }
 

@@ -59,14 +59,13 @@ void BM_Section_Values_Cache_Ratio(benchmark::State& state) {
   double ratio = 0.0;
   for (auto _ : state) {
     double first = 0.0, cached = 0.0;
-    Thread_Seconds_In_Turns([&] { return First_Build(d); },
+    ratio = 100.0 * Thread_Seconds_In_Turns([&] { return First_Build(d); },
                             [&] {
                               int status = 0;
                               for (int k = 0; k < 100; ++k) status = Calc_Section_Values(&d, 0.0, nullptr, 2);
                               return status;
                             },
                             200, 5, &first, &cached);
-    ratio = first / (cached / 100.0);
   }
   state.counters["first_to_cached"] = ratio;
   Check_Least("section engine: first build / cached repeat", ratio, kTargetRatio, &state);

@@ -36,8 +36,8 @@ int Growth_Check() {
   };
   double small = 0.0, large = 0.0;
   printf("\nsection solver, growth from 13 to 100 wall lines (processor time, in turns)\n");
-  Thread_Seconds_In_Turns(ladder(13), ladder(100), 10, 5, &small, &large);
-  Check_Most("section solver ladder: 100 lines / 13 lines", large / small, kMost_Growth);
+  const double growth = 1.0 / Thread_Seconds_In_Turns(ladder(13), ladder(100), 10, 5, &small, &large);
+  Check_Most("section solver ladder: 100 lines / 13 lines", growth, kMost_Growth);
   return 0;
 }
 

@@ -15,7 +15,8 @@
 # measures the neighbours, and the load changes from round to round, so the report gives the
 # fastest loop of each program and the median of the rounds' ratios. The script fails when that
 # median is above one half: the compute-and-view run after must take at most half the processor
-# time of before (ZORB_BENCH_LIMIT_SCALE scales the limit). The work folder is removed at the end.
+# time of before (ZORB_BENCH_LIMIT_SCALE scales the limit). The work folder (in /dev/shm where
+# there is one) is removed at the end.
 set -u
 
 # Loop mode, timed from outside: run PROGRAM N times with the event file on standard input.
@@ -68,9 +69,16 @@ if [ -z "$before" ]; then
   fi
 fi
 
-# 2. a component folder with the example and the events of a compute-and-view run
-work="$build/start_up_cost"
-rm -rf "$work"
+# 2. a component folder with the example and the events of a compute-and-view run, in memory
+# (/dev/shm) where the machine has it: the run writes its list durably, and on a disk the
+# kernel's work for the flushes (charged to the process as system time) grows with what the
+# neighbours write, up to half the run's processor time on a loaded machine; the figure is the
+# cost of the start and the run, not of the disk
+if [ -d /dev/shm ] && [ -w /dev/shm ] && work=$(mktemp -d /dev/shm/start_up_cost.XXXXXX 2>/dev/null); then :; else
+  work="$build/start_up_cost"
+  rm -rf "$work"
+fi
+trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/0001"
 cp "$top/data/example/0001/0001_05.TXT" "$top/data/example/0001/0001_05.INP" "$work/0001/"
 printf '5\n8\nspeichern = nein\nok\n' >"$work/events"

@@ -131,16 +131,16 @@ int Growth_Check() {
       return Run_DWQB();
     };
   };
-  Thread_Seconds_In_Turns(ladder(13), ladder(100), 20, 5, &small, &large);
-  Check_Most("thin-walled ladder: 100 lines / 13 lines", large / small, kMost_Growth);
+  const double ladder_growth = 1.0 / Thread_Seconds_In_Turns(ladder(13), ladder(100), 20, 5, &small, &large);
+  Check_Most("thin-walled ladder: 100 lines / 13 lines", ladder_growth, kMost_Growth);
   auto comb = [](int lines) {
     return [lines] {
       Build_Comb(lines);
       return Run_DWQB();
     };
   };
-  Thread_Seconds_In_Turns(comb(13), comb(100), 20, 5, &small, &large);
-  Check_Most("thin-walled comb: 100 lines / 13 lines", large / small, kMost_Growth);
+  const double comb_growth = 1.0 / Thread_Seconds_In_Turns(comb(13), comb(100), 20, 5, &small, &large);
+  Check_Most("thin-walled comb: 100 lines / 13 lines", comb_growth, kMost_Growth);
   return 0;
 }
 

@@ -213,14 +213,14 @@ double Window_To_Bare(double* window_ms, double* bare_ms) {
   cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
   window_redraw();
   double window = 0.0, bare = 0.0;
-  Thread_Seconds_In_Turns(window_redraw, [&] { return Redraw(screen); }, 5, 9, &window, &bare);
+  const double ratio = Thread_Seconds_In_Turns(window_redraw, [&] { return Redraw(screen); }, 5, 9, &window, &bare);
   cairo_surface_destroy(screen);
   ops.shut();
   close(always[0]);
   close(always[1]);
   *window_ms = 1e3 * window;
   *bare_ms = 1e3 * bare;
-  return window / bare;
+  return ratio;
 }
 
 // The pixels of the rectangle x, y, w, h of the display's screen.

@@ -243,26 +243,78 @@ void Point_Stresses(const double f[8], int count, double* sigma, double* tau) {
   }
 }
 
+// The extremes of the stresses of the first count points: e holds the start values of the
+// largest and the least sigma, the largest and the least tau and the largest sigma_v2 squared
+// and gets the extremes, each left as it is when no value passes it, as in the loop
+// "if (v > largest) largest = v" point by point (a NaN never passes). Two points at a time,
+// each of the two places keeping its own extremes (packed maximum and minimum instructions),
+// the places' extremes then compared, and the point left over. Two values that compare equal
+// are the same number except for +0 and -0, so only an extreme of 0 can depend on which of the
+// equal values comes first: then the points are passed once more one by one, in their order.
+typedef double Two_Values __attribute__((vector_size(2 * sizeof(double))));
+void Stress_Extremes(const double* sigma, const double* tau, const double* sigma_v2, int count, double e[5]) {
+  const double* of[5] = {sigma, sigma, tau, tau, sigma_v2};
+  double x[5] = {e[0], e[1], e[2], e[3], e[4]};
+  Two_Values s_hi = {x[0], x[0]}, s_lo = {x[1], x[1]}, t_hi = {x[2], x[2]}, t_lo = {x[3], x[3]};
+  Two_Values v_hi = {x[4], x[4]};
+  int i = 0;
+  for (; i + 2 <= count; i += 2) {
+    Two_Values s, t, v;
+    memcpy(&s, sigma + i, sizeof s);
+    memcpy(&t, tau + i, sizeof t);
+    memcpy(&v, sigma_v2 + i, sizeof v);
+    s_hi = s > s_hi ? s : s_hi;
+    s_lo = s < s_lo ? s : s_lo;
+    t_hi = t > t_hi ? t : t_hi;
+    t_lo = t < t_lo ? t : t_lo;
+    v_hi = v > v_hi ? v : v_hi;
+  }
+  for (int l = 0; l < 2; ++l) {
+    if (s_hi[l] > x[0]) x[0] = s_hi[l];
+    if (s_lo[l] < x[1]) x[1] = s_lo[l];
+    if (t_hi[l] > x[2]) x[2] = t_hi[l];
+    if (t_lo[l] < x[3]) x[3] = t_lo[l];
+    if (v_hi[l] > x[4]) x[4] = v_hi[l];
+  }
+  auto pass = [&](int from) {
+    for (int k = from; k < count; ++k)
+      for (int j = 0; j < 5; ++j) {
+        const double v = of[j][k];
+        if (j % 2 == 0 ? v > x[j] : v < x[j]) x[j] = v;
+      }
+  };
+  pass(i);
+  bool zero = false;
+  for (int j = 0; j < 5; ++j) zero = zero || x[j] == 0.0;
+  if (zero) {
+    for (int j = 0; j < 5; ++j) x[j] = e[j];
+    pass(0);
+  }
+  for (int j = 0; j < 5; ++j) e[j] = x[j];
+}
+
 // The per-point envelope of the stress ranges in the record from the stresses of the first count
 // points (at most kFatigueStressPoints_32): widened in mode 2, reset in mode 20.
 void Widen_Stress_Envelope(Result_Part_32& res, int mode, int count, const double* sigma_of,
                            const double* tau_of) {
-  for (int i = 0; i < count && i < kFatigueStressPoints_32; ++i) {
-    const double sigma = sigma_of[i], tau = tau_of[i];
-    // the record is packed: its floats are copied out and back, never referenced
-    float se[2] = {res.fatigue_sigma_envelope[i][0], res.fatigue_sigma_envelope[i][1]};
-    float te[2] = {res.fatigue_tau_envelope[i][0], res.fatigue_tau_envelope[i][1]};
-    if (mode == kGirderStressRangeReset_32) {
-      se[0] = te[0] = -1e10f;
-      se[1] = te[1] = 1e10f;
-    } else {
-      if (sigma > se[0]) se[0] = static_cast<float>(sigma);
-      if (sigma < se[1]) se[1] = static_cast<float>(sigma);
-      if (tau > te[0]) te[0] = static_cast<float>(tau);
-      if (tau < te[1]) te[1] = static_cast<float>(tau);
+  const int points = count < kFatigueStressPoints_32 ? count : kFatigueStressPoints_32;
+  // the record is packed: its floats are copied out and back, never referenced
+  if (mode == kGirderStressRangeReset_32) {
+    for (int i = 0; i < points; ++i) {
+      res.fatigue_sigma_envelope[i][0] = res.fatigue_tau_envelope[i][0] = -1e10f;
+      res.fatigue_sigma_envelope[i][1] = res.fatigue_tau_envelope[i][1] = 1e10f;
     }
-    res.fatigue_sigma_envelope[i][0] = se[0], res.fatigue_sigma_envelope[i][1] = se[1];
-    res.fatigue_tau_envelope[i][0] = te[0], res.fatigue_tau_envelope[i][1] = te[1];
+    return;
+  }
+  // (each point by itself, without branches, so that the compiler widens several at once)
+  for (int i = 0; i < points; ++i) {
+    const double sigma = sigma_of[i], tau = tau_of[i];
+    const float s0 = res.fatigue_sigma_envelope[i][0], s1 = res.fatigue_sigma_envelope[i][1];
+    const float t0 = res.fatigue_tau_envelope[i][0], t1 = res.fatigue_tau_envelope[i][1];
+    res.fatigue_sigma_envelope[i][0] = sigma > s0 ? static_cast<float>(sigma) : s0;
+    res.fatigue_sigma_envelope[i][1] = sigma < s1 ? static_cast<float>(sigma) : s1;
+    res.fatigue_tau_envelope[i][0] = tau > t0 ? static_cast<float>(tau) : t0;
+    res.fatigue_tau_envelope[i][1] = tau < t1 ? static_cast<float>(tau) : t1;
   }
 }
 
@@ -396,7 +448,7 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
   const int k = base > 0 ? base : 0;
   Result_Part_32& res = record->results;
   // the stresses of every point first, in a loop without branches, then the wheel-load terms
-  // at their three points, then the extremes point by point in the order of the points
+  // at their three points, then the extremes of each kind
   const int count = g_Girder_Stress_Point_Count_32;
   double sigma_of[kGirderStressPoints_32], tau_of[kGirderStressPoints_32];
   double sigma_v2_of[kGirderStressPoints_32];
@@ -416,14 +468,9 @@ int Calc_Girder_Point_Stresses(Nachweis_Record_32* record, const double row[kPoi
       sigma_v2_of[i] = sigma * sigma + sz * sz - sigma * sz + 3 * tau * tau;
     }
   }
-  for (int i = 0; i < count; ++i) {
-    const double sigma = sigma_of[i], tau = tau_of[i], sigma_v2 = sigma_v2_of[i];
-    if (sigma > smax) smax = sigma;
-    if (sigma < smin) smin = sigma;
-    if (tau > tmax) tmax = tau;
-    if (tau < tmin) tmin = tau;
-    if (sigma_v2 > sv2max) sv2max = sigma_v2;
-  }
+  double extremes[5] = {smax, smin, tmax, tmin, sv2max};
+  Stress_Extremes(sigma_of, tau_of, sigma_v2_of, count, extremes);
+  smax = extremes[0], smin = extremes[1], tmax = extremes[2], tmin = extremes[3], sv2max = extremes[4];
   // the per-point envelope of the stress ranges (modes 2 and 20)
   if (mode != kGirderStressCheck_32) Widen_Stress_Envelope(res, mode, count, sigma_of, tau_of);
   *sigma_max = smax;

@@ -78,6 +78,9 @@ struct Beam_FE_Model {
   // (upper_start for the upper band).
   std::vector<int> lower_start, upper_start, lower_column, upper_column;
   std::vector<double> lower_value, upper_value, pivot;
+  // the rows the load solves pass: those with multipliers (forward, ascending), those not held
+  // (backward, ascending) and the held ones
+  std::vector<int> forward_rows, kept_rows, held_rows;
   std::vector<double> rhs;
   bool factored = false;
   // results
@@ -374,16 +377,24 @@ bool Factor_Band() {
   }
   m.lower_start[neq] = static_cast<int>(m.lower_value.size());
   m.upper_start[neq] = static_cast<int>(m.upper_value.size());
+  m.forward_rows.clear();
+  m.kept_rows.clear();
+  m.held_rows.clear();
+  for (int i = 0; i < neq; ++i) {
+    if (m.lower_start[i] < m.lower_start[i + 1]) m.forward_rows.push_back(i);
+    (m.diagonal[i] == 0.0 ? m.held_rows : m.kept_rows).push_back(i);
+  }
   return true;
 }
 
 // Forward and backward pass of the right-hand sides over the factored band, along the kept
 // rows: the same operations in the same order as an elimination that passes over the zeros of
 // the band. A row whose right-hand sides are all zero adds nothing to the rows below it and is
-// passed over (the rows before the first load); a held equation gets the value +0.
+// passed over (the rows before the first load), and so is a row without multipliers (a held
+// equation has none); a held equation gets the value +0, and no kept row reads it (the kept
+// entries of the upper band leave the held equations out), so the held ones are set first.
 void Back_Substitute() {
   Beam_FE_Model& m = g_model;
-  const int neq = m.equations;
   const int lc = m.load_cases;
   if (lc == 0) return;  // a model without loads has nothing to solve
   g_back_substitutions += lc;
@@ -394,20 +405,22 @@ void Back_Substitute() {
   const int* __restrict upper_start = m.upper_start.data();
   const int* __restrict upper_column = m.upper_column.data();
   const double* __restrict upper_value = m.upper_value.data();
-  const double* __restrict diagonal = m.diagonal.data();
   const double* __restrict pivot = m.pivot.data();
+  const int* const forward = m.forward_rows.data();
+  const int* const kept = m.kept_rows.data();
+  const int forward_count = static_cast<int>(m.forward_rows.size());
+  const int kept_count = static_cast<int>(m.kept_rows.size());
   if (lc == 1) {
-    for (int i = 0; i < neq; ++i) {
+    for (int k = 0; k < forward_count; ++k) {
+      const int i = forward[k];
       const double r = rhs[i];
       if (r == 0.0) continue;
       for (int e = lower_start[i]; e < lower_start[i + 1]; ++e)
         rhs[lower_column[e]] -= lower_value[e] * r;
     }
-    for (int i = neq - 1; i >= 0; --i) {
-      if (diagonal[i] == 0.0) {
-        rhs[i] = 0.0;
-        continue;
-      }
+    for (const int i : m.held_rows) rhs[i] = 0.0;
+    for (int k = kept_count - 1; k >= 0; --k) {
+      const int i = kept[k];
       double b = rhs[i];
       for (int e = upper_start[i]; e < upper_start[i + 1]; ++e)
         b -= upper_value[e] * rhs[upper_column[e]];
@@ -415,7 +428,8 @@ void Back_Substitute() {
     }
     return;
   }
-  for (int i = 0; i < neq; ++i) {
+  for (int k = 0; k < forward_count; ++k) {
+    const int i = forward[k];
     const double* r = rhs + static_cast<size_t>(i) * lc;
     bool loaded = false;
     for (int c = 0; c < lc && !loaded; ++c) loaded = r[c] != 0.0;
@@ -426,12 +440,11 @@ void Back_Substitute() {
       for (int c = 0; c < lc; ++c) target[c] -= f * r[c];
     }
   }
-  for (int i = neq - 1; i >= 0; --i) {
+  for (const int i : m.held_rows)
+    for (int c = 0; c < lc; ++c) rhs[static_cast<size_t>(i) * lc + c] = 0.0;
+  for (int k = kept_count - 1; k >= 0; --k) {
+    const int i = kept[k];
     double* b = rhs + static_cast<size_t>(i) * lc;
-    if (diagonal[i] == 0.0) {
-      for (int c = 0; c < lc; ++c) b[c] = 0.0;
-      continue;
-    }
     for (int e = upper_start[i]; e < upper_start[i + 1]; ++e) {
       const double kik = upper_value[e];
       const double* x = rhs + static_cast<size_t>(upper_column[e]) * lc;
@@ -536,15 +549,34 @@ void Calc_Element_Start_State(int node) {
       state[d] = u[static_cast<size_t>(d) * lc];
       state[n + d] = 0.0;
     }
+    // (the matrix of a group is 4 x 4 or 2 x 2: its left rows written out, each sum in the
+    // order of the columns from 0)
     for (int g = 0; g < 7; ++g) {
       const int size = s.matrix_size[g];
       if (size == 0) continue;
       const int* dofs = group_dofs.dofs[g];
       const double* K = s.matrix[g];
-      for (int a = 0; a < size / 2; ++a) {
+      if (size == 4) {
+        const double u0 = u[static_cast<size_t>(dofs[0]) * lc], u1 = u[static_cast<size_t>(dofs[1]) * lc];
+        const double u2 = u[static_cast<size_t>(dofs[2]) * lc], u3 = u[static_cast<size_t>(dofs[3]) * lc];
+        double ku0 = 0.0, ku1 = 0.0;
+        ku0 += K[0] * u0, ku1 += K[4] * u0;
+        ku0 += K[1] * u1, ku1 += K[5] * u1;
+        ku0 += K[2] * u2, ku1 += K[6] * u2;
+        ku0 += K[3] * u3, ku1 += K[7] * u3;
+        state[n + dofs[0]] -= ku0;
+        state[n + dofs[1]] -= ku1;
+      } else if (size == 2) {
         double ku = 0.0;
-        for (int b = 0; b < size; ++b) ku += K[a * size + b] * u[static_cast<size_t>(dofs[b]) * lc];
-        state[n + dofs[a]] -= ku;
+        ku += K[0] * u[static_cast<size_t>(dofs[0]) * lc];
+        ku += K[1] * u[static_cast<size_t>(dofs[1]) * lc];
+        state[n + dofs[0]] -= ku;
+      } else {
+        for (int a = 0; a < size / 2; ++a) {
+          double ku = 0.0;
+          for (int b = 0; b < size; ++b) ku += K[a * size + b] * u[static_cast<size_t>(dofs[b]) * lc];
+          state[n + dofs[a]] -= ku;
+        }
       }
     }
     for (const Beam_Load& load : s.loads)
