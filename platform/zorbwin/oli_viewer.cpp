@@ -174,9 +174,13 @@ void Remove_Folder(const std::string& folder) {
 // script's window input never reaches the program behind the viewer.
 // The view to (x, y): the stream's line that scrolls it, "scroll ausgabeliste <y> [<x>]".
 void Scroll_To(int y, int x = -1) {
-  std::string line = "scroll ausgabeliste " + std::to_string(std::clamp(y, 0, Most_Scroll()));
+  std::string line = "scroll ausgabeliste ";
+  line += std::to_string(std::clamp(y, 0, Most_Scroll()));
   x = x < 0 ? g_viewer.scroll_x : std::clamp(x, 0, Most_Scroll_X());
-  if (x != 0) line += " " + std::to_string(x);
+  if (x != 0) {
+    line += ' ';
+    line += std::to_string(x);
+  }
   zw_queue_window_line(line);
 }
 void Scroll_To_X(int x) { Scroll_To(g_viewer.scroll, x); }
