@@ -1,6 +1,7 @@
 #include "common/files/input_text.h"
 #include "common/steel/bolt_part.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -52,9 +53,13 @@ double Bearing_Alpha(bool edge, double r, double r2, double r3) {
          (alpha_full - alpha_red) * (std::fmin(r_across, 1.5) - 1.2) * 3.3333333333333335;
 }
 
+// True for a fitted bolt as bearing and the shank in tension take it: a clearance not above
+// kFittedClearanceMm.
+bool Fitted_Bolt(const Bolt_Part* part) { return !(part->clearance > kFittedClearanceMm); }
+
 // Bearing diameter d_b and hole diameter d_h (cm) of the bolt part.
 void Bearing_Diameters(const Bolt_Part* part, double* d_b, double* d_h) {
-  if (part->clearance > kFittedClearanceMm) {
+  if (!Fitted_Bolt(part)) {
     *d_b = part->d * kTenth;
     *d_h = (static_cast<double>(part->d) + part->clearance) * kTenth;
   } else {
@@ -181,6 +186,25 @@ int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, dou
   const double value = n * (std::numbers::pi / 4.0) * dia * dia * alpha_a * (part->fubk * kTenth) / gamma_M;
   *V_a_R_d = Non_Negative_Resistance(value);
   return *V_a_R_d > 0.0 ? 0 : 1;
+}
+
+int Calc_Bolt_Tension_Resistance_Of_Sizes(double d_shank, double d_s, double f_y_b_k,
+                                          double f_u_b_k, double gamma_M, double* N_R_d) {
+  *N_R_d = 0.0;
+  if (!(gamma_M > 0.0)) return 1;
+  // shank: (pi/4) d² (mm²) f_y,b,k (N/mm²) / 1000 (N to kN) / (1.1 γ_M)
+  const double shank = std::numbers::pi / 4.0 * d_shank * d_shank * f_y_b_k / (1100.0 * gamma_M);
+  // thread: (pi/4) d_s² (cm²) f_u,b,k / 10 (kN/cm²) / (1.25 γ_M), 1 / (4 · 10 · 1.25) = 0.02
+  const double thread = std::numbers::pi * d_s * d_s * f_u_b_k * 0.02 / gamma_M;
+  *N_R_d = Non_Negative_Resistance(std::min(shank, thread));
+  return *N_R_d > 0.0 ? 0 : 1;
+}
+
+int Calc_Bolt_Tension_Resistance(const Bolt_Part* part, double gamma_M, Tension_Shank shank,
+                                 double* N_R_d) {
+  const double d_shank = shank == Tension_Shank::fitted && Fitted_Bolt(part) ? part->d_L : part->d;
+  return Calc_Bolt_Tension_Resistance_Of_Sizes(d_shank, part->d_s, part->fybk, part->fubk, gamma_M,
+                                               N_R_d);
 }
 
 int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int kind,

@@ -1,6 +1,6 @@
 // Bolts after DIN 18800-1: the bolt-size and strength-class tables, the bolt part of every
 // component record with its derivation, check and input-file line, and the resistances of a
-// single bolt (shear, bearing, slip).
+// single bolt (shear, tension, bearing, slip).
 //
 // Units: the bolt part holds diameters and the clearance in mm and strengths in N/mm²; the
 // resistance functions take distances and thicknesses in cm and strengths in kN/cm² and give
@@ -117,6 +117,29 @@ double Bolt_Hole_Diameter(const Bolt_Part* part);
 // n shear planes; writes *V_a_R_d (kN, at least 0). Returns 0, or 1 when the resistance came
 // out zero or less (n or γ_M not positive; 0 stored).
 int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, double* V_a_R_d);
+
+// Tension resistance of one bolt after DIN 18800-1 from its sizes and strengths: the
+// smaller of the shank and the thread,
+//   N_R,d = min(A_Sch f_y,b,k / (1.1 γ_M), A_Sp f_u,b,k / (1.25 γ_M)),
+// A_Sch = (pi/4) d_shank², A_Sp = (pi/4) d_s². Reads d_shank (mm), d_s (cm, the diameter of the
+// circle of the stress area), f_y_b_k and f_u_b_k (N/mm²) and gamma_M; writes *N_R_d (kN, at
+// least 0). Returns 0, or 1 when γ_M is not positive or the resistance came out zero or less (a
+// size or a strength not positive); 0 is stored then.
+int Calc_Bolt_Tension_Resistance_Of_Sizes(double d_shank, double d_s, double f_y_b_k,
+                                          double f_u_b_k, double gamma_M, double* N_R_d);
+
+// The shank that Calc_Bolt_Tension_Resistance takes: nominal, the nominal diameter d of every
+// bolt; fitted, the shank d_L of a fitted bolt (clearance up to 0.3 mm, as for bearing) and d
+// of the others.
+enum class Tension_Shank { nominal, fitted };
+
+// Tension resistance of one bolt after DIN 18800-1, as
+// Calc_Bolt_Tension_Resistance_Of_Sizes with the shank chosen by shank, d_s and the strengths
+// of the bolt part. Reads *part (taken as derived) and gamma_M; writes *N_R_d (kN, at least 0).
+// Returns 0, or 1 when γ_M is not positive or the resistance came out zero or less (a part not
+// derived); 0 is stored then.
+int Calc_Bolt_Tension_Resistance(const Bolt_Part* part, double gamma_M, Tension_Shank shank,
+                                 double* N_R_d);
 
 // Bearing resistance of one bolt after DIN 18800-1:
 // V_l,R,d = t d_b α_l f_y,k / γ_M. kind 0: edge bolt, e_main = end distance e1 in the force

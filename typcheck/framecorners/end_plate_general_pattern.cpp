@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "common/frame/frame_context.h"
 #include "common/oli/error_list.h"
@@ -82,13 +81,10 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
   const int n_b = v->n_b;
   const double t_K = v->t_K;
   const double gamma = v->gamma;
-  const double pi = std::numbers::pi;
 
-  // 1. Bolt tension resistance (DIN 18800-1), shank and thread: d_L in mm, d_s in cm.
-  const double d_L_mm = bolts.d_L;
-  const double N_R_d = std::min(pi * (d_L_mm - 1.0) * (d_L_mm - 1.0) * bolts.fybk / 4400.0 / gamma,
-                                pi * bolts.d_s * bolts.d_s * bolts.fubk * 0.02 / gamma);
-  if (!(N_R_d > 0.0)) {
+  // 1. Bolt tension resistance (DIN 18800-1), with the shank of the nominal diameter.
+  double N_R_d = 0.0;
+  if (Calc_Bolt_Tension_Resistance(&bolts, gamma, Tension_Shank::nominal, &N_R_d) != 0) {
     return Write_ERR_Line_Fmt(error_file, 1, "Zugtragfähigkeit der Schrauben NR,d = %.2f kN unzulässig !",
                               N_R_d);
   }

@@ -38,7 +38,6 @@ namespace {
 constexpr double kToCm = 0.1;
 constexpr double kToMm = 10.0;
 constexpr double kSqrt3 = 1.7320508075688772;
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kThickLimit = 4.0;  // cm: above it the reduced yield strength of t > 40 mm
 constexpr int kBoltIndexM30 = 6;
 
@@ -252,10 +251,9 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
   // 7. Elastic limit (the signed moment: a hogging M1 never stops the design).
   if (M1 > M_el_d) return finish(Write_ERR_Line_Fmt(error_file, 1, kAboveElastic, M1, M_el_d));
 
-  // 8. Bolt tension: shank area with f_y,b,k / 1.1, stress area with f_u,b,k / 1.25.
-  const double d_mm = bolts.d_L - 1.0;
-  const double N_R_d = fmin(kPi * d_mm * d_mm * bolts.fybk / 4400.0 / gamma,
-                            0.02 * kPi * bolts.d_s * bolts.d_s * bolts.fubk / gamma);
+  // 8. Bolt tension, with the shank of the nominal diameter.
+  double N_R_d = 0.0;
+  Calc_Bolt_Tension_Resistance(&bolts, gamma, Tension_Shank::nominal, &N_R_d);
   const double rows[4] = {F[2], F[3], F[6], F[7]};
   bool rows_overloaded = false;
   double reserve = 0.0;

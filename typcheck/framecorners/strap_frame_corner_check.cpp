@@ -627,8 +627,6 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
   const double N_R2 = loads.N_rafter.max_M;
   const double V_R2 = loads.V_rafter.max_M;
   const double M_R2 = loads.M_rafter.max_M * kToKNcm;
-  const double d = bolts.d;  // mm
-  const double d_s = bolts.d_s;
   const double t1_S = column.t1;
   const double arm = column.b3 / 2.0 + t1_S;
 
@@ -642,11 +640,9 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
   if (std::min(10.0 * d_L, 20.0 * t1_S) < h_b) g_strap_corner_flags_10.spacing_warning = 1;
   const double e_r = (h_R1 + t_1R - h_b) / 2.0;
 
-  // 5. tension resistance per bolt: the smaller of A_shank f_y,b,k / 1.1 and A_s f_u,b,k / 1.25
-  // (d in mm, d_s in cm, the strengths in N/mm²)
-  const double pi = 4.0 * std::atan(1.0);
-  const double N_Rd = std::min(pi * d * d * bolts.fybk / (4400.0 * gamma_M),
-                               0.02 * pi * d_s * d_s * bolts.fubk / gamma_M);
+  // 5. tension resistance per bolt, with the shank of the nominal diameter
+  double N_Rd = 0.0;
+  Calc_Bolt_Tension_Resistance(&bolts, gamma_M, Tension_Shank::nominal, &N_Rd);
 
   // 6. rows: n + 1 rows of two bolts, more rows until the bolts carry tension and shear
   int n = 1;

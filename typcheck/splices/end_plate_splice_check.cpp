@@ -34,10 +34,6 @@ constexpr double kThickPlateCm = 4.0;
 constexpr double kWeldFactorLimit = 30.0;  // kN/cm²
 constexpr double kWeldFactorLow = 0.95;
 constexpr double kWeldFactorHigh = 0.8;
-// A clearance above this (mm) is a bolt in a clearance hole; 0.3 mm and less is a fitted bolt
-// (DIN 18800-1), whose shank has the diameter d_L = d + 1 mm. The small margin keeps the stored
-// value 0.3 (a float just above 0.3) a fitted bolt, as the bolt part does.
-constexpr double kFittedClearanceMm = 0.30001;
 // Section I-I or the lever of a T-stub must have a length.
 constexpr double kNoLever = 0.0;
 // Thicknesses compared with the tables: a value typed in mm and stored single precision counts
@@ -308,13 +304,9 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
     if (std::fabs(min_M) > M_el_d) PrintMessage_(kMinMOverElastic);
   }
 
-  // 8. tension resistance of one bolt: shank A_Sch f_y,b,k / (1.1 γ_M) (the shank of a fitted
-  //    bolt is d_L thick) and stress area A_Sp f_u,b,k / (1.25 γ_M), DIN 18800-1
-  const double pi = 4.0 * std::atan(1.0);
-  const double d_sh = bolts.clearance > kFittedClearanceMm ? bolts.d : bolts.d_L;  // mm
-  const double N_R_d =
-      std::min(pi / 4.0 * d_sh * d_sh * bolts.fybk / (1100.0 * gamma_M),
-               pi * bolts.d_s * bolts.d_s * bolts.fubk * 0.02 / gamma_M);
+  // 8. tension resistance of one bolt, DIN 18800-1 (the shank of a fitted bolt is d_L thick)
+  double N_R_d = 0.0;
+  Calc_Bolt_Tension_Resistance(&bolts, gamma_M, Tension_Shank::fitted, &N_R_d);
 
   // 9. projection of the plate beyond the flange
   double overhang = h <= 20.0 ? 1.0 : h < 40.0 ? 2.0 : 3.0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "common/oli/error_list.h"
@@ -221,6 +222,57 @@ TEST(BoltShear, ShankOrFittedDiameter) {
   double V = 0;
   Calc_Bolt_Shear_Resistance(&m20, 1.1, 1, &V);
   EXPECT_NEAR(V, 137.088, 1e-3);
+}
+
+TEST(BoltTension, ShankOrThreadByTheChosenShank) {
+  // M20 4.6, where the shank governs: with d = 20 mm π 2.0²/4 · 24 / (1.1 γ_M), with the fitted
+  // shank d_L = 21 mm π 2.1²/4 · 24 / (1.1 γ_M); the thread 2.45 · 40 / (1.25 γ_M) is larger.
+  struct Tension_Case {
+    float clearance;
+    Tension_Shank shank;
+    double gamma_M;
+    double N_R_d;
+  };
+  const Tension_Case cases[] = {
+      {0.3f, Tension_Shank::nominal, 1.1, 62.313},  // the nominal shank whatever the clearance
+      {2.0f, Tension_Shank::nominal, 1.1, 62.313},
+      {0.0f, Tension_Shank::fitted, 1.1, 68.700},
+      {0.3f, Tension_Shank::fitted, 1.1, 68.700},   // the stored 0.3 is a fitted bolt
+      {0.31f, Tension_Shank::fitted, 1.1, 62.313},  // 0.31 mm is not
+      {2.0f, Tension_Shank::fitted, 1.1, 62.313},
+      {2.0f, Tension_Shank::nominal, 1.0, 68.544},  // γ_M divides once
+  };
+  for (const Tension_Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.clearance << " " << static_cast<int>(c.shank) << " "
+                                    << c.gamma_M);
+    const Bolt_Part part = Make_Bolt(2, 0, 0, c.clearance);
+    double N = -1;
+    EXPECT_EQ(Calc_Bolt_Tension_Resistance(&part, c.gamma_M, c.shank, &N), 0);
+    EXPECT_NEAR(N, c.N_R_d, 1e-3);
+  }
+  // M20 10.9: the thread governs for both shanks, 2.45 · 100 / 1.375 = 178.18 kN
+  const Bolt_Part fitted = Make_Bolt(2, 3, 0, 0.0f);
+  double N = 0;
+  Calc_Bolt_Tension_Resistance(&fitted, 1.1, Tension_Shank::fitted, &N);
+  EXPECT_NEAR(N, 178.182, 1e-3);
+}
+
+TEST(BoltTension, NoResistanceIsStoredAsZeroAndFails) {
+  const Bolt_Part part = Make_Bolt(2, 2, 0, 2.0f);
+  for (const double gamma_M : {0.0, -1.1, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(gamma_M);
+    double N = -1;
+    EXPECT_EQ(Calc_Bolt_Tension_Resistance(&part, gamma_M, Tension_Shank::nominal, &N), 1);
+    EXPECT_EQ(N, 0.0);
+  }
+  // the sizes alone: M24 8.8 with d_s of A_s = 3.53 cm² gives 3.53 · 80 / 1.375 = 205.38 kN; a
+  // shank of 0 mm carries nothing
+  const double d_s = std::sqrt(4.0 * 3.53 / M_PI);
+  double N = -1;
+  EXPECT_EQ(Calc_Bolt_Tension_Resistance_Of_Sizes(24.0, d_s, 640.0, 800.0, 1.1, &N), 0);
+  EXPECT_NEAR(N, 205.382, 1e-3);
+  EXPECT_EQ(Calc_Bolt_Tension_Resistance_Of_Sizes(0.0, d_s, 640.0, 800.0, 1.1, &N), 1);
+  EXPECT_EQ(N, 0.0);
 }
 
 struct Bearing_Case {
