@@ -9,8 +9,6 @@
 
 #include "common/oli/error_list.h"
 
-double Last_Bearing_Alpha_L = 0.0;
-
 namespace {
 
 // mm to cm and N/mm² to kN/cm²: the single-precision factor 0.1 the stored values were always
@@ -207,9 +205,9 @@ int Calc_Bolt_Tension_Resistance(const Bolt_Part* part, double gamma_M, Tension_
                                                N_R_d);
 }
 
-int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int kind,
-                                 double t, double e_main, double e_a, double e_b, double limit,
-                                 double* V_l_R_d) {
+int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M,
+                                 Bearing_Bolt bolt, double t, double e_main, double e_a,
+                                 double e_b, double limit, double* V_l_R_d) {
   // 1. diameters
   double d_b;
   double d_h;
@@ -221,7 +219,7 @@ int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gam
   const double r3 = e_b / d_h;
 
   // 3.-5. code and α_l of the edge or the inner bolt
-  const bool edge = kind == 0;
+  const bool edge = bolt == Bearing_Bolt::edge;
   const double r = e_main / d_h;
   const int code = Bearing_Code(edge, r, r2, r3);
   double alpha = Bearing_Alpha(edge, r, r2, r3);
@@ -237,15 +235,16 @@ int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gam
 }
 
 int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, double gamma_M,
-                                         int kind, double t, double e, double e1, double e2,
-                                         double e3, double limit, double* V_l_R_d) {
+                                         Bearing_Bolt bolt, double t, double e, double e1,
+                                         double e2, double e3, double limit, double* V_l_R_d,
+                                         double* alpha_l) {
   double d_b;
   double d_h;
   Bearing_Diameters(part, &d_b, &d_h);
   const double r2 = e2 / d_h;
   const double r3 = e3 / d_h;
 
-  const bool edge = kind == 1;
+  const bool edge = bolt == Bearing_Bolt::edge;
   const double r = (edge ? e1 : e) / d_h;
   const int code = Bearing_Code(edge, r, r2, r3);
   double alpha = Bearing_Alpha(edge, r, r2, r3);
@@ -255,7 +254,7 @@ int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, do
     alpha = Raise_Alpha(alpha, f_y_k, gamma_M, limit);
   }
   if (alpha < 0.0) alpha = 0.001;
-  Last_Bearing_Alpha_L = alpha;
+  *alpha_l = alpha;
 
   *V_l_R_d = Non_Negative_Resistance(t * d_b * alpha * f_y_k / gamma_M);
   return code;
@@ -264,8 +263,8 @@ int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, do
 int Calc_Bolt_Row_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int n,
                                      double t, double e_1, double e, double e_a, double e_b,
                                      double limit, double* V_l_R_d) {
-  auto one_bolt = [&](int kind, double e_main, double* V) {
-    return Calc_Bolt_Bearing_Resistance(part, f_y_k, gamma_M, kind, t, e_main, e_a, e_b, limit, V);
+  auto one_bolt = [&](Bearing_Bolt bolt, double e_main, double* V) {
+    return Calc_Bolt_Bearing_Resistance(part, f_y_k, gamma_M, bolt, t, e_main, e_a, e_b, limit, V);
   };
   return Calc_Row_Bearing(n, e_1, e, one_bolt, V_l_R_d);
 }

@@ -74,10 +74,6 @@ struct Bolt_Part {
 #pragma pack(pop)
 static_assert(sizeof(Bolt_Part) == 54, "Bolt_Part is 54 bytes in every component record");
 
-// α_l of the latest Calc_Bolt_Bearing_Resistance_Preload, read by the typified shear
-// connection for its output list.
-extern double Last_Bearing_Alpha_L;
-
 // Checks the engineer's choice. Reads *part. Returns 1 when size is outside 0..7, bolt_class
 // outside 0..3, state outside -1..2 or clearance < 0; else 0.
 int Check_Bolt_Part(const Bolt_Part* part);
@@ -141,9 +137,14 @@ enum class Tension_Shank { nominal, fitted };
 int Calc_Bolt_Tension_Resistance(const Bolt_Part* part, double gamma_M, Tension_Shank shank,
                                  double* N_R_d);
 
+// The bolt of a bearing check after DIN 18800-1 El. 805: edge, the end bolt, by the form of its
+// end distance e1 in the force direction; inner, a bolt with a neighbour ahead of it, by the form
+// of the pitch e.
+enum class Bearing_Bolt { edge, inner };
+
 // Bearing resistance of one bolt after DIN 18800-1:
-// V_l,R,d = t d_b α_l f_y,k / γ_M. kind 0: edge bolt, e_main = end distance e1 in the force
-// direction; any other kind: inner bolt, e_main = pitch e. Across the force, in this order:
+// V_l,R,d = t d_b α_l f_y,k / γ_M. bolt edge: e_main = end distance e1 in the force direction;
+// bolt inner: e_main = pitch e. Across the force, in this order:
 // e_a = e2, the edge distance to the free edge, and e_b = e3, the pitch to the neighbouring
 // bolt. They are not sorted; a bolt without a free edge or without a neighbour on that side
 // gets a large distance there (100 cm or more). α_l after DIN 18800-1 El. 805, Tab. 4: the
@@ -155,34 +156,35 @@ int Calc_Bolt_Tension_Resistance(const Bolt_Part* part, double gamma_M, Tension_
 // Returns the governing-distance code: 0 all distances sufficient; 1 e1 < 1.2 d_h (edge bolt);
 // 2 e2 < 1.2 d_h; 3 e3 < 2.4 d_h; 4 e < 2.2 d_h (inner bolt). A resistance of 0 always comes
 // with a code above 0.
-int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int kind,
-                                 double t, double e_main, double e_a, double e_b, double limit,
-                                 double* V_l_R_d);
+int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M,
+                                 Bearing_Bolt bolt, double t, double e_main, double e_a,
+                                 double e_b, double limit, double* V_l_R_d);
 
 // Bearing resistance of the typified pinned connection: as Calc_Bolt_Bearing_Resistance, but
-// with e (pitch), e1 (end distance), e2 and e3 (across, used in the order given); kind 1 is the
-// edge bolt (e1), any other kind the inner bolt (e); the raise applies to every preloaded bolt
-// (SLV and GV); a negative α_l becomes 0.001. Stores α_l in Last_Bearing_Alpha_L and the
-// resistance (at least 0) in *V_l_R_d. Returns the governing-distance code 0..4.
+// with e (pitch), e1 (end distance), e2 and e3 (across, used in the order given); the edge bolt
+// takes e1, the inner bolt e; the raise applies to every preloaded bolt (SLV and GV); a negative
+// α_l becomes 0.001. Writes the resistance (at least 0) in *V_l_R_d and α_l, as capped, raised
+// and bounded, in *alpha_l. Returns the governing-distance code 0..4.
 int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, double gamma_M,
-                                         int kind, double t, double e, double e1, double e2,
-                                         double e3, double limit, double* V_l_R_d);
+                                         Bearing_Bolt bolt, double t, double e, double e1,
+                                         double e2, double e3, double limit, double* V_l_R_d,
+                                         double* alpha_l);
 
 // Bearing resistance of the governing bolt of one row of n bolts in the force direction after
 // DIN 18800-1 El. 805: the end bolt by the edge form with its end distance e_1 and, with n >= 2,
 // the inner bolts by the pitch form with the pitch e; the smaller value governs (the end bolt on
-// a tie). bearing(kind, e_main, &V) is the caller's routine for one bolt with plate, strength
-// and the distances across bound: kind 0 the edge form (e_main = e1), kind 1 the pitch form
-// (e_main = e); it returns its distance code. Writes *V_l_R_d (kN, 0 when the routine stores
+// a tie). bearing(bolt, e_main, &V) is the caller's routine for one bolt with plate, strength
+// and the distances across bound: Bearing_Bolt::edge with e_main = e1, Bearing_Bolt::inner with
+// e_main = e; it returns its distance code. Writes *V_l_R_d (kN, 0 when the routine stores
 // nothing); returns the distance code of the governing bolt.
 template <typename One_Bolt_Bearing>
 int Calc_Row_Bearing(int n, double e_1, double e, One_Bolt_Bearing bearing, double* V_l_R_d) {
   double end_bolt = 0.0;
-  int code = bearing(0, e_1, &end_bolt);
+  int code = bearing(Bearing_Bolt::edge, e_1, &end_bolt);
   *V_l_R_d = end_bolt;
   if (n < 2) return code;
   double inner_bolt = 0.0;
-  const int inner_code = bearing(1, e, &inner_bolt);
+  const int inner_code = bearing(Bearing_Bolt::inner, e, &inner_bolt);
   if (inner_bolt < end_bolt) {
     *V_l_R_d = inner_bolt;
     code = inner_code;

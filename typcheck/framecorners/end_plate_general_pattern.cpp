@@ -241,10 +241,10 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
   const bool two_bolts = v->k == kIH1 || v->k == kIH3;
   const double pitch_across = two_bolts ? v->w : std::min(v->w, kOuterGauge[v->size]);
   if (t_K < v->t1s) {
-    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_p, gamma, 0, t_K, v->e4o, v->e2, pitch_across,
-                                 0.0, &V_l_R_d);
+    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_p, gamma, Bearing_Bolt::edge, t_K, v->e4o, v->e2,
+                                 pitch_across, 0.0, &V_l_R_d);
   } else {
-    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_c, gamma, 0, v->t1s, v->e4o, v->e2,
+    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_c, gamma, Bearing_Bolt::edge, v->t1s, v->e4o, v->e2,
                                  pitch_across, 0.0, &V_l_R_d);
   }
   const double V_R_d = std::min(V_a_R_d, V_l_R_d);

@@ -398,9 +398,11 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
   Calc_Bolt_Shear_Resistance(&bolts, gamma, 1, &V_a);
   const double pitch_across = four ? fmin(w1, w2) : w1;
   if (tK < t_f_c)
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_p, gamma, 0, tK, e4, w3, pitch_across, 0.0, &V_l);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_p, gamma, Bearing_Bolt::edge, tK, e4, w3, pitch_across,
+                                 0.0, &V_l);
   else
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_c, gamma, 0, t_f_c, e4, w3, pitch_across, 0.0, &V_l);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_c, gamma, Bearing_Bolt::edge, t_f_c, e4, w3,
+                                 pitch_across, 0.0, &V_l);
   const double V_b = fmin(V_a, V_l);
   const double V_z_A = fmin(n_b * V_b, V_pl_d);
   const double l_web = 2.0 * (h_s - t_f - 2.0 * r_r);

@@ -579,8 +579,10 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
   }
   double V_a = 0.0, V_l_rafter = 0.0, V_l_strap = 0.0;
   Calc_Bolt_Shear_Resistance(&bolts, gamma_M, 1, &V_a);
-  Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, 0, t_1R, e1, e2, e3, kBearingLimit, &V_l_rafter);
-  Calc_Bolt_Bearing_Resistance(&bolts, f_yZ, gamma_M, 1, t_Zl, e, e2, e3, kBearingLimit, &V_l_strap);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, Bearing_Bolt::edge, t_1R, e1, e2, e3,
+                               kBearingLimit, &V_l_rafter);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yZ, gamma_M, Bearing_Bolt::inner, t_Zl, e, e2, e3,
+                               kBearingLimit, &V_l_strap);
   if (V_l_rafter < 0.001 || V_l_strap < 0.001) status.Line(1, kFlangeTooNarrow);
   const double S_Rd = std::min({V_a, V_l_rafter, V_l_strap});
   int n_bolts = 2;
@@ -668,8 +670,10 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
                                                              : std::max(r_Z, r_V);
     // bearing of the end plate, its thickness taken as the hole diameter
     double edge = 0.0, inner = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, 0, d_L, e_r, e2, e3, kBearingLimit, &edge);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, 1, d_L, e_z, e2, e3, kBearingLimit, &inner);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, Bearing_Bolt::edge, d_L, e_r, e2, e3,
+                                 kBearingLimit, &edge);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, Bearing_Bolt::inner, d_L, e_z, e2, e3,
+                                 kBearingLimit, &inner);
     V_l_plate = std::max(edge, inner);
     r_l = Ratio(V_max, 2.0 * (n + 1) * V_l_plate);
     if (r < 1.0) break;
@@ -694,7 +698,8 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
   // 8. bearing of the column flange
   {
     double V_l = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_yS, gamma_M, 1, t1_S, e_z, e2, e3, kBearingLimit, &V_l);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yS, gamma_M, Bearing_Bolt::inner, t1_S, e_z, e2, e3,
+                                 kBearingLimit, &V_l);
     out.cf_VlRd = F(V_l);
     Raise(Ratio(V_max, 2.0 * (n + 1) * V_l), &out.util_max);
   }

@@ -345,18 +345,18 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
     const double e_rows = n_r > 1 ? e_z : kNoRowPitchCm;
     struct Bearing_Case {
       double f_y;
-      int kind;
+      Bearing_Bolt kind;
       double t, e_main, e_a, e_b;
     };
     const Bearing_Case cases[8] = {
-        {f_y_beam, 0, s, e_o_used, e_r, e_h},
-        {f_y_plates, 0, 2.0 * t_S, e_o_used, e_r, e_h_plates},
-        {f_y_beam, 1, s, e_b, e_r, e_h},
-        {f_y_plates, 1, 2.0 * t_S, e_b, e_r, e_h_plates},
-        {f_y_beam, 0, s, e_r, e_o_used, e_rows},
-        {f_y_plates, 0, 2.0 * t_S, e_r, e_o_used, e_rows},
-        {f_y_beam, 1, s, e_h, e_o_used, e_rows},
-        {f_y_plates, 1, 2.0 * t_S, e_h_plates, e_o_used, e_rows},
+        {f_y_beam, Bearing_Bolt::edge, s, e_o_used, e_r, e_h},
+        {f_y_plates, Bearing_Bolt::edge, 2.0 * t_S, e_o_used, e_r, e_h_plates},
+        {f_y_beam, Bearing_Bolt::inner, s, e_b, e_r, e_h},
+        {f_y_plates, Bearing_Bolt::inner, 2.0 * t_S, e_b, e_r, e_h_plates},
+        {f_y_beam, Bearing_Bolt::edge, s, e_r, e_o_used, e_rows},
+        {f_y_plates, Bearing_Bolt::edge, 2.0 * t_S, e_r, e_o_used, e_rows},
+        {f_y_beam, Bearing_Bolt::inner, s, e_h, e_o_used, e_rows},
+        {f_y_plates, Bearing_Bolt::inner, 2.0 * t_S, e_h_plates, e_o_used, e_rows},
     };
     V_R = V_a;
     double bearing[8] = {};
@@ -447,12 +447,12 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
 
     // 6.2 the two bolts next to the joint
     double first_beam = 0.0, first_edge = 0.0, first_inner = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, 0, t_G, e_1, e_2, e_3, kBearingLimit,
-                                 &first_beam);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 0, t_p, e_1, e_2, e_3,
-                                 kBearingLimit, &first_edge);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 1, t_p, 2.0 * e_1, e_2, e_3,
-                                 kBearingLimit, &first_inner);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, Bearing_Bolt::edge, t_G, e_1, e_2, e_3,
+                                 kBearingLimit, &first_beam);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::edge, t_p, e_1, e_2,
+                                 e_3, kBearingLimit, &first_edge);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::inner, t_p, 2.0 * e_1,
+                                 e_2, e_3, kBearingLimit, &first_inner);
     const double first_plates = std::min(first_edge, first_inner);
     const double V_first = std::min({V_a, first_beam, first_plates});
     out.first_bearing_beam = F(first_beam);
@@ -464,10 +464,10 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
     out.mid_V_a = out.mid_bearing_beam = out.mid_bearing_plates = 0.0f;
     if (n_f > 4) {
       double mid_beam = 0.0, mid_plates = 0.0;
-      Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, 1, t_G, e, e_2, e_3, kBearingLimit,
-                                   &mid_beam);
-      Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 1, t_p, e, e_2, e_3,
-                                   kBearingLimit, &mid_plates);
+      Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, Bearing_Bolt::inner, t_G, e, e_2, e_3,
+                                   kBearingLimit, &mid_beam);
+      Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::inner, t_p, e, e_2,
+                                   e_3, kBearingLimit, &mid_plates);
       V_mid = std::min({V_a, mid_beam, mid_plates});
       out.first_bearing_beam = F(mid_beam);
       out.mid_V_a = F(V_a);
@@ -481,10 +481,10 @@ static int Run_Checks_3(Nachweis_Record_3* record, FILE* error_file, FILE* trace
     out.last_V_a = out.last_bearing_beam = out.last_bearing_plates = out.last_V = 0.0f;
     if (n_f > 2) {
       double last_beam = 0.0, last_plates = 0.0;
-      Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, 1, t_G, e, e_2, e_3, kBearingLimit,
-                                   &last_beam);
-      Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 1, t_p, e, e_2, e_3,
-                                   kBearingLimit, &last_plates);
+      Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, Bearing_Bolt::inner, t_G, e, e_2, e_3,
+                                   kBearingLimit, &last_beam);
+      Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::inner, t_p, e, e_2,
+                                   e_3, kBearingLimit, &last_plates);
       V_last = std::min({V_a, last_beam, last_plates});
       out.last_V_a = F(V_a);
       out.last_bearing_beam = F(last_beam);

@@ -440,8 +440,8 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   //    Across the force: the edge and the neighbour in the row, w_1 away, with two columns a
   //    side also w_2.
   const double pitch_across = two_columns ? std::min(w_1, w_2) : w_1;
-  Calc_Bolt_Bearing_Resistance(&bolts, f_y_d_p * gamma_M, gamma_M, 0, d_p, e_4, edge,
-                               pitch_across, 0.0, &V_l_R_d);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_y_d_p * gamma_M, gamma_M, Bearing_Bolt::edge, d_p, e_4,
+                               edge, pitch_across, 0.0, &V_l_R_d);
   const double V_b = std::min(V_a_R_d, V_l_R_d);
   const double V_z_A = std::min(n * V_b, V_pl_d);
   const double V_w = std::min(n * V_b, V_pl_d / 0.9);
