@@ -30,7 +30,6 @@ constexpr double kFit = 0.001;               // cm
 constexpr double kNoResistanceYet = 10000.0;  // kN
 constexpr double kLeastResistance = 0.001;   // kN
 constexpr double kBeyondCapacity = 0.999;
-constexpr double kFittedClearanceMm = 0.30001;
 
 constexpr char kBadNotch[] = "Ausklinkungstyp ungültig (0 bis 4)";
 constexpr char kBadBolts[] = "Schraubendaten ungültig; Schrauben wählen!";
@@ -228,7 +227,7 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   in.a = kToCm * W.a, in.b_leg = kToCm * W.b, in.t_w = kToCm * W.s, in.l = kToCm * W.l;
   in.w_a1 = kToCm * W.w_a1, in.w_b = kToCm * W.w_b;
   in.d = kToCm * bolts.d;
-  in.d_h = kToCm * ((bolts.clearance <= kFittedClearanceMm ? bolts.d_L : bolts.d) +
+  in.d_h = kToCm * ((bolts.clearance <= kFittedClearanceBearingMm ? bolts.d_L : bolts.d) +
                     bolts.clearance);
   in.V = std::fabs(static_cast<double>(r.v_right));
   if (W.w_a1 <= 0.0) {

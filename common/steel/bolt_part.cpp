@@ -15,11 +15,6 @@ namespace {
 // converted with.
 constexpr double kTenth = static_cast<double>(0.1f);
 
-// A clearance above this (mm) is a bolt in a clearance hole for bearing; 0.3 mm and less is a
-// fitted bolt (DIN 18800-1). The small margin keeps the stored value 0.3 (a float just above
-// 0.3) a fitted bolt.
-constexpr double kFittedClearanceMm = 0.30001;
-
 // Appends text to a NUL-terminated field of `size` bytes, cutting at the field end.
 void Append_To_Field(char* field, size_t size, const char* text) {
   const size_t used = strnlen(field, size - 1);
@@ -52,8 +47,8 @@ double Bearing_Alpha(bool edge, double r, double r2, double r3) {
 }
 
 // True for a fitted bolt as bearing and the shank in tension take it: a clearance not above
-// kFittedClearanceMm.
-bool Fitted_Bolt(const Bolt_Part* part) { return !(part->clearance > kFittedClearanceMm); }
+// kFittedClearanceBearingMm.
+bool Fitted_Bolt(const Bolt_Part* part) { return !(part->clearance > kFittedClearanceBearingMm); }
 
 // Bearing diameter d_b and hole diameter d_h (cm) of the bolt part.
 void Bearing_Diameters(const Bolt_Part* part, double* d_b, double* d_h) {
@@ -144,7 +139,7 @@ void Compose_Bolt_Designation(char* field, size_t size, int bolt_class, int stat
   snprintf(shown, sizeof shown, "%.1f", clearance);
   float rounded = 0.0f;
   sscanf(shown, "%f", &rounded);
-  if (rounded <= 0.30001 && state >= 0) Append_To_Field(field, size, "P");
+  if (rounded <= kFittedClearancePrintedMm && state >= 0) Append_To_Field(field, size, "P");
 }
 
 int Write_Bolt_Part(FILE* file, const Bolt_Part* part) {
@@ -180,7 +175,8 @@ double Bolt_Hole_Diameter(const Bolt_Part* part) {
 
 int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, double* V_a_R_d) {
   const double alpha_a = part->bolt_class == 3 ? 0.55 : 0.60;
-  const double dia = part->clearance * kTenth > 0.031 ? part->d * kTenth : part->d_L * kTenth;
+  const double dia =
+      part->clearance * kTenth > kFittedClearanceShearCm ? part->d * kTenth : part->d_L * kTenth;
   const double value = n * (std::numbers::pi / 4.0) * dia * dia * alpha_a * (part->fubk * kTenth) / gamma_M;
   *V_a_R_d = Non_Negative_Resistance(value);
   return *V_a_R_d > 0.0 ? 0 : 1;

@@ -53,6 +53,17 @@ constexpr int kBoltStateSL = 0;     // shear-bearing bolt
 constexpr int kBoltStateSLV = 1;    // preloaded shear-bearing bolt
 constexpr int kBoltStateGV = 2;     // preloaded slip-resistant bolt
 
+// A bolt with a hole clearance up to 0.3 mm is a fitted bolt (DIN 18800-1). The rules compare
+// the stored float clearance in three ways, kept as their results have always been computed:
+// bearing, the hole diameter and the shank in tension: in double precision, where the stored
+// 0.3 is 0.30000001, so the limit has a small margin (mm).
+constexpr double kFittedClearanceBearingMm = 0.30001;
+// shear: a tenth of the clearance (cm) against a limit of 0.31 mm, a wider margin.
+constexpr double kFittedClearanceShearCm = 0.031;
+// the printed marks ("P" of the designation, the Δd of a list header): in single precision,
+// where 0.3f is the stored 0.3 itself.
+constexpr float kFittedClearancePrintedMm = 0.3f;
+
 #pragma pack(push, 1)
 // The bolt part of a component record: the engineer's choice and the values derived from it.
 // Invariant: after a successful Derive_Bolt_Part the derived fields match the tables for size

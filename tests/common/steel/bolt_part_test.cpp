@@ -195,6 +195,33 @@ TEST(BoltPartFile, WriteErrorGives102) {
 
 // --- resistances -------------------------------------------------------------------------
 
+TEST(FittedBolt, TheThreeRulesDrawTheLimitEachInItsOwnWay) {
+  // Bearing (and the hole, and the shank in tension) compares the clearance in mm with a small
+  // margin above the stored 0.3, shear compares a tenth of it with 0.031 cm, the "P" mark the
+  // clearance as printed with one decimal. Between 0.3 and 0.31 mm, and for the mark up to
+  // 0.35 mm, they disagree; the printed results depend on each as it is.
+  struct Limit_Case {
+    float clearance;
+    bool bearing, shear, mark;
+  };
+  const Limit_Case cases[] = {
+      {0.0f, true, true, true},     {0.3f, true, true, true},
+      {0.3001f, false, true, true}, {0.305f, false, true, true},
+      {0.31f, false, false, true},  {0.35f, false, false, true},
+      {0.36f, false, false, false},
+  };
+  for (const Limit_Case& c : cases) {
+    SCOPED_TRACE(c.clearance);
+    const Bolt_Part part = Make_Bolt(2, 2, kBoltStateSL, c.clearance);  // M20 8.8
+    EXPECT_EQ(Bolt_Hole_Diameter(&part) == 21 * kTenth, c.bearing);
+    double V = 0;
+    Calc_Bolt_Shear_Resistance(&part, 1.1, 1, &V);
+    const double dia = (c.shear ? 21 : 20) * kTenth;
+    EXPECT_NEAR(V, M_PI / 4 * dia * dia * 0.60 * (800 * kTenth) / 1.1, 1e-9);
+    EXPECT_EQ(strchr(part.class_name, 'P') != nullptr, c.mark) << part.class_name;
+  }
+}
+
 TEST(BoltShear, ShankOrFittedDiameter) {
   struct Shear_Case {
     int size, bolt_class;
