@@ -17,33 +17,9 @@
 #include "typcheck/framecorners/end_plate_frame_corner_designs.h"
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 #include "typcheck/splices/end_plate_capacities.h"
+#include "typcheck/splices/end_plate_layouts.h"
 
 namespace {
-
-// Tables by bolt size, index 0..7 = M12, M16, M20, M22, M24, M27, M30, M36, cm.
-// Invariant: eight entries each, all positive.
-constexpr int kBoltSizes = 8;
-constexpr double kWasherDiameter[kBoltSizes] = {2.4, 3.0, 3.7, 3.9, 4.4, 5.0, 5.6, 6.6};
-constexpr double kProjectingRowMin[kBoltSizes] = {3, 3, 4, 5, 5, 6, 6, 7};   // a_min
-constexpr double kInnerGauge[kBoltSizes] = {7, 7, 9, 11, 11, 13, 13, 15};    // w
-constexpr double kOuterGauge[kBoltSizes] = {4, 4, 4.5, 5.5, 5.5, 6.5, 7, 9};  // w2
-constexpr double kSideDistance[kBoltSizes] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
-constexpr double kPlateWidth2[kBoltSizes] = {12, 12, 15, 18, 18, 21, 22, 26};
-constexpr double kPlateWidth4[kBoltSizes] = {20, 20, 24, 29, 29, 34, 36, 44};
-
-// Column flange thicknesses of the DASt rules by connection type and bolt size, cm: min t1
-// needs no rib, below min t2 fill plates are needed as well.
-// Invariant: min t2 <= min t1 for every entry.
-constexpr double kMinT1[kIHTypeCount][kBoltSizes] = {
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
-    {1.56, 2.08, 2.6, 2.86, 3.12, 3.51, 3.9, 4.68},
-    {1.32, 1.76, 2.2, 2.42, 2.64, 2.97, 3.3, 3.96},
-    {1.68, 2.24, 2.8, 3.08, 3.36, 3.78, 4.2, 5.04}};
-constexpr double kMinT2[kIHTypeCount][kBoltSizes] = {
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
-    {1.5, 2.0, 2.5, 2.75, 3.0, 3.38, 3.75, 4.5},
-    {0.96, 1.28, 1.6, 1.76, 1.92, 2.16, 2.4, 2.88},
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6}};
 
 constexpr double kLargestPlate = 6.0;    // cm, the thickness loop stops above it
 constexpr double kPlateStep = 0.1;       // cm
@@ -243,7 +219,7 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
   //     gauge w2 as well.
   double V_l_R_d = 0.0;
   const bool two_bolts = v->k == kIH1 || v->k == kIH3;
-  const double pitch_across = two_bolts ? v->w : std::min(v->w, kOuterGauge[v->size]);
+  const double pitch_across = two_bolts ? v->w : std::min(v->w, kEndPlateLayout[v->size].w2);
   if (t_K < v->t1s) {
     Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_p, gamma, 0, t_K, v->e4o, v->e2, pitch_across,
                                  0.0, &V_l_R_d);
@@ -291,8 +267,8 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
     NT13_Warnings.flange_too_thin = 1;
   }
   // 8.3, 8.4
-  const double min_t1 = kMinT1[v->k][v->size];
-  const double min_t2 = kMinT2[v->k][v->size];
+  const double min_t1 = kMinColumnFlangeT1[v->k][v->size];
+  const double min_t2 = kMinColumnFlangeT2[v->k][v->size];
   const double t1s = (v->t1s == 0.0) ? min_t1 : v->t1s;
   int flange_case = 2;
   if (std::fabs(t1s - t_K) < 0.21) {
@@ -480,11 +456,11 @@ int Run_General_13(Nachweis_Record_13* record, const float rv[kProfileValueCount
   call->V = V;
   const double gamma = record->loads.gamma_M;
   const int size = bolts.size;
-  if (size < 0 || size >= kBoltSizes) {
+  if (size < 0 || size >= kBoltSizeCount) {
     return Write_ERR_Line_Fmt(error_file, 1, "Schraubengröße %d ist unzulässig !", size);
   }
   const double d_L = 0.1 * bolts.d_L;
-  const double D = kWasherDiameter[size];
+  const double D = kEndPlateLayout[size].washer_diameter;
   call->washer_known = 1;
   call->D = D;
   if (!(gamma > 0.0)) {
@@ -554,7 +530,7 @@ int Run_General_13(Nachweis_Record_13* record, const float rv[kProfileValueCount
   v.rafter_type = rafter_type;
   v.column_type = column_type;
 
-  const double a_min = kProjectingRowMin[size];
+  const double a_min = kEndPlateLayout[size].a1;
   for (int evaluation = 0;; ++evaluation) {
     if (evaluation >= kMaxEvaluations) {
       return Write_ERR_Line(error_file, 1, "Stirnplattendicke: Bemessung bricht ohne Ergebnis ab !");
@@ -647,10 +623,11 @@ int Run_General_13(Nachweis_Record_13* record, const float rv[kProfileValueCount
 
     // 9. Horizontal layout.
     const bool two_bolts = (k == kIH1 || k == kIH3);
-    double w = kInnerGauge[size] + ((s > 1.0) ? 1.0 : 0.0);
-    double e2min = kSideDistance[size];
-    double B = two_bolts ? kPlateWidth2[size] : kPlateWidth4[size];
-    const double w2 = kOuterGauge[size];
+    const End_Plate_Layout& layout = kEndPlateLayout[size];
+    double w = layout.w1 + ((s > 1.0) ? 1.0 : 0.0);
+    double e2min = layout.e2_min;
+    double B = two_bolts ? layout.width_two : layout.width_four;
+    const double w2 = layout.w2;
     if (two_bolts && (size == 0 || size == 3 || size == 7)) {
       B = std::min(B, s + D + 0.6 + 3.0 * d_L);
       const double w_least = (size == 0) ? 6.0 : (size == 3 ? 9.0 : 12.0);

@@ -29,6 +29,7 @@
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 #include "typcheck/framecorners/end_plate_general_pattern.h"
 #include "typcheck/splices/end_plate_capacities.h"
+#include "typcheck/splices/end_plate_layouts.h"
 #include "typcheck/framecorners/end_plate_frame_corner_output.h"
 
 double NT13_Typified_a2_mm = 0.0;
@@ -41,31 +42,6 @@ constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kThickLimit = 4.0;  // cm: above it the reduced yield strength of t > 40 mm
 constexpr int kBoltIndexM30 = 6;
-
-// Layout values of the typified connections by bolt size (index 0..7 = M12 .. M36), cm.
-// Invariant: one column per bolt size of Bolt_Part::size.
-constexpr double kWasherDiameter[kBoltSizeCount] = {2.4, 3.0, 3.7, 3.9, 4.4, 5.0, 5.6, 6.6};
-constexpr double kA1[kBoltSizeCount] = {3, 3, 4, 5, 5, 6, 6, 7};
-constexpr double kA1HeavyHEM[kBoltSizeCount] = {3, 3, 4.5, 5.5, 5.5, 6, 6, 7};
-constexpr double kE1[kBoltSizeCount] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
-constexpr double kW1[kBoltSizeCount] = {7, 7, 9, 11, 11, 13, 13, 15};
-constexpr double kW2[kBoltSizeCount] = {4, 4, 4.5, 5.5, 5.5, 6.5, 7, 9};
-constexpr double kW3Min[kBoltSizeCount] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
-constexpr double kBpMinTwo[kBoltSizeCount] = {12, 12, 15, 18, 18, 21, 22, 26};
-constexpr double kBpMinFour[kBoltSizeCount] = {20, 20, 24, 29, 29, 34, 36, 44};
-// Column-flange thickness without rib (min t1) and without fill plates (min t2), by IH type.
-constexpr double kMinT1[kIHTypeCount][kBoltSizeCount] = {
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
-    {1.56, 2.08, 2.6, 2.86, 3.12, 3.51, 3.9, 4.68},
-    {1.32, 1.76, 2.2, 2.42, 2.64, 2.97, 3.3, 3.96},
-    {1.68, 2.24, 2.8, 3.08, 3.36, 3.78, 4.2, 5.04}};
-constexpr double kMinT2[kIHTypeCount][kBoltSizeCount] = {
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
-    {1.5, 2.0, 2.5, 2.75, 3.0, 3.38, 3.75, 4.5},
-    {0.96, 1.28, 1.6, 1.76, 1.92, 2.16, 2.4, 2.88},
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6}};
-// Fallback plate thickness as a multiple of the bolt diameter, by IH type.
-constexpr double kPlateFactor[kIHTypeCount] = {1.5, 1.7, 1.0, 1.25};
 
 // Overhang positions of the record.
 constexpr int kOverhangBottom = 0;
@@ -120,7 +96,7 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
   const int p = r.geometry.overhang_position;
   const double t_K_in = *t_K;
   const int size = bolts.size >= 0 && bolts.size < kBoltSizeCount ? bolts.size : 0;
-  const double D = kWasherDiameter[size];
+  const double D = kEndPlateLayout[size].washer_diameter;
   double u = -1.0;  // the constructive projection; < 0 until it is known (step 9)
   int status = 0;
 
@@ -239,7 +215,7 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
   }
   if (a2 < 0.0) a2 = D + t_f;  // 6.2
   if (t_K_tab <= 0.0) {        // 6.3
-    Ceil_To_Half((d_L - 0.1) * kPlateFactor[k], &t_K_tab);
+    Ceil_To_Half((d_L - 0.1) * kTypifiedPlateFactor[k], &t_K_tab);
     typified = false;
   }
   double tK = t_K_tab;  // 6.4
@@ -268,12 +244,13 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
 
   // 10. Bolt pattern.
   const bool four = k == kIH2 || k == kIH4;
-  const double a1 = (k == kIH4 && heavy_HEM) ? kA1HeavyHEM[size] : kA1[size];
-  const double e1 = kE1[size];
-  double w1 = kW1[size];
-  const double w2 = kW2[size];
-  double w3_min = kW3Min[size];
-  double b_p_min = four ? kBpMinFour[size] : kBpMinTwo[size];
+  const End_Plate_Layout& layout = kEndPlateLayout[size];
+  const double a1 = (k == kIH4 && heavy_HEM) ? layout.a1_heavy : layout.a1;
+  const double e1 = layout.e1;
+  double w1 = layout.w1;
+  const double w2 = layout.w2;
+  double w3_min = layout.e2_min;
+  double b_p_min = four ? layout.width_four : layout.width_two;
   const bool special = (k == kIH1 || k == kIH3) && (size == 0 || size == 3 || size == 7);
   if (special) {
     b_p_min = fmin(b_p_min, t_w + D + 0.6 + 3.0 * d_L);
@@ -418,8 +395,8 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
     PrintMessage_(text);
     NT13_Warnings.flange_too_thin = 1;
   }
-  const double min_t1 = kMinT1[k][size];
-  const double min_t2 = kMinT2[k][size];
+  const double min_t1 = kMinColumnFlangeT1[k][size];
+  const double min_t2 = kMinColumnFlangeT2[k][size];
   const double t1 = t1s != 0.0 ? t1s : min_t1;
   int flange_case;
   if (fabs(t1 - tK) < 0.21)

@@ -15,6 +15,7 @@
 #include "typcheck/framecorners/frame_corner_parts.h"
 #include "typcheck/framecorners/panel_buckling.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
+#include "typcheck/splices/end_plate_layouts.h"
 #include "typcheck/finite_results.h"
 
 Strap_Corner_Flags_10 g_strap_corner_flags_10;
@@ -47,8 +48,7 @@ constexpr double kTenth = 0.1;
 // Utilisation limit b/t of a stiffener: 12.9 sqrt(240 / f_y,k) with f_y,k in N/mm².
 constexpr double kStiffenerBt = 12.9;
 constexpr double kStiffenerBtStrength = 24.0;  // kN/cm²
-// Washer diameters and the least end-plate thicknesses by bolt size M12 .. M36, mm.
-constexpr double kWasherDiameterMm[kBoltSizeCount] = {24, 30, 37, 39, 44, 50, 56, 66};
+// The least end-plate thicknesses by bolt size M12 .. M36, mm.
 constexpr double kEndPlateMinMm[kBoltSizeCount] = {16, 16, 20, 24, 24, 27, 30, 36};
 // Limits of the end-plate design: interaction from r_V > 0.25 or r_Z < 0.01; the bolt field is
 // shortened by 1 cm.
@@ -637,7 +637,8 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
   const double V_max = std::max(std::fabs(V_R1), std::fabs(V_R2));
 
   // 2. bolt field between the washers, 3. spacing warning (DIN 18800-1 Table 7), 4. edge rows
-  const double D_w = Cm(static_cast<float>(kWasherDiameterMm[bolts.size]));
+  // the washer diameter in whole mm, taken to cm as the record lengths are
+  const double D_w = Cm(static_cast<float>(kToMm * kEndPlateLayout[bolts.size].washer_diameter));
   const double h_b = (h_R1 - t_1R) - 2.0 * D_w - kFieldReduction;
   if (std::min(10.0 * d_L, 20.0 * t1_S) < h_b) g_strap_corner_flags_10.spacing_warning = 1;
   const double e_r = (h_R1 + t_1R - h_b) / 2.0;

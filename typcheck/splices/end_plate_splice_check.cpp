@@ -15,6 +15,7 @@
 #include "common/steel/tables.h"
 #include "platform/zorbwin/zorbwin.h"
 #include "typcheck/splices/end_plate_capacities.h"
+#include "typcheck/splices/end_plate_layouts.h"
 #include "typcheck/splices/end_plate_splice.h"
 #include "typcheck/finite_results.h"
 
@@ -59,33 +60,6 @@ constexpr double kRibStepCm = 0.1;
 
 constexpr int kTypeIH3 = 2;
 
-// Values of the bolt sizes M12, M16, M20, M22, M24, M27, M30, M36 (cm).
-// Invariant: one column per Bolt_Size index.
-constexpr double kWasher[kBoltSizeCount] = {2.4, 3.0, 3.7, 3.9, 4.4, 5.0, 5.6, 6.6};
-constexpr double kA1[kBoltSizeCount] = {3, 3, 4, 5, 5, 6, 6, 7};
-constexpr double kA1HeavyIH4[kBoltSizeCount] = {3, 3, 4.5, 5.5, 5.5, 6, 6, 7};
-constexpr double kE[kBoltSizeCount] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
-constexpr double kW1[kBoltSizeCount] = {7, 7, 9, 11, 11, 13, 13, 15};
-constexpr double kW2[kBoltSizeCount] = {4, 4, 4.5, 5.5, 5.5, 6.5, 7, 9};
-constexpr double kE2Min[kBoltSizeCount] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
-constexpr double kPlateWidthOneColumn[kBoltSizeCount] = {12, 12, 15, 18, 18, 21, 22, 26};
-constexpr double kPlateWidthTwoColumns[kBoltSizeCount] = {20, 20, 24, 29, 29, 34, 36, 44};
-// Minimum column flange thicknesses (cm) by type IH1..IH4 and bolt size: without ribs (min t_1)
-// and with ribs (min t_2; below it filler plates are needed too).
-constexpr double kMinT1[kIHTypeCount][kBoltSizeCount] = {
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
-    {1.56, 2.08, 2.6, 2.86, 3.12, 3.51, 3.9, 4.68},
-    {1.32, 1.76, 2.2, 2.42, 2.64, 2.97, 3.3, 3.96},
-    {1.68, 2.24, 2.8, 3.08, 3.36, 3.78, 4.2, 5.04},
-};
-constexpr double kMinT2[kIHTypeCount][kBoltSizeCount] = {
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
-    {1.5, 2.0, 2.5, 2.75, 3.0, 3.38, 3.75, 4.5},
-    {0.96, 1.28, 1.6, 1.76, 1.92, 2.16, 2.4, 2.88},
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
-};
-// Factor on d_L - 1 mm of the end-plate thickness that is derived without a table value.
-constexpr double kPlateFactor[kIHTypeCount] = {1.5, 1.7, 1.0, 1.25};
 // The typified table is asked with larger bolts up to this size index (M30).
 constexpr int kLargestRetrySize = 6;
 // Main material number that is never typified.
@@ -273,7 +247,7 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
 
   // 6. typified values: the bolt row distance w and the end-plate thickness d_p, or their
   //    fallbacks; only preloaded 10.9 bolts with the table's plate give a typified connection
-  const double u = kWasher[size];
+  const double u = kEndPlateLayout[size].washer_diameter;
   const double d_L = bolts.d_L * kToCm;
   // the holes of the net width at a bolt row: d + Δd, a fitted bolt's d + 1 mm
   const double d_hole = Bolt_Hole_Diameter(&bolts);
@@ -292,7 +266,7 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
     }
   }
   if (w < 0.0) Ceil_To_Half_Min(u + t + 0.5, &w);
-  if (d_p < 0.0) Ceil_To_Half_Min((d_L - 0.1) * kPlateFactor[type], &d_p);
+  if (d_p < 0.0) Ceil_To_Half_Min((d_L - 0.1) * kTypifiedPlateFactor[type], &d_p);
   if (d_p_typed > 0.0 && std::fabs(d_p_typed - d_p) > 0.01) {
     d_p = d_p_typed;
     typified = false;
@@ -320,11 +294,12 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   double overhang = h <= 20.0 ? 1.0 : h < 40.0 ? 2.0 : 3.0;
 
   // 10. bolt distances
-  const double a_1 = heavy_hem && type == kIH4 ? kA1HeavyIH4[size] : kA1[size];
-  const double e = kE[size];
-  double w_1 = kW1[size] + (s > 1.0 ? 1.0 : 0.0);
-  const double w_2 = kW2[size];
-  const double e2_min = kE2Min[size];
+  const End_Plate_Layout& layout = kEndPlateLayout[size];
+  const double a_1 = heavy_hem && type == kIH4 ? layout.a1_heavy : layout.a1;
+  const double e = layout.e1;
+  double w_1 = layout.w1 + (s > 1.0 ? 1.0 : 0.0);
+  const double w_2 = layout.w2;
+  const double e2_min = layout.e2_min;
 
   // 11. the two inner bolt rows need room between them; the check goes on
   const double e_3 = h - 2.0 * w;
@@ -334,7 +309,7 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
   }
 
   // 12. plate width; what the plate gains beyond whole centimetres widens the gauge w_1
-  double b_p = std::min(b, two_columns ? kPlateWidthTwoColumns[size] : kPlateWidthOneColumn[size]);
+  double b_p = std::min(b, two_columns ? layout.width_four : layout.width_two);
   const double fraction = b_p - std::floor(b_p);
   if (fraction > 1e-6 && fraction < 1.0 - 1e-6) w_1 += fraction;
   double edge = two_columns ? (b_p - w_1 - 2.0 * w_2) / 2.0 : (b_p - w_1) / 2.0;
@@ -483,8 +458,8 @@ static int Run_Checks_24(Nachweis_Record_24* record, FILE* error_file, FILE* tra
     // 6.3 the e_3 error ends the check before any result is stored
     if (status > 0) return status;
     // 6.4, 6.5 minimum flange thicknesses; ribs, and filler plates below min t_2
-    const double min_t_1 = kMinT1[type][size];
-    const double min_t_2 = kMinT2[type][size];
+    const double min_t_1 = kMinColumnFlangeT1[type][size];
+    const double min_t_2 = kMinColumnFlangeT2[type][size];
     const double t_Pr = t_Pr_typed == 0.0 ? min_t_1 : t_Pr_typed;
     const int rib_case = t_Pr + kThicknessTolerance >= min_t_1   ? 0
                          : t_Pr + kThicknessTolerance >= min_t_2 ? 1
