@@ -46,21 +46,42 @@ float Ratio_13(double a, double b) {
   return static_cast<float>(r);
 }
 
-}  // namespace
+// The values that pass from step to step of one evaluation, each of the type its step gives
+// it: lengths cm, forces kN, moments kNcm. F_w is the flange force for the flange weld. The
+// projecting T-stub leaves Z_t alone in state 0, so that the end keeps the Z_t of the end
+// evaluated before it. It starts at 0 on every call: the first end at position 2 has no
+// earlier value (its result is rewritten by the later passes).
+struct Evaluation_Work_13 {
+  // bolt tension, plate and flange values
+  double N_R_d = 0.0;
+  double Q_p = 0.0, M_p = 0.0, M_p_net = 0.0, M_f = 0.0, N_f = 0.0;
+  // the passes
+  double F_w = 0.0;
+  double a_F = 0.3;
+  double Z_t = 0.0;
+  double Z_R_d_last = 0.0;
+  double M_yA1r = 0.0;
+  double M_yA2r = 0.0;
+  double M_u = 0.0;
+  // shear, web weld, clear dimension at the column side
+  double V_w = 0.0, V_zA = 0.0;
+  double a_w = 0.0, w_c = 0.0;
+  // column flange: rib (a_w1, a_w2, a_w3, σ1, σ2, σ3, T_a, F_b, T_c) and fill plates
+  double rib[9] = {};
+  double fill_width = 0.0;
+  double fill_height = 0.0;
+  double rib_width = 0.0;
+  double t_s = 0.0;
+  double min_t1 = 0.0, min_t2 = 0.0;
+  int flange_case = 2;
+};
 
-// Evaluate_General_Pattern_13: see the header. Numbered steps follow the order of the method.
-int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Pattern_Values* v,
-                                FILE* error_file, FILE* trace_file,
-                                General_Pattern_Shear* shear) {
-  End_Plate_Results& p = record->results.general_plate;
-  Corner_Results_13& corner = record->results.corner;
-  const Bolt_Part& bolts = record->bolts;
-  const int n_b = v->n_b;
-  const double t_K = v->t_K;
+// 1. bolt tension resistance (DIN 18800-1), shank and thread: d_L in mm, d_s in cm
+int General_Bolt_Tension_13(const Nachweis_Record_13& record, const General_Pattern_Values* v,
+                            FILE* error_file, Evaluation_Work_13* w) {
+  const Bolt_Part& bolts = record.bolts;
   const double gamma = v->gamma;
   const double pi = std::numbers::pi;
-
-  // 1. Bolt tension resistance (DIN 18800-1), shank and thread: d_L in mm, d_s in cm.
   const double d_L_mm = bolts.d_L;
   const double N_R_d = std::min(pi * (d_L_mm - 1.0) * (d_L_mm - 1.0) * bolts.fybk / 4400.0 / gamma,
                                 pi * bolts.d_s * bolts.d_s * bolts.fubk * 0.02 / gamma);
@@ -68,143 +89,168 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
     return Write_ERR_Line_Fmt(error_file, 1, "Zugtragfähigkeit der Schrauben NR,d = %.2f kN unzulässig !",
                               N_R_d);
   }
+  w->N_R_d = N_R_d;
+  return 0;
+}
 
-  // 2. Plate and flange values.
-  const double Q_p = v->tau_p * v->b_p * t_K;
-  const double M_p = 1.1 * v->f_yd_p * v->b_p * t_K * t_K / 4.0;
-  const double M_p_net = 1.1 * v->f_yd_p * (v->b_p - n_b * v->d_L) * t_K * t_K / 4.0;
-  const double M_f = 1.1 * v->f_yd_r * v->b * v->t * v->t / 4.0;
-  const double N_f = v->f_yd_r * v->b * v->t;
+// 2. plate and flange values: shear capacity and plastic moments of the plate (gross and net
+//    of the holes), plastic moment and force of the rafter flange
+void General_Plate_Values_13(const General_Pattern_Values* v, Evaluation_Work_13* w) {
+  const int n_b = v->n_b;
+  const double t_K = v->t_K;
+  w->Q_p = v->tau_p * v->b_p * t_K;
+  w->M_p = 1.1 * v->f_yd_p * v->b_p * t_K * t_K / 4.0;
+  w->M_p_net = 1.1 * v->f_yd_p * (v->b_p - n_b * v->d_L) * t_K * t_K / 4.0;
+  w->M_f = 1.1 * v->f_yd_r * v->b * v->t * v->t / 4.0;
+  w->N_f = v->f_yd_r * v->b * v->t;
+}
 
-  // 3. Three passes. F_w is the flange force for the flange weld.
-  double F_w = v->M_el_d / v->h_m;
-  double a_F = 0.3;
-  // The projecting T-stub leaves Z_t alone in state 0, so that the end keeps the Z_t of the
-  // end evaluated before it. It starts at 0 on every call: the first end at position 2 has no
-  // earlier value (its result is rewritten by the later passes).
-  double Z_t = 0.0;
-  double Z_R_d_last = 0.0;
-  double M_yA1r = 0.0;
-  double M_yA2r = 0.0;
-  double M_u = 0.0;
+// 4. projecting end: the T-stub of the bolt row beyond the flange, top or bottom
+void General_Projecting_End_13(Nachweis_Record_13* record, const General_Pattern_Values* v,
+                               bool top, Evaluation_Work_13* w) {
+  End_Plate_Results& p = record->results.general_plate;
+  Corner_Results_13& corner = record->results.corner;
+  const int n_b = v->n_b;
+  const double t_K = v->t_K;
+  const double N_R_d = w->N_R_d, M_p = w->M_p, M_p_net = w->M_p_net, Q_p = w->Q_p;
+  const double c1 = top ? v->c1o : v->c1u;
+  const double e = top ? v->e1o : v->e1u;
+  double m = c1 - w->a_F * std::sqrt(2.0) / 3.0 - (v->D + t_K) / 4.0;
+  if (m <= 0.0) {
+    m = 0.01;
+    NT13_Warnings.c1_too_small = 1;
+  }
+  const double M1 = std::min(M_p, n_b * N_R_d * m);
+  const double inv_e = (e == 0.0) ? 100.0 : 1.0 / e;
+  const double M_b = (n_b * N_R_d - M1 / m) / (1.0 / m + inv_e);
+  const double M_v = Q_p * e;
+  const double M2 = std::min({M_b, M_p_net, M_v});
+  const double Z_pl_d = 2.0 * (M1 + M2) / m;
+  int state = kTStubNoState;
+  Calc_TStub_Projecting(M_p, M_p_net, m, e, N_R_d, n_b, &state, &w->Z_t);
+  const double Z_t = w->Z_t;
+  const double Z_R_d = std::min(Z_t, 2.0 * Q_p);
+  const double M_yr = (Z_R_d - v->F[8]) * v->h_m;
+  End_Plate_End_13& end = top ? p.top : p.bottom;
+  end.c1 = static_cast<float>(10.0 * m);
+  end.c3 = static_cast<float>(10.0 * e);
+  end.Z_t = static_cast<float>(Z_t);
+  end.Z_pl_d = static_cast<float>(Z_pl_d);
+  end.Z_pl_q = static_cast<float>(2.0 * Q_p);
+  end.Z_R_d = static_cast<float>(Z_R_d);
+  end.M1_pl_d = static_cast<float>(M_p);
+  end.M_b = static_cast<float>(M_b);
+  end.M2_pl_d = static_cast<float>(M_p_net);
+  end.M_v = static_cast<float>(M_v);
+  end.M2 = static_cast<float>(M2);
+  end.M_yr = static_cast<float>(M_yr);
+  if (top) {
+    corner.failure_state_top = state;
+    w->M_yA1r = M_yr;
+  } else {
+    corner.failure_state_bottom = state;
+    w->M_yA2r = M_yr;
+  }
+  p.N_d_projecting = static_cast<float>(v->F[8]);
+  w->Z_R_d_last = Z_R_d;
+}
 
-  // 4. Projecting end.
-  auto projecting_end = [&](bool top) {
-    const double c1 = top ? v->c1o : v->c1u;
-    const double e = top ? v->e1o : v->e1u;
-    double m = c1 - a_F * std::sqrt(2.0) / 3.0 - (v->D + t_K) / 4.0;
-    if (m <= 0.0) {
-      m = 0.01;
-      NT13_Warnings.c1_too_small = 1;
-    }
-    const double M1 = std::min(M_p, n_b * N_R_d * m);
-    const double inv_e = (e == 0.0) ? 100.0 : 1.0 / e;
-    const double M_b = (n_b * N_R_d - M1 / m) / (1.0 / m + inv_e);
-    const double M_v = Q_p * e;
-    const double M2 = std::min({M_b, M_p_net, M_v});
-    const double Z_pl_d = 2.0 * (M1 + M2) / m;
-    int state = kTStubNoState;
-    Calc_TStub_Projecting(M_p, M_p_net, m, e, N_R_d, n_b, &state, &Z_t);
-    const double Z_R_d = std::min(Z_t, 2.0 * Q_p);
-    const double M_yr = (Z_R_d - v->F[8]) * v->h_m;
-    End_Plate_End_13& end = top ? p.top : p.bottom;
-    end.c1 = static_cast<float>(10.0 * m);
-    end.c3 = static_cast<float>(10.0 * e);
-    end.Z_t = static_cast<float>(Z_t);
-    end.Z_pl_d = static_cast<float>(Z_pl_d);
-    end.Z_pl_q = static_cast<float>(2.0 * Q_p);
-    end.Z_R_d = static_cast<float>(Z_R_d);
-    end.M1_pl_d = static_cast<float>(M_p);
-    end.M_b = static_cast<float>(M_b);
-    end.M2_pl_d = static_cast<float>(M_p_net);
-    end.M_v = static_cast<float>(M_v);
-    end.M2 = static_cast<float>(M2);
-    end.M_yr = static_cast<float>(M_yr);
-    if (top) {
-      corner.failure_state_top = state;
-      M_yA1r = M_yr;
-    } else {
-      corner.failure_state_bottom = state;
-      M_yA2r = M_yr;
-    }
-    p.N_d_projecting = static_cast<float>(v->F[8]);
-    Z_R_d_last = Z_R_d;
-  };
+// 5. flush end: the T-stub of the bolt row inside the flange, top or bottom; its resistance
+//    is the flange force of the next pass
+void General_Flush_End_13(Nachweis_Record_13* record, const General_Pattern_Values* v, bool top,
+                          Evaluation_Work_13* w) {
+  End_Plate_Results& p = record->results.general_plate;
+  Corner_Results_13& corner = record->results.corner;
+  const int n_b = v->n_b;
+  const double t_K = v->t_K;
+  const double N_R_d = w->N_R_d, M_p_net = w->M_p_net, Q_p = w->Q_p;
+  const double M_f = w->M_f, N_f = w->N_f;
+  const double c1 = top ? v->c1o : v->c1u;
+  double m = c1 - v->D / 4.0 - t_K / 2.0;
+  if (m <= 0.0) {
+    m = 0.01;
+    NT13_Warnings.c1_too_small = 1;
+  }
+  const double c3 = v->D / 2.0 + t_K;
+  int state = kTStubNoResistance;
+  Calc_TStub_Flush(M_f, M_p_net, m, c3, N_R_d, N_f, n_b, &state, &w->Z_t);
+  const double Z_t = w->Z_t;
+  const double Z_R_d = std::min(Z_t, Q_p);
+  const double N_d = (v->k < 2) ? std::max(v->F[8], v->F[9]) : v->F[9];
+  const double M_yr = (Z_R_d - N_d) * v->h_m;
+  End_Plate_End_13& end = top ? p.top : p.bottom;
+  end.c1 = static_cast<float>(10.0 * m);
+  end.c3 = static_cast<float>(10.0 * c3);
+  end.Z_t = static_cast<float>(Z_t);
+  end.Z_pl_d = static_cast<float>(N_f);
+  end.Z_pl_q = static_cast<float>(Q_p);
+  end.Z_R_d = static_cast<float>(Z_R_d);
+  end.M1_pl_d = static_cast<float>(M_f);
+  end.M2_pl_d = static_cast<float>(M_p_net);
+  end.M_b = 0.0f;
+  end.M_v = 0.0f;
+  end.M2 = 0.0f;
+  if (!top) end.reduction = 0.0f;
+  end.M_yr = static_cast<float>(M_yr);
+  if (top) {
+    corner.failure_state_top = state;
+    w->M_yA1r = M_yr;
+  } else {
+    corner.failure_state_bottom = state;
+    w->M_yA2r = M_yr;
+  }
+  p.N_d_flush = static_cast<float>(N_d);
+  p.N_d_projecting = static_cast<float>(N_d);
+  w->F_w = Z_R_d;
+  w->Z_R_d_last = Z_R_d;
+}
 
-  // 5. Flush end.
-  auto flush_end = [&](bool top) {
-    const double c1 = top ? v->c1o : v->c1u;
-    double m = c1 - v->D / 4.0 - t_K / 2.0;
-    if (m <= 0.0) {
-      m = 0.01;
-      NT13_Warnings.c1_too_small = 1;
-    }
-    const double c3 = v->D / 2.0 + t_K;
-    int state = kTStubNoResistance;
-    Calc_TStub_Flush(M_f, M_p_net, m, c3, N_R_d, N_f, n_b, &state, &Z_t);
-    const double Z_R_d = std::min(Z_t, Q_p);
-    const double N_d = (v->k < 2) ? std::max(v->F[8], v->F[9]) : v->F[9];
-    const double M_yr = (Z_R_d - N_d) * v->h_m;
-    End_Plate_End_13& end = top ? p.top : p.bottom;
-    end.c1 = static_cast<float>(10.0 * m);
-    end.c3 = static_cast<float>(10.0 * c3);
-    end.Z_t = static_cast<float>(Z_t);
-    end.Z_pl_d = static_cast<float>(N_f);
-    end.Z_pl_q = static_cast<float>(Q_p);
-    end.Z_R_d = static_cast<float>(Z_R_d);
-    end.M1_pl_d = static_cast<float>(M_f);
-    end.M2_pl_d = static_cast<float>(M_p_net);
-    end.M_b = 0.0f;
-    end.M_v = 0.0f;
-    end.M2 = 0.0f;
-    if (!top) end.reduction = 0.0f;
-    end.M_yr = static_cast<float>(M_yr);
-    if (top) {
-      corner.failure_state_top = state;
-      M_yA1r = M_yr;
-    } else {
-      corner.failure_state_bottom = state;
-      M_yA2r = M_yr;
-    }
-    p.N_d_flush = static_cast<float>(N_d);
-    p.N_d_projecting = static_cast<float>(N_d);
-    F_w = Z_R_d;
-    Z_R_d_last = Z_R_d;
-  };
-
+// 3. three passes, the first with the flange force at the elastic limit moment
+void General_Passes_13(Nachweis_Record_13* record, const General_Pattern_Values* v,
+                       Evaluation_Work_13* w) {
+  w->F_w = v->M_el_d / v->h_m;
   for (int pass = 0; pass < 3; ++pass) {
     // 3.1 Flange weld, limited by the flange thickness.
-    a_F = std::max(Ceil_To_Tenth(F_w / (2.0 * v->b * v->sigma_w)), 0.3);
+    w->a_F = std::max(Ceil_To_Tenth(w->F_w / (2.0 * v->b * v->sigma_w)), 0.3);
     if (v->f_y_r < 30.0) {
-      if (a_F > 0.5 * v->t) a_F = Ceil_To_Tenth(0.5 * v->t);
-    } else if (a_F > 0.7 * v->t) {
-      a_F = Ceil_To_Tenth(0.7 * v->t);
+      if (w->a_F > 0.5 * v->t) w->a_F = Ceil_To_Tenth(0.5 * v->t);
+    } else if (w->a_F > 0.7 * v->t) {
+      w->a_F = Ceil_To_Tenth(0.7 * v->t);
     }
     // 3.2 The two ends in the order of the overhang position.
     switch (v->position) {
       case kOverhangBottom_13:
-        flush_end(true);
-        projecting_end(false);
+        General_Flush_End_13(record, v, true, w);
+        General_Projecting_End_13(record, v, false, w);
         break;
       case kOverhangTop_13:
-        flush_end(false);
-        projecting_end(true);
+        General_Flush_End_13(record, v, false, w);
+        General_Projecting_End_13(record, v, true, w);
         break;
       case kOverhangBoth_13:
-        projecting_end(true);
-        projecting_end(false);
+        General_Projecting_End_13(record, v, true, w);
+        General_Projecting_End_13(record, v, false, w);
         break;
       default:
-        flush_end(true);
-        flush_end(false);
+        General_Flush_End_13(record, v, true, w);
+        General_Flush_End_13(record, v, false, w);
         break;
     }
-    // 3.3
-    M_u = std::min(M_yA2r, v->M_el_d);
-    F_w = std::max(F_w, Z_R_d_last);
+    // 3.3 The bottom end's moment for the column flange, the larger flange force for the
+    //     next pass.
+    w->M_u = std::min(w->M_yA2r, v->M_el_d);
+    w->F_w = std::max(w->F_w, w->Z_R_d_last);
   }
+}
 
-  // 6. Shear transfer by the bolts.
+// 6. shear transfer by the bolts: shear, bearing, then the web's plastic shear capacity
+int General_Shear_13(const Nachweis_Record_13& record, const General_Pattern_Values* v,
+                     FILE* error_file, General_Pattern_Shear* shear, Evaluation_Work_13* w) {
+  const Bolt_Part& bolts = record.bolts;
+  const int n_b = v->n_b;
+  const double t_K = v->t_K;
+  const double gamma = v->gamma;
+  // 6.1 Bolts in shear.
   if (shear != nullptr) shear->reached = 1;
   double V_a_R_d = 0.0;
   Calc_Bolt_Shear_Resistance(&bolts, gamma, 1, &V_a_R_d);
@@ -235,29 +281,38 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
                               v->V, n_b * V_R_d);
   }
   // 6.3 Web weld force and shear capacity.
-  const double V_w = std::min(n_b * V_R_d, v->V_pl_d / 0.9);
+  w->V_w = std::min(n_b * V_R_d, v->V_pl_d / 0.9);
   const double V_zA = std::min(n_b * V_R_d, v->V_pl_d);
+  w->V_zA = V_zA;
   if (shear != nullptr) shear->value = V_zA;
   if (V_zA < v->V || !(V_zA > 0.0)) {
     return Write_ERR_Line_Fmt(error_file, 1,
                               "Vorhandene Querkraft kann nicht übertragen werden!\n vorh. Vd = %6.2f kN  >  Vpl = %6.2f kN",
                               v->V, v->V_pl_d);
   }
+  return 0;
+}
 
-  // 7. Web weld and the clear dimension at the column side.
+// 7. web weld and the clear dimension at the column side
+void General_Web_Weld_13(const General_Pattern_Values* v, Evaluation_Work_13* w) {
   const double web_length = v->h - 2.0 * v->t - 2.0 * v->r;
-  double a_w = kLargestWeldThickness;  // a web without length takes the largest weld
-  if (web_length > 0.0) a_w = std::max(Ceil_To_Tenth(V_w / (2.0 * web_length * v->sigma_w)), 0.3);
-  const double w_c = std::max(v->w - v->D, v->s + 2.0 * v->r);
+  w->a_w = kLargestWeldThickness;  // a web without length takes the largest weld
+  if (web_length > 0.0)
+    w->a_w = std::max(Ceil_To_Tenth(w->V_w / (2.0 * web_length * v->sigma_w)), 0.3);
+  w->w_c = std::max(v->w - v->D, v->s + 2.0 * v->r);
+}
 
-  // 8. Column flange (DASt rules): rib, fill plates.
-  double rib[9] = {};  // a_w1, a_w2, a_w3, σ1, σ2, σ3, T_a, F_b, T_c
-  double fill_width = 0.0;
-  double fill_height = 0.0;
-  const double rib_width = 0.45 * v->b;
-  const double F_s = 0.5 * M_u / v->h_m;
+// 8. column flange (DASt rules): rib, fill plates
+void General_Column_Flange_13(const General_Pattern_Values* v, FILE* trace_file,
+                              Evaluation_Work_13* w) {
+  const double t_K = v->t_K;
+  double* rib = w->rib;
+  // 8.1 The rib for half the bottom end's moment as flange force.
+  w->rib_width = 0.45 * v->b;
+  const double rib_width = w->rib_width;
+  const double F_s = 0.5 * w->M_u / v->h_m;
   double t_s = Ceil_To_Tenth(F_s / (v->f_y_r * rib_width));
-  // 8.2
+  // 8.2 A column flange thinner than half the plate: the box once per check.
   if (v->t1s != 0.0 && t_K / 2.0 > v->t1s) {
     if (NT13_Warnings.flange_too_thin != 1) {
       Box("Achtung, Stützenflansch ist zu dünn (Konstruktionsrichtlinie gemäß DASt-Ringbuch wird verletzt)!\n"
@@ -266,9 +321,11 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
     }
     NT13_Warnings.flange_too_thin = 1;
   }
-  // 8.3, 8.4
-  const double min_t1 = kMinColumnFlangeT1[v->k][v->size];
-  const double min_t2 = kMinColumnFlangeT2[v->k][v->size];
+  // 8.3, 8.4 The flange case from the typified minimum thicknesses (no flange given: the
+  //          first minimum).
+  w->min_t1 = kMinColumnFlangeT1[v->k][v->size];
+  w->min_t2 = kMinColumnFlangeT2[v->k][v->size];
+  const double min_t1 = w->min_t1, min_t2 = w->min_t2;
   const double t1s = (v->t1s == 0.0) ? min_t1 : v->t1s;
   int flange_case = 2;
   if (std::fabs(t1s - t_K) < 0.21) {
@@ -278,6 +335,7 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
   } else if (t1s >= min_t2) {
     flange_case = 1;
   }
+  w->flange_case = flange_case;
   // 8.5 Rib welds.
   if (flange_case == 1 || flange_case == 2) {
     const int result = Design_Fillet_Welds_Section(rib_width, v->b3s, t_s, 3.0, F_s, v->sigma_w_c, 0,
@@ -286,23 +344,30 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
     Note_Weld_Result_13(flange_case == 1 ? 14 : 15, result);
     if (rib[3] < 0.01) t_s = 1.0;
   }
+  w->t_s = t_s;
   // 8.6 Fill plates, in whole millimetres.
   if (flange_case == 2) {
     const double col_root = (v->column_type == kSectionRolled_13) ? v->r_s : rib[1];
     const double c_c_raw = 10.0 * ((v->b1s - v->t3s) / 2.0 - col_root + 0.05);
     const double c_c = (c_c_raw < 0.0) ? 0.0 : std::trunc(c_c_raw);
-    const double raf_root = (v->rafter_type == kSectionRolled_13) ? v->r : std::max(a_F, a_w);
+    const double raf_root = (v->rafter_type == kSectionRolled_13) ? v->r : std::max(w->a_F, w->a_w);
     const double c_r_raw = 10.0 * ((v->b - v->s) / 2.0 - raf_root + 0.05);
     const double c_r = (c_r_raw < 0.0) ? 0.0 : 5.0 * std::trunc(c_r_raw / 5.0);
-    fill_width = std::max(std::min(c_c, c_r) / 10.0, v->D);
-    fill_height = 2.0 * (v->a2o - t_s - rib[0] - 0.5);
+    w->fill_width = std::max(std::min(c_c, c_r) / 10.0, v->D);
+    double fill_height = 2.0 * (v->a2o - t_s - rib[0] - 0.5);
     if (fill_height < 0.0) fill_height = 0.0;
-    fill_height = std::max(fill_height, v->D);
+    w->fill_height = std::max(fill_height, v->D);
   }
+}
 
-  // 9. Moment capacities, serviceability of preloaded bolts, elastic limit.
-  double M_top = M_yA1r;
-  double M_bot = M_yA2r;
+// 9. moment capacities, serviceability of preloaded bolts, elastic limit
+void General_Capacities_13(Nachweis_Record_13* record, const General_Pattern_Values* v,
+                           const Evaluation_Work_13& w) {
+  End_Plate_Results& p = record->results.general_plate;
+  const Bolt_Part& bolts = record->bolts;
+  const double V_zA = w.V_zA;
+  double M_top = w.M_yA1r;
+  double M_bot = w.M_yA2r;
   p.typified_moment_top = static_cast<float>(M_top / 100.0);
   p.typified_moment_bottom = static_cast<float>(M_bot / 100.0);
   if (record->geometry.serviceability_check == 1 && bolts.state != 0) {
@@ -326,11 +391,16 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
   if (p.ratio_VzA > 1.0f) {
     Box("Querkraft = %.2f > aufnehmbare Querkraft VRd = %.2f !", v->V, V_zA);
   }
+}
 
-  // 10. Further results.
-  p.a_F = static_cast<float>(10.0 * a_F);
-  p.a_w = static_cast<float>(10.0 * a_w);
-  p.w_c = static_cast<float>(10.0 * w_c);
+// 10. further results: welds, rafter values and capacities, the column flange, the forces
+void General_Results_13(Nachweis_Record_13* record, const General_Pattern_Values* v,
+                        const Evaluation_Work_13& w) {
+  End_Plate_Results& p = record->results.general_plate;
+  const double* rib = w.rib;
+  p.a_F = static_cast<float>(10.0 * w.a_F);
+  p.a_w = static_cast<float>(10.0 * w.a_w);
+  p.w_c = static_cast<float>(10.0 * w.w_c);
   p.rafter_h = static_cast<float>(10.0 * v->h);
   p.rafter_b = static_cast<float>(10.0 * v->b);
   p.rafter_tf = static_cast<float>(10.0 * v->t);
@@ -349,21 +419,41 @@ int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Patter
   p.I_w = static_cast<float>(v->I_w);
   p.M_el_f = static_cast<float>(v->M_el_f);
   p.M_el_w = static_cast<float>(v->M_el_w);
-  p.N_R_d = static_cast<float>(N_R_d);
-  p.column_flange_case = flange_case;
+  p.N_R_d = static_cast<float>(w.N_R_d);
+  p.column_flange_case = w.flange_case;
   p.column_flange_spare = 0;
-  p.min_t1 = static_cast<float>(10.0 * min_t1);
-  p.min_t2 = static_cast<float>(10.0 * min_t2);
+  p.min_t1 = static_cast<float>(10.0 * w.min_t1);
+  p.min_t2 = static_cast<float>(10.0 * w.min_t2);
   const double rib_values[9] = {10.0 * rib[0], rib[3], rib[6], 10.0 * rib[1], rib[4],
                                 rib[7],        10.0 * rib[2], rib[5], rib[8]};
   for (int i = 0; i < 9; ++i) p.rib_weld_values[i] = static_cast<float>(rib_values[i]);
   p.rib_height = static_cast<float>(10.0 * v->b3s);
-  p.rib_width = static_cast<float>(10.0 * rib_width);
-  p.rib_thickness = static_cast<float>(10.0 * t_s);
+  p.rib_width = static_cast<float>(10.0 * w.rib_width);
+  p.rib_thickness = static_cast<float>(10.0 * w.t_s);
   p.rib_fixed = 30.0f;
-  p.fill_width = static_cast<float>(10.0 * fill_width);
-  p.fill_height = static_cast<float>(10.0 * fill_height);
+  p.fill_width = static_cast<float>(10.0 * w.fill_width);
+  p.fill_height = static_cast<float>(10.0 * w.fill_height);
   for (int i = 0; i < 8; ++i) p.forces[i] = static_cast<float>(v->F[i]);
+}
+
+}  // namespace
+
+// Evaluate_General_Pattern_13: see the header. The steps run in the order of the method; a
+// step that returns a status above 0 ends the evaluation with it.
+int Evaluate_General_Pattern_13(Nachweis_Record_13* record, const General_Pattern_Values* v,
+                                FILE* error_file, FILE* trace_file,
+                                General_Pattern_Shear* shear) {
+  Evaluation_Work_13 w;
+  if (const int status = General_Bolt_Tension_13(*record, v, error_file, &w); status != 0)
+    return status;
+  General_Plate_Values_13(v, &w);
+  General_Passes_13(record, v, &w);
+  if (const int status = General_Shear_13(*record, v, error_file, shear, &w); status != 0)
+    return status;
+  General_Web_Weld_13(v, &w);
+  General_Column_Flange_13(v, trace_file, &w);
+  General_Capacities_13(record, v, w);
+  General_Results_13(record, v, w);
   return 0;
 }
 
