@@ -504,79 +504,141 @@ int Correct_Projection_13(General_Call_13* call, FILE* error_file, Geometry_Part
                             10.0 * (a1 + e1));
 }
 
-// One run of the general design: reads the record's bolt pattern, then evaluates with growing
-// plate thickness. Returns kRunDone, kRunRestart after a correction, or the error line's code.
-int Run_General_13(Nachweis_Record_13* record, const float rv[kProfileValueCount], double* t_K_io,
-                   double t1s, double b1s, double t3s, double b3s, double r_s, const double F[10],
-                   FILE* error_file, FILE* trace_file, int rafter_type, int column_type,
-                   General_Call_13* call) {
-  Geometry_Part_13& g = record->geometry;
-  End_Plate_Results& p = record->results.general_plate;
-  const Bolt_Part& bolts = record->bolts;
+// The values that pass from step to step of one run, each of the type its step gives it:
+// lengths cm, forces kN, strengths kN/cm². The overhangs and bolt distances start as the
+// record's and keep the corrections of one evaluation for the next; t_K grows with the
+// thickness loop; v collects the values of the evaluation.
+struct General_Run_13 {
+  // the arguments of the run
+  const float* rv = nullptr;
+  double t_K_in = 0.0;
+  double t1s = 0.0, b1s = 0.0, t3s = 0.0, b3s = 0.0, r_s = 0.0;
+  const double* F = nullptr;
+  int rafter_type = 0, column_type = 0;
+  // bolt pattern of the record, projection flags, connection type
+  double uo = 0.0, uu = 0.0, c1o = 0.0, c1u = 0.0;
+  int position = 0;
+  int P_o = 0, P_u = 0;
+  int k = 0, n_b = 0;
+  // plate, bolts, safety factor, rafter section
+  double t_K = 0.0;
+  double V = 0.0;
+  double gamma = 0.0;
+  int size = 0;
+  double d_L = 0.0, D = 0.0;
+  double h = 0.0, b = 0.0, s = 0.0, t = 0.0;
+  double a_min = 0.0;
   General_Pattern_Values v{};
+};
 
-  // 2. The bolt pattern of the record, the projection flags.
+// The layout of one evaluation, set afresh each time: lengths cm.
+struct General_Layout_13 {
+  double u_min = 0.0, c1min = 0.0, e1min = 0.0;
+  double e1o = 0.0, e1u = 0.0;
+  double a1u = 0.0, a2u = 0.0, e2u = 0.0, e4u = 0.0;
+  double a1o = 0.0, a2o = 0.0, e2o = 0.0, e4o = 0.0, e3 = 0.0;
+  double w = 0.0, w2 = 0.0, e2 = 0.0, b_p = 0.0;
+  double h_p = 0.0;
+};
+
+// 2. the bolt pattern of the record, the projection flags
+int Layout_Pattern_13(const Nachweis_Record_13& record, FILE* error_file, General_Run_13* run) {
+  const Geometry_Part_13& g = record.geometry;
   NT13_Height_Warning = 0;
-  double uo = 0.1 * g.overhang_top;
-  double uu = 0.1 * g.overhang_bottom;
-  double c1o = 0.1 * g.c1o;
-  double c1u = 0.1 * g.c1u;
+  run->uo = 0.1 * g.overhang_top;
+  run->uu = 0.1 * g.overhang_bottom;
+  run->c1o = 0.1 * g.c1o;
+  run->c1u = 0.1 * g.c1u;
   const int position = g.overhang_position;
+  run->position = position;
   if (position < kOverhangBottom_13 || position > kOverhangNone_13) {
     return Write_ERR_Line_Fmt(error_file, 1, "Überstandsposition %d ist unzulässig !", position);
   }
-  const int P_o = (uo >= 0.01 && position != kOverhangBottom_13 && position != kOverhangNone_13);
-  const int P_u = (uu >= 0.01 && position != kOverhangTop_13 && position != kOverhangNone_13);
+  run->P_o = (run->uo >= 0.01 && position != kOverhangBottom_13 && position != kOverhangNone_13);
+  run->P_u = (run->uu >= 0.01 && position != kOverhangTop_13 && position != kOverhangNone_13);
+  return 0;
+}
 
-  // 3. Connection type.
+// 3. connection type: from the bolts per row and the projections, else the record's type
+int Layout_Connection_Type_13(const Nachweis_Record_13& record, FILE* error_file,
+                              General_Run_13* run) {
+  const Geometry_Part_13& g = record.geometry;
+  const int P_o = run->P_o, P_u = run->P_u;
   int k = g.ih_type;
   if (g.four_bolts_per_row == 0) {
     k = (P_o || P_u) ? kIH3 : kIH1;
   } else if (g.four_bolts_per_row == 1) {
     k = (P_o || P_u) ? kIH4 : kIH2;
   }
+  run->k = k;
   if (k < 0 || k >= kIHTypeCount) {
     return Write_ERR_Line_Fmt(error_file, 1, "IH = %d ist kein zul. Anschlusstyp !", k);
   }
-  const int n_b = kIHBoltsPerRow[k];
+  run->n_b = kIHBoltsPerRow[k];
+  return 0;
+}
 
-  // 4. Plate, forces, bolts, safety factor.
-  double t_K = (*t_K_io > 0.0) ? *t_K_io : 0.5;
+// 4. plate, forces, bolts, safety factor; the call keeps the shear and the washer for its exit
+int Layout_Plate_Bolts_13(const Nachweis_Record_13& record, FILE* error_file,
+                          General_Call_13* call, General_Run_13* run) {
+  const Bolt_Part& bolts = record.bolts;
+  const double* F = run->F;
+  run->t_K = (run->t_K_in > 0.0) ? run->t_K_in : 0.5;
   const double V = std::max(F[1], F[5]);
+  run->V = V;
   call->V = V;
-  const double gamma = record->loads.gamma_M;
+  const double gamma = record.loads.gamma_M;
+  run->gamma = gamma;
   const int size = bolts.size;
+  run->size = size;
   if (size < 0 || size >= kBoltSizeCount) {
     return Write_ERR_Line_Fmt(error_file, 1, "Schraubengröße %d ist unzulässig !", size);
   }
-  const double d_L = 0.1 * bolts.d_L;
+  run->d_L = 0.1 * bolts.d_L;
   const double D = kEndPlateLayout[size].washer_diameter;
+  run->D = D;
   call->washer_known = 1;
   call->D = D;
   if (!(gamma > 0.0)) {
     return Write_ERR_Line_Fmt(error_file, 1, "Der Materialsicherheitsbeiwert %sM = %.2f ist unzulässig !",
                               kGammaGlyph, gamma);
   }
+  return 0;
+}
 
-  // 5. Run values.
+// 5. run values: the strengths, the rafter section and its capacities, bolts, forces and the
+//    column into the values of the evaluation
+int Layout_Run_Values_13(const Nachweis_Record_13& record, FILE* error_file,
+                         General_Run_13* run) {
+  const Geometry_Part_13& g = record.geometry;
+  const Bolt_Part& bolts = record.bolts;
+  const float* rv = run->rv;
+  const double t1s = run->t1s;
+  const double gamma = run->gamma;
+  const double d_L = run->d_L;
+  General_Pattern_Values& v = run->v;
   const double h = rv[kPvHeight];
   const double b = rv[kPvWidth];
   const double s = rv[kPvWebThickness];
   const double t = rv[kPvFlangeThickness];
   const double r = rv[kPvRootRadius];
-  const Material_Part& mat = record->material;
+  run->h = h;
+  run->b = b;
+  run->s = s;
+  run->t = t;
+  const Material_Part& mat = record.material;
   const double f_y_r = 0.1 * ((t > 4.0 || s > 4.0) ? mat.entry1.fy_thick : mat.entry1.fy);
   const double f_y_c = 0.1 * ((t1s > 4.0) ? mat.entry2.fy_thick : mat.entry2.fy);
-  const double f_y_p = 0.1 * ((*t_K_io > 4.0) ? mat.entry3.fy_thick : mat.entry3.fy);
+  const double f_y_p = 0.1 * ((run->t_K_in > 4.0) ? mat.entry3.fy_thick : mat.entry3.fy);
   const double f_min = 0.1 * std::min<double>(mat.entry1.fy, mat.entry3.fy);
   if (!(f_y_r > 0.0) || !(f_y_c > 0.0) || !(f_y_p > 0.0) || !(f_min > 0.0) || !(d_L > 0.0) ||
       !(h > 2.0 * t) || !(b > 0.0) || !(t > 0.0) || !(s > 0.0)) {
     // No strength, no bolt or no section: nothing could be designed or would pass.
     return Write_ERR_Line(error_file, 1, "Stirnplatte: Werkstoff-, Schrauben- oder Querschnittswerte unzulässig !");
   }
-  v.k = k;
-  v.n_b = n_b;
-  v.position = position;
+  v.k = run->k;
+  v.n_b = run->n_b;
+  v.position = run->position;
   v.gamma = gamma;
   v.f_y_r = f_y_r;
   v.f_yd_r = f_y_r / gamma;
@@ -606,200 +668,314 @@ int Run_General_13(Nachweis_Record_13* record, const float rv[kProfileValueCount
   v.I_w = v.I_y - v.I_f;
   v.M_el_f = (v.I_y > 0.0) ? v.M_el_d * v.I_f / v.I_y : 0.0;
   v.M_el_w = (v.I_y > 0.0) ? v.M_el_d * v.I_w / v.I_y : 0.0;
-  v.D = D;
+  v.D = run->D;
   v.d_L = d_L;
   v.F_v = bolts.F_v;
-  v.size = size;
-  v.V = V;
-  for (int i = 0; i < 10; ++i) v.F[i] = F[i];
+  v.size = run->size;
+  v.V = run->V;
+  for (int i = 0; i < 10; ++i) v.F[i] = run->F[i];
   v.t1s = t1s;
-  v.b1s = b1s;
-  v.t3s = t3s;
-  v.b3s = b3s;
-  v.r_s = r_s;
-  v.rafter_type = rafter_type;
-  v.column_type = column_type;
+  v.b1s = run->b1s;
+  v.t3s = run->t3s;
+  v.b3s = run->b3s;
+  v.r_s = run->r_s;
+  v.rafter_type = run->rafter_type;
+  v.column_type = run->column_type;
+  // the least distance a1 of the projecting rows
+  run->a_min = kEndPlateLayout[run->size].a1;
+  return 0;
+}
 
-  const double a_min = kEndPlateLayout[size].a1;
+// 6. minimum overhang by the rafter height, least distances of the bolt rows
+void Layout_Least_Distances_13(General_Call_13* call, const General_Run_13& run,
+                               General_Layout_13* l) {
+  const double h = run.h;
+  const double u_min = (h <= 20.0) ? 1.0 : (h < 40.0 ? 2.0 : 3.0);
+  l->u_min = u_min;
+  call->overhang_known = 1;
+  call->u_min = u_min;
+  l->c1min = run.D / 2.0 + 0.3;
+  l->e1min = 1.2 * run.d_L;
+}
+
+// 7.1, 7.2 end distances of the outer rows, whole millimetres; 7.3 the bottom row at least
+//          its least distance from the flange
+void Layout_End_Distances_13(Geometry_Part_13* g, General_Run_13* run, General_Layout_13* l) {
+  const double e1min = l->e1min;
+  const double c1min = l->c1min;
+  double e1o = run->uo - run->c1o;
+  if (e1o < e1min) {
+    e1o = std::trunc(10.0 * e1min) / 10.0;
+    if (run->P_o) {
+      run->c1o = run->uo - e1o;
+      g->c1o = static_cast<float>(10.0 * run->c1o);
+    }
+  }
+  double e1u = run->uu - run->c1u;
+  if (e1u < e1min) {
+    e1u = std::trunc(10.0 * e1min) / 10.0;
+    if (run->P_u) {
+      run->c1u = run->uu - e1u;
+      g->c1u = static_cast<float>(10.0 * run->c1u);
+    }
+  }
+  l->e1o = e1o;
+  l->e1u = e1u;
+  if (run->c1u < c1min) {
+    run->c1u = c1min;
+    g->c1u = static_cast<float>(10.0 * run->c1u);
+    Box("Schraubenabstand c1u wird auf \n Mindestabstand c1u = %5.1f mm gesetzt!", 10.0 * c1min);
+  }
+}
+
+// 7.4 defaults of both ends
+void Layout_Defaults_13(const General_Run_13& run, General_Layout_13* l) {
+  const double D = run.D, t = run.t, u_min = l->u_min, a_min = run.a_min;
+  l->a1u = run.uu - l->e1u;
+  l->a2u = run.c1u + t;
+  l->e2u = l->a1u + l->a2u;
+  l->e4u = u_min + l->a2u;
+  l->a1o = a_min;
+  l->a2o = D + t;
+  l->e2o = a_min + D + t;
+  l->e4o = D + t + u_min;
+  l->e3 = run.h - (D + t) - (run.c1u + t);
+}
+
+// 7.5 flush top: the top row at least its least distance from the flange, the inner rows at
+//     least 2.2 d_L apart (else the warning of how much to take off)
+void Layout_Flush_Top_13(Geometry_Part_13* g, General_Run_13* run, General_Layout_13* l) {
+  const double c1min = l->c1min, t = run->t, d_L = run->d_L;
+  if (run->c1o < c1min) {
+    run->c1o = c1min;
+    Box("Schraubenabstand c1o wird auf \n Mindestabstand c1o = %5.1f mm gesetzt!",
+        10.0 * c1min);
+  }
+  g->c1o = static_cast<float>(10.0 * run->c1o);
+  l->a2o = run->c1o + t;
+  l->e3 = run->h - l->a2o - (run->c1u + t);
+  l->e4o = l->a2o + l->u_min;
+  const double e3 = l->e3;
+  if (e3 < 2.2 * d_L) {
+    NT13_Height_Warning = 1;
+    Box("Die Trägerhöhe ist zu klein für den gewählten Schraubenrandabstand.\n Bitte c1o bzw. c1u um insgesamt %d mm verkleinern.",
+        static_cast<int>(std::trunc(10.0 * (2.2 * d_L - e3 + 0.099))));
+  }
+}
+
+// 7.6 projecting top: the row at least a1 from the flange; a projection too short for it is
+//     corrected once
+int Layout_Projecting_Top_13(General_Call_13* call, FILE* error_file, Geometry_Part_13* g,
+                             General_Run_13* run, General_Layout_13* l) {
+  const double D = run->D, t = run->t, uo = run->uo, e1o = l->e1o;
+  const double a1 = std::max(run->c1o, run->a_min);
+  const double a2 = std::max(a1 + t, D + t);
+  if (a1 + e1o > uo + 0.01) {
+    return Correct_Projection_13(call, error_file, g, uo, a1, e1o, true);
+  }
+  l->a1o = a1;
+  l->a2o = a2;
+  l->e2o = a1 + a2;
+  l->e3 = run->h - a2 - (run->c1u + t);
+  run->uo = std::max(uo, l->u_min);
+  return 0;
+}
+
+// 7.7 projecting bottom: the same for the bottom row
+int Layout_Projecting_Bottom_13(General_Call_13* call, FILE* error_file, Geometry_Part_13* g,
+                                General_Run_13* run, General_Layout_13* l) {
+  const double t = run->t, uu = run->uu, e1u = l->e1u;
+  const double a1 = std::max(run->c1u, l->a1u);
+  const double a2 = std::max(a1 + t, l->a2u);
+  if (a1 + e1u > uu + 0.01) {
+    return Correct_Projection_13(call, error_file, g, uu, a1, e1u, false);
+  }
+  l->a1u = a1;
+  l->a2u = a2;
+  l->e1u = uu - a1;
+  l->e2u = a1 + a2;
+  l->e4u = l->a2o + l->u_min;
+  l->e3 = run->h - l->a2o - a2;
+  run->uu = std::max(uu, l->u_min);
+  return 0;
+}
+
+// 7. vertical layout: end distances, the defaults of both ends, then the top end flush or
+//    projecting and a projecting bottom end
+int Layout_Vertical_13(General_Call_13* call, FILE* error_file, Geometry_Part_13* g,
+                       General_Run_13* run, General_Layout_13* l) {
+  Layout_End_Distances_13(g, run, l);
+  Layout_Defaults_13(*run, l);
+  if (!run->P_o) {
+    Layout_Flush_Top_13(g, run, l);
+  } else if (const int status = Layout_Projecting_Top_13(call, error_file, g, run, l);
+             status != 0) {
+    return status;
+  }
+  if (run->position == kOverhangBottom_13) {
+    if (const int status = Layout_Projecting_Bottom_13(call, error_file, g, run, l); status != 0)
+      return status;
+  }
+  return 0;
+}
+
+// 9. horizontal layout: gauge and plate width from the layout row of the bolt size; the
+//    two-bolt types of M12, M20 and M30 set the gauge from the web and the washer; a width
+//    with odd millimetres widens the gauge
+void Layout_Horizontal_13(const General_Run_13& run, General_Layout_13* l) {
+  const int k = run.k, size = run.size;
+  const double s = run.s, D = run.D, d_L = run.d_L;
+  const bool two_bolts = (k == kIH1 || k == kIH3);
+  const End_Plate_Layout& layout = kEndPlateLayout[size];
+  double w = layout.w1 + ((s > 1.0) ? 1.0 : 0.0);
+  double e2min = layout.e2_min;
+  double B = two_bolts ? layout.width_two : layout.width_four;
+  const double w2 = layout.w2;
+  if (two_bolts && (size == 0 || size == 3 || size == 7)) {
+    B = std::min(B, s + D + 0.6 + 3.0 * d_L);
+    const double w_least = (size == 0) ? 6.0 : (size == 3 ? 9.0 : 12.0);
+    w = std::max(s + D + 0.6, w_least);
+    e2min = 1.2 * d_L;
+  }
+  double b_p = std::max(run.b, B);
+  const double whole_cm = std::trunc(b_p);
+  if (std::trunc(10.0 * b_p) - 10.0 * whole_cm != 0.0) w += b_p - whole_cm;
+  double e2 = two_bolts ? (b_p - w) / 2.0 : (b_p - w - 2.0 * w2) / 2.0;
+  if (e2 < e2min) {
+    const double span = b_p - 2.0 * e2;
+    Ceil_To_Half_Min(e2min, &e2);
+    b_p = span + 2.0 * e2;
+  }
+  if (!two_bolts && w + 2.0 * (w2 + e2) > b_p) b_p = w + 2.0 * (w2 + e2);
+  l->w = w;
+  l->w2 = w2;
+  l->e2 = e2;
+  l->b_p = b_p;
+}
+
+// 10. plate height from the rafter, the overhangs and the minimum overhang
+void Layout_Plate_Height_13(const General_Run_13& run, General_Layout_13* l) {
+  const double h = run.h, uu = run.uu, uo = run.uo, u_min = l->u_min;
+  const int position = run.position;
+  double h_p = h + 2.0 * u_min;
+  if (position == kOverhangBottom_13) h_p = h + uu + u_min;
+  if (position == kOverhangTop_13) h_p = h + uo + u_min;
+  if (position == kOverhangBoth_13) h_p = h + uu + uo;
+  l->h_p = h_p;
+}
+
+// 11. resistances of this thickness
+int Layout_Resistances_13(Nachweis_Record_13* record, FILE* error_file, FILE* trace_file,
+                          General_Call_13* call, General_Run_13* run, const General_Layout_13& l) {
+  General_Pattern_Values& v = run->v;
+  v.t_K = run->t_K;
+  v.c1o = run->c1o;
+  v.c1u = run->c1u;
+  v.e1o = l.e1o;
+  v.e1u = l.e1u;
+  v.a2o = l.a2o;
+  v.a2u = l.a2u;
+  v.e4o = l.e4o;
+  v.w = l.w;
+  v.e2 = l.e2;
+  v.b_p = l.b_p;
+  return Evaluate_General_Pattern_13(record, &v, error_file, trace_file, &call->shear);
+}
+
+// 12. results of the layout; the thickness of this evaluation is the design's so far
+void Layout_Results_13(Nachweis_Record_13* record, double* t_K_io, const General_Run_13& run,
+                       const General_Layout_13& l) {
+  End_Plate_Results& p = record->results.general_plate;
+  const double t_K = run.t_K;
+  p.min_overhang = static_cast<float>(10.0 * l.u_min);
+  p.a1_top = static_cast<float>(10.0 * l.a1o);
+  p.a1_bottom = static_cast<float>(10.0 * l.a1u);
+  p.a2_top = static_cast<float>(10.0 * l.a2o);
+  p.a2_bottom = static_cast<float>(10.0 * l.a2u);
+  p.e1_top = static_cast<float>(10.0 * l.e1o);
+  p.e1_bottom = static_cast<float>(10.0 * l.e1u);
+  p.e2_top = static_cast<float>(10.0 * l.e2o);
+  p.e2_bottom = static_cast<float>(10.0 * l.e2u);
+  p.e3 = static_cast<float>(10.0 * l.e3);
+  p.e4_top = static_cast<float>(10.0 * l.e4o);
+  p.e4_bottom = static_cast<float>(10.0 * l.e4u);
+  p.w1 = static_cast<float>(10.0 * l.w);
+  p.w2 = static_cast<float>(10.0 * l.w2);
+  p.w3 = static_cast<float>(10.0 * l.e2);
+  p.plate_width = static_cast<float>(10.0 * l.b_p);
+  p.plate_height = static_cast<float>(10.0 * l.h_p);
+  p.plate_thickness = static_cast<float>(10.0 * t_K);
+  p.sketch_code = 24 + 100 * run.k;
+  record->geometry.ih_type = run.k;
+  record->results.corner.overhang_position_used = run.position;
+  record->results.corner.plate_thickness_cm = t_K;
+  *t_K_io = t_K;
+}
+
+// 13., 14. A plate to be designed grows by 1 mm while a moment capacity is short. Returns
+// true when the run evaluates the thicker plate.
+bool Layout_Thicker_Plate_13(const End_Plate_Results& p, General_Run_13* run) {
+  bool again = false;
+  if (p.ratio_MyA1 > 1.0f && NT13_Plate_To_Design == 1) {
+    run->t_K += kPlateStep;
+    if (run->t_K <= kLargestPlate) {
+      again = true;
+    } else {
+      NT13_Warnings.plate_at_maximum = 1;
+    }
+  }
+  if (!again && p.ratio_MyA2 > 1.0f && NT13_Plate_To_Design == 1) {
+    run->t_K += kPlateStep;
+    if (run->t_K <= kLargestPlate) {
+      again = true;
+    } else {
+      NT13_Warnings.plate_at_maximum = 1;
+    }
+  }
+  return again;
+}
+
+// One run of the general design: reads the record's bolt pattern, then evaluates with growing
+// plate thickness. Returns kRunDone, kRunRestart after a correction, or the error line's code.
+// The steps run in their order; a step that returns another status than 0 ends the run with it.
+int Run_General_13(Nachweis_Record_13* record, const float rv[kProfileValueCount], double* t_K_io,
+                   double t1s, double b1s, double t3s, double b3s, double r_s, const double F[10],
+                   FILE* error_file, FILE* trace_file, int rafter_type, int column_type,
+                   General_Call_13* call) {
+  Geometry_Part_13& g = record->geometry;
+  General_Run_13 run;
+  run.rv = rv;
+  run.t_K_in = *t_K_io;
+  run.t1s = t1s;
+  run.b1s = b1s;
+  run.t3s = t3s;
+  run.b3s = b3s;
+  run.r_s = r_s;
+  run.F = F;
+  run.rafter_type = rafter_type;
+  run.column_type = column_type;
+  if (const int status = Layout_Pattern_13(*record, error_file, &run); status != 0) return status;
+  if (const int status = Layout_Connection_Type_13(*record, error_file, &run); status != 0)
+    return status;
+  if (const int status = Layout_Plate_Bolts_13(*record, error_file, call, &run); status != 0)
+    return status;
+  if (const int status = Layout_Run_Values_13(*record, error_file, &run); status != 0)
+    return status;
   for (int evaluation = 0;; ++evaluation) {
     if (evaluation >= kMaxEvaluations) {
       return Write_ERR_Line(error_file, 1, "Stirnplattendicke: Bemessung bricht ohne Ergebnis ab !");
     }
-    // 6. Minimum overhang and distances.
-    const double u_min = (h <= 20.0) ? 1.0 : (h < 40.0 ? 2.0 : 3.0);
-    call->overhang_known = 1;
-    call->u_min = u_min;
-    const double c1min = D / 2.0 + 0.3;
-    const double e1min = 1.2 * d_L;
-
-    // 7. Vertical layout.
-    // 7.1, 7.2 End distances of the outer rows, whole millimetres.
-    double e1o = uo - c1o;
-    if (e1o < e1min) {
-      e1o = std::trunc(10.0 * e1min) / 10.0;
-      if (P_o) {
-        c1o = uo - e1o;
-        g.c1o = static_cast<float>(10.0 * c1o);
-      }
-    }
-    double e1u = uu - c1u;
-    if (e1u < e1min) {
-      e1u = std::trunc(10.0 * e1min) / 10.0;
-      if (P_u) {
-        c1u = uu - e1u;
-        g.c1u = static_cast<float>(10.0 * c1u);
-      }
-    }
-    // 7.3
-    if (c1u < c1min) {
-      c1u = c1min;
-      g.c1u = static_cast<float>(10.0 * c1u);
-      Box("Schraubenabstand c1u wird auf \n Mindestabstand c1u = %5.1f mm gesetzt!", 10.0 * c1min);
-    }
-    // 7.4 Defaults of both ends.
-    double a1u = uu - e1u;
-    double a2u = c1u + t;
-    double e2u = a1u + a2u;
-    double e4u = u_min + a2u;
-    double a1o = a_min;
-    double a2o = D + t;
-    double e2o = a_min + D + t;
-    double e4o = D + t + u_min;
-    double e3 = h - (D + t) - (c1u + t);
-    if (!P_o) {
-      // 7.5 Flush top.
-      if (c1o < c1min) {
-        c1o = c1min;
-        Box("Schraubenabstand c1o wird auf \n Mindestabstand c1o = %5.1f mm gesetzt!",
-            10.0 * c1min);
-      }
-      g.c1o = static_cast<float>(10.0 * c1o);
-      a2o = c1o + t;
-      e3 = h - a2o - (c1u + t);
-      e4o = a2o + u_min;
-      if (e3 < 2.2 * d_L) {
-        NT13_Height_Warning = 1;
-        Box("Die Trägerhöhe ist zu klein für den gewählten Schraubenrandabstand.\n Bitte c1o bzw. c1u um insgesamt %d mm verkleinern.",
-            static_cast<int>(std::trunc(10.0 * (2.2 * d_L - e3 + 0.099))));
-      }
-    } else {
-      // 7.6 Projecting top.
-      const double a1 = std::max(c1o, a_min);
-      const double a2 = std::max(a1 + t, D + t);
-      if (a1 + e1o > uo + 0.01) {
-        return Correct_Projection_13(call, error_file, &g, uo, a1, e1o, true);
-      }
-      a1o = a1;
-      a2o = a2;
-      e2o = a1 + a2;
-      e3 = h - a2 - (c1u + t);
-      uo = std::max(uo, u_min);
-    }
-    if (position == kOverhangBottom_13) {
-      // 7.7 Projecting bottom.
-      const double a1 = std::max(c1u, a1u);
-      const double a2 = std::max(a1 + t, a2u);
-      if (a1 + e1u > uu + 0.01) {
-        return Correct_Projection_13(call, error_file, &g, uu, a1, e1u, false);
-      }
-      a1u = a1;
-      a2u = a2;
-      e1u = uu - a1;
-      e2u = a1 + a2;
-      e4u = a2o + u_min;
-      e3 = h - a2o - a2;
-      uu = std::max(uu, u_min);
-    }
-
-    // 9. Horizontal layout.
-    const bool two_bolts = (k == kIH1 || k == kIH3);
-    const End_Plate_Layout& layout = kEndPlateLayout[size];
-    double w = layout.w1 + ((s > 1.0) ? 1.0 : 0.0);
-    double e2min = layout.e2_min;
-    double B = two_bolts ? layout.width_two : layout.width_four;
-    const double w2 = layout.w2;
-    if (two_bolts && (size == 0 || size == 3 || size == 7)) {
-      B = std::min(B, s + D + 0.6 + 3.0 * d_L);
-      const double w_least = (size == 0) ? 6.0 : (size == 3 ? 9.0 : 12.0);
-      w = std::max(s + D + 0.6, w_least);
-      e2min = 1.2 * d_L;
-    }
-    double b_p = std::max(b, B);
-    const double whole_cm = std::trunc(b_p);
-    if (std::trunc(10.0 * b_p) - 10.0 * whole_cm != 0.0) w += b_p - whole_cm;
-    double e2 = two_bolts ? (b_p - w) / 2.0 : (b_p - w - 2.0 * w2) / 2.0;
-    if (e2 < e2min) {
-      const double span = b_p - 2.0 * e2;
-      Ceil_To_Half_Min(e2min, &e2);
-      b_p = span + 2.0 * e2;
-    }
-    if (!two_bolts && w + 2.0 * (w2 + e2) > b_p) b_p = w + 2.0 * (w2 + e2);
-
-    // 10. Plate height.
-    double h_p = h + 2.0 * u_min;
-    if (position == kOverhangBottom_13) h_p = h + uu + u_min;
-    if (position == kOverhangTop_13) h_p = h + uo + u_min;
-    if (position == kOverhangBoth_13) h_p = h + uu + uo;
-
-    // 11. Resistances of this thickness.
-    v.t_K = t_K;
-    v.c1o = c1o;
-    v.c1u = c1u;
-    v.e1o = e1o;
-    v.e1u = e1u;
-    v.a2o = a2o;
-    v.a2u = a2u;
-    v.e4o = e4o;
-    v.w = w;
-    v.e2 = e2;
-    v.b_p = b_p;
-    const int status = Evaluate_General_Pattern_13(record, &v, error_file, trace_file, &call->shear);
-    if (status != 0) return status;
-
-    // 12. Results of the layout.
-    p.min_overhang = static_cast<float>(10.0 * u_min);
-    p.a1_top = static_cast<float>(10.0 * a1o);
-    p.a1_bottom = static_cast<float>(10.0 * a1u);
-    p.a2_top = static_cast<float>(10.0 * a2o);
-    p.a2_bottom = static_cast<float>(10.0 * a2u);
-    p.e1_top = static_cast<float>(10.0 * e1o);
-    p.e1_bottom = static_cast<float>(10.0 * e1u);
-    p.e2_top = static_cast<float>(10.0 * e2o);
-    p.e2_bottom = static_cast<float>(10.0 * e2u);
-    p.e3 = static_cast<float>(10.0 * e3);
-    p.e4_top = static_cast<float>(10.0 * e4o);
-    p.e4_bottom = static_cast<float>(10.0 * e4u);
-    p.w1 = static_cast<float>(10.0 * w);
-    p.w2 = static_cast<float>(10.0 * w2);
-    p.w3 = static_cast<float>(10.0 * e2);
-    p.plate_width = static_cast<float>(10.0 * b_p);
-    p.plate_height = static_cast<float>(10.0 * h_p);
-    p.plate_thickness = static_cast<float>(10.0 * t_K);
-    p.sketch_code = 24 + 100 * k;
-    g.ih_type = k;
-    record->results.corner.overhang_position_used = position;
-    record->results.corner.plate_thickness_cm = t_K;
-    *t_K_io = t_K;
-
-    // 13., 14. A plate to be designed grows by 1 mm while a moment capacity is short.
-    bool again = false;
-    if (p.ratio_MyA1 > 1.0f && NT13_Plate_To_Design == 1) {
-      t_K += kPlateStep;
-      if (t_K <= kLargestPlate) {
-        again = true;
-      } else {
-        NT13_Warnings.plate_at_maximum = 1;
-      }
-    }
-    if (!again && p.ratio_MyA2 > 1.0f && NT13_Plate_To_Design == 1) {
-      t_K += kPlateStep;
-      if (t_K <= kLargestPlate) {
-        again = true;
-      } else {
-        NT13_Warnings.plate_at_maximum = 1;
-      }
-    }
-    if (!again) return kRunDone;
+    General_Layout_13 l;
+    Layout_Least_Distances_13(call, run, &l);
+    if (const int status = Layout_Vertical_13(call, error_file, &g, &run, &l); status != 0)
+      return status;
+    Layout_Horizontal_13(run, &l);
+    Layout_Plate_Height_13(run, &l);
+    if (const int status = Layout_Resistances_13(record, error_file, trace_file, call, &run, l);
+        status != 0)
+      return status;
+    Layout_Results_13(record, t_K_io, run, l);
+    if (!Layout_Thicker_Plate_13(record->results.general_plate, &run)) return kRunDone;
   }
 }
 
