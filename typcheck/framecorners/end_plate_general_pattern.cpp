@@ -105,11 +105,44 @@ void General_Plate_Values_13(const General_Pattern_Values* v, Evaluation_Work_13
   w->N_f = v->f_yd_r * v->b * v->t;
 }
 
+// T-stub values of one plate end: lever arm m and distance c3 in cm, forces kN, moments kNcm.
+struct End_Values_13 {
+  double m, c3, Z_t, Z_pl_d, Z_pl_q, Z_R_d, M1_pl_d, M_b, M2_pl_d, M_v, M2, M_yr;
+};
+
+// The T-stub values of one plate end into the results (lengths in mm), its failure state into
+// the corner; its moment M_y,A1r (top) or M_y,A2r (bottom) and its Z_R,d into the work.
+void General_Store_End_13(Nachweis_Record_13* record, bool top, const End_Values_13& e,
+                          int state, Evaluation_Work_13* w) {
+  End_Plate_Results& p = record->results.general_plate;
+  Corner_Results_13& corner = record->results.corner;
+  End_Plate_End_13& end = top ? p.top : p.bottom;
+  end.c1 = static_cast<float>(10.0 * e.m);
+  end.c3 = static_cast<float>(10.0 * e.c3);
+  end.Z_t = static_cast<float>(e.Z_t);
+  end.Z_pl_d = static_cast<float>(e.Z_pl_d);
+  end.Z_pl_q = static_cast<float>(e.Z_pl_q);
+  end.Z_R_d = static_cast<float>(e.Z_R_d);
+  end.M1_pl_d = static_cast<float>(e.M1_pl_d);
+  end.M_b = static_cast<float>(e.M_b);
+  end.M2_pl_d = static_cast<float>(e.M2_pl_d);
+  end.M_v = static_cast<float>(e.M_v);
+  end.M2 = static_cast<float>(e.M2);
+  end.M_yr = static_cast<float>(e.M_yr);
+  if (top) {
+    corner.failure_state_top = state;
+    w->M_yA1r = e.M_yr;
+  } else {
+    corner.failure_state_bottom = state;
+    w->M_yA2r = e.M_yr;
+  }
+  w->Z_R_d_last = e.Z_R_d;
+}
+
 // 4. projecting end: the T-stub of the bolt row beyond the flange, top or bottom
 void General_Projecting_End_13(Nachweis_Record_13* record, const General_Pattern_Values* v,
                                bool top, Evaluation_Work_13* w) {
   End_Plate_Results& p = record->results.general_plate;
-  Corner_Results_13& corner = record->results.corner;
   const int n_b = v->n_b;
   const double t_K = v->t_K;
   const double N_R_d = w->N_R_d, M_p = w->M_p, M_p_net = w->M_p_net, Q_p = w->Q_p;
@@ -131,28 +164,10 @@ void General_Projecting_End_13(Nachweis_Record_13* record, const General_Pattern
   const double Z_t = w->Z_t;
   const double Z_R_d = std::min(Z_t, 2.0 * Q_p);
   const double M_yr = (Z_R_d - v->F[8]) * v->h_m;
-  End_Plate_End_13& end = top ? p.top : p.bottom;
-  end.c1 = static_cast<float>(10.0 * m);
-  end.c3 = static_cast<float>(10.0 * e);
-  end.Z_t = static_cast<float>(Z_t);
-  end.Z_pl_d = static_cast<float>(Z_pl_d);
-  end.Z_pl_q = static_cast<float>(2.0 * Q_p);
-  end.Z_R_d = static_cast<float>(Z_R_d);
-  end.M1_pl_d = static_cast<float>(M_p);
-  end.M_b = static_cast<float>(M_b);
-  end.M2_pl_d = static_cast<float>(M_p_net);
-  end.M_v = static_cast<float>(M_v);
-  end.M2 = static_cast<float>(M2);
-  end.M_yr = static_cast<float>(M_yr);
-  if (top) {
-    corner.failure_state_top = state;
-    w->M_yA1r = M_yr;
-  } else {
-    corner.failure_state_bottom = state;
-    w->M_yA2r = M_yr;
-  }
+  General_Store_End_13(record, top,
+                       {m, e, Z_t, Z_pl_d, 2.0 * Q_p, Z_R_d, M_p, M_b, M_p_net, M_v, M2, M_yr},
+                       state, w);
   p.N_d_projecting = static_cast<float>(v->F[8]);
-  w->Z_R_d_last = Z_R_d;
 }
 
 // 5. flush end: the T-stub of the bolt row inside the flange, top or bottom; its resistance
@@ -160,7 +175,6 @@ void General_Projecting_End_13(Nachweis_Record_13* record, const General_Pattern
 void General_Flush_End_13(Nachweis_Record_13* record, const General_Pattern_Values* v, bool top,
                           Evaluation_Work_13* w) {
   End_Plate_Results& p = record->results.general_plate;
-  Corner_Results_13& corner = record->results.corner;
   const int n_b = v->n_b;
   const double t_K = v->t_K;
   const double N_R_d = w->N_R_d, M_p_net = w->M_p_net, Q_p = w->Q_p;
@@ -178,31 +192,12 @@ void General_Flush_End_13(Nachweis_Record_13* record, const General_Pattern_Valu
   const double Z_R_d = std::min(Z_t, Q_p);
   const double N_d = (v->k < 2) ? std::max(v->F[8], v->F[9]) : v->F[9];
   const double M_yr = (Z_R_d - N_d) * v->h_m;
-  End_Plate_End_13& end = top ? p.top : p.bottom;
-  end.c1 = static_cast<float>(10.0 * m);
-  end.c3 = static_cast<float>(10.0 * c3);
-  end.Z_t = static_cast<float>(Z_t);
-  end.Z_pl_d = static_cast<float>(N_f);
-  end.Z_pl_q = static_cast<float>(Q_p);
-  end.Z_R_d = static_cast<float>(Z_R_d);
-  end.M1_pl_d = static_cast<float>(M_f);
-  end.M2_pl_d = static_cast<float>(M_p_net);
-  end.M_b = 0.0f;
-  end.M_v = 0.0f;
-  end.M2 = 0.0f;
-  if (!top) end.reduction = 0.0f;
-  end.M_yr = static_cast<float>(M_yr);
-  if (top) {
-    corner.failure_state_top = state;
-    w->M_yA1r = M_yr;
-  } else {
-    corner.failure_state_bottom = state;
-    w->M_yA2r = M_yr;
-  }
+  General_Store_End_13(record, top,
+                       {m, c3, Z_t, N_f, Q_p, Z_R_d, M_f, 0.0, M_p_net, 0.0, 0.0, M_yr}, state, w);
+  if (!top) p.bottom.reduction = 0.0f;
   p.N_d_flush = static_cast<float>(N_d);
   p.N_d_projecting = static_cast<float>(N_d);
   w->F_w = Z_R_d;
-  w->Z_R_d_last = Z_R_d;
 }
 
 // 3. three passes, the first with the flange force at the elastic limit moment
