@@ -191,27 +191,51 @@ bool All_Finite(const Angle_IW_Results& r) {
          Floats_Finite_16(&r, offsetof(Angle_IW_Results, e_1_mm), offsetof(Angle_IW_Results, n_v) + 4);
 }
 
-}  // namespace
+// The bolt lines in the main-beam web: one bolt (kN) and the rotation of the lines (x in 1/cm).
+struct Main_Beam_Bolts {
+  double V_a_HT, V_R_d_HT;  // bolt shear, one plane; the bolt's resistance
+  int ht_kind;              // what governs V_R_d_HT
+  double w_t;               // spacing of the two lines across the secondary beam's web
+  double v_l_ht, v_lw_ht;   // bearing in the main-beam web and in the angle leg
+  double x, V_R_HT, n_h, u_HT;
+};
 
-int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*trace_file*/) {
+// The values that pass from one step of the check to the next (cm, kN), each written by the
+// step named beside it and only read after it.
+struct Iw_Work {
+  Design_Strengths_16 m{};  // 0. the strengths, γ_M and the bearing material
+  Bolt_Part bolts{};        // 0. the record's bolts with their derived values
+  Iw_Input in{};            // 0., 1. and 3. the connection's values
+  int result = 0;           // 9. and 11.: the status of a problem that lets the check go on
+  bool typified = false;    // 2. the angle and bolt size are a pair of the series
+  double V_a_R_d = 0.0;     // 6. bolt shear, two shear planes
+  Layout L{};               // 7. and 8. the bolt layout of the legs on the secondary beam
+  double rest = 0.0;        // 7. leg a beyond the second column, 0 when too little for a bolt
+  int chosen = 0;           // 11. bolts per column
+  Count_Values v;           // 11. the chosen count
+  Main_Beam_Bolts ht{};     // 12. the bolt lines in the main-beam web
+};
+
+// Step 0, the strengths, γ_M and the bolts: the design strengths of the main material entry
+// (writes its grade name into the record) and the derived values of the record's bolts.
+// Returns 0; 1 after one error line (γ_M or f_y,k not positive, bolt data not valid).
+int Take_Strengths_And_Bolts(Nachweis_Record_16* record, FILE* error_file, Iw_Work* w) {
   Nachweis_Record_16& r = *record;
-  Angle_IW_Results& out = r.results.angle_cleats;
-  g_frame.trace = 0;
-  r.results.header = Typified_Header_16{};
-  out.max_utilisation = 0.0f;
-  out.edge_notes = 0;
-
-  // 0. the strengths, γ_M and the bolts
-  Design_Strengths_16 m{};
+  Design_Strengths_16& m = w->m;
   if (Get_Design_Strengths_16(&r, error_file, &m) != 0) return 1;
-  Bolt_Part bolts = r.bolts;
+  Bolt_Part& bolts = w->bolts;
+  bolts = r.bolts;
   if (Derive_Bolt_Part(&bolts) != 0) return Write_ERR_Line(error_file, 1, kBadBolts);
-  const Material5_Part& steel = m.bearing_material;
-  Iw_Input in{};
+  Iw_Input& in = w->in;
   in.gamma_M = m.gamma_m;
-  int result = 0;
+  return 0;
+}
 
-  // 1. dimensions (cm) and the gauges of an angle given by its dimensions
+// Step 1, the dimensions: the main beam, the right secondary beam, its notch and angles in cm,
+// the bolt and hole diameters, |V|, and the gauges of an angle given by its dimensions.
+void Take_Dimensions(const Nachweis_Record_16& r, Iw_Work* w) {
+  Iw_Input& in = w->in;
+  const Bolt_Part& bolts = w->bolts;
   const Beam_Block_16& HT = r.main_beam;
   const Beam_Block_16& QT = r.right_beam;
   const Cleat_Block_16& W = r.right_cleat;
@@ -239,10 +263,18 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
     }
   }
   if (W.a == W.b) in.w_b = in.w_a1;
+}
 
-  // 2. the typified pair, the stored dimensions and the grade name
+// Step 2, the typified pair, the stored dimensions and the sketch: whether leg a and the bolt
+// size are a pair of the series; the beam dimensions and the sketch code into the block.
+void Find_Typified_Pair(Nachweis_Record_16* record, Iw_Work* w) {
+  Nachweis_Record_16& r = *record;
+  Angle_IW_Results& out = r.results.angle_cleats;
+  const Iw_Input& in = w->in;
+  const Bolt_Part& bolts = w->bolts;
+  const Notch_Block_16& N = r.right_notch;
   const int leg_cm = static_cast<int>(in.a + 0.1);
-  bool typified = false;
+  bool& typified = w->typified;
   for (int k = 0; k < kTypifiedAnglePairs; ++k) {
     if (IW_IS_Bolt_Tables.angle_leg_cm[k] == leg_cm &&
         IW_IS_Bolt_Tables.angle_bolt_size[k] == bolts.size)
@@ -251,20 +283,39 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   const double dims[8] = {in.h_HT, in.s_HT, in.b_HT, in.h, in.b, in.t, in.s, in.r};
   for (int k = 0; k < 8; ++k) out.dims[k] = F(dims[k]);
   out.sketch_code = N.type * 100 + 23;
-  // 3. effective height and section height by notch type
+}
+
+// Step 3, effective height and section height by notch type. Returns 0; 1 after one error line
+// when the notch type is not 0 to 4.
+int Take_Heights(FILE* error_file, Iw_Work* w) {
+  Iw_Input& in = w->in;
   if (Typified_Heights_16(in.notch_type, in.h, in.t, in.r, in.e_o, in.ue, in.h_c, &in.h_eff,
                           &in.h_1) != 0)
     return Write_ERR_Line(error_file, 1, kBadNotch);
+  return 0;
+}
 
-  // 4. input that stops the check
+// Step 4, the input that stops the check: one error line for each of no shear force, no gauge,
+// no effective height and bolts above M24. Returns 0, or 1 when any line was written.
+int Check_Stopping_Input(FILE* error_file, Iw_Work* w) {
+  const Iw_Input& in = w->in;
+  const Bolt_Part& bolts = w->bolts;
+  int& result = w->result;
   if (!(in.V > 0.0)) result = Write_ERR_Line(error_file, 1, kNoForce);
   if (!(in.w_a1 > 0.0)) result = Write_ERR_Line(error_file, 1, kNoGauge);
   if (!(in.h_eff > 0.0)) result = Write_ERR_Line(error_file, 1, kNoHeight);
   if (bolts.size > kLargestSize) result = Write_ERR_Line(error_file, 1, kBoltsTooLarge);
-  if (result != 0) return result;
+  return result;
+}
 
-  // 5. the beam end: the web shear 0.9 τ_R,d (h - t) s, the notch section at the lever
-  //    s_g + a_n, the rectangles of types 2 and 4 without the raise of the T-sections
+// Step 5, the beam end: the web shear 0.9 τ_R,d (h - t) s, the notch section at the lever
+// s_g + a_n, the rectangles of types 2 and 4 without the raise of the T-sections. Stores the
+// section values and the utilisation in the block. Returns 0; 1 after the error line of a
+// section without area or of a beam end that does not carry the force.
+int Check_Beam_End(Nachweis_Record_16* record, FILE* error_file, const Iw_Work& w) {
+  Angle_IW_Results& out = record->results.angle_cleats;
+  const Iw_Input& in = w.in;
+  const Design_Strengths_16& m = w.m;
   Beam_End_Input_16 end_in{};
   end_in.notch_type = in.notch_type;
   end_in.h = in.h, end_in.b = in.b, end_in.t = in.t, end_in.s = in.s;
@@ -288,22 +339,35 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   out.u_notch = F(end.u);
   out.max_utilisation = F(end.u);
   if (end.u > 1.0) return Write_Beam_End_Overload_16(error_file, in.notch_type, in.V, end);
+  return 0;
+}
 
-  // 6. bolt shear, two shear planes; the bolts in the main-beam web have one
-  double V_a_R_d = 0.0;
+// Step 6, bolt shear, two shear planes; the bolts in the main-beam web have one.
+void Take_Bolt_Shear(Iw_Work* w) {
+  const Iw_Input& in = w->in;
+  const Bolt_Part& bolts = w->bolts;
+  double& V_a_R_d = w->V_a_R_d;
   Calc_Bolt_Shear_Resistance(&bolts, in.gamma_M, 2, &V_a_R_d);
+}
 
-  // 7. layout values of the series and the tight edges
+// Step 7, the layout values of the series and the tight edges: a typified pair takes the
+// series' gauge, any other the angle's own; a first column too near the beam end moves out,
+// one too near the leg's tip is noted.
+void Take_Layout_Values(Iw_Work* w) {
+  const Iw_Input& in = w->in;
+  const Bolt_Part& bolts = w->bolts;
+  const bool typified = w->typified;
+  Layout& L = w->L;
+  double& rest = w->rest;
   Typified_Angle_Values table{};
   Get_Typified_Angle_Values(bolts.size, bolts.bolt_class, &table);
-  Layout L{};
   L.e_1 = table.e1;
   L.p = table.p;
   L.w_1 = typified ? table.w : in.w_a1;
   L.e_x_table = typified ? table.w2 : 2.2 * in.d_h;
   L.w_t = table.w_HT;
   L.w_a1 = L.w_1;  // a typified pair takes the series' gauge, any other the angle's own
-  double rest = in.a - L.w_a1 - L.e_x_table;
+  rest = in.a - L.w_a1 - L.e_x_table;
   if (rest < 1.2 * in.d_h) rest = 0.0;
   double e_x_rounded = 0.0;
   Ceil_To_Half_Min(L.e_x_table, &e_x_rounded);
@@ -313,8 +377,14 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
     L.edge_notes |= 1;
   }
   if (in.a - L.w_a1 < 1.2 * in.d_h) L.edge_notes |= 2;
+}
 
-  // 8. one or two bolt columns
+// Step 8, one or two bolt columns: one in the middle of the leg beyond the gap when leg a has
+// no room for a second column, else two at the rounded spacing, the second kept off the tip.
+void Choose_Bolt_Columns(Iw_Work* w) {
+  const Iw_Input& in = w->in;
+  const double rest = w->rest;
+  Layout& L = w->L;
   if (rest < 0.01 || in.a - (2.2 * in.d_h + L.w_a1) < 1.2 * in.d_h) {
     L.columns = 1;
     L.w_a1 = (in.a + in.s_g) / 2;
@@ -326,16 +396,38 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
     if (in.a - L.w_a1 - L.e_x < 1.2 * in.d_h) L.w_a1 = in.a - 1.2 * in.d_h - L.e_x;
     L.c_0 = 1;
   }
+}
 
-  // 9. the smallest count must fit the angle and the beam
+// Step 9, the smallest count must fit the angle and the beam: an error line for each that it
+// does not fit; the check goes on (the status is kept for the end).
+void Check_Smallest_Count(FILE* error_file, Iw_Work* w) {
+  const Iw_Input& in = w->in;
+  const Bolt_Part& bolts = w->bolts;
+  const Layout& L = w->L;
+  int& result = w->result;
   const double L_0 = Required_Length(L, L.c_0);
   if (L_0 > in.l + kFit) result = Write_ERR_Line_Fmt(error_file, 1, kAngleTooShort, in.l);
   if (L_0 > in.h_eff + kFit) {
     result = Write_ERR_Line_Fmt(error_file, 1, kBeamTooLow, in.h_eff, L.c_0,
                                 static_cast<int>(bolts.d + 0.1), L_0);
   }
+}
 
-  // 11. first pass: the capacity of every count that fits, up to ten bolts per column
+// Step 11, the bolt count per column: a first pass takes the capacity of every count that fits,
+// up to ten bolts per column, and chooses the first that carries V (else the last that fits);
+// a second pass evaluates the chosen count, one less when it overruns the beam. Stores the
+// group's resistance and capacity and raises the block's utilisation. Returns 0, or 1 after the
+// error line of a count that does not fit or of a layout with a single bolt; a group that does
+// not carry V writes its line and goes on.
+int Search_Bolt_Count(Nachweis_Record_16* record, FILE* error_file, Iw_Work* w) {
+  Angle_IW_Results& out = record->results.angle_cleats;
+  const Iw_Input& in = w->in;
+  const Bolt_Part& bolts = w->bolts;
+  const Material5_Part& steel = w->m.bearing_material;
+  const double V_a_R_d = w->V_a_R_d;
+  const Layout& L = w->L;
+  int& result = w->result;
+  int& chosen = w->chosen;
   double capacity[kMaxBoltsPerColumn + 1] = {};
   int c_end = kMaxBoltsPerColumn;
   for (int c = L.c_0; c <= kMaxBoltsPerColumn; ++c) {
@@ -346,7 +438,7 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
     }
     capacity[c] = Evaluate_Count(in, L, bolts, steel, V_a_R_d, c).capacity;
   }
-  int chosen = 0;
+  chosen = 0;
   for (int c = L.c_0; c <= c_end; ++c) {
     if (capacity[c] > in.V) {
       chosen = c;
@@ -372,7 +464,8 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
     return Write_ERR_Line_Fmt(error_file, 1, kLengthRunsOut, in.l, chosen,
                               Required_Length(L, chosen));
   }
-  const Count_Values v = Evaluate_Count(in, L, bolts, steel, V_a_R_d, chosen);
+  w->v = Evaluate_Count(in, L, bolts, steel, V_a_R_d, chosen);
+  const Count_Values& v = w->v;
   if (v.n <= 1) return Write_ERR_Line(error_file, 1, kNoLayout);
   if (in.V / v.capacity > 1.0) {
     const char* line = v.kind == kIwBearingBeamWeb  ? kNotCarriedWeb
@@ -381,8 +474,22 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
     result = Write_ERR_Line_Fmt(error_file, 1, line, in.V, v.capacity);
   }
   Raise(&out, v.u);
+  return 0;
+}
 
-  // 12. the bolt lines in the main-beam web, one per angle
+// Step 12, the bolt lines in the main-beam web, one per angle: one bolt's resistance (half the
+// double shear, bearing in the main-beam web and in the angle leg), then the rotation of each
+// line about its pole. Raises the block's utilisation. Returns 0; 1 after one error line when
+// the effective height exceeds the main beam's clear web or the lines carry nothing.
+int Check_Main_Beam_Bolts(Nachweis_Record_16* record, FILE* error_file, Iw_Work* w) {
+  Angle_IW_Results& out = record->results.angle_cleats;
+  const Iw_Input& in = w->in;
+  const Bolt_Part& bolts = w->bolts;
+  const Material5_Part& steel = w->m.bearing_material;
+  const double V_a_R_d = w->V_a_R_d;
+  const Layout& L = w->L;
+  const int chosen = w->chosen;
+  const Count_Values& v = w->v;
   if (in.h_eff > in.h_c) return Write_ERR_Line(error_file, 1, kMainBeamTooLow);
   const double V_a_HT = 0.5 * V_a_R_d;
   double V_R_d_HT = V_a_HT;
@@ -429,8 +536,24 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   if (!(V_R_HT > 0.0)) return Write_ERR_Line(error_file, 1, kNoMainBeamResistance);
   const double u_HT = in.V / V_R_HT;
   Raise(&out, u_HT);
+  w->ht = Main_Beam_Bolts{V_a_HT, V_R_d_HT, ht_kind, w_t, v_l_ht, v_lw_ht, x, V_R_HT, n_h, u_HT};
+  return 0;
+}
 
-  // 13. the angle block, the designation and the typified header
+// Step 13, the angle block, the designation and the typified header: stores every value of the
+// block; the typified header only when no step left a problem. Returns 0; 1 after one error
+// line when a value of the block is not finite, else the status a step kept.
+int Store_Angle_Block(Nachweis_Record_16* record, FILE* error_file, const Iw_Work& w) {
+  Nachweis_Record_16& r = *record;
+  Angle_IW_Results& out = r.results.angle_cleats;
+  const Iw_Input& in = w.in;
+  const Bolt_Part& bolts = w.bolts;
+  const Layout& L = w.L;
+  const Count_Values& v = w.v;
+  const int chosen = w.chosen;
+  const bool typified = w.typified;
+  const double V_a_R_d = w.V_a_R_d;
+  const Main_Beam_Bolts& ht = w.ht;
   char designation[kAngleIwDesignationSize];
   snprintf(designation, sizeof designation, "%.3s%d %d%d",
            bolts.bolt_class < 2 ? "IW 16 12" : "IWH16 12", static_cast<int>(bolts.d + 0.1),
@@ -451,26 +574,26 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   out.e_x_mm = F(kToMm * L.e_x);
   out.l_mm = F(kToMm * in.l);
   out.h_mm = F(kToMm * in.h_eff);
-  out.w_t_mm = F(kToMm * w_t);
+  out.w_t_mm = F(kToMm * ht.w_t);
   out.v_r_d_qt = F(v.V_R_d);
   out.v_a_r_d = F(V_a_R_d);
-  out.v_l_ht = F(v_l_ht);
-  out.v_a_ht = F(V_a_HT);
-  out.v_r_d_ht = F(V_R_d_HT);
-  out.x_rot = F(x);
-  out.v_r_ht = F(V_R_HT);
-  out.u_ht = F(u_HT);
-  out.v_lw_ht = F(v_lw_ht);
+  out.v_l_ht = F(ht.v_l_ht);
+  out.v_a_ht = F(ht.V_a_HT);
+  out.v_r_d_ht = F(ht.V_R_d_HT);
+  out.x_rot = F(ht.x);
+  out.v_r_ht = F(ht.V_R_HT);
+  out.u_ht = F(ht.u_HT);
+  out.v_lw_ht = F(ht.v_lw_ht);
   out.v_a_qt = F(V_a_R_d);
   out.v_lq_qt = F(v.v_lq);
   out.v_lw_qt = F(v.v_lw);
-  out.n_h = F(n_h);
-  out.n_v = F(V_R_HT);
+  out.n_h = F(ht.n_h);
+  out.n_v = F(ht.V_R_HT);
   out.qt_governing = v.kind;
-  out.ht_governing = ht_kind;
+  out.ht_governing = ht.ht_kind;
   out.edge_notes = L.edge_notes;
   if (!All_Finite(out)) return Write_ERR_Not_Finite(error_file, 1, "Anschlusswinkel");
-  if (result != 0) return result;
+  if (w.result != 0) return w.result;
 
   Typified_Header_16& header = r.results.header;
   header.typ_rows = chosen;
@@ -480,4 +603,32 @@ int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*
   header.typ_first_gauge = kToMm * L.w_a1;
   header.typ_column_spacing = kToMm * L.e_x_table;
   return 0;
+}
+
+}  // namespace
+
+int Nachweis_16_Winkel_IW(Nachweis_Record_16* record, FILE* error_file, FILE* /*trace_file*/) {
+  Nachweis_Record_16& r = *record;
+  Angle_IW_Results& out = r.results.angle_cleats;
+  g_frame.trace = 0;
+  r.results.header = Typified_Header_16{};
+  out.max_utilisation = 0.0f;
+  out.edge_notes = 0;
+
+  // the steps in their order; a step that returns a status other than 0 ends the check with it
+  Iw_Work w{};
+  int status = 0;
+  if ((status = Take_Strengths_And_Bolts(&r, error_file, &w)) != 0) return status;
+  Take_Dimensions(r, &w);
+  Find_Typified_Pair(&r, &w);
+  if ((status = Take_Heights(error_file, &w)) != 0) return status;
+  if ((status = Check_Stopping_Input(error_file, &w)) != 0) return status;
+  if ((status = Check_Beam_End(&r, error_file, w)) != 0) return status;
+  Take_Bolt_Shear(&w);
+  Take_Layout_Values(&w);
+  Choose_Bolt_Columns(&w);
+  Check_Smallest_Count(error_file, &w);
+  if ((status = Search_Bolt_Count(&r, error_file, &w)) != 0) return status;
+  if ((status = Check_Main_Beam_Bolts(&r, error_file, &w)) != 0) return status;
+  return Store_Angle_Block(&r, error_file, w);
 }

@@ -214,153 +214,230 @@ int Calc_Notch_Section_16(Nachweis_Record_16* record, int side, int notch_type, 
   return 0;
 }
 
-int Nachweis_16_Winkel_Seite(Nachweis_Record_16* record, int side, const double dims[15],
-                             FILE* error_file, FILE* /*trace_file*/) {
+namespace {
+
+// The values of one side that pass from one step of the check to the next (cm, kN, kN/cm²,
+// weld thicknesses in mm), each written by the step named beside it and only read after it.
+struct Side_Work {
+  int side, i;                    // side 1 left, 2 right; i its index in the result arrays
+  const Cleat_Block_16* cleat;    // the side's angles
+  const Notch_Block_16* notch;    // the side's notch and gap
+  double w1, w2, t_w, w3;         // 2. legs a and b, thickness, gauge of leg b
+  double gamma_m, f_y_k, f_y_d, tau_r_d, sigma_w_r_d;  // 3.
+  double V;                       // 4. |V| of the side
+  int type;                       // 4. notch type
+  double e_o, a, s_g, h_w;        // 4. notch depth and length, gap, angle length
+  int n;                          // 5. bolts in the row
+  double e, e_1, d;               // 5. spacing, first bolt below the angle top, bolt diameter
+  double h_HT, b_HT, s_HT, t_HT;  // 5. main beam
+  double h, b, s, t;              // 5. secondary beam
+  double v_r_notch;               // 8. section 1-1
+  double v_r_web, v_r_beam, v_as, delta_v, offset_moment;  // 9., delta_v also 11.
+  double a_req_3, a_3, sigma_w3;  // 10. end weld 3
+  double a_req_2, a_2, sigma_w2;  // 12. weld 2
+  double t_min;                   // 12. the thinner of angle and web, mm
+  int violations;                 // 12. and 13. welds thicker than 0.7 t_min
+  double l_w1, M, a_req_1, a_1, sigma_w1;  // 13. weld 1
+  double v_angle_1, v_angle_2;    // 14. one angle at sections 1-1 and 2-2
+  int angle_1_governing, angle_2_governing;
+  double v_a_r_d, v_lh_r_d, v_lw_r_d, v_r_d;  // 15. one bolt
+  int bolt_governing;
+  double sum_h, sum_v, h_max, v_max;  // 16. sums of the bolt forces, the most loaded bolt's
+  int bolt_max;                   // 16. the most loaded bolt, from the top
+  double k, contact_force;        // 17.
+};
+
+// Step 2, the angle: leg a (w1) on the secondary beam, leg b (w2) on the main beam, and the
+// gauge w3 of leg b (that of leg a for an equal-legged angle, w2 / 2 for one given by its
+// dimensions).
+void Take_Angle(Side_Work* w) {
+  const Cleat_Block_16& cleat = *w->cleat;
+  w->w1 = cleat.a * 0.1;
+  w->w2 = cleat.b * 0.1;
+  w->t_w = cleat.s * 0.1;
+  w->w3 = cleat.w_b * 0.1;
+  if (cleat.a == cleat.b) w->w3 = cleat.w_a1 * 0.1;
+  if (cleat.w_a1 <= 0.0) w->w3 = w->w2 / 2.0;
+}
+
+// Step 3, the material: writes the grade name into the main entry, takes γ_M and f_y,k and
+// stores σ_w,R,d in the results. Returns 0; 1 after one error line when either is not positive.
+int Take_Material(Nachweis_Record_16* record, FILE* error_file, Side_Work* w) {
   Nachweis_Record_16& r = *record;
-  Results& res = r.results.angles;
-  const int i = side == 1 ? 0 : 1;
-  const Cleat_Block_16& cleat = side == 1 ? r.left_cleat : r.right_cleat;
-  const Notch_Block_16& notch = side == 1 ? r.left_notch : r.right_notch;
-  int* flags = res.input_flags[i];
-
-  // 1. the side's results and flag groups
-  Clear_Side(&res, i);
-
-  // 2. angle: leg a (w1) on the secondary beam, leg b (w2) on the main beam
-  const double w1 = cleat.a * 0.1;
-  const double w2 = cleat.b * 0.1;
-  const double t_w = cleat.s * 0.1;
-  double w3 = cleat.w_b * 0.1;
-  if (cleat.a == cleat.b) w3 = cleat.w_a1 * 0.1;
-  if (cleat.w_a1 <= 0.0) w3 = w2 / 2.0;
-
-  // 3. material
   Material_Entry& entry = r.material.main;
   const int grade = entry.grade;
   snprintf(entry.name, sizeof entry.name, "%s",
            grade >= 0 && grade <= 13 ? Get_Steel_Grade_Name(grade) : "Sondermaterial");
-  const double gamma_m = r.gamma_m;
-  const double f_y_k = entry.fy * 0.1;
-  if (Check_Design_Material_16(gamma_m, f_y_k, error_file) != 0) return 1;
-  const double f_y_d = f_y_k / gamma_m;
-  const double tau_r_d = f_y_d / sqrt(3.0);
-  const double sigma_w_r_d = Get_Steel_Weld_Factor(grade) * f_y_d;
-  res.sigma_w_rd = static_cast<float>(sigma_w_r_d);
+  w->gamma_m = r.gamma_m;
+  w->f_y_k = entry.fy * 0.1;
+  if (Check_Design_Material_16(w->gamma_m, w->f_y_k, error_file) != 0) return 1;
+  w->f_y_d = w->f_y_k / w->gamma_m;
+  w->tau_r_d = w->f_y_d / sqrt(3.0);
+  w->sigma_w_r_d = Get_Steel_Weld_Factor(grade) * w->f_y_d;
+  r.results.angles.sigma_w_rd = static_cast<float>(w->sigma_w_r_d);
+  return 0;
+}
 
-  // 4. side data
-  const double V = fabs(side == 1 ? r.v_left : r.v_right);
-  const int type = notch.type;
-  const double e_o = Notch_Depth(notch);
-  const double a = Notch_Length(notch);
-  const double s_g = notch.s * 0.1;
-  const double h_w = cleat.l * 0.1;
-  if (!(h_w > 0.0))
+// Step 4, the side data: |V|, the notch, the gap and the angle length. Returns 0; 1 after one
+// error line when the angle length is not positive.
+int Take_Side_Data(const Nachweis_Record_16& r, FILE* error_file, Side_Work* w) {
+  const Notch_Block_16& notch = *w->notch;
+  w->V = fabs(w->side == 1 ? r.v_left : r.v_right);
+  w->type = notch.type;
+  w->e_o = Notch_Depth(notch);
+  w->a = Notch_Length(notch);
+  w->s_g = notch.s * 0.1;
+  w->h_w = w->cleat->l * 0.1;
+  if (!(w->h_w > 0.0))
     return Write_ERR_Line_Fmt(error_file, 1, "%s: Winkellänge h╬\\w╬r <= 0; bitte einen Wert größer als 0 eingeben!",
-                              Side_Name(side));
+                              Side_Name(w->side));
+  return 0;
+}
 
-  // 5. first bolt below the angle top; distance and spacing flags, notch length
-  const int n = r.bolt_layout.n;
-  const double e = r.bolt_layout.e * 0.1;
-  const double e_1 = First_Bolt_Distance_16(&r, side);
-  const double d = r.bolts.d * 0.1;
-  const double h_HT = dims[0], b_HT = dims[3], s_HT = dims[6], t_HT = dims[9];
-  const double h = dims[side], b = dims[3 + side], s = dims[6 + side], t = dims[9 + side];
-  if (e_1 < 1.2 * d) flags[kFlagEdgeDistance_16] = 1;
-  if (n >= 2 && e < 2.2 * d) flags[kFlagBoltSpacing_16] = 1;
-  if (type > 0 && s_g + a - 0.1 < (b_HT - s_HT) / 2.0) flags[kFlagNotchLength_16] = 1;
+// Step 5, the first bolt below the angle top and the beam dimensions; the flags of a short edge
+// distance, a short spacing and a notch that ends within the main beam's flange.
+void Take_Bolts_And_Beams(Nachweis_Record_16* record, const double dims[15], Side_Work* w) {
+  Nachweis_Record_16& r = *record;
+  int* flags = r.results.angles.input_flags[w->i];
+  const int side = w->side;
+  w->n = r.bolt_layout.n;
+  w->e = r.bolt_layout.e * 0.1;
+  w->e_1 = First_Bolt_Distance_16(&r, side);
+  w->d = r.bolts.d * 0.1;
+  w->h_HT = dims[0], w->b_HT = dims[3], w->s_HT = dims[6], w->t_HT = dims[9];
+  w->h = dims[side], w->b = dims[3 + side], w->s = dims[6 + side], w->t = dims[9 + side];
+  if (w->e_1 < 1.2 * w->d) flags[kFlagEdgeDistance_16] = 1;
+  if (w->n >= 2 && w->e < 2.2 * w->d) flags[kFlagBoltSpacing_16] = 1;
+  if (w->type > 0 && w->s_g + w->a - 0.1 < (w->b_HT - w->s_HT) / 2.0) flags[kFlagNotchLength_16] = 1;
+}
 
-  // 6. fit of the remaining beam between the main-beam flanges
-  const double h_c = h_HT - 2.0 * t_HT;
-  res.heights[0] = h_c;
-  double h_r = h;
-  if (type == 1 || type == 3) h_r = h - e_o;
-  if (type == 2 || type == 4) h_r = h - 2.0 * e_o;
+// Step 6, the fit of the remaining beam between the main-beam flanges: stores the clear height
+// and, when the beam does not fit, its flag and the remaining height.
+void Check_Fit(Results* res, const Side_Work& w) {
+  const double h_c = w.h_HT - 2.0 * w.t_HT;
+  res->heights[0] = h_c;
+  double h_r = w.h;
+  if (w.type == 1 || w.type == 3) h_r = w.h - w.e_o;
+  if (w.type == 2 || w.type == 4) h_r = w.h - 2.0 * w.e_o;
   if (h_c < h_r) {
-    flags[kFlagNotFitting_16] = 1;
-    res.heights[side] = h_r;
+    res->input_flags[w.i][kFlagNotFitting_16] = 1;
+    res->heights[w.side] = h_r;
   }
+}
 
-  // 7. the angle leg against the notch
-  if (w1 - a - s_g <= 0.0) {
+// Step 7, the angle leg against the notch: a leg no longer than notch and gap shows a message
+// and sets its flag.
+void Check_Leg_Against_Notch(Results* res, const Side_Work& w) {
+  if (w.w1 - w.a - w.s_g <= 0.0) {
     char text[160];
     snprintf(text, sizeof text,
              "Achtung, der Winkelschenkel ist kürzer als die Ausklinkung!\n w1 = %5.1f mm    a+s = %5.1f mm",
-             w1 * 10.0, (a + s_g) * 10.0);
+             w.w1 * 10.0, (w.a + w.s_g) * 10.0);
     PrintMessage_(text);
-    flags[kFlagShortLeg_16] = -1;
+    res->input_flags[w.i][kFlagShortLeg_16] = -1;
   }
+}
 
-  // 8. section 1-1 of the secondary beam
-  double v_r_notch = 0.0;
-  if (Calc_Notch_Section_16(&r, side, type, a, e_o, s_g + t_w, h, t, s, b, f_y_k, gamma_m,
-                            &v_r_notch) != 0)
+// Step 8, section 1-1 of the secondary beam. Returns 0; 1 after one error line when the section
+// has no area or moment of inertia.
+int Check_Notch_Section(Nachweis_Record_16* record, FILE* error_file, Side_Work* w) {
+  w->v_r_notch = 0.0;
+  if (Calc_Notch_Section_16(record, w->side, w->type, w->a, w->e_o, w->s_g + w->t_w, w->h, w->t,
+                            w->s, w->b, w->f_y_k, w->gamma_m, &w->v_r_notch) != 0)
     return Write_ERR_Line_Fmt(error_file, 1,
                               "%s: Querschnitt der Ausklinkung ohne Fläche oder Trägheitsmoment; Ausklinkung prüfen!",
-                              Side_Name(side));
+                              Side_Name(w->side));
+  return 0;
+}
 
-  // 9. load sharing between the beam end and the angles
-  const double v_r_web = h_w * s * tau_r_d;
-  const double v_r_beam = std::min(v_r_notch, v_r_web);
-  const double v_as = std::min(v_r_beam, V);
-  double delta_v = std::max(V - v_r_beam, 0.0);
-  const double offset_moment = (a + s_g) * delta_v;
+// Step 9, the load sharing between the beam end and the angles: the beam end carries up to the
+// smaller of section 1-1 and the web along the angle, the angles the rest with its moment about
+// the notch.
+void Share_Load(Side_Work* w) {
+  w->v_r_web = w->h_w * w->s * w->tau_r_d;
+  w->v_r_beam = std::min(w->v_r_notch, w->v_r_web);
+  w->v_as = std::min(w->v_r_beam, w->V);
+  w->delta_v = std::max(w->V - w->v_r_beam, 0.0);
+  w->offset_moment = (w->a + w->s_g) * w->delta_v;
+}
 
-  // 10. end weld 3 along h_w (two welds: 10/2 turns cm into mm)
-  const double a_req_3 = 5.0 * v_as / (h_w * sigma_w_r_d);
-  const double a_3 = Choose_Weld_Thickness_16(a_req_3);
-  const double sigma_w3 = 5.0 * v_as / (h_w * a_3);
+// Step 10, the end weld 3 along h_w (two welds: 10/2 turns cm into mm).
+void Size_End_Weld(Side_Work* w) {
+  w->a_req_3 = 5.0 * w->v_as / (w->h_w * w->sigma_w_r_d);
+  w->a_3 = Choose_Weld_Thickness_16(w->a_req_3);
+  w->sigma_w3 = 5.0 * w->v_as / (w->h_w * w->a_3);
+}
 
-  // 11. a gap wider than the angle leaves no end weld: the angles carry the whole shear
-  if (s_g > t_w) delta_v = V;
+// Step 11, a gap wider than the angle leaves no end weld: the angles carry the whole shear.
+void Take_Gap(Side_Work* w) {
+  if (w->s_g > w->t_w) w->delta_v = w->V;
+}
 
-  // 12. weld 2, vertical along h_w
-  const double a_req_2 = 5.0 * delta_v / (h_w * sigma_w_r_d);
-  const double a_2 = Choose_Weld_Thickness_16(a_req_2);
-  const double sigma_w2 = 5.0 * delta_v / (h_w * a_2);
-  const double t_min = std::min(t_w, s) * 10.0;
-  int violations = 0;
-  if (0.7 * t_min < a_2) ++violations;
+// Step 12, the weld 2, vertical along h_w, and whether it is thicker than 0.7 t_min.
+void Size_Weld_2(Side_Work* w) {
+  w->a_req_2 = 5.0 * w->delta_v / (w->h_w * w->sigma_w_r_d);
+  w->a_2 = Choose_Weld_Thickness_16(w->a_req_2);
+  w->sigma_w2 = 5.0 * w->delta_v / (w->h_w * w->a_2);
+  w->t_min = std::min(w->t_w, w->s) * 10.0;
+  w->violations = 0;
+  if (0.7 * w->t_min < w->a_2) ++w->violations;
+}
 
-  // 13. weld 1, horizontal, under the moment of the load share
-  double l_w1 = w1 - a - s_g;
-  if (l_w1 <= 0.0) l_w1 = w1 - s_g;
-  if (!(l_w1 > 0.0))
+// Step 13, the weld 1, horizontal, under the moment of the load share; stores the flag of the
+// welds thicker than 0.7 t_min and shows a message for them. Returns 0; 1 after one error line
+// when the weld has no length.
+int Size_Weld_1(Results* res, FILE* error_file, Side_Work* w) {
+  w->l_w1 = w->w1 - w->a - w->s_g;
+  if (w->l_w1 <= 0.0) w->l_w1 = w->w1 - w->s_g;
+  if (!(w->l_w1 > 0.0))
     return Write_ERR_Line_Fmt(error_file, 1, "%s: Länge der Kehlnaht 1 <= 0; Winkelschenkel w1 größer als s wählen!",
-                              Side_Name(side));
-  const double M = fabs(delta_v * w1);
-  const double a_req_1 = 5.0 * M / (h_w * l_w1 * sigma_w_r_d);
-  const double a_1 = Choose_Weld_Thickness_16(a_req_1);
-  const double sigma_w1 = 5.0 * M / (h_w * l_w1 * a_1);
-  if (0.7 * t_min < a_1) ++violations;
-  flags[kFlagWeldSizes_16] = violations;
-  if (violations != 0)
+                              Side_Name(w->side));
+  w->M = fabs(w->delta_v * w->w1);
+  w->a_req_1 = 5.0 * w->M / (w->h_w * w->l_w1 * w->sigma_w_r_d);
+  w->a_1 = Choose_Weld_Thickness_16(w->a_req_1);
+  w->sigma_w1 = 5.0 * w->M / (w->h_w * w->l_w1 * w->a_1);
+  if (0.7 * w->t_min < w->a_1) ++w->violations;
+  res->input_flags[w->i][kFlagWeldSizes_16] = w->violations;
+  if (w->violations != 0)
     PrintMessage_(" Achtung, unzulässige Schweißnahtdicke am Winkelschenkel!\n  Es ist ein Winkel mit längerem Schenkel erforderlich.");
+  return 0;
+}
 
-  // 14. both angles at section 1-1 (legs on the secondary beam) and 2-2 (on the main beam)
-  double v_angle_1 = 0.0, v_angle_2 = 0.0;
-  int angle_1_governing = 1, angle_2_governing = 1;
-  Calc_Angle_Section_16(1, a, s_g, h_w, t_w, f_y_k, gamma_m, &v_angle_1, &angle_1_governing);
-  Calc_Angle_Section_16(2, a, s_g, h_w, t_w, f_y_k, gamma_m, &v_angle_2, &angle_2_governing);
+// Step 14, both angles at section 1-1 (legs on the secondary beam) and 2-2 (on the main beam).
+void Check_Angle_Sections(Side_Work* w) {
+  w->v_angle_1 = 0.0, w->v_angle_2 = 0.0;
+  w->angle_1_governing = 1, w->angle_2_governing = 1;
+  Calc_Angle_Section_16(1, w->a, w->s_g, w->h_w, w->t_w, w->f_y_k, w->gamma_m, &w->v_angle_1,
+                        &w->angle_1_governing);
+  Calc_Angle_Section_16(2, w->a, w->s_g, w->h_w, w->t_w, w->f_y_k, w->gamma_m, &w->v_angle_2,
+                        &w->angle_2_governing);
+}
 
-  // 15. one bolt: shear; bearing in the main-beam web (its top bolt with half the beam height
-  //     as end distance) and in the angle (its top bolt with the distance of step 5). Across
-  //     the force the web has no free edge; it takes w3 as edge distance and 2 w3 as spacing
-  //     to the other angle's bolt, which stays on the safe side. In the angle's leg the only
-  //     free edge across the force is its tip, w2 - w3 from the bolt: the heel runs into the
-  //     other leg, and the leg holds no second bolt line.
-  double v_a_r_d = 0.0;
-  Calc_Bolt_Shear_Resistance(&r.bolts, gamma_m, 1, &v_a_r_d);
-  const Material5_Part bearing_material = Bearing_Material(entry);
-  const double v_lh_r_d = Bearing_Resistance(r, bearing_material, s_HT, h_HT / 2.0, w3, 2.0 * w3);
-  const double v_lw_r_d =
-      Bearing_Resistance(r, bearing_material, t_w, e_1, w2 - w3, kNothingAcross);
-  double v_r_d = v_a_r_d;
-  int bolt_governing = 1;
-  if (v_lh_r_d < v_r_d) v_r_d = v_lh_r_d, bolt_governing = 2;
-  if (v_lw_r_d < v_r_d) v_r_d = v_lw_r_d, bolt_governing = 3;
+// Step 15, one bolt: shear; bearing in the main-beam web (its top bolt with half the beam
+// height as end distance) and in the angle (its top bolt with the distance of step 5). Across
+// the force the web has no free edge; it takes w3 as edge distance and 2 w3 as spacing to the
+// other angle's bolt, which stays on the safe side. In the angle's leg the only free edge
+// across the force is its tip, w2 - w3 from the bolt: the heel runs into the other leg, and the
+// leg holds no second bolt line.
+void Check_One_Bolt(const Nachweis_Record_16& r, Side_Work* w) {
+  w->v_a_r_d = 0.0;
+  Calc_Bolt_Shear_Resistance(&r.bolts, w->gamma_m, 1, &w->v_a_r_d);
+  const Material5_Part bearing_material = Bearing_Material(r.material.main);
+  w->v_lh_r_d =
+      Bearing_Resistance(r, bearing_material, w->s_HT, w->h_HT / 2.0, w->w3, 2.0 * w->w3);
+  w->v_lw_r_d = Bearing_Resistance(r, bearing_material, w->t_w, w->e_1, w->w2 - w->w3,
+                                   kNothingAcross);
+  w->v_r_d = w->v_a_r_d;
+  w->bolt_governing = 1;
+  if (w->v_lh_r_d < w->v_r_d) w->v_r_d = w->v_lh_r_d, w->bolt_governing = 2;
+  if (w->v_lw_r_d < w->v_r_d) w->v_r_d = w->v_lw_r_d, w->bolt_governing = 3;
+}
 
-  // 16. bolt group about its instantaneous centre: every bolt carries V_R,d
-  const int bolts = std::max(n, 0);
+// Step 16, the bolt group about its instantaneous centre: every bolt carries V_R,d; the sums of
+// the bolt forces and the most loaded bolt.
+void Rotate_Bolt_Group(Side_Work* w) {
+  const double e_1 = w->e_1, e = w->e, w3 = w->w3, v_r_d = w->v_r_d;
+  const int bolts = std::max(w->n, 0);
   std::vector<double> z(bolts);
   for (int j = 0; j < bolts; ++j) z[j] = j == 0 ? e_1 : z[j - 1] + e;
   double x = 0.0;
@@ -379,62 +456,107 @@ int Nachweis_16_Winkel_Seite(Nachweis_Record_16* record, int side, const double 
     const double force = sqrt(H_j * H_j + V_j * V_j);
     if (force > largest * (1.0 + 1e-9)) largest = force, h_max = H_j, v_max = V_j, bolt_max = j + 1;
   }
+  w->sum_h = sum_h, w->sum_v = sum_v, w->h_max = h_max, w->v_max = v_max;
+  w->bolt_max = bolt_max;
+}
 
-  // 17. utilisation of the most loaded bolt, half the shear on each angle
-  const double k = sum_v >= 0.01 ? (V / 2.0) / sum_v : 10.0;
-  const double contact_force = k * sum_h;
+// Step 17, the utilisation of the most loaded bolt, half the shear on each angle, and the
+// contact force.
+void Take_Bolt_Utilisation(Side_Work* w) {
+  w->k = w->sum_v >= 0.01 ? (w->V / 2.0) / w->sum_v : 10.0;
+  w->contact_force = w->k * w->sum_h;
+}
 
-  // 18. the side's values
+// Step 18, the side's values, the bolt count and the largest utilisation. Returns 0; 1 after
+// one error line when a value that the list prints is not finite.
+int Store_Side(Nachweis_Record_16* record, FILE* error_file, const Side_Work& w) {
+  Results& res = record->results.angles;
+  const int i = w.i;
   auto put = [&](float(Results::*field)[2], double value) {
     (res.*field)[i] = static_cast<float>(value);
   };
-  put(&Results::v_r_notch, v_r_notch);
-  put(&Results::v_r_web, v_r_web);
-  put(&Results::delta_v, delta_v);
-  put(&Results::v_r_beam, v_r_beam);
-  put(&Results::v_end_weld, v_as);
-  put(&Results::m_angle, M);
-  put(&Results::a_req_2, a_req_2);
-  put(&Results::a_2, a_2);
-  put(&Results::sigma_w2, sigma_w2);
-  put(&Results::a_req_1, a_req_1);
-  put(&Results::a_1, a_1);
-  put(&Results::sigma_w1, sigma_w1);
-  put(&Results::l_w1, l_w1);
-  put(&Results::a_req_3, a_req_3);
-  put(&Results::a_3, a_3);
-  put(&Results::sigma_w3, sigma_w3);
-  put(&Results::bolt_utilisation, k);
-  put(&Results::v_r_bolt, v_r_d);
-  put(&Results::contact_area_req, contact_force / f_y_k);
-  put(&Results::sum_h_unit, sum_h);
-  put(&Results::sum_v_unit, sum_v);
-  put(&Results::w3_mm, w3 * 10.0);
-  put(&Results::s_d, k * v_r_d);
-  put(&Results::v_r_bolt_out, v_r_d);
-  put(&Results::t_s, s);
-  put(&Results::t_w_mm, t_w * 10.0);
-  put(&Results::contact_force, contact_force);
-  put(&Results::s_ah_d, k * h_max);
-  put(&Results::s_av_d, k * v_max);
-  put(&Results::w1, w1);
-  put(&Results::w2, w2);
-  put(&Results::v_a_r_d, v_a_r_d);
-  put(&Results::v_lh_r_d, v_lh_r_d);
-  put(&Results::v_lw_r_d, v_lw_r_d);
-  put(&Results::v_r_angle_1, 2.0 * v_angle_1);
-  put(&Results::v_r_angle_2, 2.0 * v_angle_2);
-  res.bolt_governing[i] = bolt_governing;
-  res.angle_1_governing[i] = angle_1_governing;
-  res.s_d_bolt[i] = bolt_max;
-  res.offset_moment[i] = static_cast<int32_t>(std::clamp(offset_moment, -2.0e9, 2.0e9));
-  res.bolt_count = n;
-  if (k > res.max_utilisation) res.max_utilisation = static_cast<float>(k);
+  put(&Results::v_r_notch, w.v_r_notch);
+  put(&Results::v_r_web, w.v_r_web);
+  put(&Results::delta_v, w.delta_v);
+  put(&Results::v_r_beam, w.v_r_beam);
+  put(&Results::v_end_weld, w.v_as);
+  put(&Results::m_angle, w.M);
+  put(&Results::a_req_2, w.a_req_2);
+  put(&Results::a_2, w.a_2);
+  put(&Results::sigma_w2, w.sigma_w2);
+  put(&Results::a_req_1, w.a_req_1);
+  put(&Results::a_1, w.a_1);
+  put(&Results::sigma_w1, w.sigma_w1);
+  put(&Results::l_w1, w.l_w1);
+  put(&Results::a_req_3, w.a_req_3);
+  put(&Results::a_3, w.a_3);
+  put(&Results::sigma_w3, w.sigma_w3);
+  put(&Results::bolt_utilisation, w.k);
+  put(&Results::v_r_bolt, w.v_r_d);
+  put(&Results::contact_area_req, w.contact_force / w.f_y_k);
+  put(&Results::sum_h_unit, w.sum_h);
+  put(&Results::sum_v_unit, w.sum_v);
+  put(&Results::w3_mm, w.w3 * 10.0);
+  put(&Results::s_d, w.k * w.v_r_d);
+  put(&Results::v_r_bolt_out, w.v_r_d);
+  put(&Results::t_s, w.s);
+  put(&Results::t_w_mm, w.t_w * 10.0);
+  put(&Results::contact_force, w.contact_force);
+  put(&Results::s_ah_d, w.k * w.h_max);
+  put(&Results::s_av_d, w.k * w.v_max);
+  put(&Results::w1, w.w1);
+  put(&Results::w2, w.w2);
+  put(&Results::v_a_r_d, w.v_a_r_d);
+  put(&Results::v_lh_r_d, w.v_lh_r_d);
+  put(&Results::v_lw_r_d, w.v_lw_r_d);
+  put(&Results::v_r_angle_1, 2.0 * w.v_angle_1);
+  put(&Results::v_r_angle_2, 2.0 * w.v_angle_2);
+  res.bolt_governing[i] = w.bolt_governing;
+  res.angle_1_governing[i] = w.angle_1_governing;
+  res.s_d_bolt[i] = w.bolt_max;
+  res.offset_moment[i] = static_cast<int32_t>(std::clamp(w.offset_moment, -2.0e9, 2.0e9));
+  res.bolt_count = w.n;
+  if (w.k > res.max_utilisation) res.max_utilisation = static_cast<float>(w.k);
 
   // a value that no list can print stops the check
   if (!Side_Is_Finite(res, i))
-    return Write_ERR_Not_Finite(error_file, 1, Side_Name(side));
+    return Write_ERR_Not_Finite(error_file, 1, Side_Name(w.side));
   return 0;
+}
+
+}  // namespace
+
+int Nachweis_16_Winkel_Seite(Nachweis_Record_16* record, int side, const double dims[15],
+                             FILE* error_file, FILE* /*trace_file*/) {
+  Nachweis_Record_16& r = *record;
+  Results& res = r.results.angles;
+  Side_Work w{};
+  w.side = side;
+  w.i = side == 1 ? 0 : 1;
+  w.cleat = side == 1 ? &r.left_cleat : &r.right_cleat;
+  w.notch = side == 1 ? &r.left_notch : &r.right_notch;
+
+  // 1. the side's results and flag groups
+  Clear_Side(&res, w.i);
+  // the steps in their order; a step that returns a status other than 0 ends the check with it
+  int status = 0;
+  Take_Angle(&w);
+  if ((status = Take_Material(&r, error_file, &w)) != 0) return status;
+  if ((status = Take_Side_Data(r, error_file, &w)) != 0) return status;
+  Take_Bolts_And_Beams(&r, dims, &w);
+  Check_Fit(&res, w);
+  Check_Leg_Against_Notch(&res, w);
+  if ((status = Check_Notch_Section(&r, error_file, &w)) != 0) return status;
+  Share_Load(&w);
+  Size_End_Weld(&w);
+  Take_Gap(&w);
+  Size_Weld_2(&w);
+  if ((status = Size_Weld_1(&res, error_file, &w)) != 0) return status;
+  Check_Angle_Sections(&w);
+  Check_One_Bolt(r, &w);
+  Rotate_Bolt_Group(&w);
+  Take_Bolt_Utilisation(&w);
+  return Store_Side(&r, error_file, w);
 }
 
 int Nachweis_16_Winkel_Allgemein(Nachweis_Record_16* record, FILE* error_file, FILE* trace_file) {

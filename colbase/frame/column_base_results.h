@@ -88,6 +88,16 @@ struct Column_Base_Combination_Result {
   int weld_status;
 };
 
+// The governing values per anchor over all combinations, anchor i at index i: the largest
+// tension (the smallest force, from 1.0e8), the largest resistance and utilisation. Every field
+// is one array over the anchor slots, each with its rule in the envelope's table
+// (colbase/plate/column_base_envelope.h), which the build checks.
+struct Column_Base_Anchor_Envelope {
+  float anchor_force[kColumn_Base_Anchor_Slots];
+  float Z_Rd[kColumn_Base_Anchor_Slots];
+  float utilisation[kColumn_Base_Anchor_Slots];
+};
+
 // The governing values over all combinations. Reset at the start of every calculation; the
 // "combination" fields are 1-based numbers of the governing combination (0 before any).
 struct Column_Base_Envelope {
@@ -103,11 +113,9 @@ struct Column_Base_Envelope {
   float max_m, q_at_max_m, max_q;
   // the interaction values of the combination with the largest interaction stress
   float m_gov, q_gov, w_red_gov, sigma_gov;
-  // per anchor: the largest tension (smallest force, from 1.0e8), largest resistance and
-  // utilisation
-  float anchor_force[kColumn_Base_Anchor_Slots];
-  float Z_Rd[kColumn_Base_Anchor_Slots];
-  float utilisation[kColumn_Base_Anchor_Slots];
+  // per anchor (the four groups from here to the shear key fold by the tables of
+  // colbase/plate/column_base_envelope.h)
+  Column_Base_Anchor_Envelope anchors;
   // the closed weld designs: thicknesses by maximum, their limits by minimum (from 1.0e100),
   // comparison stresses by maximum, the others by largest magnitude with their sign
   Weld_Design_Result welds;

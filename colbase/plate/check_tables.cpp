@@ -7,6 +7,7 @@
 
 #include "colbase/frame/column_section.h"
 #include "colbase/frame/helpers/decimal_rounding.h"
+#include "colbase/plate/column_base_envelope.h"
 #include "common/oli/glyphs.h"
 
 namespace {
@@ -358,12 +359,7 @@ Column_Base_Combination_Result Envelope_As_Combination(const Column_Base_Record*
   r.q_gov = e.q_gov;
   r.w_red_gov = e.w_red_gov;
   r.sigma_gov = e.sigma_gov;
-  std::copy(e.anchor_force, e.anchor_force + kColumn_Base_Anchor_Slots, r.anchor_force);
-  std::copy(e.Z_Rd, e.Z_Rd + kColumn_Base_Anchor_Slots, r.Z_Rd);
-  std::copy(e.utilisation, e.utilisation + kColumn_Base_Anchor_Slots, r.utilisation);
-  r.welds = e.welds;
-  r.weld_lines = e.weld_lines;
-  r.shear_key = e.shear_key;
+  Copy_Envelope_Groups(e, &r);
   r.H_d_res = e.H_d_res;
   r.H_R_d = e.H_R_d;
   // the stresses of each comparison from the combination that governs it
@@ -387,11 +383,7 @@ Column_Base_Combination_Result Envelope_As_Combination(const Column_Base_Record*
   if (const auto* c = from(src.max_m)) r.sigma_plate_M = c->sigma_plate_M;
   if (const auto* c = from(src.max_q)) r.sigma_plate_Q = c->sigma_plate_Q;
   for (int i = 0; i < kColumn_Base_Anchor_Slots; ++i)
-    if (const auto* c = from(src.anchor[i])) {
-      r.anchor_force[i] = c->anchor_force[i];
-      r.Z_Rd[i] = c->Z_Rd[i];
-      r.utilisation[i] = c->utilisation[i];
-    }
+    if (const auto* c = from(src.anchor[i])) Copy_Anchor_Values(*c, i, &r);
   Shear_Key_Result& k = r.shear_key;
   if (const auto* c = from(src.key_Bx)) k.sigma_Bx = c->shear_key.sigma_Bx;
   if (const auto* c = from(src.key_By)) k.sigma_By = c->shear_key.sigma_By;

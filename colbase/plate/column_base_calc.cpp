@@ -12,6 +12,7 @@
 #include "common/frame/file_names.h"
 #include "colbase/frame/program_frame.h"
 #include "colbase/plate/calc_progress_window.h"
+#include "colbase/plate/column_base_envelope.h"
 #include "colbase/plate/column_weld_design.h"
 #include "colbase/plate/fem/plate_analysis.h"
 #include "colbase/plate/fem/plate_model_files.h"
@@ -63,49 +64,6 @@ struct Calc_State {
 double Combine_Moment(double own, double key) {
   if ((own >= 0.0) == (key >= 0.0)) return own + key;
   return std::fabs(key) > std::fabs(own) ? key : own;
-}
-
-void Keep_Max(float& kept, double value) { kept = std::max(kept, static_cast<float>(value)); }
-void Keep_Max(double& kept, double value) { kept = std::max(kept, value); }
-void Keep_Min(double& kept, double value) { kept = std::min(kept, value); }
-// The larger value with the number of the combination it came from.
-void Keep_Max_Of(double& kept, int& governing, double value, int number) {
-  if (value > kept) {
-    kept = value;
-    governing = number;
-  }
-}
-// The value of larger magnitude, with its sign.
-void Keep_Magnitude(double& kept, double value) {
-  if (std::fabs(value) > std::fabs(kept)) kept = value;
-}
-
-// Whether every value of a result block made of doubles only is a finite number.
-template <class Block>
-bool Finite_Block(const Block& block) {
-  static_assert(sizeof(Block) % sizeof(double) == 0, "a block of doubles");
-  double values[sizeof(Block) / sizeof(double)];
-  memcpy(values, &block, sizeof block);
-  for (double value : values)
-    if (!std::isfinite(value)) return false;
-  return true;
-}
-
-// Whether the results of one combination that the list prints are all finite numbers. Values
-// within the single-precision range (a plate of 3.4e38 mm, a factor of 1e-45) can make a
-// stress, a moment of resistance or a utilisation overflow; such a result is no check.
-bool Combination_Finite(const Column_Base_Combination_Result& cr, int anchor_count) {
-  if (!All_Finite({cr.p_max, cr.zul_sigma_B, cr.zul_sigma_BT, cr.sigma_plate_M, cr.sigma_plate_Q, cr.m_gov,
-                   cr.q_gov, cr.w_red_gov, cr.sigma_gov, cr.sigma_Rd_column, cr.sigma_Rd_plate, cr.tau_Rd_plate,
-                   cr.sigma_B_mean, cr.bedded_area, cr.share_over_B, cr.share_over_BT, cr.max_m, cr.q_at_max_m,
-                   cr.max_q, cr.E_concrete, cr.shear_key_f_yd, cr.shear_key_weld_strength, cr.H_d_res, cr.H_R_d}))
-    return false;
-  for (int i = 0; i < anchor_count && i < kColumn_Base_Anchor_Slots; ++i) {
-    const double* shear = cr.anchor_shear[i];
-    if (!All_Finite({cr.anchor_force[i], cr.Z_Rd[i], cr.utilisation[i], shear[0], shear[1], shear[2], shear[3]}))
-      return false;
-  }
-  return Finite_Block(cr.shear_key) && Finite_Block(cr.welds) && Finite_Block(cr.weld_lines);
 }
 
 // 1. the safety factors: both are tested, each failure has its box
@@ -424,91 +382,6 @@ void Store_Plate_Results(const Calc_State& s, const Plate_Outputs& o, Column_Bas
       Calc_Anchor_Shear_Values(an.d, lever, an.fybk, s.beta_R, cr.anchor_shear[i]);
     else
       std::fill(cr.anchor_shear[i], cr.anchor_shear[i] + kAnchor_Shear_Values, 0.0);
-  }
-}
-
-// The envelope before the first combination.
-void Reset_Envelope(Column_Base_Envelope& e) {
-  e = {};
-  e.bedded_area = -1.0f;
-  std::fill(e.anchor_force, e.anchor_force + kColumn_Base_Anchor_Slots, 1.0e8f);
-  e.welds.a_1_max = e.welds.a_2_max = 1.0e100;
-  std::fill(e.weld_lines.a_max, e.weld_lines.a_max + kWeld_Max_Lines, 1.0e100);
-  e.shear_key.a_max = 1.0e100;
-}
-
-// Folds combination k (1-based number) into the envelope.
-void Fold_Into_Envelope(Column_Base_Envelope& e, const Column_Base_Combination_Result& cr, int number,
-                        bool closed_welds, bool line_welds, int line_count) {
-  Keep_Max(e.bedded_area, cr.bedded_area);
-  Keep_Max(e.p_max, cr.p_max);
-  Keep_Max(e.sigma_B_mean, cr.sigma_B_mean);
-  Keep_Max(e.share_over_B, cr.share_over_B);
-  Keep_Max(e.share_over_BT, cr.share_over_BT);
-  Keep_Max(e.sigma_plate_M, cr.sigma_plate_M);
-  Keep_Max(e.sigma_plate_Q, cr.sigma_plate_Q);
-  if (cr.max_m > e.max_m) {
-    e.max_m = cr.max_m;
-    e.q_at_max_m = cr.q_at_max_m;
-  }
-  Keep_Max(e.max_q, cr.max_q);
-  if (cr.sigma_gov > e.sigma_gov) {
-    e.m_gov = cr.m_gov;
-    e.q_gov = cr.q_gov;
-    e.w_red_gov = cr.w_red_gov;
-    e.sigma_gov = cr.sigma_gov;
-  }
-  for (int i = 0; i < cr.anchor_count; ++i) {
-    e.anchor_force[i] = std::min(e.anchor_force[i], cr.anchor_force[i]);
-    Keep_Max(e.Z_Rd[i], cr.Z_Rd[i]);
-    Keep_Max(e.utilisation[i], cr.utilisation[i]);
-  }
-  if (closed_welds) {
-    const Weld_Design_Result& w = cr.welds;
-    Weld_Design_Result& ew = e.welds;
-    Keep_Max_Of(ew.a_1, e.welds_combination[0], w.a_1, number);
-    Keep_Max_Of(ew.a_2, e.welds_combination[1], w.a_2, number);
-    Keep_Min(ew.a_1_max, w.a_1_max);
-    Keep_Min(ew.a_2_max, w.a_2_max);
-    Keep_Max(ew.sigma_v_1, w.sigma_v_1);
-    Keep_Max(ew.sigma_v_2, w.sigma_v_2);
-    Keep_Magnitude(ew.sigma_perp_1, w.sigma_perp_1);
-    Keep_Magnitude(ew.tau_1, w.tau_1);
-    Keep_Magnitude(ew.sigma_perp_2, w.sigma_perp_2);
-    Keep_Magnitude(ew.tau_2, w.tau_2);
-  }
-  if (line_welds) {
-    const Weld_Line_Result& w = cr.weld_lines;
-    Weld_Line_Result& ew = e.weld_lines;
-    for (int i = 0; i < line_count && i < kWeld_Max_Lines; ++i) {
-      Keep_Max_Of(ew.a[i], e.weld_lines_combination[i], w.a[i], number);
-      Keep_Min(ew.a_max[i], w.a_max[i]);
-      Keep_Magnitude(ew.sigma_perp[i], w.sigma_perp[i]);
-      Keep_Magnitude(ew.tau[i], w.tau[i]);
-      Keep_Max(ew.sigma_v[i], w.sigma_v[i]);
-    }
-  }
-  // the shear key: every value by magnitude with its sign, the weld's limit by the smallest
-  const Shear_Key_Result& k = cr.shear_key;
-  Shear_Key_Result& ek = e.shear_key;
-  if (std::fabs(k.l) > std::fabs(ek.l)) e.shear_key_length_combination = number;
-  if (std::fabs(k.a) > std::fabs(ek.a)) e.shear_key_weld_combination = number;
-  Keep_Magnitude(ek.l, k.l);
-  Keep_Magnitude(ek.a, k.a);
-  if (std::fabs(k.a_max) < std::fabs(ek.a_max)) ek.a_max = k.a_max;
-  for (double Shear_Key_Result::*field :
-       {&Shear_Key_Result::sigma_Bx, &Shear_Key_Result::sigma_By, &Shear_Key_Result::M_y, &Shear_Key_Result::M_z,
-        &Shear_Key_Result::sigma, &Shear_Key_Result::tau, &Shear_Key_Result::sigma_v, &Shear_Key_Result::m_Fl,
-        &Shear_Key_Result::sigma_Fl, &Shear_Key_Result::tau_Fl, &Shear_Key_Result::sigma_v_Fl,
-        &Shear_Key_Result::sigma_w_1, &Shear_Key_Result::tau_w_1, &Shear_Key_Result::sigma_v_w_1,
-        &Shear_Key_Result::sigma_w_2, &Shear_Key_Result::tau_w_2, &Shear_Key_Result::sigma_v_w_2})
-    Keep_Magnitude(ek.*field, k.*field);
-  // sliding: the pair of the largest ratio
-  const double ratio = cr.H_R_d != 0.0 ? cr.H_d_res / cr.H_R_d : 0.0;
-  const double kept = e.H_R_d != 0.0 ? e.H_d_res / e.H_R_d : -1.0;
-  if (ratio > kept) {
-    e.H_d_res = cr.H_d_res;
-    e.H_R_d = cr.H_R_d;
   }
 }
 

@@ -221,12 +221,22 @@ Input_File_Kind Input_File_Kind_Of(const char* path) {
   return kRegularInputFile;
 }
 
+namespace {
+
+// The component's lock, once taken. Invariant: fd >= 0 only in the process that took it (pid);
+// a child that inherits it neither notes in it nor removes it.
+struct Component_Lock {
+  int fd = -1;
+  char path[300];
+  pid_t pid = 0;
+};
+Component_Lock g_lock;
+
+}  // namespace
+
 Lock_Status Lock_Component_Files(const char* path) {
-  static int lock_fd = -1;
-  static char lock_path[300];
-  static pid_t lock_pid = 0;
-  if (lock_fd >= 0) return kLockTaken;
-  if (path == nullptr || strlen(path) >= sizeof lock_path) return kLockUnavailable;
+  if (g_lock.fd >= 0) return kLockTaken;
+  if (path == nullptr || strlen(path) >= sizeof g_lock.path) return kLockUnavailable;
   // The file is removed while its lock is still held, so a run that opened it just before
   // may lock a file that no longer stands at the name: it tries again with the file there.
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -243,13 +253,13 @@ Lock_Status Lock_Component_Files(const char* path) {
       return held ? kLockHeld : kLockUnavailable;
     }
     if (lstat(path, &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-      lock_fd = fd;
-      snprintf(lock_path, sizeof lock_path, "%s", path);
-      lock_pid = getpid();
+      g_lock.fd = fd;
+      snprintf(g_lock.path, sizeof g_lock.path, "%s", path);
+      g_lock.pid = getpid();
       // at the end of the process (not of a child that leaves through exit) the file goes,
       // still locked, then the lock with the process
       atexit([] {
-        if (getpid() == lock_pid) unlink(lock_path);
+        if (getpid() == g_lock.pid) unlink(g_lock.path);
       });
       return kLockTaken;
     }
@@ -292,4 +302,256 @@ int Remove_Scratch_Leftovers(const char* const prefixes[], int count) {
   }
   closedir(folder);
   return removed;
+}
+
+void (*g_replacement_test_hook)(const char* point) = nullptr;
+
+namespace {
+
+// Room for a note of kMaxReplacementSteps steps of names as long as the programs' own.
+constexpr size_t kNoteSize = 4096;
+
+void Test_Point(const char* point) {
+  if (g_replacement_test_hook != nullptr) g_replacement_test_hook(point);
+}
+
+Replacement_Step* New_Step(Replacement* replacement, char kind, const char* target) {
+  if (replacement->count >= kMaxReplacementSteps || target == nullptr ||
+      strlen(target) >= sizeof Replacement_Step::target) {
+    replacement->refused = true;
+    return nullptr;
+  }
+  Replacement_Step* step = &replacement->steps[replacement->count++];
+  *step = Replacement_Step{};
+  step->kind = kind;
+  snprintf(step->target, sizeof step->target, "%s", target);
+  return step;
+}
+
+// Appends `piece` to text[size] at *at; false when it does not fit.
+bool Append_Text(char* text, size_t size, size_t* at, const char* piece) {
+  const int n = snprintf(text + *at, size - *at, "%s", piece);
+  if (n < 0 || static_cast<size_t>(n) >= size - *at) return false;
+  *at += static_cast<size_t>(n);
+  return true;
+}
+
+// A name in a note: blanks, line ends, '%' and bytes outside '!'..'~' as %XX, so that any
+// component id reads back as it was.
+bool Append_Note_Name(char* text, size_t size, size_t* at, const char* name) {
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p != '\0'; ++p) {
+    char piece[4];
+    if (*p > ' ' && *p <= '~' && *p != '%')
+      snprintf(piece, sizeof piece, "%c", *p);
+    else
+      snprintf(piece, sizeof piece, "%%%02X", *p);
+    if (!Append_Text(text, size, at, piece)) return false;
+  }
+  return true;
+}
+
+bool Note_Text(const Replacement* replacement, char* text, size_t size, size_t* length) {
+  size_t at = 0;
+  bool fits = true;
+  for (int i = 0; fits && i < replacement->count; ++i) {
+    const Replacement_Step& step = replacement->steps[i];
+    fits = Append_Text(text, size, &at, step.kind == 'R' ? "R " : "D ");
+    if (fits && step.kind == 'R')
+      fits = Append_Note_Name(text, size, &at, step.scratch) && Append_Text(text, size, &at, " ");
+    fits = fits && Append_Note_Name(text, size, &at, step.target) && Append_Text(text, size, &at, "\n");
+  }
+  fits = fits && Append_Text(text, size, &at, ".\n");
+  *length = at;
+  return fits;
+}
+
+bool Holds_Lock() { return g_lock.fd >= 0 && g_lock.pid == getpid(); }
+
+// The note in the lock file, whole and on the disk.
+bool Write_Note(const Replacement* replacement) {
+  char text[kNoteSize];
+  size_t length = 0;
+  if (!Note_Text(replacement, text, sizeof text, &length) || ftruncate(g_lock.fd, 0) != 0) return false;
+  for (size_t done = 0; done < length;) {
+    const ssize_t n = pwrite(g_lock.fd, text + done, length - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return fsync(g_lock.fd) == 0;
+}
+
+void Clear_Note() {
+  if (ftruncate(g_lock.fd, 0) == 0) fsync(g_lock.fd);
+}
+
+// Reads one name of a note at *p (up to a blank or the line end), its escapes undone, into
+// name[size]. False when it is empty or does not fit, or holds a broken escape, a NUL or a byte
+// the writer escapes.
+bool Read_Note_Name(const char** p, const char* end, char* name, size_t size) {
+  size_t n = 0;
+  while (*p < end && **p != ' ' && **p != '\n') {
+    unsigned char byte = static_cast<unsigned char>(**p);
+    if (byte == '%') {
+      const char hex[3] = {end - *p >= 3 ? (*p)[1] : '\0', end - *p >= 3 ? (*p)[2] : '\0', '\0'};
+      if (!isxdigit(static_cast<unsigned char>(hex[0])) || !isxdigit(static_cast<unsigned char>(hex[1]))) return false;
+      byte = static_cast<unsigned char>(strtol(hex, nullptr, 16));
+      if (byte == '\0') return false;
+      *p += 3;
+    } else {
+      if (byte <= ' ' || byte > '~') return false;
+      ++*p;
+    }
+    if (n + 1 >= size) return false;
+    name[n++] = static_cast<char>(byte);
+  }
+  name[n] = '\0';
+  return n > 0;
+}
+
+// The steps of a note; false when it is not whole (no last line ".", a line cut or of another
+// layout, more steps than a replacement has).
+bool Parse_Note(const char* text, size_t length, Replacement* note) {
+  *note = Replacement{};
+  const char* p = text;
+  const char* const end = text + length;
+  for (;;) {
+    if (end - p == 2 && p[0] == '.' && p[1] == '\n') return true;
+    if (end - p < 2 || (p[0] != 'R' && p[0] != 'D') || p[1] != ' ' || note->count >= kMaxReplacementSteps)
+      return false;
+    Replacement_Step& step = note->steps[note->count++];
+    step.kind = p[0];
+    p += 2;
+    if (step.kind == 'R') {
+      if (!Read_Note_Name(&p, end, step.scratch, sizeof step.scratch) || p == end || *p != ' ') return false;
+      ++p;
+    }
+    if (!Read_Note_Name(&p, end, step.target, sizeof step.target) || p == end || *p != '\n') return false;
+    ++p;
+  }
+}
+
+// A file of the component in the current folder: the prefix ("<id>_<NN>.") and one to five
+// letters or digits.
+bool Is_Component_File(const char* name, const char* prefix) {
+  const size_t length = strlen(prefix);
+  if (length == 0 || strchr(prefix, '/') != nullptr || strncmp(name, prefix, length) != 0) return false;
+  size_t n = 0;
+  for (const char* tail = name + length; tail[n] != '\0'; ++n)
+    if (!isalnum(static_cast<unsigned char>(tail[n]))) return false;
+  return n >= 1 && n <= 5;
+}
+
+// What a noted step is to the run that finds it: not the component's (the note is left undone),
+// still to be done, or done before the kill (a rename whose scratch file is gone).
+enum Noted_Step_State { kForeignStep, kStepLeft, kStepDone };
+
+Noted_Step_State State_Of_Noted_Step(const Replacement_Step& step, const char* prefix) {
+  if (!Is_Component_File(step.target, prefix)) return kForeignStep;
+  if (step.kind != 'R') return kStepLeft;
+  const size_t length = strlen(step.target);
+  if (strncmp(step.scratch, step.target, length) != 0 || !Is_Scratch_Tail(step.scratch + length)) return kForeignStep;
+  struct stat info;
+  if (lstat(step.scratch, &info) != 0) return errno == ENOENT ? kStepDone : kForeignStep;
+  return S_ISREG(info.st_mode) ? kStepLeft : kForeignStep;
+}
+
+void Remove_Scratch_Files(const Replacement* replacement, int from) {
+  for (int i = from; i < replacement->count; ++i)
+    if (replacement->steps[i].kind == 'R') unlink(replacement->steps[i].scratch);
+}
+
+// The steps in order, each followed by its test point. `replaced`: a file was replaced already
+// (by the killed run whose note this is). The statuses of Replace_Files_Together.
+Replacement_Status Carry_Out_Steps(const Replacement* replacement, bool replaced) {
+  Replacement_Status status = kReplacedAll;
+  for (int i = 0; i < replacement->count; ++i) {
+    const Replacement_Step& step = replacement->steps[i];
+    bool done;
+    if (step.kind == 'R') {
+      done = rename(step.scratch, step.target) == 0;
+      if (!done) unlink(step.scratch);
+    } else {
+      done = unlink(step.target) == 0 || errno == ENOENT;
+    }
+    if (!done && !replaced) {
+      // nothing has changed yet, and nothing does now
+      Remove_Scratch_Files(replacement, i + 1);
+      return kReplacedNothing;
+    }
+    if (!done) {
+      // never an old file beside new ones
+      unlink(step.target);
+      status = kReplacedPart;
+    }
+    replaced = true;
+    char point[16];
+    snprintf(point, sizeof point, "step %d", i + 1);
+    Test_Point(point);
+  }
+  return status;
+}
+
+}  // namespace
+
+void Add_Rename_Step(Replacement* replacement, const char* scratch, const char* target) {
+  if (scratch == nullptr || strlen(scratch) >= sizeof Replacement_Step::scratch) {
+    replacement->refused = true;
+    return;
+  }
+  if (Replacement_Step* step = New_Step(replacement, 'R', target)) snprintf(step->scratch, sizeof step->scratch, "%s", scratch);
+}
+
+void Add_Removal_Step(Replacement* replacement, const char* target) { New_Step(replacement, 'D', target); }
+
+Replacement_Status Replace_Files_Together(const Replacement* replacement) {
+  const bool locked = Holds_Lock();
+  // 1. the note, whole and on the disk, before anything is replaced
+  if (replacement->refused || (locked && !Write_Note(replacement))) {
+    Remove_Scratch_Files(replacement, 0);
+    if (locked) Clear_Note();
+    return kReplacedNothing;
+  }
+  Test_Point("noted");
+  // 2. the steps one after the other, then the folder's entries once
+  const Replacement_Status status = Carry_Out_Steps(replacement, false);
+  if (replacement->count > 0) Sync_Folder_Of(replacement->steps[0].target);
+  Test_Point("synced");
+  // 3. the note has served
+  if (locked) Clear_Note();
+  return status;
+}
+
+int Finish_Noted_Replacement(const char* prefix) {
+  if (!Holds_Lock() || prefix == nullptr) return 0;
+  // 1. the note, read once; one that fills the whole room is none of ours
+  char text[kNoteSize];
+  size_t length = 0;
+  while (length < sizeof text) {
+    const ssize_t n = pread(g_lock.fd, text + length, sizeof text - length, static_cast<off_t>(length));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    length += static_cast<size_t>(n);
+  }
+  if (length == 0) return 0;
+  Replacement note;
+  bool whole = length < sizeof text && Parse_Note(text, length, &note);
+  // 2. checked whole before any step is taken
+  Noted_Step_State states[kMaxReplacementSteps];
+  for (int i = 0; whole && i < note.count; ++i) whole = (states[i] = State_Of_Noted_Step(note.steps[i], prefix)) != kForeignStep;
+  // 3. what is left of it, as the killed run would have gone on
+  if (whole) {
+    Replacement left{};
+    bool replaced = false;
+    for (int i = 0; i < note.count; ++i) {
+      if (states[i] == kStepDone)
+        replaced = true;
+      else
+        left.steps[left.count++] = note.steps[i];
+    }
+    Carry_Out_Steps(&left, replaced);
+    if (note.count > 0) Sync_Folder_Of(note.steps[0].target);
+  }
+  Clear_Note();
+  return whole ? 1 : 0;
 }

@@ -56,8 +56,54 @@ void Drop_Held_File(Held_File* held);
 // goes when the lock is let go at the end of the process. kLockTaken: the lock is this process's;
 // kLockHeld: another process holds it; kLockUnavailable: no lock file can be made there (a
 // folder or a link in its place, a folder that cannot be written), the caller goes on unlocked.
+// While a save replaces files, the lock file holds its note (Replace_Files_Together); else it
+// is empty.
 enum Lock_Status { kLockTaken = 0, kLockHeld = 1, kLockUnavailable = 2 };
 Lock_Status Lock_Component_Files(const char* path);
+
+// Several files of a component replaced together: the steps, in the order they are carried out.
+// Invariant: every name is one of the current folder (no folder part); a rename's scratch file
+// is the one Create_Scratch_Beside made for its target.
+struct Replacement_Step {
+  char kind;          // 'R': the scratch file renamed over the target; 'D': the target removed
+  char scratch[300];  // 'R' only
+  char target[290];
+};
+constexpr int kMaxReplacementSteps = 4;
+struct Replacement {
+  int count;     // steps used, 0..kMaxReplacementSteps
+  bool refused;  // a step did not fit (a step too many, a name longer than its field): it replaces nothing
+  Replacement_Step steps[kMaxReplacementSteps];
+};
+// Adds a step. One that does not fit is not cut: it makes the replacement refused.
+void Add_Rename_Step(Replacement* replacement, const char* scratch, const char* target);
+void Add_Removal_Step(Replacement* replacement, const char* target);
+// Replaces the files together or not at all, as the next run finds them. Under the component's
+// lock the steps are first noted in the lock file, one line a step ("R <scratch> <target>",
+// "D <target>", bytes other than '!'..'~' and '%' written as %XX) and a last line "." that marks
+// the note whole, and the note is synced; then the renames follow one another, the folder is
+// synced once and the note is cleared (synced too). A run killed on the way leaves the note,
+// and the next run that takes the lock carries out what is left of it (Finish_Noted_Replacement).
+// Without the lock (none could be had) the steps are carried out unnoted.
+// kReplacedAll: every step done. kReplacedNothing: the note could not be written or the first
+// rename failed; the old files stand and every scratch file is removed. kReplacedPart: a later
+// step failed; its scratch file is removed, and so is its target, so that no old file stands
+// beside new ones; the steps after it are carried out.
+enum Replacement_Status { kReplacedAll = 0, kReplacedNothing = 1, kReplacedPart = 2 };
+Replacement_Status Replace_Files_Together(const Replacement* replacement);
+// Under the component's lock, before anything of the component is read: carries out what is left
+// of a note that a killed run left in the lock file, then clears it. The note is read once into
+// its steps and checked whole first; it is left undone (and cleared) when it is cut (no last
+// line "."), when a name is not one of `prefix` (the component's "<id>_<NN>.") and one to five
+// letters or digits in the current folder, or when a rename's source is not its target's
+// scratch file (the target's name, a dot and six letters or digits; a regular file where it
+// still stands). A rename whose scratch file is gone was done before the kill. Returns 1 when a
+// note was carried out, 0 when there was none or it was left undone.
+int Finish_Noted_Replacement(const char* prefix);
+// For tests only (null in the programs): called inside Replace_Files_Together at its named
+// points, "noted" (the note synced), "step 1", "step 2" ... (that step done) and "synced" (the
+// folder synced, the note not yet cleared).
+extern void (*g_replacement_test_hook)(const char* point);
 // Removes what earlier runs left of the scratch files of Create_Scratch_Beside in the current
 // folder: regular files named one of the `count` prefixes, one to five more characters, a dot
 // and six letters or digits (0001_05.INP.a1B2c3 for the prefix "0001_05."). Only under the

@@ -235,23 +235,22 @@ int Save_Input_And_List(int (*write_record)(FILE* file, void* record), int (*mak
     Show_Write_Error();
     return 0;
   }
-  // 3. only now both replace the old ones; a writer that has no list for this record leaves
-  // none, since the old one belonged to the old data
-  if (!Replace_Input_File(scratch)) {
-    Drop_Held_File(&held);
-    Show_Write_Error();
-    return 0;
-  }
+  // 3. only now both replace the old ones, together: noted in the lock file first, so that the
+  // next run completes a save killed between the renames. A writer that has no list for this
+  // record leaves none, since the old one belonged to the old data.
+  char input[260];
+  Component_Path(input, g_frame.inp_suffix);
+  Replacement replacement{};
+  Add_Rename_Step(&replacement, scratch, input);
   if (status == kNo_List_For_Record) {
     Drop_Held_File(&held);
-    unlink(list);
-  } else if (held.begun && !Replace_Held_File(&held)) {
-    // never the old data's list beside the new input file
-    unlink(list);
-    Show_Write_Error();
+    Add_Removal_Step(&replacement, list);
+  } else if (held.begun) {
+    Add_Rename_Step(&replacement, held.scratch, list);
   }
-  Sync_Folder_Of(list);
-  return 1;
+  const Replacement_Status replaced = Replace_Files_Together(&replacement);
+  if (replaced != kReplacedAll) Show_Write_Error();
+  return replaced == kReplacedNothing ? 0 : 1;
 }
 
 int Edit_Module(const Module_Driver* module) {

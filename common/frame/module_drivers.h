@@ -127,8 +127,9 @@ int Load_Component_Input(int (*check_record)(void* record), int (*read_record)(F
 // Saving at the end of editing: the input file and the output list together or not at all. The
 // record goes whole into a scratch file (as Save_Record_File writes it), then make_oli writes the
 // list, held back in a scratch file of its own; only when both are whole do they replace the old
-// input file and list (make_oli returns kNo_List_For_Record when the record has no list: the
-// old one goes). A failure of either shows "Schreibfehler !!!" ("Datenfehler !!!" for a record
+// input file and list, together (Replace_Files_Together: noted in the component's lock file, so
+// that the next run completes a save killed between the renames; make_oli returns
+// kNo_List_For_Record when the record has no list: the old one goes). A failure of either shows "Schreibfehler !!!" ("Datenfehler !!!" for a record
 // that holds no number) and keeps the old input file and list. Returns 1 when saved, 0 when not.
 constexpr int kNo_List_For_Record = -1;
 int Save_Input_And_List(int (*write_record)(FILE* file, void* record), int (*make_oli)(void* record), void* record,

@@ -176,6 +176,8 @@ bool Claim_Component(const char* work_prefix) {
   const Lock_Status status = Lock_Component_Files(lock);
   if (status == kLockHeld) return false;
   if (status == kLockTaken) {
+    // a save that a killed run left in the middle is completed first, then its scratch files go
+    Finish_Noted_Replacement(files);
     const char* const prefixes[2] = {files, work_prefix};
     Remove_Scratch_Leftovers(prefixes, work_prefix != nullptr && work_prefix[0] != '\0' ? 2 : 1);
   }

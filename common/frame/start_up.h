@@ -61,8 +61,9 @@ bool Component_Id_Ok(const char* id);
 // (false); *trailing (when given) tells the last: a number was there, with characters behind it.
 bool Read_Integer_Argument(const char* argument, int* value, bool* trailing = nullptr);
 // One program per component: takes the lock of the component (the lock file <id>_<process>.LCK
-// in the current folder, with the component id and the suffixes set), and under it removes
-// the scratch files that killed runs of the component left (names beginning <id>_<process>. or
+// in the current folder, with the component id and the suffixes set), and under it completes a
+// save that a killed run noted in the lock file (Finish_Noted_Replacement), then removes the
+// scratch files that killed runs of the component left (names beginning <id>_<process>. or
 // work_prefix, when given). False when another run holds the lock; true also when no lock file
 // can be made there (the run goes on unlocked).
 bool Claim_Component(const char* work_prefix);

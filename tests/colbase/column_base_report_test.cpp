@@ -721,9 +721,9 @@ TEST_F(ChecksPart, GoverningValuesNameTheirCombination) {
   env.welds = {1.4, 0.3, 1.33, 0.77, 19.44, 3.61, 19.44, 12.0, 3.0, 12.5};  // each kept by itself
   env.welds_combination[0] = 2;
   env.welds_combination[1] = 1;
-  env.anchor_force[0] = -40.0f;
-  env.utilisation[0] = 0.60f;
-  env.Z_Rd[0] = 100.0f;
+  env.anchors.anchor_force[0] = -40.0f;
+  env.anchors.utilisation[0] = 0.60f;
+  env.anchors.Z_Rd[0] = 100.0f;
   env.p_max = 3.0f;
   env.bedded_area = one.bedded_area;
   const std::string text = Checks();

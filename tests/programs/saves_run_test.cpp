@@ -220,9 +220,10 @@ bool Kill_When_The_List_Is_Begun(const Program_Case& c, const Component_Folder& 
   return seen;
 }
 
-// A run killed while it saves leaves the old input file with the old list or the new input
-// file with the new list, never an input file without its list; the next run of the component
-// removes the scratch files the killed one left, and those of other components stay.
+// A run killed while it saves leaves, as the next run of the component finds them, the old
+// input file with the old list or the new input file with the new list, never an input file
+// without its list (a kill between the two renames is completed from the note in the lock file);
+// the next run removes the scratch files the killed one left, and those of other components stay.
 TEST(Saves_Run, ARunKilledWhileItSavesLeavesAMatchingPair) {
   for (const Program_Case& c : kPrograms) {
     SCOPED_TRACE(c.name);
@@ -230,17 +231,6 @@ TEST(Saves_Run, ARunKilledWhileItSavesLeavesAMatchingPair) {
     // a file replaced by the save is another file (the saved text may be the old one's)
     const ino_t old_input = Inode_Of(f.prefix + ".INP"), old_list = Inode_Of(f.prefix + ".OLI");
     ASSERT_TRUE(Kill_When_The_List_Is_Begun(c, f)) << Read_File(f.folder + "/.output");
-    const std::string list = Read_File(f.prefix + ".OLI");
-    ASSERT_NE(Inode_Of(f.prefix + ".INP"), 0u);
-    ASSERT_NE(Inode_Of(f.prefix + ".OLI"), 0u);
-    const bool input_replaced = Inode_Of(f.prefix + ".INP") != old_input;
-    EXPECT_EQ(Inode_Of(f.prefix + ".OLI") != old_list, input_replaced);
-    if (input_replaced) {
-      EXPECT_NE(list.find("#END_OF_TEXT"), std::string::npos) << list;
-    } else {
-      EXPECT_EQ(list, f.list);
-      EXPECT_EQ(Read_File(f.prefix + ".INP"), f.input);
-    }
     // what a killed run leaves, whether this one got so far or not
     Write_File(f.prefix + ".INP.Zz9Zz9", "halb");
     const std::string other = f.folder + "/9999_05.OLI.a1B2c3";
@@ -252,6 +242,34 @@ TEST(Saves_Run, ARunKilledWhileItSavesLeavesAMatchingPair) {
     EXPECT_EQ(run.exit_code, 0) << run.output;
     EXPECT_EQ(Scratch_Names(f.folder), "9999_05.OLI.a1B2c3 ");
     EXPECT_EQ(Read_File(other), "fremd\n");
+    struct stat info;
+    EXPECT_NE(stat((f.prefix + ".LCK").c_str(), &info), 0);
+
+    // the pair as the next run found it (and left it, as it saved nothing)
+    const std::string list = Read_File(f.prefix + ".OLI");
+    ASSERT_NE(Inode_Of(f.prefix + ".INP"), 0u);
+    ASSERT_NE(Inode_Of(f.prefix + ".OLI"), 0u);
+    const bool input_replaced = Inode_Of(f.prefix + ".INP") != old_input;
+    EXPECT_EQ(Inode_Of(f.prefix + ".OLI") != old_list, input_replaced);
+    if (input_replaced) {
+      EXPECT_NE(list.find("#END_OF_TEXT"), std::string::npos) << list;
+    } else {
+      EXPECT_EQ(list, f.list);
+      EXPECT_EQ(Read_File(f.prefix + ".INP"), f.input);
+    }
+
+    // a kill just after the first rename, as it leaves the folder: the next run puts the new
+    // list in place before it reads anything
+    const std::string name = std::string(c.component) + "_05";
+    Write_File(f.prefix + ".OLI", "alte Liste\n");
+    Write_File(f.prefix + ".OLI.Cc3Dd4", "neue Liste\n");
+    Write_File(f.prefix + ".LCK", "R " + name + ".INP.Aa1Bb2 " + name + ".INP\nR " + name + ".OLI.Cc3Dd4 " + name +
+                                      ".OLI\n.\n");
+    const Run_Result next = Run_Case(c, f.folder, end_unsaved);
+    EXPECT_EQ(next.exit_code, 0) << next.output;
+    EXPECT_EQ(Read_File(f.prefix + ".OLI"), "neue Liste\n");
+    EXPECT_EQ(Scratch_Names(f.folder), "9999_05.OLI.a1B2c3 ");
+    EXPECT_NE(stat((f.prefix + ".LCK").c_str(), &info), 0);
   }
 }
 

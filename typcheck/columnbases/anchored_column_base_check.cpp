@@ -109,23 +109,59 @@ void Stiffened_Section(double d, double t, double A_U, double h_U, double I_U, d
        2.0 * A_U * to_channels * to_channels;
 }
 
+// The values that pass from step to step of the check below, each of the type its step gives
+// it: lengths cm, strengths kN/cm², forces kN, moments kNcm. Invariant: a step reads only what
+// the steps before it filled; the results and the geometry are the run's own copies, which go
+// into the record where the check stores them.
+struct Anchored_Base_Work_6 {
+  FILE* error_file = nullptr;
+  int status = 0;
+  Results_Part_6 out{};  // the results; the record gets them once the horizontal force is checked
+  Geometry_Part_6 g{};   // the record's geometry; the plate as used goes back at the end
+  bool with_beam = false, with_anchor = false;
+  // strengths, safety factor and loads
+  double gamma_M = 0.0;
+  double f_yk = 0.0, f_yk40 = 0.0, f_cd = 0.0, f_wRd = 0.0;
+  double N = 0.0, V = 0.0, M = 0.0;
+  // column, stiffening beam (channel) and shear anchor (angle)
+  double b1 = 0.0, t1 = 0.0, b3 = 0.0, t3 = 0.0, h = 0.0;
+  double h_U = 0.0, b_U = 0.0, A_U = 0.0, I_U = 0.0;
+  double h_S = 0.0, t_S = 0.0, e_S = 0.0, I_S = 0.0, h_W = 0.0;
+  // the plate, its compression zone and its bending
+  double a = 0.0, d = 0.0, t = 0.0, e = 0.0, h_0 = 0.0;
+  double x = 0.0, D = 0.0;
+  double c = 0.0, m = 0.0, t_req = 0.0;
+  bool thick = false;
+  float max_utilisation = 0.0f;
+  // section A-A
+  double V_A = 0.0, M_A = 0.0, e_u = 0.0, I = 0.0;
+};
+
 }  // namespace
 
-static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
-  // 1. no trace; the results start empty
+// 1. no trace; the results start empty
+static void Start_6(Nachweis_Record_6* record, Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
   g_frame.trace = 0;
-  Results_Part_6 out{};
-  record->results = out;
-  Geometry_Part_6 g = record->geometry;
+  w.out = Results_Part_6{};
+  record->results = w.out;
+  w.g = record->geometry;
+  w.with_beam = Column_Base_Part_Given(w.g.beam);
+  w.with_anchor = Column_Base_Part_Given(w.g.anchor);
+}
+
+// 2. input, every line written: the material and the anchors first, as every strength and
+//    bolt value divides, then loads and safety factors. Returns 0, or 1 after the lines.
+static int Check_Input_6(const Nachweis_Record_6* record, Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  FILE* error_file = w.error_file;
+  const Geometry_Part_6& g = w.g;
   const Material_Entry& steel = record->material.entry1;
   const Bolt_Part& bolts = record->bolts;
   const Loads_Part_6& loads = record->loads;
-  const bool with_beam = Column_Base_Part_Given(g.beam);
-  const bool with_anchor = Column_Base_Part_Given(g.anchor);
 
-  // 2. input, every line written: the material and the anchors first, as every strength and
-  //    bolt value divides, then loads and safety factors
-  int status = 0;
+  int& status = w.status;
+  status = 0;
   if (!Positive(steel.fy) || !Positive(steel.fy_thick)) {
     status = Write_ERR_Line(error_file, 1, kNoStrength);
   }
@@ -137,20 +173,43 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
   if (!grade_known) status = Write_ERR_Line(error_file, 1, kNoGrade);
   const double gamma_c = Concrete_Gamma_Prime(g.concrete_grade, g.gamma_B);
   if (!Positive(gamma_c)) status = Write_ERR_Line(error_file, 1, kNoGammaConcrete);
-  const double gamma_M = loads.gamma_M;
-  if (!Positive(gamma_M)) status = Write_ERR_Line(error_file, 1, kNoGammaSteel);
+  w.gamma_M = loads.gamma_M;
+  if (!Positive(w.gamma_M)) status = Write_ERR_Line(error_file, 1, kNoGammaSteel);
   if (status != 0) return 1;
+  return 0;
+}
 
-  const double f_yk = kToCm * steel.fy;
-  const double f_yk40 = kToCm * steel.fy_thick;
-  const double f_cd = Allowable_Concrete_Pressure(g.concrete_grade, g.gamma_B);
-  const double f_wRd = (f_yk > kWeldStrengthLimit ? 0.8 : 0.95) * f_yk / gamma_M;
-  double N = loads.N_d;
-  const double V = loads.V_d;
-  const double M = kToKNcm * loads.M_d;
+// The strengths (f_y,k up to and above 40 mm, the concrete's allowable pressure, the welds') and
+// the loads the steps compute with, in kN/cm², kN and kNcm.
+static void Design_Values_6(const Nachweis_Record_6* record, Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  const Material_Entry& steel = record->material.entry1;
+  const Loads_Part_6& loads = record->loads;
+  const double gamma_M = w.gamma_M;
 
-  // 3. column
-  double b1 = 0.0, t1 = 0.0, b3 = 0.0, t3 = 0.0, h = 0.0;
+  w.f_yk = kToCm * steel.fy;
+  w.f_yk40 = kToCm * steel.fy_thick;
+  w.f_cd = Allowable_Concrete_Pressure(w.g.concrete_grade, w.g.gamma_B);
+  w.f_wRd = (w.f_yk > kWeldStrengthLimit ? 0.8 : 0.95) * w.f_yk / gamma_M;
+  w.N = loads.N_d;
+  w.V = loads.V_d;
+  w.M = kToKNcm * loads.M_d;
+}
+
+// 3. column: a rolled I or H section from the profile file, or the four plates of a welded one.
+//    Returns 0, or 1 after the lines of an unknown or refused section, a plate that is not
+//    positive or an unknown kind.
+static int Column_6(Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  FILE* error_file = w.error_file;
+  const Geometry_Part_6& g = w.g;
+  int& status = w.status;
+  double& b1 = w.b1;
+  double& t1 = w.t1;
+  double& b3 = w.b3;
+  double& t3 = w.t3;
+  double& h = w.h;
+
   float p[kProfileValueCount] = {};
   if (g.kind == kColumnRolled) {
     if (!Look_Up_Profile(g.column, p)) return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kColumnUnknown));
@@ -176,49 +235,81 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
   } else {
     return Write_ERR_Line(error_file, 1, kNoKind);
   }
+  return 0;
+}
 
-  // 4. stiffening beam: a channel
-  double h_U = 0.0, b_U = 0.0, A_U = 0.0, I_U = 0.0;
-  if (with_beam) {
-    if (Find_Part_Section(error_file, g.beam, "U", kBeamUnknown, kBeamRefused, p) != 0) return 1;
-    h_U = p[kPvHeight];
-    b_U = p[kPvWidth];
-    A_U = p[kPvArea];
-    I_U = p[kPvI1];
+// 4. stiffening beam: a channel. Returns 0, or 1 after the line of an unknown or refused section.
+static int Stiffening_Beam_6(Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  if (w.with_beam) {
+    float p[kProfileValueCount] = {};
+    if (Find_Part_Section(w.error_file, w.g.beam, "U", kBeamUnknown, kBeamRefused, p) != 0) return 1;
+    w.h_U = p[kPvHeight];
+    w.b_U = p[kPvWidth];
+    w.A_U = p[kPvArea];
+    w.I_U = p[kPvI1];
   }
+  return 0;
+}
 
-  // 5. shear anchor: an angle
-  double h_S = 0.0, t_S = 0.0, e_S = 0.0, I_S = 0.0;
-  double h_W = kToCm * g.h_W;
-  if (with_anchor) {
-    if (Find_Part_Section(error_file, g.anchor, "L", kAnchorUnknown, kAnchorRefused, p) != 0) {
+// 5. shear anchor: an angle, h_W = 0 standing for 100 mm. Returns 0, or 1 after the line of an
+//    unknown or refused section.
+static int Shear_Anchor_6(Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  w.h_W = kToCm * w.g.h_W;
+  if (w.with_anchor) {
+    float p[kProfileValueCount] = {};
+    if (Find_Part_Section(w.error_file, w.g.anchor, "L", kAnchorUnknown, kAnchorRefused, p) != 0) {
       return 1;
     }
-    h_S = p[kPvHeight];
-    t_S = p[kPvWebThickness];
-    e_S = p[kPvCentroidFromTop];
-    I_S = p[kPvI1];
+    w.h_S = p[kPvHeight];
+    w.t_S = p[kPvWebThickness];
+    w.e_S = p[kPvCentroidFromTop];
+    w.I_S = p[kPvI1];
   }
-  if (h_W == 0.0) h_W = kAnchorLengthCm;
+  if (w.h_W == 0.0) w.h_W = kAnchorLengthCm;
+  return 0;
+}
 
-  // 6. plate size: wide enough for the column (and the channels), long enough for the bolts
-  //    beside the column (or, with stiffening beam, twice the web depth)
-  double a = kToCm * g.a, d = kToCm * g.d, t = kToCm * g.t;
-  const double e = kToCm * g.e;
-  if (with_beam) {
-    d = std::max(d, b1 + 2.0 * b_U);
-    a = std::max(a, 2.0 * b3);
+// 6. plate size: wide enough for the column (and the channels), long enough for the bolts
+//    beside the column (or, with stiffening beam, twice the web depth). Returns 0, or 1 after
+//    the line of a plate the record cannot hold or one whose a - e is not positive.
+static int Plate_Size_6(Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  FILE* error_file = w.error_file;
+  const Geometry_Part_6& g = w.g;
+  double& a = w.a;
+  double& d = w.d;
+
+  a = kToCm * g.a;
+  d = kToCm * g.d;
+  w.t = kToCm * g.t;
+  w.e = kToCm * g.e;
+  const double e = w.e;
+  if (w.with_beam) {
+    d = std::max(d, w.b1 + 2.0 * w.b_U);
+    a = std::max(a, 2.0 * w.b3);
   } else {
-    d = std::max(d, b1);
-    a = std::max(a, h + 2.0 * e);
+    d = std::max(d, w.b1);
+    a = std::max(a, w.h + 2.0 * e);
   }
   if (!Fits_Record(kToMm * a) || !Fits_Record(kToMm * d)) {
     return Write_ERR_Line(error_file, 1, kPlateTooLarge);
   }
-  const double h_0 = a - e;  // lever of the tension anchors from the compressed edge
-  if (!Positive(h_0)) return Write_ERR_Line(error_file, 1, kNoLever);
+  w.h_0 = a - e;  // lever of the tension anchors from the compressed edge
+  if (!Positive(w.h_0)) return Write_ERR_Line(error_file, 1, kNoLever);
+  return 0;
+}
 
-  // 7. compression zone from the moment equilibrium about the tension anchors
+// 7. compression zone from the moment equilibrium about the tension anchors. Returns 0, or 1
+//    after the line of a plate without compression zone.
+static int Compression_Zone_6(Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  FILE* error_file = w.error_file;
+  Results_Part_6& out = w.out;
+  double& N = w.N;
+  const double M = w.M, f_cd = w.f_cd, a = w.a, d = w.d, e = w.e, h_0 = w.h_0;
+
   if (std::fabs(N) < kSmallestNormalForce) N = kSmallestNormalForce;
   const double eccentricity = std::fabs(M / N);
   const double stiffness = f_cd * d * h_0 * h_0;
@@ -227,17 +318,33 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
   // a negative root, or a negative depth (the anchors beyond the plate's middle), leaves no
   // compression zone
   if (!(root >= 0.0)) return Write_ERR_Line(error_file, 1, kNoCompressionZone);
-  const double x = h_0 * (1.0 - std::sqrt(root));
+  w.x = h_0 * (1.0 - std::sqrt(root));
+  const double x = w.x;
   if (!(x >= 0.0)) return Write_ERR_Line(error_file, 1, kNoCompressionZone);
-  const double D = x * d * f_cd;
+  w.D = x * d * f_cd;
+  const double D = w.D;
   out.x = static_cast<float>(kToMm * x);
   out.d = static_cast<float>(kToMm * d);
   out.f_cd = static_cast<float>(f_cd);
   out.D = static_cast<float>(D);
+  return 0;
+}
 
-  // 8. plate bending: the cantilever beside the column, or the plate between the channels
-  const double c = (a - h) / 2.0;
-  double m = 0.0;
+// 8. plate bending: the cantilever beside the column, or the plate between the channels, and
+//    the thickness it needs. Returns 0, or 1 after the line of a plate that needs the
+//    stiffening beam or one the record cannot hold.
+static int Plate_Bending_6(Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  FILE* error_file = w.error_file;
+  const double a = w.a, h = w.h, d = w.d, b1 = w.b1, t3 = w.t3, x = w.x, f_cd = w.f_cd;
+  const double gamma_M = w.gamma_M, f_yk = w.f_yk, f_yk40 = w.f_yk40;
+  const bool with_beam = w.with_beam;
+  double& m = w.m;
+  double& t = w.t;
+  double& t_req = w.t_req;
+
+  w.c = (a - h) / 2.0;
+  const double c = w.c;
   if (with_beam) {
     const double c_beam = (d - b1) / 2.0 - t3;
     m = f_cd * c_beam * c_beam / 2.0;
@@ -246,34 +353,67 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
   }
   //    against the strip's plastic moment with the shape factor limited to 1.25 (DIN 18800-1
   //    El. 755): m <= 1.25 f_y,d t²/6
-  double t_req = std::sqrt(6.0 * m * gamma_M / (kPlateStripShapeFactor * f_yk));
-  const bool thick = t_req > kThickPlateCm;
-  if (thick) t_req = std::sqrt(6.0 * m * gamma_M / (kPlateStripShapeFactor * f_yk40));
+  t_req = std::sqrt(6.0 * m * gamma_M / (kPlateStripShapeFactor * f_yk));
+  w.thick = t_req > kThickPlateCm;
+  if (w.thick) t_req = std::sqrt(6.0 * m * gamma_M / (kPlateStripShapeFactor * f_yk40));
   t = std::max(t, t_req);
   if (!with_beam && t_req > kUnstiffenedLimitCm) return Write_ERR_Line(error_file, 1, kStiffenerNeeded);
   if (!Fits_Record(kToMm * t)) return Write_ERR_Line(error_file, 1, kPlateTooLarge);
+  return 0;
+}
 
-  // 9. plate stress
-  float max_utilisation = 0.0f;
+// 9. plate stress
+static void Plate_Stress_6(Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  Results_Part_6& out = w.out;
+  const double m = w.m, t = w.t, t_req = w.t_req;
+  const double gamma_M = w.gamma_M, f_yk = w.f_yk, f_yk40 = w.f_yk40;
+  const bool thick = w.thick;
+
+  w.max_utilisation = 0.0f;
   const double sigma_plate = m / Plate_Strip_Plastic_Modulus(t);
-  Update_Maximum(sigma_plate * gamma_M / (thick ? f_yk40 : f_yk), &max_utilisation);
+  Update_Maximum(sigma_plate * gamma_M / (thick ? f_yk40 : f_yk), &w.max_utilisation);
   out.m = static_cast<float>(m);
   out.t_req = static_cast<float>(kToMm * t_req);
   out.sigma_plate = static_cast<float>(sigma_plate);
   out.f_yd = static_cast<float>(f_yk / gamma_M);
   out.f_yd_plate = static_cast<float>((thick ? f_yk40 : f_yk) / gamma_M);
+}
 
-  // 10. the two anchors on the tension side: shank and thread resistance
+// 10. the two anchors on the tension side: shank and thread resistance; an anchor force above
+//     it is a note (code 0) and shows in the utilisation
+static void Tension_Anchors_6(const Nachweis_Record_6* record, Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  FILE* error_file = w.error_file;
+  Results_Part_6& out = w.out;
+  const Bolt_Part& bolts = record->bolts;
+  const double gamma_M = w.gamma_M;
+  const double D = w.D, N = w.N;
+
   const double Z_d = (D - N) / 2.0;
   double Z_Rd = 0.0;
   Calc_Bolt_Tension_Resistance(&bolts, gamma_M, Tension_Shank::nominal, &Z_Rd);
   if (Z_Rd < Z_d) Write_ERR_Line(error_file, 0, kAnchorBoltWeak);
   out.Z_d = static_cast<float>(Z_d);
   out.Z_Rd = static_cast<float>(Z_Rd);
-  Update_Maximum(Z_d / Z_Rd, &max_utilisation);
+  Update_Maximum(Z_d / Z_Rd, &w.max_utilisation);
+}
 
-  // 11. section A-A at the column face
-  double V_A = 0.0, M_A = 0.0;
+// 11. section A-A at the column face; an overstressed bottom fibre writes its line and the
+//     check goes on
+static void Section_AA_6(Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  FILE* error_file = w.error_file;
+  Results_Part_6& out = w.out;
+  const double x = w.x, c = w.c, d = w.d, t = w.t, f_cd = w.f_cd;
+  const double h = w.h, t1 = w.t1, M = w.M, N = w.N;
+  const double A_U = w.A_U, h_U = w.h_U, I_U = w.I_U;
+  const double gamma_M = w.gamma_M, f_yk = w.f_yk, f_yk40 = w.f_yk40, f_wRd = w.f_wRd;
+  double& V_A = w.V_A;
+  double& M_A = w.M_A;
+  double& e_u = w.e_u;
+  double& I = w.I;
+
   if (x >= c) {
     V_A = f_cd * c * d;
     M_A = f_cd * c * c / 2.0 * d;
@@ -283,8 +423,7 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
   }
   // without stiffening beam the plate alone, plastic with the shape factor limited to 1.25
   double W_o = d * Plate_Strip_Plastic_Modulus(t), W_u = W_o;
-  double e_u = 0.0, I = 0.0;
-  if (with_beam) {
+  if (w.with_beam) {
     Stiffened_Section(d, t, A_U, h_U, I_U, &e_u, &I);
     W_o = I / (t + h_U - e_u);
     W_u = I / e_u;
@@ -293,19 +432,31 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
     out.a_W3 = static_cast<float>(kToMm * N_d1 / (4.0 * h_U * f_wRd));
   }
   const double sigma_o = M_A / W_o, sigma_u = M_A / W_u;
-  Update_Maximum(sigma_o * gamma_M / f_yk, &max_utilisation);
+  Update_Maximum(sigma_o * gamma_M / f_yk, &w.max_utilisation);
   const double u_bottom = sigma_u * gamma_M / (t > kThickPlateCm ? f_yk40 : f_yk);
-  Update_Maximum(u_bottom, &max_utilisation);
-  if (u_bottom > 1.0 + kRoundingTolerance) status = Write_ERR_Line(error_file, 1, kSectionOverstressed);
+  Update_Maximum(u_bottom, &w.max_utilisation);
+  if (u_bottom > 1.0 + kRoundingTolerance) w.status = Write_ERR_Line(error_file, 1, kSectionOverstressed);
   out.M_A = static_cast<float>(M_A);
   out.V_A = static_cast<float>(V_A);
   out.W_o = static_cast<float>(W_o);
   out.W_u = static_cast<float>(W_u);
   out.sigma_o = static_cast<float>(sigma_o);
   out.sigma_u = static_cast<float>(sigma_u);
+}
 
-  // 12. horizontal force: by friction under the compression force, or by the shear anchor
-  if (!with_anchor) {
+// 12. horizontal force: by friction under the compression force, or by the shear anchor; then
+//     the welds of the channels, and the results go into the record
+static void Horizontal_Force_6(Nachweis_Record_6* record, Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  FILE* error_file = w.error_file;
+  Results_Part_6& out = w.out;
+  int& status = w.status;
+  const double V = w.V, D = w.D, t = w.t, d = w.d;
+  const double h_S = w.h_S, t_S = w.t_S, e_S = w.e_S, I_S = w.I_S, h_W = w.h_W;
+  const double gamma_M = w.gamma_M, f_yk = w.f_yk, f_wRd = w.f_wRd;
+  const double V_A = w.V_A, e_u = w.e_u, I = w.I;
+
+  if (!w.with_anchor) {
     const double V_Rd = kFriction * D;
     const double ratio = Positive(V_Rd) ? std::fabs(V) / V_Rd : (V == 0.0 ? 0.0 : kFailedUtilisation);
     if (ratio > 1.0) status = Write_ERR_Line(error_file, 1, kShearAnchorNeeded);
@@ -326,22 +477,46 @@ static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
     out.sigma_S = static_cast<float>(sigma_S);
     out.a_W1 = static_cast<float>(kToMm * a_W);
   }
-  if (with_beam) {
+  if (w.with_beam) {
     // the welds of the channels take the shear flow at the plate's face
     out.a_W2 = static_cast<float>(kToMm * V_A * d * t * std::fabs(e_u - t / 2.0) * gamma_M /
                                   (I * 4.0 * f_wRd * gamma_M));
   }
-  out.max_utilisation = max_utilisation;
+  out.max_utilisation = w.max_utilisation;
   record->results = out;
+}
 
-  // 13. the plate as used
-  g.a = static_cast<float>(kToMm * a);
-  g.d = static_cast<float>(kToMm * d);
-  g.t = static_cast<float>(kToMm * t);
-  g.h_W = static_cast<float>(kToMm * h_W);
-  g.e = static_cast<float>(kToMm * e);
+// 13. the plate as used
+static void Plate_Used_6(Nachweis_Record_6* record, Anchored_Base_Work_6* work) {
+  Anchored_Base_Work_6& w = *work;
+  Geometry_Part_6& g = w.g;
+  g.a = static_cast<float>(kToMm * w.a);
+  g.d = static_cast<float>(kToMm * w.d);
+  g.t = static_cast<float>(kToMm * w.t);
+  g.h_W = static_cast<float>(kToMm * w.h_W);
+  g.e = static_cast<float>(kToMm * w.e);
   record->geometry = g;
-  return status;
+}
+
+// The steps run in their order; a step that returns a status above 0 ends the check with it.
+static int Run_Checks_6(Nachweis_Record_6* record, FILE* error_file, FILE*) {
+  Anchored_Base_Work_6 w;
+  w.error_file = error_file;
+  Start_6(record, &w);
+  if (const int status = Check_Input_6(record, &w); status != 0) return status;
+  Design_Values_6(record, &w);
+  if (const int status = Column_6(&w); status != 0) return status;
+  if (const int status = Stiffening_Beam_6(&w); status != 0) return status;
+  if (const int status = Shear_Anchor_6(&w); status != 0) return status;
+  if (const int status = Plate_Size_6(&w); status != 0) return status;
+  if (const int status = Compression_Zone_6(&w); status != 0) return status;
+  if (const int status = Plate_Bending_6(&w); status != 0) return status;
+  Plate_Stress_6(&w);
+  Tension_Anchors_6(record, &w);
+  Section_AA_6(&w);
+  Horizontal_Force_6(record, &w);
+  Plate_Used_6(record, &w);
+  return w.status;
 }
 
 namespace {

@@ -188,299 +188,392 @@ void Form_Designation_25(char* designation, int section_known, const char* suffi
   if (length < 0 || length >= kDesignationSize25) snprintf(designation, kDesignationSize25, "%s", kNotTypified);
 }
 
-static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
-  // 1. start: a result this check does not reach is 0, never one of an earlier check
+namespace {
+
+// The values that pass from step to step of the check below, each of the type its step gives
+// it: lengths cm, forces kN, strengths kN/cm². The results are gathered in `out` and copied into
+// the record where the check stops or ends.
+struct Hinged_Base_Work {
+  Geometry_Part_25 g;
+  Loads_Part_25 loads;
+  Results_Part_25 out{};
+  int mode = 0;
+  bool el_el = false;
+  double N_d = 0.0, V_d = 0.0, gamma_M = 0.0, gamma_B = 0.0;
+  double d_A = 0.0, d_L = 0.0, A_hole = 0.0;
+  // the section and the plate as far as the check has them, for the designation of a stop
+  bool section_known = false;
+  const char* suffix = nullptr;
+  Section_25 x{};
+  double l_p = 0.0, b_p = 0.0;
+  double t_p = 0.0, t_chosen = 0.0;
+  double f_yk1 = 0.0, f_yk2 = 0.0, f_yd1 = 0.0, f_yd2 = 0.0, f_yd2_t = 0.0;
+  double sigma_w = 0.0;
+  int grade = 0;
+  double f_cd = 0.0;
+  bool longer = false;
+  double N_pl_d = 0.0;
+  double maximum = 0.0;
+  bool projecting = true;
+  double F_design = 0.0, m = 0.0, m_1 = 0.0, ly_lx = 0.0, sigma = 0.0, t_sel = 0.0;
+  double u_plate = 0.0, u_bearing = 0.0;
+  double k = 0.0;
+  Candidate chosen{};
+  Judgement judged{};
+  double a = 0.0, t_result = 0.0;
+};
+
+}  // namespace
+
+// A stop of the check: the designation of what it has, the results into the record and the
+// line, when one is given. Returns 1.
+static int Stop_25(Nachweis_Record_25* record, FILE* error_file, Hinged_Base_Work* w, const char* line) {
+  Form_Designation_25(w->out.designation, w->section_known ? 1 : 0, w->suffix, 0.0, w->x.h, w->l_p, w->b_p,
+                      w->t_chosen, Base_Plate_Tables_25.hole_diameter[w->g.hole_index]);
+  record->results = w->out;
+  if (line != nullptr) Write_ERR_Line(error_file, 1, line);
+  return 1;
+}
+
+// The design yield strength of the plate of thickness t (cm).
+static double Plate_Yield_25(const Hinged_Base_Work& w, double t) { return t > kThickPlateCm ? w.f_yd2_t : w.f_yd2; }
+
+// 1. start: a result this check does not reach is 0, never one of an earlier check
+static int Start_25(Nachweis_Record_25* record, FILE* error_file, Hinged_Base_Work* w) {
   g_frame.trace = 0;
   NT25_Failure_Marks = {0, 0, 0};
-  const Geometry_Part_25 g = record->geometry;
-  const Loads_Part_25 loads = record->loads;
-  Results_Part_25 out{};
+  w->g = record->geometry;
+  w->loads = record->loads;
+  const Geometry_Part_25& g = w->g;
+  Results_Part_25& out = w->out;
   out.sketch_type = g.plate_type == kPlateFlush ? 25 : 125;
   Form_Designation_25(out.designation, 0, nullptr, 0, 0, 0, 0, 0, 0);
   record->results = out;
   // The tables are read with the record's indexes: a record the record check refuses is not
   // computed (the readers and the sheet never let one through).
-  if (Check_Geometry_25(&g) != 0 || Check_Loads_25(&loads) != 0) {
+  if (Check_Geometry_25(&g) != 0 || Check_Loads_25(&w->loads) != 0) {
     return Write_ERR_Line(error_file, 1, "Datenfehler: Eingabewerte außerhalb der Tabellen");
   }
   const Base_Plate_Tables& tables = Base_Plate_Tables_25;
-  const int mode = g.calculation_mode;
-  const bool el_el = g.method == kMethodElEl;
-  const double N_d = loads.N_d;
-  const double V_d = loads.V_d;
-  const double gamma_M = loads.gamma_M;
-  const double gamma_B = g.gamma_B;
-  const double d_A = kToCm * tables.anchor_diameter[g.anchor_index];
-  const double d_L = kToCm * tables.hole_diameter[g.hole_index];
-  const double A_hole = M_PI * d_L * d_L / 4.0;
+  w->mode = g.calculation_mode;
+  w->el_el = g.method == kMethodElEl;
+  w->N_d = w->loads.N_d;
+  w->V_d = w->loads.V_d;
+  w->gamma_M = w->loads.gamma_M;
+  w->gamma_B = g.gamma_B;
+  w->d_A = kToCm * tables.anchor_diameter[g.anchor_index];
+  w->d_L = kToCm * tables.hole_diameter[g.hole_index];
+  w->A_hole = M_PI * w->d_L * w->d_L / 4.0;
+  w->t_p = kToCm * tables.plate_thickness[g.thickness_index];
+  w->t_chosen = w->t_p;
+  return 0;
+}
 
-  // The section and the plate as far as the check has them, for the designation of a stop.
-  bool section_known = false;
-  const char* suffix = nullptr;
-  Section_25 x{};
-  double l_p = 0.0, b_p = 0.0;
-  double t_p = kToCm * tables.plate_thickness[g.thickness_index];
-  double t_chosen = t_p;
-  auto stop = [&](const char* line) {
-    Form_Designation_25(out.designation, section_known ? 1 : 0, suffix, 0.0, x.h, l_p, b_p, t_chosen,
-                        tables.hole_diameter[g.hole_index]);
-    record->results = out;
-    if (line != nullptr) Write_ERR_Line(error_file, 1, line);
-    return 1;
-  };
-
-  // 2. input: every test is made, each failing one writes its line
+// 2. input: every test is made, each failing one writes its line
+static int Check_Input_25(Nachweis_Record_25* record, FILE* error_file, Hinged_Base_Work* w) {
+  const int mode = w->mode;
+  const double N_d = w->N_d, V_d = w->V_d;
   int status = 0;
   if (mode == kModeGivenLoad && N_d <= 0.0 && V_d <= 0.0) status = Write_ERR_Line(error_file, 1, kNoLoad);
   if (mode == kModeGivenLoad && N_d < 0.0) status = Write_ERR_Line(error_file, 1, kTension);
-  if (!(gamma_M > 0.0)) status = Write_ERR_Line(error_file, 1, kNoGammaM);
-  if (!(gamma_B > 0.0)) status = Write_ERR_Line(error_file, 1, kNoGammaB);
-  if (status != 0) return stop(nullptr);
+  if (!(w->gamma_M > 0.0)) status = Write_ERR_Line(error_file, 1, kNoGammaM);
+  if (!(w->gamma_B > 0.0)) status = Write_ERR_Line(error_file, 1, kNoGammaB);
+  if (status != 0) return Stop_25(record, error_file, w, nullptr);
+  return 0;
+}
 
-  // 3. yield strengths of the column (entry 1) and the plate (entry 2); empty entries default
+// 3. yield strengths of the column (entry 1) and the plate (entry 2); empty entries default
+static int Yield_Strengths_25(Nachweis_Record_25* record, FILE* error_file, Hinged_Base_Work* w) {
   Material_Entry column = record->material.entry1;
   Material_Entry plate = record->material.entry2;
-  const double f_yk1 = Entry_Yield(&column);
-  const double f_yk2 = Entry_Yield(&plate);
+  w->f_yk1 = Entry_Yield(&column);
+  w->f_yk2 = Entry_Yield(&plate);
   const double f_yk2_t = kToCm * plate.fy_thick;
   record->material.entry1 = column;
   record->material.entry2 = plate;
-  if (!(f_yk1 > 0.0) || !(f_yk2 > 0.0) || !(f_yk2_t > 0.0)) return stop(kNoStrength);
-  const double f_yd1 = f_yk1 / gamma_M;
-  const double f_yd2 = f_yk2 / gamma_M;
-  const double f_yd2_t = f_yk2_t / gamma_M;
-  auto plate_yield = [&](double t) { return t > kThickPlateCm ? f_yd2_t : f_yd2; };
+  if (!(w->f_yk1 > 0.0) || !(w->f_yk2 > 0.0) || !(f_yk2_t > 0.0)) return Stop_25(record, error_file, w, kNoStrength);
+  w->f_yd1 = w->f_yk1 / w->gamma_M;
+  w->f_yd2 = w->f_yk2 / w->gamma_M;
+  w->f_yd2_t = f_yk2_t / w->gamma_M;
+  return 0;
+}
 
-  // 4. weld strength by the weaker of the two steels
-  const double sigma_w = f_yk2 > f_yk1 ? (f_yk1 > 30.0 ? 0.8 : 0.95) * f_yd1 : (f_yk2 > 30.0 ? 0.8 : 0.95) * f_yd2;
+// 4. weld strength by the weaker of the two steels
+static void Weld_Strength_25(Hinged_Base_Work* w) {
+  const double f_yk1 = w->f_yk1, f_yk2 = w->f_yk2;
+  w->sigma_w = f_yk2 > f_yk1 ? (f_yk1 > 30.0 ? 0.8 : 0.95) * w->f_yd1 : (f_yk2 > 30.0 ? 0.8 : 0.95) * w->f_yd2;
+}
 
-  // 5. concrete
-  const int grade = g.concrete_grade;
-  const double f_cd = Allowable_Concrete_Pressure(grade, gamma_B);
-  out.f_cd = F(f_cd);
+// 5. concrete
+static void Concrete_25(Hinged_Base_Work* w) {
+  w->grade = w->g.concrete_grade;
+  w->f_cd = Allowable_Concrete_Pressure(w->grade, w->gamma_B);
+  w->out.f_cd = F(w->f_cd);
+}
 
-  // 6. section; plate sizes
+// 6. section; plate sizes
+static int Section_And_Plate_25(Nachweis_Record_25* record, FILE* error_file, Hinged_Base_Work* w) {
+  const Geometry_Part_25& g = w->g;
+  const Base_Plate_Tables& tables = Base_Plate_Tables_25;
+  Section_25& x = w->x;
   char name[kProfileNameLength + 1];
   memcpy(name, g.Profile_Name, sizeof name);
   name[kProfileNameLength] = '\0';
   float values[kProfileValueCount] = {};
   char code[5] = "";
   Read_Profile_Values(name, values, code);
-  if (code[0] == 'E') return stop(Profile_Failure_Text(kProfileUnknown));
-  if (strchr("IiHh", g.Profile_Name[0]) == nullptr || g.Profile_Name[0] == '\0') return stop(kProfileRefused);
+  if (code[0] == 'E') return Stop_25(record, error_file, w, Profile_Failure_Text(kProfileUnknown));
+  if (strchr("IiHh", g.Profile_Name[0]) == nullptr || g.Profile_Name[0] == '\0')
+    return Stop_25(record, error_file, w, kProfileRefused);
   x = {values[kPvHeight], values[kPvWidth], values[kPvWebThickness], values[kPvFlangeThickness], values[kPvArea]};
-  section_known = true;
+  w->section_known = true;
   int family = 0, size_index = 0;
-  suffix = Parse_Rolled_Profile_Name(&size_index, &family, g.Profile_Name);
-  l_p = x.h;
-  b_p = x.b;
-  out.l_p = F(kToMm * l_p);
-  out.b_p = F(kToMm * b_p);
-  bool longer = false;
+  w->suffix = Parse_Rolled_Profile_Name(&size_index, &family, g.Profile_Name);
+  w->l_p = x.h;
+  w->b_p = x.b;
+  w->out.l_p = F(kToMm * w->l_p);
+  w->out.b_p = F(kToMm * w->b_p);
   if (g.plate_type == kPlateExisting) {
-    l_p = kToCm * tables.plate_length[g.length_index];
-    b_p = kToCm * tables.plate_width[g.width_index];
-    status = 0;
-    if (l_p < x.h) status = Write_ERR_Line(error_file, 1, kPlateTooShort);
-    if (b_p < x.b) status = Write_ERR_Line(error_file, 1, kPlateTooNarrow);
-    if (status != 0) return stop(nullptr);
-    longer = l_p > kLongerPlate * x.h;
+    w->l_p = kToCm * tables.plate_length[g.length_index];
+    w->b_p = kToCm * tables.plate_width[g.width_index];
+    int status = 0;
+    if (w->l_p < x.h) status = Write_ERR_Line(error_file, 1, kPlateTooShort);
+    if (w->b_p < x.b) status = Write_ERR_Line(error_file, 1, kPlateTooNarrow);
+    if (status != 0) return Stop_25(record, error_file, w, nullptr);
+    w->longer = w->l_p > kLongerPlate * x.h;
   }
+  return 0;
+}
 
-  // 7. plastic resistance of the section
-  const double N_pl_d = x.A * f_yd1;
-  out.entered_thickness = F(kToMm * t_p);
-  if (mode == kModeGivenLoad && N_d / N_pl_d > 1.0) {
-    out.d_p = F(kToMm * t_p);
-    out.l_p = F(kToMm * l_p);
-    out.b_p = F(kToMm * b_p);
+// 7. plastic resistance of the section
+static int Section_Resistance_25(Nachweis_Record_25* record, FILE* error_file, Hinged_Base_Work* w) {
+  Results_Part_25& out = w->out;
+  w->N_pl_d = w->x.A * w->f_yd1;
+  out.entered_thickness = F(kToMm * w->t_p);
+  if (w->mode == kModeGivenLoad && w->N_d / w->N_pl_d > 1.0) {
+    out.d_p = F(kToMm * w->t_p);
+    out.l_p = F(kToMm * w->l_p);
+    out.b_p = F(kToMm * w->b_p);
     NT25_Failure_Marks.section = 1;
-    return stop(kSectionOverloaded);
+    return Stop_25(record, error_file, w, kSectionOverloaded);
   }
-
-  double maximum = 0.0;
-  bool projecting = true;
-  double F_design = 0.0, m = 0.0, m_1 = 0.0, ly_lx = 0.0, sigma = 0.0, t_sel = t_p;
-  double u_plate = 0.0, u_bearing = 0.0;
+  w->t_sel = w->t_p;
   // m <= f_y,d t²/k: el-el the elastic modulus t²/6, el-pl the plastic one with the shape
   // factor limited to 1.25 (DIN 18800-1 El. 755), 1.25 t²/6
-  const double k = el_el ? 6.0 : 6.0 / kPlateStripShapeFactor;
+  w->k = w->el_el ? 6.0 : 6.0 / kPlateStripShapeFactor;
+  return 0;
+}
 
-  // 8. flush plate h x b, a panel supported on three sides
-  if (!(g.plate_type == kPlateExisting && longer)) {
-    out.sketch_type = 25;
-    out.d_p = F(kToMm * t_p);
-    const double F_0 = x.h * x.b * f_cd;
-    // 8.1 panel coefficient
-    ly_lx = 0.5 * x.b / (x.h - x.t_f);
-    m_1 = Plate_Moment_Coefficient_25(ly_lx);
-    // 8.2 design force
-    F_design = mode == kModeGivenLoad ? N_d : std::min({N_pl_d, F_0, m_1 * plate_yield(t_p) * t_p * t_p / 3.0});
-    // 8.3 panel moment and pressure
-    m = 0.5 * F_design / m_1;
-    sigma = F_design / (x.h * x.b);
-    // 8.4 given load on a flush plate that the concrete cannot carry
-    if (mode == kModeGivenLoad && g.plate_type == kPlateFlush && sigma > kFlushOverload * f_cd) {
-      out.ly_lx = F(ly_lx);
+// 8.6 to 8.9: the flush plate's thickness from the table and its utilisations, or the turn to
+//     a projecting plate
+static int Flush_Plate_Thickness_25(Nachweis_Record_25* record, FILE* error_file, Hinged_Base_Work* w) {
+  const Geometry_Part_25& g = w->g;
+  Results_Part_25& out = w->out;
+  const Section_25& x = w->x;
+  const double k = w->k, m_1 = w->m_1, t_p = w->t_p, f_yd2 = w->f_yd2, f_yd2_t = w->f_yd2_t;
+  double& t_sel = w->t_sel;
+  w->projecting = false;
+  // 8.6 required thickness, the smallest table thickness at or above it
+  bool reduced = false;
+  double t_req = std::sqrt(k * w->m / f_yd2);
+  if (t_req > kThickPlateCm) {
+    t_req = std::sqrt(k * w->m / f_yd2_t);
+    reduced = true;
+  }
+  Ceil_To_Table_Value(Base_Plate_Tables_25.plate_thickness, kPlateThicknessCount25, kToMm * t_req, &t_sel);
+  t_sel *= kToCm;
+  // 8.7 thicker than the entered plate
+  if (g.plate_type == kPlateExisting) {
+    // an existing plate keeps its thickness: it is judged as it is
+    t_sel = t_p;
+    reduced = t_p > kThickPlateCm;
+  } else if (t_sel > t_p && g.plate_type == kPlateProjecting) {
+    w->projecting = true;
+  } else if (t_sel > t_p) {
+    const double N_p = m_1 * f_yd2 * t_p * t_p / 3.0;
+    w->F_design = std::min(w->F_design, N_p);
+    w->m = 0.5 * w->F_design / m_1;
+    t_sel = t_p;
+    if (w->mode == kModeGivenLoad && w->N_d / N_p > 1.0) {
+      out.ly_lx = F(w->ly_lx);
       out.m_1 = F(m_1);
-      out.max_M = F(m);
-      out.d_p = F(kToMm * std::sqrt(k * m / f_yd2));
-      out.sigma = F(sigma);
-      out.u_plate = 1.0f;
-      out.u_bearing = F(sigma / f_cd);
-      out.max_utilisation = F(std::max(1.0, sigma / f_cd));  // for the failed verdict
-      NT25_Failure_Marks.overload = 1;
-      return stop(Pressure_Line(grade));
-    }
-    // 8.5 otherwise too much pressure: a projecting plate
-    if (!(sigma > kFlushPressure * f_cd)) {
-      projecting = false;
-      // 8.6 required thickness, the smallest table thickness at or above it
-      bool reduced = false;
-      double t_req = std::sqrt(k * m / f_yd2);
-      if (t_req > kThickPlateCm) {
-        t_req = std::sqrt(k * m / f_yd2_t);
-        reduced = true;
-      }
-      Ceil_To_Table_Value(tables.plate_thickness, kPlateThicknessCount25, kToMm * t_req, &t_sel);
-      t_sel *= kToCm;
-      // 8.7 thicker than the entered plate
-      if (g.plate_type == kPlateExisting) {
-        // an existing plate keeps its thickness: it is judged as it is
-        t_sel = t_p;
-        reduced = t_p > kThickPlateCm;
-      } else if (t_sel > t_p && g.plate_type == kPlateProjecting) {
-        projecting = true;
-      } else if (t_sel > t_p) {
-        const double N_p = m_1 * f_yd2 * t_p * t_p / 3.0;
-        F_design = std::min(F_design, N_p);
-        m = 0.5 * F_design / m_1;
-        t_sel = t_p;
-        if (mode == kModeGivenLoad && N_d / N_p > 1.0) {
-          out.ly_lx = F(ly_lx);
-          out.m_1 = F(m_1);
-          out.max_M = F(m);
-          out.sigma = F(sigma);
-          out.u_plate = F(N_d / N_p);
-          out.d_p = F(kToMm * t_p);
-          out.u_bearing = F(N_d / (x.h * x.b) / f_cd);
-          NT25_Failure_Marks.thickness = 1;
-          return stop(kPlateTooThin);
-        }
-      }
-      if (!projecting) {
-        // 8.8 utilisations of the flush plate
-        t_chosen = t_sel;
-        u_plate = (k * m / (t_sel * t_sel)) / (reduced ? f_yd2_t : f_yd2);
-        u_bearing = F_design / (x.h * x.b) / f_cd;
-        Raise(u_plate, &maximum);
-        Raise(u_bearing, &maximum);
-        // 8.9 the largest load on a projecting plate is sought with a projecting plate
-        if (g.plate_type == kPlateProjecting && mode == kModeLargestLoad) projecting = true;
-      }
+      out.max_M = F(w->m);
+      out.sigma = F(w->sigma);
+      out.u_plate = F(w->N_d / N_p);
+      out.d_p = F(kToMm * t_p);
+      out.u_bearing = F(w->N_d / (x.h * x.b) / w->f_cd);
+      NT25_Failure_Marks.thickness = 1;
+      return Stop_25(record, error_file, w, kPlateTooThin);
     }
   }
+  if (!w->projecting) {
+    // 8.8 utilisations of the flush plate
+    w->t_chosen = t_sel;
+    w->u_plate = (k * w->m / (t_sel * t_sel)) / (reduced ? f_yd2_t : f_yd2);
+    w->u_bearing = w->F_design / (x.h * x.b) / w->f_cd;
+    Raise(w->u_plate, &w->maximum);
+    Raise(w->u_bearing, &w->maximum);
+    // 8.9 the largest load on a projecting plate is sought with a projecting plate
+    if (g.plate_type == kPlateProjecting && w->mode == kModeLargestLoad) w->projecting = true;
+  }
+  return 0;
+}
 
-  // 9. projecting plate over the candidate lengths
-  Candidate chosen{};
-  Judgement judged{};
-  if (projecting) {
-    out.sketch_type = 125;
-    t_chosen = t_p;
-    // 9.1 candidates
-    int first = 0, last = 0;
-    double width = b_p;
-    if (g.plate_type == kPlateExisting) {
-      first = last = g.length_index;
-    } else {
-      Find_Table_Index(tables.plate_length, kPlateLengthCount25, kToMm * (x.h + 2.0), &first);
-      last = kPlateLengthCount25 - 1;
-      Ceil_To_Table_Value(tables.plate_width, kPlateWidthCount25, kToMm * (x.b + 2.0), &width);
-      width *= kToCm;
-    }
-    bool accepted = false;
-    if (first >= 0) {
-      Length_Free_Projections cache{};
-      double F_prev = 0.0;
-      bool final_pass = false;
-      for (int n = first; n <= last; ++n) {
-        // 9.2 the candidate
-        Candidate c{};
-        c.l_p = kToCm * tables.plate_length[n];
-        c.b_p = width;
-        c.t = t_p;
-        c.f_yd = plate_yield(t_p);
-        Evaluate_Candidate(x, f_cd, d_L, el_el, mode, N_d, N_pl_d, &cache, &c);
-        // 9.3 F no longer grows: the length before is the last candidate, computed once more
-        if (!final_pass && std::fabs(c.F - F_prev) < kConverged) {
-          n = std::max(first, n - 1);
-          last = n;
-          final_pass = true;
-          c = Candidate{};
-          c.l_p = kToCm * tables.plate_length[n];
-          c.b_p = width;
-          c.t = t_p;
-          c.f_yd = plate_yield(t_p);
-          Evaluate_Candidate(x, f_cd, d_L, el_el, mode, N_d, N_pl_d, &cache, &c);
-        } else {
-          F_prev = c.F;
-        }
-        // 9.4 judging
-        const Judgement j = Judge_Candidate(c, f_cd, el_el);
-        Raise(j.u_plate, &maximum);
-        Raise(j.u_bearing, &maximum);
-        chosen = c;
-        judged = j;
-        l_p = c.l_p;
-        b_p = c.b_p;
-        // 9.5 an existing plate is accepted or refused as it is
-        if (g.plate_type == kPlateExisting) {
-          if (Accepted(j)) {
-            accepted = true;
-            break;
-          }
-          out.l_p = F(kToMm * l_p);
-          out.b_p = F(kToMm * b_p);
-          out.d_p = F(kToMm * c.t);
-          out.sigma = F(j.sigma);
-          out.u_bearing = F(j.u_bearing);
-          out.u_plate = F(j.u_plate);
-          out.max_utilisation = F(maximum);  // for the failed verdict
-          NT25_Failure_Marks.overload = 1;
-          return stop(Pressure_Line(grade));
-        }
-        // 9.6 only the last candidate can be accepted
-        if (n == last && Accepted(j)) {
+// 8. flush plate h x b, a panel supported on three sides: 8.1 to 8.5 here, the thickness in
+//    Flush_Plate_Thickness_25
+static int Flush_Plate_25(Nachweis_Record_25* record, FILE* error_file, Hinged_Base_Work* w) {
+  const Geometry_Part_25& g = w->g;
+  if (g.plate_type == kPlateExisting && w->longer) return 0;
+  Results_Part_25& out = w->out;
+  const Section_25& x = w->x;
+  const int mode = w->mode;
+  const double t_p = w->t_p, f_cd = w->f_cd;
+  out.sketch_type = 25;
+  out.d_p = F(kToMm * t_p);
+  const double F_0 = x.h * x.b * f_cd;
+  // 8.1 panel coefficient
+  w->ly_lx = 0.5 * x.b / (x.h - x.t_f);
+  w->m_1 = Plate_Moment_Coefficient_25(w->ly_lx);
+  const double m_1 = w->m_1;
+  // 8.2 design force
+  w->F_design =
+      mode == kModeGivenLoad ? w->N_d : std::min({w->N_pl_d, F_0, m_1 * Plate_Yield_25(*w, t_p) * t_p * t_p / 3.0});
+  // 8.3 panel moment and pressure
+  w->m = 0.5 * w->F_design / m_1;
+  w->sigma = w->F_design / (x.h * x.b);
+  const double sigma = w->sigma;
+  // 8.4 given load on a flush plate that the concrete cannot carry
+  if (mode == kModeGivenLoad && g.plate_type == kPlateFlush && sigma > kFlushOverload * f_cd) {
+    out.ly_lx = F(w->ly_lx);
+    out.m_1 = F(m_1);
+    out.max_M = F(w->m);
+    out.d_p = F(kToMm * std::sqrt(w->k * w->m / w->f_yd2));
+    out.sigma = F(sigma);
+    out.u_plate = 1.0f;
+    out.u_bearing = F(sigma / f_cd);
+    out.max_utilisation = F(std::max(1.0, sigma / f_cd));  // for the failed verdict
+    NT25_Failure_Marks.overload = 1;
+    return Stop_25(record, error_file, w, Pressure_Line(w->grade));
+  }
+  // 8.5 otherwise too much pressure: a projecting plate
+  if (sigma > kFlushPressure * f_cd) return 0;
+  return Flush_Plate_Thickness_25(record, error_file, w);
+}
+
+// 9.2 the candidate of the table length n, evaluated
+static Candidate Candidate_Of_Length_25(Hinged_Base_Work* w, int n, double width, Length_Free_Projections* cache) {
+  Candidate c{};
+  c.l_p = kToCm * Base_Plate_Tables_25.plate_length[n];
+  c.b_p = width;
+  c.t = w->t_p;
+  c.f_yd = Plate_Yield_25(*w, w->t_p);
+  Evaluate_Candidate(w->x, w->f_cd, w->d_L, w->el_el, w->mode, w->N_d, w->N_pl_d, cache, &c);
+  return c;
+}
+
+// 9.1 candidates: an existing plate as it is, else the table lengths from the section depth
+//     + 2 cm on, in the table width at or above the section width + 2 cm. first < 0: none.
+static void Candidate_Lengths_25(const Hinged_Base_Work& w, int* first, int* last, double* width) {
+  const Base_Plate_Tables& tables = Base_Plate_Tables_25;
+  if (w.g.plate_type == kPlateExisting) {
+    *first = *last = w.g.length_index;
+  } else {
+    Find_Table_Index(tables.plate_length, kPlateLengthCount25, kToMm * (w.x.h + 2.0), first);
+    *last = kPlateLengthCount25 - 1;
+    Ceil_To_Table_Value(tables.plate_width, kPlateWidthCount25, kToMm * (w.x.b + 2.0), width);
+    *width *= kToCm;
+  }
+}
+
+// 9. projecting plate over the candidate lengths
+static int Projecting_Plate_25(Nachweis_Record_25* record, FILE* error_file, Hinged_Base_Work* w) {
+  if (!w->projecting) return 0;
+  const Geometry_Part_25& g = w->g;
+  Results_Part_25& out = w->out;
+  out.sketch_type = 125;
+  w->t_chosen = w->t_p;
+  int first = 0, last = 0;
+  double width = w->b_p;
+  Candidate_Lengths_25(*w, &first, &last, &width);
+  bool accepted = false;
+  if (first >= 0) {
+    Length_Free_Projections cache{};
+    double F_prev = 0.0;
+    bool final_pass = false;
+    for (int n = first; n <= last; ++n) {
+      Candidate c = Candidate_Of_Length_25(w, n, width, &cache);
+      // 9.3 F no longer grows: the length before is the last candidate, computed once more
+      if (!final_pass && std::fabs(c.F - F_prev) < kConverged) {
+        n = std::max(first, n - 1);
+        last = n;
+        final_pass = true;
+        c = Candidate_Of_Length_25(w, n, width, &cache);
+      } else {
+        F_prev = c.F;
+      }
+      // 9.4 judging
+      const Judgement j = Judge_Candidate(c, w->f_cd, w->el_el);
+      Raise(j.u_plate, &w->maximum);
+      Raise(j.u_bearing, &w->maximum);
+      w->chosen = c;
+      w->judged = j;
+      w->l_p = c.l_p;
+      w->b_p = c.b_p;
+      // 9.5 an existing plate is accepted or refused as it is
+      if (g.plate_type == kPlateExisting) {
+        if (Accepted(j)) {
           accepted = true;
           break;
         }
-        if (n == last) break;
+        out.l_p = F(kToMm * w->l_p);
+        out.b_p = F(kToMm * w->b_p);
+        out.d_p = F(kToMm * c.t);
+        out.sigma = F(j.sigma);
+        out.u_bearing = F(j.u_bearing);
+        out.u_plate = F(j.u_plate);
+        out.max_utilisation = F(w->maximum);  // for the failed verdict
+        NT25_Failure_Marks.overload = 1;
+        return Stop_25(record, error_file, w, Pressure_Line(w->grade));
       }
+      // 9.6 only the last candidate can be accepted
+      if (n == last && Accepted(j)) {
+        accepted = true;
+        break;
+      }
+      if (n == last) break;
     }
-    if (!accepted) return stop(Pressure_Line(grade));
-    F_design = chosen.F;
-    sigma = judged.sigma;
-    u_plate = judged.u_plate;
-    u_bearing = judged.u_bearing;
   }
+  if (!accepted) return Stop_25(record, error_file, w, Pressure_Line(w->grade));
+  w->F_design = w->chosen.F;
+  w->sigma = w->judged.sigma;
+  w->u_plate = w->judged.u_plate;
+  w->u_bearing = w->judged.u_bearing;
+  return 0;
+}
 
-  // 10. results
-  const double a = projecting ? chosen.a : 0.0;
-  const double t_result = projecting ? chosen.t : t_sel;
+// 10. results
+static void Results_25(Hinged_Base_Work* w) {
+  Results_Part_25& out = w->out;
+  const Section_25& x = w->x;
+  const bool projecting = w->projecting;
+  const Candidate& chosen = w->chosen;
+  const Judgement& judged = w->judged;
+  w->a = projecting ? chosen.a : 0.0;
+  w->t_result = projecting ? chosen.t : w->t_sel;
   out.b = F(kToMm * x.b);
   out.h = F(kToMm * x.h);
   out.t = F(kToMm * x.t_f);
   out.s = F(kToMm * x.s);
   out.A = F(x.A);
-  out.l_p = F(kToMm * l_p);
-  out.b_p = F(kToMm * b_p);
-  out.anchor_diameter = F(kToMm * d_A);
-  out.hole_diameter = F(kToMm * d_L);
-  out.N_d = F(N_d);
-  out.N_pl_d = F(N_pl_d);
-  out.F = F(F_design);
-  out.max_projection = F(a);
-  out.d_p = F(kToMm * t_result);
+  out.l_p = F(kToMm * w->l_p);
+  out.b_p = F(kToMm * w->b_p);
+  out.anchor_diameter = F(kToMm * w->d_A);
+  out.hole_diameter = F(kToMm * w->d_L);
+  out.N_d = F(w->N_d);
+  out.N_pl_d = F(w->N_pl_d);
+  out.F = F(w->F_design);
+  out.max_projection = F(w->a);
+  out.d_p = F(kToMm * w->t_result);
   if (projecting) {
     out.plate_kind = 1;
     out.a_F_a = F(chosen.a_o);
@@ -489,7 +582,7 @@ static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
     out.A_net = F(chosen.A_net);
     out.A_eff = F(chosen.A_eff);
     out.delta_A = F(chosen.dA);
-    out.A_hole = F(A_hole);
+    out.A_hole = F(w->A_hole);
     out.M = F(judged.M);
     out.M_p = F(judged.M_p);
     out.V = F(judged.V);
@@ -498,35 +591,41 @@ static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
     out.max_M = F(judged.M);
   } else {
     out.plate_kind = 2;
-    out.ly_lx = F(ly_lx);
-    out.m_1 = F(m_1);
-    out.max_M = F(m);
+    out.ly_lx = F(w->ly_lx);
+    out.m_1 = F(w->m_1);
+    out.max_M = F(w->m);
   }
-  out.sigma = F(sigma);
-  out.f_cd = F(f_cd);
-  out.u_plate = F(u_plate);
-  out.u_bearing = F(u_bearing);
-  out.thick_plate = t_result > kThickPlateCm ? 1 : 0;
-  t_chosen = t_result;
+  out.sigma = F(w->sigma);
+  out.f_cd = F(w->f_cd);
+  out.u_plate = F(w->u_plate);
+  out.u_bearing = F(w->u_bearing);
+  out.thick_plate = w->t_result > kThickPlateCm ? 1 : 0;
+  w->t_chosen = w->t_result;
+}
 
-  // 11. friction and welds; the direction of the horizontal force does not matter
+// 11. friction and welds; the direction of the horizontal force does not matter
+static int Friction_And_Welds_25(Nachweis_Record_25* record, FILE* error_file, Hinged_Base_Work* w) {
+  Results_Part_25& out = w->out;
+  const Section_25& x = w->x;
+  const double V_d = w->V_d, F_design = w->F_design, t_result = w->t_result, sigma_w = w->sigma_w;
   double V = 0.0;
-  if (mode == kModeGivenLoad) {
-    const double u = std::fabs(V_d) / (kFriction * N_d);
+  if (w->mode == kModeGivenLoad) {
+    const double u = std::fabs(V_d) / (kFriction * w->N_d);
     if (!(u <= 1.0)) {
-      out.max_utilisation = F(maximum);
-      Form_Designation_25(out.designation, 1, suffix, a, x.h, l_p, b_p, t_chosen, tables.hole_diameter[g.hole_index]);
+      out.max_utilisation = F(w->maximum);
+      Form_Designation_25(out.designation, 1, w->suffix, w->a, x.h, w->l_p, w->b_p, w->t_chosen,
+                          Base_Plate_Tables_25.hole_diameter[w->g.hole_index]);
       record->results = out;
       return Write_ERR_Line(error_file, 1, kNoFriction);
     }
     out.u_friction = F(u);
-    Raise(u, &maximum);
+    Raise(u, &w->maximum);
     V = std::fabs(V_d);
   } else {
     const double V_R = kFriction * F_design;
     out.V_R = F(V_R);
     out.u_friction = 1.0f;
-    Raise(1.0, &maximum);
+    Raise(1.0, &w->maximum);
     V = V_R;
   }
   // the flange welds in mm as the web welds (four welds along the flange width, two along the
@@ -536,11 +635,32 @@ static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
   const double web_min = Least_Fillet_Weld_Thickness(kToMm * std::max(t_result, x.s));
   out.aw_F = F(std::max({kToMm * F_design / (4.0 * x.b * sigma_w), kMinFlangeWeldMm, flange_min}));
   out.aw_S = F(std::max(V / (0.2 * (x.h - 2.0 * x.t_f) * sigma_w), web_min));
-  out.max_utilisation = F(maximum);
+  out.max_utilisation = F(w->maximum);
+  return 0;
+}
 
-  // 12. type designation
-  Form_Designation_25(out.designation, 1, suffix, a, x.h, l_p, b_p, t_chosen, tables.hole_diameter[g.hole_index]);
-  record->results = out;
+// 12. type designation
+static void Designation_25(Nachweis_Record_25* record, Hinged_Base_Work* w) {
+  Form_Designation_25(w->out.designation, 1, w->suffix, w->a, w->x.h, w->l_p, w->b_p, w->t_chosen,
+                      Base_Plate_Tables_25.hole_diameter[w->g.hole_index]);
+  record->results = w->out;
+}
+
+// The steps in their order; a step that returns a status above 0 ends the check with it.
+static int Run_Checks_25(Nachweis_Record_25* record, FILE* error_file, FILE*) {
+  Hinged_Base_Work w;
+  if (const int status = Start_25(record, error_file, &w); status != 0) return status;
+  if (const int status = Check_Input_25(record, error_file, &w); status != 0) return status;
+  if (const int status = Yield_Strengths_25(record, error_file, &w); status != 0) return status;
+  Weld_Strength_25(&w);
+  Concrete_25(&w);
+  if (const int status = Section_And_Plate_25(record, error_file, &w); status != 0) return status;
+  if (const int status = Section_Resistance_25(record, error_file, &w); status != 0) return status;
+  if (const int status = Flush_Plate_25(record, error_file, &w); status != 0) return status;
+  if (const int status = Projecting_Plate_25(record, error_file, &w); status != 0) return status;
+  Results_25(&w);
+  if (const int status = Friction_And_Welds_25(record, error_file, &w); status != 0) return status;
+  Designation_25(record, &w);
   return 0;
 }
 

@@ -113,95 +113,155 @@ void Low_Base_Weld_Limits(int shape, double t1, double t3, double* a_w_min, doub
   *a_w_max = 7.0 * t_min;
 }
 
-static int Run_Checks_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
-  // 1. no trace in this check
-  g_frame.trace = 0;
-  Results_Part_4& out = record->results;
+namespace {
+
+// The values that pass from step to step of the check below, each of the type its step gives
+// it: lengths cm, strengths kN/cm², forces kN, moments kNcm per cm, weld sizes mm.
+struct Low_Base_Work {
+  Geometry_Part_4 g;  // the record's geometry; the plate as used goes back at the end
+  Loads_Part_4 loads;
+  Material_Entry column, plate;
   float max_utilisation = 0.0f;  // the packed record's field is not aligned
-  out.max_utilisation = max_utilisation;
-  Geometry_Part_4 g = record->geometry;
-  const Loads_Part_4 loads = record->loads;
-  const Material_Entry column = record->material.entry1;
-  const Material_Entry plate = record->material.entry2;
-
-  // 0. a record the record check refuses (the driver never hands one on) has no working
-  //    geometry and no concrete row
-  if (Check_Geometry_4(&g) != 0) return Write_ERR_Line(error_file, 1, kBadRecord);
-
-  // 2. a rolled section takes its plates from the profile database
   float P[kProfileValueCount] = {};
   bool known = true;
-  if (g.kind == 1) {
-    char name[kProfileNameLength + 1];
-    snprintf(name, sizeof name, "%s", g.Profile_Name);
-    char code[5] = "";
-    Read_Profile_Values(name, P, code);
-    known = code[0] != 'E' && code[0] != '\0';
-    if (known) {
-      double fields[4];
-      Column_Profile_Fields(Column_Section_Shape(g.Profile_Name), P, fields);
-      g.b1 = F(fields[0]);
-      g.t1 = F(fields[1]);
-      g.b3 = F(fields[2]);
-      g.t3 = F(fields[3]);
-      record->geometry = g;
-    }
-  }
+  int grade = 0;
+  double gamma_prime = 0.0, N_d = 0.0, V_d = 0.0, gamma_M = 0.0;
+  double t_given = 0.0, fy_column = 0.0, fy_plate = 0.0;
+  int weld_grade = 0;
+  int shape = 0;
+  double b1 = 0.0, t1 = 0.0, b3 = 0.0, t3 = 0.0;
+  Column_Geometry c{};
+  double a = 0.0, d = 0.0;
+  bool size_length = false;
+  bool beyond_length = false, beyond_width = false;
+  double sigma_R = 0.0, sigma_c = 0.0;
+  double m1 = 0.0, m2 = 0.0, m3 = 0.0, m4 = 0.0, m_hollow = 0.0, M = 0.0;
+  double alpha_pl = 0.0;
+  double t_req_rounded = 0.0, t_chosen = 0.0;  // t_chosen in mm
+  int thick = 0;
+  double alpha_w = 0.0, sigma_w_R_d = 0.0;
+  double a_w_min = 0.0, a_w_max = 0.0, L_w = 0.0;
+};
 
-  // 3. input, every test evaluated; the materials before anything is divided by them
-  const int grade = g.concrete_grade;
-  const double gamma_prime = Concrete_Gamma_Prime(grade, g.gamma_B);
-  const double N_d = loads.N_d, V_d = loads.V_d, gamma_M = loads.gamma_M;
+}  // namespace
+
+// 1. no trace in this check; 0. a record the record check refuses (the driver never hands one
+//    on) has no working geometry and no concrete row
+static int Start_4(Nachweis_Record_4* record, FILE* error_file, Low_Base_Work* w) {
+  g_frame.trace = 0;
+  record->results.max_utilisation = w->max_utilisation;
+  w->g = record->geometry;
+  w->loads = record->loads;
+  w->column = record->material.entry1;
+  w->plate = record->material.entry2;
+  if (Check_Geometry_4(&w->g) != 0) return Write_ERR_Line(error_file, 1, kBadRecord);
+  return 0;
+}
+
+// 2. a rolled section takes its plates from the profile database
+static void Rolled_Section_4(Nachweis_Record_4* record, Low_Base_Work* w) {
+  Geometry_Part_4& g = w->g;
+  if (g.kind != 1) return;
+  char name[kProfileNameLength + 1];
+  snprintf(name, sizeof name, "%s", g.Profile_Name);
+  char code[5] = "";
+  Read_Profile_Values(name, w->P, code);
+  w->known = code[0] != 'E' && code[0] != '\0';
+  if (w->known) {
+    double fields[4];
+    Column_Profile_Fields(Column_Section_Shape(g.Profile_Name), w->P, fields);
+    g.b1 = F(fields[0]);
+    g.t1 = F(fields[1]);
+    g.b3 = F(fields[2]);
+    g.t3 = F(fields[3]);
+    record->geometry = g;
+  }
+}
+
+// 3. input, every test evaluated; the materials before anything is divided by them
+static int Check_Input_4(FILE* error_file, Low_Base_Work* w) {
+  w->grade = w->g.concrete_grade;
+  w->gamma_prime = Concrete_Gamma_Prime(w->grade, w->g.gamma_B);
+  w->N_d = w->loads.N_d;
+  w->V_d = w->loads.V_d;
+  w->gamma_M = w->loads.gamma_M;
+  const Material_Entry& column = w->column;
+  const Material_Entry& plate = w->plate;
   int status = 0;
-  if (N_d <= 0.0 && V_d <= 0.0) status = Write_ERR_Line(error_file, 1, kNoLoad);
-  if (N_d < 0.0) status = Write_ERR_Line(error_file, 1, kTension);
-  if (!Positive(gamma_M)) status = Write_ERR_Line(error_file, 1, kNoGammaM);
-  if (!Positive(gamma_prime)) status = Write_ERR_Line(error_file, 1, kNoGammaB);
+  if (w->N_d <= 0.0 && w->V_d <= 0.0) status = Write_ERR_Line(error_file, 1, kNoLoad);
+  if (w->N_d < 0.0) status = Write_ERR_Line(error_file, 1, kTension);
+  if (!Positive(w->gamma_M)) status = Write_ERR_Line(error_file, 1, kNoGammaM);
+  if (!Positive(w->gamma_prime)) status = Write_ERR_Line(error_file, 1, kNoGammaB);
   if (!Positive(column.fy) || !Positive(plate.fy) || !Positive(plate.fy_thick))
     status = Write_ERR_Line(error_file, 1, kNoStrength);
-  if (status != 0) return 1;
+  return status != 0 ? 1 : 0;
+}
 
-  // 4. yield strengths (kN/cm²); the weld takes the lower of the two grades
-  const double t_given = kToCm * g.t;
-  const double fy_column = kToCm * column.fy;
-  double fy_plate = kToCm * (t_given > kThickPlate ? plate.fy_thick : plate.fy);
-  const int weld_grade = std::min(column.grade, plate.grade);
+// 4. yield strengths (kN/cm²); the weld takes the lower of the two grades
+static void Yield_Strengths_4(Low_Base_Work* w) {
+  w->t_given = kToCm * w->g.t;
+  w->fy_column = kToCm * w->column.fy;
+  w->fy_plate = kToCm * (w->t_given > kThickPlate ? w->plate.fy_thick : w->plate.fy);
+  // std::min binds references, which the packed entries cannot give: the grades by value
+  const int column_grade = w->column.grade, plate_grade = w->plate.grade;
+  w->weld_grade = std::min(column_grade, plate_grade);
+}
 
-  // 5. shape of the section by its name
-  const int shape = Column_Section_Shape(g.Profile_Name);
-  out.shape = shape;
-  if (!Column_Shape_Admitted(shape)) return Write_ERR_Line(error_file, 1, kProfileRefused);
+// 5. shape of the section by its name
+static int Section_Shape_4(Nachweis_Record_4* record, FILE* error_file, Low_Base_Work* w) {
+  w->shape = Column_Section_Shape(w->g.Profile_Name);
+  record->results.shape = w->shape;
+  if (!Column_Shape_Admitted(w->shape)) return Write_ERR_Line(error_file, 1, kProfileRefused);
+  return 0;
+}
 
-  // 6. the section exists
-  const double b1 = kToCm * g.b1, t1 = kToCm * g.t1, b3 = kToCm * g.b3, t3 = kToCm * g.t3;
-  if (g.kind == 1 && !known) return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kProfileUnknown));
+// 6. the section exists: a rolled one in the database, a welded one with its plates
+static int Section_Exists_4(FILE* error_file, Low_Base_Work* w) {
+  const Geometry_Part_4& g = w->g;
+  w->b1 = kToCm * g.b1;
+  w->t1 = kToCm * g.t1;
+  w->b3 = kToCm * g.b3;
+  w->t3 = kToCm * g.t3;
+  if (g.kind == 1 && !w->known) return Write_ERR_Line(error_file, 1, Profile_Failure_Text(kProfileUnknown));
   if (g.kind == 2) {
-    if (b1 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoB1);
-    if (t1 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoT1);
-    if (shape == kColumnShapeOpen && b3 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoB3);
-    if (t3 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoT3);
+    int status = 0;
+    if (w->b1 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoB1);
+    if (w->t1 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoT1);
+    if (w->shape == kColumnShapeOpen && w->b3 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoB3);
+    if (w->t3 <= 0.0) status = Write_ERR_Line(error_file, 1, kNoT3);
     if (status != 0) return 1;
   }
+  return 0;
+}
 
-  // 7. working geometry
-  Column_Geometry c{};
-  if (g.kind == 1) c = {P[kPvHeight], P[kPvHeight] - P[kPvFlangeThickness], P[kPvWidth], P[kPvWidth]};
+// 7. working geometry
+static void Working_Geometry_4(Low_Base_Work* w) {
+  const float* P = w->P;
+  const double b1 = w->b1, t1 = w->t1, b3 = w->b3;
+  Column_Geometry& c = w->c;
+  if (w->g.kind == 1) c = {P[kPvHeight], P[kPvHeight] - P[kPvFlangeThickness], P[kPvWidth], P[kPvWidth]};
   else c = {b3 + 2.0 * t1, b3 + t1, b1, b1};
-  if (shape == kColumnShapeRoundTube) c = {b1, b1 - t1, b1, b1 - t1};
-  if (shape == kColumnShapeRectHollow) c.h_s = c.H - t1;
+  if (w->shape == kColumnShapeRoundTube) c = {b1, b1 - t1, b1, b1 - t1};
+  if (w->shape == kColumnShapeRectHollow) c.h_s = c.H - t1;
+}
 
-  // 8. plate size: a length of 0 is sized, a width of 0 takes the section's
-  double a = kToCm * g.a;
-  const bool size_length = a < 0.001;
-  a = std::max(a, c.H);
-  const double d = g.d > 0.0f ? kToCm * g.d : c.section_width;
+// 8. plate size: a length of 0 is sized, a width of 0 takes the section's
+static void Plate_Size_4(Low_Base_Work* w) {
+  w->a = kToCm * w->g.a;
+  w->size_length = w->a < 0.001;
+  w->a = std::max(w->a, w->c.H);
+  w->d = w->g.d > 0.0f ? kToCm * w->g.d : w->c.section_width;
+}
 
-  // 9. concrete; an open section's plate grows until the concrete carries the force
-  const double strength = Concrete_Grade_Table[grade].strength;
-  const double sigma_R = Allowable_Concrete_Pressure(grade, g.gamma_B);
-  if (shape == kColumnShapeOpen) {
+// 9. concrete; an open section's plate grows until the concrete carries the force
+static int Plate_For_Concrete_4(Nachweis_Record_4* record, FILE* error_file, Low_Base_Work* w) {
+  const double strength = Concrete_Grade_Table[w->grade].strength;
+  w->sigma_R = Allowable_Concrete_Pressure(w->grade, w->g.gamma_B);
+  const double N_d = w->N_d, gamma_prime = w->gamma_prime, d = w->d;
+  double& a = w->a;
+  if (w->shape == kColumnShapeOpen) {
     double u = N_d * gamma_prime / (a * d * strength);
-    if (u > 1.01 && size_length) {
+    if (u > 1.01 && w->size_length) {
       int steps = 0;
       while (u >= 1.0) {
         if (steps == kPlateGrowthSteps) return Write_ERR_Line(error_file, 1, kPlateTooSmall);
@@ -214,98 +274,126 @@ static int Run_Checks_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
   }
   // the projections of the plate as it is now: a sized plate that grew beyond the section
   // carries its cantilever too
-  const bool beyond_length = kProjectionTolerance * c.H < a;
-  const bool beyond_width = kProjectionTolerance * c.B < d;
-  out.projection = (beyond_width ? 1 : 0) + (beyond_length ? 2 : 0);
+  w->beyond_length = kProjectionTolerance * w->c.H < a;
+  w->beyond_width = kProjectionTolerance * w->c.B < d;
+  record->results.projection = (w->beyond_width ? 1 : 0) + (w->beyond_length ? 2 : 0);
+  return 0;
+}
 
-  // 10. concrete pressure
-  const double sigma_c = N_d / (a * d);
-  Update_Maximum(Concrete_Utilisation(sigma_c, grade, g.gamma_B), &max_utilisation);
-  out.max_utilisation = max_utilisation;
-  out.plate_length = F(kToMm * a);
-  out.plate_width = F(kToMm * d);
-  out.sigma_c = F(sigma_c);
-  out.sigma_c_R = F(sigma_R);
+// 10. concrete pressure
+static void Concrete_Pressure_4(Nachweis_Record_4* record, Low_Base_Work* w) {
+  Results_Part_4& out = record->results;
+  w->sigma_c = w->N_d / (w->a * w->d);
+  Update_Maximum(Concrete_Utilisation(w->sigma_c, w->grade, w->g.gamma_B), &w->max_utilisation);
+  out.max_utilisation = w->max_utilisation;
+  out.plate_length = F(kToMm * w->a);
+  out.plate_width = F(kToMm * w->d);
+  out.sigma_c = F(w->sigma_c);
+  out.sigma_c_R = F(w->sigma_R);
+}
 
-  // 11. plate moments (kNcm per cm)
-  double m1 = 0.0, m2 = 0.0, m_hollow = 0.0;
-  double M = 0.0;
+// 11. plate moments (kNcm per cm): the panel beside the web, the two cantilevers, the panel of
+//     a hollow section
+static void Plate_Moments_4(Low_Base_Work* w) {
+  const int shape = w->shape;
+  const Column_Geometry& c = w->c;
+  const double a = w->a, d = w->d, sigma_c = w->sigma_c, b1 = w->b1, t1 = w->t1, b3 = w->b3;
+  double& M = w->M;
   if (shape == kColumnShapeOpen) {
     double k1 = 0.0, k2 = 0.0;
     Open_Section_Panel_Coefficients(0.5 * b1 / c.h_s, &k1, &k2);
-    m1 = sigma_c * c.h_s * 0.5 * b1 / k1;
-    m2 = sigma_c * c.h_s * 0.5 * b1 / k2;
-    M = std::max(std::fabs(m1), std::fabs(m2));
+    w->m1 = sigma_c * c.h_s * 0.5 * b1 / k1;
+    w->m2 = sigma_c * c.h_s * 0.5 * b1 / k2;
+    M = std::max(std::fabs(w->m1), std::fabs(w->m2));
   }
   const double c3 = shape == kColumnShapeRectHollow ? 0.5 * (a - b3 + t1) : 0.5 * (a - c.h_s);
   const double c4 = shape == kColumnShapeOpen          ? 0.5 * (d - b1)
                     : shape == kColumnShapeRectHollow ? 0.5 * (d - b1 + t1)
                                                       : 0.5 * (d - c.section_width);
-  const double m3 = beyond_length ? 0.5 * sigma_c * c3 * c3 : 0.0;
-  const double m4 = beyond_width ? 0.5 * sigma_c * c4 * c4 : 0.0;
+  w->m3 = w->beyond_length ? 0.5 * sigma_c * c3 * c3 : 0.0;
+  w->m4 = w->beyond_width ? 0.5 * sigma_c * c4 * c4 : 0.0;
   if (shape == kColumnShapeRectHollow)
-    m_hollow = sigma_c * c.H * c.B / std::fabs(Hollow_Section_Panel_Coefficient(c.H / c.B));
-  if (shape == kColumnShapeRoundTube) m_hollow = sigma_c * 0.25 * c.H * c.H * kRoundTubeFactor;
-  if (shape != kColumnShapeOpen) M = m_hollow;
-  M = std::max({M, std::fabs(m3), std::fabs(m4)});
+    w->m_hollow = sigma_c * c.H * c.B / std::fabs(Hollow_Section_Panel_Coefficient(c.H / c.B));
+  if (shape == kColumnShapeRoundTube) w->m_hollow = sigma_c * 0.25 * c.H * c.H * kRoundTubeFactor;
+  if (shape != kColumnShapeOpen) M = w->m_hollow;
+  M = std::max({M, std::fabs(w->m3), std::fabs(w->m4)});
+}
 
-  // 12. plate thickness, with the reduced yield strength above 40 mm
+// 12. plate thickness, with the reduced yield strength above 40 mm
+static void Plate_Thickness_4(Nachweis_Record_4* record, Low_Base_Work* w) {
+  const double M = w->M, gamma_M = w->gamma_M;
+  double& fy_plate = w->fy_plate;
   // method 1 "el - pl" takes the plate strip's shape factor, limited to 1.25 (El. 755)
-  const double alpha_pl = g.method == 1 ? kPlateStripShapeFactor : 1.0;
+  w->alpha_pl = w->g.method == 1 ? kPlateStripShapeFactor : 1.0;
+  const double alpha_pl = w->alpha_pl;
   double t_req = std::sqrt(6.0 * M * gamma_M / (alpha_pl * fy_plate));
-  int thick = t_given > kThickPlate ? 1 : 0;
+  w->thick = w->t_given > kThickPlate ? 1 : 0;
   if (t_req > kThickPlate) {
-    fy_plate = kToCm * plate.fy_thick;
+    fy_plate = kToCm * w->plate.fy_thick;
     t_req = std::sqrt(6.0 * M * gamma_M / (alpha_pl * fy_plate));
-    thick = 1;
+    w->thick = 1;
   }
-  const double t_req_rounded = Ceil_To_Tenth(t_req);
-  const double t_chosen = 5.0 * std::floor((kToMm * t_req + 5.01) / 5.0);  // mm
-  out.too_thick = 0;
-  if (t_req_rounded > kTooThick) {
+  w->t_req_rounded = Ceil_To_Tenth(t_req);
+  w->t_chosen = 5.0 * std::floor((kToMm * t_req + 5.01) / 5.0);
+  record->results.too_thick = 0;
+  if (w->t_req_rounded > kTooThick) {
     PrintMessage_(kTooThickBox);
-    out.too_thick = 1;
+    record->results.too_thick = 1;
   }
+}
 
-  // 13. plate stress with the given thickness, or the chosen one
-  const double t_used = t_given > 0.1 ? t_given : kToCm * t_chosen;
-  const double sigma_plate = Plate_Stress(M, alpha_pl, t_used);
-  Update_Maximum(sigma_plate * gamma_M / fy_plate, &max_utilisation);
-  out.max_utilisation = max_utilisation;
+// 13. plate stress with the given thickness, or the chosen one
+static void Plate_Stress_4(Nachweis_Record_4* record, Low_Base_Work* w) {
+  Results_Part_4& out = record->results;
+  const double M = w->M, gamma_M = w->gamma_M, t_given = w->t_given;
+  const double t_used = t_given > 0.1 ? t_given : kToCm * w->t_chosen;
+  const double sigma_plate = Plate_Stress(M, w->alpha_pl, t_used);
+  Update_Maximum(sigma_plate * gamma_M / w->fy_plate, &w->max_utilisation);
+  out.max_utilisation = w->max_utilisation;
   out.M = F(M);
-  out.t_req = F(kToMm * t_req_rounded);
-  out.t_given = g.t;
+  out.t_req = F(kToMm * w->t_req_rounded);
+  out.t_given = w->g.t;
   out.sigma_plate = F(sigma_plate);
-  out.f_y_d = F(kToCm * plate.fy / gamma_M);
-  out.f_y_d_thick = F(kToCm * plate.fy_thick / gamma_M);
-  out.thick_plate = thick;
-  out.t_chosen = F(t_chosen);
-  out.m1 = F(m1);
-  out.m2 = F(m2);
-  out.m3 = F(m3);
-  out.m4 = F(m4);
-  out.m_hollow = F(m_hollow);
+  out.f_y_d = F(kToCm * w->plate.fy / gamma_M);
+  out.f_y_d_thick = F(kToCm * w->plate.fy_thick / gamma_M);
+  out.thick_plate = w->thick;
+  out.t_chosen = F(w->t_chosen);
+  out.m1 = F(w->m1);
+  out.m2 = F(w->m2);
+  out.m3 = F(w->m3);
+  out.m4 = F(w->m4);
+  out.m_hollow = F(w->m_hollow);
+}
 
-  // 14. weld resistance (N/mm²)
-  double alpha_w = kUserWeldFactor;
-  double sigma_w_R_d = 0.0;
+// 14. weld resistance (N/mm²)
+static void Weld_Resistance_4(Low_Base_Work* w) {
+  const int weld_grade = w->weld_grade;
+  w->alpha_w = kUserWeldFactor;
   if (weld_grade == kSpecialMaterial) {
-    sigma_w_R_d = kUserWeldFactor * std::min(fy_column, fy_plate) * kToMm / gamma_M;
+    w->sigma_w_R_d = kUserWeldFactor * std::min(w->fy_column, w->fy_plate) * kToMm / w->gamma_M;
   } else {
-    alpha_w = Get_Steel_Weld_Factor(weld_grade);
-    sigma_w_R_d = alpha_w * Get_Steel_Fy(weld_grade, kWeldGradeThickness) / gamma_M;
+    w->alpha_w = Get_Steel_Weld_Factor(weld_grade);
+    w->sigma_w_R_d = w->alpha_w * Get_Steel_Fy(weld_grade, kWeldGradeThickness) / w->gamma_M;
   }
+}
 
-  // 15. admissible weld thicknesses (mm), 16. weld length (cm)
-  double a_w_min = 0.0, a_w_max = 0.0;
-  Low_Base_Weld_Limits(shape, t1, t3, &a_w_min, &a_w_max);
-  double L_w = M_PI * c.H;
-  if (shape == kColumnShapeOpen) L_w = 4.0 * b1 + 2.0 * b3 + 4.0 * t1 - 2.0 * t3;
-  if (shape == kColumnShapeRectHollow) L_w = 2.0 * (c.H + c.B);
+// 15. admissible weld thicknesses (mm), 16. weld length (cm)
+static void Weld_Limits_4(Low_Base_Work* w) {
+  const int shape = w->shape;
+  Low_Base_Weld_Limits(shape, w->t1, w->t3, &w->a_w_min, &w->a_w_max);
+  w->L_w = M_PI * w->c.H;
+  if (shape == kColumnShapeOpen) w->L_w = 4.0 * w->b1 + 2.0 * w->b3 + 4.0 * w->t1 - 2.0 * w->t3;
+  if (shape == kColumnShapeRectHollow) w->L_w = 2.0 * (w->c.H + w->c.B);
+}
 
-  // 17. the thinnest weld from a_w,min whose comparison stress keeps within the resistance;
-  //     the search ends at a_w,max (or at 30 mm, the thickest weld at all)
-  const double N_w = N_d * (1.0 - loads.contact_share / 100.0);
+// 17. the thinnest weld from a_w,min whose comparison stress keeps within the resistance;
+//     the search ends at a_w,max (or at 30 mm, the thickest weld at all)
+static void Weld_Thickness_4(Nachweis_Record_4* record, Low_Base_Work* w) {
+  Results_Part_4& out = record->results;
+  const int shape = w->shape;
+  const double a_w_min = w->a_w_min, a_w_max = w->a_w_max, L_w = w->L_w, V_d = w->V_d;
+  const double b3 = w->b3, H = w->c.H;
+  const double N_w = w->N_d * (1.0 - w->loads.contact_share / 100.0);
   const double a_last = std::min(a_w_max, kLargestWeld) + kWeldTolerance;
   double a_w = a_w_min, A_w = 0.0, A_w_V = 0.0, sigma_w = 0.0, tau_w = 0.0, sigma_w_v = 0.0;
   double weld_utilisation = 0.0;
@@ -313,12 +401,12 @@ static int Run_Checks_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
   for (int step = 1;; ++step) {
     A_w = L_w * a_w / 10.0;
     A_w_V = shape == kColumnShapeOpen          ? 2.0 * b3 * a_w / 10.0
-            : shape == kColumnShapeRectHollow ? 2.0 * c.H * a_w / 10.0
+            : shape == kColumnShapeRectHollow ? 2.0 * H * a_w / 10.0
                                               : L_w * a_w / 10.0;
     sigma_w = 10.0 * N_w / A_w;
     tau_w = shape == kColumnShapeRoundTube ? 10.0 * V_d / (0.5 * A_w_V) : 10.0 * V_d / A_w_V;
     sigma_w_v = std::sqrt(sigma_w * sigma_w + tau_w * tau_w);
-    weld_utilisation = sigma_w_v / sigma_w_R_d;
+    weld_utilisation = sigma_w_v / w->sigma_w_R_d;
     if (weld_utilisation <= 1.0) break;
     const double next = a_w_min + step * kWeldStep;
     if (next > a_last) {
@@ -329,8 +417,8 @@ static int Run_Checks_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
   }
   // a weld thicker than a_w,max is inadmissible, also when a_w,min already lies above it
   if (a_w > a_w_max + kWeldTolerance) too_weak = true;
-  out.alpha_w = F(alpha_w);
-  out.sigma_w_R_d = F(sigma_w_R_d);
+  out.alpha_w = F(w->alpha_w);
+  out.sigma_w_R_d = F(w->sigma_w_R_d);
   out.a_w_min = F(a_w_min);
   out.a_w_max = F(a_w_max);
   out.L_w = F(L_w);
@@ -342,20 +430,51 @@ static int Run_Checks_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
   out.sigma_w_v = F(sigma_w_v);
   out.weld_utilisation = F(weld_utilisation);
   out.weld_too_weak = too_weak ? 1.0f : 0.0f;
+}
 
-  // 18. friction; without a compressive force nothing is carried by it
-  const double V_R_d = N_d * kFrictionFactor;
+// 18. friction; without a compressive force nothing is carried by it. Returns 1 when the
+//     friction does not carry the horizontal force, else 0.
+static int Friction_4(Nachweis_Record_4* record, FILE* error_file, Low_Base_Work* w) {
+  int status = 0;
+  const double V_R_d = w->N_d * kFrictionFactor;
   double friction = 0.0;
-  if (V_d != 0.0) friction = V_R_d > 0.0 ? std::fabs(V_d) / V_R_d : kFailedUtilisation;
+  if (w->V_d != 0.0) friction = V_R_d > 0.0 ? std::fabs(w->V_d) / V_R_d : kFailedUtilisation;
   if (friction > 1.0) status = Write_ERR_Line(error_file, 1, kNoFriction);
-  out.friction_ratio = F(friction);
-  Update_Maximum(friction, &max_utilisation);
-  out.max_utilisation = max_utilisation;
+  record->results.friction_ratio = F(friction);
+  Update_Maximum(friction, &w->max_utilisation);
+  record->results.max_utilisation = w->max_utilisation;
+  return status;
+}
 
-  // 19. the plate as used goes back into the record
-  g.a = Stored_Length(g.a, kToMm * a);
-  if (kToMm * d > g.d) g.d = Stored_Length(g.d, kToMm * d);
+// 19. the plate as used goes back into the record
+static void Store_Plate_4(Nachweis_Record_4* record, Low_Base_Work* w) {
+  Geometry_Part_4& g = w->g;
+  g.a = Stored_Length(g.a, kToMm * w->a);
+  if (kToMm * w->d > g.d) g.d = Stored_Length(g.d, kToMm * w->d);
   record->geometry = g;
+}
+
+// The steps in their order; a step that returns a status above 0 ends the check with it.
+static int Run_Checks_4(Nachweis_Record_4* record, FILE* error_file, FILE*) {
+  Low_Base_Work w;
+  if (const int status = Start_4(record, error_file, &w); status != 0) return status;
+  Rolled_Section_4(record, &w);
+  if (const int status = Check_Input_4(error_file, &w); status != 0) return status;
+  Yield_Strengths_4(&w);
+  if (const int status = Section_Shape_4(record, error_file, &w); status != 0) return status;
+  if (const int status = Section_Exists_4(error_file, &w); status != 0) return status;
+  Working_Geometry_4(&w);
+  Plate_Size_4(&w);
+  if (const int status = Plate_For_Concrete_4(record, error_file, &w); status != 0) return status;
+  Concrete_Pressure_4(record, &w);
+  Plate_Moments_4(&w);
+  Plate_Thickness_4(record, &w);
+  Plate_Stress_4(record, &w);
+  Weld_Resistance_4(&w);
+  Weld_Limits_4(&w);
+  Weld_Thickness_4(record, &w);
+  const int status = Friction_4(record, error_file, &w);
+  Store_Plate_4(record, &w);
   return status;
 }
 

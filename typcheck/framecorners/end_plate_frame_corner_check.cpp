@@ -213,45 +213,94 @@ double Weld_Strength(double f, double gamma_M) {
 
 }  // namespace
 
-// Nachweis_13: design check of the frame corner with end plate (DIN 18800-1, DIN 18800-3 for
-// the web panel and the ribs).
-//   record      in/out  the corner; reads the input parts, writes the corner results, the
-//                       eight plate fields, the rib and end-plate thicknesses (mm); sets
-//                       rafter_slope to 0 for a typified connection and elastic_limit_factor to
-//                       1.0 when it is below 0.01
-//   error_file  in      error list: one line (code 1) per reason the check cannot be made
-//   trace_file  in      trace file or null; the check's trace lines go there when given
-// Process-wide: switches the trace on; clears and fills NT13_Warnings, NT13_Weld_Problems and
-// NT13_Forces; warnings are message boxes.
-// Returns 0 when the check ran to its end; 1 after input errors (bolts other than HV, γ_M or
-// a strength or modulus unusable, a plate or the haunch unusable, an unknown or not admitted
-// section, ribs without room on the flange); or the value above 0 an end-plate design returned.
-static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* trace_file) {
-  Geometry_Part_13& g = record->geometry;
-  const Loads_Part_13& loads = record->loads;
-  const Material_Entry& m_rafter = record->material.entry1;
-  const Material_Entry& m_column = record->material.entry2;
-  const Material_Entry& m_plate = record->material.entry3;
-  Corner_Results_13& out = record->results.corner;
-  FILE* trace = trace_file;
+namespace {
 
-  // 1. start
+// The two load cases' forces at the corner: the rafter moment at the column axis, the rafter's
+// shear and normal force split horizontally and vertically, and the panel shear by statics
+// (Frame_Corner_Panel_Shear): Nro the top flange's force, Nru the lower edge's value from the
+// column shear, Nrm the larger, which the panel is checked with.
+struct Corner_Case {
+  double Mr, Vh, Vv, Nh, Nv, Nro, Nru, Nrm;
+};
+
+// The values that pass from step to step of the check below, each of the type its step gives
+// it: lengths cm, forces kN, moments kNcm, strengths kN/cm², angles in radians.
+struct End_Plate_Corner_Work {
+  FILE* trace = nullptr;
+  // the members and the entered plates, the haunch and the loads
+  Member column, rafter;
+  double tRR_entered = 0.0, tSR_entered = 0.0;
+  double aV = 0.0, lV = 0.0, hV = 0.0;
+  bool haunch = false;
+  double tK_entered = 0.0, tK = 0.0;
+  bool plate_thick_entered = false;
+  double gamma_M = 0.0;
+  double Nsd = 0.0, Qsd = 0.0, Msd = 0.0, Nrd = 0.0, Qrd = 0.0, Mrd = 0.0;
+  double Qsd2 = 0.0, Nrd2 = 0.0, Qrd2 = 0.0, Mrd2 = 0.0;
+  // the plates of both members as checked, their fillets, flange distances and rib thicknesses
+  double b1s = 0.0, t1s = 0.0, b3s = 0.0, t3s = 0.0;
+  double b1r = 0.0, t1r = 0.0, b3r = 0.0, t3r = 0.0;
+  double r_s = 0.0, r_r = 0.0, hFs = 0.0, hFr = 0.0, tRR = 0.0, tSR = 0.0;
+  double Af_A = 0.0;
+  // materials
+  double E_s = 0.0, G_s = 0.0, nu = 0.0, f_yks = 0.0, f_yds = 0.0, tau_Rd = 0.0, tau_Rd40 = 0.0;
+  double E_r = 0.0, G_r = 0.0, f_ykr = 0.0, f_ydr = 0.0, f_wk = 0.0;
+  int weld_material = 0;
+  double sigma_w_column = 0.0, sigma_w_rafter = 0.0;
+  // the corner's forces and the web panel
+  double bm = 0.0, hm = 0.0;
+  Corner_Case min_case{}, max_case{};
+  double Nro = 0.0, Nru = 0.0, Nrm = 0.0, Ms = 0.0, Nsa = 0.0, Nsi = 0.0, Nsm = 0.0, tau = 0.0;
+  double t_w = 0.0;
+  Panel_Input panel_in{};
+  Panel_Pass pass;
+  double ratio = 0.0;
+  // the forces of the end-plate connection
+  double Mrd1 = 0.0, Mrd2f = 0.0, U1 = 0.0, U2 = 0.0, F_o = 0.0, F_u = 0.0;
+};
+
+}  // namespace
+
+// The thick-plate flags of the end plate, the rafter and the column.
+static void Store_Flags_13(Nachweis_Record_13* record, const End_Plate_Corner_Work& w, bool plate_thick) {
+  Corner_Results_13& out = record->results.corner;
+  out.plate_thick = plate_thick ? 1 : 0;
+  out.rafter_thick = w.rafter.thick ? 1 : 0;
+  out.column_thick = w.column.thick ? 1 : 0;
+}
+
+// 1. start: the trace on, the warnings, the panel balance and the weld problems of an earlier
+//    run cleared
+static void Start_13(Nachweis_Record_13* record) {
   g_frame.trace = 1;
   NT13_Warnings = NT13_Warnings_Record{};
   NT13_Panel_Balance = NT13_Panel_Balance_Record{};
   std::fill(std::begin(NT13_Weld_Problems), std::end(NT13_Weld_Problems), 0);
-  out.max_ratio = 0.0f;
+  record->results.corner.max_ratio = 0.0f;
+}
 
-  // 2. only high-strength bolts
+// 2. only high-strength bolts
+static int High_Strength_Bolts_13(Nachweis_Record_13* record, FILE* error_file) {
   if (record->bolts.bolt_class < kFirstHighStrengthClass) {
+    Corner_Results_13& out = record->results.corner;
     out.plate_thick = out.rafter_thick = out.column_thick = 0;
     return Write_ERR_Line(error_file, 1, kOnlyHvBolts);
   }
-  // 3. factor on the elastic limit moment
-  if (!(g.elastic_limit_factor >= 0.01f)) g.elastic_limit_factor = 1.0f;
+  return 0;
+}
 
-  // 4. input values, cm
-  Member column, rafter;
+// 3. factor on the elastic limit moment
+static void Elastic_Limit_Factor_13(Nachweis_Record_13* record) {
+  Geometry_Part_13& g = record->geometry;
+  if (!(g.elastic_limit_factor >= 0.01f)) g.elastic_limit_factor = 1.0f;
+}
+
+// 4. input values, cm
+static void Input_Values_13(Nachweis_Record_13* record, End_Plate_Corner_Work* w) {
+  Geometry_Part_13& g = record->geometry;
+  const Loads_Part_13& loads = record->loads;
+  Member& column = w->column;
+  Member& rafter = w->rafter;
   column.b1 = Cm(g.column_b1);
   column.t1 = Cm(g.column_t1);
   column.b3 = Cm(g.column_b3);
@@ -266,35 +315,40 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
   rafter.lever = rafter.b3 + rafter.t1;
   column.shape = g.column_type;
   rafter.shape = g.rafter_type;
-  const double tRR_entered = Cm(g.rafter_rib_thickness);
-  const double tSR_entered = Cm(g.column_rib_thickness);
-  double aV = g.rafter_slope / kDegreesPerRadian;
-  const double lV = Cm(g.haunch_length);
-  const double hV = Cm(g.haunch_height);
-  const bool haunch = hV > 0.01 && lV > 0.01;
-  const double tK_entered = Cm(g.end_plate_thickness);
-  double tK = tK_entered;
-  const bool plate_thick_entered = tK_entered > kThickEntered;
+  w->tRR_entered = Cm(g.rafter_rib_thickness);
+  w->tSR_entered = Cm(g.column_rib_thickness);
+  w->aV = g.rafter_slope / kDegreesPerRadian;
+  w->lV = Cm(g.haunch_length);
+  w->hV = Cm(g.haunch_height);
+  w->haunch = w->hV > 0.01 && w->lV > 0.01;
+  w->tK_entered = Cm(g.end_plate_thickness);
+  w->tK = w->tK_entered;
+  w->plate_thick_entered = w->tK_entered > kThickEntered;
   if (g.connection_kind == kConnectionTypified_13) {
-    aV = 0.0;
+    w->aV = 0.0;
     g.rafter_slope = 0.0f;
   }
-  const double gamma_M = loads.gamma_M;
-  const double Nsd = loads.column_N[0], Qsd = loads.column_V[0];
-  const double Msd = kToKNcm * loads.column_M[0];
-  const double Nrd = loads.rafter_N[0], Qrd = loads.rafter_V[0];
-  const double Mrd = kToKNcm * loads.rafter_M[0];
-  const double Qsd2 = loads.column_V[1];
-  const double Nrd2 = loads.rafter_N[1], Qrd2 = loads.rafter_V[1];
-  const double Mrd2 = kToKNcm * loads.rafter_M[1];
+  w->gamma_M = loads.gamma_M;
+  w->Nsd = loads.column_N[0];
+  w->Qsd = loads.column_V[0];
+  w->Msd = kToKNcm * loads.column_M[0];
+  w->Nrd = loads.rafter_N[0];
+  w->Qrd = loads.rafter_V[0];
+  w->Mrd = kToKNcm * loads.rafter_M[0];
+  w->Qsd2 = loads.column_V[1];
+  w->Nrd2 = loads.rafter_N[1];
+  w->Qrd2 = loads.rafter_V[1];
+  w->Mrd2 = kToKNcm * loads.rafter_M[1];
+}
 
-  auto store_flags = [&](bool plate_thick) {
-    out.plate_thick = plate_thick ? 1 : 0;
-    out.rafter_thick = rafter.thick ? 1 : 0;
-    out.column_thick = column.thick ? 1 : 0;
-  };
-
-  // 5. input checks: every failing check writes its line, then the check stops
+// 5. input checks: every failing check writes its line, then the check stops
+static int Check_Input_13(Nachweis_Record_13* record, FILE* error_file, const End_Plate_Corner_Work& w) {
+  const Geometry_Part_13& g = record->geometry;
+  const Loads_Part_13& loads = record->loads;
+  const Material_Entry& m_rafter = record->material.entry1;
+  const Material_Entry& m_column = record->material.entry2;
+  const Material_Entry& m_plate = record->material.entry3;
+  const double gamma_M = w.gamma_M, hV = w.hV, lV = w.lV;
   int code = 0;
   if (!(gamma_M > 0.0)) code = Write_ERR_Line_Fmt(error_file, 1, kBadGamma, kGammaGlyph, gamma_M);
   if (g.column_type == kSectionWelded_13) {
@@ -330,287 +384,349 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
   else if (!Moduli_Usable(m_column)) code = Write_ERR_Line(error_file, 1, kBadColumnModuli);
   if (!Strengths_Usable(m_plate)) code = Write_ERR_Line(error_file, 1, kNoPlateStrength);
   if (code != 0) {
-    store_flags(false);
+    Store_Flags_13(record, w, false);
     return 1;
   }
+  return 0;
+}
 
-  // 6. rolled sections, the column first
-  if (g.column_type == kSectionRolled_13) {
-    char padded[kProfileNameLength + 1];
-    const int found = Rolled_Member(g.column_name, &column, padded);
-    if (found != kMemberFound) {
-      Write_ERR_Line_Fmt(error_file, 1, found == kMemberUnknown ? Profile_Failure_Text(kColumnUnknown) : kColumnRefused,
-                         padded);
-      store_flags(false);
-      return 1;
-    }
-  } else {
-    column.r = kWeldedFillet;
+// One rolled member by its name (the welded one keeps its entered plates with the fillet of a
+// welded member); an unknown or not admitted section writes its line. Returns 0 or 1.
+static int Rolled_Member_13(FILE* error_file, int type, const char* name, const char* unknown, const char* refused,
+                            Member* member) {
+  if (type != kSectionRolled_13) {
+    member->r = kWeldedFillet;
+    return 0;
   }
-  if (g.rafter_type == kSectionRolled_13) {
-    char padded[kProfileNameLength + 1];
-    const int found = Rolled_Member(g.rafter_name, &rafter, padded);
-    if (found != kMemberFound) {
-      Write_ERR_Line_Fmt(error_file, 1, found == kMemberUnknown ? Profile_Failure_Text(kRafterUnknown) : kRafterRefused,
-                         padded);
-      store_flags(false);
-      return 1;
-    }
-  } else {
-    rafter.r = kWeldedFillet;
+  char padded[kProfileNameLength + 1];
+  const int found = Rolled_Member(name, member, padded);
+  if (found == kMemberFound) return 0;
+  Write_ERR_Line_Fmt(error_file, 1, found == kMemberUnknown ? Profile_Failure_Text(unknown) : refused, padded);
+  return 1;
+}
+
+// 6. rolled sections, the column first; then the ribs need room on the flange outstands
+static int Sections_13(Nachweis_Record_13* record, FILE* error_file, End_Plate_Corner_Work* w) {
+  Geometry_Part_13& g = record->geometry;
+  if (Rolled_Member_13(error_file, g.column_type, g.column_name, kColumnUnknown, kColumnRefused, &w->column) != 0 ||
+      Rolled_Member_13(error_file, g.rafter_type, g.rafter_name, kRafterUnknown, kRafterRefused, &w->rafter) != 0) {
+    Store_Flags_13(record, *w, false);
+    return 1;
   }
-  const double b1s = column.b1, t1s = column.t1, b3s = column.b3, t3s = column.t3;
-  const double b1r = rafter.b1, t1r = rafter.t1, b3r = rafter.b3, t3r = rafter.t3;
-  const double r_s = column.r, r_r = rafter.r;
-  const double hFs = column.lever, hFr = rafter.lever;
-  const double tRR = tRR_entered > 0.01 ? tRR_entered : t1r;
-  const double tSR = tSR_entered > 0.01 ? tSR_entered : t1r;
+  const Member& column = w->column;
+  const Member& rafter = w->rafter;
+  w->b1s = column.b1;
+  w->t1s = column.t1;
+  w->b3s = column.b3;
+  w->t3s = column.t3;
+  w->b1r = rafter.b1;
+  w->t1r = rafter.t1;
+  w->b3r = rafter.b3;
+  w->t3r = rafter.t3;
+  w->r_s = column.r;
+  w->r_r = rafter.r;
+  w->hFs = column.lever;
+  w->hFr = rafter.lever;
+  w->tRR = w->tRR_entered > 0.01 ? w->tRR_entered : w->t1r;
+  w->tSR = w->tSR_entered > 0.01 ? w->tSR_entered : w->t1r;
   // The column ribs (always) and the rafter ribs (with any haunch) sit on the flange outstands
   // beside the fillets; the rib stresses divide by the outstand's clear width.
-  if ((b1s - t3s) / 2.0 - r_s <= 0.0) code = Write_ERR_Line(error_file, 1, kColumnFlangeNarrow);
-  if (hV > 0.0 && lV > 0.0 && (b1r - t3r) / 2.0 - r_r <= 0.0)
+  int code = 0;
+  if ((w->b1s - w->t3s) / 2.0 - w->r_s <= 0.0) code = Write_ERR_Line(error_file, 1, kColumnFlangeNarrow);
+  if (w->hV > 0.0 && w->lV > 0.0 && (w->b1r - w->t3r) / 2.0 - w->r_r <= 0.0)
     code = Write_ERR_Line(error_file, 1, kRafterFlangeNarrow);
   if (code != 0) {
-    store_flags(false);
+    Store_Flags_13(record, *w, false);
     return 1;
   }
+  return 0;
+}
 
-  // 7. flange share of the rafter
-  const double Af_A = b1r * t1r / (2.0 * b1r * t1r + b3r * t3r + t3r * hV);
+// 7. flange share of the rafter
+static void Flange_Share_13(End_Plate_Corner_Work* w) {
+  w->Af_A = w->b1r * w->t1r / (2.0 * w->b1r * w->t1r + w->b3r * w->t3r + w->t3r * w->hV);
+}
 
-  // 8. trace block 1
-  if (trace != nullptr) {
-    fprintf(trace, " Stiel: Qtyp = %d (%d)\n ===============\n", column.shape, g.column_type);
-    fprintf(trace, "   b1s = %.2f, t1s = %.2f, b3s = %.2f, t3s = %.2f ==> hFs = %.2f\n", b1s,
-            t1s, b3s, t3s, hFs);
-    fprintf(trace, " Riegel: Qtyp = %d (%d)\n ===============\n", rafter.shape, g.rafter_type);
-    fprintf(trace, "   b1r = %.2f, t1r = %.2f, b3r = %.2f, t3r = %.2f ==> hFr = %.2f\n", b1r,
-            t1r, b3r, t3r, hFr);
-    fprintf(trace, " Rippen:\n =======\n");
-    fprintf(trace, "   tRR = %.2f, tSR = %.2f, steife = %d\n", tRR_entered, tSR_entered,
-            g.buckling_stiffener);
-    fprintf(trace, " Kopfplatte, Voute:\n ==================\n");
-    fprintf(trace, "   tK = %.2f, lV = %.2f, hV = %.2f, aV = %.2f\n \n", tK, lV, hV,
-            static_cast<double>(g.rafter_slope));
-    fprintf(trace, " Schnittgroessen (LF min Mr):\n ============================\n");
-    fprintf(trace, "   Nsd = %.2f, Qsd = %.2f, Msd = %.2f\n", Nsd, Qsd, Msd);
-    fprintf(trace, "   Nrd = %.2f, Qrd = %.2f, Mrd = %.2f\n \n", Nrd, Qrd, Mrd);
-  }
+// 8. trace block 1: the members, ribs, end plate, haunch and the forces of the min-moment case
+static void Trace_Inputs_13(const Nachweis_Record_13* record, const End_Plate_Corner_Work& w) {
+  FILE* trace = w.trace;
+  if (trace == nullptr) return;
+  const Geometry_Part_13& g = record->geometry;
+  fprintf(trace, " Stiel: Qtyp = %d (%d)\n ===============\n", w.column.shape, g.column_type);
+  fprintf(trace, "   b1s = %.2f, t1s = %.2f, b3s = %.2f, t3s = %.2f ==> hFs = %.2f\n", w.b1s,
+          w.t1s, w.b3s, w.t3s, w.hFs);
+  fprintf(trace, " Riegel: Qtyp = %d (%d)\n ===============\n", w.rafter.shape, g.rafter_type);
+  fprintf(trace, "   b1r = %.2f, t1r = %.2f, b3r = %.2f, t3r = %.2f ==> hFr = %.2f\n", w.b1r,
+          w.t1r, w.b3r, w.t3r, w.hFr);
+  fprintf(trace, " Rippen:\n =======\n");
+  fprintf(trace, "   tRR = %.2f, tSR = %.2f, steife = %d\n", w.tRR_entered, w.tSR_entered,
+          g.buckling_stiffener);
+  fprintf(trace, " Kopfplatte, Voute:\n ==================\n");
+  fprintf(trace, "   tK = %.2f, lV = %.2f, hV = %.2f, aV = %.2f\n \n", w.tK, w.lV, w.hV,
+          static_cast<double>(g.rafter_slope));
+  fprintf(trace, " Schnittgroessen (LF min Mr):\n ============================\n");
+  fprintf(trace, "   Nsd = %.2f, Qsd = %.2f, Msd = %.2f\n", w.Nsd, w.Qsd, w.Msd);
+  fprintf(trace, "   Nrd = %.2f, Qrd = %.2f, Mrd = %.2f\n \n", w.Nrd, w.Qrd, w.Mrd);
+}
 
-  // 9. materials: entry 1 rafter, entry 2 column, entry 3 end plate
-  const double E_s = Cm(m_column.E), G_s = Cm(m_column.G);
-  const double nu = m_column.E / (2.0 * static_cast<double>(m_column.G)) - 1.0;
-  const double f_yks = Yield(m_column, column.thick);
-  const double f_yds = f_yks / gamma_M;
-  const double tau_Rd = f_yds / std::sqrt(3.0);
-  const double tau_Rd40 = Cm(m_column.fy_thick) / gamma_M / std::sqrt(3.0);
-  const double E_r = Cm(m_rafter.E), G_r = Cm(m_rafter.G);
-  const double f_ykr = Yield(m_rafter, rafter.thick);
-  const double f_ydr = f_ykr / gamma_M;
-  const double f_wk = std::min(Cm(m_rafter.fy), Cm(m_plate.fy));
-  const int weld_material = Cm(m_plate.fy) < Cm(m_rafter.fy) ? 2 : 1;
-  const double sigma_w_column = Weld_Strength(f_yks, gamma_M);
-  const double sigma_w_rafter = Weld_Strength(f_wk, gamma_M);
+// 9. materials: entry 1 rafter, entry 2 column, entry 3 end plate
+static void Materials_13(const Nachweis_Record_13* record, End_Plate_Corner_Work* w) {
+  const Material_Entry& m_rafter = record->material.entry1;
+  const Material_Entry& m_column = record->material.entry2;
+  const Material_Entry& m_plate = record->material.entry3;
+  const double gamma_M = w->gamma_M;
+  w->E_s = Cm(m_column.E);
+  w->G_s = Cm(m_column.G);
+  w->nu = m_column.E / (2.0 * static_cast<double>(m_column.G)) - 1.0;
+  w->f_yks = Yield(m_column, w->column.thick);
+  w->f_yds = w->f_yks / gamma_M;
+  w->tau_Rd = w->f_yds / std::sqrt(3.0);
+  w->tau_Rd40 = Cm(m_column.fy_thick) / gamma_M / std::sqrt(3.0);
+  w->E_r = Cm(m_rafter.E);
+  w->G_r = Cm(m_rafter.G);
+  w->f_ykr = Yield(m_rafter, w->rafter.thick);
+  w->f_ydr = w->f_ykr / gamma_M;
+  w->f_wk = std::min(Cm(m_rafter.fy), Cm(m_plate.fy));
+  w->weld_material = Cm(m_plate.fy) < Cm(m_rafter.fy) ? 2 : 1;
+  w->sigma_w_column = Weld_Strength(w->f_yks, gamma_M);
+  w->sigma_w_rafter = Weld_Strength(w->f_wk, gamma_M);
+}
 
-  // 10. forces at the corner
-  const double bm = hFs;
-  const double hm = hFr + hV;
-  struct Corner_Case {
-    double Mr, Vh, Vv, Nh, Nv, Nro, Nru, Nrm;
-  };
-  // The panel shear by statics (Frame_Corner_Panel_Shear): Nro the top flange's force, Nru the
-  // lower edge's value from the column shear, Nrm the larger, which the panel is checked with.
-  auto corner_case = [&](double N, double Q, double M, double Q_column, int k) {
-    Corner_Case c;
-    c.Mr = M + Q * bm / 2.0;
-    c.Vh = Q * std::sin(aV);
-    c.Vv = Q * std::cos(aV);
-    c.Nh = N * std::cos(aV);
-    c.Nv = N * std::sin(aV);
-    const Corner_Panel_Shear p = Frame_Corner_Panel_Shear(c.Mr / hm, c.Nh + c.Vh, Q_column);
-    c.Nro = p.T_rafter;
-    c.Nru = p.T_column;
-    c.Nrm = p.T;
-    NT13_Panel_Balance.T_rafter[k] = p.T_rafter;
-    NT13_Panel_Balance.T_column[k] = p.T_column;
-    NT13_Panel_Balance.unbalanced[k] = p.unbalanced;
-    return c;
-  };
-  const Corner_Case min_case = corner_case(Nrd, Qrd, Mrd, Qsd, 0);
-  const Corner_Case max_case = corner_case(Nrd2, Qrd2, Mrd2, Qsd2, 1);
-  const Corner_Case& governing =
-      std::fabs(max_case.Nrm) > std::fabs(min_case.Nrm) ? max_case : min_case;
-  const double Nro = governing.Nro, Nru = governing.Nru, Nrm = governing.Nrm;
-  const double Ms = Msd - Qsd * hm / 2.0;
-  const double Nsa = Ms / bm + (min_case.Nv - Nsd) / 2.0;
-  const double Nsi = Ms / bm + (Nsd - min_case.Nv) / 2.0 + min_case.Vv;
-  const double Nsm = (Nsa + Nsi) / 2.0;
-  const double tau = std::fabs(Nrm) / (t3s * bm);
+// The forces of one load case at the corner (N, Q, M of the rafter, the column shear); the
+// panel shear's balance goes into NT13_Panel_Balance under the case's index k.
+static Corner_Case Corner_Case_13(const End_Plate_Corner_Work& w, double N, double Q, double M, double Q_column,
+                                  int k) {
+  const double bm = w.bm, hm = w.hm, aV = w.aV;
+  Corner_Case c;
+  c.Mr = M + Q * bm / 2.0;
+  c.Vh = Q * std::sin(aV);
+  c.Vv = Q * std::cos(aV);
+  c.Nh = N * std::cos(aV);
+  c.Nv = N * std::sin(aV);
+  const Corner_Panel_Shear p = Frame_Corner_Panel_Shear(c.Mr / hm, c.Nh + c.Vh, Q_column);
+  c.Nro = p.T_rafter;
+  c.Nru = p.T_column;
+  c.Nrm = p.T;
+  NT13_Panel_Balance.T_rafter[k] = p.T_rafter;
+  NT13_Panel_Balance.T_column[k] = p.T_column;
+  NT13_Panel_Balance.unbalanced[k] = p.unbalanced;
+  return c;
+}
 
-  // 11. trace block 2
-  if (trace != nullptr) {
-    fprintf(trace, " Transformation der Schnittgroessen:\n ===================================\n");
-    fprintf(trace, "   Riegelkraefte: aV = %.2f ==> Vh = %.2f, Vv = %.2f, Nh = %.2f, Nv = %.2f\n",
-            aV, min_case.Vh, min_case.Vv, min_case.Nh, min_case.Nv);
-    fprintf(trace, "   Riegelmoment:  bm = %.2f ==> Mr = Mrd + Qrd * bm / 2 %.2f\n", bm,
-            min_case.Mr);
-    fprintf(trace, "   Stielmoment:   hm = %.2f ==> Ms = Msd - Qsd * hm / 2 %.2f\n", hm, Ms);
-    fprintf(trace, "   Normalkraefte: Nro = Mr / hm - (Nh + Vh) / 2 = %.2f\n", Nro);
-    fprintf(trace, "                  Nru = Mr / hm + (Nh + Vh) / 2 - |Qsd| sgn(Nh + Vh) = %.2f\n", Nru);
-    fprintf(trace, "                  Nrm = max(|Nro|, |Nru|) = %.2f\n", Nrm);
-    fprintf(trace, "                  Nsa = Ms / bm + (Nv - Nsd) / 2 = %.2f\n", Nsa);
-    fprintf(trace, "                  Nsi = Ms / bm + (Nsd - Nv) / 2 = %.2f\n", Nsi);
-    fprintf(trace, "                  Nsm = (Nsa + Nsi) / 2 = %.2f\n", Nsm);
-    fprintf(trace, "   Schubspannung: dm = t3s = %.2f ==> tau = abs(Nrm / (dm * bm)) = %.2f\n \n",
-            t3s, tau);
-  }
+// 10. forces at the corner: the panel shear of the governing case, the column's flange forces
+//     and the shear stress of the web panel
+static void Corner_Forces_13(End_Plate_Corner_Work* w) {
+  w->bm = w->hFs;
+  w->hm = w->hFr + w->hV;
+  const double bm = w->bm, hm = w->hm;
+  w->min_case = Corner_Case_13(*w, w->Nrd, w->Qrd, w->Mrd, w->Qsd, 0);
+  w->max_case = Corner_Case_13(*w, w->Nrd2, w->Qrd2, w->Mrd2, w->Qsd2, 1);
+  const Corner_Case& min_case = w->min_case;
+  const Corner_Case& governing = std::fabs(w->max_case.Nrm) > std::fabs(min_case.Nrm) ? w->max_case : min_case;
+  w->Nro = governing.Nro;
+  w->Nru = governing.Nru;
+  w->Nrm = governing.Nrm;
+  w->Ms = w->Msd - w->Qsd * hm / 2.0;
+  w->Nsa = w->Ms / bm + (min_case.Nv - w->Nsd) / 2.0;
+  w->Nsi = w->Ms / bm + (w->Nsd - min_case.Nv) / 2.0 + min_case.Vv;
+  w->Nsm = (w->Nsa + w->Nsi) / 2.0;
+  w->tau = std::fabs(w->Nrm) / (w->t3s * bm);
+}
 
-  // 12. web shear: the web thickness that carries the panel shear
-  double t_w = t3s;
-  if (tau > tau_Rd) {
-    t_w = Ceil_To_Tenth(std::fabs(Nrm) / tau_Rd / bm);
-    if (t_w > kThickPlate) t_w = Ceil_To_Tenth(std::fabs(Nrm) / tau_Rd40 / bm);
+// 11. trace block 2: the transformed forces
+static void Trace_Corner_Forces_13(const End_Plate_Corner_Work& w) {
+  FILE* trace = w.trace;
+  if (trace == nullptr) return;
+  const Corner_Case& min_case = w.min_case;
+  fprintf(trace, " Transformation der Schnittgroessen:\n ===================================\n");
+  fprintf(trace, "   Riegelkraefte: aV = %.2f ==> Vh = %.2f, Vv = %.2f, Nh = %.2f, Nv = %.2f\n",
+          w.aV, min_case.Vh, min_case.Vv, min_case.Nh, min_case.Nv);
+  fprintf(trace, "   Riegelmoment:  bm = %.2f ==> Mr = Mrd + Qrd * bm / 2 %.2f\n", w.bm,
+          min_case.Mr);
+  fprintf(trace, "   Stielmoment:   hm = %.2f ==> Ms = Msd - Qsd * hm / 2 %.2f\n", w.hm, w.Ms);
+  fprintf(trace, "   Normalkraefte: Nro = Mr / hm - (Nh + Vh) / 2 = %.2f\n", w.Nro);
+  fprintf(trace, "                  Nru = Mr / hm + (Nh + Vh) / 2 - |Qsd| sgn(Nh + Vh) = %.2f\n", w.Nru);
+  fprintf(trace, "                  Nrm = max(|Nro|, |Nru|) = %.2f\n", w.Nrm);
+  fprintf(trace, "                  Nsa = Ms / bm + (Nv - Nsd) / 2 = %.2f\n", w.Nsa);
+  fprintf(trace, "                  Nsi = Ms / bm + (Nsd - Nv) / 2 = %.2f\n", w.Nsi);
+  fprintf(trace, "                  Nsm = (Nsa + Nsi) / 2 = %.2f\n", w.Nsm);
+  fprintf(trace, "   Schubspannung: dm = t3s = %.2f ==> tau = abs(Nrm / (dm * bm)) = %.2f\n \n",
+          w.t3s, w.tau);
+}
+
+// 12. web shear: the web thickness that carries the panel shear
+static void Web_Shear_13(Nachweis_Record_13* record, End_Plate_Corner_Work* w) {
+  Corner_Results_13& out = record->results.corner;
+  w->t_w = w->t3s;
+  if (w->tau > w->tau_Rd) {
+    w->t_w = Ceil_To_Tenth(std::fabs(w->Nrm) / w->tau_Rd / w->bm);
+    if (w->t_w > kThickPlate) w->t_w = Ceil_To_Tenth(std::fabs(w->Nrm) / w->tau_Rd40 / w->bm);
     out.web_thickened = -1;
   } else {
     out.web_thickened = 0;
   }
+}
 
-  // 13. panel buckling with the entered web
-  const Panel_Input panel_in{bm, hm, E_s, nu, f_yks, tau_Rd, tau_Rd40};
-  Panel_Pass pass = Buckling_Pass(panel_in, t3s, tau);
-  double ratio = pass.ratio;
-  out.sigma_e = F32(pass.sigma_e);
-  out.panel_ratio = out.max_ratio = out.panel_ratio_first = F32(ratio);
-  out.panel_overloaded = ratio > 1.0 ? 1 : 0;
+// 13. panel buckling with the entered web
+static void Panel_Buckling_13(Nachweis_Record_13* record, End_Plate_Corner_Work* w) {
+  Corner_Results_13& out = record->results.corner;
+  w->panel_in = Panel_Input{w->bm, w->hm, w->E_s, w->nu, w->f_yks, w->tau_Rd, w->tau_Rd40};
+  w->pass = Buckling_Pass(w->panel_in, w->t3s, w->tau);
+  w->ratio = w->pass.ratio;
+  out.sigma_e = F32(w->pass.sigma_e);
+  out.panel_ratio = out.max_ratio = out.panel_ratio_first = F32(w->ratio);
+  out.panel_overloaded = w->ratio > 1.0 ? 1 : 0;
   for (int k = 0; k < 3; ++k) out.panel_weld_a[k] = 0.0f;
   out.stiffener_needed = 0;
+}
 
-  if (g.buckling_stiffener == 0) {
-    // 14. unstiffened web: raise the web in 1 mm steps until the panel holds
-    pass = Buckling_Pass(panel_in, t_w, std::fabs(Nrm) / (t_w * bm));
+// 14. unstiffened web: raise the web in 1 mm steps until the panel holds; then a doubler plate
+//     for the part of the panel force beyond the web
+static void Unstiffened_Web_13(Nachweis_Record_13* record, End_Plate_Corner_Work* w) {
+  Corner_Results_13& out = record->results.corner;
+  FILE* trace = w->trace;
+  const double Nrm = w->Nrm, bm = w->bm, hm = w->hm, t3s = w->t3s, t1s = w->t1s;
+  const double sigma_w_column = w->sigma_w_column;
+  double& t_w = w->t_w;
+  Panel_Pass& pass = w->pass;
+  double& ratio = w->ratio;
+  pass = Buckling_Pass(w->panel_in, t_w, std::fabs(Nrm) / (t_w * bm));
+  ratio = pass.ratio;
+  for (int raises = 0; ratio > 1.0 && raises < kWebRaises; ++raises) {
+    t_w += kTenth;
+    pass = Buckling_Pass(w->panel_in, t_w, std::fabs(Nrm) / (t_w * bm));
     ratio = pass.ratio;
-    for (int raises = 0; ratio > 1.0 && raises < kWebRaises; ++raises) {
-      t_w += kTenth;
-      pass = Buckling_Pass(panel_in, t_w, std::fabs(Nrm) / (t_w * bm));
-      ratio = pass.ratio;
-    }
-    if (ratio <= 1.0) {
-      // doubler plate for the part of the panel force beyond the web
-      double dt = std::fabs(t_w - t3s);
-      double F_d = 0.0, a_1 = 0.0, a_2 = 0.0, s_1 = 0.0, s_2 = 0.0;
-      if (dt > 0.01) {
-        F_d = std::fabs(Nrm) * dt / t_w;
-        dt = std::max(dt, kLeastDoubler);
-        const double a_lim = 0.7 * std::min(dt, t1s);
-        const int first = Note_Weld_Result_13(
-            1, Design_Fillet_Weld(bm, kFirstWeld, 0.0, F_d, sigma_w_column, a_lim, 1, &a_1, &s_1,
-                                  trace));
-        if (first == kWeldOverLimit) {
-          // over the limit with one weld: a weld on each side, each for half the force
-          Note_Weld_Result_13(2, Design_Fillet_Weld(bm, kFirstWeld, 0.0, F_d / 2.0,
-                                                    sigma_w_column, a_lim, 1, &a_1, &s_1, trace));
-          Note_Weld_Result_13(3, Design_Fillet_Weld(bm, kFirstWeld, 0.0, F_d / 2.0,
-                                                    sigma_w_column, a_lim, 1, &a_2, &s_2, trace));
-        }
-      }
-      out.panel_weld_a[0] = F32(kToMm * a_1);
-      out.panel_weld_a[1] = F32(kToMm * a_2);
-      out.panel_weld_a[2] = 0.0f;
-      out.panel_weld_stress[0] = F32(s_1);
-      out.doubler_force = F32(F_d);
-      out.doubler_thickness = F32(dt);
-      out.panel_width = F32(kToMm * bm);
-      out.panel_height = F32(kToMm * hm);
-      out.web_thickness = F32(kToMm * t3s);
-      out.web_thickness_used = F32(kToMm * t_w);
-      out.k_tau = F32(pass.k_tau);
-      out.tau_PI = F32(pass.tau_PI);
-      out.tau_panel = F32(pass.tau);
-      out.tau_resistance = F32(pass.tau_R);
-      out.panel_ratio = out.max_ratio = F32(ratio);
-    }
-    // After the last raise without success nothing more is stored: the first pass's
-    // utilisation above 1 stays the corner's maximum, so the check cannot read fulfilled.
-  } else {
-    // 15. diagonal stiffener
-    out.stiffener_needed = 1;
-    double c = Ceil_To_Tenth(t3s);
-    const double V_wR = tau_Rd * bm * t3s;
-    const double d = std::sqrt(bm * bm + hm * hm);
-    double D = (std::fabs(Nrm) - V_wR) * d / bm;
-    if (D < 0.0) {
-      D = 0.0;
-      out.stiffener_force = 0.0f;
-      out.stiffener_needed = 0;
-      ratio = Ratio(Nrm, V_wR);
-    } else {
-      ratio = 1.0;
-    }
-    const bool needed = out.stiffener_needed == 1;
-    const double bt_limit = kStiffenerBt * std::sqrt(kStiffenerBtStrength / f_yks);
-    double b = bt_limit * c;
-    double sigma = needed ? D / c / b : 0.0;
-    if (sigma > f_yds) b = b * sigma / f_yds;
-    if (needed) {
-      if (b > b1s - t3s) {
-        b = b1s - t3s;
-        // at least 1 mm: a small force would round to no plate at all
-        c = std::max(kTenth, Ceil_To_Tenth(D / b / f_yds));
-      }
-      double bt = b / c;
-      sigma = D / (c * b);
-      if (bt > bt_limit) {
-        c = std::sqrt(b * c / bt_limit);
-        b = bt_limit * c;
-        c = Ceil_To_Tenth(c);
-        b = Ceil_To_Tenth(b);
-        bt = b / c;
-      }
-      double aw[3] = {}, sw[3] = {}, x[3] = {};
-      Note_Weld_Result_13(11, Design_Fillet_Welds_Section(b, d, c, 2.0 * 1.4142 * t1r, D,
-                                                          sigma_w_column, 0, &aw[0], &aw[1],
-                                                          &aw[2], &sw[0], &sw[1], &sw[2], &x[0],
-                                                          &x[1], &x[2], trace));
-      for (int k = 0; k < 3; ++k) {
-        out.panel_weld_a[k] = F32(kToMm * aw[k]);
-        out.panel_weld_stress[k] = F32(sw[k]);
-        out.stiffener_weld_values[k] = F32(x[k]);
-      }
-      out.stiffener_force = F32(D);
-      out.stiffener_b_t_limit = F32(bt_limit);
-      out.stiffener_b_t = F32(bt);
-      out.stiffener_stress = F32(sigma);
-      out.stiffener_thickness = F32(kToMm * c);
-      out.stiffener_width = F32(kToMm * b);
-    } else {
-      out.stiffener_force = out.stiffener_b_t_limit = out.stiffener_b_t = 0.0f;
-      out.stiffener_stress = out.stiffener_thickness = out.stiffener_width = 0.0f;
-      for (int k = 0; k < 3; ++k) {
-        out.panel_weld_a[k] = out.panel_weld_stress[k] = out.stiffener_weld_values[k] = 0.0f;
-      }
-    }
-    out.stiffener_fyd = F32(f_yds);
-    out.panel_width = F32(kToMm * bm);
-    out.panel_height = F32(kToMm * hm);
-    out.web_thickness = F32(kToMm * t3s);
-    out.web_thickness_used = F32(kToMm * t_w);
-    out.tau_panel = F32(tau);
-    out.panel_ratio = out.max_ratio = F32(ratio);
   }
+  // After the last raise without success nothing more is stored: the first pass's
+  // utilisation above 1 stays the corner's maximum, so the check cannot read fulfilled.
+  if (!(ratio <= 1.0)) return;
+  double dt = std::fabs(t_w - t3s);
+  double F_d = 0.0, a_1 = 0.0, a_2 = 0.0, s_1 = 0.0, s_2 = 0.0;
+  if (dt > 0.01) {
+    F_d = std::fabs(Nrm) * dt / t_w;
+    dt = std::max(dt, kLeastDoubler);
+    const double a_lim = 0.7 * std::min(dt, t1s);
+    const int first = Note_Weld_Result_13(
+        1, Design_Fillet_Weld(bm, kFirstWeld, 0.0, F_d, sigma_w_column, a_lim, 1, &a_1, &s_1, trace));
+    if (first == kWeldOverLimit) {
+      // over the limit with one weld: a weld on each side, each for half the force
+      Note_Weld_Result_13(2, Design_Fillet_Weld(bm, kFirstWeld, 0.0, F_d / 2.0, sigma_w_column, a_lim, 1, &a_1,
+                                                &s_1, trace));
+      Note_Weld_Result_13(3, Design_Fillet_Weld(bm, kFirstWeld, 0.0, F_d / 2.0, sigma_w_column, a_lim, 1, &a_2,
+                                                &s_2, trace));
+    }
+  }
+  out.panel_weld_a[0] = F32(kToMm * a_1);
+  out.panel_weld_a[1] = F32(kToMm * a_2);
+  out.panel_weld_a[2] = 0.0f;
+  out.panel_weld_stress[0] = F32(s_1);
+  out.doubler_force = F32(F_d);
+  out.doubler_thickness = F32(dt);
+  out.panel_width = F32(kToMm * bm);
+  out.panel_height = F32(kToMm * hm);
+  out.web_thickness = F32(kToMm * t3s);
+  out.web_thickness_used = F32(kToMm * t_w);
+  out.k_tau = F32(pass.k_tau);
+  out.tau_PI = F32(pass.tau_PI);
+  out.tau_panel = F32(pass.tau);
+  out.tau_resistance = F32(pass.tau_R);
+  out.panel_ratio = out.max_ratio = F32(ratio);
+}
 
-  // 16. a panel that still does not hold
-  if (ratio > 1.0) Box(kShearBox, ratio);
+// 15.1 the stiffener's plate c x b for the diagonal force D, within the column flange and the
+//      width-to-thickness limit, and its welds
+static void Stiffener_Plate_13(Nachweis_Record_13* record, const End_Plate_Corner_Work& w, double D, double d,
+                               double bt_limit, double c, double b) {
+  Corner_Results_13& out = record->results.corner;
+  const double f_yds = w.f_yds;
+  if (b > w.b1s - w.t3s) {
+    b = w.b1s - w.t3s;
+    // at least 1 mm: a small force would round to no plate at all
+    c = std::max(kTenth, Ceil_To_Tenth(D / b / f_yds));
+  }
+  double bt = b / c;
+  const double sigma = D / (c * b);
+  if (bt > bt_limit) {
+    c = std::sqrt(b * c / bt_limit);
+    b = bt_limit * c;
+    c = Ceil_To_Tenth(c);
+    b = Ceil_To_Tenth(b);
+    bt = b / c;
+  }
+  double aw[3] = {}, sw[3] = {}, x[3] = {};
+  Note_Weld_Result_13(11, Design_Fillet_Welds_Section(b, d, c, 2.0 * 1.4142 * w.t1r, D, w.sigma_w_column, 0,
+                                                      &aw[0], &aw[1], &aw[2], &sw[0], &sw[1], &sw[2], &x[0],
+                                                      &x[1], &x[2], w.trace));
+  for (int k = 0; k < 3; ++k) {
+    out.panel_weld_a[k] = F32(kToMm * aw[k]);
+    out.panel_weld_stress[k] = F32(sw[k]);
+    out.stiffener_weld_values[k] = F32(x[k]);
+  }
+  out.stiffener_force = F32(D);
+  out.stiffener_b_t_limit = F32(bt_limit);
+  out.stiffener_b_t = F32(bt);
+  out.stiffener_stress = F32(sigma);
+  out.stiffener_thickness = F32(kToMm * c);
+  out.stiffener_width = F32(kToMm * b);
+}
 
-  // 17. forces of the end-plate connection at the face of the column flange
-  out.flange_force_top = F32(std::fabs(Nro));
-  out.panel_force = F32(std::fabs(Nrm));
-  out.weld_limit_column = F32(sigma_w_column);
-  out.weld_limit_rafter = F32(sigma_w_rafter);
-  out.weld_material = weld_material;
-  const double M_min = std::min(Mrd, 0.0);
-  const double M_max = std::max(Mrd2, 0.0);
-  const double Mrd1 = M_min + Qrd * (b3s / 2.0 + t1s);
-  const double Mrd2f = M_max + Qrd2 * (b3s / 2.0 + t1s);
+// 15. diagonal stiffener for the panel force beyond the web's shear resistance
+static void Diagonal_Stiffener_13(Nachweis_Record_13* record, End_Plate_Corner_Work* w) {
+  Corner_Results_13& out = record->results.corner;
+  const double Nrm = w->Nrm, bm = w->bm, hm = w->hm, t3s = w->t3s, f_yds = w->f_yds;
+  double& ratio = w->ratio;
+  out.stiffener_needed = 1;
+  const double c = Ceil_To_Tenth(t3s);
+  const double V_wR = w->tau_Rd * bm * t3s;
+  const double d = std::sqrt(bm * bm + hm * hm);
+  double D = (std::fabs(Nrm) - V_wR) * d / bm;
+  if (D < 0.0) {
+    D = 0.0;
+    out.stiffener_force = 0.0f;
+    out.stiffener_needed = 0;
+    ratio = Ratio(Nrm, V_wR);
+  } else {
+    ratio = 1.0;
+  }
+  const bool needed = out.stiffener_needed == 1;
+  const double bt_limit = kStiffenerBt * std::sqrt(kStiffenerBtStrength / w->f_yks);
+  double b = bt_limit * c;
+  const double sigma = needed ? D / c / b : 0.0;
+  if (sigma > f_yds) b = b * sigma / f_yds;
+  if (needed) {
+    Stiffener_Plate_13(record, *w, D, d, bt_limit, c, b);
+  } else {
+    out.stiffener_force = out.stiffener_b_t_limit = out.stiffener_b_t = 0.0f;
+    out.stiffener_stress = out.stiffener_thickness = out.stiffener_width = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+      out.panel_weld_a[k] = out.panel_weld_stress[k] = out.stiffener_weld_values[k] = 0.0f;
+    }
+  }
+  out.stiffener_fyd = F32(f_yds);
+  out.panel_width = F32(kToMm * bm);
+  out.panel_height = F32(kToMm * hm);
+  out.web_thickness = F32(kToMm * t3s);
+  out.web_thickness_used = F32(kToMm * w->t_w);
+  out.tau_panel = F32(w->tau);
+  out.panel_ratio = out.max_ratio = F32(ratio);
+}
+
+// 17. forces of the end-plate connection at the face of the column flange
+static void End_Plate_Forces_13(Nachweis_Record_13* record, End_Plate_Corner_Work* w) {
+  Corner_Results_13& out = record->results.corner;
+  FILE* trace = w->trace;
+  const double Nrd = w->Nrd, Qrd = w->Qrd, Nrd2 = w->Nrd2, Qrd2 = w->Qrd2, hm = w->hm;
+  const double hV = w->hV, lV = w->lV;
+  out.flange_force_top = F32(std::fabs(w->Nro));
+  out.panel_force = F32(std::fabs(w->Nrm));
+  out.weld_limit_column = F32(w->sigma_w_column);
+  out.weld_limit_rafter = F32(w->sigma_w_rafter);
+  out.weld_material = w->weld_material;
+  const double M_min = std::min(w->Mrd, 0.0);
+  const double M_max = std::max(w->Mrd2, 0.0);
+  w->Mrd1 = M_min + Qrd * (w->b3s / 2.0 + w->t1s);
+  w->Mrd2f = M_max + Qrd2 * (w->b3s / 2.0 + w->t1s);
+  const double Mrd1 = w->Mrd1, Mrd2f = w->Mrd2f;
   double* F = NT13_Forces;
   F[0] = Mrd1;
   F[1] = std::fabs(Qrd);
@@ -620,14 +736,14 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
   F[5] = std::fabs(Qrd2);
   F[6] = Mrd2f / hm + Nrd2 / 2.0;
   F[7] = Nrd2 / 2.0 - Mrd2f / hm;
-  F[8] = Nrd * Af_A;
-  F[9] = Nrd2 * Af_A;
+  F[8] = Nrd * w->Af_A;
+  F[9] = Nrd2 * w->Af_A;
   out.min_case_tension = F[2] > 0.0 && F[3] > 0.0 ? 1 : 0;
   out.max_case_tension = F[6] > 0.0 && F[7] > 0.0 ? 1 : 0;
-  const double U1 = hV > 0.0 && lV > 0.0 ? F[2] * hV / lV : 0.0;
-  const double U2 = hV > 0.0 && lV > 0.0 ? F[6] * hV / lV : 0.0;
-  const double F_o = Mrd1 / hm - Nrd / 2.0;
-  const double F_u = Mrd2f / hm - Nrd2 / 2.0;
+  w->U1 = hV > 0.0 && lV > 0.0 ? F[2] * hV / lV : 0.0;
+  w->U2 = hV > 0.0 && lV > 0.0 ? F[6] * hV / lV : 0.0;
+  w->F_o = Mrd1 / hm - Nrd / 2.0;
+  w->F_u = Mrd2f / hm - Nrd2 / 2.0;
   if (trace != nullptr) {
     fprintf(trace, " Stirnplattenstoss: Schnittgroessen:\n ===================================\n");
     fprintf(trace, "   Lastfall min M im Riegel:\n");
@@ -642,67 +758,91 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
     fprintf(trace, "   Index 8: LF min: max(Nrd / 2, 0.0) = %.2f\n", F[8]);
     fprintf(trace, "   Index 9: LF max: max(Nrd / 2, 0.0) = %.2f\n", F[9]);
   }
+}
 
-  // 18. the end plate
+// 18.1 the rafter's section values for the general design, in the layout of a profile record:
+//      a rolled rafter as it is, a welded one from its plates over the depth hm, a rolled one
+//      with a haunch welded below it as the composite section
+static void General_Rafter_Values_13(const Nachweis_Record_13* record, const End_Plate_Corner_Work& w,
+                                     float v[kProfileValueCount]) {
+  const Member& rafter = w.rafter;
+  const double hm = w.hm, hV = w.hV, hFr = w.hFr, b1r = w.b1r, t1r = w.t1r, t3r = w.t3r, r_r = w.r_r;
+  const int rafter_type = record->geometry.rafter_type;
+  const double h = hm + t1r;
+  double A = 0.0, I_y = 0.0, W_el = 0.0, r = kWeldedFillet;
+  if (rafter_type == kSectionRolled_13 && !w.haunch) {
+    A = rafter.A;
+    I_y = rafter.I_y;
+    W_el = rafter.W_el;
+    r = r_r;
+  } else if (rafter_type != kSectionRolled_13) {
+    A = hm * t3r + 2.0 * b1r * t1r;
+    I_y = 2.0 * b1r * t1r * t1r * t1r / 12.0 + t3r * std::pow(hm - t1r, 3) / 12.0 +
+          b1r * t1r * hm * hm / 2.0;
+    W_el = I_y / (h / 2.0);
+  } else {
+    // rolled rafter with a haunch welded below it
+    const double h_r = hFr + t1r;
+    const double h_v = hV - t1r;
+    A = rafter.A;
+    double S = rafter.A * h_r / 2.0;
+    if (h_v > 0.0) {
+      A += b1r * t1r + h_v * t3r;
+      S += h_v * t3r * (h_r + h_v / 2.0) + b1r * t1r * (h - t1r / 2.0);
+    }
+    const double z = S / A;
+    I_y = b1r * t1r * std::pow(h - z - t1r / 2.0, 2) + rafter.A * std::pow(z - h_r / 2.0, 2) +
+          rafter.I_y + t3r * h_v * std::pow(h - z - t1r - h_v / 2.0, 2) +
+          t3r * std::pow(h_v, 3) / 12.0;
+    W_el = I_y / (h - z);
+    r = r_r;
+  }
+  v[kPvHeight] = F32(h);
+  v[kPvWidth] = F32(b1r);
+  v[kPvWebThickness] = F32(t3r);
+  v[kPvFlangeThickness] = F32(t1r);
+  v[kPvArea] = F32(A);
+  v[kPvI1] = F32(I_y);
+  v[kPvW1Lower] = F32(W_el);
+  v[kPvWplY] = F32(W_el);
+  v[kPvRootRadius] = F32(r);
+}
+
+// 18. the end plate: the typified connection or the general bolt pattern. Returns 0, or the
+//     value above 0 the design returned.
+static int End_Plate_13(Nachweis_Record_13* record, FILE* error_file, End_Plate_Corner_Work* w) {
+  const Geometry_Part_13& g = record->geometry;
   int design = 0;
   if (g.connection_kind == kConnectionTypified_13) {
-    design = Design_End_Plate_Typified_13(record, &tK, t1s, b1s, t3s, b3s, F, error_file, trace,
-                                          g.rafter_type, g.column_type);
+    design = Design_End_Plate_Typified_13(record, &w->tK, w->t1s, w->b1s, w->t3s, w->b3s, NT13_Forces, error_file,
+                                          w->trace, g.rafter_type, g.column_type);
   } else {
     float v[kProfileValueCount] = {};
-    const double h = hm + t1r;
-    double A = 0.0, I_y = 0.0, W_el = 0.0, r = kWeldedFillet;
-    if (g.rafter_type == kSectionRolled_13 && !haunch) {
-      A = rafter.A;
-      I_y = rafter.I_y;
-      W_el = rafter.W_el;
-      r = r_r;
-    } else if (g.rafter_type != kSectionRolled_13) {
-      A = hm * t3r + 2.0 * b1r * t1r;
-      I_y = 2.0 * b1r * t1r * t1r * t1r / 12.0 + t3r * std::pow(hm - t1r, 3) / 12.0 +
-            b1r * t1r * hm * hm / 2.0;
-      W_el = I_y / (h / 2.0);
-    } else {
-      // rolled rafter with a haunch welded below it
-      const double h_r = hFr + t1r;
-      const double h_v = hV - t1r;
-      A = rafter.A;
-      double S = rafter.A * h_r / 2.0;
-      if (h_v > 0.0) {
-        A += b1r * t1r + h_v * t3r;
-        S += h_v * t3r * (h_r + h_v / 2.0) + b1r * t1r * (h - t1r / 2.0);
-      }
-      const double z = S / A;
-      I_y = b1r * t1r * std::pow(h - z - t1r / 2.0, 2) + rafter.A * std::pow(z - h_r / 2.0, 2) +
-            rafter.I_y + t3r * h_v * std::pow(h - z - t1r - h_v / 2.0, 2) +
-            t3r * std::pow(h_v, 3) / 12.0;
-      W_el = I_y / (h - z);
-      r = r_r;
-    }
-    v[kPvHeight] = F32(h);
-    v[kPvWidth] = F32(b1r);
-    v[kPvWebThickness] = F32(t3r);
-    v[kPvFlangeThickness] = F32(t1r);
-    v[kPvArea] = F32(A);
-    v[kPvI1] = F32(I_y);
-    v[kPvW1Lower] = F32(W_el);
-    v[kPvWplY] = F32(W_el);
-    v[kPvRootRadius] = F32(r);
-    design = Design_End_Plate_General_13(record, v, &tK, t1s, b1s, t3s, b3s, r_s, F, error_file,
-                                         trace, g.rafter_type, g.column_type);
+    General_Rafter_Values_13(record, *w, v);
+    design = Design_End_Plate_General_13(record, v, &w->tK, w->t1s, w->b1s, w->t3s, w->b3s, w->r_s, NT13_Forces,
+                                         error_file, w->trace, g.rafter_type, g.column_type);
   }
   if (design > 0) {
-    store_flags(tK > kThickEntered && plate_thick_entered);
+    Store_Flags_13(record, *w, w->tK > kThickEntered && w->plate_thick_entered);
     return design;
   }
+  return 0;
+}
 
-  // 19. welds at the rafter end: web, then the flanges
-  out.rafter_V_min = F32(Qrd);
-  const bool rolled_rafter = g.rafter_type == kSectionRolled_13;
+// 19. welds at the rafter end: web, then the flanges
+static void Rafter_End_Welds_13(Nachweis_Record_13* record, const End_Plate_Corner_Work& w) {
+  Corner_Results_13& out = record->results.corner;
+  FILE* trace = w.trace;
+  const double* F = NT13_Forces;
+  const double b1r = w.b1r, t1r = w.t1r, t3r = w.t3r, r_r = w.r_r, hm = w.hm;
+  const double F_o = w.F_o, F_u = w.F_u, U1 = w.U1, U2 = w.U2, f_ydr = w.f_ydr;
+  const double sigma_w_rafter = w.sigma_w_rafter;
+  out.rafter_V_min = F32(w.Qrd);
+  const bool rolled_rafter = record->geometry.rafter_type == kSectionRolled_13;
   {
     const double l_w = hm - t1r - (rolled_rafter ? 2.0 * r_r : 0.0);
     double a = 0.0, s = 0.0;
-    Note_Weld_Result_13(4, Design_Fillet_Weld(l_w, kFirstWeld, 0.0, Qrd, sigma_w_rafter, t3r, 2,
+    Note_Weld_Result_13(4, Design_Fillet_Weld(l_w, kFirstWeld, 0.0, w.Qrd, sigma_w_rafter, t3r, 2,
                                               &a, &s, trace));
     out.web_weld_a = F32(kToMm * a);
     out.web_weld_stress = F32(s);
@@ -734,110 +874,166 @@ static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* tra
   const double U_bottom = min_governs ? U1 : U2;
   const double a_bottom = min_governs ? a_6 : a_7;
   out.flange_force_bottom = F32(F_bottom);
-  {
-    double a = 0.0, s = 0.0;
-    if (a_5 > a_bottom) {
-      Note_Weld_Result_13(8, Design_Fillet_Weld(l_F, kFirstWeld, F_top, 0.0, sigma_w_rafter,
-                                                a_lim_F, 1, &a, &s, trace));
-    } else {
-      Note_Weld_Result_13(9, Design_Fillet_Weld(l_F, kFirstWeld, std::fabs(F_bottom),
-                                                std::fabs(U_bottom), sigma_w_rafter, a_lim_F, 1,
-                                                &a, &s, trace));
-    }
-    out.flange_weld_a = F32(kToMm * a);
-    out.flange_weld_stress = F32(s);
+  double a = 0.0, s = 0.0;
+  if (a_5 > a_bottom) {
+    Note_Weld_Result_13(8, Design_Fillet_Weld(l_F, kFirstWeld, F_top, 0.0, sigma_w_rafter,
+                                              a_lim_F, 1, &a, &s, trace));
+  } else {
+    Note_Weld_Result_13(9, Design_Fillet_Weld(l_F, kFirstWeld, std::fabs(F_bottom),
+                                              std::fabs(U_bottom), sigma_w_rafter, a_lim_F, 1,
+                                              &a, &s, trace));
   }
+  out.flange_weld_a = F32(kToMm * a);
+  out.flange_weld_stress = F32(s);
+}
 
-  // 20. column ribs opposite the rafter flanges
-  {
-    const double c_s = (b1s - t3s) / 2.0;
-    const double F_col = std::fabs(F[2]) >= std::fabs(F_o)
-                             ? std::max(std::fabs(F[2]), std::fabs(F[6]))
-                             : std::max(std::fabs(F_o), std::fabs(F_u));
-    const double F_cs = 2.0 * (c_s - r_s) / b1s * F_col;
-    out.column_rib_force = F32(F_cs);
-    double aw[3] = {}, sw[3] = {}, T_a = 0.0, F_b = 0.0, T_c = 0.0;
-    Note_Weld_Result_13(16, Design_Fillet_Welds_Corner(c_s, b3s, (c_s - r_s) / 2.0, c_s - r_s,
-                                                       b3s - 2.0 * r_s, tSR, 0.0, F_cs, F_cs,
-                                                       sigma_w_column, 0, &aw[0], &aw[1], &aw[2],
-                                                       &sw[0], &sw[1], &sw[2], &T_a, &F_b, &T_c,
-                                                       trace));
-    const double forces[3] = {T_a, F_b, T_c};
-    for (int k = 0; k < 3; ++k) {
-      out.column_rib_weld_a[k] = F32(kToMm * aw[k]);
-      out.column_rib_weld_stress[k] = F32(sw[k]);
-      out.column_rib_weld_force[k] = F32(std::fabs(forces[k]));
-    }
-    const double area = (c_s - r_s) * tSR;
-    const double sigma = kToMm * (F_cs / 2.0) / area;
-    double r = 0.0;
-    Calc_Beulfeld_Panel(kToMm * b3s, kToMm * c_s, kToMm * tSR, kToMm * E_s, kToMm * G_s,
-                        kToMm * f_yks, kToMm * Cm(m_column.fy_thick), gamma_M, sigma, sigma,
-                        kToMm * T_a / area, &r);
-    out.column_rib_ratio = F32(r);
-    Raise(r, &out);
-    out.column_rib_thickness_used = F32(kToMm * tSR);
+// 20. column ribs opposite the rafter flanges
+static void Column_Ribs_13(Nachweis_Record_13* record, const End_Plate_Corner_Work& w) {
+  Corner_Results_13& out = record->results.corner;
+  const double* F = NT13_Forces;
+  const double b1s = w.b1s, b3s = w.b3s, t3s = w.t3s, r_s = w.r_s, tSR = w.tSR, F_o = w.F_o, F_u = w.F_u;
+  const double c_s = (b1s - t3s) / 2.0;
+  const double F_col = std::fabs(F[2]) >= std::fabs(F_o)
+                           ? std::max(std::fabs(F[2]), std::fabs(F[6]))
+                           : std::max(std::fabs(F_o), std::fabs(F_u));
+  const double F_cs = 2.0 * (c_s - r_s) / b1s * F_col;
+  out.column_rib_force = F32(F_cs);
+  double aw[3] = {}, sw[3] = {}, T_a = 0.0, F_b = 0.0, T_c = 0.0;
+  Note_Weld_Result_13(16, Design_Fillet_Welds_Corner(c_s, b3s, (c_s - r_s) / 2.0, c_s - r_s,
+                                                     b3s - 2.0 * r_s, tSR, 0.0, F_cs, F_cs,
+                                                     w.sigma_w_column, 0, &aw[0], &aw[1], &aw[2],
+                                                     &sw[0], &sw[1], &sw[2], &T_a, &F_b, &T_c,
+                                                     w.trace));
+  const double forces[3] = {T_a, F_b, T_c};
+  for (int k = 0; k < 3; ++k) {
+    out.column_rib_weld_a[k] = F32(kToMm * aw[k]);
+    out.column_rib_weld_stress[k] = F32(sw[k]);
+    out.column_rib_weld_force[k] = F32(std::fabs(forces[k]));
   }
+  const double area = (c_s - r_s) * tSR;
+  const double sigma = kToMm * (F_cs / 2.0) / area;
+  double r = 0.0;
+  Calc_Beulfeld_Panel(kToMm * b3s, kToMm * c_s, kToMm * tSR, kToMm * w.E_s, kToMm * w.G_s,
+                      kToMm * w.f_yks, kToMm * Cm(record->material.entry2.fy_thick), w.gamma_M, sigma, sigma,
+                      kToMm * T_a / area, &r);
+  out.column_rib_ratio = F32(r);
+  Raise(r, &out);
+  out.column_rib_thickness_used = F32(kToMm * tSR);
+}
 
-  // 21. rafter ribs in the haunch, for the deviation force of the haunch flange
-  {
-    const double U_max = std::max(std::fabs(U1), std::fabs(U2));
-    out.haunch_force_min = F32(U1);
-    out.haunch_force_max = F32(U_max);
-    const double c_r = (b1r - t3r) / 2.0;
-    const double F_cr = U_max * (b1r - 2.0 * r_r - t3r) / b1r;
-    out.rafter_rib_force = F32(F_cr);
-    double aw[3] = {}, sw[3] = {}, T_a = 0.0, F_b = 0.0, T_c = 0.0;
-    if (U_max > kNoRibWeldForce) {
-      Note_Weld_Result_13(17, Design_Fillet_Welds_Corner(c_r, b3r, (c_r - r_r) / 2.0, c_r - r_r,
-                                                         b3r - 2.0 * r_r, tRR, 0.0, F_cr, F_cr,
-                                                         sigma_w_rafter, 0, &aw[0], &aw[1],
-                                                         &aw[2], &sw[0], &sw[1], &sw[2], &T_a,
-                                                         &F_b, &T_c, trace));
-    }
-    const double forces[3] = {T_a, F_b, T_c};
-    for (int k = 0; k < 3; ++k) {
-      out.rafter_rib_weld_a[k] = F32(kToMm * aw[k]);
-      out.rafter_rib_weld_stress[k] = F32(sw[k]);
-      out.rafter_rib_weld_force[k] = F32(std::fabs(forces[k]));
-    }
-    double r = 0.0;
-    if (U_max > kNoRibForce) {
-      // only with a haunch, where the rib outstand was checked to be positive
-      const double area = (c_r - r_r) * tRR;
-      const double sigma = kToMm * (F_cr / 2.0) / area;
-      Calc_Beulfeld_Panel(kToMm * b3r, kToMm * c_r, kToMm * tRR, kToMm * E_r, kToMm * G_r,
-                          kToMm * f_ykr, kToMm * f_ykr, gamma_M, sigma, sigma, kToMm * T_a / area,
-                          &r);
-    }
-    out.rafter_rib_ratio = F32(r);
-    Raise(r, &out);
-    out.rafter_rib_thickness_used = F32(kToMm * tRR);
+// 21. rafter ribs in the haunch, for the deviation force of the haunch flange
+static void Rafter_Ribs_13(Nachweis_Record_13* record, const End_Plate_Corner_Work& w) {
+  Corner_Results_13& out = record->results.corner;
+  const double b1r = w.b1r, b3r = w.b3r, t3r = w.t3r, r_r = w.r_r, tRR = w.tRR, U1 = w.U1, U2 = w.U2;
+  const double U_max = std::max(std::fabs(U1), std::fabs(U2));
+  out.haunch_force_min = F32(U1);
+  out.haunch_force_max = F32(U_max);
+  const double c_r = (b1r - t3r) / 2.0;
+  const double F_cr = U_max * (b1r - 2.0 * r_r - t3r) / b1r;
+  out.rafter_rib_force = F32(F_cr);
+  double aw[3] = {}, sw[3] = {}, T_a = 0.0, F_b = 0.0, T_c = 0.0;
+  if (U_max > kNoRibWeldForce) {
+    Note_Weld_Result_13(17, Design_Fillet_Welds_Corner(c_r, b3r, (c_r - r_r) / 2.0, c_r - r_r,
+                                                       b3r - 2.0 * r_r, tRR, 0.0, F_cr, F_cr,
+                                                       w.sigma_w_rafter, 0, &aw[0], &aw[1],
+                                                       &aw[2], &sw[0], &sw[1], &sw[2], &T_a,
+                                                       &F_b, &T_c, w.trace));
   }
+  const double forces[3] = {T_a, F_b, T_c};
+  for (int k = 0; k < 3; ++k) {
+    out.rafter_rib_weld_a[k] = F32(kToMm * aw[k]);
+    out.rafter_rib_weld_stress[k] = F32(sw[k]);
+    out.rafter_rib_weld_force[k] = F32(std::fabs(forces[k]));
+  }
+  double r = 0.0;
+  if (U_max > kNoRibForce) {
+    // only with a haunch, where the rib outstand was checked to be positive
+    const double area = (c_r - r_r) * tRR;
+    const double sigma = kToMm * (F_cr / 2.0) / area;
+    Calc_Beulfeld_Panel(kToMm * b3r, kToMm * c_r, kToMm * tRR, kToMm * w.E_r, kToMm * w.G_r,
+                        kToMm * w.f_ykr, kToMm * w.f_ykr, w.gamma_M, sigma, sigma, kToMm * T_a / area,
+                        &r);
+  }
+  out.rafter_rib_ratio = F32(r);
+  Raise(r, &out);
+  out.rafter_rib_thickness_used = F32(kToMm * tRR);
+}
 
-  // 22. final stores
-  out.lambda_P = F32(pass.lambda_P);
-  out.kappa_tau = F32(pass.kappa);
-  g.end_plate_thickness = F32(kToMm * tK);
-  g.rafter_rib_thickness = F32(kToMm * tRR);
-  g.column_rib_thickness = F32(kToMm * tSR);
-  g.column_b1 = F32(kToMm * b1s);
-  g.column_t1 = F32(kToMm * t1s);
-  g.column_b3 = F32(kToMm * b3s);
-  g.column_t3 = F32(kToMm * t3s);
-  g.rafter_b1 = F32(kToMm * b1r);
-  g.rafter_t1 = F32(kToMm * t1r);
-  g.rafter_b3 = F32(kToMm * b3r);
-  g.rafter_t3 = F32(kToMm * t3r);
+// 22. final stores: the panel's slenderness and reduction, the end plate, the ribs and the
+//     plates as checked (mm)
+static void Final_Stores_13(Nachweis_Record_13* record, const End_Plate_Corner_Work& w) {
+  Corner_Results_13& out = record->results.corner;
+  Geometry_Part_13& g = record->geometry;
+  out.lambda_P = F32(w.pass.lambda_P);
+  out.kappa_tau = F32(w.pass.kappa);
+  g.end_plate_thickness = F32(kToMm * w.tK);
+  g.rafter_rib_thickness = F32(kToMm * w.tRR);
+  g.column_rib_thickness = F32(kToMm * w.tSR);
+  g.column_b1 = F32(kToMm * w.b1s);
+  g.column_t1 = F32(kToMm * w.t1s);
+  g.column_b3 = F32(kToMm * w.b3s);
+  g.column_t3 = F32(kToMm * w.t3s);
+  g.rafter_b1 = F32(kToMm * w.b1r);
+  g.rafter_t1 = F32(kToMm * w.t1r);
+  g.rafter_b3 = F32(kToMm * w.b3r);
+  g.rafter_t3 = F32(kToMm * w.t3r);
+}
 
-  // 23. column flange at least half the end plate (DASt-Richtlinie)
-  if (tK / 2.0 > t1s) {
-    if (NT13_Warnings.flange_too_thin != 1) Box(kThinFlangeBox, kToMm * t1s, kToMm * tK);
+// 16. a panel that still does not hold
+static void Panel_Warning_13(const End_Plate_Corner_Work& w) {
+  if (w.ratio > 1.0) Box(kShearBox, w.ratio);
+}
+
+// 23. column flange at least half the end plate (DASt-Richtlinie)
+static void Column_Flange_Thickness_13(const End_Plate_Corner_Work& w) {
+  if (w.tK / 2.0 > w.t1s) {
+    if (NT13_Warnings.flange_too_thin != 1) Box(kThinFlangeBox, kToMm * w.t1s, kToMm * w.tK);
     NT13_Warnings.flange_too_thin = 1;
   }
+}
 
+// Nachweis_13: design check of the frame corner with end plate (DIN 18800-1, DIN 18800-3 for
+// the web panel and the ribs).
+//   record      in/out  the corner; reads the input parts, writes the corner results, the
+//                       eight plate fields, the rib and end-plate thicknesses (mm); sets
+//                       rafter_slope to 0 for a typified connection and elastic_limit_factor to
+//                       1.0 when it is below 0.01
+//   error_file  in      error list: one line (code 1) per reason the check cannot be made
+//   trace_file  in      trace file or null; the check's trace lines go there when given
+// Process-wide: switches the trace on; clears and fills NT13_Warnings, NT13_Weld_Problems and
+// NT13_Forces; warnings are message boxes.
+// Returns 0 when the check ran to its end; 1 after input errors (bolts other than HV, γ_M or
+// a strength or modulus unusable, a plate or the haunch unusable, an unknown or not admitted
+// section, ribs without room on the flange); or the value above 0 an end-plate design returned.
+// The steps run in their order; a step that returns a status above 0 ends the check with it.
+static int Run_Checks_13(Nachweis_Record_13* record, FILE* error_file, FILE* trace_file) {
+  End_Plate_Corner_Work w;
+  w.trace = trace_file;
+  Start_13(record);
+  if (const int status = High_Strength_Bolts_13(record, error_file); status != 0) return status;
+  Elastic_Limit_Factor_13(record);
+  Input_Values_13(record, &w);
+  if (const int status = Check_Input_13(record, error_file, w); status != 0) return status;
+  if (const int status = Sections_13(record, error_file, &w); status != 0) return status;
+  Flange_Share_13(&w);
+  Trace_Inputs_13(record, w);
+  Materials_13(record, &w);
+  Corner_Forces_13(&w);
+  Trace_Corner_Forces_13(w);
+  Web_Shear_13(record, &w);
+  Panel_Buckling_13(record, &w);
+  if (record->geometry.buckling_stiffener == 0) Unstiffened_Web_13(record, &w);
+  else Diagonal_Stiffener_13(record, &w);
+  Panel_Warning_13(w);
+  End_Plate_Forces_13(record, &w);
+  if (const int status = End_Plate_13(record, error_file, &w); status != 0) return status;
+  Rafter_End_Welds_13(record, w);
+  Column_Ribs_13(record, w);
+  Rafter_Ribs_13(record, w);
+  Final_Stores_13(record, w);
+  Column_Flange_Thickness_13(w);
   // 24. end
-  store_flags(tK > kThickEntered && plate_thick_entered);
+  Store_Flags_13(record, w, w.tK > kThickEntered && w.plate_thick_entered);
   return 0;
 }
 

@@ -29,6 +29,7 @@
 #include "typcheck/framecorners/end_plate_frame_corner_state.h"
 #include "typcheck/framecorners/end_plate_general_pattern.h"
 #include "typcheck/splices/end_plate_capacities.h"
+#include "typcheck/splices/end_plate_layouts.h"
 #include "typcheck/framecorners/end_plate_frame_corner_output.h"
 
 double NT13_Typified_a2_mm = 0.0;
@@ -40,31 +41,6 @@ constexpr double kToMm = 10.0;
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kThickLimit = 4.0;  // cm: above it the reduced yield strength of t > 40 mm
 constexpr int kBoltIndexM30 = 6;
-
-// Layout values of the typified connections by bolt size (index 0..7 = M12 .. M36), cm.
-// Invariant: one column per bolt size of Bolt_Part::size.
-constexpr double kWasherDiameter[kBoltSizeCount] = {2.4, 3.0, 3.7, 3.9, 4.4, 5.0, 5.6, 6.6};
-constexpr double kA1[kBoltSizeCount] = {3, 3, 4, 5, 5, 6, 6, 7};
-constexpr double kA1HeavyHEM[kBoltSizeCount] = {3, 3, 4.5, 5.5, 5.5, 6, 6, 7};
-constexpr double kE1[kBoltSizeCount] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
-constexpr double kW1[kBoltSizeCount] = {7, 7, 9, 11, 11, 13, 13, 15};
-constexpr double kW2[kBoltSizeCount] = {4, 4, 4.5, 5.5, 5.5, 6.5, 7, 9};
-constexpr double kW3Min[kBoltSizeCount] = {2.5, 2.5, 3, 3.5, 3.5, 4, 4.5, 5.5};
-constexpr double kBpMinTwo[kBoltSizeCount] = {12, 12, 15, 18, 18, 21, 22, 26};
-constexpr double kBpMinFour[kBoltSizeCount] = {20, 20, 24, 29, 29, 34, 36, 44};
-// Column-flange thickness without rib (min t1) and without fill plates (min t2), by IH type.
-constexpr double kMinT1[kIHTypeCount][kBoltSizeCount] = {
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
-    {1.56, 2.08, 2.6, 2.86, 3.12, 3.51, 3.9, 4.68},
-    {1.32, 1.76, 2.2, 2.42, 2.64, 2.97, 3.3, 3.96},
-    {1.68, 2.24, 2.8, 3.08, 3.36, 3.78, 4.2, 5.04}};
-constexpr double kMinT2[kIHTypeCount][kBoltSizeCount] = {
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6},
-    {1.5, 2.0, 2.5, 2.75, 3.0, 3.38, 3.75, 4.5},
-    {0.96, 1.28, 1.6, 1.76, 1.92, 2.16, 2.4, 2.88},
-    {1.2, 1.6, 2.0, 2.2, 2.4, 2.7, 3.0, 3.6}};
-// Fallback plate thickness as a multiple of the bolt diameter, by IH type.
-constexpr double kPlateFactor[kIHTypeCount] = {1.5, 1.7, 1.0, 1.25};
 
 // Overhang positions of the record.
 constexpr int kOverhangBottom = 0;
@@ -99,77 +75,130 @@ double Ratio(double load, double resistance) {
 
 double Alpha_W(double f) { return f <= 24.1 ? 0.95 : 0.8; }
 
-}  // namespace
+// The values that pass from step to step of the typified design, each of the type its step
+// gives it: lengths cm, forces kN, moments kNcm, strengths kN/cm². u, the constructive
+// projection, stays below 0 until step 9 knows it; the exit writes it only then.
+struct Typified_Work {
+  // the arguments of the design
+  const double* F = nullptr;
+  double t1s = 0.0, b1s = 0.0, t3s = 0.0, b3s = 0.0;
+  int column_type = 0;
+  // connection type, overhang position, entered plate, bolt size and its washer, the loads
+  int k = 0, p = 0;
+  double t_K_in = 0.0;
+  int size = 0;
+  double D = 0.0;
+  double u = -1.0;
+  int n_b = 0;
+  double M1 = 0.0, M2 = 0.0, V = 0.0;
+  // materials
+  double gamma = 0.0, f_y_p = 0.0;
+  double tau_p = 0.0, sigma_w_c = 0.0, sigma_w_rp = 0.0, d_L = 0.0;
+  // column section
+  double b_c = 0.0, t_f_c = 0.0, t_w_c = 0.0, r_c = 0.0;
+  bool column_thick = false;
+  // rafter section, its name padded to 16 characters
+  char rafter[17] = {};
+  double h = 0.0, b = 0.0, t_f = 0.0, t_w = 0.0, A = 0.0, I_y = 0.0;
+  double W_el = 0.0, W_pl = 0.0, r_r = 0.0;
+  bool rafter_thick = false, heavy_HEM = false;
+  int N_r = 0;
+  // rafter capacities
+  double f_y_r = 0.0, f_y_c = 0.0, h_s = 0.0, I_f = 0.0, I_w = 0.0;
+  double N_pl_d = 0.0, M_pl_d = 0.0, M_el_d = 0.0, V_pl_d = 0.0, M_el_f = 0.0, M_el_w = 0.0;
+  // table values and the plate
+  bool typified = true;
+  double a2 = -1.0, tK = 0.0;
+  // bolt tension and the rows
+  double N_R_d = 0.0;
+  double rows[4] = {};
+  bool rows_overloaded = false;
+  double reserve = 0.0;
+  int overload = 0;
+  // bolt pattern and plate
+  bool four = false;
+  double a1 = 0.0, e1 = 0.0, w1 = 0.0, w2 = 0.0, w3_min = 0.0, b_p_min = 0.0;
+  double b_p = 0.0, w3 = 0.0, h_p = 0.0, e4 = 0.0;
+  // the passes
+  double F_w = 0.0, N_Fl = 0.0, M_pl_Fl = 0.0, c3 = 0.0, M_p_net = 0.0, M_p = 0.0, Q_p = 0.0;
+  double a_F = 0.3, M_u = 0.0, N_d_Fl = 0.0;
+  int state_top = 0, state_bottom = 0;
+  // shear and web weld
+  double V_z_A = 0.0, a_w = 0.3;
+  // column flange: rib and fill plates
+  double t_s = 0.0, min_t1 = 0.0, min_t2 = 0.0;
+  int flange_case = 0;
+  double aw1 = 0, aw2 = 0, aw3 = 0, s1 = 0, s2 = 0, s3 = 0, T_a = 0, F_b = 0, T_c = 0;
+  double fill_width = 0.0, fill_height = 0.0;
+};
 
-// Design_End_Plate_Typified_13 (contract in end_plate_frame_corner_designs.h).
-// Statuses: 0 designed; 1 with an error line for: gamma_M <= 0, a yield strength <= 0, bolt
-// values without diameter, an IH type outside 0..3, an overhang position other than 0, 1 or 3
-// (the typified plate projects at one end or not at all), a rafter not in the profile file or
-// not an I/H section, the rafter moment above the elastic limit moment; and 1 after a complete
-// design whose bolt rows are overloaded ("vorh. N > zul N": the result is kept for the output
-// list, but the check has failed).
-int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double t1s, double b1s,
-                                 double t3s, double b3s, const double F[kForceCount_13],
-                                 FILE* error_file, FILE* trace_file, int /*rafter_type*/,
-                                 int column_type) {
+// The exit values, written on every return: the overhang position used, the minimum overhang
+// once it is known, the plate thickness, the washer and the hole diameter. Returns result.
+int Typified_Exit_13(Nachweis_Record_13* record, const Typified_Work& w, const double* t_K,
+                     int result) {
   Nachweis_Record_13& r = *record;
   End_Plate_Results& out = r.results.typified_plate;
   const Bolt_Part& bolts = r.bolts;
-  const int k = r.geometry.ih_type;
-  const int p = r.geometry.overhang_position;
-  const double t_K_in = *t_K;
-  const int size = bolts.size >= 0 && bolts.size < kBoltSizeCount ? bolts.size : 0;
-  const double D = kWasherDiameter[size];
-  double u = -1.0;  // the constructive projection; < 0 until it is known (step 9)
-  int status = 0;
+  r.results.corner.overhang_position_used = w.p;
+  if (w.u >= 0.0) NT13_Overhang_mm = kToMm * w.u;
+  r.results.corner.plate_thickness_cm = *t_K;
+  out.washer_diameter = kToMm * w.D;
+  out.bolt_hole_diameter = bolts.d + bolts.clearance;
+  return result;
+}
 
-  // Exit values, written on every return.
-  auto finish = [&](int result) {
-    r.results.corner.overhang_position_used = p;
-    if (u >= 0.0) NT13_Overhang_mm = kToMm * u;
-    r.results.corner.plate_thickness_cm = *t_K;
-    out.washer_diameter = kToMm * D;
-    out.bolt_hole_diameter = bolts.d + bolts.clearance;
-    return result;
-  };
-
-  // 1. Entry.
+// 1. entry: the trace and the height warning off, the designation "nicht typisiert" until the
+//    table confirms the type; connection type and overhang position checked; the moments of
+//    the two load cases and the larger shear
+int Typified_Entry_13(Nachweis_Record_13* record, FILE* error_file, Typified_Work* w) {
+  Nachweis_Record_13& r = *record;
+  const int k = w->k;
+  const int p = w->p;
   g_frame.trace = 0;
   NT13_Height_Warning = 0;
   snprintf(r.results.designation, sizeof r.results.designation, "%s", kNotTypified);
-  if (k < 0 || k >= kIHTypeCount)
-    return finish(Write_ERR_Line_Fmt(error_file, 1, kTypeInvalid, k + 1));
+  if (k < 0 || k >= kIHTypeCount) return Write_ERR_Line_Fmt(error_file, 1, kTypeInvalid, k + 1);
   // Position 2 (projection at both ends) does not exist for the typified plate, and no other
   // value has end results: such a record cannot be designed here.
   if (p != kOverhangBottom && p != kOverhangTop && p != kOverhangNone)
-    return finish(Write_ERR_Line_Fmt(error_file, 1, kPositionInvalid, p));
-  const int n_b = kIHBoltsPerRow[k];
-  const double M1 = F[0];
-  const double M2 = F[4];
-  const double V = fmax(F[1], F[5]);
+    return Write_ERR_Line_Fmt(error_file, 1, kPositionInvalid, p);
+  w->n_b = kIHBoltsPerRow[k];
+  w->M1 = w->F[0];
+  w->M2 = w->F[4];
+  w->V = fmax(w->F[1], w->F[5]);
+  return 0;
+}
 
-  // 2. Materials.
+// 2. materials: gamma_M, the plate's yield strength (the reduced one above 40 mm), the column's
+//    and the weaker of rafter and plate for the welds, the bolt values
+int Typified_Materials_13(const Nachweis_Record_13& r, FILE* error_file, Typified_Work* w) {
+  const Bolt_Part& bolts = r.bolts;
+  const double t_K_in = w->t_K_in;
   const double gamma = r.loads.gamma_M;
-  if (!(gamma > 0.0))
-    return finish(Write_ERR_Line_Fmt(error_file, 1, kGammaInvalid, kGlyphGamma, gamma));
+  w->gamma = gamma;
+  if (!(gamma > 0.0)) return Write_ERR_Line_Fmt(error_file, 1, kGammaInvalid, kGlyphGamma, gamma);
   const double f_y_p = kToCm * (t_K_in > kThickLimit ? r.material.entry3.fy_thick
                                                      : r.material.entry3.fy);
   const double f_col = kToCm * r.material.entry2.fy;
   const double f_min = kToCm * fmin(r.material.entry1.fy, r.material.entry3.fy);
   if (!(f_y_p > 0.0) || !(f_col > 0.0) || !(f_min > 0.0)) {
     const double f = !(f_y_p > 0.0) ? f_y_p : (!(f_col > 0.0) ? f_col : f_min);
-    return finish(Write_ERR_Line_Fmt(error_file, 1, kStrengthInvalid, "y", f));
+    return Write_ERR_Line_Fmt(error_file, 1, kStrengthInvalid, "y", f);
   }
-  const double tau_p = f_y_p / (gamma * kSqrt3);
-  const double sigma_w_c = Alpha_W(f_col) * f_col / gamma;
-  const double sigma_w_rp = Alpha_W(f_min) * f_min / gamma;
-  const double d_L = kToCm * bolts.d_L;
+  w->f_y_p = f_y_p;
+  w->tau_p = f_y_p / (gamma * kSqrt3);
+  w->sigma_w_c = Alpha_W(f_col) * f_col / gamma;
+  w->sigma_w_rp = Alpha_W(f_min) * f_min / gamma;
+  w->d_L = kToCm * bolts.d_L;
   if (!(bolts.d_L > 1.0f) || !(bolts.d_s > 0.0f))
-    return finish(Write_ERR_Line(error_file, 1, kBoltInvalid));
+    return Write_ERR_Line(error_file, 1, kBoltInvalid);
+  return 0;
+}
 
-  // 3. Column section.
-  double b_c = b1s, t_f_c = t1s, t_w_c = t3s, r_c = 0.0;
-  if (column_type == 1) {
+// 3. column section: a rolled column's plates from the profile file, else the plates handed in
+void Typified_Column_13(const Nachweis_Record_13& r, Typified_Work* w) {
+  double b_c = w->b1s, t_f_c = w->t1s, t_w_c = w->t3s, r_c = 0.0;
+  if (w->column_type == 1) {
     char name[17];
     float values[kProfileValueCount];
     char code[5];
@@ -182,96 +211,152 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
       r_c = values[kPvRootRadius];
     }
   }
-  const bool column_thick = t_f_c > kThickLimit;
+  w->b_c = b_c;
+  w->t_f_c = t_f_c;
+  w->t_w_c = t_w_c;
+  w->r_c = r_c;
+  w->column_thick = t_f_c > kThickLimit;
+}
 
-  // 4. Rafter section.
-  char rafter[17];
+// 4. rafter section: a rolled I or H section of the profile file with usable section values
+int Typified_Rafter_13(const Nachweis_Record_13& r, FILE* error_file, Typified_Work* w) {
+  char* rafter = w->rafter;
   Pad_Name_16(rafter, r.geometry.rafter_name);
   char lookup[17];
   memcpy(lookup, rafter, sizeof lookup);
   float pv[kProfileValueCount];
   char code[5];
   Read_Profile_Values(lookup, pv, code);
-  if (code[0] == 'E') return finish(Write_ERR_Line_Fmt(error_file, 1, Profile_Failure_Text(kRafterUnknown), rafter));
+  if (code[0] == 'E')
+    return Write_ERR_Line_Fmt(error_file, 1, Profile_Failure_Text(kRafterUnknown), rafter);
   if (rafter[0] != 'I' && rafter[0] != 'i' && rafter[0] != 'H' && rafter[0] != 'h')
-    return finish(Write_ERR_Line_Fmt(error_file, 1, kRafterNotAllowed, rafter));
+    return Write_ERR_Line_Fmt(error_file, 1, kRafterNotAllowed, rafter);
   const double h = pv[kPvHeight], b = pv[kPvWidth], t_f = pv[kPvFlangeThickness];
   const double t_w = pv[kPvWebThickness], A = pv[kPvArea], I_y = pv[kPvI1];
   const double W_el = pv[kPvW1Lower], W_pl = pv[kPvWplY], r_r = pv[kPvRootRadius];
   // A record of the database without the section values of an I section cannot be designed.
   if (!(h > 2.0 * t_f) || !(b > 0.0) || !(t_f > 0.0) || !(t_w > 0.0) || !(I_y > 0.0))
-    return finish(Write_ERR_Line_Fmt(error_file, 1, kRafterNotAllowed, rafter));
-  const bool rafter_thick = t_f > kThickLimit || t_w > kThickLimit;
-  const bool heavy_HEM = h > 37.0 && (rafter[5] == 'M' || rafter[5] == 'm');
-  int N_r = 0;
-  Get_Number_From_Name(rafter, &N_r);
+    return Write_ERR_Line_Fmt(error_file, 1, kRafterNotAllowed, rafter);
+  w->h = h;
+  w->b = b;
+  w->t_f = t_f;
+  w->t_w = t_w;
+  w->A = A;
+  w->I_y = I_y;
+  w->W_el = W_el;
+  w->W_pl = W_pl;
+  w->r_r = r_r;
+  w->rafter_thick = t_f > kThickLimit || t_w > kThickLimit;
+  w->heavy_HEM = h > 37.0 && (rafter[5] == 'M' || rafter[5] == 'm');
+  Get_Number_From_Name(rafter, &w->N_r);
+  return 0;
+}
 
-  // 5. Rafter capacities.
-  const double f_y_r = kToCm * (rafter_thick ? r.material.entry1.fy_thick : r.material.entry1.fy);
-  const double f_y_c = kToCm * (column_thick ? r.material.entry2.fy_thick : r.material.entry2.fy);
+// 5. rafter capacities: plastic and elastic limits, the shear capacity of the web, the flange
+//    and web shares of I and of the elastic moment
+int Typified_Rafter_Capacities_13(const Nachweis_Record_13& r, FILE* error_file,
+                                  Typified_Work* w) {
+  const double gamma = w->gamma;
+  const double b = w->b, t_f = w->t_f, t_w = w->t_w, I_y = w->I_y;
+  const Material_Part& mat = r.material;
+  const double f_y_r = kToCm * (w->rafter_thick ? mat.entry1.fy_thick : mat.entry1.fy);
+  const double f_y_c = kToCm * (w->column_thick ? mat.entry2.fy_thick : mat.entry2.fy);
   if (!(f_y_r > 0.0) || !(f_y_c > 0.0))
-    return finish(Write_ERR_Line_Fmt(error_file, 1, kStrengthInvalid, "y",
-                                     !(f_y_r > 0.0) ? f_y_r : f_y_c));
-  const double h_s = h - t_f;
+    return Write_ERR_Line_Fmt(error_file, 1, kStrengthInvalid, "y",
+                              !(f_y_r > 0.0) ? f_y_r : f_y_c);
+  const double h_s = w->h - t_f;
   const double I_f = 0.5 * b * t_f * h_s * h_s;
   const double I_w = I_y - I_f;
-  const double N_pl_d = A * f_y_r / gamma;
-  const double M_pl_d = W_pl * f_y_r / gamma;
-  double M_el_d = 1.1 * W_el * f_y_r / gamma;
+  double M_el_d = 1.1 * w->W_el * f_y_r / gamma;
   if (r.geometry.elastic_limit_factor > 0.5f) M_el_d *= r.geometry.elastic_limit_factor;
-  const double V_pl_d = 0.9 * h_s * t_w * f_y_r / (gamma * kSqrt3);
-  const double M_el_f = M_el_d * I_f / I_y;
-  const double M_el_w = M_el_d * I_w / I_y;
+  w->f_y_r = f_y_r;
+  w->f_y_c = f_y_c;
+  w->h_s = h_s;
+  w->I_f = I_f;
+  w->I_w = I_w;
+  w->N_pl_d = w->A * f_y_r / gamma;
+  w->M_pl_d = w->W_pl * f_y_r / gamma;
+  w->M_el_d = M_el_d;
+  w->V_pl_d = 0.9 * h_s * t_w * f_y_r / (gamma * kSqrt3);
+  w->M_el_f = M_el_d * I_f / I_y;
+  w->M_el_w = M_el_d * I_w / I_y;
+  return 0;
+}
 
-  // 6. Typified table.
-  bool typified = true;
+// 6. typified table: first bolt distance a2 and plate thickness of the rafter, bolt size and
+//    type; the connection stays typified only with the table's plate of its own bolt size
+void Typified_Table_13(Typified_Work* w, double* t_K) {
+  const int size = w->size;
+  const int k = w->k;
+  const double t_K_in = w->t_K_in;
   double a2 = -1.0, t_K_tab = -1.0;
-  Lookup_Typified_Connection_Table(rafter, size, k, &a2, &t_K_tab);
+  Lookup_Typified_Connection_Table(w->rafter, size, k, &a2, &t_K_tab);
   if (t_K_tab <= 0.0) {
     // 6.1 the next larger bolt size up to M30 that has a plate thickness
-    typified = false;
+    w->typified = false;
     for (int larger = size + 1; larger <= kBoltIndexM30 && t_K_tab <= 0.0; ++larger) {
       a2 = -1.0;
       t_K_tab = -1.0;
-      Lookup_Typified_Connection_Table(rafter, larger, k, &a2, &t_K_tab);
+      Lookup_Typified_Connection_Table(w->rafter, larger, k, &a2, &t_K_tab);
     }
   }
-  if (a2 < 0.0) a2 = D + t_f;  // 6.2
-  if (t_K_tab <= 0.0) {        // 6.3
-    Ceil_To_Half((d_L - 0.1) * kPlateFactor[k], &t_K_tab);
-    typified = false;
+  if (a2 < 0.0) a2 = w->D + w->t_f;  // 6.2 no first bolt distance: washer and flange
+  if (t_K_tab <= 0.0) {              // 6.3 no plate: from the hole by the type's factor
+    Ceil_To_Half((w->d_L - 0.1) * kTypifiedPlateFactor[k], &t_K_tab);
+    w->typified = false;
   }
-  double tK = t_K_tab;  // 6.4
+  double tK = t_K_tab;  // 6.4 an entered plate other than the table's is taken as entered
   if (t_K_in > 0.0 && fabs(t_K_tab - t_K_in) > 0.01) {
     tK = t_K_in;
-    typified = false;
+    w->typified = false;
   }
+  w->a2 = a2;
+  w->tK = tK;
   *t_K = tK;
+}
 
-  // 7. Elastic limit (the signed moment: a hogging M1 never stops the design).
-  if (M1 > M_el_d) return finish(Write_ERR_Line_Fmt(error_file, 1, kAboveElastic, M1, M_el_d));
+// 7. elastic limit (the signed moment: a hogging M1 never stops the design)
+int Typified_Elastic_Limit_13(FILE* error_file, const Typified_Work& w) {
+  if (w.M1 > w.M_el_d) return Write_ERR_Line_Fmt(error_file, 1, kAboveElastic, w.M1, w.M_el_d);
+  return 0;
+}
 
-  // 8. Bolt tension, with the shank of the nominal diameter.
+// 8. bolt tension, with the shank of the nominal diameter; the inner bolt rows of a projecting
+//    connection against it
+void Typified_Bolt_Tension_13(const Nachweis_Record_13& r, Typified_Work* w) {
+  const Bolt_Part& bolts = r.bolts;
+  const double gamma = w->gamma;
+  const double* F = w->F;
   double N_R_d = 0.0;
   Calc_Bolt_Tension_Resistance(&bolts, gamma, Tension_Shank::nominal, &N_R_d);
+  w->N_R_d = N_R_d;
   const double rows[4] = {F[2], F[3], F[6], F[7]};
-  bool rows_overloaded = false;
-  double reserve = 0.0;
-  int overload = 0;
-  Select_IH_Bolt_Row_Force_13(k, -1, N_R_d, rows, &reserve, &overload);
-  if (overload) rows_overloaded = true;
+  memcpy(w->rows, rows, sizeof rows);
+  Select_IH_Bolt_Row_Force_13(w->k, -1, N_R_d, w->rows, &w->reserve, &w->overload);
+  if (w->overload) w->rows_overloaded = true;
+}
 
-  // 9. Constructive projection.
-  u = h <= 20.0 ? 1.0 : (h < 40.0 ? 2.0 : 3.0);
+// 9. constructive projection by the rafter height
+void Typified_Projection_13(Typified_Work* w) {
+  const double h = w->h;
+  w->u = h <= 20.0 ? 1.0 : (h < 40.0 ? 2.0 : 3.0);
+}
 
-  // 10. Bolt pattern.
+// 10. bolt pattern: the layout row of the bolt size; the two-bolt types of M12, M20 and M30 set
+//     the gauge from the web and the washer
+void Typified_Bolt_Pattern_13(Typified_Work* w) {
+  const int k = w->k;
+  const int size = w->size;
+  const double D = w->D, d_L = w->d_L, t_w = w->t_w;
   const bool four = k == kIH2 || k == kIH4;
-  const double a1 = (k == kIH4 && heavy_HEM) ? kA1HeavyHEM[size] : kA1[size];
-  const double e1 = kE1[size];
-  double w1 = kW1[size];
-  const double w2 = kW2[size];
-  double w3_min = kW3Min[size];
-  double b_p_min = four ? kBpMinFour[size] : kBpMinTwo[size];
+  const End_Plate_Layout& layout = kEndPlateLayout[size];
+  w->four = four;
+  w->a1 = (k == kIH4 && w->heavy_HEM) ? layout.a1_heavy : layout.a1;
+  w->e1 = layout.e1;
+  double w1 = layout.w1;
+  w->w2 = layout.w2;
+  double w3_min = layout.e2_min;
+  double b_p_min = four ? layout.width_four : layout.width_two;
   const bool special = (k == kIH1 || k == kIH3) && (size == 0 || size == 3 || size == 7);
   if (special) {
     b_p_min = fmin(b_p_min, t_w + D + 0.6 + 3.0 * d_L);
@@ -282,19 +367,35 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
   } else if (t_w > 1.0) {
     w1 += 1.0;
   }
+  w->w1 = w1;
+  w->w3_min = w3_min;
+  w->b_p_min = b_p_min;
+}
 
-  // 11. Plate width; a width with odd millimetres widens the gauge.
-  double b_p = fmax(b, b_p_min);
+// 11. plate width; a width with odd millimetres widens the gauge
+void Typified_Plate_Width_13(Typified_Work* w) {
+  const bool four = w->four;
+  const double w2 = w->w2;
+  double w1 = w->w1;
+  double b_p = fmax(w->b, w->b_p_min);
   if (static_cast<long>(10.0 * b_p) != 10 * static_cast<long>(b_p)) w1 += b_p - floor(b_p);
   double w3 = four ? (b_p - w1 - 2.0 * w2) / 2.0 : (b_p - w1) / 2.0;
-  if (w3 < w3_min) {
+  if (w3 < w->w3_min) {
     b_p -= 2.0 * w3;
-    Ceil_To_Half_Min(w3_min, &w3);
+    Ceil_To_Half_Min(w->w3_min, &w3);
     b_p += 2.0 * w3;
   }
   if (four) b_p = fmax(b_p, w1 + 2.0 * (w2 + w3));
+  w->w1 = w1;
+  w->w3 = w3;
+  w->b_p = b_p;
+}
 
-  // 12. Plate height: the projection absorbs the rounding of the height in 0.5 mm steps.
+// 12. plate height: the projection absorbs the rounding of the height in 0.5 mm steps
+void Typified_Plate_Height_13(Typified_Work* w) {
+  const int k = w->k;
+  const double h = w->h, a1 = w->a1, e1 = w->e1, a2 = w->a2;
+  double u = w->u;
   auto height = [&](double uu) { return k < kIH3 ? h + 2.0 * uu : h + uu + a1 + e1; };
   double h_p = 0.0;
   Ceil_To_Half(height(u), &h_p);
@@ -308,95 +409,143 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
     u += N > N_0 ? -0.05 : 0.05;
     if (u > 3.5 || u < 0.0) break;
   }
+  w->u = u;
+  w->h_p = h_p;
+  w->e4 = e4;
+}
 
-  // 13. Values for the passes.
-  double F_w = M_el_d / h_s;
-  const double N_Fl = b * t_f * f_y_r / gamma;
-  const double M_pl_Fl = 0.25 * 1.1 * f_y_r / gamma * b * t_f * t_f;
-  const double c3 = D / 2.0 + tK;
-  const double M_p_net = 0.25 * (b_p - n_b * d_L) * 1.1 * f_y_p / gamma * tK * tK;
-  const double M_p = 0.25 * 1.1 * f_y_p / gamma * b_p * tK * tK;
-  const double Q_p = tau_p * b_p * tK;
+// 13. values for the passes: the first flange force from the elastic limit, the flange's and
+//     the plate's plastic moments, the plate's shear capacity
+void Typified_Pass_Values_13(Typified_Work* w) {
+  const double gamma = w->gamma, f_y_r = w->f_y_r, f_y_p = w->f_y_p;
+  const double b = w->b, t_f = w->t_f, b_p = w->b_p, tK = w->tK;
+  w->F_w = w->M_el_d / w->h_s;
+  w->N_Fl = b * t_f * f_y_r / gamma;
+  w->M_pl_Fl = 0.25 * 1.1 * f_y_r / gamma * b * t_f * t_f;
+  w->c3 = w->D / 2.0 + tK;
+  w->M_p_net = 0.25 * (b_p - w->n_b * w->d_L) * 1.1 * f_y_p / gamma * tK * tK;
+  w->M_p = 0.25 * 1.1 * f_y_p / gamma * b_p * tK * tK;
+  w->Q_p = w->tau_p * b_p * tK;
+}
 
-  // 14. Three passes, each starting from the flange force of the pass before.
-  double a_F = 0.3, M_u = 0.0, N_d_Fl = 0.0;
-  int state_top = 0, state_bottom = 0;
+// The T-stub values of one plate end into the results; the end's failure state into the work.
+void Typified_Store_End_13(End_Plate_Results& out, Typified_Work* w, End_Plate_End_13& end,
+                           double c1v, double c3v, double Zt, double Zpld, double Zplq,
+                           double ZRd, double M1pl, double M2pl, double MyAr, int st) {
+  end.c1 = static_cast<float>(kToMm * c1v);
+  end.c3 = static_cast<float>(kToMm * c3v);
+  end.Z_t = static_cast<float>(Zt);
+  end.Z_pl_d = static_cast<float>(Zpld);
+  end.Z_pl_q = static_cast<float>(Zplq);
+  end.Z_R_d = static_cast<float>(ZRd);
+  end.M1_pl_d = static_cast<float>(M1pl);
+  end.M2_pl_d = static_cast<float>(M2pl);
+  end.M_yr = static_cast<float>(MyAr);
+  (&end == &out.top ? w->state_top : w->state_bottom) = st;
+}
+
+// 14.4 flush end: the T-stub of the flush end (both ends without a projection). Z_t receives
+//      the T-stub's tension; returns Z_R,d of the end.
+double Typified_Flush_End_13(Nachweis_Record_13* record, Typified_Work* w, double* Z_t_out) {
+  End_Plate_Results& out = record->results.typified_plate;
+  const int k = w->k, p = w->p;
+  const double* F = w->F;
+  const double tK = w->tK, D = w->D, Q_p = w->Q_p;
+  double c1 = w->e4 - w->u - w->t_f - tK / 2.0 - D / 4.0;
+  if (c1 <= 0.0) {
+    c1 = 0.01;
+    NT13_Warnings.c1_too_small = 1;
+  }
+  int state = 0;
+  double Z_t = 0.0;
+  Calc_TStub_Flush(w->M_pl_Fl, w->M_p_net, c1, w->c3, w->N_R_d, w->N_Fl, w->n_b, &state, &Z_t);
+  const double Z_R_d_flush = fmin(Z_t, Q_p);
+  w->N_d_Fl = (k < kIH3 && F[8] > F[9]) ? F[8] : F[9];
+  const double M_yAr_flush = (Z_R_d_flush - w->N_d_Fl) * w->h_s;
+  End_Plate_End_13& flush_end = p == kOverhangTop || p == kOverhangNone ? out.bottom : out.top;
+  Typified_Store_End_13(out, w, flush_end, c1, w->c3, Z_t, w->N_Fl, Q_p, Z_R_d_flush, w->M_pl_Fl,
+                        w->M_p_net, M_yAr_flush, state);
+  if (p == kOverhangNone)
+    Typified_Store_End_13(out, w, out.top, c1, w->c3, Z_t, w->N_Fl, Q_p, Z_R_d_flush, w->M_pl_Fl,
+                          w->M_p_net, M_yAr_flush, state);
+  out.N_d_flush = static_cast<float>(w->N_d_Fl);
+  out.N_d_projecting = static_cast<float>(w->N_d_Fl);
+  if (p == kOverhangTop || p == kOverhangNone) w->M_u = fmin(M_yAr_flush, w->M_el_d);
+  w->F_w = Z_R_d_flush;
+  *Z_t_out = Z_t;
+  return Z_R_d_flush;
+}
+
+// 14.5 projecting end: the T-stub of the end with the projection, which starts from the Z_t
+//      of the flush end of the same pass
+void Typified_Projecting_End_13(Nachweis_Record_13* record, Typified_Work* w, double Z_t,
+                                double Z_R_d_flush) {
+  End_Plate_Results& out = record->results.typified_plate;
+  const int p = w->p, n_b = w->n_b;
+  const double* F = w->F;
+  const double a1 = w->a1, e1 = w->e1, tK = w->tK, D = w->D;
+  const double N_R_d = w->N_R_d, M_p = w->M_p, M_p_net = w->M_p_net, Q_p = w->Q_p;
+  double c1p = a1 - w->a_F * sqrt(2.0) / 3.0 - (D + tK) / 4.0;
+  if (c1p <= 0.0) {
+    c1p = 0.01;
+    NT13_Warnings.c1_too_small = 1;
+  }
+  const double M1p = fmin(M_p, n_b * N_R_d * c1p);
+  const double M2p =
+      fmin(fmin((n_b * N_R_d - M1p / c1p) / (1.0 / c1p + 1.0 / e1), M_p_net), e1 * Q_p);
+  const double Z_pl_d = 2.0 * (M1p + M2p) / c1p;
+  int state_p = 0;
+  double Z_t_p = Z_t;  // state 0 leaves it: the flush end's value of this pass
+  Calc_TStub_Projecting(M_p, M_p_net, c1p, e1, N_R_d, n_b, &state_p, &Z_t_p);
+  const double Z_R_d_p = fmin(Z_t_p, 2.0 * Q_p);
+  const double M_yAr_p = (Z_R_d_p - F[8]) * w->h_s;
+  End_Plate_End_13& proj_end = p == kOverhangTop ? out.top : out.bottom;
+  Typified_Store_End_13(out, w, proj_end, c1p, e1, Z_t_p, Z_pl_d, Q_p, Z_R_d_p, M_p, M_p_net,
+                        M_yAr_p, state_p);
+  out.N_d_projecting = static_cast<float>(F[8]);
+  if (p == kOverhangBottom) w->M_u = fmin(M_yAr_p, w->M_el_d);
+  w->F_w = fmax(Z_R_d_flush, Z_R_d_p);
+}
+
+// 14. three passes, each starting from the flange force of the pass before; the failure
+//     states of the last pass go to the corner
+void Typified_Passes_13(Nachweis_Record_13* record, Typified_Work* w) {
+  Nachweis_Record_13& r = *record;
+  const int p = w->p;
+  const double b = w->b, t_f = w->t_f, a1 = w->a1, e1 = w->e1;
+  const float overhang = static_cast<float>(kToMm * (a1 + e1));
   for (int pass = 0; pass < 3; ++pass) {
     // 14.1 flange weld
-    a_F = fmax(Ceil_To_Tenth(F_w / (2.0 * b * sigma_w_rp)), 0.3);
-    if (a_F > t_f / 2.0) a_F = Ceil_To_Tenth(t_f / 2.0);
+    w->a_F = fmax(Ceil_To_Tenth(w->F_w / (2.0 * b * w->sigma_w_rp)), 0.3);
+    if (w->a_F > t_f / 2.0) w->a_F = Ceil_To_Tenth(t_f / 2.0);
     // 14.2 geometry fields of the general pattern
-    r.geometry.overhang_bottom = p == kOverhangBottom ? static_cast<float>(kToMm * (a1 + e1)) : 0.0f;
-    r.geometry.overhang_top = p == kOverhangTop ? static_cast<float>(kToMm * (a1 + e1)) : 0.0f;
+    r.geometry.overhang_bottom = p == kOverhangBottom ? overhang : 0.0f;
+    r.geometry.overhang_top = p == kOverhangTop ? overhang : 0.0f;
     r.geometry.c1u = r.geometry.c1o = static_cast<float>(kToMm * a1);
-    // 14.3
-    Select_IH_Bolt_Row_Force_13(k, 0, N_R_d, rows, &reserve, &overload);
-    if (overload) rows_overloaded = true;
-    // 14.4 flush end
-    double c1 = e4 - u - t_f - tK / 2.0 - D / 4.0;
-    if (c1 <= 0.0) {
-      c1 = 0.01;
-      NT13_Warnings.c1_too_small = 1;
-    }
-    int state = 0;
+    // 14.3 the outer bolt rows against the bolt tension
+    Select_IH_Bolt_Row_Force_13(w->k, 0, w->N_R_d, w->rows, &w->reserve, &w->overload);
+    if (w->overload) w->rows_overloaded = true;
     double Z_t = 0.0;
-    Calc_TStub_Flush(M_pl_Fl, M_p_net, c1, c3, N_R_d, N_Fl, n_b, &state, &Z_t);
-    const double Z_R_d_flush = fmin(Z_t, Q_p);
-    N_d_Fl = (k < kIH3 && F[8] > F[9]) ? F[8] : F[9];
-    const double M_yAr_flush = (Z_R_d_flush - N_d_Fl) * h_s;
-    End_Plate_End_13& flush_end = p == kOverhangTop || p == kOverhangNone ? out.bottom : out.top;
-    auto store = [&](End_Plate_End_13& end, double c1v, double c3v, double Zt, double Zpld,
-                     double Zplq, double ZRd, double M1pl, double M2pl, double MyAr, int st) {
-      end.c1 = static_cast<float>(kToMm * c1v);
-      end.c3 = static_cast<float>(kToMm * c3v);
-      end.Z_t = static_cast<float>(Zt);
-      end.Z_pl_d = static_cast<float>(Zpld);
-      end.Z_pl_q = static_cast<float>(Zplq);
-      end.Z_R_d = static_cast<float>(ZRd);
-      end.M1_pl_d = static_cast<float>(M1pl);
-      end.M2_pl_d = static_cast<float>(M2pl);
-      end.M_yr = static_cast<float>(MyAr);
-      (&end == &out.top ? state_top : state_bottom) = st;
-    };
-    store(flush_end, c1, c3, Z_t, N_Fl, Q_p, Z_R_d_flush, M_pl_Fl, M_p_net, M_yAr_flush, state);
-    if (p == kOverhangNone)
-      store(out.top, c1, c3, Z_t, N_Fl, Q_p, Z_R_d_flush, M_pl_Fl, M_p_net, M_yAr_flush, state);
-    out.N_d_flush = static_cast<float>(N_d_Fl);
-    out.N_d_projecting = static_cast<float>(N_d_Fl);
-    if (p == kOverhangTop || p == kOverhangNone) M_u = fmin(M_yAr_flush, M_el_d);
-    F_w = Z_R_d_flush;
-    // 14.5 projecting end
-    if (p == kOverhangBottom || p == kOverhangTop) {
-      double c1p = a1 - a_F * sqrt(2.0) / 3.0 - (D + tK) / 4.0;
-      if (c1p <= 0.0) {
-        c1p = 0.01;
-        NT13_Warnings.c1_too_small = 1;
-      }
-      const double M1p = fmin(M_p, n_b * N_R_d * c1p);
-      const double M2p =
-          fmin(fmin((n_b * N_R_d - M1p / c1p) / (1.0 / c1p + 1.0 / e1), M_p_net), e1 * Q_p);
-      const double Z_pl_d = 2.0 * (M1p + M2p) / c1p;
-      int state_p = 0;
-      double Z_t_p = Z_t;  // state 0 leaves it: the flush end's value of this pass
-      Calc_TStub_Projecting(M_p, M_p_net, c1p, e1, N_R_d, n_b, &state_p, &Z_t_p);
-      const double Z_R_d_p = fmin(Z_t_p, 2.0 * Q_p);
-      const double M_yAr_p = (Z_R_d_p - F[8]) * h_s;
-      End_Plate_End_13& proj_end = p == kOverhangTop ? out.top : out.bottom;
-      store(proj_end, c1p, e1, Z_t_p, Z_pl_d, Q_p, Z_R_d_p, M_p, M_p_net, M_yAr_p, state_p);
-      out.N_d_projecting = static_cast<float>(F[8]);
-      if (p == kOverhangBottom) M_u = fmin(M_yAr_p, M_el_d);
-      F_w = fmax(Z_R_d_flush, Z_R_d_p);
-    }
+    const double Z_R_d_flush = Typified_Flush_End_13(record, w, &Z_t);
+    if (p == kOverhangBottom || p == kOverhangTop)
+      Typified_Projecting_End_13(record, w, Z_t, Z_R_d_flush);
   }
-  r.results.corner.failure_state_top = state_top;
-  r.results.corner.failure_state_bottom = state_bottom;
+  r.results.corner.failure_state_top = w->state_top;
+  r.results.corner.failure_state_bottom = w->state_bottom;
+}
 
-  // 15. Shear: bolts in shear and bearing in the thinner of plate and column flange.
-  //     Across the force a bolt has the edge w3 and its neighbour in the row: w1 away, and
-  //     with four bolts a row the outer pitch w2 as well.
+// 15. shear: bolts in shear and bearing in the thinner of plate and column flange; the web
+//     weld. Across the force a bolt has the edge w3 and its neighbour in the row: w1 away,
+//     and with four bolts a row the outer pitch w2 as well.
+void Typified_Shear_13(const Nachweis_Record_13& r, Typified_Work* w) {
+  const Bolt_Part& bolts = r.bolts;
+  const int n_b = w->n_b;
+  const double gamma = w->gamma, f_y_p = w->f_y_p, f_y_c = w->f_y_c;
+  const double tK = w->tK, t_f_c = w->t_f_c, e4 = w->e4, w1 = w->w1, w2 = w->w2, w3 = w->w3;
+  const double V_pl_d = w->V_pl_d, h_s = w->h_s, t_f = w->t_f, r_r = w->r_r;
   double V_a = 0.0, V_l = 0.0;
   Calc_Bolt_Shear_Resistance(&bolts, gamma, 1, &V_a);
-  const double pitch_across = four ? fmin(w1, w2) : w1;
+  const double pitch_across = w->four ? fmin(w1, w2) : w1;
   if (tK < t_f_c)
     Calc_Bolt_Bearing_Resistance(&bolts, f_y_p, gamma, Bearing_Bolt::edge, tK, e4, w3, pitch_across,
                                  0.0, &V_l);
@@ -404,22 +553,29 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
     Calc_Bolt_Bearing_Resistance(&bolts, f_y_c, gamma, Bearing_Bolt::edge, t_f_c, e4, w3,
                                  pitch_across, 0.0, &V_l);
   const double V_b = fmin(V_a, V_l);
-  const double V_z_A = fmin(n_b * V_b, V_pl_d);
+  w->V_z_A = fmin(n_b * V_b, V_pl_d);
   const double l_web = 2.0 * (h_s - t_f - 2.0 * r_r);
-  double a_w = 0.3;
-  if (l_web > 0.0) a_w = fmax(Ceil_To_Tenth(fmin(n_b * V_b, V_pl_d / 0.9) / (l_web * sigma_w_rp)), 0.3);
+  if (l_web > 0.0)
+    w->a_w = fmax(Ceil_To_Tenth(fmin(n_b * V_b, V_pl_d / 0.9) / (l_web * w->sigma_w_rp)), 0.3);
+}
 
-  // 16. Column flange.
-  const double F_s = 0.5 * M_u / h_s;
-  double t_s = Ceil_To_Tenth(F_s / (f_y_c / gamma * 0.45 * b));
+// 16. column flange: the rib for half the moment's flange force, the warning of a flange
+//     thinner than half an entered plate, the flange case from the typified minimum
+//     thicknesses, the rib welds and the fill plates
+void Typified_Column_Flange_13(Typified_Work* w, FILE* trace_file) {
+  const int k = w->k, size = w->size;
+  const double t1s = w->t1s, t_K_in = w->t_K_in, tK = w->tK;
+  const double b = w->b, t_w = w->t_w, r_r = w->r_r, D = w->D;
+  const double F_s = 0.5 * w->M_u / w->h_s;
+  double t_s = Ceil_To_Tenth(F_s / (w->f_y_c / w->gamma * 0.45 * b));
   if (t1s != 0.0 && t_K_in > 0.0 && tK / 2.0 > t1s && !NT13_Warnings.flange_too_thin) {
     char text[400];
     snprintf(text, sizeof text, kFlangeTooThin, kToMm * t1s, kToMm * tK);
     PrintMessage_(text);
     NT13_Warnings.flange_too_thin = 1;
   }
-  const double min_t1 = kMinT1[k][size];
-  const double min_t2 = kMinT2[k][size];
+  const double min_t1 = kMinColumnFlangeT1[k][size];
+  const double min_t2 = kMinColumnFlangeT2[k][size];
   const double t1 = t1s != 0.0 ? t1s : min_t1;
   int flange_case;
   if (fabs(t1 - tK) < 0.21)
@@ -430,96 +586,112 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
     flange_case = 1;
   else
     flange_case = 2;
-  double aw1 = 0, aw2 = 0, aw3 = 0, s1 = 0, s2 = 0, s3 = 0, T_a = 0, F_b = 0, T_c = 0;
-  double fill_width = 0.0, fill_height = 0.0;
   if (flange_case == 1 || flange_case == 2) {
-    const int weld = Design_Fillet_Welds_Section(0.45 * b, b3s, t_s, 3.0, F_s, sigma_w_c, 0, &aw1,
-                                                 &aw2, &aw3, &s1, &s2, &s3, &T_a, &F_b, &T_c,
-                                                 trace_file);
+    const int weld = Design_Fillet_Welds_Section(0.45 * b, w->b3s, t_s, 3.0, F_s, w->sigma_w_c, 0,
+                                                 &w->aw1, &w->aw2, &w->aw3, &w->s1, &w->s2,
+                                                 &w->s3, &w->T_a, &w->F_b, &w->T_c, trace_file);
     if (weld > 0) {
       NT13_Weld_Problems[flange_case == 1 ? 12 : 13] = weld;
       NT13_Weld_Problems[0] = 1;
     }
-    if (s1 < 0.01) t_s = 1.0;
+    if (w->s1 < 0.01) t_s = 1.0;
     if (flange_case == 2) {
-      const double r_col = column_type == 1 ? r_c : aw2;
-      const double c_c = fmax(0.0, floor(10.0 * ((b_c - t_w_c) / 2.0 - r_col + 0.05)));
+      const double r_col = w->column_type == 1 ? w->r_c : w->aw2;
+      const double c_c = fmax(0.0, floor(10.0 * ((w->b_c - w->t_w_c) / 2.0 - r_col + 0.05)));
       const double c_r = fmax(0.0, floor(10.0 * ((b - t_w) / 2.0 - r_r + 0.05)));
-      fill_width = fmax(fmin(c_c, c_r) / 10.0, D);
-      fill_height = fmax(fmax(2.0 * (a2 - t_s - aw1 - 0.5), 0.0), D);
+      w->fill_width = fmax(fmin(c_c, c_r) / 10.0, D);
+      w->fill_height = fmax(fmax(2.0 * (w->a2 - t_s - w->aw1 - 0.5), 0.0), D);
     }
   }
+  w->t_s = t_s;
+  w->min_t1 = min_t1;
+  w->min_t2 = min_t2;
+  w->flange_case = flange_case;
+}
 
-  // 17. Results.
-  if (typified) {
+// 17. results: the designation of a typified connection, the plate and its bolt distances,
+//     the rafter's values and capacities, the column flange, the forces
+void Typified_Results_13(Nachweis_Record_13* record, const Typified_Work& w) {
+  Nachweis_Record_13& r = *record;
+  End_Plate_Results& out = r.results.typified_plate;
+  const Bolt_Part& bolts = r.bolts;
+  const double a1 = w.a1, a2 = w.a2, e1 = w.e1, h = w.h;
+  if (w.typified) {
     int index = 0, family = 0;
-    const char* family_text = Parse_Rolled_Profile_Name(&index, &family, rafter);
+    const char* family_text = Parse_Rolled_Profile_Name(&index, &family, w.rafter);
     char text[64];
-    snprintf(text, sizeof text, "IH %d%s %d %d", k + 1,
-             family_text != nullptr ? family_text : "", N_r / 10,
+    snprintf(text, sizeof text, "IH %d%s %d %d", w.k + 1,
+             family_text != nullptr ? family_text : "", w.N_r / 10,
              static_cast<int>(bolts.d + 0.1));
     snprintf(r.results.designation, sizeof r.results.designation, "%.19s", text);
   }
-  out.sketch_code = 24 + 100 * k;
-  out.plate_height = static_cast<float>(kToMm * h_p);
-  out.plate_width = static_cast<float>(kToMm * b_p);
-  out.plate_thickness = static_cast<float>(kToMm * tK);
-  out.w_c = static_cast<float>(kToMm * fmax(w1 - D, t_w + 2.0 * r_r));
-  out.min_overhang = static_cast<float>(kToMm * u);
-  out.a_F = static_cast<float>(kToMm * a_F);
-  out.a_w = static_cast<float>(kToMm * a_w);
+  out.sketch_code = 24 + 100 * w.k;
+  out.plate_height = static_cast<float>(kToMm * w.h_p);
+  out.plate_width = static_cast<float>(kToMm * w.b_p);
+  out.plate_thickness = static_cast<float>(kToMm * w.tK);
+  out.w_c = static_cast<float>(kToMm * fmax(w.w1 - w.D, w.t_w + 2.0 * w.r_r));
+  out.min_overhang = static_cast<float>(kToMm * w.u);
+  out.a_F = static_cast<float>(kToMm * w.a_F);
+  out.a_w = static_cast<float>(kToMm * w.a_w);
   out.a1_top = out.a1_bottom = static_cast<float>(kToMm * a1);
   out.a2_top = out.a2_bottom = static_cast<float>(kToMm * a2);
   out.e1_top = out.e1_bottom = static_cast<float>(kToMm * e1);
   out.e2_top = out.e2_bottom = static_cast<float>(kToMm * (a1 + a2));
-  out.e4_top = out.e4_bottom = static_cast<float>(kToMm * e4);
+  out.e4_top = out.e4_bottom = static_cast<float>(kToMm * w.e4);
   out.e3 = static_cast<float>(kToMm * (h - 2.0 * a2));
-  out.w1 = static_cast<float>(kToMm * w1);
-  out.w2 = static_cast<float>(kToMm * w2);
-  out.w3 = static_cast<float>(kToMm * w3);
+  out.w1 = static_cast<float>(kToMm * w.w1);
+  out.w2 = static_cast<float>(kToMm * w.w2);
+  out.w3 = static_cast<float>(kToMm * w.w3);
   out.rafter_h = static_cast<float>(kToMm * h);
-  out.rafter_b = static_cast<float>(kToMm * b);
-  out.rafter_tf = static_cast<float>(kToMm * t_f);
-  out.rafter_tw = static_cast<float>(kToMm * t_w);
-  out.rafter_hs = static_cast<float>(kToMm * h_s);
-  out.rafter_r = static_cast<float>(kToMm * r_r);
-  out.rafter_A = static_cast<float>(A);
-  out.rafter_Iy = static_cast<float>(I_y);
-  out.rafter_Wel = static_cast<float>(W_el);
-  out.rafter_Wpl = static_cast<float>(W_pl);
-  out.N_pl_d = static_cast<float>(N_pl_d);
-  out.M_pl_d = static_cast<float>(M_pl_d);
-  out.M_el_d = static_cast<float>(M_el_d);
-  out.V_pl_d = static_cast<float>(V_pl_d);
-  out.I_f = static_cast<float>(I_f);
-  out.I_w = static_cast<float>(I_w);
-  out.M_el_f = static_cast<float>(M_el_f);
-  out.M_el_w = static_cast<float>(M_el_w);
-  out.N_R_d = static_cast<float>(N_R_d);
-  out.column_flange_case = flange_case;
+  out.rafter_b = static_cast<float>(kToMm * w.b);
+  out.rafter_tf = static_cast<float>(kToMm * w.t_f);
+  out.rafter_tw = static_cast<float>(kToMm * w.t_w);
+  out.rafter_hs = static_cast<float>(kToMm * w.h_s);
+  out.rafter_r = static_cast<float>(kToMm * w.r_r);
+  out.rafter_A = static_cast<float>(w.A);
+  out.rafter_Iy = static_cast<float>(w.I_y);
+  out.rafter_Wel = static_cast<float>(w.W_el);
+  out.rafter_Wpl = static_cast<float>(w.W_pl);
+  out.N_pl_d = static_cast<float>(w.N_pl_d);
+  out.M_pl_d = static_cast<float>(w.M_pl_d);
+  out.M_el_d = static_cast<float>(w.M_el_d);
+  out.V_pl_d = static_cast<float>(w.V_pl_d);
+  out.I_f = static_cast<float>(w.I_f);
+  out.I_w = static_cast<float>(w.I_w);
+  out.M_el_f = static_cast<float>(w.M_el_f);
+  out.M_el_w = static_cast<float>(w.M_el_w);
+  out.N_R_d = static_cast<float>(w.N_R_d);
+  out.column_flange_case = w.flange_case;
   out.column_flange_spare = 0;
-  out.min_t1 = static_cast<float>(kToMm * min_t1);
-  out.min_t2 = static_cast<float>(kToMm * min_t2);
-  const double rib[9] = {kToMm * aw1, s1, T_a, kToMm * aw2, s2, F_b, kToMm * aw3, s3, T_c};
+  out.min_t1 = static_cast<float>(kToMm * w.min_t1);
+  out.min_t2 = static_cast<float>(kToMm * w.min_t2);
+  const double rib[9] = {kToMm * w.aw1, w.s1, w.T_a, kToMm * w.aw2, w.s2,
+                         w.F_b,         kToMm * w.aw3, w.s3, w.T_c};
   for (int i = 0; i < 9; ++i) out.rib_weld_values[i] = static_cast<float>(rib[i]);
-  out.rib_height = static_cast<float>(kToMm * b3s);
-  out.rib_width = static_cast<float>(kToMm * 0.45 * b);
-  out.rib_thickness = static_cast<float>(kToMm * t_s);
+  out.rib_height = static_cast<float>(kToMm * w.b3s);
+  out.rib_width = static_cast<float>(kToMm * 0.45 * w.b);
+  out.rib_thickness = static_cast<float>(kToMm * w.t_s);
   out.rib_fixed = 30.0f;
-  out.fill_width = static_cast<float>(kToMm * fill_width);
-  out.fill_height = static_cast<float>(kToMm * fill_height);
-  for (int i = 0; i < 8; ++i) out.forces[i] = static_cast<float>(F[i]);
+  out.fill_width = static_cast<float>(kToMm * w.fill_width);
+  out.fill_height = static_cast<float>(kToMm * w.fill_height);
+  for (int i = 0; i < 8; ++i) out.forces[i] = static_cast<float>(w.F[i]);
   NT13_Typified_a2_mm = kToMm * a2;
-  if (k < kIH3) out.top.M_yr = out.bottom.M_yr;
+  if (w.k < kIH3) out.top.M_yr = out.bottom.M_yr;
+}
 
-  // 18. Capacities; with the serviceability check of preloaded bolts the moments at which the
-  // preload is used up limit them.
+// 18. capacities; with the serviceability check of preloaded bolts the moments at which the
+//     preload is used up limit them
+void Typified_Capacities_13(Nachweis_Record_13* record, const Typified_Work& w) {
+  Nachweis_Record_13& r = *record;
+  End_Plate_Results& out = r.results.typified_plate;
+  const Bolt_Part& bolts = r.bolts;
+  const double M_el_d = w.M_el_d, V_z_A = w.V_z_A, V = w.V;
   double M_A1 = out.top.M_yr, M_A2 = out.bottom.M_yr;
   out.typified_moment_top = static_cast<float>(0.01 * M_A1);
   out.typified_moment_bottom = static_cast<float>(0.01 * M_A2);
   if (r.geometry.serviceability_check == 1 && bolts.state != kBoltStateSL) {
     double M_A = 0.0, M_B = 0.0;
-    Calc_IH_Moment_Capacities_13(p, k, h, a2, a2, t_f, bolts.F_v, &M_A, &M_B);
+    Calc_IH_Moment_Capacities_13(w.p, w.k, w.h, w.a2, w.a2, w.t_f, bolts.F_v, &M_A, &M_B);
     M_A1 = fmin(M_A1, M_A);
     M_A2 = fmin(M_A2, M_B);
     out.typified_moment_top = static_cast<float>(0.01 * M_A);
@@ -530,16 +702,72 @@ int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double
   out.M_yA1 = static_cast<float>(0.01 * M_A1);
   out.M_yA2 = static_cast<float>(0.01 * M_A2);
   out.V_zA = static_cast<float>(V_z_A);
-  out.ratio_MyA1 = static_cast<float>(Ratio(M1, M_A1));
-  out.ratio_MyA2 = static_cast<float>(Ratio(M2, M_A2));
+  out.ratio_MyA1 = static_cast<float>(Ratio(w.M1, M_A1));
+  out.ratio_MyA2 = static_cast<float>(Ratio(w.M2, M_A2));
   out.ratio_VzA = static_cast<float>(Ratio(V, V_z_A));
   if (out.ratio_VzA > 1.0f) {
     char text[120];
     snprintf(text, sizeof text, kShearOver, V, V_z_A);
     PrintMessage_(text);
   }
+}
+
+}  // namespace
+
+// Design_End_Plate_Typified_13 (contract in end_plate_frame_corner_designs.h).
+// Statuses: 0 designed; 1 with an error line for: gamma_M <= 0, a yield strength <= 0, bolt
+// values without diameter, an IH type outside 0..3, an overhang position other than 0, 1 or 3
+// (the typified plate projects at one end or not at all), a rafter not in the profile file or
+// not an I/H section, the rafter moment above the elastic limit moment; and 1 after a complete
+// design whose bolt rows are overloaded ("vorh. N > zul N": the result is kept for the output
+// list, but the check has failed).
+// The steps run in their order; a step that returns a status above 0 ends the design with it,
+// and every return writes the exit values.
+int Design_End_Plate_Typified_13(Nachweis_Record_13* record, double* t_K, double t1s, double b1s,
+                                 double t3s, double b3s, const double F[kForceCount_13],
+                                 FILE* error_file, FILE* trace_file, int /*rafter_type*/,
+                                 int column_type) {
+  const Nachweis_Record_13& r = *record;
+  const Bolt_Part& bolts = r.bolts;
+  Typified_Work w;
+  w.F = F;
+  w.t1s = t1s;
+  w.b1s = b1s;
+  w.t3s = t3s;
+  w.b3s = b3s;
+  w.column_type = column_type;
+  w.k = r.geometry.ih_type;
+  w.p = r.geometry.overhang_position;
+  w.t_K_in = *t_K;
+  w.size = bolts.size >= 0 && bolts.size < kBoltSizeCount ? bolts.size : 0;
+  w.D = kEndPlateLayout[w.size].washer_diameter;
+
+  if (const int status = Typified_Entry_13(record, error_file, &w); status != 0)
+    return Typified_Exit_13(record, w, t_K, status);
+  if (const int status = Typified_Materials_13(r, error_file, &w); status != 0)
+    return Typified_Exit_13(record, w, t_K, status);
+  Typified_Column_13(r, &w);
+  if (const int status = Typified_Rafter_13(r, error_file, &w); status != 0)
+    return Typified_Exit_13(record, w, t_K, status);
+  if (const int status = Typified_Rafter_Capacities_13(r, error_file, &w); status != 0)
+    return Typified_Exit_13(record, w, t_K, status);
+  Typified_Table_13(&w, t_K);
+  if (const int status = Typified_Elastic_Limit_13(error_file, w); status != 0)
+    return Typified_Exit_13(record, w, t_K, status);
+  Typified_Bolt_Tension_13(r, &w);
+  Typified_Projection_13(&w);
+  Typified_Bolt_Pattern_13(&w);
+  Typified_Plate_Width_13(&w);
+  Typified_Plate_Height_13(&w);
+  Typified_Pass_Values_13(&w);
+  Typified_Passes_13(record, &w);
+  Typified_Shear_13(r, &w);
+  Typified_Column_Flange_13(&w, trace_file);
+  Typified_Results_13(record, w);
+  Typified_Capacities_13(record, w);
 
   // An overloaded bolt row fails the check: reported once, after the results are complete.
-  if (rows_overloaded) status = Write_ERR_Line(error_file, 1, kBoltRowOverloaded);
-  return finish(status);
+  int status = 0;
+  if (w.rows_overloaded) status = Write_ERR_Line(error_file, 1, kBoltRowOverloaded);
+  return Typified_Exit_13(record, w, t_K, status);
 }

@@ -15,6 +15,7 @@
 #include "typcheck/framecorners/frame_corner_parts.h"
 #include "typcheck/framecorners/panel_buckling.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
+#include "typcheck/splices/end_plate_layouts.h"
 #include "typcheck/finite_results.h"
 
 Strap_Corner_Flags_10 g_strap_corner_flags_10;
@@ -47,8 +48,7 @@ constexpr double kTenth = 0.1;
 // Utilisation limit b/t of a stiffener: 12.9 sqrt(240 / f_y,k) with f_y,k in N/mm².
 constexpr double kStiffenerBt = 12.9;
 constexpr double kStiffenerBtStrength = 24.0;  // kN/cm²
-// Washer diameters and the least end-plate thicknesses by bolt size M12 .. M36, mm.
-constexpr double kWasherDiameterMm[kBoltSizeCount] = {24, 30, 37, 39, 44, 50, 56, 66};
+// The least end-plate thicknesses by bolt size M12 .. M36, mm.
 constexpr double kEndPlateMinMm[kBoltSizeCount] = {16, 16, 20, 24, 24, 27, 30, 36};
 // Limits of the end-plate design: interaction from r_V > 0.25 or r_Z < 0.01; the bolt field is
 // shortened by 1 cm.
@@ -244,32 +244,103 @@ Tension_Area Tension(double b, double t, double d_L, double force) {
   return a;
 }
 
+// A pair of ribs on the flange outstands of a member, one each side of its web: c the outstand
+// beside the web, r the fillet, b3 the web depth, t the rib thickness (cm). Their fillet welds
+// for the two flange forces F_a and F_b (magnitudes, kN): the thicknesses (cm), stresses
+// (kN/cm²) and forces (kN) of the three welds, as Design_Fillet_Welds_Corner gives them.
+struct Rib_Welds {
+  double aw[3], sw[3], f[3];
+};
+
+Rib_Welds Design_Rib_Welds(double c, double b3, double r, double t, double F_a, double F_b,
+                           double sigma_wRd, FILE* trace_file) {
+  Rib_Welds welds;
+  Design_Fillet_Welds_Corner(c, b3, (c - r) / 2.0, c - r, b3 - 2.0 * r, t, 0.0, F_a, F_b, sigma_wRd,
+                             0, &welds.aw[0], &welds.aw[1], &welds.aw[2], &welds.sw[0],
+                             &welds.sw[1], &welds.sw[2], &welds.f[0], &welds.f[1], &welds.f[2],
+                             trace_file);
+  return welds;
+}
+
+// Plate buckling of one rib of such a pair (Calc_Beulfeld_Panel, in mm and N/mm²): half the
+// reduced flange force F_red (kN) as the stress on both of its edges, the force of its first
+// weld F_weld (kN) as the shear. Returns the utilisation.
+double Rib_Buckling(double b3, double c, double r, double t, const Material_Entry& m, double f_y,
+                    double gamma_M, double F_red, double F_weld) {
+  const double area = (c - r) * t;
+  double util = 0.0;
+  Calc_Beulfeld_Panel(b3 * kToMm, c * kToMm, t * kToMm, m.E, m.G, f_y * kToMm, f_y * kToMm, gamma_M,
+                      F_red / 2.0 / area * kToMm, F_red / 2.0 / area * kToMm, F_weld / area * kToMm,
+                      &util);
+  return util;
+}
+
+// What the steps of Run_Checks_10 hand on to each other, each of the type its step gives it:
+// lengths cm, forces kN, moments kNcm, strengths kN/cm², angles in radians. Invariant: a step
+// reads only what the steps before it filled; the status is the worst code of the lines written.
+struct Strap_Corner_Work_10 {
+  FILE* trace_file = nullptr;
+  Run_Status status;
+  // the members and the corner's depths
+  Member column, rafter;
+  double h_c = 0.0, l_V = 0.0, h_V = 0.0, h_R1 = 0.0;
+  bool haunch = false;
+  // strap and rib thicknesses, the loads of "min. M"
+  double t_Zl = 0.0, t_1R = 0.0, t_RR = 0.0, t_SR = 0.0;
+  double phi = 0.0, V_S = 0.0, N_R = 0.0, V_R = 0.0, M_R = 0.0;
+  double gamma_M = 0.0;
+  // materials
+  double f_yR = 0.0, f_yS = 0.0, f_yZ_input = 0.0;
+  int thick = 0;
+  double f_ydR = 0.0, f_ydS = 0.0, tau_Rd = 0.0, sigma_wRd = 0.0, E_S = 0.0, nu_S = 0.0;
+  // the corner forces and the shear panel
+  double F1 = 0.0, F2 = 0.0, T = 0.0;
+  double t3_S = 0.0, t_req = 0.0;
+  Panel panel;
+  double u = 0.0;
+  // the strap and its bolts
+  double d_L = 0.0, b_1R = 0.0, force = 0.0, f_yZ = 0.0, f_ydZ = 0.0;
+  Tension_Area strap;
+  double t_min = 0.0, e1 = 0.0, e = 0.0, e2 = 0.0, e3 = 0.0;
+  double V_a = 0.0, V_l_rafter = 0.0, V_l_strap = 0.0, S_Rd = 0.0;
+  // the end plate of "max. M"
+  double N_R1 = 0.0, V_R1 = 0.0, M_R1 = 0.0, N_R2 = 0.0, V_R2 = 0.0, M_R2 = 0.0;
+  double t1_S = 0.0, arm = 0.0, M_pos = 0.0, V_max = 0.0, h_b = 0.0, e_r = 0.0, N_Rd = 0.0;
+  int n = 1;
+  double e_z = 0.0, Z_d = 0.0, r = 0.0, r_l = 0.0, V_l_plate = 0.0;
+  double Fe_1 = 0.0, Fe_2 = 0.0, F_v1 = 0.0, F_v2 = 0.0;
+};
+
 }  // namespace
 
-static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* trace_file) {
-  Geometry_Part_10& g = record->geometry;
+// Start of a check: no trace, no result of an earlier run, no flags.
+static void Start_10(Nachweis_Record_10* record) {
+  g_frame.trace = 0;
+  record->results = Results_Part_10{};
+  g_strap_corner_flags_10 = Strap_Corner_Flags_10{};
+}
+
+// 2. input checks. Values that are not numbers or a section kind out of range stop at once;
+// the others are all written before the check stops. Returns 0, or the status of the lines.
+static int Check_Input_10(const Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  const Geometry_Part_10& g = record->geometry;
   const Material_Part& material = record->material;
   const Material_Entry& m_rafter = material.entry1;
   const Material_Entry& m_column = material.entry2;
   const Material_Entry& m_strap = material.entry3;
   const Bolt_Part& bolts = record->bolts;
   const Loads_Part_10& loads = record->loads;
-  Results_Part_10& out = record->results;
+  Run_Status& status = w.status;
 
-  g_frame.trace = 0;
-  out = Results_Part_10{};
-  g_strap_corner_flags_10 = Strap_Corner_Flags_10{};
-  Run_Status status{error_file, 0};
-
-  // 2. input checks. Values that are not numbers or a section kind out of range stop at once;
-  // the others are all written before the check stops.
   if (Check_Geometry_10(&g) != 0 || Check_Loads_10(&loads) != 0) {
     const bool kinds = (g.column_type == kSectionRolled_10 || g.column_type == kSectionTypified_10) &&
                        (g.rafter_type == kSectionRolled_10 || g.rafter_type == kSectionTypified_10);
     status.Line(1, kinds ? kNotANumber : kBadSectionKind);
     return status.code;
   }
-  const double gamma_M = loads.gamma_M;
+  w.gamma_M = loads.gamma_M;
+  const double gamma_M = w.gamma_M;
   {
     const float min_M[6] = {loads.N_column.min_M, loads.V_column.min_M, loads.M_column.min_M,
                             loads.N_rafter.min_M, loads.V_rafter.min_M, loads.M_rafter.min_M};
@@ -304,10 +375,18 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
       !(bolts.d_s > 0.0f) || !(bolts.fybk > 0.0f) || !(bolts.fubk > 0.0f)) {
     status.Line(1, kNoBolts);
   }
-  if (status.code != 0) return status.code;
+  return status.code;
+}
 
-  // 3. section values; the rafter of a welded section has no gauge
-  Member column, rafter;
+// 3. section values; the rafter of a welded section has no gauge. Returns 0, or the status of
+// the lines of an unknown or refused section or a flange without room for the ribs.
+static int Sections_10(const Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  const Geometry_Part_10& g = record->geometry;
+  Run_Status& status = w.status;
+  Member& column = w.column;
+  Member& rafter = w.rafter;
+
   if (g.column_type == kSectionRolled_10) {
     const int found = Rolled_Member(g.column_name, &column);
     if (found == kMemberUnknown) status.Line(1, Profile_Failure_Text(kColumnUnknown));
@@ -327,183 +406,285 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
   // The ribs sit on the flange outstands beside the fillets; without room there is no rib.
   if ((column.b1 - column.t3) / 2.0 - column.r <= 0.0) status.Line(1, kColumnFlangeNarrow);
   if ((rafter.b1 - rafter.t3) / 2.0 - rafter.r <= 0.0) status.Line(1, kRafterFlangeNarrow);
-  if (status.code != 0) return status.code;
+  return status.code;
+}
 
-  const double h_c = column.lever;
-  const double l_V = Cm(g.haunch_length);
-  const double h_V = Cm(g.haunch_height);
-  const double h_R1 = rafter.lever + h_V;  // h_R', depth of the corner
-  const bool haunch = l_V > 0.0 && h_V > 0.0;
+// The corner's depths: the column's lever arm h_c, the haunch and h_R', the depth of the
+// corner; then 1. inputs: strap and rib thicknesses, the loads of "min. M" (moments in kNcm)
+static void Input_Values_10(const Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  const Geometry_Part_10& g = record->geometry;
+  const Loads_Part_10& loads = record->loads;
+  const Member& rafter = w.rafter;
+
+  w.h_c = w.column.lever;
+  w.l_V = Cm(g.haunch_length);
+  w.h_V = Cm(g.haunch_height);
+  w.h_R1 = rafter.lever + w.h_V;  // h_R', depth of the corner
+  w.haunch = w.l_V > 0.0 && w.h_V > 0.0;
 
   // 1. inputs: strap and rib thicknesses, the loads of "min. M" (moments in kNcm)
-  double t_Zl = Cm(g.strap_thickness);
-  const double t_1R = rafter.t1;
-  const double t_RR = Cm(g.rafter_rib_thickness) > 0.01 ? Cm(g.rafter_rib_thickness) : t_1R;
-  const double t_SR = Cm(g.column_rib_thickness) > 0.01 ? Cm(g.column_rib_thickness) : t_1R;
-  const double phi = g.rafter_slope * kToRadians;
-  const double V_S = loads.V_column.min_M;
-  const double N_R = loads.N_rafter.min_M;
-  const double V_R = loads.V_rafter.min_M;
-  const double M_R = loads.M_rafter.min_M * kToKNcm;
+  w.t_Zl = Cm(g.strap_thickness);
+  w.t_1R = rafter.t1;
+  const double t_1R = w.t_1R;
+  w.t_RR = Cm(g.rafter_rib_thickness) > 0.01 ? Cm(g.rafter_rib_thickness) : t_1R;
+  w.t_SR = Cm(g.column_rib_thickness) > 0.01 ? Cm(g.column_rib_thickness) : t_1R;
+  w.phi = g.rafter_slope * kToRadians;
+  w.V_S = loads.V_column.min_M;
+  w.N_R = loads.N_rafter.min_M;
+  w.V_R = loads.V_rafter.min_M;
+  w.M_R = loads.M_rafter.min_M * kToKNcm;
+}
 
-  // 4. materials: entry1 rafter, entry2 column, entry3 strap
-  const double f_yR = Yield_Strength(m_rafter, std::max(rafter.t1, rafter.t3));
-  const double f_yS = Yield_Strength(m_column, std::max(column.t1, column.t3));
-  const double f_yZ_input = Yield_Strength(m_strap, t_Zl);
-  int thick = std::max({column.t1, rafter.t1, column.t3, rafter.t3, t_Zl}) > kThickPlateCm ? 1 : 0;
-  const double f_ydR = f_yR / gamma_M;
-  const double f_ydS = f_yS / gamma_M;
-  const double tau_Rd = f_ydS / std::sqrt(3.0);
+// 4. materials: entry1 rafter, entry2 column, entry3 strap
+static void Materials_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  const Material_Part& material = record->material;
+  const Material_Entry& m_rafter = material.entry1;
+  const Material_Entry& m_column = material.entry2;
+  const Material_Entry& m_strap = material.entry3;
+  Results_Part_10& out = record->results;
+  const Member& column = w.column;
+  const Member& rafter = w.rafter;
+  const double gamma_M = w.gamma_M;
+  const double t_Zl = w.t_Zl;
+  double& f_yR = w.f_yR;
+  double& f_yS = w.f_yS;
+  double& f_yZ_input = w.f_yZ_input;
+
+  f_yR = Yield_Strength(m_rafter, std::max(rafter.t1, rafter.t3));
+  f_yS = Yield_Strength(m_column, std::max(column.t1, column.t3));
+  f_yZ_input = Yield_Strength(m_strap, t_Zl);
+  w.thick = std::max({column.t1, rafter.t1, column.t3, rafter.t3, t_Zl}) > kThickPlateCm ? 1 : 0;
+  w.f_ydR = f_yR / gamma_M;
+  w.f_ydS = f_yS / gamma_M;
+  w.tau_Rd = w.f_ydS / std::sqrt(3.0);
   const double f_ymin = std::min({f_yR, f_yS, f_yZ_input});
-  const double sigma_wRd =
+  w.sigma_wRd =
       (f_ymin <= kWeldFactorLimit ? kWeldFactorS235 : kWeldFactorOther) * f_ymin / gamma_M;
-  const double E_S = Cm(m_column.E);
-  const double nu_S = m_column.E / (2.0 * m_column.G) - 1.0;
+  w.E_S = Cm(m_column.E);
+  w.nu_S = m_column.E / (2.0 * m_column.G) - 1.0;
   out.material_count = std::max(
       {Distinct_Count(Cm(m_rafter.E), Cm(m_column.E), Cm(m_strap.E)),
        Distinct_Count(f_yR, f_yS, f_yZ_input),
        Distinct_Count(Cm(m_rafter.fy_thick), Cm(m_column.fy_thick), Cm(m_strap.fy_thick)),
        Distinct_Count(Cm(m_rafter.G), Cm(m_column.G), Cm(m_strap.G))});
+}
 
-  // 5. corner forces of "min. M": F1 in the outer rafter flange (negative in tension), F2 the
-  // panel's lower edge from the inner flange and the column shear, T the shear of the panel by
-  // statics, the larger of the two (Frame_Corner_Panel_Shear)
+// 5. corner forces of "min. M": F1 in the outer rafter flange (negative in tension), F2 the
+// panel's lower edge from the inner flange and the column shear, T the shear of the panel by
+// statics, the larger of the two (Frame_Corner_Panel_Shear)
+static void Corner_Forces_10(Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  const double M_R = w.M_R, V_R = w.V_R, N_R = w.N_R, V_S = w.V_S, phi = w.phi;
+  const double h_c = w.h_c, h_R1 = w.h_R1;
+
   const double M_star = M_R + V_R * h_c / 2.0;
   const double H = N_R * std::cos(phi) + V_R * std::sin(phi);
   const Corner_Panel_Shear shear = Frame_Corner_Panel_Shear(M_star / h_R1, H, V_S);
-  const double F1 = shear.T_rafter;
-  const double F2 = shear.T_column;
-  const double T = shear.T;
+  w.F1 = shear.T_rafter;
+  w.F2 = shear.T_column;
+  w.T = shear.T;
   g_strap_corner_flags_10.forces_unbalanced = shear.unbalanced;
-  g_strap_corner_flags_10.T_rafter = static_cast<float>(std::fabs(F1));
-  g_strap_corner_flags_10.T_column = static_cast<float>(std::fabs(F2));
+  g_strap_corner_flags_10.T_rafter = static_cast<float>(std::fabs(w.F1));
+  g_strap_corner_flags_10.T_column = static_cast<float>(std::fabs(w.F2));
+}
 
-  // 6. shear panel: the column web between the flanges of column and rafter, a = h_c, b = h_R'
-  const double t3_S = column.t3;
-  double t_req = t3_S;
+// 6. shear panel: the column web between the flanges of column and rafter, a = h_c, b = h_R'
+static void Shear_Panel_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  Results_Part_10& out = record->results;
+  const double T = w.T, h_c = w.h_c, h_R1 = w.h_R1, tau_Rd = w.tau_Rd;
+  const double E_S = w.E_S, nu_S = w.nu_S, f_yS = w.f_yS;
+  double& t_req = w.t_req;
+
+  w.t3_S = w.column.t3;
+  const double t3_S = w.t3_S;
+  t_req = t3_S;
   if (std::fabs(T) / (t3_S * h_c) > tau_Rd) t_req = Ceil_To_Tenth(std::fabs(T) / (tau_Rd * h_c));
-  Panel panel = Evaluate_Panel(t_req, std::fabs(T) / (t3_S * h_c), h_c, h_R1, E_S, nu_S, f_yS, tau_Rd);
-  double u = panel.u;
+  w.panel = Evaluate_Panel(t_req, std::fabs(T) / (t3_S * h_c), h_c, h_R1, E_S, nu_S, f_yS, tau_Rd);
+  w.u = w.panel.u;
 
   // The panel's dimensions are shown in every case (the list takes the inner lever arm from
   // them); the rest of its fields where the outcome below says so.
   out.panel_a = F(h_c * kToMm);
   out.panel_b = F(h_R1 * kToMm);
-  auto store_panel = [&]() {
-    out.panel_t = F(t3_S * kToMm);
-    out.panel_t_req = F(t_req * kToMm);
-    out.panel_k_tau = F(panel.k_tau);
-    out.panel_tau_pi = F(panel.tau_pi);
-    out.panel_tau = F(panel.tau);
-    out.panel_tau_prd = F(panel.tau_prd);
-    out.panel_util = F(u);
-    out.panel_sigma_e = F(panel.sigma_e);
-    out.panel_lambda = F(panel.lambda);
-    out.panel_kappa = F(panel.kappa);
-  };
+}
 
-  // 9. web doubler weld for the part of T the doubler carries; one weld, or one each side
-  auto doubler_weld = [&]() {
-    const double P = (t_req - t3_S) * std::fabs(T) / t_req;
-    double a_w = 0.0, sigma_w = 0.0;
-    if (Design_Fillet_Weld(h_c, kFirstWeld, 0.0, P, sigma_wRd, 0.7 * t3_S, 1, &a_w, &sigma_w,
-                           trace_file) == kWeldDesigned) {
-      out.pweld_aw[0] = F(a_w * kToMm);
-      out.pweld_sw[0] = F(sigma_w);
-    } else {
-      Design_Fillet_Weld(h_c, kFirstWeld, 0.0, P / 2.0, sigma_wRd, 0.7 * t3_S, 1, &a_w, &sigma_w,
-                         trace_file);
-      out.pweld_aw[0] = out.pweld_aw[1] = F(a_w * kToMm);
-      out.pweld_sw[0] = out.pweld_sw[1] = F(sigma_w);
-    }
-    out.doubler_force = F(P);
-    store_panel();
-    out.util_max = F(u);
-  };
+// The panel's fields of the list: the web, the thickness used and the buckling values.
+static void Store_Panel_10(Nachweis_Record_10* record, const Strap_Corner_Work_10& w) {
+  Results_Part_10& out = record->results;
+  const Panel& panel = w.panel;
+  out.panel_t = F(w.t3_S * kToMm);
+  out.panel_t_req = F(w.t_req * kToMm);
+  out.panel_k_tau = F(panel.k_tau);
+  out.panel_tau_pi = F(panel.tau_pi);
+  out.panel_tau = F(panel.tau);
+  out.panel_tau_prd = F(panel.tau_prd);
+  out.panel_util = F(w.u);
+  out.panel_sigma_e = F(panel.sigma_e);
+  out.panel_lambda = F(panel.lambda);
+  out.panel_kappa = F(panel.kappa);
+}
 
-  // 7. outcome of the panel
+// 9. web doubler weld for the part of T the doubler carries; one weld, or one each side
+static void Doubler_Weld_10(Nachweis_Record_10* record, const Strap_Corner_Work_10& w) {
+  Results_Part_10& out = record->results;
+  const double t_req = w.t_req, t3_S = w.t3_S, T = w.T, h_c = w.h_c, sigma_wRd = w.sigma_wRd;
+  FILE* trace_file = w.trace_file;
+
+  const double P = (t_req - t3_S) * std::fabs(T) / t_req;
+  double a_w = 0.0, sigma_w = 0.0;
+  if (Design_Fillet_Weld(h_c, kFirstWeld, 0.0, P, sigma_wRd, 0.7 * t3_S, 1, &a_w, &sigma_w,
+                         trace_file) == kWeldDesigned) {
+    out.pweld_aw[0] = F(a_w * kToMm);
+    out.pweld_sw[0] = F(sigma_w);
+  } else {
+    Design_Fillet_Weld(h_c, kFirstWeld, 0.0, P / 2.0, sigma_wRd, 0.7 * t3_S, 1, &a_w, &sigma_w,
+                       trace_file);
+    out.pweld_aw[0] = out.pweld_aw[1] = F(a_w * kToMm);
+    out.pweld_sw[0] = out.pweld_sw[1] = F(sigma_w);
+  }
+  out.doubler_force = F(P);
+  Store_Panel_10(record, w);
+  out.util_max = F(w.u);
+}
+
+// 8. diagonal stiffener
+static void Diagonal_Stiffener_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  Results_Part_10& out = record->results;
+  const Member& column = w.column;
+  const double t3_S = w.t3_S, T = w.T, h_c = w.h_c, h_R1 = w.h_R1, tau_Rd = w.tau_Rd;
+  const double f_yS = w.f_yS, f_ydS = w.f_ydS, t_1R = w.t_1R, sigma_wRd = w.sigma_wRd;
+  const double u = w.u;
+  FILE* trace_file = w.trace_file;
+  Run_Status& status = w.status;
+
+  out.stiffener_used = 1;
+  double t_s = Ceil_To_Tenth(t3_S);
+  const double L_d = std::hypot(h_c, h_R1);
+  double D = (std::fabs(T) - tau_Rd * h_c * t3_S) * L_d / h_c;
+  if (D < 0.0) {
+    // The web carries the strap force without a stiffener: the panel stands unstiffened,
+    // and its utilisation counts as it is.
+    D = 0.01;
+    out.stiffener_used = 0;
+    Store_Panel_10(record, w);
+    Raise(u, &out.util_max);
+  }
+  const double limit = kStiffenerBt * std::sqrt(kStiffenerBtStrength / f_yS);
+  double b = limit * t_s;
+  if (D / (t_s * b) > f_ydS) b = b * (D / (t_s * b)) / f_ydS;
+  if (b > column.b1 - t3_S) {
+    b = column.b1 - t3_S;
+    // at least 1 mm: a small force would round to no plate at all
+    t_s = std::max(kTenth, Ceil_To_Tenth(D / (b * f_ydS)));
+  }
+  if (b / t_s > limit) {
+    b = Ceil_To_Tenth(b);
+    t_s = Ceil_To_Tenth(t_s * (b / t_s) / limit);
+  }
+  out.stiffener_bt = F(b / t_s);
+  out.stiffener_sigma = F(D / (t_s * b));
+  double aw[3], sw[3], x[3];
+  const int welds = Design_Fillet_Welds_Section(b, L_d, t_s, 2.0 * 1.4142 * t_1R, D, sigma_wRd,
+                                                0, &aw[0], &aw[1], &aw[2], &sw[0], &sw[1],
+                                                &sw[2], &x[0], &x[1], &x[2], trace_file);
+  // The routine reports a failed weld with all results 0; that must not read as a weld
+  // that holds.
+  if (welds != 0) status.Line(1, kStiffenerWeld);
+  for (int k = 0; k < 3; ++k) {
+    out.pweld_aw[k] = F(aw[k] * kToMm);
+    out.pweld_sw[k] = F(sw[k]);
+    out.sweld_x[k] = F(x[k]);
+  }
+  out.stiffener_D = F(D);
+  out.stiffener_bt_limit = F(limit);
+  out.stiffener_fyd = F(f_ydS);
+  out.stiffener_t = F(t_s * kToMm);
+  out.stiffener_b = F(b * kToMm);
+}
+
+// Thicken the web (doubler plate) in 1 mm steps, at most kWebSteps_10 times.
+static void Thicker_Web_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  Results_Part_10& out = record->results;
+  const double T = w.T, h_c = w.h_c, h_R1 = w.h_R1, tau_Rd = w.tau_Rd;
+  const double E_S = w.E_S, nu_S = w.nu_S, f_yS = w.f_yS;
+  double& t_req = w.t_req;
+  Panel& panel = w.panel;
+  double& u = w.u;
+
+  auto evaluate = [&]() {
+    panel = Evaluate_Panel(t_req, std::fabs(T) / (t_req * h_c), h_c, h_R1, E_S, nu_S, f_yS, tau_Rd);
+    u = panel.u;
+  };
+  evaluate();
+  for (int step = 0; u > 1.0 && step < kWebSteps_10; ++step) {
+    t_req += kTenth;
+    evaluate();
+  }
+  if (u <= 1.0) {
+    Doubler_Weld_10(record, w);
+  } else {
+    // The steps ran out: the panel with the thickest web tried is what the list shows, and
+    // its utilisation counts, so that the verdict cannot read fulfilled.
+    Store_Panel_10(record, w);
+    Raise(u, &out.util_max);
+  }
+}
+
+// 7. outcome of the panel: sufficient as it is, with a diagonal stiffener (8.) or with a
+// thicker web, and its weld (9.)
+static void Panel_Outcome_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  Results_Part_10& out = record->results;
+  const Geometry_Part_10& g = record->geometry;
+  const double u = w.u;
+
   if (u <= 1.0 && g.buckling_stiffener == 0) {
-    doubler_weld();
+    Doubler_Weld_10(record, w);
   } else {
     out.panel_util_first = F(u);
     if (u < 1.0) {
       // sufficient without strengthening (the stiffener is allowed but not needed)
-      store_panel();
+      Store_Panel_10(record, w);
       out.util_max = F(u);
     } else if (g.buckling_stiffener == 1) {
-      // 8. diagonal stiffener
-      out.stiffener_used = 1;
-      double t_s = Ceil_To_Tenth(t3_S);
-      const double L_d = std::hypot(h_c, h_R1);
-      double D = (std::fabs(T) - tau_Rd * h_c * t3_S) * L_d / h_c;
-      if (D < 0.0) {
-        // The web carries the strap force without a stiffener: the panel stands unstiffened,
-        // and its utilisation counts as it is.
-        D = 0.01;
-        out.stiffener_used = 0;
-        store_panel();
-        Raise(u, &out.util_max);
-      }
-      const double limit = kStiffenerBt * std::sqrt(kStiffenerBtStrength / f_yS);
-      double b = limit * t_s;
-      if (D / (t_s * b) > f_ydS) b = b * (D / (t_s * b)) / f_ydS;
-      if (b > column.b1 - t3_S) {
-        b = column.b1 - t3_S;
-        // at least 1 mm: a small force would round to no plate at all
-        t_s = std::max(kTenth, Ceil_To_Tenth(D / (b * f_ydS)));
-      }
-      if (b / t_s > limit) {
-        b = Ceil_To_Tenth(b);
-        t_s = Ceil_To_Tenth(t_s * (b / t_s) / limit);
-      }
-      out.stiffener_bt = F(b / t_s);
-      out.stiffener_sigma = F(D / (t_s * b));
-      double aw[3], sw[3], x[3];
-      const int welds = Design_Fillet_Welds_Section(b, L_d, t_s, 2.0 * 1.4142 * t_1R, D, sigma_wRd,
-                                                    0, &aw[0], &aw[1], &aw[2], &sw[0], &sw[1],
-                                                    &sw[2], &x[0], &x[1], &x[2], trace_file);
-      // The routine reports a failed weld with all results 0; that must not read as a weld
-      // that holds.
-      if (welds != 0) status.Line(1, kStiffenerWeld);
-      for (int k = 0; k < 3; ++k) {
-        out.pweld_aw[k] = F(aw[k] * kToMm);
-        out.pweld_sw[k] = F(sw[k]);
-        out.sweld_x[k] = F(x[k]);
-      }
-      out.stiffener_D = F(D);
-      out.stiffener_bt_limit = F(limit);
-      out.stiffener_fyd = F(f_ydS);
-      out.stiffener_t = F(t_s * kToMm);
-      out.stiffener_b = F(b * kToMm);
+      Diagonal_Stiffener_10(record, work);
     } else {
-      // thicken the web (doubler plate) in 1 mm steps
-      auto evaluate = [&]() {
-        panel = Evaluate_Panel(t_req, std::fabs(T) / (t_req * h_c), h_c, h_R1, E_S, nu_S, f_yS, tau_Rd);
-        u = panel.u;
-      };
-      evaluate();
-      for (int step = 0; u > 1.0 && step < kWebSteps_10; ++step) {
-        t_req += kTenth;
-        evaluate();
-      }
-      if (u <= 1.0) {
-        doubler_weld();
-      } else {
-        // The steps ran out: the panel with the thickest web tried is what the list shows, and
-        // its utilisation counts, so that the verdict cannot read fulfilled.
-        store_panel();
-        Raise(u, &out.util_max);
-      }
+      Thicker_Web_10(record, work);
     }
   }
-  // 10. a panel that is still over-utilised (no stiffener allowed, thickening ran out)
-  if (g.buckling_stiffener != 1 && u > 1.0) status.Line(1, kShear);
+}
 
-  // 11. the strap, as wide as the rafter flange, for |F1|; a strap thicker than 40 mm takes the
-  // reduced yield strength
-  const double d_L = Cm(bolts.d_L);
-  const double b_1R = rafter.b1;
-  const double force = std::fabs(F1);
+// 10. a panel that is still over-utilised (no stiffener allowed, thickening ran out)
+static void Panel_Overstressed_10(const Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  if (record->geometry.buckling_stiffener != 1 && w.u > 1.0) w.status.Line(1, kShear);
+}
+
+// 11. the strap, as wide as the rafter flange, for |F1|; a strap thicker than 40 mm takes the
+// reduced yield strength. Returns 0, or the status after the line of bolts whose two holes take
+// the whole flange.
+static int Strap_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  Results_Part_10& out = record->results;
+  const Material_Entry& m_strap = record->material.entry3;
+  const Bolt_Part& bolts = record->bolts;
+  Run_Status& status = w.status;
+  const double F1 = w.F1, t_1R = w.t_1R, f_ydR = w.f_ydR, gamma_M = w.gamma_M;
+  double& t_Zl = w.t_Zl;
+  int& thick = w.thick;
+  double& f_yZ = w.f_yZ;
+  double& f_ydZ = w.f_ydZ;
+  Tension_Area& strap = w.strap;
+
+  w.d_L = Cm(bolts.d_L);
+  w.b_1R = w.rafter.b1;
+  w.force = std::fabs(F1);
+  const double d_L = w.d_L, b_1R = w.b_1R, force = w.force;
   if (b_1R - 2.0 * d_L <= 0.0) {
     // Two holes take the whole flange: neither flange nor strap has a net section.
     status.Line(1, kBoltTooLarge);
@@ -518,15 +699,15 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
     Raise(out.rafter_flange_util, &out.util_max);
   }
   if (t_Zl == 0.0) t_Zl = Ceil_To_Tenth(t_1R);
-  double f_yZ = 0.0;
-  double f_ydZ = 0.0;
+  f_yZ = 0.0;
+  f_ydZ = 0.0;
   auto strap_strength = [&]() {
     if (t_Zl > kThickPlateCm) thick = 1;
     f_yZ = Yield_Strength(m_strap, t_Zl);
     f_ydZ = f_yZ / gamma_M;
   };
   strap_strength();
-  Tension_Area strap = Tension(b_1R, t_Zl, d_L, force);
+  strap = Tension(b_1R, t_Zl, d_L, force);
   if (strap.sigma > f_ydZ) {
     t_Zl = Ceil_To_Tenth(force / (b_1R * f_ydZ));
     strap_strength();
@@ -540,28 +721,48 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
     if (strap.sigma >= f_ydZ) status.Line(1, kStrapNotDesigned);
   }
   Raise(Ratio(strap.sigma, f_ydZ), &out.util_max);
+  return 0;
+}
 
-  // 12. strap weld to the column web, a double fillet weld over the web depth
-  {
-    double a_w = 0.0, sigma_w = 0.0;
-    Design_Fillet_Weld(column.b3, kFirstWeld, 0.0, F1, sigma_wRd, 999.0, 2, &a_w, &sigma_w,
-                       trace_file);
-    out.strap_weld_aw = F(a_w * kToMm);
-    out.strap_weld_sigma = F(sigma_w);
-    if (a_w > 0.7 * t3_S) {
-      char text[160];
-      snprintf(text, sizeof text, kStrapWeldBox, a_w * kToMm, 0.7 * t3_S * kToMm);
-      PrintMessage_(text);
-      g_strap_corner_flags_10.weld_over_limit = 1;
-      g_strap_corner_flags_10.strap_weld_over_limit = 1;
-    }
+// 12. strap weld to the column web, a double fillet weld over the web depth
+static void Strap_Weld_10(Nachweis_Record_10* record, const Strap_Corner_Work_10& w) {
+  Results_Part_10& out = record->results;
+  const Member& column = w.column;
+  const double F1 = w.F1, sigma_wRd = w.sigma_wRd, t3_S = w.t3_S;
+  FILE* trace_file = w.trace_file;
+
+  double a_w = 0.0, sigma_w = 0.0;
+  Design_Fillet_Weld(column.b3, kFirstWeld, 0.0, F1, sigma_wRd, 999.0, 2, &a_w, &sigma_w,
+                     trace_file);
+  out.strap_weld_aw = F(a_w * kToMm);
+  out.strap_weld_sigma = F(sigma_w);
+  if (a_w > 0.7 * t3_S) {
+    char text[160];
+    snprintf(text, sizeof text, kStrapWeldBox, a_w * kToMm, 0.7 * t3_S * kToMm);
+    PrintMessage_(text);
+    g_strap_corner_flags_10.weld_over_limit = 1;
+    g_strap_corner_flags_10.strap_weld_over_limit = 1;
   }
+}
 
-  // 13. strap bolts, two rows along the rafter flange
-  const double t_min = std::min(t_1R, t_Zl);
-  const double e1 = Ceil_To_Tenth(3.0 * d_L);
-  const double e = Ceil_To_Tenth(3.5 * d_L);
-  double e2 = 0.0, e3 = 0.0;
+// 13. strap bolts, two rows along the rafter flange. Returns 0, or the status after the line of
+// bolts too large for the flange.
+static int Strap_Bolts_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  Results_Part_10& out = record->results;
+  const Bolt_Part& bolts = record->bolts;
+  const Member& rafter = w.rafter;
+  Run_Status& status = w.status;
+  const double t_1R = w.t_1R, t_Zl = w.t_Zl, d_L = w.d_L, b_1R = w.b_1R, force = w.force;
+  const double gamma_M = w.gamma_M, f_yR = w.f_yR, f_yZ = w.f_yZ;
+  double& e2 = w.e2;
+  double& e3 = w.e3;
+
+  w.t_min = std::min(t_1R, t_Zl);
+  w.e1 = Ceil_To_Tenth(3.0 * d_L);
+  w.e = Ceil_To_Tenth(3.5 * d_L);
+  const double e1 = w.e1, e = w.e;
+  e2 = e3 = 0.0;
   if (rafter.w != 0.0) {
     e3 = rafter.w;
     e2 = (b_1R - rafter.w) / 2.0;
@@ -585,6 +786,10 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
                                kBearingLimit, &V_l_strap);
   if (V_l_rafter < 0.001 || V_l_strap < 0.001) status.Line(1, kFlangeTooNarrow);
   const double S_Rd = std::min({V_a, V_l_rafter, V_l_strap});
+  w.V_a = V_a;
+  w.V_l_rafter = V_l_rafter;
+  w.V_l_strap = V_l_strap;
+  w.S_Rd = S_Rd;
   int n_bolts = 2;
   if (S_Rd > 0.001) {
     // bounded before it becomes an integer
@@ -597,58 +802,103 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
   // The count rounds |F1| / S_R,d up only from 0.01 on, and is capped; the group must still
   // carry the force for the verdict to read fulfilled.
   Raise(Ratio(force, n_bolts * S_Rd), &out.util_max);
+  return 0;
+}
 
-  // 14. stored for the output list
-  out.strap_force = F(force);
-  out.lower_force = F(std::fabs(F2));
-  out.panel_shear = F(std::fabs(T));
-  out.strap_t_used = F(t_Zl * kToMm);
-  out.strap_b = F(b_1R * kToMm);
+// 14. stored for the output list
+static void Strap_Results_10(Nachweis_Record_10* record, const Strap_Corner_Work_10& w) {
+  Results_Part_10& out = record->results;
+  const Tension_Area& strap = w.strap;
+
+  out.strap_force = F(w.force);
+  out.lower_force = F(std::fabs(w.F2));
+  out.panel_shear = F(std::fabs(w.T));
+  out.strap_t_used = F(w.t_Zl * kToMm);
+  out.strap_b = F(w.b_1R * kToMm);
   out.strap_Ab = F(strap.gross);
   out.strap_An = F(strap.net);
   out.strap_sigma = F(strap.sigma);
-  out.strap_fyd = F(f_ydZ);
-  out.rafter_fyd = F(f_ydR);
-  out.weld_strength = F(sigma_wRd);
-  out.weld_strength_2 = F(sigma_wRd);
-  out.bolt_t_min = F(t_min * kToMm);
-  out.bolt_e = F(e * kToMm);
-  out.bolt_e1 = F(e1 * kToMm);
-  out.bolt_e2 = F(e2 * kToMm);
-  out.bolt_e3 = F(e3 * kToMm);
-  out.bolt_VaRd = F(V_a);
-  out.bolt_VlRd_rafter = F(V_l_rafter);
-  out.bolt_VlRd_strap = F(V_l_strap);
-  out.bolt_SRd = F(S_Rd);
+  out.strap_fyd = F(w.f_ydZ);
+  out.rafter_fyd = F(w.f_ydR);
+  out.weld_strength = F(w.sigma_wRd);
+  out.weld_strength_2 = F(w.sigma_wRd);
+  out.bolt_t_min = F(w.t_min * kToMm);
+  out.bolt_e = F(w.e * kToMm);
+  out.bolt_e1 = F(w.e1 * kToMm);
+  out.bolt_e2 = F(w.e2 * kToMm);
+  out.bolt_e3 = F(w.e3 * kToMm);
+  out.bolt_VaRd = F(w.V_a);
+  out.bolt_VlRd_rafter = F(w.V_l_rafter);
+  out.bolt_VlRd_strap = F(w.V_l_strap);
+  out.bolt_SRd = F(w.S_Rd);
+}
 
-  // --- end plate, welds and ribs: the sagging moment of "max. M" ---
+// --- end plate, welds and ribs: the sagging moment of "max. M" ---
 
-  const double N_R1 = loads.N_rafter.min_M;
-  const double V_R1 = loads.V_rafter.min_M;
-  const double M_R1 = loads.M_rafter.min_M * kToKNcm;
-  const double N_R2 = loads.N_rafter.max_M;
-  const double V_R2 = loads.V_rafter.max_M;
-  const double M_R2 = loads.M_rafter.max_M * kToKNcm;
-  const double t1_S = column.t1;
-  const double arm = column.b3 / 2.0 + t1_S;
+// The rafter's forces of both load cases at the end plate and the column's lever arm; then
+// 1. design values
+static void End_Plate_Values_10(const Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  const Loads_Part_10& loads = record->loads;
+  const Member& column = w.column;
+
+  w.N_R1 = loads.N_rafter.min_M;
+  w.V_R1 = loads.V_rafter.min_M;
+  w.M_R1 = loads.M_rafter.min_M * kToKNcm;
+  w.N_R2 = loads.N_rafter.max_M;
+  w.V_R2 = loads.V_rafter.max_M;
+  w.M_R2 = loads.M_rafter.max_M * kToKNcm;
+  w.t1_S = column.t1;
+  w.arm = column.b3 / 2.0 + w.t1_S;
 
   // 1. design values
-  const double M_pos = std::max(0.0, V_R2 * arm + M_R2);
-  const double V_max = std::max(std::fabs(V_R1), std::fabs(V_R2));
+  w.M_pos = std::max(0.0, w.V_R2 * w.arm + w.M_R2);
+  w.V_max = std::max(std::fabs(w.V_R1), std::fabs(w.V_R2));
+}
 
-  // 2. bolt field between the washers, 3. spacing warning (DIN 18800-1 Table 7), 4. edge rows
-  const double D_w = Cm(static_cast<float>(kWasherDiameterMm[bolts.size]));
-  const double h_b = (h_R1 - t_1R) - 2.0 * D_w - kFieldReduction;
+// 2. bolt field between the washers, 3. spacing warning (DIN 18800-1 Table 7), 4. edge rows
+static void Bolt_Field_10(const Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  const Bolt_Part& bolts = record->bolts;
+  const double h_R1 = w.h_R1, t_1R = w.t_1R, d_L = w.d_L, t1_S = w.t1_S;
+
+  // the washer diameter in whole mm, taken to cm as the record lengths are
+  const double D_w = Cm(static_cast<float>(kToMm * kEndPlateLayout[bolts.size].washer_diameter));
+  w.h_b = (h_R1 - t_1R) - 2.0 * D_w - kFieldReduction;
+  const double h_b = w.h_b;
   if (std::min(10.0 * d_L, 20.0 * t1_S) < h_b) g_strap_corner_flags_10.spacing_warning = 1;
-  const double e_r = (h_R1 + t_1R - h_b) / 2.0;
+  w.e_r = (h_R1 + t_1R - h_b) / 2.0;
+}
 
-  // 5. tension resistance per bolt, with the shank of the nominal diameter
+// 5. tension resistance per bolt, with the shank of the nominal diameter
+static void Bolt_Tension_10(const Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  const Bolt_Part& bolts = record->bolts;
+  const double gamma_M = w.gamma_M;
+
   double N_Rd = 0.0;
   Calc_Bolt_Tension_Resistance(&bolts, gamma_M, Tension_Shank::nominal, &N_Rd);
+  w.N_Rd = N_Rd;
+}
 
-  // 6. rows: n + 1 rows of two bolts, more rows until the bolts carry tension and shear
-  int n = 1;
-  double e_z = 0.0, Z_d = 0.0, r = 0.0, r_l = 0.0, V_l_plate = 0.0;
+// 6. rows: n + 1 rows of two bolts, more rows until the bolts carry tension and shear. Returns
+// 0, or the status after the line of a bolt field that takes no more rows.
+static int End_Plate_Rows_10(const Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  const Bolt_Part& bolts = record->bolts;
+  Run_Status& status = w.status;
+  const double h_b = w.h_b, d_L = w.d_L, M_pos = w.M_pos, N_R1 = w.N_R1, phi = w.phi;
+  const double N_Rd = w.N_Rd, V_max = w.V_max, V_a = w.V_a, f_yR = w.f_yR, gamma_M = w.gamma_M;
+  const double e_r = w.e_r, e2 = w.e2, e3 = w.e3;
+  int& n = w.n;
+  double& e_z = w.e_z;
+  double& Z_d = w.Z_d;
+  double& r = w.r;
+  double& r_l = w.r_l;
+  double& V_l_plate = w.V_l_plate;
+
+  n = 1;
+  e_z = Z_d = r = r_l = V_l_plate = 0.0;
   const double axial_R1 = N_R1 * std::cos(phi);
   for (;;) {
     e_z = h_b / n;
@@ -679,152 +929,199 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
     if (r < 1.0) break;
     ++n;
   }
+  return 0;
+}
 
-  // 7. results of the rows
+// 7. results of the rows
+static void Row_Results_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  Results_Part_10& out = record->results;
+  double& Z_d = w.Z_d;
+
   if (Z_d < 0.0) Z_d = 0.0;
-  Raise(r, &out.util_max);
-  Raise(r_l, &out.util_max);
-  out.ep_bolt_util = F(r);
-  out.ep_bearing_util = F(r_l);
-  out.ep_M = F(M_pos);
-  out.ep_V = F(V_max);
-  out.ep_er = F(e_r * kToMm);
-  out.ep_ez = F(e_z * kToMm);
+  Raise(w.r, &out.util_max);
+  Raise(w.r_l, &out.util_max);
+  out.ep_bolt_util = F(w.r);
+  out.ep_bearing_util = F(w.r_l);
+  out.ep_M = F(w.M_pos);
+  out.ep_V = F(w.V_max);
+  out.ep_er = F(w.e_r * kToMm);
+  out.ep_ez = F(w.e_z * kToMm);
   out.ep_Zd = F(Z_d / 2.0);
-  out.ep_NRd = F(N_Rd);
-  out.end_plate_rows = n + 1;
-  out.ep_VlRd = F(V_l_plate);
+  out.ep_NRd = F(w.N_Rd);
+  out.end_plate_rows = w.n + 1;
+  out.ep_VlRd = F(w.V_l_plate);
+}
 
-  // 8. bearing of the column flange
-  {
-    double V_l = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_yS, gamma_M, Bearing_Bolt::inner, t1_S, e_z, e2, e3,
-                                 kBearingLimit, &V_l);
-    out.cf_VlRd = F(V_l);
-    Raise(Ratio(V_max, 2.0 * (n + 1) * V_l), &out.util_max);
+// 8. bearing of the column flange
+static void Column_Flange_Bearing_10(Nachweis_Record_10* record, const Strap_Corner_Work_10& w) {
+  Results_Part_10& out = record->results;
+  const Bolt_Part& bolts = record->bolts;
+  const double f_yS = w.f_yS, gamma_M = w.gamma_M, t1_S = w.t1_S, e_z = w.e_z, e2 = w.e2, e3 = w.e3;
+  const double V_max = w.V_max;
+  const int n = w.n;
+
+  double V_l = 0.0;
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yS, gamma_M, Bearing_Bolt::inner, t1_S, e_z, e2, e3,
+                               kBearingLimit, &V_l);
+  out.cf_VlRd = F(V_l);
+  Raise(Ratio(V_max, 2.0 * (n + 1) * V_l), &out.util_max);
+}
+
+// 9. flange forces at the end plate and, with a haunch, their vertical parts
+static void Flange_Forces_10(Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  const double N_R1 = w.N_R1, V_R1 = w.V_R1, M_R1 = w.M_R1;
+  const double N_R2 = w.N_R2, V_R2 = w.V_R2, M_R2 = w.M_R2;
+  const double arm = w.arm, h_R1 = w.h_R1, h_V = w.h_V, l_V = w.l_V;
+  const bool haunch = w.haunch;
+
+  w.Fe_1 = N_R1 / 2.0 + (V_R1 * arm + M_R1) / h_R1;
+  w.Fe_2 = N_R2 / 2.0 + (V_R2 * arm + M_R2) / h_R1;
+  w.F_v1 = haunch ? w.Fe_1 * h_V / l_V : 0.0;
+  w.F_v2 = haunch ? w.Fe_2 * h_V / l_V : 0.0;
+}
+
+// 10. web weld of rafter (and haunch) to the end plate
+static void Web_Weld_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  Results_Part_10& out = record->results;
+  const double h_R1 = w.h_R1, t_1R = w.t_1R, V_max = w.V_max, sigma_wRd = w.sigma_wRd;
+  FILE* trace_file = w.trace_file;
+
+  const double l = h_R1 - 2.0 * t_1R;
+  double a_w = 0.0, sigma_w = 0.0;
+  if (Design_Fillet_Weld(l, kFirstWeld, 0.0, V_max, sigma_wRd, w.rafter.t3, 2, &a_w, &sigma_w,
+                         trace_file) == kWeldOverLimit) {
+    w.status.Line(1, kWebWeld);
   }
+  out.web_weld_l = F(l * kToMm);
+  out.web_weld_aw = F(a_w * kToMm);
+  out.web_weld_sigma = F(sigma_w);
+}
 
-  // 9. flange forces at the end plate and, with a haunch, their vertical parts
-  const double Fe_1 = N_R1 / 2.0 + (V_R1 * arm + M_R1) / h_R1;
-  const double Fe_2 = N_R2 / 2.0 + (V_R2 * arm + M_R2) / h_R1;
-  double F_v1 = haunch ? Fe_1 * h_V / l_V : 0.0;
-  const double F_v2 = haunch ? Fe_2 * h_V / l_V : 0.0;
+// 11. the rafter flange at the end plate
+static void Rafter_Flange_10(Nachweis_Record_10* record, const Strap_Corner_Work_10& w) {
+  Results_Part_10& out = record->results;
+  const double b_1R = w.b_1R, t_1R = w.t_1R, f_ydR = w.f_ydR;
 
-  // 10. web weld of rafter (and haunch) to the end plate
-  {
-    const double l = h_R1 - 2.0 * t_1R;
-    double a_w = 0.0, sigma_w = 0.0;
-    if (Design_Fillet_Weld(l, kFirstWeld, 0.0, V_max, sigma_wRd, rafter.t3, 2, &a_w, &sigma_w,
-                           trace_file) == kWeldOverLimit) {
-      status.Line(1, kWebWeld);
-    }
-    out.web_weld_l = F(l * kToMm);
-    out.web_weld_aw = F(a_w * kToMm);
-    out.web_weld_sigma = F(sigma_w);
-  }
-
-  // 11. the rafter flange at the end plate
-  const double flange_max = std::max(std::fabs(Fe_1), std::fabs(Fe_2));
+  const double flange_max = std::max(std::fabs(w.Fe_1), std::fabs(w.Fe_2));
   out.flange_force_max = F(flange_max);
   out.flange_sigma = F(flange_max / (b_1R * t_1R));
   out.flange_util = F(Ratio(flange_max / (b_1R * t_1R), f_ydR));
   Raise(out.flange_util, &out.util_max);
+}
 
-  // 12. flange welds to the end plate for both load cases; the thicker one governs
-  {
-    const double l = 0.95 * b_1R;
-    double a1 = 0.0, s1 = 0.0, a2 = 0.0, s2 = 0.0;
-    if (Design_Fillet_Weld(l, kFirstWeld, Fe_1, F_v1, sigma_wRd, t_1R, 1, &a1, &s1, trace_file) > 0) {
-      g_strap_corner_flags_10.weld_over_limit = 1;
-      g_strap_corner_flags_10.flange_weld_over_limit = 1;
-    }
-    if (Design_Fillet_Weld(l, kFirstWeld, Fe_2, F_v2, sigma_wRd, t_1R, 1, &a2, &s2, trace_file) ==
-        kWeldOverLimit) {
-      status.Line(1, kFlangeWeld);
-    }
-    if (a2 > t_1R) {
-      // a notice only; the line above has already failed the check
-      char text[200];
-      snprintf(text, sizeof text, kFlangeWeldBox, a2 * kToMm, kArrow, t_1R * kToMm);
-      PrintMessage_(text);
-    }
-    const bool second = a2 > a1;
-    out.flange_force = F(second ? Fe_2 : Fe_1);
-    F_v1 = second ? F_v2 : F_v1;
-    out.flange_weld_aw = F((second ? a2 : a1) * kToMm);
-    out.flange_weld_sigma = F(second ? s2 : s1);
-    out.flange_weld_l = F(l * kToMm);
+// 12. flange welds to the end plate for both load cases; the thicker one governs
+static void Flange_Welds_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  Results_Part_10& out = record->results;
+  const double b_1R = w.b_1R, t_1R = w.t_1R, sigma_wRd = w.sigma_wRd;
+  const double Fe_1 = w.Fe_1, Fe_2 = w.Fe_2, F_v2 = w.F_v2;
+  double& F_v1 = w.F_v1;
+  FILE* trace_file = w.trace_file;
+
+  const double l = 0.95 * b_1R;
+  double a1 = 0.0, s1 = 0.0, a2 = 0.0, s2 = 0.0;
+  if (Design_Fillet_Weld(l, kFirstWeld, Fe_1, F_v1, sigma_wRd, t_1R, 1, &a1, &s1, trace_file) > 0) {
+    g_strap_corner_flags_10.weld_over_limit = 1;
+    g_strap_corner_flags_10.flange_weld_over_limit = 1;
   }
+  if (Design_Fillet_Weld(l, kFirstWeld, Fe_2, F_v2, sigma_wRd, t_1R, 1, &a2, &s2, trace_file) ==
+      kWeldOverLimit) {
+    w.status.Line(1, kFlangeWeld);
+  }
+  if (a2 > t_1R) {
+    // a notice only; the line above has already failed the check
+    char text[200];
+    snprintf(text, sizeof text, kFlangeWeldBox, a2 * kToMm, kArrow, t_1R * kToMm);
+    PrintMessage_(text);
+  }
+  const bool second = a2 > a1;
+  out.flange_force = F(second ? Fe_2 : Fe_1);
+  F_v1 = second ? F_v2 : F_v1;
+  out.flange_weld_aw = F((second ? a2 : a1) * kToMm);
+  out.flange_weld_sigma = F(second ? s2 : s1);
+  out.flange_weld_l = F(l * kToMm);
+}
 
-  // 13. column ribs opposite the rafter flange, one each side of the column web
-  {
-    const double c = (column.b1 - t3_S) / 2.0;
-    const double r_S = column.r;
-    double aw[3], sw[3], f[3];
-    Design_Fillet_Welds_Corner(c, column.b3, (c - r_S) / 2.0, c - r_S, column.b3 - 2.0 * r_S, t_SR,
-                               0.0, std::fabs(Fe_1), std::fabs(Fe_2), sigma_wRd, 0, &aw[0], &aw[1],
-                               &aw[2], &sw[0], &sw[1], &sw[2], &f[0], &f[1], &f[2], trace_file);
+// 13. column ribs opposite the rafter flange, one each side of the column web
+static void Column_Ribs_10(Nachweis_Record_10* record, const Strap_Corner_Work_10& w) {
+  Results_Part_10& out = record->results;
+  const Material_Entry& m_column = record->material.entry2;
+  const Member& column = w.column;
+  const double t3_S = w.t3_S, t_SR = w.t_SR, Fe_1 = w.Fe_1, Fe_2 = w.Fe_2;
+  const double sigma_wRd = w.sigma_wRd, f_yS = w.f_yS, gamma_M = w.gamma_M;
+  FILE* trace_file = w.trace_file;
+
+  const double c = (column.b1 - t3_S) / 2.0;
+  const double r_S = column.r;
+  const Rib_Welds welds = Design_Rib_Welds(c, column.b3, r_S, t_SR, std::fabs(Fe_1), std::fabs(Fe_2),
+                                           sigma_wRd, trace_file);
+  for (int k = 0; k < 3; ++k) {
+    out.crib_aw[k] = F(welds.aw[k] * kToMm);
+    out.crib_sw[k] = F(welds.sw[k]);
+    out.crib_F[k] = F(std::fabs(welds.f[k]));
+  }
+  const double F_2 = Fe_2 < 0.0 ? 0.1 * Fe_2 : Fe_2;
+  const double F_red = (column.b1 - t3_S - 2.0 * r_S) / column.b1 * F_2;
+  if (std::fabs(F_red) > 0.01) {
+    const double util =
+        Rib_Buckling(column.b3, c, r_S, t_SR, m_column, f_yS, gamma_M, F_red, out.crib_F[0]);
+    out.crib_util = F(util);
+    Raise(util, &out.util_max);
+  }
+  out.crib_l[0] = F((c - r_S) * kToMm);
+  out.crib_l[1] = F((column.b3 - 2.0 * r_S) * kToMm);
+  out.crib_l[2] = 0.0f;
+  out.crib_t = F(t_SR * kToMm);
+  out.crib_force = F(std::fabs(F_red));
+}
+
+// 14. rafter ribs at the haunch end
+static void Rafter_Ribs_10(Nachweis_Record_10* record, const Strap_Corner_Work_10& w) {
+  Results_Part_10& out = record->results;
+  const Material_Entry& m_rafter = record->material.entry1;
+  const Member& rafter = w.rafter;
+  const double b_1R = w.b_1R, t_RR = w.t_RR, F_v1 = w.F_v1, F_v2 = w.F_v2;
+  const double sigma_wRd = w.sigma_wRd, f_yR = w.f_yR, gamma_M = w.gamma_M;
+  FILE* trace_file = w.trace_file;
+
+  const double c_R = (b_1R - rafter.t3) / 2.0;
+  const double r_R = rafter.r;
+  const double F_h = std::max(std::fabs(F_v1), std::fabs(F_v2));
+  if (F_h > 0.1) {
+    const Rib_Welds welds = Design_Rib_Welds(c_R, rafter.b3, r_R, t_RR, std::fabs(F_v1),
+                                             std::fabs(F_v2), sigma_wRd, trace_file);
     for (int k = 0; k < 3; ++k) {
-      out.crib_aw[k] = F(aw[k] * kToMm);
-      out.crib_sw[k] = F(sw[k]);
-      out.crib_F[k] = F(std::fabs(f[k]));
+      out.rrib_aw[k] = F(welds.aw[k] * kToMm);
+      out.rrib_sw[k] = F(welds.sw[k]);
+      out.rrib_F[k] = F(std::fabs(welds.f[k]));
     }
-    const double F_2 = Fe_2 < 0.0 ? 0.1 * Fe_2 : Fe_2;
-    const double F_red = (column.b1 - t3_S - 2.0 * r_S) / column.b1 * F_2;
-    if (std::fabs(F_red) > 0.01) {
-      const double area = (c - r_S) * t_SR;
-      double util = 0.0;
-      Calc_Beulfeld_Panel(column.b3 * kToMm, c * kToMm, t_SR * kToMm, m_column.E, m_column.G,
-                          f_yS * kToMm, f_yS * kToMm, gamma_M, F_red / 2.0 / area * kToMm,
-                          F_red / 2.0 / area * kToMm, out.crib_F[0] / area * kToMm, &util);
-      out.crib_util = F(util);
-      Raise(util, &out.util_max);
-    }
-    out.crib_l[0] = F((c - r_S) * kToMm);
-    out.crib_l[1] = F((column.b3 - 2.0 * r_S) * kToMm);
-    out.crib_l[2] = 0.0f;
-    out.crib_t = F(t_SR * kToMm);
-    out.crib_force = F(std::fabs(F_red));
   }
-
-  // 14. rafter ribs at the haunch end
-  {
-    const double c_R = (b_1R - rafter.t3) / 2.0;
-    const double r_R = rafter.r;
-    const double F_h = std::max(std::fabs(F_v1), std::fabs(F_v2));
-    if (F_h > 0.1) {
-      double aw[3], sw[3], f[3];
-      Design_Fillet_Welds_Corner(c_R, rafter.b3, (c_R - r_R) / 2.0, c_R - r_R, rafter.b3 - 2.0 * r_R,
-                                 t_RR, 0.0, std::fabs(F_v1), std::fabs(F_v2), sigma_wRd, 0, &aw[0],
-                                 &aw[1], &aw[2], &sw[0], &sw[1], &sw[2], &f[0], &f[1], &f[2],
-                                 trace_file);
-      for (int k = 0; k < 3; ++k) {
-        out.rrib_aw[k] = F(aw[k] * kToMm);
-        out.rrib_sw[k] = F(sw[k]);
-        out.rrib_F[k] = F(std::fabs(f[k]));
-      }
-    }
-    const double F_red = F_h * (b_1R - 2.0 * r_R - rafter.t3) / b_1R;
-    if (std::fabs(F_h) > 0.01) {
-      const double area = (c_R - r_R) * t_RR;
-      double util = 0.0;
-      Calc_Beulfeld_Panel(rafter.b3 * kToMm, c_R * kToMm, t_RR * kToMm, m_rafter.E, m_rafter.G,
-                          f_yR * kToMm, f_yR * kToMm, gamma_M, F_red / 2.0 / area * kToMm,
-                          F_red / 2.0 / area * kToMm, out.rrib_F[0] / area * kToMm, &util);
-      out.rrib_util = F(util);
-      Raise(util, &out.util_max);
-    }
-    out.rrib_l[0] = F((c_R - r_R) * kToMm);
-    out.rrib_l[1] = F((rafter.b3 - 2.0 * r_R) * kToMm);
-    out.rrib_l[2] = 0.0f;
-    out.rrib_t = F(t_RR * kToMm);
-    out.rrib_force = F(std::fabs(F_red));
-    out.weld_case_a = 2.0f * out.crib_F[1];
-    out.weld_case_b = 2.0f * out.rrib_F[1];
-    out.weld_case_shear = F(F_v1);
+  const double F_red = F_h * (b_1R - 2.0 * r_R - rafter.t3) / b_1R;
+  if (std::fabs(F_h) > 0.01) {
+    const double util =
+        Rib_Buckling(rafter.b3, c_R, r_R, t_RR, m_rafter, f_yR, gamma_M, F_red, out.rrib_F[0]);
+    out.rrib_util = F(util);
+    Raise(util, &out.util_max);
   }
+  out.rrib_l[0] = F((c_R - r_R) * kToMm);
+  out.rrib_l[1] = F((rafter.b3 - 2.0 * r_R) * kToMm);
+  out.rrib_l[2] = 0.0f;
+  out.rrib_t = F(t_RR * kToMm);
+  out.rrib_force = F(std::fabs(F_red));
+  out.weld_case_a = 2.0f * out.crib_F[1];
+  out.weld_case_b = 2.0f * out.rrib_F[1];
+  out.weld_case_shear = F(F_v1);
+}
 
-  // 15. the plates used go back into the geometry (mm)
+// 15. the plates used go back into the geometry (mm)
+static void Plates_Used_10(Nachweis_Record_10* record, const Strap_Corner_Work_10& w) {
+  Geometry_Part_10& g = record->geometry;
+  const Member& column = w.column;
+  const Member& rafter = w.rafter;
+
   g.column_b1 = F(column.b1 * kToMm);
   g.column_t1 = F(column.t1 * kToMm);
   g.column_b3 = F(column.b3 * kToMm);
@@ -833,21 +1130,37 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
   g.rafter_t1 = F(rafter.t1 * kToMm);
   g.rafter_b3 = F(rafter.b3 * kToMm);
   g.rafter_t3 = F(rafter.t3 * kToMm);
-  g.strap_thickness = F(t_Zl * kToMm);
-  g.rafter_rib_thickness = F(t_RR * kToMm);
-  g.column_rib_thickness = F(t_SR * kToMm);
+  g.strap_thickness = F(w.t_Zl * kToMm);
+  g.rafter_rib_thickness = F(w.t_RR * kToMm);
+  g.column_rib_thickness = F(w.t_SR * kToMm);
+}
 
-  // 16. column flange against half the hole diameter: a note
-  if (0.5 * d_L > t1_S) status.Line(0, kThinColumnFlange);
+// 16. column flange against half the hole diameter: a note
+static void Column_Flange_Note_10(Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  if (0.5 * w.d_L > w.t1_S) w.status.Line(0, kThinColumnFlange);
+}
 
-  // 17. end plate thickness; shims where the column flange is thinner than the end plate
-  const double t_K_min = kEndPlateMinMm[bolts.size];
+// 17. end plate thickness; shims where the column flange is thinner than the end plate
+static void End_Plate_Thickness_10(Nachweis_Record_10* record, const Strap_Corner_Work_10& w) {
+  Results_Part_10& out = record->results;
+  const double d_L = w.d_L, t1_S = w.t1_S, Z_d = w.Z_d;
+
+  const double t_K_min = kEndPlateMinMm[record->bolts.size];
   out.end_plate_t = F(std::max(d_L * kToMm, t_K_min));
   out.shim_needed = t1_S < Cm(static_cast<float>(t_K_min)) && Z_d > 0.0 ? 1 : 0;
-  out.thick_flag = thick;
+  out.thick_flag = w.thick;
+}
 
-  // 18. haunch weld for the vertical force of the governing case and its moment
-  if (haunch) {
+// 18. haunch weld for the vertical force of the governing case and its moment
+static void Haunch_Weld_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
+  Strap_Corner_Work_10& w = *work;
+  Results_Part_10& out = record->results;
+  Run_Status& status = w.status;
+  const double h_V = w.h_V, l_V = w.l_V, Fe_1 = w.Fe_1, Fe_2 = w.Fe_2;
+  const double sigma_wRd = w.sigma_wRd, t_1R = w.t_1R;
+
+  if (w.haunch) {
     const double F_h = h_V * std::fabs(Fe_2) > (2.0 / 3.0) * h_V * std::fabs(Fe_1) ? std::fabs(Fe_2)
                                                                                    : std::fabs(Fe_1);
     const double M_w = (2.0 / 3.0) * h_V * F_h;
@@ -871,9 +1184,44 @@ static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* tra
     out.haunch_weld_tau = F(tau);
     out.haunch_weld_sv = F(sigma_v);
   }
+}
 
-  // 19.
-  return status.code;
+// The steps run in their order; a step that returns a status above 0 ends the check with it.
+static int Run_Checks_10(Nachweis_Record_10* record, FILE* error_file, FILE* trace_file) {
+  Strap_Corner_Work_10 w;
+  w.trace_file = trace_file;
+  w.status = Run_Status{error_file, 0};
+  Start_10(record);
+  if (const int status = Check_Input_10(record, &w); status != 0) return status;
+  if (const int status = Sections_10(record, &w); status != 0) return status;
+  Input_Values_10(record, &w);
+  Materials_10(record, &w);
+  Corner_Forces_10(&w);
+  Shear_Panel_10(record, &w);
+  Panel_Outcome_10(record, &w);
+  Panel_Overstressed_10(record, &w);
+  if (const int status = Strap_10(record, &w); status != 0) return status;
+  Strap_Weld_10(record, w);
+  if (const int status = Strap_Bolts_10(record, &w); status != 0) return status;
+  Strap_Results_10(record, w);
+  End_Plate_Values_10(record, &w);
+  Bolt_Field_10(record, &w);
+  Bolt_Tension_10(record, &w);
+  if (const int status = End_Plate_Rows_10(record, &w); status != 0) return status;
+  Row_Results_10(record, &w);
+  Column_Flange_Bearing_10(record, w);
+  Flange_Forces_10(&w);
+  Web_Weld_10(record, &w);
+  Rafter_Flange_10(record, w);
+  Flange_Welds_10(record, &w);
+  Column_Ribs_10(record, w);
+  Rafter_Ribs_10(record, w);
+  Plates_Used_10(record, w);
+  Column_Flange_Note_10(&w);
+  End_Plate_Thickness_10(record, w);
+  Haunch_Weld_10(record, &w);
+  // 19. the worst code of the lines written
+  return w.status.code;
 }
 
 namespace {

@@ -310,213 +310,344 @@ static int Run_Checks_2(Nachweis_Record_2* record, FILE* error_file, FILE* trace
 
 namespace {
 
-int Check_Bolt_Groups(Nachweis_Record_2* record, const Leg_Inputs& in, FILE* error_file) {
-  Geometry_Part_2& g = record->geometry;
-  const Bolt_Part& bolts = record->bolts;
-  Results_Part_2& out = record->results;
+// What the steps of Check_Bolt_Groups hand on to each other (cm, kN). Invariant: a step reads
+// only what the steps before it filled; the values of a design loop are those of its last pass.
+struct Bolt_Group_Steps {
+  FILE* error_file = nullptr;
+  int status = 0;
+  double V_a = 0.0;  // shear of one bolt in two shear planes
+  // secondary-beam leg: n_x columns e_x apart, n_z rows e_z apart from z_1, edge a
+  double e_x = 0.0;
+  int n_x = 0, n_z = 0;
+  double a = 0.0;
+  double z_1 = 0.0, e_z = 0.0;
+  int n = 0;
+  double M = 0.0, F = 0.0;
+  double bearing_web = 0.0, bearing_angles = 0.0, R = 0.0;
+  int code = 0;
+  double u_Q = 0.0;
+  double whole_cm = 0.0;  // the angle length in whole centimetres
+  // main-beam legs: n_H rows e_H apart from z_1H
+  int n_H = 1;
+  double z_1H = 0.0, e_H = 0.0, R_H = 0.0;
+  int code_H = 0;
+  double beta = 0.0, sum_V = 0.0, sum_H = 0.0, u_H = 0.0;
+};
+
+// 1.-3. of the secondary-beam leg: the shear of one bolt in two shear planes, one column of two
+// rows or two columns of one row when the leg is wide enough, and the edge distance of the
+// angles for bearing. Returns 0, or the status of the line that the angle is too short.
+int Lay_Out_Leg_Bolts(Nachweis_Record_2* record, const Leg_Inputs& in, Bolt_Group_Steps* steps) {
+  Bolt_Group_Steps& s = *steps;
   const Angle_Section& W = in.angle;
   const double d_h = in.d_h;
   const double L_a = in.L_a;
+  FILE* error_file = s.error_file;
+
+  // 1. shear
+  s.V_a = 0.0;
+  Calc_Bolt_Shear_Resistance(&record->bolts, in.gamma_M, 2, &s.V_a);
+  record->results.shear_two_planes = static_cast<float>(s.V_a);
+
+  // 2. one column of two rows, or two columns of one row when the leg is wide enough
+  s.e_x = W.h_1 - W.w_1 - kToeFactor * d_h;
+  s.n_x = 0;
+  s.n_z = 0;
+  if (s.e_x >= kPitchFactor * d_h) {
+    if (L_a < kTwoColumnLength * d_h) return Write_ERR_Line(error_file, 1, kAngleTooShortTwoColumns);
+    s.n_z = 1;
+    s.n_x = 2;
+  } else {
+    s.e_x = 0.0;
+    if (L_a < kOneColumnLength * d_h) return Write_ERR_Line(error_file, 1, kAngleTooShortOneColumn);
+    s.n_z = 2;
+    s.n_x = 1;
+  }
+  // 3. edge distance of the angles for bearing
+  s.a = W.h_1 - W.w_1;
+  return 0;
+}
+
+// 4.1-4.2 of the secondary-beam leg: the rows of this pass; rows that no longer fit become one
+// row in one more column, if the leg has room for it. Returns 0, or the status of the lines that
+// it has none.
+int Lay_Out_Leg_Rows(const Leg_Inputs& in, Bolt_Group_Steps* steps) {
+  Bolt_Group_Steps& s = *steps;
+  const double L_a = in.L_a;
+  FILE* error_file = s.error_file;
+
+  // 4.1 rows
+  if (s.n_z == 1) {
+    s.z_1 = L_a / 2.0;
+    s.e_z = 0.0;
+  } else {
+    s.z_1 = in.e_1q;
+    s.e_z = (L_a - 2.0 * in.e_1q) / (s.n_z - 1);
+  }
+  // 4.2 rows that no longer fit: one row in one more column, if the leg has room for it
+  if (s.n_z > 1 && s.e_z < kPitchFactor * in.d_h) {
+    s.n_z = 1;
+    s.n_x = s.n_x + 1;
+    if (s.e_x == 0.0) s.status = Write_ERR_Line(error_file, 1, kAngleTooShortForLayout);
+    if (s.n_x > 2) s.status = Write_ERR_Line_Fmt(error_file, 1, kLegTooShortFormat, s.n_x, s.n_z);
+    if (s.status > 0) return s.status;
+    s.a = in.angle.h_1 - s.e_x;
+    s.z_1 = L_a / 2.0;
+    s.e_z = 0.0;
+  }
+  return 0;
+}
+
+// 4.3 of the secondary-beam leg: the largest bolt force F of the eccentric group (polar moment
+// of inertia I_p) under V at the gauge line.
+void Leg_Bolt_Force(const Leg_Inputs& in, Bolt_Group_Steps* steps) {
+  Bolt_Group_Steps& s = *steps;
   const double V = in.V;
-  int status = 0;
+  const int n_x = s.n_x, n_z = s.n_z;
+  const double e_x = s.e_x, e_z = s.e_z;
+
+  s.n = n_x * n_z;
+  const int n = s.n;
+  s.M = std::fabs(V * (in.angle.w_1 + (n_x - 1) * e_x / 2.0));
+  const double I_p = n / 12.0 * ((n_x * n_x - 1) * e_x * e_x + (n_z * n_z - 1) * e_z * e_z);
+  const double k = I_p > 0.0 ? s.M / I_p : 0.0;
+  const double F_x = V / n + k * (n_x - 1) * e_x / 2.0;
+  const double F_z = k * (n_z - 1) * e_z / 2.0;
+  s.F = std::sqrt(F_x * F_x + F_z * F_z);
+}
+
+// 4.4-4.5 of the secondary-beam leg: bearing in the secondary beam's web and in the two angle
+// legs (end bolts), and the governing resistance R of one bolt with its code (0 shear, 1 web,
+// 2 angles). The pitch across the force is the one of this layout: in the web (force along the
+// rows) the column pitch e_x, in the angles (towards the toe) the row pitch e_z; a single column
+// or row has no neighbour there.
+void Leg_Bolt_Resistance(const Nachweis_Record_2* record, const Leg_Inputs& in,
+                         Bolt_Group_Steps* steps) {
+  Bolt_Group_Steps& s = *steps;
+  const Bolt_Part& bolts = record->bolts;
+  const Angle_Section& W = in.angle;
+  const double z_1 = s.z_1, a = s.a;
+  double& bearing_web = s.bearing_web;
+  double& bearing_angles = s.bearing_angles;
+
+  // 4.4 bearing in the secondary beam's web and in the two angle legs (end bolts)
+  const double web_pitch = s.n_x > 1 ? s.e_x : kNoNeighbourCm;
+  const double angle_pitch = s.n_z > 1 ? s.e_z : kNoNeighbourCm;
+  Calc_Bolt_Bearing_Resistance(&bolts, in.f_Q, in.gamma_M, Bearing_Bolt::edge, in.s_Q, z_1 + in.e_W,
+                               z_1, web_pitch, kBearingLimit, &bearing_web);
+  Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, Bearing_Bolt::edge, 2.0 * W.s_W, a, z_1,
+                               angle_pitch, kBearingLimit, &bearing_angles);
+  // 4.5 governing resistance of one bolt
+  s.R = s.V_a;
+  s.code = 0;
+  if (bearing_web < s.R) {
+    s.R = bearing_web;
+    s.code = 1;
+  }
+  if (bearing_angles < s.R) {
+    s.R = bearing_angles;
+    s.code = 2;
+  }
+}
+
+// 4. of the secondary-beam leg: rows are added until the largest bolt force is below the
+// resistance; the pitch shrinks with every row, so the rows soon no longer fit. Returns 0, or
+// the status of the lines that the leg has no room for the bolts.
+int Design_Leg_Rows(const Nachweis_Record_2* record, const Leg_Inputs& in,
+                    Bolt_Group_Steps* steps) {
+  Bolt_Group_Steps& s = *steps;
+  s.z_1 = s.e_z = 0.0;
+  s.n = 0;
+  s.M = s.F = 0.0;
+  s.bearing_web = s.bearing_angles = s.R = 0.0;
+  s.code = 0;
+  s.u_Q = 0.0;
+  for (;;) {
+    // 4.1-4.2 rows, and rows that no longer fit
+    const int status = Lay_Out_Leg_Rows(in, &s);
+    if (status != 0) return status;
+    // 4.3 largest bolt force of the eccentric group (polar moment of inertia I_p)
+    Leg_Bolt_Force(in, &s);
+    // 4.4-4.5 bearing in the web and in the angle legs, governing resistance of one bolt
+    Leg_Bolt_Resistance(record, in, &s);
+    // 4.6 utilisation, 4.7 enough rows?
+    // A bolt without resistance carries nothing: the leg fails (never a ratio that passes).
+    s.u_Q = s.R >= kSmallestResistance ? s.F / s.R : kFailedUtilisation;
+    if (s.F < s.R) break;
+    s.n_z = s.n_z + 1;
+  }
+  return 0;
+}
+
+// 5. results of the secondary-beam leg; the geometry receives its rows.
+void Store_Leg_Results(Nachweis_Record_2* record, const Leg_Inputs& in, Bolt_Group_Steps* steps) {
+  Bolt_Group_Steps& s = *steps;
+  Geometry_Part_2& g = record->geometry;
+  Results_Part_2& out = record->results;
+
+  if (s.u_Q > out.max_utilisation) out.max_utilisation = static_cast<float>(s.u_Q);
+  out.bearing_qt_web = static_cast<float>(s.bearing_web);
+  out.bearing_angles = static_cast<float>(s.bearing_angles);
+  out.qt_resistance = static_cast<float>(s.R);
+  out.qt_resistance_copy = static_cast<float>(s.R);
+  out.qt_code = s.code;
+  out.columns = s.n_x;
+  out.rows = s.n_z;
+  out.bolts = s.n;
+  out.moment = static_cast<float>(s.M);
+  out.qt_force = static_cast<float>(s.F);
+  out.qt_utilisation = static_cast<float>(s.u_Q);
+  out.e_x = static_cast<float>(s.e_x * kToMm);
+  out.w_1 = static_cast<float>(in.angle.w_1 * kToMm);
+  out.e_1 = static_cast<float>(s.z_1 * kToMm);
+  out.e = static_cast<float>(s.e_z * kToMm);
+  s.whole_cm = std::trunc(in.L_a);
+  out.angle_length_cm = static_cast<float>(s.whole_cm);
+  g.e_1q = out.e_1;
+  g.e_q = out.e;
+}
+
+// 6.2 of the main-beam legs: the governing resistance R_H of one bolt with its code (0 shear,
+// 1 web, 2 angle): shear in one plane, bearing in the main beam's web and in one angle (end
+// bolts, z_1H in the force direction). Across the force the main beam's web has no free edge
+// and holds the lines of both angles, 2 w_3 + s_Q apart; one angle's leg holds a single line,
+// its free edge the tip of the leg, h_2 - w_3 away.
+void Main_Bolt_Resistance(const Nachweis_Record_2* record, const Leg_Inputs& in,
+                          Bolt_Group_Steps* steps) {
+  Bolt_Group_Steps& s = *steps;
+  const Bolt_Part& bolts = record->bolts;
+  const Angle_Section& W = in.angle;
+  const double z_1H = s.z_1H;
+
+  double web = 0.0;
+  double angle = 0.0;
+  const double lines_apart = 2.0 * W.w_3 + in.s_Q;
+  const double leg_tip = W.h_2 - W.w_3;
+  Calc_Bolt_Bearing_Resistance(&bolts, in.f_H, in.gamma_M, Bearing_Bolt::edge, in.s_H, z_1H,
+                               kNoNeighbourCm, lines_apart, kBearingLimit, &web);
+  Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, Bearing_Bolt::edge, W.s_W, z_1H, leg_tip,
+                               kNoNeighbourCm, kBearingLimit, &angle);
+  s.R_H = 0.5 * s.V_a;
+  s.code_H = 0;
+  if (web < s.R_H) {
+    s.R_H = web;
+    s.code_H = 1;
+  }
+  if (angle < s.R_H) {
+    s.R_H = angle;
+    s.code_H = 2;
+  }
+}
+
+// 6.3-6.5 of the main-beam legs: the row positions z (cm), the rotation parameter β of the bolt
+// line loaded at the lever w_3, and the sums of the bolt forces at right angles to the rays
+// from the centre.
+void Main_Bolt_Forces(const Leg_Inputs& in, Bolt_Group_Steps* steps, double z[kMaxMainRows_2]) {
+  Bolt_Group_Steps& s = *steps;
+  const double w_3 = in.angle.w_3;
+  const int n_H = s.n_H;
+  const double R_H = s.R_H;
+
+  // 6.3 row positions, 6.4 the rotation parameter of the bolt line
+  for (int j = 0; j < n_H; ++j) z[j] = s.z_1H + j * s.e_H;
+  Minimize_Bolt_Distance_Sum(n_H, w_3, z, &s.beta);
+  // 6.5 bolt forces at right angles to the rays from the centre
+  const double beta = s.beta;
+  s.sum_V = 0.0;
+  s.sum_H = 0.0;
+  for (int j = 0; j < n_H; ++j) {
+    const double lever = 1.0 - beta * w_3;
+    const double r_j = std::sqrt(lever * lever + beta * beta * z[j] * z[j]);
+    s.sum_H += R_H * beta * z[j] / r_j;
+    s.sum_V += R_H * lever / r_j;
+  }
+}
+
+// 6. of the main-beam legs: one row more until the bolts carry V / 2, at most 6 rows. Returns
+// 0, or the status of the line that a second row does not fit.
+int Design_Main_Rows(const Nachweis_Record_2* record, const Leg_Inputs& in,
+                     Bolt_Group_Steps* steps) {
+  Bolt_Group_Steps& s = *steps;
+  const double L_a = in.L_a;
+  double z[kMaxMainRows_2] = {};
+  s.n_H = 1;
+  s.z_1H = s.e_H = s.R_H = 0.0;
+  s.code_H = 0;
+  s.beta = s.sum_V = s.sum_H = s.u_H = 0.0;
+  for (;;) {
+    // 6.1 rows
+    if (s.n_H == 1) {
+      s.z_1H = L_a / 2.0;
+      s.e_H = 0.0;
+    } else {
+      s.z_1H = in.e_1h;
+      s.e_H = (L_a - 2.0 * in.e_1h) / (s.n_H - 1);
+      if (s.e_H < kPitchFactor * in.d_h) return Write_ERR_Line(s.error_file, 1, kOneMainRowOnly);
+    }
+    // 6.2 governing resistance of one bolt: shear in one plane, bearing in the main beam's web
+    // and in one angle
+    Main_Bolt_Resistance(record, in, &s);
+    // 6.3-6.5 row positions, rotation parameter and bolt forces
+    Main_Bolt_Forces(in, &s, z);
+    // 6.6 utilisation; bolts without resistance carry nothing: a failed check, not a
+    // utilisation of the wrong sign
+    s.u_H = s.R_H > 0.0 && s.sum_V > 0.0 ? in.V / 2.0 / s.sum_V : kFailedUtilisation;
+    if (s.u_H <= kMainTolerance || s.n_H == kMaxMainRows_2) break;
+    ++s.n_H;
+  }
+  return 0;
+}
+
+// 7.-8. the required contact area at the main beam's web and the results of the main-beam legs;
+// the geometry receives the first row and the angle length.
+void Store_Main_Results(Nachweis_Record_2* record, const Leg_Inputs& in,
+                        const Bolt_Group_Steps& s) {
+  Geometry_Part_2& g = record->geometry;
+  Results_Part_2& out = record->results;
+
+  // 7. required contact area at the main beam's web
+  const double A_c = in.gamma_M * s.sum_H * s.u_H / in.f_H;
+
+  // 8. results of the main-beam legs; the geometry receives the first row and the angle length
+  out.contact_area = static_cast<float>(A_c);
+  out.ht_resistance = static_cast<float>(s.R_H);
+  out.ht_resistance_two = static_cast<float>(2.0 * s.R_H);
+  out.ht_force = static_cast<float>(s.R_H * s.u_H);
+  out.ht_code = s.code_H;
+  out.main_rows = s.n_H;
+  out.main_bolts = 2 * s.n_H;
+  out.ht_utilisation = static_cast<float>(s.u_H);
+  out.beta = static_cast<float>(s.beta);
+  out.main_pitch = static_cast<float>(s.e_H * kToMm);
+  out.angle_length_cm = static_cast<float>(s.whole_cm);
+  g.e_1h = static_cast<float>(s.z_1H * kToMm);
+  g.L_w = static_cast<float>(kToMm * s.whole_cm);
+  if (s.u_H > out.max_utilisation) out.max_utilisation = static_cast<float>(s.u_H);
+}
+
+int Check_Bolt_Groups(Nachweis_Record_2* record, const Leg_Inputs& in, FILE* error_file) {
+  Bolt_Group_Steps s;
+  s.error_file = error_file;
 
   // Secondary-beam leg: both angles and the web, two shear planes per bolt, the group eccentric
   // by the gauge line and analysed elastically about its centre.
-  // 1. shear
-  double V_a = 0.0;
-  Calc_Bolt_Shear_Resistance(&bolts, in.gamma_M, 2, &V_a);
-  out.shear_two_planes = static_cast<float>(V_a);
-
-  // 2. one column of two rows, or two columns of one row when the leg is wide enough
-  double e_x = W.h_1 - W.w_1 - kToeFactor * d_h;
-  int n_x = 0;
-  int n_z = 0;
-  if (e_x >= kPitchFactor * d_h) {
-    if (L_a < kTwoColumnLength * d_h) return Write_ERR_Line(error_file, 1, kAngleTooShortTwoColumns);
-    n_z = 1;
-    n_x = 2;
-  } else {
-    e_x = 0.0;
-    if (L_a < kOneColumnLength * d_h) return Write_ERR_Line(error_file, 1, kAngleTooShortOneColumn);
-    n_z = 2;
-    n_x = 1;
-  }
-  // 3. edge distance of the angles for bearing
-  double a = W.h_1 - W.w_1;
-
-  // 4. rows are added until the largest bolt force is below the resistance; the pitch shrinks
-  // with every row, so the rows soon no longer fit
-  double z_1 = 0.0;
-  double e_z = 0.0;
-  int n = 0;
-  double M = 0.0;
-  double F = 0.0;
-  double bearing_web = 0.0;
-  double bearing_angles = 0.0;
-  double R = 0.0;
-  int code = 0;
-  double u_Q = 0.0;
-  for (;;) {
-    // 4.1 rows
-    if (n_z == 1) {
-      z_1 = L_a / 2.0;
-      e_z = 0.0;
-    } else {
-      z_1 = in.e_1q;
-      e_z = (L_a - 2.0 * in.e_1q) / (n_z - 1);
-    }
-    // 4.2 rows that no longer fit: one row in one more column, if the leg has room for it
-    if (n_z > 1 && e_z < kPitchFactor * d_h) {
-      n_z = 1;
-      n_x = n_x + 1;
-      if (e_x == 0.0) status = Write_ERR_Line(error_file, 1, kAngleTooShortForLayout);
-      if (n_x > 2) status = Write_ERR_Line_Fmt(error_file, 1, kLegTooShortFormat, n_x, n_z);
-      if (status > 0) return status;
-      a = W.h_1 - e_x;
-      z_1 = L_a / 2.0;
-      e_z = 0.0;
-    }
-    // 4.3 largest bolt force of the eccentric group (polar moment of inertia I_p)
-    n = n_x * n_z;
-    M = std::fabs(V * (W.w_1 + (n_x - 1) * e_x / 2.0));
-    const double I_p = n / 12.0 * ((n_x * n_x - 1) * e_x * e_x + (n_z * n_z - 1) * e_z * e_z);
-    const double k = I_p > 0.0 ? M / I_p : 0.0;
-    const double F_x = V / n + k * (n_x - 1) * e_x / 2.0;
-    const double F_z = k * (n_z - 1) * e_z / 2.0;
-    F = std::sqrt(F_x * F_x + F_z * F_z);
-    // 4.4 bearing in the secondary beam's web and in the two angle legs (end bolts). The
-    // pitch across the force is the one of this layout: in the web (force along the rows) the
-    // column pitch e_x, in the angles (towards the toe) the row pitch e_z; a single column or
-    // row has no neighbour there.
-    const double web_pitch = n_x > 1 ? e_x : kNoNeighbourCm;
-    const double angle_pitch = n_z > 1 ? e_z : kNoNeighbourCm;
-    Calc_Bolt_Bearing_Resistance(&bolts, in.f_Q, in.gamma_M, Bearing_Bolt::edge, in.s_Q,
-                                 z_1 + in.e_W, z_1, web_pitch, kBearingLimit, &bearing_web);
-    Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, Bearing_Bolt::edge, 2.0 * W.s_W, a,
-                                 z_1, angle_pitch, kBearingLimit, &bearing_angles);
-    // 4.5 governing resistance of one bolt
-    R = V_a;
-    code = 0;
-    if (bearing_web < R) {
-      R = bearing_web;
-      code = 1;
-    }
-    if (bearing_angles < R) {
-      R = bearing_angles;
-      code = 2;
-    }
-    // 4.6 utilisation, 4.7 enough rows?
-    // A bolt without resistance carries nothing: the leg fails (never a ratio that passes).
-    u_Q = R >= kSmallestResistance ? F / R : kFailedUtilisation;
-    if (F < R) break;
-    n_z = n_z + 1;
-  }
-
-  // 5. results of the secondary-beam leg; the geometry receives its rows
-  if (u_Q > out.max_utilisation) out.max_utilisation = static_cast<float>(u_Q);
-  out.bearing_qt_web = static_cast<float>(bearing_web);
-  out.bearing_angles = static_cast<float>(bearing_angles);
-  out.qt_resistance = static_cast<float>(R);
-  out.qt_resistance_copy = static_cast<float>(R);
-  out.qt_code = code;
-  out.columns = n_x;
-  out.rows = n_z;
-  out.bolts = n;
-  out.moment = static_cast<float>(M);
-  out.qt_force = static_cast<float>(F);
-  out.qt_utilisation = static_cast<float>(u_Q);
-  out.e_x = static_cast<float>(e_x * kToMm);
-  out.w_1 = static_cast<float>(W.w_1 * kToMm);
-  out.e_1 = static_cast<float>(z_1 * kToMm);
-  out.e = static_cast<float>(e_z * kToMm);
-  const double whole_cm = std::trunc(L_a);
-  out.angle_length_cm = static_cast<float>(whole_cm);
-  g.e_1q = out.e_1;
-  g.e_q = out.e;
+  // 1.-3. shear, columns and rows, edge distance of the angles
+  int status = Lay_Out_Leg_Bolts(record, in, &s);
+  if (status != 0) return status;
+  // 4. rows are added until the largest bolt force is below the resistance
+  status = Design_Leg_Rows(record, in, &s);
+  if (status != 0) return status;
+  // 5. results of the secondary-beam leg
+  Store_Leg_Results(record, in, &s);
 
   // Main-beam legs: each angle carries V / 2 through bolts in one shear plane; its bolt line,
   // loaded at the lever w_3, turns about an instantaneous centre.
   // 6. one row more until the bolts carry V / 2, at most 6 rows
-  double z[kMaxMainRows_2] = {};
-  int n_H = 1;
-  double z_1H = 0.0;
-  double e_H = 0.0;
-  double R_H = 0.0;
-  int code_H = 0;
-  double beta = 0.0;
-  double sum_V = 0.0;
-  double sum_H = 0.0;
-  double u_H = 0.0;
-  for (;;) {
-    // 6.1 rows
-    if (n_H == 1) {
-      z_1H = L_a / 2.0;
-      e_H = 0.0;
-    } else {
-      z_1H = in.e_1h;
-      e_H = (L_a - 2.0 * in.e_1h) / (n_H - 1);
-      if (e_H < kPitchFactor * d_h) return Write_ERR_Line(error_file, 1, kOneMainRowOnly);
-    }
-    // 6.2 governing resistance of one bolt: shear in one plane, bearing in the main beam's web
-    // and in one angle (end bolts, z_1H in the force direction). Across the force the main
-    // beam's web has no free edge and holds the lines of both angles, 2 w_3 + s_Q apart; one
-    // angle's leg holds a single line, its free edge the tip of the leg, h_2 - w_3 away.
-    double web = 0.0;
-    double angle = 0.0;
-    const double lines_apart = 2.0 * W.w_3 + in.s_Q;
-    const double leg_tip = W.h_2 - W.w_3;
-    Calc_Bolt_Bearing_Resistance(&bolts, in.f_H, in.gamma_M, Bearing_Bolt::edge, in.s_H, z_1H,
-                                 kNoNeighbourCm, lines_apart, kBearingLimit, &web);
-    Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, Bearing_Bolt::edge, W.s_W, z_1H,
-                                 leg_tip, kNoNeighbourCm, kBearingLimit, &angle);
-    R_H = 0.5 * V_a;
-    code_H = 0;
-    if (web < R_H) {
-      R_H = web;
-      code_H = 1;
-    }
-    if (angle < R_H) {
-      R_H = angle;
-      code_H = 2;
-    }
-    // 6.3 row positions, 6.4 the rotation parameter of the bolt line
-    for (int j = 0; j < n_H; ++j) z[j] = z_1H + j * e_H;
-    Minimize_Bolt_Distance_Sum(n_H, W.w_3, z, &beta);
-    // 6.5 bolt forces at right angles to the rays from the centre
-    sum_V = 0.0;
-    sum_H = 0.0;
-    for (int j = 0; j < n_H; ++j) {
-      const double lever = 1.0 - beta * W.w_3;
-      const double r_j = std::sqrt(lever * lever + beta * beta * z[j] * z[j]);
-      sum_H += R_H * beta * z[j] / r_j;
-      sum_V += R_H * lever / r_j;
-    }
-    // 6.6 utilisation; bolts without resistance carry nothing: a failed check, not a
-    // utilisation of the wrong sign
-    u_H = R_H > 0.0 && sum_V > 0.0 ? V / 2.0 / sum_V : kFailedUtilisation;
-    if (u_H <= kMainTolerance || n_H == kMaxMainRows_2) break;
-    ++n_H;
-  }
-
-  // 7. required contact area at the main beam's web
-  const double A_c = in.gamma_M * sum_H * u_H / in.f_H;
-
-  // 8. results of the main-beam legs; the geometry receives the first row and the angle length
-  out.contact_area = static_cast<float>(A_c);
-  out.ht_resistance = static_cast<float>(R_H);
-  out.ht_resistance_two = static_cast<float>(2.0 * R_H);
-  out.ht_force = static_cast<float>(R_H * u_H);
-  out.ht_code = code_H;
-  out.main_rows = n_H;
-  out.main_bolts = 2 * n_H;
-  out.ht_utilisation = static_cast<float>(u_H);
-  out.beta = static_cast<float>(beta);
-  out.main_pitch = static_cast<float>(e_H * kToMm);
-  out.angle_length_cm = static_cast<float>(whole_cm);
-  g.e_1h = static_cast<float>(z_1H * kToMm);
-  g.L_w = static_cast<float>(kToMm * whole_cm);
-  if (u_H > out.max_utilisation) out.max_utilisation = static_cast<float>(u_H);
-  return status;
+  status = Design_Main_Rows(record, in, &s);
+  if (status != 0) return status;
+  // 7.-8. contact area and results of the main-beam legs
+  Store_Main_Results(record, in, s);
+  return s.status;
 }
 
 }  // namespace

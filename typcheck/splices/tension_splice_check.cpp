@@ -116,43 +116,82 @@ struct Bolt_Group {
   double governing = 0.0;
 };
 
+// What the steps of Run_Checks_1 hand on to each other. Invariant: lengths in cm (t_z_mm in
+// mm), forces in kN, strengths in kN/cm²; a step reads only what the steps before it filled, and
+// the bolt values are those of the last bolt count evaluated.
+struct Tension_Splice_Work_1 {
+  FILE* error_file = nullptr;
+  int status = 0;
+  float designed_before = 0.0f;  // the thickness the last check designed, mm
+  // inputs
+  double b = 0.0, t_b = 0.0, t_z = 0.0;
+  double gamma_M = 0.0, N_d = 0.0;
+  double d_L = 0.0, d_h = 0.0;
+  double f_yb = 0.0;
+  // bar in tension
+  double ratio = 0.0, f_bd = 0.0;
+  bool bar_usable = false;
+  Tension_Section bar;
+  // cover plates
+  double t_z_mm = 0.0, f_yz = 0.0, f_zd = 0.0;
+  Tension_Section plates;
+  // bolts
+  double shear = 0.0;
+  double e_1 = 0.0, e_2 = 0.0, e_3 = 0.0, e = 0.0, e_r = 0.0;
+  int n = 0;
+  Spacing_Warnings warnings;
+  Bolt_Group g1, g2, g3;
+  double sum_V = 0.0, u_v = 0.0, u_g = 0.0, V_gd = 0.0, V_gRd = 0.0;
+};
+
 }  // namespace
 
-static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace_file) {
-  Geometry_Part_1& g = record->geometry;
-  const Material_Part& material = record->material;
-  const Bolt_Part& bolts = record->bolts;
+// Start of a check: no trace, no result of an earlier run, no findings; the load and the bolt
+// state are copied into the results.
+static void Start_Check_1(Nachweis_Record_1* record, Tension_Splice_Work_1* work) {
+  Tension_Splice_Work_1& w = *work;
   Results_Part_1& out = record->results;
 
   g_frame.trace = 0;
   out = Results_Part_1{};
   // A thickness the last check designed and that nobody changed since stays a designed one.
   Tension_Splice_Findings_1& found = g_tension_splice_findings_1;
-  const float designed_before = found.designed_t_z;
+  w.designed_before = found.designed_t_z;
   found = Tension_Splice_Findings_1{};
   out.N_d = record->loads.N_d;
-  out.bolt_state = bolts.state;
+  out.bolt_state = record->bolts.state;
+}
+
+// 1. inputs, in cm, kN and kN/cm², and the values nothing is computed with. Returns 0, or the
+// status of the last error line.
+static int Check_Inputs_1(Nachweis_Record_1* record, Tension_Splice_Work_1* work) {
+  Tension_Splice_Work_1& w = *work;
+  Geometry_Part_1& g = record->geometry;
+  const Material_Part& material = record->material;
+  const Bolt_Part& bolts = record->bolts;
+  FILE* error_file = w.error_file;
 
   // 1. inputs, in cm, kN and kN/cm²
-  const double b = g.b * kToCm;
-  const double t_b = g.t_b * kToCm;
-  double t_z = g.t_z * kToCm;
-  const double gamma_M = record->loads.gamma_M;
-  const double N_d = record->loads.N_d;
-  const double d_L = bolts.d_L * kToCm;
+  w.b = g.b * kToCm;
+  w.t_b = g.t_b * kToCm;
+  w.t_z = g.t_z * kToCm;
+  w.gamma_M = record->loads.gamma_M;
+  w.N_d = record->loads.N_d;
+  w.d_L = bolts.d_L * kToCm;
   // hole diameter of the net sections: d + Δd, a fitted bolt's d + 1 mm (DIN 18800-1 El. 742)
-  const double d_h = Bolt_Hole_Diameter(&bolts);
-  const double f_yb = (t_b > kThickPlateCm ? material.entry1.fy_thick : material.entry1.fy) * kToCm;
+  w.d_h = Bolt_Hole_Diameter(&bolts);
+  w.f_yb = (w.t_b > kThickPlateCm ? material.entry1.fy_thick : material.entry1.fy) * kToCm;
   const Material_Entry& plate = material.entry2;
 
   // Nothing is computed with a strength, γ_M or bolt value of zero or less (the defaults hold
   // no yield strengths until a steel grade is chosen), nor with a value that is not a number.
-  int status = 0;
+  int& status = w.status;
+  status = 0;
   if (Check_Geometry_1(&g) != 0 || Check_Loads_1(&record->loads) != 0) {
     status = Write_ERR_Line(error_file, 1, kNotANumber);
   }
-  if (!(gamma_M > 0.0)) status = Write_ERR_Line(error_file, 1, kNoGamma);
-  if (!(f_yb > 0.0)) status = Write_ERR_Line(error_file, 1, kNoBarStrength);
+  if (!(w.gamma_M > 0.0)) status = Write_ERR_Line(error_file, 1, kNoGamma);
+  if (!(w.f_yb > 0.0)) status = Write_ERR_Line(error_file, 1, kNoBarStrength);
   // The plate design may pass 40 mm: both strengths of the plates are needed.
   if (!(plate.fy > 0.0f) || !(plate.fy_thick > 0.0f)) {
     status = Write_ERR_Line(error_file, 1, kNoPlateStrength);
@@ -161,220 +200,300 @@ static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace
       !(bolts.d_L > 0.0f) || (bolts.state == kBoltStateGV && !(bolts.F_v > 0.0f))) {
     status = Write_ERR_Line(error_file, 1, kNoBolts);
   }
-  if (status != 0) return status;
+  return status;
+}
 
-  // 2. bar in tension (El. 742); only a bar of positive width, thickness and net width has one
-  const double ratio = material.entry1.grade == kGradeS235 ? kNetRatioS235 : kNetRatioOther;
-  const double f_bd = f_yb / gamma_M;
-  const bool bar_usable = b > 0.0 && t_b > 0.0 && b - 2.0 * d_h > 0.0;
-  Tension_Section bar;
-  if (bar_usable) {
-    bar = Check_Tension(b, t_b, d_h, ratio, N_d, f_bd);
-    out.bar_gross_area = static_cast<float>(bar.gross);
-    out.bar_net_area = static_cast<float>(bar.net);
-    out.bar_area_used = static_cast<float>(bar.used);
-    out.bar_net_flag = bar.net_flag;
-    out.bar_stress = static_cast<float>(bar.stress * kToMm);
-    out.bar_utilisation = static_cast<float>(bar.utilisation);
+// 2. the bar in tension (El. 742); only a bar of positive width, thickness and net width has one.
+static void Check_Bar_1(Nachweis_Record_1* record, Tension_Splice_Work_1* work) {
+  Tension_Splice_Work_1& w = *work;
+  Results_Part_1& out = record->results;
+
+  w.ratio = record->material.entry1.grade == kGradeS235 ? kNetRatioS235 : kNetRatioOther;
+  w.f_bd = w.f_yb / w.gamma_M;
+  w.bar_usable = w.b > 0.0 && w.t_b > 0.0 && w.b - 2.0 * w.d_h > 0.0;
+  if (w.bar_usable) {
+    w.bar = Check_Tension(w.b, w.t_b, w.d_h, w.ratio, w.N_d, w.f_bd);
+    out.bar_gross_area = static_cast<float>(w.bar.gross);
+    out.bar_net_area = static_cast<float>(w.bar.net);
+    out.bar_area_used = static_cast<float>(w.bar.used);
+    out.bar_net_flag = w.bar.net_flag;
+    out.bar_stress = static_cast<float>(w.bar.stress * kToMm);
+    out.bar_utilisation = static_cast<float>(w.bar.utilisation);
   }
-  out.bar_design_strength_kn = static_cast<float>(f_bd);
-  out.bar_design_strength = static_cast<float>(f_bd * kToMm);
+  out.bar_design_strength_kn = static_cast<float>(w.f_bd);
+  out.bar_design_strength = static_cast<float>(w.f_bd * kToMm);
+}
 
-  // 3. input lines; they do not stop the check by themselves
+// 3. the input lines of force, width, thickness and the bar's stress; they do not stop the check
+// by themselves, but a bar without a net section, a compressive force or a negative plate
+// thickness leaves nothing to design. Returns 0, or 1 when nothing is left to design.
+static int Write_Input_Lines_1(Tension_Splice_Work_1* work) {
+  Tension_Splice_Work_1& w = *work;
+  Tension_Splice_Findings_1& found = g_tension_splice_findings_1;
+  FILE* error_file = w.error_file;
+  const double b = w.b, t_b = w.t_b, N_d = w.N_d;
+
   if (N_d <= 0.0) Write_ERR_Line(error_file, 1, kNoForce);
   if (b <= 0.0) Write_ERR_Line(error_file, 1, kNoWidth);
   if (t_b <= 0.0) Write_ERR_Line(error_file, 1, kNoThickness);
-  if (bar_usable && bar.utilisation > 1.0) {
+  if (w.bar_usable && w.bar.utilisation > 1.0) {
     Write_ERR_Line(error_file, 1, kBarOverstressed);
     found.bar_overstressed = 1;
   }
   // ... but a bar without a net section, a compressive force or a negative plate thickness leaves
   // nothing to design
-  if (b > 0.0 && t_b > 0.0 && !bar_usable) status = Write_ERR_Line(error_file, 1, kNoNetWidth);
-  if (N_d < 0.0) status = Write_ERR_Line(error_file, 1, kNegativeForce);
-  if (t_z < 0.0) status = Write_ERR_Line(error_file, 1, kNegativePlate);
-  if (!bar_usable || status != 0) return 1;
+  if (b > 0.0 && t_b > 0.0 && !w.bar_usable) w.status = Write_ERR_Line(error_file, 1, kNoNetWidth);
+  if (N_d < 0.0) w.status = Write_ERR_Line(error_file, 1, kNegativeForce);
+  if (w.t_z < 0.0) w.status = Write_ERR_Line(error_file, 1, kNegativePlate);
+  return !w.bar_usable || w.status != 0 ? 1 : 0;
+}
 
-  // 4. cover plates, each carrying N_d / 2: the first whole millimetre thickness that suffices
-  double t_z_mm = g.t_z;
-  if (t_z_mm == 0.0) {
-    t_z_mm = std::floor(kPlateStartFactor * t_b);
-    if (t_z_mm < 1.0) t_z_mm = 1.0;  // a thin bar still gets a plate
+// 4. the cover plates, each carrying N_d / 2: the first whole millimetre thickness that
+// suffices, up to 80 mm.
+static void Design_Cover_Plates_1(const Nachweis_Record_1* record, Tension_Splice_Work_1* work) {
+  Tension_Splice_Work_1& w = *work;
+  const Material_Entry& plate = record->material.entry2;
+
+  w.t_z_mm = record->geometry.t_z;
+  if (w.t_z_mm == 0.0) {
+    w.t_z_mm = std::floor(kPlateStartFactor * w.t_b);
+    if (w.t_z_mm < 1.0) w.t_z_mm = 1.0;  // a thin bar still gets a plate
   }
-  double f_yz = 0.0;
-  double f_zd = 0.0;
-  Tension_Section plates;
+  w.f_yz = 0.0;
+  w.f_zd = 0.0;
   for (;;) {
-    t_z = t_z_mm * kToCm;
-    f_yz = (t_z > kThickPlateCm ? plate.fy_thick : plate.fy) * kToCm;
-    f_zd = f_yz / gamma_M;
-    plates = Check_Tension(b, t_z, d_h, ratio, N_d / 2.0, f_zd);
-    if (plates.utilisation <= 1.0) break;
-    if (t_z_mm + 1.0 > kPlateMaxMm + 1e-6) break;  // stays at the last thickness evaluated
-    t_z_mm += 1.0;
+    w.t_z = w.t_z_mm * kToCm;
+    w.f_yz = (w.t_z > kThickPlateCm ? plate.fy_thick : plate.fy) * kToCm;
+    w.f_zd = w.f_yz / w.gamma_M;
+    w.plates = Check_Tension(w.b, w.t_z, w.d_h, w.ratio, w.N_d / 2.0, w.f_zd);
+    if (w.plates.utilisation <= 1.0) break;
+    if (w.t_z_mm + 1.0 > kPlateMaxMm + 1e-6) break;  // stays at the last thickness evaluated
+    w.t_z_mm += 1.0;
   }
+}
+
+// 5.-8. the bolt layout: shear of one bolt, the distances left at zero, the first bolt count and
+// the width test.
+static void Lay_Out_Bolts_1(Nachweis_Record_1* record, Tension_Splice_Work_1* work) {
+  Tension_Splice_Work_1& w = *work;
+  const Geometry_Part_1& g = record->geometry;
+  const double d_L = w.d_L, b = w.b;
 
   // 5. shear, two shear planes per bolt
   double V_a = 0.0;
-  Calc_Bolt_Shear_Resistance(&bolts, gamma_M, 1, &V_a);
-  const double shear = 2.0 * V_a;
+  Calc_Bolt_Shear_Resistance(&record->bolts, w.gamma_M, 1, &V_a);
+  w.shear = 2.0 * V_a;
 
   // 6. distances left at zero
-  double e_1 = g.e_1 * kToCm;
-  double e_2 = g.e_2 * kToCm;
-  double e_3 = g.e_3 * kToCm;
-  double e = g.e * kToCm;
-  double e_r = g.e_r * kToCm;
-  if (g.e_1 == 0.0f) e_1 = kEndFactor * d_L;
-  if (g.e_2 == 0.0f) e_2 = kEdgeFactor * d_L;
-  if (g.e_3 == 0.0f) e_3 = b - 2.0 * e_2;
-  if (g.e == 0.0f) e = kPitchFactor * d_L;
-  if (g.e_r == 0.0f) e_r = kPlateEndFactor * d_L + kPlateEndExtraCm;
+  w.e_1 = g.e_1 * kToCm;
+  w.e_2 = g.e_2 * kToCm;
+  w.e_3 = g.e_3 * kToCm;
+  w.e = g.e * kToCm;
+  w.e_r = g.e_r * kToCm;
+  if (g.e_1 == 0.0f) w.e_1 = kEndFactor * d_L;
+  if (g.e_2 == 0.0f) w.e_2 = kEdgeFactor * d_L;
+  if (g.e_3 == 0.0f) w.e_3 = b - 2.0 * w.e_2;
+  if (g.e == 0.0f) w.e = kPitchFactor * d_L;
+  if (g.e_r == 0.0f) w.e_r = kPlateEndFactor * d_L + kPlateEndExtraCm;
 
   // 7. first bolt count: two bolt lines, so even; at least one row (a small or zero force would
   // give none). The quotient is bounded before it is made an integer.
-  const double first = std::min(N_d / shear + kBoltCountRounding, static_cast<double>(kBoltCountCap_1));
-  int n = static_cast<int>(first);
-  if (n % 2 != 0) ++n;
-  if (n < 2) n = 2;
+  const double first =
+      std::min(w.N_d / w.shear + kBoltCountRounding, static_cast<double>(kBoltCountCap_1));
+  w.n = static_cast<int>(first);
+  if (w.n % 2 != 0) ++w.n;
+  if (w.n < 2) w.n = 2;
 
   // 8. width test, once
-  if (2.0 * e_2 + e_3 > b + kWidthToleranceCm) {
-    status = Write_ERR_Line(error_file, 1, kBoltLinesTooWide);
-    found.lines_too_wide = 1;
+  if (2.0 * w.e_2 + w.e_3 > b + kWidthToleranceCm) {
+    w.status = Write_ERR_Line(w.error_file, 1, kBoltLinesTooWide);
+    g_tension_splice_findings_1.lines_too_wide = 1;
+  }
+}
+
+// 9.2-9.4 of the bolt design: shear and bearing of the three bolt groups for the bolt count n in
+// plates of together t_plates (cm); the spacing warnings of the bearing checks are shown.
+static void Bolt_Groups_1(const Nachweis_Record_1* record, Tension_Splice_Work_1* work,
+                          double t_plates) {
+  Tension_Splice_Work_1& w = *work;
+  const Bolt_Part& bolts = record->bolts;
+  const int n = w.n;
+  const double shear = w.shear, f_yb = w.f_yb, f_yz = w.f_yz, gamma_M = w.gamma_M;
+  const double t_b = w.t_b, e = w.e, e_1 = w.e_1, e_2 = w.e_2, e_3 = w.e_3, e_r = w.e_r;
+  Bolt_Group& g1 = w.g1;
+  Bolt_Group& g2 = w.g2;
+  Bolt_Group& g3 = w.g3;
+
+  // 9.2 group 1, the row at the bar end: plates as inner bolt (the row across the joint at
+  // 2 e_1) and as end bolt (e_r)
+  g1.shear = shear;
+  const int code = Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, Bearing_Bolt::edge, t_b, e_1,
+                                                e_2, e_3, kBearingLimit, &g1.bar);
+  double inner = 0.0;
+  double end = 0.0;
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::inner, t_plates, 2.0 * e_1, e_2,
+                               e_3, kBearingLimit, &inner);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::edge, t_plates, e_r, e_2, e_3,
+                               kBearingLimit, &end);
+  g1.plates = std::min(inner, end);
+  g1.governing = std::min({g1.shear, g1.bar, g1.plates});
+  w.warnings.Show(code);
+
+  // 9.3 group 2, the middle bolts
+  g2 = Bolt_Group{};
+  if (n > 4) {
+    g2.shear = shear;
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, Bearing_Bolt::inner, t_b, e, e_2, e_3,
+                                 kBearingLimit, &g2.bar);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::inner, t_plates, e, e_2, e_3,
+                                 kBearingLimit, &g2.plates);
+    g2.governing = std::min({g2.shear, g2.bar, g2.plates});
   }
 
-  // 9. bolt design: more rows until the bolts carry the force (and, for GV bolts, do not slip).
-  // Past 16 bolts a count that no longer lowers the utilisation never will; the cap ends the
-  // search where the resistance grows too slowly to matter.
-  Spacing_Warnings warnings;
-  const double t_plates = 2.0 * t_z;
-  Bolt_Group g1, g2, g3;
-  double sum_V = 0.0;
-  double u_v = 0.0;
-  double u_g = 0.0;
-  double V_gd = 0.0;
-  double V_gRd = 0.0;
+  // 9.4 group 3, the row at the plate ends
+  g3 = Bolt_Group{};
+  if (n > 2) {
+    g3.shear = shear;
+    const int bar_code = Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, Bearing_Bolt::inner,
+                                                      t_b, e, e_2, e_3, kBearingLimit, &g3.bar);
+    if (bar_code == 4) w.warnings.Show(4);
+    const int plate_code = Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::edge,
+                                                        t_plates, e_r, e_2, e_3, kBearingLimit,
+                                                        &g3.plates);
+    if (plate_code == 1) w.warnings.Show(1);
+    g3.governing = std::min({g3.shear, g3.bar, g3.plates});
+  }
+}
+
+// 9.5-9.6 of the bolt design: the bolt resistance of one side of the joint and, for GV bolts,
+// the slip per bolt and friction surface, with their utilisations.
+static void Bolt_Utilisations_1(const Nachweis_Record_1* record, Tension_Splice_Work_1* work) {
+  Tension_Splice_Work_1& w = *work;
+  const int n = w.n;
+
+  // 9.5 bolt resistance of one side of the joint
+  w.sum_V = 2.0 * w.g1.governing + 2.0 * w.g3.governing;
+  if (n > 4) w.sum_V += (n - 4) * w.g2.governing;
+  w.u_v = Utilisation(w.N_d, w.sum_V);
+
+  // 9.6 slip of GV bolts, per bolt and friction surface
+  w.V_gd = w.N_d / (2.0 * n);
+  w.V_gRd = 0.0;
+  w.u_g = 0.0;
+  if (record->bolts.state == kBoltStateGV) {
+    Calc_Bolt_GV_Resistance(&record->bolts, 0.0, &w.V_gRd);
+    w.u_g = Utilisation(w.V_gd, w.V_gRd);
+  }
+}
+
+// 9. bolt design: more rows until the bolts carry the force (and, for GV bolts, do not slip).
+// Past 16 bolts a count that no longer lowers the utilisation never will; the cap ends the
+// search where the resistance grows too slowly to matter.
+static void Design_Bolts_1(const Nachweis_Record_1* record, Tension_Splice_Work_1* work) {
+  Tension_Splice_Work_1& w = *work;
+  Tension_Splice_Findings_1& found = g_tension_splice_findings_1;
+  const double t_plates = 2.0 * w.t_z;
   double previous = HUGE_VAL;
   for (;;) {
     // 9.1 too many bolts
-    if (n > kMaxBoltCount_1) {
-      status = Write_ERR_Line(error_file, 1, kTooManyBolts);
+    if (w.n > kMaxBoltCount_1) {
+      w.status = Write_ERR_Line(w.error_file, 1, kTooManyBolts);
       found.too_many_bolts = 1;
     }
 
-    // 9.2 group 1, the row at the bar end: plates as inner bolt (the row across the joint at
-    // 2 e_1) and as end bolt (e_r)
-    g1.shear = shear;
-    const int code = Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, Bearing_Bolt::edge, t_b,
-                                                  e_1, e_2, e_3, kBearingLimit, &g1.bar);
-    double inner = 0.0;
-    double end = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::inner, t_plates, 2.0 * e_1,
-                                 e_2, e_3, kBearingLimit, &inner);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::edge, t_plates, e_r, e_2, e_3,
-                                 kBearingLimit, &end);
-    g1.plates = std::min(inner, end);
-    g1.governing = std::min({g1.shear, g1.bar, g1.plates});
-    warnings.Show(code);
+    // 9.2-9.4 the groups at the bar end, in the middle and at the plate ends
+    Bolt_Groups_1(record, &w, t_plates);
 
-    // 9.3 group 2, the middle bolts
-    g2 = Bolt_Group{};
-    if (n > 4) {
-      g2.shear = shear;
-      Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, Bearing_Bolt::inner, t_b, e, e_2, e_3,
-                                   kBearingLimit, &g2.bar);
-      Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::inner, t_plates, e, e_2,
-                                   e_3, kBearingLimit, &g2.plates);
-      g2.governing = std::min({g2.shear, g2.bar, g2.plates});
-    }
+    // 9.5-9.6 bolt resistance and slip
+    Bolt_Utilisations_1(record, &w);
 
-    // 9.4 group 3, the row at the plate ends
-    g3 = Bolt_Group{};
-    if (n > 2) {
-      g3.shear = shear;
-      const int bar_code = Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, Bearing_Bolt::inner,
-                                                        t_b, e, e_2, e_3, kBearingLimit, &g3.bar);
-      if (bar_code == 4) warnings.Show(4);
-      const int plate_code = Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::edge,
-                                                          t_plates, e_r, e_2, e_3, kBearingLimit,
-                                                          &g3.plates);
-      if (plate_code == 1) warnings.Show(1);
-      g3.governing = std::min({g3.shear, g3.bar, g3.plates});
-    }
-
-    // 9.5 bolt resistance of one side of the joint
-    sum_V = 2.0 * g1.governing + 2.0 * g3.governing;
-    if (n > 4) sum_V += (n - 4) * g2.governing;
-    u_v = Utilisation(N_d, sum_V);
-
-    // 9.6 slip of GV bolts, per bolt and friction surface
-    V_gd = N_d / (2.0 * n);
-    V_gRd = 0.0;
-    u_g = 0.0;
-    if (bolts.state == kBoltStateGV) {
-      Calc_Bolt_GV_Resistance(&bolts, 0.0, &V_gRd);
-      u_g = Utilisation(V_gd, V_gRd);
-    }
-
-    if (u_v <= 1.0 && u_g <= 1.0) break;
-    const double measure = std::max(u_v, u_g);
-    if (n > kMaxBoltCount_1 && (measure >= previous || n >= kBoltCountCap_1)) {
-      status = Write_ERR_Line(error_file, 1, kNoBoltCount);
+    if (w.u_v <= 1.0 && w.u_g <= 1.0) break;
+    const double measure = std::max(w.u_v, w.u_g);
+    if (w.n > kMaxBoltCount_1 && (measure >= previous || w.n >= kBoltCountCap_1)) {
+      w.status = Write_ERR_Line(w.error_file, 1, kNoBoltCount);
       found.bolts_too_weak = 1;
       break;
     }
     previous = measure;
-    n += 2;
+    w.n += 2;
   }
+}
 
-  // 10. results; the geometry receives the values used
-  out.bolt_count = n;
-  out.bolt_rows = n / 2;
-  out.bolt_utilisation = static_cast<float>(u_v);
-  out.g1_shear = static_cast<float>(g1.shear);
-  out.g1_bearing_bar = static_cast<float>(g1.bar);
-  out.g1_bearing_plates = static_cast<float>(g1.plates);
-  out.g1_governing = static_cast<float>(g1.governing);
-  out.g2_shear = static_cast<float>(g2.shear);
-  out.g2_bearing_bar = static_cast<float>(g2.bar);
-  out.g2_bearing_plates = static_cast<float>(g2.plates);
-  out.g2_governing = static_cast<float>(g2.governing);
-  out.g3_shear = static_cast<float>(g3.shear);
-  out.g3_bearing_bar = static_cast<float>(g3.bar);
-  out.g3_bearing_plates = static_cast<float>(g3.plates);
-  out.g3_governing = static_cast<float>(g3.governing);
-  out.bolt_resistance = static_cast<float>(sum_V);
-  out.bolt_resistance_copy = static_cast<float>(sum_V);
-  out.e_1_used = static_cast<float>(e_1 * kToMm);
-  out.e_used = static_cast<float>(e * kToMm);
-  out.e_2_used = static_cast<float>(e_2 * kToMm);
-  out.e_3_used = static_cast<float>(e_3 * kToMm);
-  out.e_r_used = static_cast<float>(e_r * kToMm);
-  out.plate_gross_area = static_cast<float>(plates.gross);
-  out.plate_net_area = static_cast<float>(plates.net);
-  out.plate_area_used = static_cast<float>(plates.used);
-  out.plate_net_flag = plates.net_flag;
-  out.plate_stress = static_cast<float>(plates.stress * kToMm);
-  out.plate_utilisation = static_cast<float>(plates.utilisation);
-  out.plate_design_strength = static_cast<float>(f_zd * kToMm);
-  out.spacing_warning = warnings.flag;
-  out.slip_utilisation = static_cast<float>(u_g);
-  out.slip_force = static_cast<float>(V_gd);
-  out.slip_resistance = static_cast<float>(V_gRd);
+// 10. results; the geometry receives the values used.
+static void Store_Results_1(Nachweis_Record_1* record, const Tension_Splice_Work_1& w) {
+  Geometry_Part_1& g = record->geometry;
+  Results_Part_1& out = record->results;
+
+  out.bolt_count = w.n;
+  out.bolt_rows = w.n / 2;
+  out.bolt_utilisation = static_cast<float>(w.u_v);
+  out.g1_shear = static_cast<float>(w.g1.shear);
+  out.g1_bearing_bar = static_cast<float>(w.g1.bar);
+  out.g1_bearing_plates = static_cast<float>(w.g1.plates);
+  out.g1_governing = static_cast<float>(w.g1.governing);
+  out.g2_shear = static_cast<float>(w.g2.shear);
+  out.g2_bearing_bar = static_cast<float>(w.g2.bar);
+  out.g2_bearing_plates = static_cast<float>(w.g2.plates);
+  out.g2_governing = static_cast<float>(w.g2.governing);
+  out.g3_shear = static_cast<float>(w.g3.shear);
+  out.g3_bearing_bar = static_cast<float>(w.g3.bar);
+  out.g3_bearing_plates = static_cast<float>(w.g3.plates);
+  out.g3_governing = static_cast<float>(w.g3.governing);
+  out.bolt_resistance = static_cast<float>(w.sum_V);
+  out.bolt_resistance_copy = static_cast<float>(w.sum_V);
+  out.e_1_used = static_cast<float>(w.e_1 * kToMm);
+  out.e_used = static_cast<float>(w.e * kToMm);
+  out.e_2_used = static_cast<float>(w.e_2 * kToMm);
+  out.e_3_used = static_cast<float>(w.e_3 * kToMm);
+  out.e_r_used = static_cast<float>(w.e_r * kToMm);
+  out.plate_gross_area = static_cast<float>(w.plates.gross);
+  out.plate_net_area = static_cast<float>(w.plates.net);
+  out.plate_area_used = static_cast<float>(w.plates.used);
+  out.plate_net_flag = w.plates.net_flag;
+  out.plate_stress = static_cast<float>(w.plates.stress * kToMm);
+  out.plate_utilisation = static_cast<float>(w.plates.utilisation);
+  out.plate_design_strength = static_cast<float>(w.f_zd * kToMm);
+  out.spacing_warning = w.warnings.flag;
+  out.slip_utilisation = static_cast<float>(w.u_g);
+  out.slip_force = static_cast<float>(w.V_gd);
+  out.slip_resistance = static_cast<float>(w.V_gRd);
   out.max_utilisation =
-      static_cast<float>(std::max({u_v, bar.utilisation, plates.utilisation, u_g}));
+      static_cast<float>(std::max({w.u_v, w.bar.utilisation, w.plates.utilisation, w.u_g}));
 
   const float given_t_z = g.t_z;
-  g.t_z = static_cast<float>(t_z_mm);
-  if (g.t_z != given_t_z || (designed_before > 0.0f && given_t_z == designed_before))
-    found.designed_t_z = g.t_z;
+  g.t_z = static_cast<float>(w.t_z_mm);
+  if (g.t_z != given_t_z || (w.designed_before > 0.0f && given_t_z == w.designed_before))
+    g_tension_splice_findings_1.designed_t_z = g.t_z;
   g.e_1 = out.e_1_used;
   g.e = out.e_used;
   g.e_r = out.e_r_used;
   g.e_2 = out.e_2_used;
   g.e_3 = out.e_3_used;
-  return status;
+}
+
+// The steps of the check in their order. Returns 0, the status of the input lines that stop it
+// before anything is computed, 1 when nothing is left to design, or the status of the last line
+// of the design.
+static int Run_Checks_1(Nachweis_Record_1* record, FILE* error_file, FILE* trace_file) {
+  Tension_Splice_Work_1 w;
+  w.error_file = error_file;
+
+  Start_Check_1(record, &w);
+  // 1. inputs
+  const int status = Check_Inputs_1(record, &w);
+  if (status != 0) return status;
+  // 2. bar in tension, 3. input lines
+  Check_Bar_1(record, &w);
+  if (Write_Input_Lines_1(&w) != 0) return 1;
+  // 4. cover plates
+  Design_Cover_Plates_1(record, &w);
+  // 5.-8. shear, distances, first bolt count and width test
+  Lay_Out_Bolts_1(record, &w);
+  // 9. bolt design
+  Design_Bolts_1(record, &w);
+  // 10. results
+  Store_Results_1(record, w);
+  return w.status;
 }
 
 namespace {

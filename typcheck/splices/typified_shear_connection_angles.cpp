@@ -113,7 +113,7 @@ Bolt_Count One_Bolt_Count(const Nachweis_Record_23& record, const Shear_Connecti
   const Bolt_Part& bolts = record.bolts;
   Bolt_Count c;
 
-  // 1.
+  // 1. no resistance yet, no governing case, no α_l
   c.R_min = kNoResistanceYet;
   *bearing_case = 0;
   for (double& alpha : flags.bearing_alpha) alpha = 0.0;
@@ -185,40 +185,60 @@ Bolt_Count One_Bolt_Count(const Nachweis_Record_23& record, const Shear_Connecti
   return c;
 }
 
+// What the steps of Check_Angle_Cleats_23 hand on to each other (cm, kN). Invariant: a step
+// reads only what the steps before it filled; c is the chosen bolt count's evaluation.
+struct Angle_Cleat_Steps {
+  bool basis_1 = false;  // design basis 1: the beam's zul Q, not the force
+  double V_a2 = 0.0;     // shear of one bolt in two shear planes
+  Typified_Angle_Values table{};
+  char designation[kDesignationSize_23] = {};
+  Angle_Layout L{};
+  int bearing_case = 0;
+  int n = 0;             // bolts per line
+  double V_use = 0.0;    // the force of basis 1 when no count carries the target
+  Bolt_Count c;
+  double M_b = 0.0, S_V = 0.0, S_Mv = 0.0, S_Mh = 0.0, S_max = 0.0;
+  double bolt_utilisation = 0.0;
+};
+
 }  // namespace
 
-int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* w) {
-  Results_Part_23& out = record->results;
-  Shear_Connection_Flags_23& flags = g_shear_connection_flags_23;
+// 1.-2. shear of one bolt in two shear planes, and the series by strength class with the
+// designation that takes the bolt diameter from its fourth place.
+static void Choose_Series_23(const Nachweis_Record_23* record, const Shear_Connection_Work_23& w,
+                             Angle_Cleat_Steps* steps) {
+  Angle_Cleat_Steps& v = *steps;
   const Bolt_Part& bolts = record->bolts;
-  const bool basis_1 = w->design_basis == kBasisMaximumForce_23;
-  FILE* error_file = w->error_file;
 
   // 1. shear of one bolt in two shear planes
-  flags.governing_bolt_check = 0;
-  double V_a2 = 0.0;
-  Calc_Bolt_Shear_Resistance(&bolts, w->gamma_M, 2, &V_a2);
+  g_shear_connection_flags_23.governing_bolt_check = 0;
+  v.V_a2 = 0.0;
+  Calc_Bolt_Shear_Resistance(&bolts, w.gamma_M, 2, &v.V_a2);
 
   // 2. series by strength class, the designation with the bolt diameter from its fourth place
-  Typified_Angle_Values table{};
-  Get_Typified_Angle_Values(w->size, w->bolt_class, &table);
-  char designation[kDesignationSize_23];
-  snprintf(designation, sizeof designation, "%s", w->bolt_class < 2 ? "IW 16 12" : "IWH16 12");
+  Get_Typified_Angle_Values(w.size, w.bolt_class, &v.table);
+  snprintf(v.designation, sizeof v.designation, "%s", w.bolt_class < 2 ? "IW 16 12" : "IWH16 12");
   const int diameter = static_cast<int>(bolts.d + 0.1);
-  snprintf(designation + 3, sizeof designation - 3, "%d", diameter);
+  snprintf(v.designation + 3, sizeof v.designation - 3, "%d", diameter);
+}
 
-  // 3. layout; an angle outside the series keeps its own gauge lines
-  Angle_Layout L{};
+// 3. layout of the leg on the secondary beam; an angle outside the series keeps its own gauge
+// lines. Returns 0, or the status of the line that two bolt lines at no distance stop with.
+static int Lay_Out_Leg_23(const Shear_Connection_Work_23& w, Angle_Cleat_Steps* steps) {
+  Angle_Cleat_Steps& v = *steps;
+  const Typified_Angle_Values& table = v.table;
+  Angle_Layout& L = v.L;
+
   L.e1 = table.e1;
   L.p = table.p;
   L.w = table.w;
   L.w2 = table.w2;
-  L.g = 2.0 * table.w_HT + w->s_QT;
-  if (w->not_typified != 0) {
-    L.w = w->w1;
-    if (w->w2 != 0.0) L.w2 = w->w2 - w->w1;
+  L.g = 2.0 * table.w_HT + w.s_QT;
+  if (w.not_typified != 0) {
+    L.w = w.w1;
+    if (w.w2 != 0.0) L.w2 = w.w2 - w.w1;
   }
-  if (std::fabs(w->L1 - w->L2) < kEqualLegs) {
+  if (std::fabs(w.L1 - w.L2) < kEqualLegs) {
     L.lines = 1;
     L.a_r = 0.0;
     L.n_start = 2;
@@ -227,19 +247,29 @@ int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* 
     L.a_r = L.w2;
     L.n_start = 1;
     // two bolt lines at no distance form no bolt group
-    if (!(L.a_r > 0.0)) return Write_ERR_Line(error_file, 1, kNoLineDistance);
+    if (!(L.a_r > 0.0)) return Write_ERR_Line(w.error_file, 1, kNoLineDistance);
   }
-  L.notched = w->notch_type > 0;
-  L.e_w = w->L1 - L.w;
+  L.notched = w.notch_type > 0;
+  L.e_w = w.L1 - L.w;
   L.e_h = L.w - kWebEdgeAllowance;
-  L.e_v = w->notch_type == 2 || w->notch_type == 4
-              ? 0.5 * (w->h_eff - (L.n_start - 1) * L.p) + w->u
+  L.e_v = w.notch_type == 2 || w.notch_type == 4
+              ? 0.5 * (w.h_eff - (L.n_start - 1) * L.p) + w.u
               : L.e1;
+  return 0;
+}
 
-  // 4. the smallest layout must fit the height of the connection
+// 4. the smallest layout must fit the height of the connection. Returns 0, or the status of the
+// lines that say by how much it does not.
+static int Check_Smallest_Layout_23(const Nachweis_Record_23* record,
+                                    const Shear_Connection_Work_23& w,
+                                    const Angle_Cleat_Steps& v) {
+  const Angle_Layout& L = v.L;
+  const Bolt_Part& bolts = record->bolts;
+  FILE* error_file = w.error_file;
+
   const double h_req = (L.n_start - 1) * L.p + 2.0 * L.e1;
-  if (h_req > w->h_eff + kFitTolerance) {
-    Write_ERR_Line_Fmt(error_file, 1, kTooLittleHeight, w->h_eff);
+  if (h_req > w.h_eff + kFitTolerance) {
+    Write_ERR_Line_Fmt(error_file, 1, kTooLittleHeight, w.h_eff);
     if (L.n_start == 1) {
       return Write_ERR_Line_Fmt(error_file, 1, kHeightForOneBolt, static_cast<double>(bolts.d),
                                 h_req);
@@ -247,20 +277,29 @@ int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* 
     return Write_ERR_Line_Fmt(error_file, 1, kHeightForBolts, L.n_start,
                               static_cast<double>(bolts.d), h_req);
   }
+  return 0;
+}
+
+// Search (phase 0) and selection of the bolt count: V_R(n) for every count that fits, then the
+// first count that carries the force (basis 0) or the beam's zul Q (basis 1); none: the largest
+// count that fits, with just under its capacity.
+static void Choose_Bolt_Count_23(const Nachweis_Record_23* record,
+                                 const Shear_Connection_Work_23& w, Angle_Cleat_Steps* steps) {
+  Angle_Cleat_Steps& v = *steps;
+  const Angle_Layout& L = v.L;
 
   // Search (phase 0): V_R(n) for every bolt count that fits.
   double V_R[kMaxBolts + 1] = {};
   int n_last = L.n_start;
-  int bearing_case = 0;
-  for (int n = L.n_start; n <= kMaxBolts && (n - 1) * L.p + 2.0 * L.e1 <= w->h_eff + kFitTolerance;
+  for (int n = L.n_start; n <= kMaxBolts && (n - 1) * L.p + 2.0 * L.e1 <= w.h_eff + kFitTolerance;
        ++n) {
-    V_R[n] = One_Bolt_Count(*record, *w, L, n, V_a2, &bearing_case).V_R;
+    V_R[n] = One_Bolt_Count(*record, w, L, n, v.V_a2, &v.bearing_case).V_R;
     n_last = n;
   }
 
   // Selection: the first count that carries the force (basis 0) or the beam's zul Q (basis 1);
   // none: the largest count that fits, with just under its capacity.
-  const double target = basis_1 ? w->zul_Q_c : w->V;
+  const double target = v.basis_1 ? w.zul_Q_c : w.V;
   int n = 0;
   for (int k = L.n_start; k <= n_last; ++k) {
     if (V_R[k] > target) {
@@ -268,48 +307,77 @@ int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* 
       break;
     }
   }
-  double V_use = target;
+  v.V_use = target;
   if (n == 0) {
     n = n_last;
-    V_use = kBeyondCapacity * V_R[n_last];
+    v.V_use = kBeyondCapacity * V_R[n_last];
   }
+  v.n = n;
+}
+
+// Phase 1 and 6.: the chosen count once more; a force that no count carries is reported, and
+// the check goes on with the largest count.
+static void Check_Chosen_Count_23(const Nachweis_Record_23* record,
+                                  const Shear_Connection_Work_23& w, Angle_Cleat_Steps* steps) {
+  Angle_Cleat_Steps& v = *steps;
+  FILE* error_file = w.error_file;
 
   // Phase 1: the chosen count once more.
-  const Bolt_Count c = One_Bolt_Count(*record, *w, L, n, V_a2, &bearing_case);
+  v.c = One_Bolt_Count(*record, w, v.L, v.n, v.V_a2, &v.bearing_case);
+  const Bolt_Count& c = v.c;
 
   // 6. a force that no count carries is reported; the check goes on with the largest count
-  if (!basis_1 && Utilisation_23(w->V, c.V_R) > 1.0) {
-    switch (flags.governing_bolt_check) {
-      case 1: Write_ERR_Line_Fmt(error_file, 1, kNotCarriedShear, w->V, c.V_R); break;
-      case 2: Write_ERR_Line_Fmt(error_file, 1, kNotCarriedWeb, w->V, c.V_R); break;
-      case 3: Write_ERR_Line_Fmt(error_file, 1, kNotCarriedAngles, w->V, c.V_R); break;
+  if (!v.basis_1 && Utilisation_23(w.V, c.V_R) > 1.0) {
+    switch (g_shear_connection_flags_23.governing_bolt_check) {
+      case 1: Write_ERR_Line_Fmt(error_file, 1, kNotCarriedShear, w.V, c.V_R); break;
+      case 2: Write_ERR_Line_Fmt(error_file, 1, kNotCarriedWeb, w.V, c.V_R); break;
+      case 3: Write_ERR_Line_Fmt(error_file, 1, kNotCarriedAngles, w.V, c.V_R); break;
       default: break;
     }
   }
+}
+
+// 7.-8. bolt forces of the group, and the designation: bolt lines at the seventh place, bolts
+// per line from the eighth.
+static void Bolt_Forces_23(Nachweis_Record_23* record, const Shear_Connection_Work_23& w,
+                           Angle_Cleat_Steps* steps) {
+  Angle_Cleat_Steps& v = *steps;
+  const Bolt_Count& c = v.c;
 
   // 7. bolt forces of the group
-  const double V_force = basis_1 ? V_use : w->V;
-  const double M_b = std::fabs(V_force * c.e_vg);
-  const double S_V = V_force / c.m;
-  const double S_Mv = c.I_p > 0.0 ? M_b * c.x / c.I_p : 0.0;
-  const double S_Mh = c.I_p > 0.0 ? M_b * c.z / c.I_p : 0.0;
-  const double S_max = std::sqrt((S_V + S_Mv) * (S_V + S_Mv) + S_Mh * S_Mh);
-  const double bolt_utilisation = Utilisation_23(S_max, c.R_min);
+  const double V_force = v.basis_1 ? v.V_use : w.V;
+  v.M_b = std::fabs(V_force * c.e_vg);
+  v.S_V = V_force / c.m;
+  v.S_Mv = c.I_p > 0.0 ? v.M_b * c.x / c.I_p : 0.0;
+  v.S_Mh = c.I_p > 0.0 ? v.M_b * c.z / c.I_p : 0.0;
+  v.S_max = std::sqrt((v.S_V + v.S_Mv) * (v.S_V + v.S_Mv) + v.S_Mh * v.S_Mh);
+  v.bolt_utilisation = Utilisation_23(v.S_max, c.R_min);
 
   // 8. designation: bolt lines at the seventh place, bolts per line from the eighth
+  char* designation = v.designation;
   designation[5] = ' ';
-  snprintf(designation + 6, sizeof designation - 6, "%d", L.lines);
-  snprintf(designation + 7, sizeof designation - 7, "%d", n);
-  snprintf(out.iw_designation, sizeof out.iw_designation, "%s", designation);
+  snprintf(designation + 6, sizeof v.designation - 6, "%d", v.L.lines);
+  snprintf(designation + 7, sizeof v.designation - 7, "%d", v.n);
+  snprintf(record->results.iw_designation, sizeof record->results.iw_designation, "%s",
+           designation);
+}
 
-  // After phase 1: 1. the admissible force of basis 1, 2. the bolt utilisation, 3. results
-  if (basis_1) {
-    const double value = std::min(w->zul_Q_c, c.V_R);
+// After phase 1: 1. the admissible force of basis 1, 2. the bolt utilisation, 3. the results of
+// the leg on the secondary beam.
+static void Store_Leg_Results_23(Nachweis_Record_23* record, const Shear_Connection_Work_23& w,
+                                 const Angle_Cleat_Steps& v) {
+  Results_Part_23& out = record->results;
+  const Angle_Layout& L = v.L;
+  const Bolt_Count& c = v.c;
+  const int n = v.n;
+
+  if (v.basis_1) {
+    const double value = std::min(w.zul_Q_c, c.V_R);
     out.V_used = To_Record(value);
-    out.beam_utilisation = To_Record(Utilisation_23(value, w->zul_Q_c));
+    out.beam_utilisation = To_Record(Utilisation_23(value, w.zul_Q_c));
     Raise_Eta_Max(&out, out.beam_utilisation);
   }
-  Raise_Eta_Max(&out, bolt_utilisation);
+  Raise_Eta_Max(&out, v.bolt_utilisation);
   out.e1 = To_Record(L.e1 * kToMm);
   out.p = To_Record(L.p * kToMm);
   out.p_angle = To_Record(L.p * kToMm);
@@ -317,38 +385,54 @@ int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* 
   out.a_r = To_Record(L.a_r * kToMm);
   out.g = To_Record(L.g * kToMm);
   out.h_wi = To_Record(((n - 1) * L.p + 2.0 * L.e1) * kToMm);
-  out.M_b = To_Record(M_b);
+  out.M_b = To_Record(v.M_b);
   out.R_min = To_Record(c.R_min);
-  out.V_a_double = To_Record(V_a2);
+  out.V_a_double = To_Record(v.V_a2);
   out.V_l_QT_web = To_Record(c.V_l_QT_web);
   out.V_l_angles = To_Record(c.V_l_angles);
-  out.S_max = To_Record(S_max);
+  out.S_max = To_Record(v.S_max);
   out.bolt_lines = L.lines;
   out.n = n;
   out.V_R = To_Record(c.V_R);
   out.I_p = To_Record(c.I_p);
-  out.S_V = To_Record(S_V);
-  out.S_Mv = To_Record(S_Mv);
-  out.S_Mh = To_Record(S_Mh);
-  out.bearing_case = bearing_case;
+  out.S_V = To_Record(v.S_V);
+  out.S_Mv = To_Record(v.S_Mv);
+  out.S_Mh = To_Record(v.S_Mh);
+  out.bearing_case = v.bearing_case;
+}
 
-  // 4. the secondary beam must fit the clear web of the main beam
-  if (w->hw_HT + kHeightTolerance < w->h_1) {
-    return Write_ERR_Line_Fmt(error_file, 1, kMainBeamTooLow, w->h_1, w->hw_HT);
+// 4. the secondary beam must fit the clear web of the main beam. Returns 0, or the status of
+// the line that says it does not.
+static int Check_Main_Beam_Height_23(const Shear_Connection_Work_23& w) {
+  if (w.hw_HT + kHeightTolerance < w.h_1) {
+    return Write_ERR_Line_Fmt(w.error_file, 1, kMainBeamTooLow, w.h_1, w.hw_HT);
   }
+  return 0;
+}
 
-  // 5. the legs on the main beam: n bolts in each, one shear plane; bearing at the gauge g
+// 5. the legs on the main beam: n bolts in each, one shear plane; bearing at the gauge g, and
+// the bolt line turning about its rotation pole.
+static void Check_Main_Beam_Legs_23(Nachweis_Record_23* record, const Shear_Connection_Work_23& w,
+                                    const Angle_Cleat_Steps& v) {
+  Results_Part_23& out = record->results;
+  Shear_Connection_Flags_23& flags = g_shear_connection_flags_23;
+  const Bolt_Part& bolts = record->bolts;
+  const Angle_Layout& L = v.L;
+  const Bolt_Count& c = v.c;
+  const int n = v.n;
+  const double V_a2 = v.V_a2;
+
   double V_lH = 0.0;
   if (n == 1) {
-    Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_HT, w->gamma_M, Bearing_Bolt::edge, w->s_HT,
-                                 0.5 * w->h_HT, L.w, L.g, kBearingLimit, &V_lH);
+    Calc_Bolt_Bearing_Resistance(&bolts, w.fyk_HT, w.gamma_M, Bearing_Bolt::edge, w.s_HT,
+                                 0.5 * w.h_HT, L.w, L.g, kBearingLimit, &V_lH);
   } else {
-    Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_HT, w->gamma_M, Bearing_Bolt::inner, w->s_HT, L.p,
-                                 L.w, L.g, kBearingLimit, &V_lH);
+    Calc_Bolt_Bearing_Resistance(&bolts, w.fyk_HT, w.gamma_M, Bearing_Bolt::inner, w.s_HT, L.p, L.w,
+                                 L.g, kBearingLimit, &V_lH);
   }
   double V_lW = 0.0;
   // one angle's leg holds a single line: the other angle's line, g away, is not in it
-  Calc_Bolt_Row_Bearing_Resistance(&bolts, w->fyk_3, w->gamma_M, n, w->t_W, L.e1, L.p, L.w,
+  Calc_Bolt_Row_Bearing_Resistance(&bolts, w.fyk_3, w.gamma_M, n, w.t_W, L.e1, L.p, L.w,
                                    kNoEdge, kBearingLimit, &V_lW);
   double R_HT = 0.5 * V_a2;
   flags.governing_main_beam_check = 1;
@@ -375,7 +459,7 @@ int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* 
     N_H += R_HT * x * heights[j] / d_j;
   }
   // The force counts by its magnitude whatever its sign; legs without resistance never pass.
-  const double action = basis_1 ? c.V_R : std::fabs(static_cast<double>(record->loads.V_d));
+  const double action = v.basis_1 ? c.V_R : std::fabs(static_cast<double>(record->loads.V_d));
   Raise_Eta_Max(&out, Utilisation_23(action, N_V));
   out.x = To_Record(x);
   out.V_lH = To_Record(V_lH);
@@ -386,30 +470,62 @@ int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* 
   out.N_V_copy = To_Record(N_V);
   out.N_H = To_Record(N_H);
   out.V_R = To_Record(c.V_R);
+}
 
-  // 6. design basis 1: the notched section under the force the connection carries
-  if (basis_1) {
-    out.M_s = To_Record(std::min(c.V_R, w->zul_Q_c) * w->e_M);
-    if (c.V_R <= w->zul_Q_c) {
-      if (w->notch_type == 0) {
-        out.tau_max = out.sigma_o = out.sigma_1 = out.tau_1 = out.sigma_v = 0.0f;
-      } else {
-        const double V = c.V_R;
-        const double I = out.I;
-        const double z_o = out.z_o;
-        const double z_u = out.z_u;
-        const bool t_section = w->notch_type == 1 || w->notch_type == 3;
-        const double sigma_o = V * w->e_M * z_o / I;
-        const double tau_max = V * z_o * z_o / (2.0 * I);
-        const double tau_1 = t_section ? V * out.S_y1 / (I * w->s_QT) : 0.0;
-        const double sigma_1 = V * w->e_M * (z_u - w->t_QT) / I;
-        out.sigma_o = To_Record(sigma_o);
-        out.tau_max = To_Record(tau_max);
-        out.tau_1 = To_Record(tau_1);
-        out.sigma_1 = To_Record(sigma_1);
-        out.sigma_v = To_Record(std::sqrt(sigma_1 * sigma_1 + 3.0 * tau_1 * tau_1));
-      }
+// 6. design basis 1: the notched section under the force the connection carries.
+static void Check_Notched_Section_23(Nachweis_Record_23* record,
+                                     const Shear_Connection_Work_23& w,
+                                     const Angle_Cleat_Steps& v) {
+  Results_Part_23& out = record->results;
+  const Bolt_Count& c = v.c;
+
+  out.M_s = To_Record(std::min(c.V_R, w.zul_Q_c) * w.e_M);
+  if (c.V_R <= w.zul_Q_c) {
+    if (w.notch_type == 0) {
+      out.tau_max = out.sigma_o = out.sigma_1 = out.tau_1 = out.sigma_v = 0.0f;
+    } else {
+      const double V = c.V_R;
+      const double I = out.I;
+      const double z_o = out.z_o;
+      const double z_u = out.z_u;
+      const bool t_section = w.notch_type == 1 || w.notch_type == 3;
+      const double sigma_o = V * w.e_M * z_o / I;
+      const double tau_max = V * z_o * z_o / (2.0 * I);
+      const double tau_1 = t_section ? V * out.S_y1 / (I * w.s_QT) : 0.0;
+      const double sigma_1 = V * w.e_M * (z_u - w.t_QT) / I;
+      out.sigma_o = To_Record(sigma_o);
+      out.tau_max = To_Record(tau_max);
+      out.tau_1 = To_Record(tau_1);
+      out.sigma_1 = To_Record(sigma_1);
+      out.sigma_v = To_Record(std::sqrt(sigma_1 * sigma_1 + 3.0 * tau_1 * tau_1));
     }
   }
+}
+
+int Check_Angle_Cleats_23(Nachweis_Record_23* record, Shear_Connection_Work_23* w) {
+  Angle_Cleat_Steps v;
+  v.basis_1 = w->design_basis == kBasisMaximumForce_23;
+
+  // 1.-2. shear of one bolt, series and designation
+  Choose_Series_23(record, *w, &v);
+  // 3. layout; 4. the smallest layout must fit the height of the connection
+  int status = Lay_Out_Leg_23(*w, &v);
+  if (status != 0) return status;
+  status = Check_Smallest_Layout_23(record, *w, v);
+  if (status != 0) return status;
+  // Search (phase 0) and selection, phase 1 and 6. the chosen count
+  Choose_Bolt_Count_23(record, *w, &v);
+  Check_Chosen_Count_23(record, *w, &v);
+  // 7. bolt forces, 8. designation
+  Bolt_Forces_23(record, *w, &v);
+  // After phase 1: the results of the leg on the secondary beam
+  Store_Leg_Results_23(record, *w, v);
+  // 4. the secondary beam must fit the clear web of the main beam
+  status = Check_Main_Beam_Height_23(*w);
+  if (status != 0) return status;
+  // 5. the legs on the main beam
+  Check_Main_Beam_Legs_23(record, *w, v);
+  // 6. design basis 1: the notched section
+  if (v.basis_1) Check_Notched_Section_23(record, *w, v);
   return 0;
 }

@@ -126,34 +126,85 @@ double Flange_Width_Factor(double b1) {
   return b1 <= 12.5 ? (b1 / 10.0) * (b1 / 10.0) : 1.25 * std::min(b1 / 10.0, 2.0);
 }
 
-// The check up to the results; the caller stores the sketch code.
-int Check(Nachweis_Record_12* record, FILE* err) {
-  g_frame.trace = 0;
-  Results_Part_12& out = record->results;
+// What the steps of Check hand on to the later ones. Invariant: cm, kN/cm², kNcm × γ_M as
+// step 1 gives them; each step fills its own fields, the later steps only read them; all zero
+// before the first step.
+struct Work_12 {
+  bool continuous;  // restrained by sheeting, else by cross beams
+  // 0. material of the beam (E, G) and of the sheeting (E_s)
+  double E, G, E_s;
+  // 1. working values
+  double gamma_M;
+  double L;
+  double M_A, M_m, M_B;  // kNcm × γ_M
+  double M_Ki_k;
+  int choice;
+  double N_d;
+  // 2. yield strength, Poisson's ratio, reference slenderness
+  double f_y, nu, lambda_a;
+  // 3.-5. section kind and values
+  bool rolled;
+  Beam_Section s;
+  double h;
+  // 6. resistances and the largest moment
+  double M_pl, N_pl_d, M;
+  // 7. moment diagram, load height, k_v
+  int K;
+  double z_p, k_v;
+  // 8.-9. stiffness of the restraint
+  double erf_S, vorh_S, erf_c, vorh_c, k_theta;
+  double c_M, c_P, c_A, C_P0, C_cross, a_s;
+  double K1, K2, I_eff;
+  double f_e;
+  bool bound;       // the shear field binds the axis of rotation
+  bool sufficient;  // the present restraint exceeds the required one
+  // 10. effective torsion constant
+  double I_T_theta, I_T_S, I_T_star;
+  // 11. radii and ideal loads
+  double i_y2, i_z2, i_p2, i_M2;
+  double N_Ki_z, c2, c2_star, N_Ki_theta;
+  // 12. ideal moment and its coefficient
+  double M_Ki, zeta, zeta_0, psi, M_0;
+  int shape_class;
+  // 13.-14. lateral-torsional and flexural buckling factors
+  double lambda_M, kappa_M;
+  double lambda_Kz, kappa_z;
+  int curve_z;
+  // 15. verification
+  double r_M, r_N;
+  // 16. forces in the sheeting fasteners
+  double k_m, m_T, F_z, F_Q;
+};
+
+// 0. material: the default record has none, and every value divides by it. Returns the
+// status of the last line written, 0 when there was none.
+int Check_Material_12(const Nachweis_Record_12& record, Work_12* w, FILE* err) {
+  const Material_Entry& steel = record.material.entry1;
+  double G_s = 0.0;
+  Moduli_Of(steel, &w->E, &w->G);
+  Moduli_Of(record.material.entry2, &w->E_s, &G_s);
+  int status = 0;
+  if (!Positive(steel.fy) || !Positive(steel.fy_thick)) status = Write_ERR_Line(err, 1, kNoStrength);
+  if (!Positive(w->E) || !Positive(w->G)) status = Write_ERR_Line(err, 1, kNoModuli);
+  return status;
+}
+
+// 1. working values: cm, kNcm × γ_M, and the design moments and force to the results; 2. the
+// yield strength by the thicker plate.
+void Working_Values_12(Nachweis_Record_12* record, Work_12* w) {
   const Geometry_Part_12& g = record->geometry;
   const Loads_Part_12& loads = record->loads;
   const Material_Entry& steel = record->material.entry1;
-  const bool continuous = g.restraint_kind == kRestraintContinuous;
-  out.cross_beams = continuous ? 0 : 1;
-
-  // 0. material: the default record has none, and every value divides by it
-  double E = 0.0, G = 0.0, E_s = 0.0, G_s = 0.0;
-  Moduli_Of(steel, &E, &G);
-  Moduli_Of(record->material.entry2, &E_s, &G_s);
-  int status = 0;
-  if (!Positive(steel.fy) || !Positive(steel.fy_thick)) status = Write_ERR_Line(err, 1, kNoStrength);
-  if (!Positive(E) || !Positive(G)) status = Write_ERR_Line(err, 1, kNoModuli);
-  if (status != 0) return 1;
-
+  Results_Part_12& out = record->results;
   // 1. working values: cm, kNcm × γ_M
-  const double gamma_M = loads.gamma_M;
-  const double L = kToCm * g.L;
-  const double M_A = kToKNcm * loads.M_A_d * gamma_M;
-  const double M_m = kToKNcm * loads.M_m_d * gamma_M;
-  const double M_B = kToKNcm * loads.M_B_d * gamma_M;
-  const double M_Ki_k = kToKNcm * loads.M_Ki_k;
-  const int choice = loads.moment_choice;
-  const double N_d = loads.N_d;
+  w->gamma_M = loads.gamma_M;
+  w->L = kToCm * g.L;
+  w->M_A = kToKNcm * loads.M_A_d * w->gamma_M;
+  w->M_m = kToKNcm * loads.M_m_d * w->gamma_M;
+  w->M_B = kToKNcm * loads.M_B_d * w->gamma_M;
+  w->M_Ki_k = kToKNcm * loads.M_Ki_k;
+  w->choice = loads.moment_choice;
+  w->N_d = loads.N_d;
   out.M_A_d = static_cast<float>(kToKNcm * loads.M_A_d);
   out.M_m_d = static_cast<float>(kToKNcm * loads.M_m_d);
   out.M_B_d = static_cast<float>(kToKNcm * loads.M_B_d);
@@ -161,28 +212,37 @@ int Check(Nachweis_Record_12* record, FILE* err) {
 
   // 2. yield strength by the thicker plate
   const double t_max = kToCm * std::max(g.t1, g.t3);
-  const double f_y = kToCm * (t_max > kThickPlateCm ? steel.fy_thick : steel.fy);
-  const double nu = E / (2.0 * G) - 1.0;
-  const double lambda_a = M_PI * std::sqrt(E / f_y);
+  w->f_y = kToCm * (t_max > kThickPlateCm ? steel.fy_thick : steel.fy);
+  w->nu = w->E / (2.0 * w->G) - 1.0;
+  w->lambda_a = M_PI * std::sqrt(w->E / w->f_y);
+}
 
-  // 3. section kind: rolled or welded, 4. input (every line written)
-  const bool rolled = g.section_kind == kSectionKindRolled;
+// 3. section kind: rolled or welded, 4. input (every line written). Returns the status of the
+// last line written, 0 when there was none.
+int Check_Input_12(const Nachweis_Record_12& record, Work_12* w, FILE* err) {
+  const Geometry_Part_12& g = record.geometry;
+  const Loads_Part_12& loads = record.loads;
+  int status = 0;
+  w->rolled = g.section_kind == kSectionKindRolled;
   if (loads.M_A_d == 0.0f && loads.M_m_d == 0.0f && loads.M_B_d == 0.0f && loads.N_d == 0.0f) {
     status = Write_ERR_Line(err, 1, kNoLoad);
   }
-  if (!Positive(gamma_M)) status = Write_ERR_Line(err, 1, kNoGamma);
-  if (!rolled) {
+  if (!Positive(w->gamma_M)) status = Write_ERR_Line(err, 1, kNoGamma);
+  if (!w->rolled) {
     if (!Positive(g.b1)) status = Write_ERR_Line(err, 1, kNoB1);
     if (!Positive(g.t1)) status = Write_ERR_Line(err, 1, kNoT1);
     if (!Positive(g.b3)) status = Write_ERR_Line(err, 1, kNoB3);
     if (!Positive(g.t3)) status = Write_ERR_Line(err, 1, kNoT3);
   }
-  if (!Positive(L)) status = Write_ERR_Line(err, 1, kNoLength);
-  if (status != 0) return 1;
+  if (!Positive(w->L)) status = Write_ERR_Line(err, 1, kNoLength);
+  return status;
+}
 
-  // 5. section values
-  Beam_Section s{};
-  if (rolled) {
+// 5. section values: of the rolled I or H profile, or of the welded I. Returns 0, or 1 after
+// the error line of a profile not known or not allowed.
+int Section_Values_12(const Geometry_Part_12& g, Work_12* w, FILE* err) {
+  Beam_Section& s = w->s;
+  if (w->rolled) {
     float v[kProfileValueCount] = {};
     if (!Read_Profile_Of(g.Profile_Name, v)) return Write_ERR_Line(err, 1, Profile_Failure_Text(kProfileUnknown));
     if (g.Profile_Name[0] == '\0' || strchr("IiHh", g.Profile_Name[0]) == nullptr) {
@@ -205,223 +265,306 @@ int Check(Nachweis_Record_12* record, FILE* err) {
   } else {
     s = Welded_Section(kToCm * g.b1, kToCm * g.t1, kToCm * g.b3, kToCm * g.t3);
   }
-  const double h = s.h;
+  w->h = s.h;
+  return 0;
+}
 
-  // 6. resistances
-  const double M_el = s.W_y * f_y;
-  const double M_pl = s.W_pl * f_y;
-  const double N_pl = s.A * f_y;
-  const double N_pl_d = N_pl / gamma_M;
-  const double M_pl_d = M_pl / gamma_M;
-  const double M = std::max({std::fabs(M_A), std::fabs(M_B), std::fabs(M_m)});
-  out.M_el = static_cast<float>(M_el);
-  out.M_pl_k = static_cast<float>(M_pl);
-  out.M_pl_d = static_cast<float>(M_pl_d);
-  out.N_pl_d = static_cast<float>(N_pl_d);
-  out.N_pl_k = static_cast<float>(N_pl);
-  if (!(M / M_pl <= 1.0)) return Write_ERR_Line(err, 1, kPlasticExceeded);
+// 6. resistances; a moment above the plastic one stops the check. Returns 0, or 1 after the
+// error line.
+int Resistances_12(Results_Part_12* out, Work_12* w, FILE* err) {
+  const Beam_Section& s = w->s;
+  const double M_el = s.W_y * w->f_y;
+  w->M_pl = s.W_pl * w->f_y;
+  const double N_pl = s.A * w->f_y;
+  w->N_pl_d = N_pl / w->gamma_M;
+  const double M_pl_d = w->M_pl / w->gamma_M;
+  w->M = std::max({std::fabs(w->M_A), std::fabs(w->M_B), std::fabs(w->M_m)});
+  out->M_el = static_cast<float>(M_el);
+  out->M_pl_k = static_cast<float>(w->M_pl);
+  out->M_pl_d = static_cast<float>(M_pl_d);
+  out->N_pl_d = static_cast<float>(w->N_pl_d);
+  out->N_pl_k = static_cast<float>(N_pl);
+  if (!(w->M / w->M_pl <= 1.0)) return Write_ERR_Line(err, 1, kPlasticExceeded);
+  return 0;
+}
 
-  // 7. moment diagram; the load acts at the upper flange
-  const int K = Moment_Diagram_Kind(M_A, M_m, M_B, choice);
-  const double z_p = -h / 2.0;
-  const double k_v = M / s.W_y >= f_y ? 1.0 : 0.35 * std::pow(M / (s.W_y * f_y), 2.0);
-
-  // 8.-9. stiffness of the restraint
-  double erf_S = 0.0, vorh_S = 0.0, erf_c = 0.0, vorh_c = 0.0, k_theta = 0.0;
-  double c_M = 0.0, c_P = 0.0, c_A = 0.0, C_P0 = 0.0, C_cross = 0.0, a_s = 0.0;
-  double K1 = g.K1, K2 = g.K2, I_eff = g.I_eff;
-  const double f_e = g.fastening_factor < 0.1f ? 0.2 : g.fastening_factor;
-  bool bound = false;
-  if (continuous) {
-    // 8.1 span of the sheeting and its values
-    const double l_s = kToCm * g.total_length;
-    if (!Positive(l_s)) return Write_ERR_Line(err, 1, kNoSheetingLength);
-    a_s = l_s / (g.sheeting_system + 1);
-    if (g.values_source == 1) {
-      const int position = g.sheet_position == 0 ? 1 : -1;
-      if (Lookup_Trapezoidal_Sheet_Table(g.sheet_type, position, g.sheet_thickness,
-                                         g.execution_figure + 6, &K1, &K2, &I_eff) != 0) {
-        return Write_ERR_Line(err, 1, kSheetUnknown);
-      }
+// 8. the restraint by sheeting: its span and values, the shear stiffness required and present,
+// the rotational restraint required and present. Returns 0, or 1 after the error line of a
+// sheeting without length or a sheet the table does not hold.
+int Sheeting_Restraint_12(const Geometry_Part_12& g, Work_12* w, FILE* err) {
+  const Beam_Section& s = w->s;
+  const double E = w->E, G = w->G, L = w->L, h = w->h;
+  // 8.1 span of the sheeting and its values
+  const double l_s = kToCm * g.total_length;
+  if (!Positive(l_s)) return Write_ERR_Line(err, 1, kNoSheetingLength);
+  w->a_s = l_s / (g.sheeting_system + 1);
+  if (g.values_source == 1) {
+    const int position = g.sheet_position == 0 ? 1 : -1;
+    if (Lookup_Trapezoidal_Sheet_Table(g.sheet_type, position, g.sheet_thickness,
+                                       g.execution_figure + 6, &w->K1, &w->K2, &w->I_eff) != 0) {
+      return Write_ERR_Line(err, 1, kSheetUnknown);
     }
-    // 8.2 shear stiffness: required, present, and whether it binds the axis of rotation
-    const double L2 = L * L;
-    erf_S = 70.0 *
-            (G * s.I_T + M_PI * M_PI * E * s.I_omega / L2 + M_PI * M_PI * E * s.I_z * h * h / (4.0 * L2)) /
-            (h * h);
-    if ((K1 > 0.0 || K2 > 0.0) && g.shear_field != 0) {
-      vorh_S = 100.0 * a_s * f_e / (K1 + 100.0 * K2 / l_s);
-    }
-    bound = vorh_S > erf_S;
-    // 8.3 required rotational restraint
-    k_theta = kKTheta[bound ? 1 : 0][K];
-    erf_c = M_pl * M_pl * k_theta * k_v / (E * s.I_z);
-    // 8.4 present rotational restraint: sheeting, profile deformation, connection
-    const double k = g.sheeting_system >= 2 ? 4.0 : 2.0;
-    c_M = k * 0.01 * E_s * I_eff / a_s;
-    c_P = E / (4.0 * (1.0 - nu * nu)) / (h / std::pow(s.t3, 3) + 0.5 * s.b1 / std::pow(s.t1, 3));
-    c_A = g.c_thetaA_k * Flange_Width_Factor(s.b1);
-    if (c_M > 0.0) {
-      double sum = 1.0 / c_M;
-      if (c_P > 0.0) sum += 1.0 / c_P;
-      if (c_A > 0.0) sum += 1.0 / c_A;
-      vorh_c = 1.0 / sum;
-    }
-  } else {
-    // 9.1 the cross beams
-    float v[kProfileValueCount] = {};
-    if (!Read_Profile_Of(g.cross_beam_name, v)) return Write_ERR_Line(err, 1, Profile_Failure_Text(kCrossBeamUnknown));
-    const double a = kToCm * g.a, c = kToCm * g.c;
-    // vorh c_θ,k divides by the spacing, the bending stiffness by the span
-    if (!Positive(a) || !Positive(c)) return Write_ERR_Line(err, 1, kNoCrossBeamSpan);
-    const double b = kToCm * g.b, a_o = kToCm * g.a_o, a_u = kToCm * g.a_u;
-    // 9.2 required restraint, free axis
-    k_theta = kKTheta[0][K];
-    erf_c = M_pl * M_pl * k_theta * k_v / (E * s.I_z);
-    // 9.3 one cross beam: its bending, the profile deformation with the end plate
-    c_M = 0.02 * E * v[kPvI1] / a;
-    C_P0 = E / (4.0 * (1.0 - nu * nu)) / (0.5 * s.b1 / std::pow(s.t1, 3) + h / std::pow(s.t3, 3)) *
-           (b + h) / 100.0;
-    c_P = C_P0;
-    const double plate = a_o * a_o * a_o + a_u * a_u * a_u;
-    if (plate > 0.001) c_P *= h * h * h / plate;
-    C_cross = c_P != 0.0 ? 1.0 / (1.0 / c_M + 1.0 / c_P) : c_M;
-    vorh_c = C_cross * 100.0 / c;
   }
-  const bool sufficient = vorh_c > erf_c;
+  // 8.2 shear stiffness: required, present, and whether it binds the axis of rotation
+  const double L2 = L * L;
+  w->erf_S = 70.0 *
+             (G * s.I_T + M_PI * M_PI * E * s.I_omega / L2 + M_PI * M_PI * E * s.I_z * h * h / (4.0 * L2)) /
+             (h * h);
+  if ((w->K1 > 0.0 || w->K2 > 0.0) && g.shear_field != 0) {
+    w->vorh_S = 100.0 * w->a_s * w->f_e / (w->K1 + 100.0 * w->K2 / l_s);
+  }
+  w->bound = w->vorh_S > w->erf_S;
+  // 8.3 required rotational restraint
+  w->k_theta = kKTheta[w->bound ? 1 : 0][w->K];
+  w->erf_c = w->M_pl * w->M_pl * w->k_theta * w->k_v / (E * s.I_z);
+  // 8.4 present rotational restraint: sheeting, profile deformation, connection
+  const double k = g.sheeting_system >= 2 ? 4.0 : 2.0;
+  w->c_M = k * 0.01 * w->E_s * w->I_eff / w->a_s;
+  w->c_P = E / (4.0 * (1.0 - w->nu * w->nu)) / (h / std::pow(s.t3, 3) + 0.5 * s.b1 / std::pow(s.t1, 3));
+  w->c_A = g.c_thetaA_k * Flange_Width_Factor(s.b1);
+  if (w->c_M > 0.0) {
+    double sum = 1.0 / w->c_M;
+    if (w->c_P > 0.0) sum += 1.0 / w->c_P;
+    if (w->c_A > 0.0) sum += 1.0 / w->c_A;
+    w->vorh_c = 1.0 / sum;
+  }
+  return 0;
+}
 
+// 9. the restraint by cross beams: the required restraint with a free axis, and that of one
+// cross beam over its spacing. Returns 0, or 1 after the error line of a cross beam not known
+// or without span or spacing.
+int Cross_Beam_Restraint_12(const Geometry_Part_12& g, Work_12* w, FILE* err) {
+  const Beam_Section& s = w->s;
+  const double E = w->E, h = w->h;
+  // 9.1 the cross beams
+  float v[kProfileValueCount] = {};
+  if (!Read_Profile_Of(g.cross_beam_name, v)) return Write_ERR_Line(err, 1, Profile_Failure_Text(kCrossBeamUnknown));
+  const double a = kToCm * g.a, c = kToCm * g.c;
+  // vorh c_θ,k divides by the spacing, the bending stiffness by the span
+  if (!Positive(a) || !Positive(c)) return Write_ERR_Line(err, 1, kNoCrossBeamSpan);
+  const double b = kToCm * g.b, a_o = kToCm * g.a_o, a_u = kToCm * g.a_u;
+  // 9.2 required restraint, free axis
+  w->k_theta = kKTheta[0][w->K];
+  w->erf_c = w->M_pl * w->M_pl * w->k_theta * w->k_v / (E * s.I_z);
+  // 9.3 one cross beam: its bending, the profile deformation with the end plate
+  w->c_M = 0.02 * E * v[kPvI1] / a;
+  w->C_P0 = E / (4.0 * (1.0 - w->nu * w->nu)) / (0.5 * s.b1 / std::pow(s.t1, 3) + h / std::pow(s.t3, 3)) *
+            (b + h) / 100.0;
+  w->c_P = w->C_P0;
+  const double plate = a_o * a_o * a_o + a_u * a_u * a_u;
+  if (plate > 0.001) w->c_P *= h * h * h / plate;
+  w->C_cross = w->c_P != 0.0 ? 1.0 / (1.0 / w->c_M + 1.0 / w->c_P) : w->c_M;
+  w->vorh_c = w->C_cross * 100.0 / c;
+  return 0;
+}
+
+// 10. effective torsion constant, 11. radii and ideal loads
+void Ideal_Loads_12(const Geometry_Part_12& g, Work_12* w) {
+  const Beam_Section& s = w->s;
+  const double E = w->E, G = w->G, L = w->L, h = w->h;
   // 10. effective torsion constant
-  const double I_T_theta = vorh_c * L * L / (M_PI * M_PI * G);
-  const double I_T_S = continuous && g.shear_field != 0 ? vorh_S * h * h / (4.0 * G) : 0.0;
-  const double I_T_star = s.I_T + I_T_theta + I_T_S;
+  w->I_T_theta = w->vorh_c * L * L / (M_PI * M_PI * G);
+  w->I_T_S = w->continuous && g.shear_field != 0 ? w->vorh_S * h * h / (4.0 * G) : 0.0;
+  w->I_T_star = s.I_T + w->I_T_theta + w->I_T_S;
 
   // 11. radii and ideal loads
-  const double i_y2 = s.I_y / s.A, i_z2 = s.I_z / s.A, i_p2 = i_y2 + i_z2, i_M2 = i_p2;
-  const double N_Ki_z = M_PI * M_PI * E * s.I_z / (L * L);
-  const double c2 = (s.I_omega / (L * L) + 0.039 * s.I_T) * L * L / s.I_z;
-  const double c2_star = (s.I_omega / (L * L) + 0.039 * I_T_star) * L * L / s.I_z;
-  double N_Ki_theta = 0.0;
-  Calc_Nki_Theta_Drehbettung(L, E, G, s.I_z, s.A, h / 2.0, s.I_T, s.I_omega, i_p2, 0.0, &N_Ki_theta);
+  w->i_y2 = s.I_y / s.A, w->i_z2 = s.I_z / s.A, w->i_p2 = w->i_y2 + w->i_z2, w->i_M2 = w->i_p2;
+  w->N_Ki_z = M_PI * M_PI * E * s.I_z / (L * L);
+  w->c2 = (s.I_omega / (L * L) + 0.039 * s.I_T) * L * L / s.I_z;
+  w->c2_star = (s.I_omega / (L * L) + 0.039 * w->I_T_star) * L * L / s.I_z;
+  w->N_Ki_theta = 0.0;
+  Calc_Nki_Theta_Drehbettung(L, E, G, s.I_z, s.A, h / 2.0, s.I_T, s.I_omega, w->i_p2, 0.0, &w->N_Ki_theta);
+}
 
-  // 12. ideal moment and its coefficient
-  const double lever = std::sqrt(c2_star + 0.25 * z_p * z_p) + 0.5 * z_p;
-  double M_Ki = 0.0, zeta = 1.0, zeta_0 = 1.0, psi = 1.0, M_0 = 0.0;
-  int shape_class = 0;
-  if (choice == 0) {
+// 12. ideal moment and its coefficient: after Kindmann, by the chosen ζ, or the engineer's.
+// Returns 0, or 1 after the error line when there is no positive ideal moment.
+int Ideal_Moment_12(const Loads_Part_12& loads, Work_12* w, FILE* err) {
+  const double z_p = w->z_p;
+  const double lever = std::sqrt(w->c2_star + 0.25 * z_p * z_p) + 0.5 * z_p;
+  w->M_Ki = 0.0, w->zeta = 1.0, w->zeta_0 = 1.0, w->psi = 1.0, w->M_0 = 0.0;
+  w->shape_class = 0;
+  if (w->choice == 0) {
     double zeta_2 = 0.0;
-    Calc_Zeta_Mki_Kindmann(M_A, M_B, M_m, N_Ki_z, c2_star, z_p, &M_Ki, &zeta_0, &zeta_2,
-                           &shape_class, &psi, &M_0);
-    if (continuous) zeta = M_Ki / (N_Ki_z * lever);
+    Calc_Zeta_Mki_Kindmann(w->M_A, w->M_B, w->M_m, w->N_Ki_z, w->c2_star, z_p, &w->M_Ki, &w->zeta_0, &zeta_2,
+                           &w->shape_class, &w->psi, &w->M_0);
+    if (w->continuous) w->zeta = w->M_Ki / (w->N_Ki_z * lever);
     // without a moment of the transverse load the coefficient is the table's own
-    else zeta = M_0 != 0.0 ? zeta_0 * std::fabs(M_m / M_0) : zeta_0;
-    if (zeta < 0.001) zeta = 1.0;
+    else w->zeta = w->M_0 != 0.0 ? w->zeta_0 * std::fabs(w->M_m / w->M_0) : w->zeta_0;
+    if (w->zeta < 0.001) w->zeta = 1.0;
   } else if (loads.M_Ki_k == 0.0f) {
-    if (choice == 4) {
-      const double small = std::min(std::fabs(M_A), std::fabs(M_B));
-      const double large = std::max(std::fabs(M_A), std::fabs(M_B));
-      psi = large > 0.0 ? small / large : 1.0;
-      zeta = 1.77 - 0.77 * psi;
+    if (w->choice == 4) {
+      const double small = std::min(std::fabs(w->M_A), std::fabs(w->M_B));
+      const double large = std::max(std::fabs(w->M_A), std::fabs(w->M_B));
+      w->psi = large > 0.0 ? small / large : 1.0;
+      w->zeta = 1.77 - 0.77 * w->psi;
     } else {
-      zeta = choice == 1 ? 1.0 : choice == 2 ? 1.12 : 1.35;
+      w->zeta = w->choice == 1 ? 1.0 : w->choice == 2 ? 1.12 : 1.35;
     }
-    M_Ki = zeta * N_Ki_z * lever;
+    w->M_Ki = w->zeta * w->N_Ki_z * lever;
   } else {
-    M_Ki = M_Ki_k;
+    w->M_Ki = w->M_Ki_k;
   }
   // a given negative moment, or one the formulas cannot give: no slenderness
-  if (!(M_Ki > 0.0) || !std::isfinite(M_Ki)) return Write_ERR_Line(err, 1, kNoIdealMoment);
+  if (!(w->M_Ki > 0.0) || !std::isfinite(w->M_Ki)) return Write_ERR_Line(err, 1, kNoIdealMoment);
+  return 0;
+}
 
+// 13. lateral-torsional buckling factor, 14. flexural buckling about z
+void Buckling_Factors_12(Work_12* w) {
+  const Beam_Section& s = w->s;
   // 13. lateral-torsional buckling factor
-  const double lambda_M = std::sqrt(M_pl / M_Ki);
-  double kappa_M = 1.0;
-  Calc_Kappa_M(s.n, lambda_M, 0.0, 0.0, &kappa_M);
+  w->lambda_M = std::sqrt(w->M_pl / w->M_Ki);
+  w->kappa_M = 1.0;
+  Calc_Kappa_M(s.n, w->lambda_M, 0.0, 0.0, &w->kappa_M);
 
   // 14. flexural buckling about z
-  const double lambda_Kz = L / std::sqrt(i_z2) / lambda_a;
-  int curve_y = kCurveB, curve_z = kCurveC, curve_T = kCurveC;
-  Get_Buckling_Curve(rolled ? 1 : -1, h, s.b1, s.t1, &curve_y, &curve_z, &curve_T);
-  double kappa_z = 1.0;
-  Calc_Kappa(curve_z, lambda_Kz, 0.0, &kappa_z);
+  w->lambda_Kz = w->L / std::sqrt(w->i_z2) / w->lambda_a;
+  int curve_y = kCurveB, curve_T = kCurveC;
+  w->curve_z = kCurveC;
+  Get_Buckling_Curve(w->rolled ? 1 : -1, w->h, s.b1, s.t1, &curve_y, &w->curve_z, &curve_T);
+  w->kappa_z = 1.0;
+  Calc_Kappa(w->curve_z, w->lambda_Kz, 0.0, &w->kappa_z);
+}
+
+// 16. forces in the sheeting fasteners
+void Fastener_Forces_12(const Geometry_Part_12& g, Work_12* w) {
+  const int K = w->K;
+  w->k_m = kKm[K];
+  double m_0 = w->M_pl * w->M_pl * w->k_m / (w->E * w->s.I_z);
+  if (w->bound) m_0 *= kKTheta[1][K] / kKTheta[0][K];
+  const double rho = w->vorh_c > 0.0 ? std::min(w->erf_c / w->vorh_c, 1.0) : 1.0;
+  w->m_T = m_0 * rho * w->M / w->M_pl;
+  w->F_z = 100.0 * w->m_T / (0.5 * w->s.b1);
+  if (g.shear_field != 0) w->F_Q = 100.0 * std::min(w->vorh_S, w->erf_S) / (750.0 * w->a_s);
+}
+
+// 17. results
+void Results_12(Results_Part_12* out, const Work_12& w) {
+  const Beam_Section& s = w.s;
+  auto f = [](double value) { return static_cast<float>(value); };
+  out->A = f(s.A);
+  out->I_y = f(s.I_y);
+  out->I_z = f(s.I_z);
+  out->I_T = f(s.I_T);
+  out->I_omega = f(s.I_omega);
+  out->h_s = f(kToMm * s.h_s);
+  out->fastening_x10 = f(w.continuous ? 10.0 * w.f_e : kToMm * s.h_s / 2.0);
+  out->z_M = 0.0f;
+  out->c = f(kToMm * std::sqrt(w.c2));
+  out->i_y = f(kToMm * std::sqrt(w.i_y2));
+  out->i_z = f(kToMm * std::sqrt(w.i_z2));
+  out->i_p = f(kToMm * std::sqrt(w.i_p2));
+  out->i_M = f(kToMm * std::sqrt(w.i_M2));
+  out->c_star = f(kToMm * std::sqrt(w.c2_star));
+  out->curve = w.curve_z;
+  out->curve_letter[0] = w.curve_z >= kCurveA && w.curve_z <= kCurveD ? "abcd"[w.curve_z] : 'd';
+  out->curve_letter[1] = '\0';
+  out->axis_bound = w.bound ? 1 : 0;
+  out->sufficient = w.sufficient ? 1 : 0;
+  out->shape_class = w.shape_class;
+  out->erf_S = f(w.erf_S);
+  out->vorh_S = f(w.vorh_S);
+  out->fastening = f(w.continuous ? w.f_e : 0.0);
+  out->K1 = f(w.K1);
+  out->K2 = f(w.K2);
+  out->I_eff = f(w.I_eff);
+  out->erf_c = f(w.erf_c);
+  out->vorh_c = f(w.vorh_c);
+  out->k_v = f(w.k_v);
+  out->k_theta = f(w.k_theta);
+  out->C_cross = f(w.C_cross);
+  out->c_thetaM = f(w.c_M);
+  out->c_thetaP = f(w.c_P);
+  out->c_thetaA = f(w.c_A);
+  out->C_thetaP0 = f(w.C_P0);
+  out->m_T = f(w.m_T);
+  out->fixed_1000 = 1000.0f;
+  out->F_z = f(w.F_z);
+  out->F_Q = f(w.F_Q);
+  out->k_m = f(w.k_m);
+  out->psi = f(w.psi);
+  out->z_p = f(kToMm * w.z_p);
+  out->M_0 = f(w.M_0);
+  out->n = f(s.n);
+  out->I_T_id = f(w.I_T_star);
+  out->I_T_ctheta = f(w.I_T_theta);
+  out->I_T_S = f(w.I_T_S);
+  out->zeta = f(w.zeta);
+  out->zeta_0 = f(w.zeta_0);
+  out->lambda_M2 = f(w.lambda_M * w.lambda_M);
+  out->lambda_Kz2 = f(w.lambda_Kz * w.lambda_Kz);
+  out->N_Ki_z = f(w.N_Ki_z);
+  out->M_Ki = f(w.M_Ki);
+  out->max_M_d = f(w.M / w.gamma_M);
+  out->kappa_M = f(w.kappa_M);
+  out->kappa_z = f(w.kappa_z);
+  out->N_Ki_theta_d = f(w.N_Ki_theta / w.gamma_M);
+  out->r_N = f(w.r_N);
+  out->utilisation = f(w.r_N + w.r_M);
+  out->r_M = f(w.r_M);
+}
+
+// The check up to the results, its steps in their order; the caller stores the sketch code.
+int Check(Nachweis_Record_12* record, FILE* err) {
+  g_frame.trace = 0;
+  Results_Part_12& out = record->results;
+  const Geometry_Part_12& g = record->geometry;
+  Work_12 w{};
+  w.continuous = g.restraint_kind == kRestraintContinuous;
+  out.cross_beams = w.continuous ? 0 : 1;
+
+  // 0. material: the default record has none, and every value divides by it
+  int status = Check_Material_12(*record, &w, err);
+  if (status != 0) return 1;
+
+  // 1. working values: cm, kNcm × γ_M, 2. yield strength by the thicker plate
+  Working_Values_12(record, &w);
+
+  // 3. section kind: rolled or welded, 4. input (every line written)
+  status = Check_Input_12(*record, &w, err);
+  if (status != 0) return 1;
+
+  // 5. section values
+  status = Section_Values_12(g, &w, err);
+  if (status != 0) return status;
+
+  // 6. resistances
+  status = Resistances_12(&out, &w, err);
+  if (status != 0) return status;
+
+  // 7. moment diagram; the load acts at the upper flange
+  w.K = Moment_Diagram_Kind(w.M_A, w.M_m, w.M_B, w.choice);
+  w.z_p = -w.h / 2.0;
+  w.k_v = w.M / w.s.W_y >= w.f_y ? 1.0 : 0.35 * std::pow(w.M / (w.s.W_y * w.f_y), 2.0);
+
+  // 8.-9. stiffness of the restraint: 8. sheeting, 9. cross beams
+  w.K1 = g.K1, w.K2 = g.K2, w.I_eff = g.I_eff;
+  w.f_e = g.fastening_factor < 0.1f ? 0.2 : g.fastening_factor;
+  status = w.continuous ? Sheeting_Restraint_12(g, &w, err) : Cross_Beam_Restraint_12(g, &w, err);
+  if (status != 0) return status;
+  w.sufficient = w.vorh_c > w.erf_c;
+
+  // 10. effective torsion constant, 11. radii and ideal loads
+  Ideal_Loads_12(g, &w);
+
+  // 12. ideal moment and its coefficient
+  status = Ideal_Moment_12(record->loads, &w, err);
+  if (status != 0) return status;
+
+  // 13. lateral-torsional buckling factor, 14. flexural buckling about z
+  Buckling_Factors_12(&w);
 
   // 15. verification
-  const double r_M = M / (kappa_M * M_pl);
-  const double r_N = N_d / (kappa_z * N_pl_d);
-  if (r_M > 1.0) Write_ERR_Line(err, 0, kOverM);
+  w.r_M = w.M / (w.kappa_M * w.M_pl);
+  w.r_N = w.N_d / (w.kappa_z * w.N_pl_d);
+  if (w.r_M > 1.0) Write_ERR_Line(err, 0, kOverM);
 
   // 16. forces in the sheeting fasteners
-  double k_m = 0.0, m_T = 0.0, F_z = 0.0, F_Q = 0.0;
-  if (continuous) {
-    k_m = kKm[K];
-    double m_0 = M_pl * M_pl * k_m / (E * s.I_z);
-    if (bound) m_0 *= kKTheta[1][K] / kKTheta[0][K];
-    const double rho = vorh_c > 0.0 ? std::min(erf_c / vorh_c, 1.0) : 1.0;
-    m_T = m_0 * rho * M / M_pl;
-    F_z = 100.0 * m_T / (0.5 * s.b1);
-    if (g.shear_field != 0) F_Q = 100.0 * std::min(vorh_S, erf_S) / (750.0 * a_s);
-  }
+  if (w.continuous) Fastener_Forces_12(g, &w);
 
   // 17. results
-  auto f = [](double value) { return static_cast<float>(value); };
-  out.A = f(s.A);
-  out.I_y = f(s.I_y);
-  out.I_z = f(s.I_z);
-  out.I_T = f(s.I_T);
-  out.I_omega = f(s.I_omega);
-  out.h_s = f(kToMm * s.h_s);
-  out.fastening_x10 = f(continuous ? 10.0 * f_e : kToMm * s.h_s / 2.0);
-  out.z_M = 0.0f;
-  out.c = f(kToMm * std::sqrt(c2));
-  out.i_y = f(kToMm * std::sqrt(i_y2));
-  out.i_z = f(kToMm * std::sqrt(i_z2));
-  out.i_p = f(kToMm * std::sqrt(i_p2));
-  out.i_M = f(kToMm * std::sqrt(i_M2));
-  out.c_star = f(kToMm * std::sqrt(c2_star));
-  out.curve = curve_z;
-  out.curve_letter[0] = curve_z >= kCurveA && curve_z <= kCurveD ? "abcd"[curve_z] : 'd';
-  out.curve_letter[1] = '\0';
-  out.axis_bound = bound ? 1 : 0;
-  out.sufficient = sufficient ? 1 : 0;
-  out.shape_class = shape_class;
-  out.erf_S = f(erf_S);
-  out.vorh_S = f(vorh_S);
-  out.fastening = f(continuous ? f_e : 0.0);
-  out.K1 = f(K1);
-  out.K2 = f(K2);
-  out.I_eff = f(I_eff);
-  out.erf_c = f(erf_c);
-  out.vorh_c = f(vorh_c);
-  out.k_v = f(k_v);
-  out.k_theta = f(k_theta);
-  out.C_cross = f(C_cross);
-  out.c_thetaM = f(c_M);
-  out.c_thetaP = f(c_P);
-  out.c_thetaA = f(c_A);
-  out.C_thetaP0 = f(C_P0);
-  out.m_T = f(m_T);
-  out.fixed_1000 = 1000.0f;
-  out.F_z = f(F_z);
-  out.F_Q = f(F_Q);
-  out.k_m = f(k_m);
-  out.psi = f(psi);
-  out.z_p = f(kToMm * z_p);
-  out.M_0 = f(M_0);
-  out.n = f(s.n);
-  out.I_T_id = f(I_T_star);
-  out.I_T_ctheta = f(I_T_theta);
-  out.I_T_S = f(I_T_S);
-  out.zeta = f(zeta);
-  out.zeta_0 = f(zeta_0);
-  out.lambda_M2 = f(lambda_M * lambda_M);
-  out.lambda_Kz2 = f(lambda_Kz * lambda_Kz);
-  out.N_Ki_z = f(N_Ki_z);
-  out.M_Ki = f(M_Ki);
-  out.max_M_d = f(M / gamma_M);
-  out.kappa_M = f(kappa_M);
-  out.kappa_z = f(kappa_z);
-  out.N_Ki_theta_d = f(N_Ki_theta / gamma_M);
-  out.r_N = f(r_N);
-  out.utilisation = f(r_N + r_M);
-  out.r_M = f(r_M);
+  Results_12(&out, w);
   return 0;
 }
 

@@ -9,9 +9,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <string>
 
 #include "common/frame/file_names.h"
+#include "common/frame/frame_context.h"
+#include "common/frame/module_drivers.h"
+#include "common/frame/start_up.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 
@@ -313,6 +318,135 @@ TEST(Regular_Files, TheScratchFilesOfEarlierRunsAreRemoved) {
             "0001_05.ERR.a1B2c3 0001_05.INP 0001_05.INP.a1-2c3 0001_05.INP.a1B2c 0001_05.OLI 0001_06.INP.a1B2c3 "
             "0001~05.TMPf.inp 0002_05.OLI.a1B2c3 fremd.a1B2c3 ");
   ASSERT_EQ(chdir(kept_folder), 0);
+}
+
+// A run of component 0001 with process number 5 in `folder`, as a program starts: in the folder,
+// with the id and suffixes set, the component claimed. In a child process only; a child that
+// cannot start so ends with 120.
+void Start_Component_Run(const std::string& folder) {
+  if (chdir(folder.c_str()) != 0) _exit(120);
+  snprintf(g_frame.component_id, sizeof g_frame.component_id, "0001");
+  if (!Format_Suffixes(5) || !Claim_Component(nullptr)) _exit(120);
+  Set_File_Prefix("0001");
+}
+
+// The next run of the component, in a child that ends at once, orderly: 0 when it left the note
+// cleared, 1 when not.
+int Run_Next_Component_Run(const std::string& folder) {
+  fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    Start_Component_Run(folder);
+    struct stat info;
+    exit(stat("0001_05.LCK", &info) == 0 && info.st_size == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int Write_New_Record(FILE* file, void*) { return fputs("9\n", file) < 0 ? 102 : 0; }
+int Write_New_List(void*) {
+  FILE* file = Open_Prefixed_File(g_frame.oli_suffix, "w");
+  if (file == nullptr) return 1;
+  fputs("neue Liste\n", file);
+  return fclose(file) == 0 ? 0 : 1;
+}
+int Write_No_List(void*) { return kNo_List_For_Record; }
+
+const char* g_kill_point = "";
+void Kill_At_Point(const char* point) {
+  if (strcmp(point, g_kill_point) == 0) raise(SIGKILL);
+}
+
+// A save killed at each point after its note (its renames, the old list's removal where the
+// new data has none, the folder synced): the next run of the component finds the new input file
+// with the new list (or none), and neither scratch files nor a note.
+TEST(Regular_Files, ASaveKilledAfterItsNoteIsCompletedByTheNextRun) {
+  for (const bool with_list : {true, false}) {
+    for (const char* point : {"noted", "step 1", "step 2", "synced"}) {
+      SCOPED_TRACE(std::string(with_list ? "with a list, " : "without a list, ") + "killed at " + point);
+      const std::string folder = Fresh_Test_Folder("killed_save");
+      Write_Text(folder + "/0001_05.INP", "3\n");
+      Write_Text(folder + "/0001_05.OLI", "alte Liste\n");
+      fflush(nullptr);
+      const pid_t pid = fork();
+      if (pid == 0) {
+        Start_Component_Run(folder);
+        g_kill_point = point;
+        g_replacement_test_hook = Kill_At_Point;
+        Save_Input_And_List(Write_New_Record, with_list ? Write_New_List : Write_No_List, nullptr);
+        _exit(121);
+      }
+      int status = 0;
+      waitpid(pid, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+      EXPECT_NE(Read_Whole(folder + "/0001_05.LCK"), "");  // the killed run's note
+
+      EXPECT_EQ(Run_Next_Component_Run(folder), 0);
+      EXPECT_EQ(Read_Whole(folder + "/0001_05.INP"), "9\n");
+      EXPECT_EQ(Read_Whole(folder + "/0001_05.OLI"), with_list ? "neue Liste\n" : "");
+      EXPECT_EQ(Folder_Names(folder), with_list ? "0001_05.INP 0001_05.OLI " : "0001_05.INP ");
+    }
+  }
+}
+
+// A note in the lock file that is not whole or not all this component's: "{here}" stands for the
+// component's folder. replaces: the next run carries out its renames.
+struct Note_Case {
+  const char* name;
+  const char* note;
+  bool replaces;
+};
+
+const Note_Case kNotes[] = {
+    {"whole and the component's", "R 0001_05.INP.a1B2c3 0001_05.INP\nR 0001_05.OLI.XyZ789 0001_05.OLI\n.\n", true},
+    {"cut before its last line", "R 0001_05.INP.a1B2c3 0001_05.INP\nR 0001_05.OLI.XyZ789 0001_05.OLI\n", false},
+    {"cut inside a line", "R 0001_05.INP.a1B2c3 0001_05.INP\nR 0001_05.OLI.Xy", false},
+    {"a step of another component", "R 0001_05.INP.a1B2c3 0001_05.INP\nR 0002_05.INP.a1B2c3 0002_05.INP\n.\n",
+     false},
+    {"another component's list removed", "R 0001_05.INP.a1B2c3 0001_05.INP\nD 0002_05.OLI\n.\n", false},
+    {"another folder", "R 0001_05.INP.a1B2c3 0001_05.INP\nR sub/0001_05.INP.a1B2c3 sub/0001_05.INP\n.\n", false},
+    {"the folder above", "R ../0001_05.INP.a1B2c3 ../0001_05.INP\n.\n", false},
+    {"an absolute path", "R {here}/0001_05.INP.a1B2c3 {here}/0001_05.INP\n.\n", false},
+    {"a source that is no scratch file", "R 0001_05.TXT 0001_05.INP\n.\n", false},
+    {"another file's scratch file", "R 0001_05.OLI.XyZ789 0001_05.INP\n.\n", false},
+    {"a link named as a scratch file", "R 0001_05.OLI.Lnk123 0001_05.OLI\n.\n", false},
+    {"an unknown step", "X 0001_05.INP\n.\n", false},
+    // the component's, but its scratch file is gone: nothing is left to do
+    {"a missing source", "R 0001_05.INP.q1W2e3 0001_05.INP\n.\n", false},
+};
+
+// A note that is cut or names anything but this component's files and scratch files is left
+// undone, as a whole, and cleared; the next run's start then removes the component's scratch
+// files as ever.
+TEST(Regular_Files, ANoteThatIsNotWholeOrNotTheComponentsIsLeftUndone) {
+  for (const Note_Case& c : kNotes) {
+    SCOPED_TRACE(c.name);
+    const std::string above = Fresh_Test_Folder("noted_save");
+    const std::string here = above + "/bauteil";
+    ASSERT_EQ(mkdir(here.c_str(), 0777), 0);
+    ASSERT_EQ(mkdir((here + "/sub").c_str(), 0777), 0);
+    const char* const files[][2] = {
+        {"0001_05.INP", "3\n"}, {"0001_05.OLI", "alte Liste\n"}, {"0001_05.INP.a1B2c3", "9\n"},
+        {"0001_05.OLI.XyZ789", "neue Liste\n"}, {"0001_05.TXT", "Position\n"}, {"0002_05.INP", "fremd\n"},
+        {"0002_05.INP.a1B2c3", "fremd neu\n"}, {"0002_05.OLI", "fremde Liste\n"}, {"sub/0001_05.INP", "unten\n"},
+        {"sub/0001_05.INP.a1B2c3", "unten neu\n"}, {"../0001_05.INP", "oben\n"},
+        {"../0001_05.INP.a1B2c3", "oben neu\n"}};
+    for (const auto& file : files) Write_Text(here + "/" + file[0], file[1]);
+    ASSERT_EQ(symlink("0001_05.OLI.XyZ789", (here + "/0001_05.OLI.Lnk123").c_str()), 0);
+    std::string note = c.note;
+    for (size_t at; (at = note.find("{here}")) != std::string::npos;) note.replace(at, 6, here);
+    Write_Text(here + "/0001_05.LCK", note);
+
+    EXPECT_EQ(Run_Next_Component_Run(here), 0);
+    EXPECT_EQ(Read_Whole(here + "/0001_05.INP"), c.replaces ? "9\n" : "3\n");
+    EXPECT_EQ(Read_Whole(here + "/0001_05.OLI"), c.replaces ? "neue Liste\n" : "alte Liste\n");
+    // everything else as it was, but for the component's own scratch files
+    EXPECT_EQ(Folder_Names(here),
+              "0001_05.INP 0001_05.OLI 0001_05.OLI.Lnk123 0001_05.TXT 0002_05.INP 0002_05.INP.a1B2c3 0002_05.OLI sub ");
+    for (size_t i = 4; i < std::size(files); ++i) EXPECT_EQ(Read_Whole(here + "/" + files[i][0]), files[i][1]) << files[i][0];
+  }
 }
 
 }  // namespace

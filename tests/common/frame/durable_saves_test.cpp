@@ -1,7 +1,7 @@
 // A save is on the disk when it ends: the input file's and the list's scratch files are synced
-// before they replace the old files, and the folder after the renames. The test binary stands
-// in for fsync and rename (the program's calls reach these first) and notes what was synced
-// and renamed, in order.
+// before they replace the old files, so is the note of the renames in the lock file, and the
+// folder after both renames. The test binary stands in for fsync and rename (the program's calls
+// reach these first) and notes what was synced and renamed, in order.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,12 +11,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "common/frame/file_names.h"
 #include "common/frame/frame_context.h"
 #include "common/frame/module_drivers.h"
+#include "common/files/regular_files.h"
 #include "tests/support/run_program.h"
 #include "tests/support/test_folder.h"
 
@@ -24,6 +26,8 @@ namespace {
 
 std::vector<std::string> g_calls;
 bool g_noting = false;
+// The lock file's text as the first rename found it.
+std::string g_note_at_rename;
 
 // The name of what an open descriptor stands for, relative to the current folder: "." for the
 // folder itself, a scratch file as "<name>.scratch".
@@ -54,6 +58,7 @@ extern "C" int fsync(int fd) {
 }
 
 extern "C" int rename(const char* from, const char* to) {
+  if (g_noting && g_note_at_rename.empty()) g_note_at_rename = Read_File("0001_05.LCK");
   if (g_noting) g_calls.push_back("rename " + Without_Scratch_Tail(from) + " " + to);
   return static_cast<int>(syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
@@ -76,16 +81,38 @@ TEST(Durable_Saves, TheFilesAreOnTheDiskBeforeTheyReplaceTheOldOnesAndTheFolderA
   snprintf(g_frame.oli_suffix, sizeof g_frame.oli_suffix, "_05.OLI");
   Write_File("0001_05.INP", "3\n");
   Write_File("0001_05.OLI", "alte Liste\n");
+  // without the component's lock (none could be had): the renames unnoted
   g_calls.clear();
   g_noting = true;
-  const int saved = Save_Input_And_List(Write_Record, Make_List, nullptr);
+  int saved = Save_Input_And_List(Write_Record, Make_List, nullptr);
   g_noting = false;
   EXPECT_EQ(saved, 1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"fsync 0001_05.INP.scratch", "fsync 0001_05.OLI.scratch",
-                                               "rename 0001_05.INP.scratch 0001_05.INP", "fsync .",
+                                               "rename 0001_05.INP.scratch 0001_05.INP",
                                                "rename 0001_05.OLI.scratch 0001_05.OLI", "fsync ."}));
   EXPECT_EQ(Read_File("0001_05.INP"), "9\n");
   EXPECT_EQ(Read_File("0001_05.OLI"), "#CONTENTS\n Wert 9\n#END_OF_TEXT\n");
+
+  // under the lock: the note on the disk before the first rename, cleared on the disk after the
+  // folder's entries
+  ASSERT_EQ(Lock_Component_Files("0001_05.LCK"), kLockTaken);
+  Write_File("0001_05.INP", "3\n");
+  g_calls.clear();
+  g_note_at_rename.clear();
+  g_noting = true;
+  saved = Save_Input_And_List(Write_Record, Make_List, nullptr);
+  g_noting = false;
+  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"fsync 0001_05.INP.scratch", "fsync 0001_05.OLI.scratch",
+                                               "fsync 0001_05.LCK", "rename 0001_05.INP.scratch 0001_05.INP",
+                                               "rename 0001_05.OLI.scratch 0001_05.OLI", "fsync .",
+                                               "fsync 0001_05.LCK"}));
+  EXPECT_TRUE(std::regex_match(g_note_at_rename, std::regex("R 0001_05\\.INP\\.[A-Za-z0-9]{6} 0001_05\\.INP\n"
+                                                             "R 0001_05\\.OLI\\.[A-Za-z0-9]{6} 0001_05\\.OLI\n"
+                                                             "\\.\n")))
+      << g_note_at_rename;
+  EXPECT_EQ(Read_File("0001_05.LCK"), "");
+  EXPECT_EQ(Read_File("0001_05.INP"), "9\n");
 
   // a list or error file written outside a save: synced, renamed, the folder synced
   g_calls.clear();
