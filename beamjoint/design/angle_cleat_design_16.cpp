@@ -30,7 +30,6 @@ constexpr double kFit = 0.001;               // cm
 constexpr double kNoResistanceYet = 10000.0;  // kN
 constexpr double kLeastResistance = 0.001;   // kN
 constexpr double kBeyondCapacity = 0.999;
-constexpr double kFittedClearanceMm = 0.30001;
 
 constexpr char kBadNotch[] = "Ausklinkungstyp ungültig (0 bis 4)";
 constexpr char kBadBolts[] = "Schraubendaten ungültig; Schrauben wählen!";
@@ -102,11 +101,11 @@ struct Count_Values {
 double Required_Length(const Layout& L, int c) { return 2 * L.e_1 + (c - 1) * L.p; }
 
 // The bearing cases of one bolt of the legs on the secondary beam: plate (web or both angles),
-// form (1 edge, 0 inner bolt) and the four distances (spacing and edge distance in the force
+// form (edge or inner bolt) and the four distances (spacing and edge distance in the force
 // direction, edge distance and spacing across).
 struct Bearing_Case {
   bool web;
-  int form;
+  Bearing_Bolt form;
   double e, e_1, e_2, e_3;
 };
 
@@ -126,20 +125,20 @@ Count_Values Evaluate_Count(const Iw_Input& in, const Layout& L, const Bolt_Part
   int count = 0;
   if (L.columns == 1) {
     const double leg = in.a - L.w_a1;
-    cases[count++] = {true, 1, kNoNeighbour, to_end, z_top, v.e_z};
-    cases[count++] = {true, 0, v.e_z, z_top, to_end, kNoNeighbour};
-    cases[count++] = {false, 1, v.e_z, v.z_1, leg, kNoNeighbour};
-    cases[count++] = {false, 0, v.e_z, v.z_1, leg, kNoNeighbour};
-    cases[count++] = {false, 0, kNoNeighbour, leg, v.z_1, v.e_z};
+    cases[count++] = {true, Bearing_Bolt::edge, kNoNeighbour, to_end, z_top, v.e_z};
+    cases[count++] = {true, Bearing_Bolt::inner, v.e_z, z_top, to_end, kNoNeighbour};
+    cases[count++] = {false, Bearing_Bolt::edge, v.e_z, v.z_1, leg, kNoNeighbour};
+    cases[count++] = {false, Bearing_Bolt::inner, v.e_z, v.z_1, leg, kNoNeighbour};
+    cases[count++] = {false, Bearing_Bolt::inner, kNoNeighbour, leg, v.z_1, v.e_z};
   } else {
     const double leg = in.a - L.w_a1 - L.e_x;
-    cases[count++] = {true, 1, L.e_x, to_end, z_top, e_z};
-    cases[count++] = {true, 0, L.e_x, to_end, z_top, e_z};
-    cases[count++] = {true, 1, e_z, z_top, to_end, L.e_x};
-    cases[count++] = {true, 0, e_z, z_top, to_end, L.e_x};
-    cases[count++] = {false, 1, L.e_x, leg, v.z_1, e_z};
-    cases[count++] = {false, 0, L.e_x, leg, v.z_1, e_z};
-    cases[count++] = {false, 1, e_z, v.z_1, leg, L.e_x};
+    cases[count++] = {true, Bearing_Bolt::edge, L.e_x, to_end, z_top, e_z};
+    cases[count++] = {true, Bearing_Bolt::inner, L.e_x, to_end, z_top, e_z};
+    cases[count++] = {true, Bearing_Bolt::edge, e_z, z_top, to_end, L.e_x};
+    cases[count++] = {true, Bearing_Bolt::inner, e_z, z_top, to_end, L.e_x};
+    cases[count++] = {false, Bearing_Bolt::edge, L.e_x, leg, v.z_1, e_z};
+    cases[count++] = {false, Bearing_Bolt::inner, L.e_x, leg, v.z_1, e_z};
+    cases[count++] = {false, Bearing_Bolt::edge, e_z, v.z_1, leg, L.e_x};
   }
   v.V_R_d = kNoResistanceYet;
   v.v_lq = kNoResistanceYet;
@@ -252,7 +251,7 @@ void Take_Dimensions(const Nachweis_Record_16& r, Iw_Work* w) {
   in.a = kToCm * W.a, in.b_leg = kToCm * W.b, in.t_w = kToCm * W.s, in.l = kToCm * W.l;
   in.w_a1 = kToCm * W.w_a1, in.w_b = kToCm * W.w_b;
   in.d = kToCm * bolts.d;
-  in.d_h = kToCm * ((bolts.clearance <= kFittedClearanceMm ? bolts.d_L : bolts.d) +
+  in.d_h = kToCm * ((bolts.clearance <= kFittedClearanceBearingMm ? bolts.d_L : bolts.d) +
                     bolts.clearance);
   in.V = std::fabs(static_cast<double>(r.v_right));
   if (W.w_a1 <= 0.0) {
@@ -497,23 +496,25 @@ int Check_Main_Beam_Bolts(Nachweis_Record_16* record, FILE* error_file, Iw_Work*
   int ht_kind = kIwBoltShear;
   const double w_t = 2 * L.w_t + in.s;
   double v_l_ht = 0.0;
-  Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolts, &steel, in.gamma_M, 0, in.s_HT,
-                                            chosen == 1 ? in.h_HT / 2 : v.e_z, kNoNeighbour,
-                                            kNoNeighbour, w_t, 0.0, 0.0, 0.0, &v_l_ht);
+  Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolts, &steel, in.gamma_M, Bearing_Bolt::inner,
+                                            in.s_HT, chosen == 1 ? in.h_HT / 2 : v.e_z,
+                                            kNoNeighbour, kNoNeighbour, w_t, 0.0, 0.0, 0.0,
+                                            &v_l_ht);
   Take_Smaller(v_l_ht, kIwBearingBeamWeb, &V_R_d_HT, &ht_kind);
   const double leg_edge = in.b_leg - in.w_b;
   double v_lw_ht = 0.0;
   if (chosen == 1) {
-    Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolts, &steel, in.gamma_M, 0, in.t_w,
-                                              in.h_eff / 2, v.z_1, leg_edge, kNoNeighbour, 0.0,
-                                              0.0, 0.0, &v_lw_ht);
+    Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolts, &steel, in.gamma_M, Bearing_Bolt::inner,
+                                              in.t_w, in.h_eff / 2, v.z_1, leg_edge, kNoNeighbour,
+                                              0.0, 0.0, 0.0, &v_lw_ht);
   } else {
     double edge = 0.0, inner = 0.0;
-    Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolts, &steel, in.gamma_M, 1, in.t_w, v.e_z,
-                                              v.z_1, leg_edge, kNoNeighbour, 0.0, 0.0, 0.0, &edge);
-    Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolts, &steel, in.gamma_M, 0, in.t_w, v.e_z,
-                                              v.z_1, leg_edge, kNoNeighbour, 0.0, 0.0, 0.0,
-                                              &inner);
+    Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolts, &steel, in.gamma_M, Bearing_Bolt::edge,
+                                              in.t_w, v.e_z, v.z_1, leg_edge, kNoNeighbour, 0.0,
+                                              0.0, 0.0, &edge);
+    Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolts, &steel, in.gamma_M, Bearing_Bolt::inner,
+                                              in.t_w, v.e_z, v.z_1, leg_edge, kNoNeighbour, 0.0,
+                                              0.0, 0.0, &inner);
     v_lw_ht = std::min(edge, inner);
   }
   Take_Smaller(v_lw_ht, kIwBearingAngles, &V_R_d_HT, &ht_kind);

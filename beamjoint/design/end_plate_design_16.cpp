@@ -154,20 +154,21 @@ Bolt_Resistance Bolt_Resistance_Of(const Nachweis_Record_16& record, const Geome
   // 1. the top bolt in the plate (edge form)
   const double spacing = rows == 1 ? kNoNeighbour : table.p;
   const double edge = rows == 1 ? g.h_p / 2.0 : table.e1;
-  Calc_Bolt_Bearing_Resistance_Preload_NT16(bolts, material, gamma, 1, g.t_p, spacing, edge,
-                                            table.e2, table.w, 0.0, 0.0, 0.0, &out.v_l_plate);
+  Calc_Bolt_Bearing_Resistance_Preload_NT16(bolts, material, gamma, Bearing_Bolt::edge, g.t_p,
+                                            spacing, edge, table.e2, table.w, 0.0, 0.0, 0.0,
+                                            &out.v_l_plate);
   out.v_r_d = out.v_l_plate;
   out.kind = kBearingPlate;
   // 2. the inner bolts in the plate
   if (rows >= 2) {
     double inner = 0.0;
-    Calc_Bolt_Bearing_Resistance_NT16(bolts, material, gamma, 1, g.t_p, table.p, table.e2,
-                                      table.w, 0.0, 0.0, 0.0, &inner);
+    Calc_Bolt_Bearing_Resistance_NT16(bolts, material, gamma, Bearing_Bolt::inner, g.t_p, table.p,
+                                      table.e2, table.w, 0.0, 0.0, 0.0, &inner);
     if (inner < out.v_r_d) out.v_r_d = inner;
     out.v_l_plate = std::min(out.v_l_plate, inner);
   }
   // 3. the main-beam web
-  Calc_Bolt_Bearing_Resistance_NT16(bolts, material, gamma, 1, g.s_HT,
+  Calc_Bolt_Bearing_Resistance_NT16(bolts, material, gamma, Bearing_Bolt::inner, g.s_HT,
                                     rows == 1 ? g.h_HT / 2.0 : table.p, table.e2, table.w, 0.0,
                                     0.0, 0.0, &out.v_l_ht);
   if (out.v_l_ht < out.v_r_d) {

@@ -263,21 +263,25 @@ int Nachweis_16_Fahnenblech(Nachweis_Record_16* record, FILE* error_file, FILE* 
   steel.grade = record->material.main.grade;
   steel.fy = record->material.main.fy;
   struct Bearing_Case {
-    int flag;
+    Bearing_Bolt bolt;
     double thickness, e, e1, e2, e3;
   };
   const Bearing_Case cases[8] = {
-      {1, s, e_x_star, e_1x, e_1, e_star},   {0, s, e_x_star, e_1x, e_1, e_star},
-      {1, s, e_star, 10.0 * e_1, e_1x, e_x_star}, {0, s, e_star, 10.0 * e_1, e_1x, e_x_star},
-      {1, t_f, e_x_star, e_end, e_z, e_star}, {0, t_f, e_x_star, e_end, e_z, e_star},
-      {1, t_f, e_star, e_z, e_end, e_x_star}, {0, t_f, e_star, e_z, e_end, e_x_star},
+      {Bearing_Bolt::edge, s, e_x_star, e_1x, e_1, e_star},
+      {Bearing_Bolt::inner, s, e_x_star, e_1x, e_1, e_star},
+      {Bearing_Bolt::edge, s, e_star, 10.0 * e_1, e_1x, e_x_star},
+      {Bearing_Bolt::inner, s, e_star, 10.0 * e_1, e_1x, e_x_star},
+      {Bearing_Bolt::edge, t_f, e_x_star, e_end, e_z, e_star},
+      {Bearing_Bolt::inner, t_f, e_x_star, e_end, e_z, e_star},
+      {Bearing_Bolt::edge, t_f, e_star, e_z, e_end, e_x_star},
+      {Bearing_Bolt::inner, t_f, e_star, e_z, e_end, e_x_star},
   };
   double v_lt = 0.0, v_lf = 0.0;
   for (int i = 0; i < 8; ++i) {
     const Bearing_Case& c = cases[i];
     double resistance = 0.0;
     const int code = Calc_Bolt_Bearing_Resistance_Preload_NT16(
-        &record->bolts, &steel, gamma_m, c.flag, c.thickness, c.e, c.e1, c.e2, c.e3, 0.0, 0.0,
+        &record->bolts, &steel, gamma_m, c.bolt, c.thickness, c.e, c.e1, c.e2, c.e3, 0.0, 0.0,
         0.0, &resistance);
     out.bearing_flags[i + 1] = code;
     if (code > 0) out.bearing_flags[0] = 1;

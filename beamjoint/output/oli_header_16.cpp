@@ -1,6 +1,7 @@
 #include "beamjoint/output/oli_header_16.h"
 
 #include "common/oli/glyphs.h"
+#include "common/steel/bolt_part.h"
 #include "platform/zorbgrft/zorbgrft.h"
 
 namespace {
@@ -46,7 +47,8 @@ int Write_OLI_Header_Page_16(FILE* file, const OLI_Header_16* header) {
   if (bolts) {
     fprintf(file, "  Schraube %s,  FK %s", h.bolt_name, h.class_text);
     // compared in single precision, so that 0.3 mm itself is a fitted bolt
-    if (h.clearance > 0.3f) fprintf(file, ",  %sd %.1f mm\n", kGlyphCapitalDelta, h.clearance);
+    if (h.clearance > kFittedClearancePrintedMm)
+      fprintf(file, ",  %sd %.1f mm\n", kGlyphCapitalDelta, h.clearance);
     else fputs("\n", file);
   }
 

@@ -539,9 +539,10 @@ double Calc_Partial_Area_Pressure(double a, double b, double beta_R, double gamm
 }
 
 double Calc_Anchor_Resistance(const Anchor_Record& anchor, double gamma_M) {
-  const double A_sh = (kPi / 4.0) * (anchor.d / 10.0) * (anchor.d / 10.0);
-  const double A_s = (kPi / 4.0) * anchor.d_s * anchor.d_s;
-  return std::min(A_sh * anchor.fybk / 10.0 / (1.1 * gamma_M), A_s * anchor.fubk / 10.0 / (1.25 * gamma_M));
+  double Z_Rd = 0.0;
+  Calc_Bolt_Tension_Resistance_Of_Sizes(anchor.d, anchor.d_s, anchor.fybk, anchor.fubk, gamma_M,
+                                        &Z_Rd);
+  return Z_Rd;
 }
 
 double Calc_Anchor_Bending_Resistance(double d, double l, double fybk) {

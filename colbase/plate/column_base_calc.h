@@ -39,7 +39,8 @@ double Calc_Partial_Area_Pressure(double a, double b, double beta_R, double gamm
                                   const Foundation_Geometry_Part* footing);
 
 // Design tension resistance Z_R,d (kN) of an anchor: the smaller of the shank (nominal diameter)
-// at f_y,b,k / (1.1 gamma_M) and the stress area at f_u,b,k / (1.25 gamma_M).
+// at f_y,b,k / (1.1 gamma_M) and the stress area at f_u,b,k / (1.25 gamma_M), the bolt rule
+// (Calc_Bolt_Tension_Resistance_Of_Sizes) with the sizes of the anchor table.
 double Calc_Anchor_Resistance(const Anchor_Record& anchor, double gamma_M);
 
 // Bending resistance V_b (kN) of an anchor of nominal diameter d (mm) over the lever l (mm),

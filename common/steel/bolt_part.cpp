@@ -1,6 +1,7 @@
 #include "common/files/input_text.h"
 #include "common/steel/bolt_part.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -8,18 +9,11 @@
 
 #include "common/oli/error_list.h"
 
-double Last_Bearing_Alpha_L = 0.0;
-
 namespace {
 
 // mm to cm and N/mm² to kN/cm²: the single-precision factor 0.1 the stored values were always
 // converted with.
 constexpr double kTenth = static_cast<double>(0.1f);
-
-// A clearance above this (mm) is a bolt in a clearance hole for bearing; 0.3 mm and less is a
-// fitted bolt (DIN 18800-1). The small margin keeps the stored value 0.3 (a float just above
-// 0.3) a fitted bolt.
-constexpr double kFittedClearanceMm = 0.30001;
 
 // Appends text to a NUL-terminated field of `size` bytes, cutting at the field end.
 void Append_To_Field(char* field, size_t size, const char* text) {
@@ -52,9 +46,13 @@ double Bearing_Alpha(bool edge, double r, double r2, double r3) {
          (alpha_full - alpha_red) * (std::fmin(r_across, 1.5) - 1.2) * 3.3333333333333335;
 }
 
+// True for a fitted bolt as bearing and the shank in tension take it: a clearance not above
+// kFittedClearanceBearingMm.
+bool Fitted_Bolt(const Bolt_Part* part) { return !(part->clearance > kFittedClearanceBearingMm); }
+
 // Bearing diameter d_b and hole diameter d_h (cm) of the bolt part.
 void Bearing_Diameters(const Bolt_Part* part, double* d_b, double* d_h) {
-  if (part->clearance > kFittedClearanceMm) {
+  if (!Fitted_Bolt(part)) {
     *d_b = part->d * kTenth;
     *d_h = (static_cast<double>(part->d) + part->clearance) * kTenth;
   } else {
@@ -141,7 +139,7 @@ void Compose_Bolt_Designation(char* field, size_t size, int bolt_class, int stat
   snprintf(shown, sizeof shown, "%.1f", clearance);
   float rounded = 0.0f;
   sscanf(shown, "%f", &rounded);
-  if (rounded <= 0.30001 && state >= 0) Append_To_Field(field, size, "P");
+  if (rounded <= kFittedClearancePrintedMm && state >= 0) Append_To_Field(field, size, "P");
 }
 
 int Write_Bolt_Part(FILE* file, const Bolt_Part* part) {
@@ -177,15 +175,35 @@ double Bolt_Hole_Diameter(const Bolt_Part* part) {
 
 int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, double* V_a_R_d) {
   const double alpha_a = part->bolt_class == 3 ? 0.55 : 0.60;
-  const double dia = part->clearance * kTenth > 0.031 ? part->d * kTenth : part->d_L * kTenth;
+  const double dia =
+      part->clearance * kTenth > kFittedClearanceShearCm ? part->d * kTenth : part->d_L * kTenth;
   const double value = n * (std::numbers::pi / 4.0) * dia * dia * alpha_a * (part->fubk * kTenth) / gamma_M;
   *V_a_R_d = Non_Negative_Resistance(value);
   return *V_a_R_d > 0.0 ? 0 : 1;
 }
 
-int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int kind,
-                                 double t, double e_main, double e_a, double e_b, double limit,
-                                 double* V_l_R_d) {
+int Calc_Bolt_Tension_Resistance_Of_Sizes(double d_shank, double d_s, double f_y_b_k,
+                                          double f_u_b_k, double gamma_M, double* N_R_d) {
+  *N_R_d = 0.0;
+  if (!(gamma_M > 0.0)) return 1;
+  // shank: (pi/4) d² (mm²) f_y,b,k (N/mm²) / 1000 (N to kN) / (1.1 γ_M)
+  const double shank = std::numbers::pi / 4.0 * d_shank * d_shank * f_y_b_k / (1100.0 * gamma_M);
+  // thread: (pi/4) d_s² (cm²) f_u,b,k / 10 (kN/cm²) / (1.25 γ_M), 1 / (4 · 10 · 1.25) = 0.02
+  const double thread = std::numbers::pi * d_s * d_s * f_u_b_k * 0.02 / gamma_M;
+  *N_R_d = Non_Negative_Resistance(std::min(shank, thread));
+  return *N_R_d > 0.0 ? 0 : 1;
+}
+
+int Calc_Bolt_Tension_Resistance(const Bolt_Part* part, double gamma_M, Tension_Shank shank,
+                                 double* N_R_d) {
+  const double d_shank = shank == Tension_Shank::fitted && Fitted_Bolt(part) ? part->d_L : part->d;
+  return Calc_Bolt_Tension_Resistance_Of_Sizes(d_shank, part->d_s, part->fybk, part->fubk, gamma_M,
+                                               N_R_d);
+}
+
+int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M,
+                                 Bearing_Bolt bolt, double t, double e_main, double e_a,
+                                 double e_b, double limit, double* V_l_R_d) {
   // 1. diameters
   double d_b;
   double d_h;
@@ -197,7 +215,7 @@ int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gam
   const double r3 = e_b / d_h;
 
   // 3.-5. code and α_l of the edge or the inner bolt
-  const bool edge = kind == 0;
+  const bool edge = bolt == Bearing_Bolt::edge;
   const double r = e_main / d_h;
   const int code = Bearing_Code(edge, r, r2, r3);
   double alpha = Bearing_Alpha(edge, r, r2, r3);
@@ -213,15 +231,16 @@ int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gam
 }
 
 int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, double gamma_M,
-                                         int kind, double t, double e, double e1, double e2,
-                                         double e3, double limit, double* V_l_R_d) {
+                                         Bearing_Bolt bolt, double t, double e, double e1,
+                                         double e2, double e3, double limit, double* V_l_R_d,
+                                         double* alpha_l) {
   double d_b;
   double d_h;
   Bearing_Diameters(part, &d_b, &d_h);
   const double r2 = e2 / d_h;
   const double r3 = e3 / d_h;
 
-  const bool edge = kind == 1;
+  const bool edge = bolt == Bearing_Bolt::edge;
   const double r = (edge ? e1 : e) / d_h;
   const int code = Bearing_Code(edge, r, r2, r3);
   double alpha = Bearing_Alpha(edge, r, r2, r3);
@@ -231,7 +250,7 @@ int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, do
     alpha = Raise_Alpha(alpha, f_y_k, gamma_M, limit);
   }
   if (alpha < 0.0) alpha = 0.001;
-  Last_Bearing_Alpha_L = alpha;
+  *alpha_l = alpha;
 
   *V_l_R_d = Non_Negative_Resistance(t * d_b * alpha * f_y_k / gamma_M);
   return code;
@@ -240,8 +259,8 @@ int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, do
 int Calc_Bolt_Row_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int n,
                                      double t, double e_1, double e, double e_a, double e_b,
                                      double limit, double* V_l_R_d) {
-  auto one_bolt = [&](int kind, double e_main, double* V) {
-    return Calc_Bolt_Bearing_Resistance(part, f_y_k, gamma_M, kind, t, e_main, e_a, e_b, limit, V);
+  auto one_bolt = [&](Bearing_Bolt bolt, double e_main, double* V) {
+    return Calc_Bolt_Bearing_Resistance(part, f_y_k, gamma_M, bolt, t, e_main, e_a, e_b, limit, V);
   };
   return Calc_Row_Bearing(n, e_1, e, one_bolt, V_l_R_d);
 }

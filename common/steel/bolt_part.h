@@ -1,6 +1,6 @@
 // Bolts after DIN 18800-1: the bolt-size and strength-class tables, the bolt part of every
 // component record with its derivation, check and input-file line, and the resistances of a
-// single bolt (shear, bearing, slip).
+// single bolt (shear, tension, bearing, slip).
 //
 // Units: the bolt part holds diameters and the clearance in mm and strengths in N/mm²; the
 // resistance functions take distances and thicknesses in cm and strengths in kN/cm² and give
@@ -53,6 +53,17 @@ constexpr int kBoltStateSL = 0;     // shear-bearing bolt
 constexpr int kBoltStateSLV = 1;    // preloaded shear-bearing bolt
 constexpr int kBoltStateGV = 2;     // preloaded slip-resistant bolt
 
+// A bolt with a hole clearance up to 0.3 mm is a fitted bolt (DIN 18800-1). The rules compare
+// the stored float clearance in three ways, kept as their results have always been computed:
+// bearing, the hole diameter and the shank in tension: in double precision, where the stored
+// 0.3 is 0.30000001, so the limit has a small margin (mm).
+constexpr double kFittedClearanceBearingMm = 0.30001;
+// shear: a tenth of the clearance (cm) against a limit of 0.31 mm, a wider margin.
+constexpr double kFittedClearanceShearCm = 0.031;
+// the printed marks ("P" of the designation, the Δd of a list header): in single precision,
+// where 0.3f is the stored 0.3 itself.
+constexpr float kFittedClearancePrintedMm = 0.3f;
+
 #pragma pack(push, 1)
 // The bolt part of a component record: the engineer's choice and the values derived from it.
 // Invariant: after a successful Derive_Bolt_Part the derived fields match the tables for size
@@ -73,10 +84,6 @@ struct Bolt_Part {
 };
 #pragma pack(pop)
 static_assert(sizeof(Bolt_Part) == 54, "Bolt_Part is 54 bytes in every component record");
-
-// α_l of the latest Calc_Bolt_Bearing_Resistance_Preload, read by the typified shear
-// connection for its output list.
-extern double Last_Bearing_Alpha_L;
 
 // Checks the engineer's choice. Reads *part. Returns 1 when size is outside 0..7, bolt_class
 // outside 0..3, state outside -1..2 or clearance < 0; else 0.
@@ -118,9 +125,37 @@ double Bolt_Hole_Diameter(const Bolt_Part* part);
 // out zero or less (n or γ_M not positive; 0 stored).
 int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, double* V_a_R_d);
 
+// Tension resistance of one bolt after DIN 18800-1 from its sizes and strengths: the
+// smaller of the shank and the thread,
+//   N_R,d = min(A_Sch f_y,b,k / (1.1 γ_M), A_Sp f_u,b,k / (1.25 γ_M)),
+// A_Sch = (pi/4) d_shank², A_Sp = (pi/4) d_s². Reads d_shank (mm), d_s (cm, the diameter of the
+// circle of the stress area), f_y_b_k and f_u_b_k (N/mm²) and gamma_M; writes *N_R_d (kN, at
+// least 0). Returns 0, or 1 when γ_M is not positive or the resistance came out zero or less (a
+// size or a strength not positive); 0 is stored then.
+int Calc_Bolt_Tension_Resistance_Of_Sizes(double d_shank, double d_s, double f_y_b_k,
+                                          double f_u_b_k, double gamma_M, double* N_R_d);
+
+// The shank that Calc_Bolt_Tension_Resistance takes: nominal, the nominal diameter d of every
+// bolt; fitted, the shank d_L of a fitted bolt (clearance up to 0.3 mm, as for bearing) and d
+// of the others.
+enum class Tension_Shank { nominal, fitted };
+
+// Tension resistance of one bolt after DIN 18800-1, as
+// Calc_Bolt_Tension_Resistance_Of_Sizes with the shank chosen by shank, d_s and the strengths
+// of the bolt part. Reads *part (taken as derived) and gamma_M; writes *N_R_d (kN, at least 0).
+// Returns 0, or 1 when γ_M is not positive or the resistance came out zero or less (a part not
+// derived); 0 is stored then.
+int Calc_Bolt_Tension_Resistance(const Bolt_Part* part, double gamma_M, Tension_Shank shank,
+                                 double* N_R_d);
+
+// The bolt of a bearing check after DIN 18800-1 El. 805: edge, the end bolt, by the form of its
+// end distance e1 in the force direction; inner, a bolt with a neighbour ahead of it, by the form
+// of the pitch e.
+enum class Bearing_Bolt { edge, inner };
+
 // Bearing resistance of one bolt after DIN 18800-1:
-// V_l,R,d = t d_b α_l f_y,k / γ_M. kind 0: edge bolt, e_main = end distance e1 in the force
-// direction; any other kind: inner bolt, e_main = pitch e. Across the force, in this order:
+// V_l,R,d = t d_b α_l f_y,k / γ_M. bolt edge: e_main = end distance e1 in the force direction;
+// bolt inner: e_main = pitch e. Across the force, in this order:
 // e_a = e2, the edge distance to the free edge, and e_b = e3, the pitch to the neighbouring
 // bolt. They are not sorted; a bolt without a free edge or without a neighbour on that side
 // gets a large distance there (100 cm or more). α_l after DIN 18800-1 El. 805, Tab. 4: the
@@ -132,34 +167,35 @@ int Calc_Bolt_Shear_Resistance(const Bolt_Part* part, double gamma_M, int n, dou
 // Returns the governing-distance code: 0 all distances sufficient; 1 e1 < 1.2 d_h (edge bolt);
 // 2 e2 < 1.2 d_h; 3 e3 < 2.4 d_h; 4 e < 2.2 d_h (inner bolt). A resistance of 0 always comes
 // with a code above 0.
-int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M, int kind,
-                                 double t, double e_main, double e_a, double e_b, double limit,
-                                 double* V_l_R_d);
+int Calc_Bolt_Bearing_Resistance(const Bolt_Part* part, double f_y_k, double gamma_M,
+                                 Bearing_Bolt bolt, double t, double e_main, double e_a,
+                                 double e_b, double limit, double* V_l_R_d);
 
 // Bearing resistance of the typified pinned connection: as Calc_Bolt_Bearing_Resistance, but
-// with e (pitch), e1 (end distance), e2 and e3 (across, used in the order given); kind 1 is the
-// edge bolt (e1), any other kind the inner bolt (e); the raise applies to every preloaded bolt
-// (SLV and GV); a negative α_l becomes 0.001. Stores α_l in Last_Bearing_Alpha_L and the
-// resistance (at least 0) in *V_l_R_d. Returns the governing-distance code 0..4.
+// with e (pitch), e1 (end distance), e2 and e3 (across, used in the order given); the edge bolt
+// takes e1, the inner bolt e; the raise applies to every preloaded bolt (SLV and GV); a negative
+// α_l becomes 0.001. Writes the resistance (at least 0) in *V_l_R_d and α_l, as capped, raised
+// and bounded, in *alpha_l. Returns the governing-distance code 0..4.
 int Calc_Bolt_Bearing_Resistance_Preload(const Bolt_Part* part, double f_y_k, double gamma_M,
-                                         int kind, double t, double e, double e1, double e2,
-                                         double e3, double limit, double* V_l_R_d);
+                                         Bearing_Bolt bolt, double t, double e, double e1,
+                                         double e2, double e3, double limit, double* V_l_R_d,
+                                         double* alpha_l);
 
 // Bearing resistance of the governing bolt of one row of n bolts in the force direction after
 // DIN 18800-1 El. 805: the end bolt by the edge form with its end distance e_1 and, with n >= 2,
 // the inner bolts by the pitch form with the pitch e; the smaller value governs (the end bolt on
-// a tie). bearing(kind, e_main, &V) is the caller's routine for one bolt with plate, strength
-// and the distances across bound: kind 0 the edge form (e_main = e1), kind 1 the pitch form
-// (e_main = e); it returns its distance code. Writes *V_l_R_d (kN, 0 when the routine stores
+// a tie). bearing(bolt, e_main, &V) is the caller's routine for one bolt with plate, strength
+// and the distances across bound: Bearing_Bolt::edge with e_main = e1, Bearing_Bolt::inner with
+// e_main = e; it returns its distance code. Writes *V_l_R_d (kN, 0 when the routine stores
 // nothing); returns the distance code of the governing bolt.
 template <typename One_Bolt_Bearing>
 int Calc_Row_Bearing(int n, double e_1, double e, One_Bolt_Bearing bearing, double* V_l_R_d) {
   double end_bolt = 0.0;
-  int code = bearing(0, e_1, &end_bolt);
+  int code = bearing(Bearing_Bolt::edge, e_1, &end_bolt);
   *V_l_R_d = end_bolt;
   if (n < 2) return code;
   double inner_bolt = 0.0;
-  const int inner_code = bearing(1, e, &inner_bolt);
+  const int inner_code = bearing(Bearing_Bolt::inner, e, &inner_bolt);
   if (inner_bolt < end_bolt) {
     *V_l_R_d = inner_bolt;
     code = inner_code;

@@ -7,9 +7,10 @@ namespace {
 
 constexpr int kFrictionGripFailed = 1;
 
-// Bearing of one bolt; edge: the edge-distance formula (e1), else the pitch formula (e).
+// Bearing of one bolt; the edge bolt by the edge-distance formula (e1), the inner bolt by the
+// pitch formula (e).
 int Bearing_NT16(const Bolt_Part* part, const Material5_Part* material, double gamma_M,
-                 bool edge, double t, double e, double e1, double e2, double e3,
+                 Bearing_Bolt bolt, double t, double e, double e1, double e2, double e3,
                  double threshold, double N, double V, double* V_l_R_d) {
   const double f = 0.1 * material->fy;  // kN/cm²
 
@@ -17,9 +18,9 @@ int Bearing_NT16(const Bolt_Part* part, const Material5_Part* material, double g
   //       without its own raise (an infinite limit never allows it)
   const double no_raise = std::numeric_limits<double>::infinity();
   double V_plain = 0.0;
-  const int code = Calc_Bolt_Bearing_Resistance_Preload(part, f, gamma_M, edge ? 1 : 0, t, e, e1,
-                                                        e2, e3, no_raise, &V_plain);
-  const double alpha_plain = Last_Bearing_Alpha_L;
+  double alpha_plain = 0.0;
+  const int code = Calc_Bolt_Bearing_Resistance_Preload(part, f, gamma_M, bolt, t, e, e1, e2, e3,
+                                                        no_raise, &V_plain, &alpha_plain);
   double alpha = alpha_plain;
 
   // 3. raise for preloaded bolts while the plate's design strength stays within the threshold
@@ -42,29 +43,27 @@ int Bearing_NT16(const Bolt_Part* part, const Material5_Part* material, double g
 }  // namespace
 
 int Calc_Bolt_Bearing_Resistance_NT16(const Bolt_Part* part, const Material5_Part* material,
-                                      double gamma_M, int selector, double t, double e_f,
+                                      double gamma_M, Bearing_Bolt bolt, double t, double e_f,
                                       double e_p1, double e_p2, double threshold, double N,
                                       double V, double* V_l_R_d) {
-  const bool edge = selector == 0;
-  return Bearing_NT16(part, material, gamma_M, edge, t, e_f, e_f, e_p1, e_p2, threshold, N, V,
+  return Bearing_NT16(part, material, gamma_M, bolt, t, e_f, e_f, e_p1, e_p2, threshold, N, V,
                       V_l_R_d);
 }
 
 int Calc_Bolt_Bearing_Resistance_Preload_NT16(const Bolt_Part* part,
                                               const Material5_Part* material, double gamma_M,
-                                              int selector, double t, double e, double e1,
+                                              Bearing_Bolt bolt, double t, double e, double e1,
                                               double e2, double e3, double threshold, double N,
                                               double V, double* V_l_R_d) {
-  return Bearing_NT16(part, material, gamma_M, selector == 1, t, e, e1, e2, e3, threshold, N, V,
-                      V_l_R_d);
+  return Bearing_NT16(part, material, gamma_M, bolt, t, e, e1, e2, e3, threshold, N, V, V_l_R_d);
 }
 
 int Calc_Bolt_Row_Bearing_Resistance_NT16(const Bolt_Part* part, const Material5_Part* material,
                                           double gamma_M, int n, double t, double e_1, double e,
                                           double e_p1, double e_p2, double threshold, double N,
                                           double V, double* V_l_R_d) {
-  auto one_bolt = [&](int form, double e_f, double* V_l) {
-    return Calc_Bolt_Bearing_Resistance_NT16(part, material, gamma_M, form, t, e_f, e_p1, e_p2,
+  auto one_bolt = [&](Bearing_Bolt bolt, double e_f, double* V_l) {
+    return Calc_Bolt_Bearing_Resistance_NT16(part, material, gamma_M, bolt, t, e_f, e_p1, e_p2,
                                              threshold, N, V, V_l);
   };
   return Calc_Row_Bearing(n, e_1, e, one_bolt, V_l_R_d);

@@ -27,20 +27,20 @@
 #include "common/steel/bolt_part.h"
 #include "common/steel_variants/material5_part.h"
 
-// selector 0: e_f is the edge distance e1 in the force direction, any other: the hole pitch e.
+// bolt edge: e_f is the edge distance e1 in the force direction; bolt inner: the hole pitch e.
 // Across the force, in this order: e_p1 = e2, the edge distance, and e_p2 = e3, the pitch to
 // the neighbouring bolt (not sorted; a large distance where there is no edge or neighbour).
 // Reads *part (derived) and material->fy; writes *V_l_R_d. Returns the result code.
 int Calc_Bolt_Bearing_Resistance_NT16(const Bolt_Part* part, const Material5_Part* material,
-                                      double gamma_M, int selector, double t, double e_f,
+                                      double gamma_M, Bearing_Bolt bolt, double t, double e_f,
                                       double e_p1, double e_p2, double threshold, double N,
                                       double V, double* V_l_R_d);
 
-// The four distances given separately; selector 1: edge-distance formula with e1, any other:
+// The four distances given separately; bolt edge: edge-distance formula with e1; bolt inner:
 // hole-pitch formula with e. Otherwise as Calc_Bolt_Bearing_Resistance_NT16.
 int Calc_Bolt_Bearing_Resistance_Preload_NT16(const Bolt_Part* part,
                                               const Material5_Part* material, double gamma_M,
-                                              int selector, double t, double e, double e1,
+                                              Bearing_Bolt bolt, double t, double e, double e1,
                                               double e2, double e3, double threshold, double N,
                                               double V, double* V_l_R_d);
 

@@ -391,9 +391,8 @@ static void Tension_Anchors_6(const Nachweis_Record_6* record, Anchored_Base_Wor
   const double D = w.D, N = w.N;
 
   const double Z_d = (D - N) / 2.0;
-  const double shank = bolts.d_L - 1.0;  // the bolt's diameter, mm
-  const double Z_Rd = std::min(M_PI * shank * shank * bolts.fybk / (4400.0 * gamma_M),
-                               M_PI * bolts.d_s * bolts.d_s * bolts.fubk * 0.02 / gamma_M);
+  double Z_Rd = 0.0;
+  Calc_Bolt_Tension_Resistance(&bolts, gamma_M, Tension_Shank::nominal, &Z_Rd);
   if (Z_Rd < Z_d) Write_ERR_Line(error_file, 0, kAnchorBoltWeak);
   out.Z_d = static_cast<float>(Z_d);
   out.Z_Rd = static_cast<float>(Z_Rd);

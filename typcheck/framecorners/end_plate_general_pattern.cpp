@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "common/frame/frame_context.h"
 #include "common/oli/error_list.h"
@@ -76,16 +75,13 @@ struct Evaluation_Work_13 {
   int flange_case = 2;
 };
 
-// 1. bolt tension resistance (DIN 18800-1), shank and thread: d_L in mm, d_s in cm
+// 1. bolt tension resistance (DIN 18800-1), with the shank of the nominal diameter
 int General_Bolt_Tension_13(const Nachweis_Record_13& record, const General_Pattern_Values* v,
                             FILE* error_file, Evaluation_Work_13* w) {
   const Bolt_Part& bolts = record.bolts;
   const double gamma = v->gamma;
-  const double pi = std::numbers::pi;
-  const double d_L_mm = bolts.d_L;
-  const double N_R_d = std::min(pi * (d_L_mm - 1.0) * (d_L_mm - 1.0) * bolts.fybk / 4400.0 / gamma,
-                                pi * bolts.d_s * bolts.d_s * bolts.fubk * 0.02 / gamma);
-  if (!(N_R_d > 0.0)) {
+  double N_R_d = 0.0;
+  if (Calc_Bolt_Tension_Resistance(&bolts, gamma, Tension_Shank::nominal, &N_R_d) != 0) {
     return Write_ERR_Line_Fmt(error_file, 1, "Zugtragfähigkeit der Schrauben NR,d = %.2f kN unzulässig !",
                               N_R_d);
   }
@@ -262,10 +258,10 @@ int General_Shear_13(const Nachweis_Record_13& record, const General_Pattern_Val
   const bool two_bolts = v->k == kIH1 || v->k == kIH3;
   const double pitch_across = two_bolts ? v->w : std::min(v->w, kEndPlateLayout[v->size].w2);
   if (t_K < v->t1s) {
-    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_p, gamma, 0, t_K, v->e4o, v->e2, pitch_across,
-                                 0.0, &V_l_R_d);
+    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_p, gamma, Bearing_Bolt::edge, t_K, v->e4o, v->e2,
+                                 pitch_across, 0.0, &V_l_R_d);
   } else {
-    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_c, gamma, 0, v->t1s, v->e4o, v->e2,
+    Calc_Bolt_Bearing_Resistance(&bolts, v->f_y_c, gamma, Bearing_Bolt::edge, v->t1s, v->e4o, v->e2,
                                  pitch_across, 0.0, &V_l_R_d);
   }
   const double V_R_d = std::min(V_a_R_d, V_l_R_d);

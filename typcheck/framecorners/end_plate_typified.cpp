@@ -39,7 +39,6 @@ namespace {
 constexpr double kToCm = 0.1;
 constexpr double kToMm = 10.0;
 constexpr double kSqrt3 = 1.7320508075688772;
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kThickLimit = 4.0;  // cm: above it the reduced yield strength of t > 40 mm
 constexpr int kBoltIndexM30 = 6;
 
@@ -322,15 +321,14 @@ int Typified_Elastic_Limit_13(FILE* error_file, const Typified_Work& w) {
   return 0;
 }
 
-// 8. bolt tension: shank area with f_y,b,k / 1.1, stress area with f_u,b,k / 1.25; the inner
-//    bolt rows of a projecting connection against it
+// 8. bolt tension, with the shank of the nominal diameter; the inner bolt rows of a projecting
+//    connection against it
 void Typified_Bolt_Tension_13(const Nachweis_Record_13& r, Typified_Work* w) {
   const Bolt_Part& bolts = r.bolts;
   const double gamma = w->gamma;
   const double* F = w->F;
-  const double d_mm = bolts.d_L - 1.0;
-  const double N_R_d = fmin(kPi * d_mm * d_mm * bolts.fybk / 4400.0 / gamma,
-                            0.02 * kPi * bolts.d_s * bolts.d_s * bolts.fubk / gamma);
+  double N_R_d = 0.0;
+  Calc_Bolt_Tension_Resistance(&bolts, gamma, Tension_Shank::nominal, &N_R_d);
   w->N_R_d = N_R_d;
   const double rows[4] = {F[2], F[3], F[6], F[7]};
   memcpy(w->rows, rows, sizeof rows);
@@ -549,9 +547,11 @@ void Typified_Shear_13(const Nachweis_Record_13& r, Typified_Work* w) {
   Calc_Bolt_Shear_Resistance(&bolts, gamma, 1, &V_a);
   const double pitch_across = w->four ? fmin(w1, w2) : w1;
   if (tK < t_f_c)
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_p, gamma, 0, tK, e4, w3, pitch_across, 0.0, &V_l);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_p, gamma, Bearing_Bolt::edge, tK, e4, w3, pitch_across,
+                                 0.0, &V_l);
   else
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_c, gamma, 0, t_f_c, e4, w3, pitch_across, 0.0, &V_l);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_c, gamma, Bearing_Bolt::edge, t_f_c, e4, w3,
+                                 pitch_across, 0.0, &V_l);
   const double V_b = fmin(V_a, V_l);
   w->V_z_A = fmin(n_b * V_b, V_pl_d);
   const double l_web = 2.0 * (h_s - t_f - 2.0 * r_r);

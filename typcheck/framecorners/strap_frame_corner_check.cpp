@@ -780,8 +780,10 @@ static int Strap_Bolts_10(Nachweis_Record_10* record, Strap_Corner_Work_10* work
   }
   double V_a = 0.0, V_l_rafter = 0.0, V_l_strap = 0.0;
   Calc_Bolt_Shear_Resistance(&bolts, gamma_M, 1, &V_a);
-  Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, 0, t_1R, e1, e2, e3, kBearingLimit, &V_l_rafter);
-  Calc_Bolt_Bearing_Resistance(&bolts, f_yZ, gamma_M, 1, t_Zl, e, e2, e3, kBearingLimit, &V_l_strap);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, Bearing_Bolt::edge, t_1R, e1, e2, e3,
+                               kBearingLimit, &V_l_rafter);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yZ, gamma_M, Bearing_Bolt::inner, t_Zl, e, e2, e3,
+                               kBearingLimit, &V_l_strap);
   if (V_l_rafter < 0.001 || V_l_strap < 0.001) status.Line(1, kFlangeTooNarrow);
   const double S_Rd = std::min({V_a, V_l_rafter, V_l_strap});
   w.V_a = V_a;
@@ -868,18 +870,14 @@ static void Bolt_Field_10(const Nachweis_Record_10* record, Strap_Corner_Work_10
   w.e_r = (h_R1 + t_1R - h_b) / 2.0;
 }
 
-// 5. tension resistance per bolt: the smaller of A_shank f_y,b,k / 1.1 and A_s f_u,b,k / 1.25
-// (d in mm, d_s in cm, the strengths in N/mm²)
+// 5. tension resistance per bolt, with the shank of the nominal diameter
 static void Bolt_Tension_10(const Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
   Strap_Corner_Work_10& w = *work;
   const Bolt_Part& bolts = record->bolts;
   const double gamma_M = w.gamma_M;
-  const double d = bolts.d;  // mm
-  const double d_s = bolts.d_s;
 
-  const double pi = 4.0 * std::atan(1.0);
-  const double N_Rd = std::min(pi * d * d * bolts.fybk / (4400.0 * gamma_M),
-                               0.02 * pi * d_s * d_s * bolts.fubk / gamma_M);
+  double N_Rd = 0.0;
+  Calc_Bolt_Tension_Resistance(&bolts, gamma_M, Tension_Shank::nominal, &N_Rd);
   w.N_Rd = N_Rd;
 }
 
@@ -922,8 +920,10 @@ static int End_Plate_Rows_10(const Nachweis_Record_10* record, Strap_Corner_Work
                                                              : std::max(r_Z, r_V);
     // bearing of the end plate, its thickness taken as the hole diameter
     double edge = 0.0, inner = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, 0, d_L, e_r, e2, e3, kBearingLimit, &edge);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, 1, d_L, e_z, e2, e3, kBearingLimit, &inner);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, Bearing_Bolt::edge, d_L, e_r, e2, e3,
+                                 kBearingLimit, &edge);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yR, gamma_M, Bearing_Bolt::inner, d_L, e_z, e2, e3,
+                                 kBearingLimit, &inner);
     V_l_plate = std::max(edge, inner);
     r_l = Ratio(V_max, 2.0 * (n + 1) * V_l_plate);
     if (r < 1.0) break;
@@ -962,7 +962,8 @@ static void Column_Flange_Bearing_10(Nachweis_Record_10* record, const Strap_Cor
   const int n = w.n;
 
   double V_l = 0.0;
-  Calc_Bolt_Bearing_Resistance(&bolts, f_yS, gamma_M, 1, t1_S, e_z, e2, e3, kBearingLimit, &V_l);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yS, gamma_M, Bearing_Bolt::inner, t1_S, e_z, e2, e3,
+                               kBearingLimit, &V_l);
   out.cf_VlRd = F(V_l);
   Raise(Ratio(V_max, 2.0 * (n + 1) * V_l), &out.util_max);
 }

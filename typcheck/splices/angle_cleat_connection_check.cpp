@@ -41,7 +41,6 @@ constexpr double kMainTolerance = 1.001;
 constexpr double kFitTolerance = 1e-6;
 // Bearing calls pass the limit 0, so a GV bolt always gets the raised bearing factor.
 constexpr double kBearingLimit = 0.0;
-constexpr int kEndBolt = 0;
 // The distance across the force of a bolt without a free edge or a neighbour on that side
 // (cm): no limit.
 constexpr double kNoNeighbourCm = 1000.0;
@@ -434,9 +433,9 @@ void Leg_Bolt_Resistance(const Nachweis_Record_2* record, const Leg_Inputs& in,
   // 4.4 bearing in the secondary beam's web and in the two angle legs (end bolts)
   const double web_pitch = s.n_x > 1 ? s.e_x : kNoNeighbourCm;
   const double angle_pitch = s.n_z > 1 ? s.e_z : kNoNeighbourCm;
-  Calc_Bolt_Bearing_Resistance(&bolts, in.f_Q, in.gamma_M, kEndBolt, in.s_Q, z_1 + in.e_W, z_1,
-                               web_pitch, kBearingLimit, &bearing_web);
-  Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, kEndBolt, 2.0 * W.s_W, a, z_1,
+  Calc_Bolt_Bearing_Resistance(&bolts, in.f_Q, in.gamma_M, Bearing_Bolt::edge, in.s_Q, z_1 + in.e_W,
+                               z_1, web_pitch, kBearingLimit, &bearing_web);
+  Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, Bearing_Bolt::edge, 2.0 * W.s_W, a, z_1,
                                angle_pitch, kBearingLimit, &bearing_angles);
   // 4.5 governing resistance of one bolt
   s.R = s.V_a;
@@ -524,9 +523,9 @@ void Main_Bolt_Resistance(const Nachweis_Record_2* record, const Leg_Inputs& in,
   double angle = 0.0;
   const double lines_apart = 2.0 * W.w_3 + in.s_Q;
   const double leg_tip = W.h_2 - W.w_3;
-  Calc_Bolt_Bearing_Resistance(&bolts, in.f_H, in.gamma_M, kEndBolt, in.s_H, z_1H,
+  Calc_Bolt_Bearing_Resistance(&bolts, in.f_H, in.gamma_M, Bearing_Bolt::edge, in.s_H, z_1H,
                                kNoNeighbourCm, lines_apart, kBearingLimit, &web);
-  Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, kEndBolt, W.s_W, z_1H, leg_tip,
+  Calc_Bolt_Bearing_Resistance(&bolts, in.f_W, in.gamma_M, Bearing_Bolt::edge, W.s_W, z_1H, leg_tip,
                                kNoNeighbourCm, kBearingLimit, &angle);
   s.R_H = 0.5 * s.V_a;
   s.code_H = 0;

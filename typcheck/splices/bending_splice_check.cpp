@@ -387,18 +387,18 @@ static void Web_Bolt_Bearing_3(const Nachweis_Record_3* record, Bending_Splice_W
   const double e_rows = w.n_r > 1 ? w.e_z : kNoRowPitchCm;
   struct Bearing_Case {
     double f_y;
-    int kind;
+    Bearing_Bolt kind;
     double t, e_main, e_a, e_b;
   };
   const Bearing_Case cases[8] = {
-      {w.f_y_beam, 0, w.s, w.e_o_used, w.e_r, e_h},
-      {w.f_y_plates, 0, 2.0 * w.t_S, w.e_o_used, w.e_r, e_h_plates},
-      {w.f_y_beam, 1, w.s, e_b, w.e_r, e_h},
-      {w.f_y_plates, 1, 2.0 * w.t_S, e_b, w.e_r, e_h_plates},
-      {w.f_y_beam, 0, w.s, w.e_r, w.e_o_used, e_rows},
-      {w.f_y_plates, 0, 2.0 * w.t_S, w.e_r, w.e_o_used, e_rows},
-      {w.f_y_beam, 1, w.s, e_h, w.e_o_used, e_rows},
-      {w.f_y_plates, 1, 2.0 * w.t_S, e_h_plates, w.e_o_used, e_rows},
+      {w.f_y_beam, Bearing_Bolt::edge, w.s, w.e_o_used, w.e_r, e_h},
+      {w.f_y_plates, Bearing_Bolt::edge, 2.0 * w.t_S, w.e_o_used, w.e_r, e_h_plates},
+      {w.f_y_beam, Bearing_Bolt::inner, w.s, e_b, w.e_r, e_h},
+      {w.f_y_plates, Bearing_Bolt::inner, 2.0 * w.t_S, e_b, w.e_r, e_h_plates},
+      {w.f_y_beam, Bearing_Bolt::edge, w.s, w.e_r, w.e_o_used, e_rows},
+      {w.f_y_plates, Bearing_Bolt::edge, 2.0 * w.t_S, w.e_r, w.e_o_used, e_rows},
+      {w.f_y_beam, Bearing_Bolt::inner, w.s, e_h, w.e_o_used, e_rows},
+      {w.f_y_plates, Bearing_Bolt::inner, 2.0 * w.t_S, e_h_plates, w.e_o_used, e_rows},
   };
   const double gamma_M = w.gamma_M;
   w.V_R = w.V_a;
@@ -535,12 +535,12 @@ static double Flange_Bolt_Resistance_3(Nachweis_Record_3* record, const Bending_
 
   // 6.2 the two bolts next to the joint
   double first_beam = 0.0, first_edge = 0.0, first_inner = 0.0;
-  Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, 0, t_G, e_1, e_2, e_3, kBearingLimit,
-                               &first_beam);
-  Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 0, t_p, e_1, e_2, e_3,
+  Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, Bearing_Bolt::edge, t_G, e_1, e_2, e_3,
+                               kBearingLimit, &first_beam);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::edge, t_p, e_1, e_2, e_3,
                                kBearingLimit, &first_edge);
-  Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 1, t_p, 2.0 * e_1, e_2, e_3,
-                               kBearingLimit, &first_inner);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::inner, t_p, 2.0 * e_1,
+                               e_2, e_3, kBearingLimit, &first_inner);
   const double first_plates = std::min(first_edge, first_inner);
   const double V_first = std::min({V_a, first_beam, first_plates});
   out.first_bearing_beam = F(first_beam);
@@ -552,9 +552,9 @@ static double Flange_Bolt_Resistance_3(Nachweis_Record_3* record, const Bending_
   out.mid_V_a = out.mid_bearing_beam = out.mid_bearing_plates = 0.0f;
   if (n_f > 4) {
     double mid_beam = 0.0, mid_plates = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, 1, t_G, e, e_2, e_3, kBearingLimit,
-                                 &mid_beam);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 1, t_p, e, e_2, e_3,
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, Bearing_Bolt::inner, t_G, e, e_2, e_3,
+                                 kBearingLimit, &mid_beam);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::inner, t_p, e, e_2, e_3,
                                  kBearingLimit, &mid_plates);
     V_mid = std::min({V_a, mid_beam, mid_plates});
     out.first_bearing_beam = F(mid_beam);
@@ -569,9 +569,9 @@ static double Flange_Bolt_Resistance_3(Nachweis_Record_3* record, const Bending_
   out.last_V_a = out.last_bearing_beam = out.last_bearing_plates = out.last_V = 0.0f;
   if (n_f > 2) {
     double last_beam = 0.0, last_plates = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, 1, t_G, e, e_2, e_3, kBearingLimit,
-                                 &last_beam);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, 1, t_p, e, e_2, e_3,
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, Bearing_Bolt::inner, t_G, e, e_2, e_3,
+                                 kBearingLimit, &last_beam);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::inner, t_p, e, e_2, e_3,
                                  kBearingLimit, &last_plates);
     V_last = std::min({V_a, last_beam, last_plates});
     out.last_V_a = F(V_a);

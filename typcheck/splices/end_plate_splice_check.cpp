@@ -35,10 +35,6 @@ constexpr double kThickPlateCm = 4.0;
 constexpr double kWeldFactorLimit = 30.0;  // kN/cm²
 constexpr double kWeldFactorLow = 0.95;
 constexpr double kWeldFactorHigh = 0.8;
-// A clearance above this (mm) is a bolt in a clearance hole; 0.3 mm and less is a fitted bolt
-// (DIN 18800-1), whose shank has the diameter d_L = d + 1 mm. The small margin keeps the stored
-// value 0.3 (a float just above 0.3) a fitted bolt, as the bolt part does.
-constexpr double kFittedClearanceMm = 0.30001;
 // Section I-I or the lever of a T-stub must have a length.
 constexpr double kNoLever = 0.0;
 // Thicknesses compared with the tables: a value typed in mm and stored single precision counts
@@ -388,17 +384,13 @@ static void Elastic_Moment_Warnings_24(const Nachweis_Record_24* record, const E
   }
 }
 
-// 8. tension resistance of one bolt: shank A_Sch f_y,b,k / (1.1 γ_M) (the shank of a fitted
-//    bolt is d_L thick) and stress area A_Sp f_u,b,k / (1.25 γ_M), DIN 18800-1
+// 8. tension resistance of one bolt, DIN 18800-1 (the shank of a fitted bolt is d_L thick)
 static void Bolt_Tension_Resistance_24(const Nachweis_Record_24* record, End_Plate_Splice_Work_24* work_record) {
   End_Plate_Splice_Work_24& work = *work_record;
   const Bolt_Part& bolts = record->bolts;
   const double gamma_M = work.gamma_M;
-  const double pi = 4.0 * std::atan(1.0);
-  const double d_sh = bolts.clearance > kFittedClearanceMm ? bolts.d : bolts.d_L;  // mm
-  const double N_R_d =
-      std::min(pi / 4.0 * d_sh * d_sh * bolts.fybk / (1100.0 * gamma_M),
-               pi * bolts.d_s * bolts.d_s * bolts.fubk * 0.02 / gamma_M);
+  double N_R_d = 0.0;
+  Calc_Bolt_Tension_Resistance(&bolts, gamma_M, Tension_Shank::fitted, &N_R_d);
   work.N_R_d = N_R_d;
 }
 
@@ -597,8 +589,8 @@ static void Joint_Shear_24(const Nachweis_Record_24* record, End_Plate_Splice_Wo
   //    Across the force: the edge and the neighbour in the row, w_1 away, with two columns a
   //    side also w_2.
   const double pitch_across = work.two_columns ? std::min(w_1, w_2) : w_1;
-  Calc_Bolt_Bearing_Resistance(&bolts, f_y_d_p * gamma_M, gamma_M, 0, d_p, e_4, edge,
-                               pitch_across, 0.0, &V_l_R_d);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_y_d_p * gamma_M, gamma_M, Bearing_Bolt::edge, d_p, e_4,
+                               edge, pitch_across, 0.0, &V_l_R_d);
   const double V_b = std::min(V_a_R_d, V_l_R_d);
   work.V_a_R_d = V_a_R_d;
   work.V_l_R_d = V_l_R_d;

@@ -159,17 +159,17 @@ int Check_Shear_Joint(Nachweis_Record_21* record, FILE* error_file, const Purlin
   double plate_height_mm = kJointAHeightMm;
   if (record->geometry.type == kLayoutA_21) {
     // 21. layout A: plates 70 x 8
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y, gamma_M, 0, t_v, kJointA[0], kJointA[1],
-                                 kJointA[2], 0.0, &V_l);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y, gamma_M, Bearing_Bolt::edge, t_v, kJointA[0],
+                                 kJointA[1], kJointA[2], 0.0, &V_l);
     if (V_l < R) R = V_l;
     V_R_d = 2.0 * R * kJointALeverIn / (kJointALeverIn + kJointALeverOut);
   } else {
     // 22. layout B: plates 110 x 8, the smaller of two bearing cases
     double V_l_2 = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y, gamma_M, 0, t_v, kJointB1[0], kJointB1[1],
-                                 kJointB1[2], 0.0, &V_l);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y, gamma_M, 0, t_v, kJointB2[0], kJointB2[1],
-                                 kJointB2[2], 0.0, &V_l_2);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y, gamma_M, Bearing_Bolt::edge, t_v, kJointB1[0],
+                                 kJointB1[1], kJointB1[2], 0.0, &V_l);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y, gamma_M, Bearing_Bolt::edge, t_v, kJointB2[0],
+                                 kJointB2[1], kJointB2[2], 0.0, &V_l_2);
     if (V_l_2 < V_l) V_l = V_l_2;
     if (V_l < R) R = V_l;
     V_R_d = R / std::sqrt(0.25 + 0.25 * kJointBRatio * kJointBRatio);
@@ -287,7 +287,8 @@ int Check_Moment_Splice(Nachweis_Record_21* record, FILE* error_file, const Purl
 
   // 11. bearing of an end bolt
   double V_l = 0.0;
-  Calc_Bolt_Bearing_Resistance(&bolts, f_y, gamma_M, 0, s_min, e_1, e_2, e_3, 0.0, &V_l);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_y, gamma_M, Bearing_Bolt::edge, s_min, e_1, e_2, e_3, 0.0,
+                               &V_l);
 
   // 12. the governing bolt force
   double R = V_PR;

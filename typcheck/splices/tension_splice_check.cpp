@@ -327,13 +327,13 @@ static void Bolt_Groups_1(const Nachweis_Record_1* record, Tension_Splice_Work_1
   // 9.2 group 1, the row at the bar end: plates as inner bolt (the row across the joint at
   // 2 e_1) and as end bolt (e_r)
   g1.shear = shear;
-  const int code = Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, 0, t_b, e_1, e_2, e_3,
-                                                kBearingLimit, &g1.bar);
+  const int code = Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, Bearing_Bolt::edge, t_b, e_1,
+                                                e_2, e_3, kBearingLimit, &g1.bar);
   double inner = 0.0;
   double end = 0.0;
-  Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, 1, t_plates, 2.0 * e_1, e_2, e_3,
-                               kBearingLimit, &inner);
-  Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, 0, t_plates, e_r, e_2, e_3,
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::inner, t_plates, 2.0 * e_1, e_2,
+                               e_3, kBearingLimit, &inner);
+  Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::edge, t_plates, e_r, e_2, e_3,
                                kBearingLimit, &end);
   g1.plates = std::min(inner, end);
   g1.governing = std::min({g1.shear, g1.bar, g1.plates});
@@ -343,9 +343,9 @@ static void Bolt_Groups_1(const Nachweis_Record_1* record, Tension_Splice_Work_1
   g2 = Bolt_Group{};
   if (n > 4) {
     g2.shear = shear;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, 1, t_b, e, e_2, e_3, kBearingLimit,
-                                 &g2.bar);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, 1, t_plates, e, e_2, e_3,
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, Bearing_Bolt::inner, t_b, e, e_2, e_3,
+                                 kBearingLimit, &g2.bar);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::inner, t_plates, e, e_2, e_3,
                                  kBearingLimit, &g2.plates);
     g2.governing = std::min({g2.shear, g2.bar, g2.plates});
   }
@@ -354,11 +354,12 @@ static void Bolt_Groups_1(const Nachweis_Record_1* record, Tension_Splice_Work_1
   g3 = Bolt_Group{};
   if (n > 2) {
     g3.shear = shear;
-    const int bar_code = Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, 1, t_b, e, e_2,
-                                                      e_3, kBearingLimit, &g3.bar);
+    const int bar_code = Calc_Bolt_Bearing_Resistance(&bolts, f_yb, gamma_M, Bearing_Bolt::inner,
+                                                      t_b, e, e_2, e_3, kBearingLimit, &g3.bar);
     if (bar_code == 4) w.warnings.Show(4);
-    const int plate_code = Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, 0, t_plates, e_r,
-                                                        e_2, e_3, kBearingLimit, &g3.plates);
+    const int plate_code = Calc_Bolt_Bearing_Resistance(&bolts, f_yz, gamma_M, Bearing_Bolt::edge,
+                                                        t_plates, e_r, e_2, e_3, kBearingLimit,
+                                                        &g3.plates);
     if (plate_code == 1) w.warnings.Show(1);
     g3.governing = std::min({g3.shear, g3.bar, g3.plates});
   }

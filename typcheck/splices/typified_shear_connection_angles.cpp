@@ -47,24 +47,30 @@ enum Distance { kEdgeless, kPitch, kWebEdge, kEdgeOrNotch, kVerticalEdge, kLineD
 enum Taken { kAlways, kSeveralBolts, kOnlyWithSeveralBolts };
 
 // The bearing cases of a bolt in the secondary beam's web (Calc_Bolt_Bearing_Resistance_Preload:
-// kind 1 edge bolt with e1, kind 0 inner bolt with e).
+// the edge bolt with e1, the inner bolt with e).
 // Invariant: case k stands at index k - 1; cases 1..3 belong to one bolt line, 4..7 to two.
 struct Bearing_Case {
   int lines;
   const char* label;
-  int kind;
+  Bearing_Bolt kind;
   Distance e, e1, e2, e3;
   Taken taken;
 };
 constexpr Bearing_Case kBearingCases[7] = {
-    {1, "vertikaler Rand", 1, kEdgeless, kWebEdge, kEdgeOrNotch, kPitch, kAlways},
-    {1, "horizontaler Rand", 1, kPitch, kEdgeOrNotch, kWebEdge, kEdgeless, kAlways},
-    {1, "vertik. Schraubenabstand", 0, kPitch, kVerticalEdge, kWebEdge, kEdgeless, kAlways},
-    {2, "vertikaler Rand", 1, kLineDistance, kWebEdge, kEdgeOrNotch, kPitch, kSeveralBolts},
-    {2, "horiz. Schraubenabstand", 0, kLineDistance, kWebEdge, kEdgeOrNotch, kPitch, kSeveralBolts},
-    {2, "horizontaler Rand", 1, kPitch, kVerticalEdge, kWebEdge, kLineDistance, kAlways},
-    {2, "vertik. Schraubenabstand", 0, kPitch, kVerticalEdge, kWebEdge, kLineDistance,
-     kOnlyWithSeveralBolts},
+    {1, "vertikaler Rand", Bearing_Bolt::edge, kEdgeless, kWebEdge, kEdgeOrNotch, kPitch,
+     kAlways},
+    {1, "horizontaler Rand", Bearing_Bolt::edge, kPitch, kEdgeOrNotch, kWebEdge, kEdgeless,
+     kAlways},
+    {1, "vertik. Schraubenabstand", Bearing_Bolt::inner, kPitch, kVerticalEdge, kWebEdge,
+     kEdgeless, kAlways},
+    {2, "vertikaler Rand", Bearing_Bolt::edge, kLineDistance, kWebEdge, kEdgeOrNotch, kPitch,
+     kSeveralBolts},
+    {2, "horiz. Schraubenabstand", Bearing_Bolt::inner, kLineDistance, kWebEdge, kEdgeOrNotch,
+     kPitch, kSeveralBolts},
+    {2, "horizontaler Rand", Bearing_Bolt::edge, kPitch, kVerticalEdge, kWebEdge, kLineDistance,
+     kAlways},
+    {2, "vertik. Schraubenabstand", Bearing_Bolt::inner, kPitch, kVerticalEdge, kWebEdge,
+     kLineDistance, kOnlyWithSeveralBolts},
 };
 
 // Layout of the leg on the secondary beam (cm).
@@ -121,8 +127,7 @@ Bolt_Count One_Bolt_Count(const Nachweis_Record_23& record, const Shear_Connecti
     Calc_Bolt_Bearing_Resistance_Preload(&bolts, w.fyk_QT, w.gamma_M, bc.kind, w.s_QT,
                                          Distance_Of(bc.e, L), Distance_Of(bc.e1, L),
                                          Distance_Of(bc.e2, L), Distance_Of(bc.e3, L),
-                                         kBearingLimit, &V_l);
-    flags.bearing_alpha[k + 1] = Last_Bearing_Alpha_L;
+                                         kBearingLimit, &V_l, &flags.bearing_alpha[k + 1]);
     if (bc.taken != kAlways && n <= 1) continue;
     if (V_l < c.R_min) {
       c.R_min = V_l;
@@ -135,9 +140,9 @@ Bolt_Count One_Bolt_Count(const Nachweis_Record_23& record, const Shear_Connecti
 
   // 3. bearing in the two angle legs on the secondary beam (thickness 2 t_W)
   const double t = 2.0 * w.t_W;
-  auto angle_bearing = [&](int kind, double e_main, double e_a, double e_b) {
+  auto angle_bearing = [&](Bearing_Bolt bolt, double e_main, double e_a, double e_b) {
     double V_l = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, w.fyk_3, w.gamma_M, kind, t, e_main, e_a, e_b,
+    Calc_Bolt_Bearing_Resistance(&bolts, w.fyk_3, w.gamma_M, bolt, t, e_main, e_a, e_b,
                                  kBearingLimit, &V_l);
     return V_l;
   };
@@ -146,12 +151,13 @@ Bolt_Count One_Bolt_Count(const Nachweis_Record_23& record, const Shear_Connecti
     // a single line has no neighbour across a force along it: the nearer of heel and toe is
     // its edge e2, and no pitch e3 limits it
     const double e_2 = std::fmin(L.w, L.e_w);
-    angles = std::min({angle_bearing(0, L.e1, e_2, kNoEdge), angle_bearing(1, L.p, e_2, kNoEdge),
-                       angle_bearing(0, L.w, L.e1, L.p)});
+    angles = std::min({angle_bearing(Bearing_Bolt::edge, L.e1, e_2, kNoEdge),
+                       angle_bearing(Bearing_Bolt::inner, L.p, e_2, kNoEdge),
+                       angle_bearing(Bearing_Bolt::edge, L.w, L.e1, L.p)});
   } else {
-    angles = angle_bearing(0, L.e1, L.w, L.a_r);
-    if (n > 1) angles = std::min(angles, angle_bearing(0, L.p, L.w, L.a_r));
-    angles = std::min(angles, angle_bearing(0, L.w, L.e1, L.p));
+    angles = angle_bearing(Bearing_Bolt::edge, L.e1, L.w, L.a_r);
+    if (n > 1) angles = std::min(angles, angle_bearing(Bearing_Bolt::edge, L.p, L.w, L.a_r));
+    angles = std::min(angles, angle_bearing(Bearing_Bolt::edge, L.w, L.e1, L.p));
   }
   c.V_l_angles = angles;
   if (angles < c.R_min) {
@@ -418,11 +424,11 @@ static void Check_Main_Beam_Legs_23(Nachweis_Record_23* record, const Shear_Conn
 
   double V_lH = 0.0;
   if (n == 1) {
-    Calc_Bolt_Bearing_Resistance(&bolts, w.fyk_HT, w.gamma_M, 0, w.s_HT, 0.5 * w.h_HT, L.w,
-                                 L.g, kBearingLimit, &V_lH);
+    Calc_Bolt_Bearing_Resistance(&bolts, w.fyk_HT, w.gamma_M, Bearing_Bolt::edge, w.s_HT,
+                                 0.5 * w.h_HT, L.w, L.g, kBearingLimit, &V_lH);
   } else {
-    Calc_Bolt_Bearing_Resistance(&bolts, w.fyk_HT, w.gamma_M, 1, w.s_HT, L.p, L.w, L.g,
-                                 kBearingLimit, &V_lH);
+    Calc_Bolt_Bearing_Resistance(&bolts, w.fyk_HT, w.gamma_M, Bearing_Bolt::inner, w.s_HT, L.p, L.w,
+                                 L.g, kBearingLimit, &V_lH);
   }
   double V_lW = 0.0;
   // one angle's leg holds a single line: the other angle's line, g away, is not in it

@@ -104,7 +104,7 @@ int Check_End_Plate_23(Nachweis_Record_23* record, Shear_Connection_Work_23* w) 
 
     // 3. bearing in the main beam's web
     double V_lH = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_HT, w->gamma_M, 1, w->s_HT,
+    Calc_Bolt_Bearing_Resistance(&bolts, w->fyk_HT, w->gamma_M, Bearing_Bolt::inner, w->s_HT,
                                  n > 1 ? p : 0.5 * w->h_HT, e2, gauge, kBearingLimit, &V_lH);
     if (V_lH < R_min) {
       R_min = V_lH;

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "platform/zorbwin/zorbwin_support.h"
 #include "platform/zorbwin/zw_internal.h"
 #include "tests/colbase/plate/column_base_calc_fixture.h"
+#include "tests/support/bolt_tension_cases.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 
@@ -178,6 +181,76 @@ TEST_F(Column_Base_Calc, AnchorResistanceAndShearValuesInClosedForm) {
   EXPECT_NEAR(v[1], (17.5 / 3.0) * std::pow(20.0, 2.1) / (1220.0 + 333.0), 1e-9);
   EXPECT_DOUBLE_EQ(v[2], 0.12);
   EXPECT_DOUBLE_EQ(v[3], 0.16);
+}
+
+TEST_F(Column_Base_Calc, AnchorTensionResistanceOfEverySizeAndClass) {
+  // Z_R,d = min(A_Sch f_y,b,k / (1.1 γ_M), A_Sp f_u,b,k / (1.25 γ_M)) for γ_M = 1.1 with the
+  // shank of the nominal diameter, whatever the clearance. M12 .. M36 are the sizes of the bolt
+  // table (the shared hand values); the larger anchors follow, worked by hand the same way.
+  struct Large_Anchor {
+    const char* what;
+    int size, anchor_class;
+    double shank, thread;  // kN, as in Bolt_Tension_Case
+  };
+  const Large_Anchor large[] = {
+      // M42: A_Sch 13.8544, A_Sp 10.179
+      {"M42 4.6", 8, 0, 274.798, 296.116},
+      {"M42 5.6", 8, 1, 343.498, 370.145},
+      {"M42 8.8", 8, 2, 732.796, 592.233},
+      {"M42 10.9", 8, 3, 1030.494, 740.291},
+      // M48: A_Sch 18.0956, A_Sp 13.482
+      {"M48 4.6", 9, 0, 358.920, 392.204},
+      {"M48 5.6", 9, 1, 448.651, 490.255},
+      {"M48 8.8", 9, 2, 957.121, 784.407},
+      {"M48 10.9", 9, 3, 1345.952, 980.509},
+      // M56: A_Sch 24.6301, A_Sp 18.661
+      {"M56 4.6", 10, 0, 488.531, 542.865},
+      {"M56 5.6", 10, 1, 610.663, 678.582},
+      {"M56 8.8", 10, 2, 1302.748, 1085.731},
+      {"M56 10.9", 10, 3, 1831.990, 1357.164},
+      // M64: A_Sch 32.1699, A_Sp 24.821
+      {"M64 4.6", 11, 0, 638.081, 722.065},
+      {"M64 5.6", 11, 1, 797.601, 902.582},
+      {"M64 8.8", 11, 2, 1701.549, 1444.131},
+      {"M64 10.9", 11, 3, 2392.803, 1805.164},
+      // M72: A_Sch 40.7150, A_Sp 32.411
+      {"M72 4.6", 12, 0, 807.571, 942.865},
+      {"M72 5.6", 12, 1, 1009.464, 1178.582},
+      {"M72 8.8", 12, 2, 2153.523, 1885.731},
+      {"M72 10.9", 12, 3, 3028.391, 2357.164},
+      // M80: A_Sch 50.2655, A_Sp 40.893
+      {"M80 4.6", 13, 0, 997.001, 1189.615},
+      {"M80 5.6", 13, 1, 1246.252, 1487.018},
+      {"M80 8.8", 13, 2, 2658.670, 2379.229},
+      {"M80 10.9", 13, 3, 3738.755, 2974.036},
+      // M90: A_Sch 63.6173, A_Sp 53.036
+      {"M90 4.6", 14, 0, 1261.830, 1542.865},
+      {"M90 5.6", 14, 1, 1577.287, 1928.582},
+      {"M90 8.8", 14, 2, 3364.879, 3085.731},
+      {"M90 10.9", 14, 3, 4731.862, 3857.164},
+      // M100: A_Sch 78.5398, A_Sp 66.789
+      {"M100 4.6", 15, 0, 1557.815, 1942.953},
+      {"M100 5.6", 15, 1, 1947.268, 2428.691},
+      {"M100 8.8", 15, 2, 4154.172, 3885.905},
+      {"M100 10.9", 15, 3, 5841.805, 4857.382},
+  };
+  std::vector<Large_Anchor> cases;
+  for (const Bolt_Tension_Case& c : kBolt_Tension_Cases)
+    cases.push_back({c.what, c.size, c.bolt_class, c.shank, c.thread});
+  cases.insert(cases.end(), std::begin(large), std::end(large));
+  ASSERT_EQ(cases.size(), static_cast<size_t>(kAnchor_Size_Count * kAnchor_Class_Count));
+  for (const Large_Anchor& c : cases) {
+    for (const float clearance : {0.0f, 2.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", clearance " << clearance);
+      Anchor_Record anchor{};
+      anchor.size = c.size;
+      anchor.anchor_class = c.anchor_class;
+      anchor.clearance = clearance;
+      ASSERT_EQ(Derive_Anchor(&anchor), 0);
+      EXPECT_NEAR(Calc_Anchor_Resistance(anchor, 1.1), std::min(c.shank, c.thread),
+                  kBolt_Tension_Tolerance);
+    }
+  }
 }
 
 // An eccentric combination lifts the plate: two anchors pull it down. The forces on the plate

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 #include "common/oli/error_list.h"
 #include "common/steel/buckling.h"
@@ -193,6 +195,33 @@ TEST(BoltPartFile, WriteErrorGives102) {
 
 // --- resistances -------------------------------------------------------------------------
 
+TEST(FittedBolt, TheThreeRulesDrawTheLimitEachInItsOwnWay) {
+  // Bearing (and the hole, and the shank in tension) compares the clearance in mm with a small
+  // margin above the stored 0.3, shear compares a tenth of it with 0.031 cm, the "P" mark the
+  // clearance as printed with one decimal. Between 0.3 and 0.31 mm, and for the mark up to
+  // 0.35 mm, they disagree; the printed results depend on each as it is.
+  struct Limit_Case {
+    float clearance;
+    bool bearing, shear, mark;
+  };
+  const Limit_Case cases[] = {
+      {0.0f, true, true, true},     {0.3f, true, true, true},
+      {0.3001f, false, true, true}, {0.305f, false, true, true},
+      {0.31f, false, false, true},  {0.35f, false, false, true},
+      {0.36f, false, false, false},
+  };
+  for (const Limit_Case& c : cases) {
+    SCOPED_TRACE(c.clearance);
+    const Bolt_Part part = Make_Bolt(2, 2, kBoltStateSL, c.clearance);  // M20 8.8
+    EXPECT_EQ(Bolt_Hole_Diameter(&part) == 21 * kTenth, c.bearing);
+    double V = 0;
+    Calc_Bolt_Shear_Resistance(&part, 1.1, 1, &V);
+    const double dia = (c.shear ? 21 : 20) * kTenth;
+    EXPECT_NEAR(V, M_PI / 4 * dia * dia * 0.60 * (800 * kTenth) / 1.1, 1e-9);
+    EXPECT_EQ(strchr(part.class_name, 'P') != nullptr, c.mark) << part.class_name;
+  }
+}
+
 TEST(BoltShear, ShankOrFittedDiameter) {
   struct Shear_Case {
     int size, bolt_class;
@@ -223,45 +252,104 @@ TEST(BoltShear, ShankOrFittedDiameter) {
   EXPECT_NEAR(V, 137.088, 1e-3);
 }
 
+TEST(BoltTension, ShankOrThreadByTheChosenShank) {
+  // M20 4.6, where the shank governs: with d = 20 mm π 2.0²/4 · 24 / (1.1 γ_M), with the fitted
+  // shank d_L = 21 mm π 2.1²/4 · 24 / (1.1 γ_M); the thread 2.45 · 40 / (1.25 γ_M) is larger.
+  struct Tension_Case {
+    float clearance;
+    Tension_Shank shank;
+    double gamma_M;
+    double N_R_d;
+  };
+  const Tension_Case cases[] = {
+      {0.3f, Tension_Shank::nominal, 1.1, 62.313},  // the nominal shank whatever the clearance
+      {2.0f, Tension_Shank::nominal, 1.1, 62.313},
+      {0.0f, Tension_Shank::fitted, 1.1, 68.700},
+      {0.3f, Tension_Shank::fitted, 1.1, 68.700},   // the stored 0.3 is a fitted bolt
+      {0.31f, Tension_Shank::fitted, 1.1, 62.313},  // 0.31 mm is not
+      {2.0f, Tension_Shank::fitted, 1.1, 62.313},
+      {2.0f, Tension_Shank::nominal, 1.0, 68.544},  // γ_M divides once
+  };
+  for (const Tension_Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.clearance << " " << static_cast<int>(c.shank) << " "
+                                    << c.gamma_M);
+    const Bolt_Part part = Make_Bolt(2, 0, 0, c.clearance);
+    double N = -1;
+    EXPECT_EQ(Calc_Bolt_Tension_Resistance(&part, c.gamma_M, c.shank, &N), 0);
+    EXPECT_NEAR(N, c.N_R_d, 1e-3);
+  }
+  // M20 10.9: the thread governs for both shanks, 2.45 · 100 / 1.375 = 178.18 kN
+  const Bolt_Part fitted = Make_Bolt(2, 3, 0, 0.0f);
+  double N = 0;
+  Calc_Bolt_Tension_Resistance(&fitted, 1.1, Tension_Shank::fitted, &N);
+  EXPECT_NEAR(N, 178.182, 1e-3);
+}
+
+TEST(BoltTension, NoResistanceIsStoredAsZeroAndFails) {
+  const Bolt_Part part = Make_Bolt(2, 2, 0, 2.0f);
+  for (const double gamma_M : {0.0, -1.1, std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(gamma_M);
+    double N = -1;
+    EXPECT_EQ(Calc_Bolt_Tension_Resistance(&part, gamma_M, Tension_Shank::nominal, &N), 1);
+    EXPECT_EQ(N, 0.0);
+  }
+  // the sizes alone: M24 8.8 with d_s of A_s = 3.53 cm² gives 3.53 · 80 / 1.375 = 205.38 kN; a
+  // shank of 0 mm carries nothing
+  const double d_s = std::sqrt(4.0 * 3.53 / M_PI);
+  double N = -1;
+  EXPECT_EQ(Calc_Bolt_Tension_Resistance_Of_Sizes(24.0, d_s, 640.0, 800.0, 1.1, &N), 0);
+  EXPECT_NEAR(N, 205.382, 1e-3);
+  EXPECT_EQ(Calc_Bolt_Tension_Resistance_Of_Sizes(0.0, d_s, 640.0, 800.0, 1.1, &N), 1);
+  EXPECT_EQ(N, 0.0);
+}
+
 struct Bearing_Case {
   const char* what;
   int state;
   float clearance;
-  int kind;
+  Bearing_Bolt kind;
   double e_main, e_a, e_b;
   int code;
   double alpha;  // expected α_l; the resistance is checked as t d_b α_l f_y,k / γ_M
 };
 
+// The bolt of a bearing check is named, never a number: 0 and 1 meant the edge bolt in one
+// routine and the inner bolt in another.
+static_assert(!std::is_convertible_v<int, Bearing_Bolt>);
+static_assert(!std::is_invocable_v<decltype(&Calc_Bolt_Bearing_Resistance), const Bolt_Part*,
+                                   double, double, int, double, double, double, double, double,
+                                   double*>);
+
 TEST(BoltBearing, CodesAndFactors) {
   const double d_h = 22 * kTenth;  // M20 with 2 mm clearance
   const double r1 = 3.0 / d_h;     // 1.3636
+  using enum Bearing_Bolt;
   const Bearing_Case cases[] = {
-      {"edge, full value", 0, 2.0f, 0, 3.0, 3.5, 7.0, 0, 1.1 * r1 - 0.3},
+      {"edge, full value", 0, 2.0f, edge, 3.0, 3.5, 7.0, 0, 1.1 * r1 - 0.3},
       // the distances across are not sorted: edge e2 = 7.0 cm, pitch e3 = 3.5 cm = 1.59 d_h
       // (below 2.4 d_h: code 3). DIN 18800-1 El. 805, Tab. 4: e3 / (2 d_h) = 3.5 / 4.4 = 0.7955
       // is below e2 / d_h = 3.18, the line extended below 1.2: share (0.7955 - 1.2) / 0.3 =
       // -1.3485, α_l = 0.7955 + 0.4045 · (-1.3485) = 0.2499 (full 1.2, reduced 0.7955), where
       // the sorted pair (3.5, 7.0) would give the full 1.2
-      {"pitch across below the edge distance governs", 0, 2.0f, 0, 3.0, 7.0, 3.5, 3,
+      {"pitch across below the edge distance governs", 0, 2.0f, edge, 3.0, 7.0, 3.5, 3,
        0.73 * r1 - 0.2 + (3.5 / (2 * d_h) - 1.2) / 0.3 * (0.37 * r1 - 0.1)},
       // e3 = 6.0 cm = 2.727 d_h: half of it, 1.364 d_h, is below 1.5 and governs the share
-      {"r3 below 3 with r2 > 1.5 interpolates by r3 / 2", 0, 2.0f, 0, 3.0, 3.5, 6.0, 0,
+      {"r3 below 3 with r2 > 1.5 interpolates by r3 / 2", 0, 2.0f, edge, 3.0, 3.5, 6.0, 0,
        0.73 * r1 - 0.2 + (6.0 / (2 * d_h) - 1.2) / 0.3 * ((1.1 * r1 - 0.3) - (0.73 * r1 - 0.2))},
-      {"r2 halfway between 1.2 and 1.5", 0, 2.0f, 0, 3.0, 1.35 * d_h, 7.0, 0,
+      {"r2 halfway between 1.2 and 1.5", 0, 2.0f, edge, 3.0, 1.35 * d_h, 7.0, 0,
        0.73 * r1 - 0.2 + 0.5 * ((1.1 * r1 - 0.3) - (0.73 * r1 - 0.2))},
-      {"r2 below 1.2 extrapolates", 0, 2.0f, 0, 3.0, 1.1 * d_h, 7.0, 2,
+      {"r2 below 1.2 extrapolates", 0, 2.0f, edge, 3.0, 1.1 * d_h, 7.0, 2,
        0.73 * r1 - 0.2 - (1.0 / 3.0) * ((1.1 * r1 - 0.3) - (0.73 * r1 - 0.2))},
-      {"r3 below 2.4 overrides code 2", 0, 2.0f, 0, 3.0, 1.1 * d_h, 2.3 * d_h, 3,
+      {"r3 below 2.4 overrides code 2", 0, 2.0f, edge, 3.0, 1.1 * d_h, 2.3 * d_h, 3,
        0.73 * r1 - 0.2 - (1.0 / 3.0) * ((1.1 * r1 - 0.3) - (0.73 * r1 - 0.2))},
-      {"edge distance below 1.2 overrides", 0, 2.0f, 0, 2.0, 1.1 * d_h, 2.3 * d_h, 1,
+      {"edge distance below 1.2 overrides", 0, 2.0f, edge, 2.0, 1.1 * d_h, 2.3 * d_h, 1,
        0.73 * (2.0 / d_h) - 0.2 - (1.0 / 3.0) * (0.37 * (2.0 / d_h) - 0.1)},
-      {"inner bolt, full value", 0, 2.0f, 1, 6.0, 3.5, 7.0, 0, 1.08 * (6.0 / d_h) - 0.77},
-      {"inner bolt, pitch below 2.2", 0, 2.0f, 1, 4.5, 3.5, 7.0, 4, 1.08 * (4.5 / d_h) - 0.77},
-      {"capped at 3.0", 0, 2.0f, 0, 10.0, 3.5, 7.0, 0, 3.0},
-      {"GV bolt raised by 0.5", 2, 2.0f, 0, 3.0, 3.5, 7.0, 0, 1.1 * r1 - 0.3 + 0.5},
-      {"GV raise capped at 3.0", 2, 2.0f, 0, 8.0, 3.5, 7.0, 0, 3.0},
-      {"SLV bolt not raised", 1, 2.0f, 0, 3.0, 3.5, 7.0, 0, 1.1 * r1 - 0.3},
+      {"inner bolt, full value", 0, 2.0f, inner, 6.0, 3.5, 7.0, 0, 1.08 * (6.0 / d_h) - 0.77},
+      {"inner bolt, pitch below 2.2", 0, 2.0f, inner, 4.5, 3.5, 7.0, 4, 1.08 * (4.5 / d_h) - 0.77},
+      {"capped at 3.0", 0, 2.0f, edge, 10.0, 3.5, 7.0, 0, 3.0},
+      {"GV bolt raised by 0.5", 2, 2.0f, edge, 3.0, 3.5, 7.0, 0, 1.1 * r1 - 0.3 + 0.5},
+      {"GV raise capped at 3.0", 2, 2.0f, edge, 8.0, 3.5, 7.0, 0, 3.0},
+      {"SLV bolt not raised", 1, 2.0f, edge, 3.0, 3.5, 7.0, 0, 1.1 * r1 - 0.3},
   };
   for (const Bearing_Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -287,18 +375,22 @@ TEST(BoltBearing, PitchAcrossTheForceBetweenReducedAndFullFactor) {
   // 2.7 d_L below it is half way by e3 as well (1.58, not the full 1.90 of e2 = 2.7, e3 = 3.0).
   const Bolt_Part part = Make_Bolt(2, 2, 0, 0.3f);
   const double d_L = 21 * kTenth;
+  using enum Bearing_Bolt;
   const struct {
-    int kind;
+    Bearing_Bolt kind;
     double e_main, e2, e3;  // in d_L
     double V;               // kN
   } cases[] = {
-      {0, 2.0, 1.5, 2.4, 57.731},  {0, 2.0, 1.5, 2.7, 72.393},  {0, 2.0, 1.5, 3.0, 87.055},
-      {0, 2.0, 1.35, 3.3, 72.393}, {1, 3.0, 1.5, 2.4, 75.600},  {1, 3.0, 1.5, 2.7, 94.385},
-      {1, 3.0, 1.5, 3.0, 113.171}, {1, 3.0, 1.35, 3.3, 94.385}, {0, 2.0, 2.0, 2.7, 72.393},
-      {0, 2.0, 3.0, 2.7, 72.393},  {1, 3.0, 3.0, 2.7, 94.385},
+      {edge, 2.0, 1.5, 2.4, 57.731},    {edge, 2.0, 1.5, 2.7, 72.393},
+      {edge, 2.0, 1.5, 3.0, 87.055},    {edge, 2.0, 1.35, 3.3, 72.393},
+      {inner, 3.0, 1.5, 2.4, 75.600},   {inner, 3.0, 1.5, 2.7, 94.385},
+      {inner, 3.0, 1.5, 3.0, 113.171},  {inner, 3.0, 1.35, 3.3, 94.385},
+      {edge, 2.0, 2.0, 2.7, 72.393},    {edge, 2.0, 3.0, 2.7, 72.393},
+      {inner, 3.0, 3.0, 2.7, 94.385},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.kind << " e2 " << c.e2 << " e3 " << c.e3);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " e2 " << c.e2 << " e3 "
+                                    << c.e3);
     double V = -1;
     EXPECT_EQ(Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, c.kind, 1.0, c.e_main * d_L,
                                            c.e2 * d_L, c.e3 * d_L, 0, &V),
@@ -306,9 +398,10 @@ TEST(BoltBearing, PitchAcrossTheForceBetweenReducedAndFullFactor) {
     EXPECT_NEAR(V, c.V, 1e-3);
     // the preload form, distances in the order given, walks the same line
     double V_p = -1;
-    Calc_Bolt_Bearing_Resistance_Preload(&part, 24.0, 1.1, c.kind == 0 ? 1 : 0, 1.0,
-                                         c.e_main * d_L, c.e_main * d_L, c.e2 * d_L, c.e3 * d_L,
-                                         0, &V_p);
+    double alpha = -1;
+    Calc_Bolt_Bearing_Resistance_Preload(&part, 24.0, 1.1, c.kind, 1.0, c.e_main * d_L,
+                                         c.e_main * d_L, c.e2 * d_L, c.e3 * d_L, 0, &V_p,
+                                         &alpha);
     EXPECT_NEAR(V_p, c.V, 1e-3);
   }
 }
@@ -317,7 +410,9 @@ TEST(BoltBearing, EdgeBoltExampleGivesAlpha12) {
   // M20, 2 mm clearance, e1 = 3.0, e2 = 3.5, e3 = 7.0 cm: α_l = 1.2, t = 1 cm, S235, γ_M 1.1.
   const Bolt_Part part = Make_Bolt(2, 2, 0, 2.0f);
   double V = 0;
-  EXPECT_EQ(Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, 0, 1.0, 3.0, 3.5, 7.0, 0, &V), 0);
+  EXPECT_EQ(
+      Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, Bearing_Bolt::edge, 1.0, 3.0, 3.5, 7.0, 0, &V),
+      0);
   EXPECT_NEAR(V, 1.0 * 2.0 * 1.2 * 24.0 / 1.1, 1e-5);
 }
 
@@ -326,8 +421,10 @@ TEST(BoltBearing, RaiseOnlyWhenTheStrengthReachesTheLimit) {
   const Bolt_Part part = Make_Bolt(2, 3, 2, 2.0f);
   double raised = 0;
   double plain = 0;
-  Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, 0, 1.0, 3.0, 3.5, 7.0, 21.79, &raised);
-  Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, 0, 1.0, 3.0, 3.5, 7.0, 21.8, &plain);
+  Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, Bearing_Bolt::edge, 1.0, 3.0, 3.5, 7.0, 21.79,
+                               &raised);
+  Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, Bearing_Bolt::edge, 1.0, 3.0, 3.5, 7.0, 21.8,
+                               &plain);
   EXPECT_NEAR(raised, 2.0 * 1.7 * 24.0 / 1.1, 1e-5);
   EXPECT_NEAR(plain, 2.0 * 1.2 * 24.0 / 1.1, 1e-5);
 }
@@ -338,12 +435,15 @@ TEST(BoltBearing, FittedBoltOfClearancePointThreeUsesTheShankHole) {
   // test on it would have taken the bolt as one in a clearance hole.
   const Bolt_Part part = Make_Bolt(2, 2, 0, 0.3f);
   double V = 0;
-  EXPECT_EQ(Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, 0, 1.0, 3.0, 3.5, 7.0, 0, &V), 0);
+  EXPECT_EQ(
+      Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, Bearing_Bolt::edge, 1.0, 3.0, 3.5, 7.0, 0, &V),
+      0);
   const double d_L = 21 * kTenth;
   EXPECT_NEAR(V, 1.0 * d_L * (1.1 * 3.0 / d_L - 0.3) * 24.0 / 1.1, 1e-9);
   // 0.4 mm is a clearance hole of 2.04 cm with the shank 2.0 cm bearing.
   const Bolt_Part loose = Make_Bolt(2, 2, 0, 0.4f);
-  Calc_Bolt_Bearing_Resistance(&loose, 24.0, 1.1, 0, 1.0, 3.0, 3.5, 7.0, 0, &V);
+  Calc_Bolt_Bearing_Resistance(&loose, 24.0, 1.1, Bearing_Bolt::edge, 1.0, 3.0, 3.5, 7.0, 0,
+                               &V);
   const double d_h = (20.0 + 0.4f) * kTenth;
   EXPECT_NEAR(V, 1.0 * 20 * kTenth * (1.1 * 3.0 / d_h - 0.3) * 24.0 / 1.1, 1e-9);
 }
@@ -353,17 +453,19 @@ TEST(BoltBearing, NoBearingCapacityGivesZeroNeverANegativeResistance) {
   // so that a check against it fails; the code names the distance.
   const Bolt_Part part = Make_Bolt(2, 2, 0, 2.0f);
   struct Small_Case {
-    int kind;
+    Bearing_Bolt kind;
     double e_main, e_a, e_b;
     int code;
   };
   const Small_Case cases[] = {
-      {0, 0.5, 3.5, 7.0, 1},   // α_full = 1.1 × 0.227 − 0.3 < 0
-      {1, 1.0, 3.5, 7.0, 4},   // inner: 1.08 × 0.45 − 0.77 < 0
-      {0, 6.6, 0.5, 7.0, 2},   // e2 far below 1.2 d_h: the extrapolation turns negative
+      {Bearing_Bolt::edge, 0.5, 3.5, 7.0, 1},   // α_full = 1.1 × 0.227 − 0.3 < 0
+      {Bearing_Bolt::inner, 1.0, 3.5, 7.0, 4},  // inner: 1.08 × 0.45 − 0.77 < 0
+      {Bearing_Bolt::edge, 6.6, 0.5, 7.0, 2},   // e2 far below 1.2 d_h: the extrapolation
+                                                // turns negative
   };
   for (const Small_Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.kind << " " << c.e_main << " " << c.e_a);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " " << c.e_main << " "
+                                    << c.e_a);
     double V = -1;
     EXPECT_EQ(Calc_Bolt_Bearing_Resistance(&part, 24.0, 1.1, c.kind, 1.0, c.e_main, c.e_a,
                                            c.e_b, 0, &V),
@@ -402,36 +504,38 @@ TEST(BoltRowBearing, SmallerOfTheTopBoltAndTheInnerBolts) {
   }
 }
 
-TEST(BoltBearingPreload, DistancesInTheOrderGivenAndAlphaLeftForTheReport) {
+TEST(BoltBearingPreload, DistancesInTheOrderGivenAndAlphaForTheReport) {
   const double d_h = 22 * kTenth;
   const double r1 = 3.0 / d_h;
   const Bolt_Part sl = Make_Bolt(2, 2, 0, 2.0f);
   const Bolt_Part slv = Make_Bolt(2, 2, 1, 2.0f);
   double V = 0;
-  // kind 1: edge bolt with e1; e2 = 3.5, e3 = 7.0 as passed
-  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload(&sl, 24.0, 1.1, 1, 1.0, 100.0, 3.0, 3.5, 7.0,
-                                                 0, &V),
+  double alpha = -1;
+  // the edge bolt with e1; e2 = 3.5, e3 = 7.0 as passed
+  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload(&sl, 24.0, 1.1, Bearing_Bolt::edge, 1.0, 100.0,
+                                                 3.0, 3.5, 7.0, 0, &V, &alpha),
             0);
-  EXPECT_NEAR(Last_Bearing_Alpha_L, 1.1 * r1 - 0.3, 1e-12);
-  EXPECT_NEAR(V, 2.0 * Last_Bearing_Alpha_L * 24.0 / 1.1, 1e-5);
+  EXPECT_NEAR(alpha, 1.1 * r1 - 0.3, 1e-12);
+  EXPECT_NEAR(V, 2.0 * alpha * 24.0 / 1.1, 1e-5);
   // not sorted: e3 = 3.5 < 2.4 d_h gives code 3; e3 / (2 d_h) = 0.795 is below e2 / d_h and
   // below 1.2: the line from the reduced to the full value is extended
-  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload(&sl, 24.0, 1.1, 1, 1.0, 100.0, 3.0, 7.0, 3.5,
-                                                 0, &V),
+  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload(&sl, 24.0, 1.1, Bearing_Bolt::edge, 1.0, 100.0,
+                                                 3.0, 7.0, 3.5, 0, &V, &alpha),
             3);
-  EXPECT_NEAR(Last_Bearing_Alpha_L,
-              0.73 * r1 - 0.2 + (3.5 / (2 * d_h) - 1.2) / 0.3 * (0.37 * r1 - 0.1), 1e-12);
-  // any other kind: inner bolt with the pitch e
-  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload(&sl, 24.0, 1.1, 0, 1.0, 4.5, 100.0, 3.5, 7.0,
-                                                 0, &V),
+  EXPECT_NEAR(alpha, 0.73 * r1 - 0.2 + (3.5 / (2 * d_h) - 1.2) / 0.3 * (0.37 * r1 - 0.1), 1e-12);
+  // the inner bolt with the pitch e
+  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload(&sl, 24.0, 1.1, Bearing_Bolt::inner, 1.0, 4.5,
+                                                 100.0, 3.5, 7.0, 0, &V, &alpha),
             4);
-  EXPECT_NEAR(Last_Bearing_Alpha_L, 1.08 * 4.5 / d_h - 0.77, 1e-12);
+  EXPECT_NEAR(alpha, 1.08 * 4.5 / d_h - 0.77, 1e-12);
   // the raise applies to SLV bolts here
-  Calc_Bolt_Bearing_Resistance_Preload(&slv, 24.0, 1.1, 1, 1.0, 100.0, 3.0, 3.5, 7.0, 0, &V);
-  EXPECT_NEAR(Last_Bearing_Alpha_L, 1.1 * r1 - 0.3 + 0.5, 1e-12);
+  Calc_Bolt_Bearing_Resistance_Preload(&slv, 24.0, 1.1, Bearing_Bolt::edge, 1.0, 100.0, 3.0,
+                                       3.5, 7.0, 0, &V, &alpha);
+  EXPECT_NEAR(alpha, 1.1 * r1 - 0.3 + 0.5, 1e-12);
   // a negative α_l counts as 0.001
-  Calc_Bolt_Bearing_Resistance_Preload(&sl, 24.0, 1.1, 1, 1.0, 100.0, 0.5, 3.5, 7.0, 0, &V);
-  EXPECT_EQ(Last_Bearing_Alpha_L, 0.001);
+  Calc_Bolt_Bearing_Resistance_Preload(&sl, 24.0, 1.1, Bearing_Bolt::edge, 1.0, 100.0, 0.5, 3.5,
+                                       7.0, 0, &V, &alpha);
+  EXPECT_EQ(alpha, 0.001);
   EXPECT_NEAR(V, 2.0 * 0.001 * 24.0 / 1.1, 1e-8);
 }
 

@@ -28,8 +28,8 @@ TEST(BoltBearingVariants, WorkedM16InAnEighteenMillimetreHole) {
   const Material5_Part plate = S235();
   // d_h 1.8 cm: e1 4.5 = 2.5 d_h, e2 3.0 > 1.5 d_h, e3 6.0 > 3.0 d_h: α_l = 1.1 · 2.5 − 0.3
   double V = 0;
-  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, 0, 1.2, 4.5, 3.0, 6.0, 0, 0, 0,
-                                              &V),
+  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, Bearing_Bolt::edge, 1.2, 4.5,
+                                              3.0, 6.0, 0, 0, 0, &V),
             0);
   EXPECT_NEAR(V, 102.6, 0.05);
   EXPECT_NEAR(V, Resistance(1.6, 2.45), 1e-4);
@@ -38,15 +38,16 @@ TEST(BoltBearingVariants, WorkedM16InAnEighteenMillimetreHole) {
   // smaller, the share (0.8333 - 1.2) / 0.3 = -1.2222 extends the line from the reduced
   // 0.73 · 2.5 - 0.2 = 1.625 to the full 2.45: α_l = 1.625 - 1.2222 · 0.825 = 0.6167
   double V_pitch_below = 0;
-  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, 0, 1.2, 4.5, 6.0, 3.0, 0, 0, 0,
-                                              &V_pitch_below),
+  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, Bearing_Bolt::edge, 1.2, 4.5,
+                                              6.0, 3.0, 0, 0, 0, &V_pitch_below),
             3);
   EXPECT_NEAR(V_pitch_below, Resistance(1.6, 1.625 - (1.2 - 3.0 / 3.6) / 0.3 * 0.825), 1e-4);
   EXPECT_NEAR(V_pitch_below, 25.833, 1e-3);
-  // the separate form with selector 1
+  // the separate form, edge bolt
   double V_separate = 0;
-  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolt, &plate, 1.1, 1, 1.2, 0.0, 4.5, 3.0,
-                                                      6.0, 0, 0, 0, &V_separate),
+  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolt, &plate, 1.1, Bearing_Bolt::edge,
+                                                      1.2, 0.0, 4.5, 3.0, 6.0, 0, 0, 0,
+                                                      &V_separate),
             0);
   EXPECT_EQ(V_separate, V);
 }
@@ -66,8 +67,8 @@ TEST(BoltBearingVariants, ClearanceOfThreeTenthsIsAFittedBolt) {
     const double d_h = c.fitted ? 1.7 : 0.1 * (16.0 + static_cast<double>(c.clearance));
     // e1 = 2.5 d_h, e2 = 2 d_h, e3 = 4 d_h: the full formula, α_l = 2.45
     double V = 0;
-    EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, 0, 1.2, 2.5 * d_h, 2 * d_h,
-                                                4 * d_h, 0, 0, 0, &V),
+    EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, Bearing_Bolt::edge, 1.2,
+                                                2.5 * d_h, 2 * d_h, 4 * d_h, 0, 0, 0, &V),
               0);
     EXPECT_NEAR(V, Resistance(d_b, 2.45), 1e-4);
   }
@@ -78,34 +79,34 @@ TEST(BoltBearingVariants, DistanceCodes) {
   const Material5_Part plate = S235();
   struct Case {
     const char* what;
-    int selector;
+    Bearing_Bolt bolt;
     double e_f, e_p1, e_p2;
     int code;
     double alpha;
   };
   const Case cases[] = {
-      {"e2 below 1.2 d_h", 0, 4.5, 2.0, 6.0, 2,
+      {"e2 below 1.2 d_h", Bearing_Bolt::edge, 4.5, 2.0, 6.0, 2,
        0.73 * 2.5 - 0.2 + (2.45 - (0.73 * 2.5 - 0.2)) * (2.0 / 1.8 - 1.2) / 0.3},
-      {"e3 below 2.4 d_h wins over e2", 0, 4.5, 2.0, 4.0, 3,
+      {"e3 below 2.4 d_h wins over e2", Bearing_Bolt::edge, 4.5, 2.0, 4.0, 3,
        0.73 * 2.5 - 0.2 + (2.45 - (0.73 * 2.5 - 0.2)) * (2.0 / 1.8 - 1.2) / 0.3},
       // e2 = 1.6 d_h, e3 = 2.5 d_h, no code: DIN 18800-1 El. 805 keeps the full form for
       // e3 >= 3.0 d_L; e3 lies (2.5 - 2.4)/0.6 = 1/6 of the way from the reduced form (1.625)
       // to the full one (2.45): 1.625 + 0.825/6 = 1.7625
-      {"e3 of 2.5 d_h", 0, 4.5, 1.6 * 1.8, 2.5 * 1.8, 0, 1.7625},
+      {"e3 of 2.5 d_h", Bearing_Bolt::edge, 4.5, 1.6 * 1.8, 2.5 * 1.8, 0, 1.7625},
       // e2 = 1.6 d_h, e3 = 2.8 d_h: e2 has the whole way (above 1.5 d_h), e3 (2.8 - 2.4)/0.6
       // = 2/3 of it, the smaller share governs: 1.625 + 0.825 · 2/3 = 2.175
-      {"e3 of 2.8 d_h", 0, 4.5, 1.6 * 1.8, 2.8 * 1.8, 0, 2.175},
+      {"e3 of 2.8 d_h", Bearing_Bolt::edge, 4.5, 1.6 * 1.8, 2.8 * 1.8, 0, 2.175},
       // e2 = 1.3 d_h, e3 = 2.8 d_h: e2's share 1/3 is the smaller: 1.625 + 0.825/3 = 1.9
-      {"e2 of 1.3 d_h with e3 of 2.8 d_h", 0, 4.5, 1.3 * 1.8, 2.8 * 1.8, 0, 1.9},
-      {"e1 of 1.0 d_h, still computed", 0, 1.8, 3.0, 6.0, 1, 1.1 * 1.0 - 0.3},
-      {"pitch below 2.2 d_h", 2, 3.6, 3.0, 6.0, 4, 1.08 * 2.0 - 0.77},
-      {"pitch formula", 2, 5.4, 3.0, 6.0, 0, 1.08 * 3.0 - 0.77},
-      {"alpha_l capped at 3.0", 0, 9.0, 3.0, 6.0, 0, 3.0},
+      {"e2 of 1.3 d_h with e3 of 2.8 d_h", Bearing_Bolt::edge, 4.5, 1.3 * 1.8, 2.8 * 1.8, 0, 1.9},
+      {"e1 of 1.0 d_h, still computed", Bearing_Bolt::edge, 1.8, 3.0, 6.0, 1, 1.1 * 1.0 - 0.3},
+      {"pitch below 2.2 d_h", Bearing_Bolt::inner, 3.6, 3.0, 6.0, 4, 1.08 * 2.0 - 0.77},
+      {"pitch formula", Bearing_Bolt::inner, 5.4, 3.0, 6.0, 0, 1.08 * 3.0 - 0.77},
+      {"alpha_l capped at 3.0", Bearing_Bolt::edge, 9.0, 3.0, 6.0, 0, 3.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     double V = -1;
-    EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, c.selector, 1.2, c.e_f,
+    EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, c.bolt, 1.2, c.e_f,
                                                 c.e_p1, c.e_p2, 0, 0, 0, &V),
               c.code);
     EXPECT_NEAR(V, Resistance(1.6, c.alpha), 1e-4);
@@ -119,11 +120,11 @@ TEST(BoltBearingVariants, NegativeBearingFactorTakesTheFloor) {
   const Material5_Part plate = S235();
   double V1 = -1;
   double V2 = -1;
-  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, 0, 1.2, 0.36, 3.0, 6.0, 0, 0,
-                                              0, &V1),
+  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, Bearing_Bolt::edge, 1.2, 0.36,
+                                              3.0, 6.0, 0, 0, 0, &V1),
             1);
-  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolt, &plate, 1.1, 1, 1.2, 0, 0.36, 3.0,
-                                                      6.0, 0, 0, 0, &V2),
+  EXPECT_EQ(Calc_Bolt_Bearing_Resistance_Preload_NT16(&bolt, &plate, 1.1, Bearing_Bolt::edge,
+                                                      1.2, 0, 0.36, 3.0, 6.0, 0, 0, 0, &V2),
             1);
   EXPECT_NEAR(V1, Resistance(1.6, 0.001), 1e-6);
   EXPECT_EQ(V2, V1);
@@ -154,8 +155,8 @@ TEST(BoltBearingVariants, RaiseAndFrictionGrip) {
     SCOPED_TRACE(c.what);
     const Bolt_Part bolt = M16(c.state, 2.0f);
     double V = -7;
-    EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, 0, 1.2, 4.5, 3.0, 6.0,
-                                                c.threshold, c.N, c.V, &V),
+    EXPECT_EQ(Calc_Bolt_Bearing_Resistance_NT16(&bolt, &plate, 1.1, Bearing_Bolt::edge, 1.2, 4.5,
+                                                3.0, 6.0, c.threshold, c.N, c.V, &V),
               c.code);
     if (c.alpha < 0) {
       EXPECT_EQ(V, -7);

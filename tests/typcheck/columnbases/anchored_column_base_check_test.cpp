@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/component_folder.h"
+#include "tests/support/bolt_tension_cases.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/columnbases/anchored_column_base.h"
 
@@ -218,6 +219,27 @@ TEST_F(Anchored_Column_Base_Check, ConcreteGradesByTheirRule) {
   r.geometry.concrete_grade = 23;
   EXPECT_EQ(Errors_Of(&r, &status), " Betongüte unbekannt\n");
   EXPECT_EQ(status, 1);
+}
+
+TEST_F(Anchored_Column_Base_Check, AnchorTensionResistanceOfEverySizeAndClass) {
+  // Z_R,d of one anchor with the shank of the nominal diameter d, in a clearance hole and with
+  // no clearance alike; the defaults' Z_d = 139.77 kN per anchor is too much for the weaker ones.
+  for (const Bolt_Tension_Case& c : kBolt_Tension_Cases) {
+    for (const float clearance : {0.0f, 2.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", clearance " << clearance);
+      Nachweis_Record_6 r = Default_S235();
+      r.bolts.size = c.size;
+      r.bolts.bolt_class = c.bolt_class;
+      r.bolts.clearance = clearance;
+      ASSERT_EQ(Derive_Bolt_Part(&r.bolts), 0);
+      int status = -1;
+      const std::string lines = Errors_Of(&r, &status);
+      ASSERT_EQ(status, 0) << lines;
+      const double hand = Bolt_Tension_Hand_Value(c);
+      EXPECT_NEAR(r.results.Z_Rd, hand, kBolt_Tension_Tolerance);
+      EXPECT_EQ(lines, hand < 139.77 ? " Ankerschraube reicht nicht aus\n" : "");
+    }
+  }
 }
 
 }  // namespace

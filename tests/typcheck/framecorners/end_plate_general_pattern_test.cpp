@@ -12,6 +12,7 @@
 #include "common/frame/frame_context.h"
 #include "common/steel/buckling.h"
 #include "common/steel/profile_file.h"
+#include "tests/support/bolt_tension_cases.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_designs.h"
@@ -380,6 +381,26 @@ TEST(End_Plate_Bolt_Row_Check, ReserveAndOverloadOfTheRows) {
               c.result);
     EXPECT_EQ(overload, c.overload);
     EXPECT_NEAR(reserve, c.reserve, 1e-9);
+  }
+}
+
+TEST_F(End_Plate_General_Pattern, BoltTensionResistanceOfEverySizeAndClass) {
+  // N_R,d with the shank of the nominal diameter d, in a clearance hole and as a fitted bolt
+  // alike; shears of 10 kN, which even M12 4.6 bolts carry.
+  for (const Bolt_Tension_Case& c : kBolt_Tension_Cases) {
+    for (const float clearance : {0.0f, 1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", clearance " << clearance);
+      SetUp();
+      Pattern(0, 0, 0, 40, 100, 50);
+      F_[1] = F_[5] = 10.0;
+      record_.bolts.size = c.size;
+      record_.bolts.bolt_class = c.bolt_class;
+      record_.bolts.clearance = clearance;
+      ASSERT_EQ(Derive_Bolt_Part(&record_.bolts), 0);
+      const Design_Run run = Run(2.0);
+      ASSERT_EQ(run.status, 0) << run.errors;
+      EXPECT_NEAR(Plate().N_R_d, Bolt_Tension_Hand_Value(c), kBolt_Tension_Tolerance);
+    }
   }
 }
 

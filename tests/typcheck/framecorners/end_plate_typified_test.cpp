@@ -10,6 +10,7 @@
 
 #include "common/frame/frame_context.h"
 #include "common/steel/tables.h"
+#include "tests/support/bolt_tension_cases.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/framecorners/end_plate_frame_corner.h"
 #include "typcheck/framecorners/end_plate_frame_corner_designs.h"
@@ -336,6 +337,31 @@ TEST_F(End_Plate_Typified, ThinColumnFlangeWarnsOnlyForAGivenPlate) {
   r = Corner("IPE400", 2, kOverhangTop_13, 4);
   ASSERT_EQ(Design(&r, 0.0, Forces{}, 1.0).status, 0);
   EXPECT_EQ(NT13_Warnings.flange_too_thin, 0);
+}
+
+TEST_F(End_Plate_Typified, BoltTensionResistanceOfEverySizeAndClass) {
+  // N_R,d with the shank of the nominal diameter d, in a clearance hole and as a fitted bolt
+  // alike; small forces (M1 = 20 kNm, 20 kN in the flange) that even two M12 4.6 bolts carry.
+  Forces f;
+  f.F[0] = 2000.0;
+  f.F[2] = 20.0;
+  f.F[3] = -20.0;
+  f.F[4] = 1000.0;
+  f.F[6] = 10.0;
+  f.F[7] = -10.0;
+  for (const Bolt_Tension_Case& c : kBolt_Tension_Cases) {
+    for (const float clearance : {0.0f, 1.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", clearance " << clearance);
+      Nachweis_Record_13 r = Corner("IPE400", 2, kOverhangBottom_13, c.size);
+      r.bolts.bolt_class = c.bolt_class;
+      r.bolts.clearance = clearance;
+      ASSERT_EQ(Derive_Bolt_Part(&r.bolts), 0);
+      const Run_Result run = Design(&r, 0.0, f);
+      ASSERT_EQ(run.status, 0) << run.errors;
+      EXPECT_NEAR(r.results.typified_plate.N_R_d, Bolt_Tension_Hand_Value(c),
+                  kBolt_Tension_Tolerance);
+    }
+  }
 }
 
 }  // namespace

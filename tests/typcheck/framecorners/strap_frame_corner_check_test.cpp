@@ -10,6 +10,7 @@
 
 #include "common/frame/frame_context.h"
 #include "common/steel/buckling.h"
+#include "tests/support/bolt_tension_cases.h"
 #include "tests/support/event_script.h"
 #include "tests/support/temp_files.h"
 #include "typcheck/framecorners/strap_frame_corner.h"
@@ -532,6 +533,24 @@ TEST_F(Strap_Frame_Corner_Check, MaterialCount) {
     r.material.entry3 = c.strap;
     ASSERT_EQ(Run(&r).status, 0);
     EXPECT_EQ(+r.results.material_count, c.count);
+  }
+}
+
+TEST_F(Strap_Frame_Corner_Check, EndPlateBoltTensionResistanceOfEverySizeAndClass) {
+  // N_R,d of the end-plate bolts with the shank of the nominal diameter d, in a clearance hole
+  // and as a fitted bolt alike (the corner of the defaults, γ_M = 1.1).
+  for (const Bolt_Tension_Case& c : kBolt_Tension_Cases) {
+    for (const float clearance : {0.0f, 2.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", clearance " << clearance);
+      Nachweis_Record_10 r = S235_Corner();
+      r.bolts.size = c.size;
+      r.bolts.bolt_class = c.bolt_class;
+      r.bolts.clearance = clearance;
+      ASSERT_EQ(Derive_Bolt_Part(&r.bolts), 0);
+      const Run_Result run = Run(&r);
+      ASSERT_EQ(run.status, 0) << run.errors;
+      EXPECT_NEAR(r.results.ep_NRd, Bolt_Tension_Hand_Value(c), kBolt_Tension_Tolerance);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/frame/frame_context.h"
 #include "common/steel/tables.h"
+#include "tests/support/bolt_tension_cases.h"
 #include "tests/support/temp_files.h"
 #include "tests/support/test_folder.h"
 #include "typcheck/splices/end_plate_capacities.h"
@@ -539,6 +540,24 @@ TEST_F(End_Plate_Splice_Check, ATStubWithoutResistanceFailsTheCheck) {
   EXPECT_TRUE(std::isfinite(+o.flush.M_II_0));
   EXPECT_GT(+o.util_max_M, 1.0f);
   EXPECT_GT(+o.max_utilisation, 1.0f);
+}
+
+TEST_F(End_Plate_Splice_Check, BoltTensionResistanceOfEverySizeAndClass) {
+  // N_R,d of a fitted bolt (0.3 mm) with its shank d_L, of a bolt in a 2 mm clearance hole with
+  // the nominal d; a flush splice of HE400A, which leaves room for every bolt size.
+  for (const Bolt_Tension_Case& c : kBolt_Tension_Cases) {
+    for (const float clearance : {0.3f, 2.0f}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", clearance " << clearance);
+      Nachweis_Record_24 r = Example("flush.INP");
+      Set_Geometry(&r, "HE400A", 0, 0);
+      Set_Bolts(&r, c.size, c.bolt_class, kBoltStateSL, clearance);
+      std::string lines;
+      ASSERT_EQ(Check(&r, &lines), 0) << lines;
+      const double hand =
+          clearance < 1.0f ? Fitted_Bolt_Tension_Hand_Value(c) : Bolt_Tension_Hand_Value(c);
+      EXPECT_NEAR(+r.results.N_R_d, hand, kBolt_Tension_Tolerance);
+    }
+  }
 }
 
 }  // namespace
