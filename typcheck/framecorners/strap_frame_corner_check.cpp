@@ -872,13 +872,7 @@ static void Bolt_Field_10(const Nachweis_Record_10* record, Strap_Corner_Work_10
 
 // 5. tension resistance per bolt, with the shank of the nominal diameter
 static void Bolt_Tension_10(const Nachweis_Record_10* record, Strap_Corner_Work_10* work) {
-  Strap_Corner_Work_10& w = *work;
-  const Bolt_Part& bolts = record->bolts;
-  const double gamma_M = w.gamma_M;
-
-  double N_Rd = 0.0;
-  Calc_Bolt_Tension_Resistance(&bolts, gamma_M, Tension_Shank::nominal, &N_Rd);
-  w.N_Rd = N_Rd;
+  Calc_Bolt_Tension_Resistance(&record->bolts, work->gamma_M, Tension_Shank::nominal, &work->N_Rd);
 }
 
 // 6. rows: n + 1 rows of two bolts, more rows until the bolts carry tension and shear. Returns

@@ -547,20 +547,25 @@ static double Flange_Bolt_Resistance_3(Nachweis_Record_3* record, const Bending_
   out.first_bearing_plates = F(first_plates);
   out.first_V = F(V_first);
 
+  // An inner bolt bears by the pitch e, among the middle bolts and as one of the two farthest
+  // from the joint alike: one value for both.
+  double inner_beam = 0.0, inner_plates = 0.0;
+  if (n_f > 2) {
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, Bearing_Bolt::inner, t_G, e, e_2, e_3,
+                                 kBearingLimit, &inner_beam);
+    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::inner, t_p, e, e_2, e_3,
+                                 kBearingLimit, &inner_plates);
+  }
+
   // 6.3 the middle bolts (n_f - 4); the beam value of an inner bolt also stands for the first
   double V_mid = 0.0;
   out.mid_V_a = out.mid_bearing_beam = out.mid_bearing_plates = 0.0f;
   if (n_f > 4) {
-    double mid_beam = 0.0, mid_plates = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, Bearing_Bolt::inner, t_G, e, e_2, e_3,
-                                 kBearingLimit, &mid_beam);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::inner, t_p, e, e_2, e_3,
-                                 kBearingLimit, &mid_plates);
-    V_mid = std::min({V_a, mid_beam, mid_plates});
-    out.first_bearing_beam = F(mid_beam);
+    V_mid = std::min({V_a, inner_beam, inner_plates});
+    out.first_bearing_beam = F(inner_beam);
     out.mid_V_a = F(V_a);
-    out.mid_bearing_beam = F(mid_beam);
-    out.mid_bearing_plates = F(mid_plates);
+    out.mid_bearing_beam = F(inner_beam);
+    out.mid_bearing_plates = F(inner_plates);
     out.mid_V = F(V_mid);
   }
 
@@ -568,15 +573,10 @@ static double Flange_Bolt_Resistance_3(Nachweis_Record_3* record, const Bending_
   double V_last = 0.0;
   out.last_V_a = out.last_bearing_beam = out.last_bearing_plates = out.last_V = 0.0f;
   if (n_f > 2) {
-    double last_beam = 0.0, last_plates = 0.0;
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_beam, gamma_M, Bearing_Bolt::inner, t_G, e, e_2, e_3,
-                                 kBearingLimit, &last_beam);
-    Calc_Bolt_Bearing_Resistance(&bolts, f_y_plates, gamma_M, Bearing_Bolt::inner, t_p, e, e_2, e_3,
-                                 kBearingLimit, &last_plates);
-    V_last = std::min({V_a, last_beam, last_plates});
+    V_last = std::min({V_a, inner_beam, inner_plates});
     out.last_V_a = F(V_a);
-    out.last_bearing_beam = F(last_beam);
-    out.last_bearing_plates = F(last_plates);
+    out.last_bearing_beam = F(inner_beam);
+    out.last_bearing_plates = F(inner_plates);
     out.last_V = F(V_last);
   }
 

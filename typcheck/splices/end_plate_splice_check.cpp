@@ -385,13 +385,9 @@ static void Elastic_Moment_Warnings_24(const Nachweis_Record_24* record, const E
 }
 
 // 8. tension resistance of one bolt, DIN 18800-1 (the shank of a fitted bolt is d_L thick)
-static void Bolt_Tension_Resistance_24(const Nachweis_Record_24* record, End_Plate_Splice_Work_24* work_record) {
-  End_Plate_Splice_Work_24& work = *work_record;
-  const Bolt_Part& bolts = record->bolts;
-  const double gamma_M = work.gamma_M;
-  double N_R_d = 0.0;
-  Calc_Bolt_Tension_Resistance(&bolts, gamma_M, Tension_Shank::fitted, &N_R_d);
-  work.N_R_d = N_R_d;
+static void Bolt_Tension_Resistance_24(const Nachweis_Record_24* record,
+                                       End_Plate_Splice_Work_24* work) {
+  Calc_Bolt_Tension_Resistance(&record->bolts, work->gamma_M, Tension_Shank::fitted, &work->N_R_d);
 }
 
 // 9.-11. the projection of the plate beyond the flange, the bolt distances of the layout, and
