@@ -228,6 +228,37 @@ TEST(Beamjoint_Norm_Review, TypifiedEndPlate) {
   });
 }
 
+// The same end plate at V = 120 kN: one row would give S_d = 60 > 54.84 kN, so two rows of two
+// bolts (S_d = 120/4 = 30 kN). The series gives e1 = 35 mm from the plate's top to the first
+// row and the pitch p = 50 mm of the rows; the list shows the rows spread over the plate,
+// e = (187 - 2 · 35)/1 = 117 mm, as its drawing does.
+// Top bolt in the plate (El. 805, end form, e1 = 35 mm = 2.059 d_L, e2 = 30 mm = 1.76 d_L,
+// e3 = 60 mm = 3.53 d_L: full form): α_l = 1.1 · 2.0588 - 0.3 = 1.9647,
+// 1.2 · 1.6 · 1.9647 · 21.818 = 82.30 kN; the inner bolt in the plate is stronger either way.
+// Main-beam web (t 0.7), the bolt with the other row below it: by the clause with the rows
+// 117 mm apart α_l = 1.08 · 6.882 - 0.77 > 3.0, capped: 73.31 kN; the program takes the
+// series' pitch p = 50 mm (recorded as a conservative deviation): α_l = 1.08 · 2.9412 - 0.77 =
+// 2.4065, 0.7 · 1.6 · 2.4065 · 21.818 = 58.81 kN. Shear 54.84 kN governs the bolts either way
+// (30/54.84 = 0.547); the beam end's web, 120/122.5 = 0.980, is the largest utilisation.
+TEST(Beamjoint_Norm_Review, TypifiedEndPlateWithTwoRows) {
+  Nachweis_Record_16 r = Record_Of(kBaseEndPlate_16);
+  r.arrangement = kRightOnly_16;
+  r.v_right = 120;
+  ASSERT_EQ(Run_Design(Nachweis_16_Stirnplatte_IS, &r), 0);
+  const End_Plate_Results& p = r.results.end_plate;
+  ASSERT_EQ(p.rows, 2);
+  Expect_All({
+      {"e_1", p.e_1_mm, 35.0, 1e-3},
+      {"p", p.p_mm, 50.0, 1e-3},
+      {"V_a,R,d", p.v_a_r_d, 54.84, 0.01},
+      {"V_l,plate", p.v_l_plate, 82.30, 0.01},
+      {"V_lH,R,d", p.v_l_ht, 58.81, 0.01},
+      {"V_d/V_R,d of the beam end", p.max_utilisation, 120.0 / 122.50, 1e-3},
+  });
+  // The web's value is on the safe side of the clause's 73.31 kN.
+  EXPECT_LT(p.v_l_ht, 73.31);
+}
+
 // Typified angle cleats IWH: IPE300 (h 30.0, b 15.0, t 1.07, s 0.71 cm) notched IK 1 (e_o 3.4,
 // a 8.0 cm, gap 1.0 cm), L150X100X10 of 200 mm, M16 8.8 (f_u,b,k 80 kN/cm², d_L 1.7 cm),
 // V = 100 kN. The layout chosen: two columns (w1 50, e_x 60 mm) of two rows at e = 100 mm,
